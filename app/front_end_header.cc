@@ -87,7 +87,8 @@ private:
             return;
         }
         const HomeProgressBar& bar = *bars.front();
-        std::string text = "level " + bar.LevelText() + ", " + bar.CounterText();
+        std::string text = "level " + bar.LevelText() + ", " + bar.CounterText()
+                           + (bar.IsChestShown() ? ", its chest shown" : "");
         if (text != _homeBar) {
             _homeBar = std::move(text);
             _frontEnd.Show("HUD", "the home bar shows " + _homeBar + ".");

@@ -3024,8 +3024,9 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
     # the round carpet, for its price; the decor place waits for its site's wood. The hero at the
     # furniture place gets the product's button, pays, and the carpet drops as a pack that the
     # hero picks up, while the place waits for its next product behind its countdown; back at the
-    # place the hero gets no button. Five of the hero's wood buy the decor place, which then shows
-    # the clay vase with its button. The save keeps the purchase and the places' records.
+    # place the hero gets no product button, only the countdown's skip button. Five of the hero's
+    # wood buy the decor place, which then shows the clay vase with its button. The save keeps the
+    # purchase and the places' records.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/home_shop.json"
@@ -3039,6 +3040,7 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
         "Home: HomeShopPlace_Furniture waits for its next product." \
         "Home: a pack with 'Vintage_Carpet_Round' lies at (-1, 12)." \
         "Home: the pack with 'Vintage_Carpet_Round' is picked up." \
+        "World button: SkipButton over ButtonAnchor shows." \
         "Script: goal 15 (walk: to the decor place's site) begins" \
         "World button: ProductButton over ButtonAnchor shows." \
         "Building site: 'HomeShopPlace_Decor' is bought" \
@@ -3050,6 +3052,30 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
     expect_in_order '"_purchasedHomeProducts": [' '"Vintage_Carpet_Round"' '"_newPurchasedHomeProducts"'
     expect_in_order '"home_shop_place_1": {' '"i": 14400.0,' '"_product": ""' \
         '"home_shop_place_2": {' '"_product": "Clay_Vase"'
+    ;;
+GameRunner.TheHomeShopsCountdownIsSkippedFromItsButton)
+    # While the furniture place counts down to its next product, the hero standing at it gets
+    # the skip button over the place. Its skip-time screen hands out the first three items, which
+    # skip a quarter of an hour of the four hours; the place's countdown starts that much earlier
+    # in the save. Walking off takes the button away.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_shop.json"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_shop_skip.json"
+    expect_in_order "Travel: from Level to Home." \
+        "Home: HomeShopPlace_Furniture waits for its next product." \
+        "World button: SkipButton over ButtonAnchor shows." \
+        "Script: goal 5 (press: skip the countdown) begins" \
+        "Screen: SkipTimeScreen opens." \
+        "Skip-time screen: 3 hours 59 minutes left; items SkipTimeTier0 x3 (chosen)" \
+        'Analytics: skip_time_use {"skip_type":"SkipTimeTier0","skip_action_type":"default","amount":3,' \
+        "Screen: SkipTimeScreen closes." "Skip-time screen: closed with 3 hours 44 minutes left" \
+        "World button: SkipButton over ButtonAnchor goes." \
+        '"source":"home_shop_skip_timer","location":"Home"'
+    expect_no_log "ProductButton over ButtonAnchor shows" "the counting place offered its product"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A3 '"home_shop_place_1": {' "$log" | grep -qF '"$date": "2026-12-30T09:4' ||
+        fail "the skipped quarter of an hour is not in the place's countdown"
     ;;
 GameRunner.TheHerosLevelBarShowsWithItsAttackAndFillsWithAHomeProduct)
     # The header's hero bar stays away until the arena's gate unlocks the hero's attack; from
@@ -3075,8 +3101,10 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
     # game, and the wooden floor, its icon from the downloaded atlas; the carpet's button brings the
     # carpet into the room's middle, selected. A drag that starts on the carpet moves it across
     # the floor on the half-unit grid; "Place" puts it down and closing the editor writes the
-    # rooms to the save and brings the hero back. The next visit finds the carpet where it was
-    # put.
+    # rooms to the save and brings the hero back; the carpet, the home's first placed piece, is
+    # worth 10 home XP: the home bar shows in the header with its chest popped in. The next visit
+    # finds the carpet where it was put, and the bar as it was left; the bar's info opens the home
+    # upgrade panel.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/home_shop.json"
@@ -3098,15 +3126,24 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
         "Home editor: nothing is selected." \
         "Screen: HomeScreen closes." \
         "Camera: follows PlayerCharacter." \
-        "Home: the hero is back."
+        "Home: the hero is back." \
+        "HUD: the home bar shows level 1, 10 / 50, its chest shown."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_homeXp": 10,'
     grep -A12 '"_homeRooms": {' "$log" | tr -d ' \n' |
         grep -qF '"DefaultRoom":{"_interiorObjects":{"Vintage_Carpet_Round":{"p":{"x":9.0,"y":0.0,"z":11.0}' ||
         fail "the save does not keep the carpet where it was put"
     expect_in_order '"_placedHomeProducts": [' '"Vintage_Carpet_Round"'
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
     expect_in_order "Travel: from Level to Home." \
+        "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
         "Home: 'Vintage_Carpet_Round' stands in DefaultRoom at (9.0, 11.0)."
+    # The bar's info opens the home upgrade panel, which its close button closes.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_bar_info.json"
+    expect_in_order "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
+        "Script: goal 3 (press: the home bar's info) begins" \
+        "Screen: UpgradeHomeScreen opens." \
+        "Script: goal 5 (press: close it) begins" "Screen: UpgradeHomeScreen closes."
     ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The

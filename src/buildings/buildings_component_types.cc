@@ -53,6 +53,7 @@ void RegisterBuildingsComponentTypes() {
     RegisterGemsMineUpgradeViewComponentTypes();
     RegisterGemsMineUpgradeScreenComponentTypes();
     RegisterTradePortInfoScreenComponentTypes();
+    RegisterUpgradeHomeScreenComponentTypes();
     RegisterShopScreenComponentTypes();
     RegisterTradePortViewsComponentTypes();
     RegisterSettlementControlButtonComponentTypes();

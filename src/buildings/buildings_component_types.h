@@ -42,6 +42,7 @@ void RegisterOrdersShopComponentTypes();
 void RegisterGemsMineUpgradeViewComponentTypes();
 void RegisterGemsMineUpgradeScreenComponentTypes();
 void RegisterTradePortInfoScreenComponentTypes();
+void RegisterUpgradeHomeScreenComponentTypes();
 void RegisterShopScreenComponentTypes();
 void RegisterTradePortViewsComponentTypes();
 void RegisterSettlementControlButtonComponentTypes();

@@ -101,6 +101,7 @@ void SkipButtonHandler::OnScreenClosed(bool fullySkipped) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(SkipButton)
+RUNTIME_RECORD_CONVERSIONS(SkipButtonFactory)
 RUNTIME_RECORD_CONVERSIONS(SkipButtonHandler)
 
 void RegisterSkipButtonComponentTypes() {

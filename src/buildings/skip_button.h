@@ -35,7 +35,14 @@ public:
     }
 };
 
-class SkipButtonFactory final : public Factory<SkipButtonFactory, SkipButton> {};
+// Its template is authored in the scene (the field is read, never written).
+class SkipButtonFactory final : public Factory<SkipButtonFactory, SkipButton> {
+public:
+    template <class Self = SkipButtonFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
+    }
+};
 
 class SkipButtonHandler : public ResourceCollectorTrigger {
 public:
@@ -105,6 +112,7 @@ RUNTIME_TYPE_NAME(SkipButtonHandler, "Game.SkipButtonHandler");
 
 // The conversions of these components' fields compile once, in skip_button.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SkipButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SkipButtonFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SkipButtonHandler);
 
 }  // namespace Game

@@ -11,10 +11,10 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "production/resource_collector.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
@@ -53,18 +53,18 @@ protected:
         StepFrame();
     }
 
-    void AddButtonFactory() {
-        auto templates = Engine::SceneObject::Create("Templates");
-        templates->SetActive(false);
-        auto object = Engine::SceneObject::Create("SkipButton", templates->Transform());
-        object->AddComponent<Engine::UI::RectTransform>();
-        auto root = Engine::SceneObject::Create("Root", object->Transform());
-        root->AddComponent<Engine::UI::RectTransform>();
-        auto button = object->AddComponent<SkipButton>();
-        button->SetParts(root->AddComponent<Engine::UI::CanvasGroup>(),
-                         object->AddComponent<Engine::UI::Button>());
-        auto factory = Engine::SceneObject::Create("Buttons")->AddComponent<SkipButtonFactory>();
-        factory->SetTemplate(button);
+    // Authored as a level lays it out: the factory reads its template from the scene.
+    static void AddButtonFactory() {
+        Engine::SceneFile::Parse("SkipButtons", R"({"objects": [
+          {"id": 1, "name": "SkipButtons", "components": [
+            {"id": 2, "type": "Game.SkipButtonFactory", "fields": {"_template": 14}}]},
+          {"id": 3, "name": "Templates", "parent": 1, "active": false},
+          {"id": 10, "name": "SkipButton", "parent": 3, "components": [
+            {"id": 11, "type": "Engine.UI.RectTransform"},
+            {"id": 12, "type": "Engine.UI.CanvasGroup"},
+            {"id": 13, "type": "Engine.UI.Button"},
+            {"id": 14, "type": "Game.SkipButton", "fields": {"_canvasGroup": 12, "_button": 13}}]}]})")
+            ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
     }
 
     void Walk(float x) {

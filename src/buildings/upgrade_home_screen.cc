@@ -3,8 +3,12 @@
 #include <functional>
 #include <utility>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/popup_animation.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "ui/screens/back_button_handler.h"
 
 namespace Game {
@@ -68,6 +72,12 @@ void UpgradeHomeScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArg
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradeHomeScreen)
+
+void RegisterUpgradeHomeScreenComponentTypes() {
+    Engine::ComponentTypes::Register<UpgradeHomeScreen>();
 }
 
 }  // namespace Game

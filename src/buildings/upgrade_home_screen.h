@@ -5,10 +5,13 @@
 // in 0.3 s and closes in 0.2 s, on unscaled time; a watched rewarded advert or spent ticket of a
 // control on the panel closes it.
 
+#include <tuple>
+
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "ui/screens/ui_screen.h"
@@ -38,6 +41,14 @@ public:
     // Closes while the panel is interactable; otherwise the press ends here.
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
+    template <class Self = UpgradeHomeScreen>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_shade", &Self::_shade),
+                          Field("_canvasGroup", &Self::_canvasGroup),
+                          Field("_closeButton", &Self::_closeButton)};
+    }
+
 protected:
     void Awake() override;
     void OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) override;
@@ -50,5 +61,8 @@ private:
 };
 
 RUNTIME_TYPE_NAME(UpgradeHomeScreen, "Game.UpgradeHomeScreen");
+
+// The conversions of its fields compile once, in upgrade_home_screen.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeHomeScreen);
 
 }  // namespace Game

@@ -1,13 +1,19 @@
 #include "buildings/upgrade_home_screen.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "buildings/upgrade_test_support.h"
+#include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "testing/source_tree.h"
+#include "ui/screens/screen_scene.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -56,6 +62,42 @@ TEST_F(UpgradeHomeScreenTest, OpensInAThirdOfASecondAndClosesOnAWatchedAdvertOnl
     StepFrames(2, 0.2f);
     EXPECT_FALSE(Open());
     EXPECT_FLOAT_EQ(panel->Alpha(), 0);
+}
+
+// The panel as the game ships it: its shade, panel and close button are wired.
+class UpgradeHomeScreenSceneTest : public Testing::UpgradeScreensTest {};
+
+TEST_F(UpgradeHomeScreenSceneTest, TheShippedPanelOpensOverItsShadeAndClosesFromItsButton) {
+    StartUpgrades();
+    // Quiet, on the scene's own canvas and root canvas group, as the game's screens are.
+    Engine::SceneManager::AddSceneToApplication("UpgradeHomeScreen", [](Engine::Scene scene) {
+        const auto file = Engine::SceneFile::Read(
+            (SourceTree::Assets() / "scenes" / "UpgradeHomeScreen.json").string());
+        for (const auto& root : file->Instantiate(scene, nullptr)) {
+            if (const auto screen = root->GetComponent<UpgradeHomeScreen>()) {
+                auto parts = Loomwork::UI::QuietScreenParts();
+                parts.canvas = root->GetComponent<Engine::UI::Canvas>();
+                parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
+                screen->SetParts(std::move(parts));
+            }
+        }
+    });
+    UpgradeHomeScreen::Show();
+    StepFrames(5, 0.2f);
+    const auto open = Loomwork::UI::UIScreenLayout::FindScreen<UpgradeHomeScreen>();
+    ASSERT_TRUE(open);
+    ASSERT_TRUE(open->Interactable());
+    const Engine::Transform& root = open->Transform();
+    EXPECT_FLOAT_EQ(root.Find("Shade")->SceneObject()->GetComponent<Engine::UI::Image>()->Color().a,
+                    UpgradeHomeScreen::ShadeAlpha);
+    EXPECT_FLOAT_EQ(
+        root.Find("Panel")->SceneObject()->GetComponent<Engine::UI::CanvasGroup>()->Alpha(), 1);
+    root.Find("Panel/UpgradeHomeClose")
+        ->SceneObject()
+        ->GetComponent<Engine::UI::Button>()
+        ->OnClick.Raise();
+    StepFrames(2, 0.2f);
+    EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<UpgradeHomeScreen>());
 }
 
 }  // namespace

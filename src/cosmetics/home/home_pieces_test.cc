@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/buildings_component_types.h"
+#include "buildings/skip_button.h"
 #include "content/service/content_service_test_support.h"
 #include "cosmetics/home/home_component_types.h"
 #include "cosmetics/home/home_product_pack_resource.h"
@@ -573,7 +575,7 @@ TEST_F(InteriorObjectTest, ADropIsAPackCarryingTheProduct) {
 }
 
 // A shop place without a receiver, bought from the start: its stands, poses, price label and
-// the objects of its countdown and its empty stock.
+// the objects of its countdown (with its skip zone) and its empty stock.
 std::string ShopPlace(const std::string& id) {
     return R"({"objects": [
       {"id": 1, "name": ")"
@@ -581,7 +583,7 @@ std::string ShopPlace(const std::string& id) {
         {"id": 2, "type": "Engine.SphereCollider", "fields": {"isTrigger": true, "radius": 1.5}},
         {"id": 3, "type": "Game.HomeShopPlace", "fields": {"_entityId": 4, "_decorPlaceMesh": 11,
           "_wallPlaceMesh": 12, "_commonPlace": 13, "_decorPlace": 14, "_wallPlace": 15,
-          "_priceLabel": 17, "_newItem": 18, "_outOfStock": 19}},
+          "_priceLabel": 17, "_newItem": 18, "_outOfStock": 19, "_skipButtonHandler": 22}},
         {"id": 4, "type": "Game.EntityId", "fields": {"_id": ")"
            + id + R"("}}]},
       {"id": 11, "name": "DecorStand", "parent": 1, "active": false},
@@ -592,13 +594,17 @@ std::string ShopPlace(const std::string& id) {
       {"id": 16, "name": "PriceLabel", "parent": 1, "active": false, "components": [
         {"id": 17, "type": "Game.ResourceIndicator"}]},
       {"id": 18, "name": "NewItem", "parent": 1, "active": false},
-      {"id": 19, "name": "OutOfStock", "parent": 1, "active": false}]})";
+      {"id": 19, "name": "OutOfStock", "parent": 1, "active": false},
+      {"id": 20, "name": "SkipTimeZone", "parent": 1, "components": [
+        {"id": 21, "type": "Engine.SphereCollider", "fields": {"isTrigger": true, "radius": 1.5}},
+        {"id": 22, "type": "Game.SkipButtonHandler"}]}]})";
 }
 
 class HomeShopPlaceTest : public InteriorObjectTest {
 protected:
     HomeShopPlaceTest() {
         RegisterProductionComponentTypes();
+        RegisterSkipButtonComponentTypes();
         Engine::ComponentTypes::Register<ResourceIndicator>();
     }
 
@@ -612,6 +618,15 @@ protected:
 
     static bool Shown(const Engine::Transform& place, const std::string& child) {
         return place.Find(child)->SceneObject()->ActiveSelf();
+    }
+
+    // Whether the place's skip zone holds its countdown.
+    static bool Skippable(const HomeShopPlace& place) {
+        return place.Transform()
+            .Find("SkipTimeZone")
+            ->SceneObject()
+            ->GetComponent<SkipButtonHandler>()
+            ->IsInitialized();
     }
 };
 
@@ -634,6 +649,7 @@ TEST_F(HomeShopPlaceTest, ABoughtPlaceShowsItsFirstProductAtOnce) {
                                 "common pose");
     EXPECT_FALSE(Shown(furniture->Transform(), "DecorStand"));
     EXPECT_FALSE(furniture->NewItem()->ActiveSelf());
+    EXPECT_FALSE(Skippable(*furniture)) << "nothing to skip while a product shows";
 }
 
 // A product the settings no longer describe counts as none: the place waits behind its countdown
@@ -649,12 +665,14 @@ TEST_F(HomeShopPlaceTest, APlaceWithoutAProductToShowStaysEmpty) {
     EXPECT_FALSE(decor->PriceLabel()->SceneObject()->ActiveSelf());
     EXPECT_TRUE(decor->NewItem()->ActiveSelf());
     EXPECT_FALSE(decor->OutOfStock()->ActiveSelf());
+    EXPECT_TRUE(Skippable(*decor)) << "the countdown can be skipped";
 
     Home().PurchaseHomeProduct("Table");
     auto furniture = Place("furniture_place");
     EXPECT_FALSE(furniture->Product());
     EXPECT_TRUE(furniture->OutOfStock()->ActiveSelf());
     EXPECT_FALSE(furniture->NewItem()->ActiveSelf());
+    EXPECT_FALSE(Skippable(*furniture)) << "no countdown to skip out of stock";
 }
 
 }  // namespace home_pieces_test

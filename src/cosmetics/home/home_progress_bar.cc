@@ -155,6 +155,10 @@ bool HomeProgressBar::IsShown() const {
     return !_canvasGroup || _canvasGroup->Alpha() > 0;
 }
 
+bool HomeProgressBar::IsChestShown() const {
+    return _chest && _chest->Transform().LocalScale().x > 0;
+}
+
 void HomeProgressBar::UpdateXP(int value, bool animated) {
     _firstGain = animated && _previousXP == 0;
     if (_previousXP == 0 && _chest) {

@@ -51,6 +51,8 @@ public:
     std::string LevelText() const;
     // Shown: the home has XP.
     bool IsShown() const;
+    // The chest has popped in (after the home's first gain).
+    bool IsChestShown() const;
 
     struct Parts {
         Engine::Ref<Engine::UI::RichTextLabel> levelCounter;
