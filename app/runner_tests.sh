@@ -884,15 +884,29 @@ GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
         || fail "not two throws"
     ;;
 GameRunner.TheHeroScreenShowsTheMaterialsPage)
-    # The hero screen's materials page shows, beside the equipment, one card per material of the
-    # item ascensions and level-ups and every rune (coins left out), each with the player's amount,
-    # by resource order; empty cards fill its three rows of five. Equipping the sword that the
-    # arena's gate dropped keeps the page.
+    # The hero screen's inventory opens on its equipment page, where the tutorial points at the
+    # first card (the sword that the arena's gate dropped) 0.3 s later; the item info then points
+    # at its equip button. The materials tab shows, in place of the equipment, one card per
+    # material of the item ascensions and level-ups and every rune (coins left out), each with the
+    # player's amount, by resource order; empty cards fill its three rows of five. The equipment
+    # tab brings the equipment back.
     run_game --data "$data" --script "$(dirname "$0")/testdata/hero_materials.json"
     expect_in_order "Screen: HeroScreen opens." \
+        "Hero: health 110, attack 1; slots: Helmet empty, Armor empty, Weapon empty; page: wooden_sword_new." \
+        "Inventory: the equipment page shows." \
+        "Tutorial: pointer on EquipmentCard_wooden_sword_new." \
+        "Tutorial: shade over EquipmentCard_wooden_sword_new." \
+        "Script: goal 7 (press: the first weapon's card, where the tutorial points) begins" \
+        "Tutorial: pointer hidden." "Screen: ItemInfoScreen opens." \
+        "Tutorial: pointer on ActionButton." "Screen: ItemInfoScreen closes." \
+        "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." "Hero: page: none." \
+        "Inventory: the materials page shows." \
         "Inventory: materials page, 5 columns: IronOre 0, Gold 0, RuneHelmet 0, RuneArmor 0, RuneShield 0, RuneCape 0, RuneArtifact 0, RuneWeaponAxe 0, RuneWeaponSword 0, RuneWeaponKatana 0, RuneWeaponHummer 0, RuneWeaponArrow 0; 3 empty." \
-        "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." "Screen: HeroScreen closes."
+        "Inventory: the equipment page shows." "Screen: HeroScreen closes."
     (($(grep -c "^Inventory: materials page" "$log") == 1)) || fail "the materials page changed"
+    (($(grep -c "^Tutorial: pointer on EquipmentCard" "$log") == 1)) || fail "the card pointer came twice"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -q '"_firstEquippedItemTutorialStep": 3,' "$log" || fail "the first item's tutorial did not end"
     ;;
 GameRunner.TheHeroDiesHealsAndSailsTheBoat)
     # The hero that stood in the shore's poison trap dies; the revival screen offers the island's

@@ -32,6 +32,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterInventoryBackpackCardComponentTypes();
     RegisterBackpackCollectionNotificationComponentTypes();
     RegisterInventoryBackpacksTabComponentTypes();
+    RegisterInventoryComponentTypes();
 }
 
 }  // namespace Game

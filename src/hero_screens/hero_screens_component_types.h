@@ -37,5 +37,6 @@ void RegisterBackpackCardComponentTypes();
 void RegisterInventoryBackpackCardComponentTypes();
 void RegisterBackpackCollectionNotificationComponentTypes();
 void RegisterInventoryBackpacksTabComponentTypes();
+void RegisterInventoryComponentTypes();
 
 }  // namespace Game

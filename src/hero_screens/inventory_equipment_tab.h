@@ -4,7 +4,8 @@
 // (a refused item gets a locked card, or none with `_hideFilteredItems`), sorted by the saved
 // sorter and direction (inventory_sorting.h), then the empty fillers. The sort button shows the
 // dropdown of the four sorters; a pick flips or changes the saved order and sorts again. The
-// hosting screens change the page in place as items are worn, taken off or gained.
+// hosting screens change the page in place as items are worn, taken off or gained. A card's object
+// is named "EquipmentCard_<item id>" while it shows an item, "EquipmentCard" while empty.
 
 #include <memory>
 #include <tuple>
@@ -90,6 +91,7 @@ protected:
     void OnDisable() override;
 
 private:
+    static void ShowItem(EquipmentItemCard& card, const Item& item);
     Engine::Ref<EquipmentItemCard> CreateCard(const Item& item);
     void OnSorterPicked(int index);
     void SetSortingButtonUsable(bool usable);
