@@ -6,7 +6,10 @@
 #include "app/front_end_watchers.h"
 #include "hero_screens/hero_screen.h"
 #include "hero_screens/inventory.h"
+#include "hero_screens/inventory_equipment_tab.h"
 #include "hero_screens/inventory_pages.h"
+#include "platform/engine/ui/dropdown.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -69,6 +72,7 @@ public:
             _frontEnd.Show("Inventory", std::string("the ") + PageName(page) + " page shows.");
             _page = page;
         }
+        LookAtSorting(*screen);
         const Engine::Ref<InventoryMaterialsTab>& materials = screen->MaterialsTab();
         if (!materials || !materials->Page() || !materials->Page()->Root()
             || !materials->Page()->Root()->ActiveInHierarchy()) {
@@ -86,7 +90,26 @@ public:
     }
 
 private:
+    // The equipment page's sort list as it opens: its options and the direction arrow.
+    void LookAtSorting(const HeroScreen& screen) {
+        const Engine::Ref<InventoryEquipmentTab>& tab = screen.EquipmentTab();
+        const bool open = tab && tab->SortingDropdown() && tab->SortingDropdown()->IsExpanded();
+        if (open && !_sortListOpen) {
+            std::string options;
+            for (const auto& option : *tab->SortingDropdown()->Options()) {
+                options += (options.empty() ? "" : ", ") + (option ? option->text : "?");
+            }
+            const Engine::Ref<Engine::UI::Image>& arrow = tab->SortingDirectionIcon();
+            const bool down = arrow && arrow->Transform().LocalEulerAngles().z > 0
+                              && arrow->Transform().LocalEulerAngles().z < 180;
+            _frontEnd.Show("Inventory", "the sort list shows " + options + "; the arrow points "
+                                            + (down ? "down" : "up") + ".");
+        }
+        _sortListOpen = open;
+    }
+
     const FrontEnd& _frontEnd;
+    bool _sortListOpen = false;
     std::string _shown;
     std::optional<InventoryTabType> _page;
 };

@@ -908,6 +908,29 @@ GameRunner.TheHeroScreenShowsTheMaterialsPage)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -q '"_firstEquippedItemTutorialStep": 3,' "$log" || fail "the first item's tutorial did not end"
     ;;
+GameRunner.TheHeroScreensEquipmentPageSortsAsThePlayerPicks)
+    # With two of each item from the developer console, the hero screen's equipment page lists
+    # what the slots do not show in the saved order (by name, descending). The player follows the
+    # tutorial to the first card and equips the sword, then opens the sort list: by name, the
+    # saved sorter, turns the order round and back, its arrow showing the saved direction at each
+    # opening; by type starts descending. The save keeps the last pick.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/hero_sorting.json"
+    expect_in_order "Screen: HeroScreen opens." \
+        "Hero: health 123, attack 1; slots: Helmet leaf_cap, Armor bark_vest, Weapon empty; page: steel_sword_new, steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
+        "Tutorial: pointer on EquipmentCard_steel_sword_new." "Tutorial: pointer on ActionButton." \
+        "Hero: page: steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
+        "Inventory: the sort list shows by name, by type, by rarity, by level; the arrow points down." \
+        "Hero: page: leaf_cap, bark_vest, wooden_sword_new, wooden_sword_new, steel_sword_new." \
+        "Inventory: the sort list shows by name, by type, by rarity, by level; the arrow points up." \
+        "Hero: page: steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
+        "Inventory: the sort list shows by name, by type, by rarity, by level; the arrow points down." \
+        "Screen: HeroScreen closes."
+    expect_log "Script: 2 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_selectedInventorySorter": 1,'
+    expect_log '"_inventorySortedDescending": true,'
+    ;;
 GameRunner.TheHeroDiesHealsAndSailsTheBoat)
     # The hero that stood in the shore's poison trap dies; the revival screen offers the island's
     # ticket (the player holds thirty) and price, and the player lets its countdown run out, so

@@ -14,6 +14,8 @@
 //   {"goal": "press", "button": "GetButton", "ifShown": true} the same if it shows now
 //   {"goal": "press", "button": "MailRow", "text": "Welcome"}  the button of that name that
 //                                                          shows that text (a row of a list)
+//   {"goal": "choose", "button": "SortDropdown", "pick": "by name"}  taps the option of that
+//                                  text in the open list of the dropdown of that name
 //   {"goal": "closed"}                                     waits until no screen is open
 //   {"goal": "type", "field": "NameInput", "text": "Reef"}  types into the input field of that
 //                                  name, character by character, and ends the editing
@@ -105,8 +107,8 @@ struct ScriptGoal {
     bool erase = false;
     std::string swipe;
     // A console window's caption, one of its rows' or sections' title, and the item to pick, the
-    // button to press (`button`) or the text to type (`text`) there; a chat row's or a
-    // leaderboard row's text, or a clanmates board row's member.
+    // button to press (`button`) or the text to type (`text`) there (a "choose" goal's option);
+    // a chat row's or a leaderboard row's text, or a clanmates board row's member.
     std::string window;
     std::string row;
     std::string pick;

@@ -44,10 +44,10 @@ const std::vector<Engine::Ref<IInventoryTab>>& Inventory::Tabs() {
     return _tabs;
 }
 
-void Inventory::LoadContent(bool loadBackpacks,
-                            const std::function<void(EquipmentItemCard&)>& equipmentCardCreated,
-                            const std::function<void(InventoryMaterialCard&)>& materialCardCreated,
-                            const std::function<void(InventoryBackpackCard&)>& backpackCardCreated) {
+void Inventory::LoadContent(
+    bool loadBackpacks, const std::function<void(EquipmentItemCard&)>& equipmentCardCreated,
+    const std::function<void(InventoryMaterialCard&)>& materialCardCreated,
+    const std::function<void(InventoryBackpackCard&)>& backpackCardCreated) {
     if (_equipmentTab && _equipmentTab->TryLoadContent(equipmentCardCreated)) {
         Engine::Tweens::Sequence()
             .AppendInterval(TutorialDelaySeconds)
@@ -158,8 +158,8 @@ void Inventory::PointAt(EquipmentItemCard& card) {
         }
     }
     if (const Engine::Ref<ClickTutorial> click = tutorials->GetClick(this)) {
-        ClickTutorialExtensions::ShowBindedToUiObject(*click, card.SceneObject(), {0, -40, 0},
-                                                      true, 0);
+        ClickTutorialExtensions::ShowBindedToUiObject(*click, card.SceneObject(), {0, -40, 0}, true,
+                                                      0);
     }
 }
 

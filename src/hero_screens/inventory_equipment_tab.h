@@ -69,6 +69,12 @@ public:
     // The sort button's press: the arrow shows the saved direction and the dropdown opens.
     void OpenSorting();
 
+    const Engine::Ref<Engine::UI::Dropdown>& SortingDropdown() const { return _sortingDropdown; }
+
+    const Engine::Ref<Engine::UI::Image>& SortingDirectionIcon() const {
+        return _sortingDirectionIcon;
+    }
+
     template <class Self = InventoryEquipmentTab>
     static constexpr auto Fields() {
         using Runtime::Field;
