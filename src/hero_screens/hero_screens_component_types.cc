@@ -33,6 +33,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterBackpackCollectionNotificationComponentTypes();
     RegisterInventoryBackpacksTabComponentTypes();
     RegisterInventoryComponentTypes();
+    RegisterWardrobeItemCardComponentTypes();
 }
 
 }  // namespace Game

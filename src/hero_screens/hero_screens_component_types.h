@@ -38,5 +38,6 @@ void RegisterInventoryBackpackCardComponentTypes();
 void RegisterBackpackCollectionNotificationComponentTypes();
 void RegisterInventoryBackpacksTabComponentTypes();
 void RegisterInventoryComponentTypes();
+void RegisterWardrobeItemCardComponentTypes();
 
 }  // namespace Game
