@@ -3524,7 +3524,8 @@ GameRunner.TheBackpacksCollectionSellsTheSatchelForWood)
     # The lantern pack, not known yet, opens nothing but loses its new mark; the satchel's card
     # opens its purchase screen, whose price takes 30 Wood: the collection equips the satchel,
     # whose places the bag now holds, and the hero screen marks the collection seen and lists the
-    # satchel on its backpacks page, where a press puts the sack on again by hand.
+    # satchel on its backpacks page (shown by its tab), where a press puts the sack on again by
+    # hand.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/backpacks_collection.json"
     expect_in_order "Screen: HeroScreen opens." "Hero: backpacks: pouch, sack (worn)." \
         "Screen: BackpacksCollectionScreen opens." \
@@ -3539,6 +3540,9 @@ GameRunner.TheBackpacksCollectionSellsTheSatchelForWood)
         "Hero: backpacks: pouch, sack, satchel (worn)." \
         "Backpack: the hero carries 'sack'; owned: pouch, sack, satchel; places earned: 13." \
         "Hero: backpacks: pouch, sack (worn), satchel." "Screen: HeroScreen closes."
+    # The page waits behind its tab: the inventory opens on the equipment.
+    expect_in_order "Screen: HeroScreen opens." "Inventory: the equipment page shows." \
+        "Inventory: the backpacks page shows." "Screen: BackpacksCollectionScreen opens."
     expect_log "Script: 4 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     python3 - "$log" <<'PY' || fail "the save does not hold the satchel bought in the collection"

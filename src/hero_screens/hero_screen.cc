@@ -212,8 +212,8 @@ void HeroScreen::OnLoaded(const Parameters& parameters) {
     ShowActiveBackpack(parameters.ShowBackpacksCollection);
     if (const Engine::Ref<InventoryEquipmentTab>& equipment = EquipmentTab()) {
         // The worn items stay off the page: the slots show them.
-        if (const auto worn = equipment->SceneObject()->GetComponent<GuidInventoryFilter>()) {
-            worn->SetExcludedItems([control = _equipmentControl] {
+        if (const auto slotKeys = equipment->SceneObject()->GetComponent<GuidInventoryFilter>()) {
+            slotKeys->SetExcludedItems([control = _equipmentControl] {
                 return control ? control->CurrentEquipment() : std::vector<Runtime::Guid>{};
             });
         }
