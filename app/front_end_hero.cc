@@ -10,6 +10,7 @@
 #include "app/scripted_hero.h"
 #include "hero_screens/hero_screen.h"
 #include "hero_screens/inventory_backpacks_tab.h"
+#include "hero_screens/inventory_equipment_tab.h"
 #include "hero_screens/item_info_screen.h"
 #include "hero_screens/items_upgrade_screen.h"
 #include "hud/player_name_field.h"
@@ -36,12 +37,14 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-// The ids of the page's cards, in order; "none" for an empty page.
+// The item ids of the equipment page's cards, in order; "none" for a page of empty cards.
 std::string PageCards(const HeroScreen& screen) {
     std::string cards;
-    if (const Engine::Ref<EquipmentInventoryPage>& page = screen.EquipmentPage()) {
-        for (const auto& item : page->Items()) {
-            cards += (cards.empty() ? "" : ", ") + item->Id();
+    if (const Engine::Ref<InventoryEquipmentTab>& page = screen.EquipmentTab()) {
+        for (const auto& card : page->Cards()) {
+            if (card && card->GetItem()) {
+                cards += (cards.empty() ? "" : ", ") + card->GetItem()->Id();
+            }
         }
     }
     return cards.empty() ? "none" : cards;

@@ -4,8 +4,10 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "hero_screens/backpack_card.h"
+#include "hero_screens/building_skin_card.h"
 #include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/loot/loot_screen.h"
+#include "hero_screens/wardrobe_item_card.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/loot_resource_indicator.h"
@@ -66,6 +68,12 @@ std::string RewardCardName(const Engine::SceneObject& card) {
     }
     if (const auto backpack = card.GetComponent<BackpackCard>()) {
         return backpack->ID() ? *backpack->ID() : std::string("empty backpack");
+    }
+    if (const auto outfit = card.GetComponent<WardrobeItemCard>()) {
+        return "outfit " + outfit->OutfitId();
+    }
+    if (const auto skin = card.GetComponent<BuildingSkinCard>()) {
+        return "skin " + skin->SkinId();
     }
     if (const auto resource = card.GetComponent<LootResourceIndicator>()) {
         return std::string(Runtime::EnumName(resource->GetResourceType())) + " "

@@ -884,15 +884,52 @@ GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
         || fail "not two throws"
     ;;
 GameRunner.TheHeroScreenShowsTheMaterialsPage)
-    # The hero screen's materials page shows, beside the equipment, one card per material of the
-    # item ascensions and level-ups and every rune (coins left out), each with the player's amount,
-    # by resource order; empty cards fill its three rows of five. Equipping the sword that the
-    # arena's gate dropped keeps the page.
+    # The hero screen's inventory opens on its equipment page, where the tutorial points at the
+    # first card (the sword that the arena's gate dropped) 0.3 s later; the item info then points
+    # at its equip button. The materials tab shows, in place of the equipment, one card per
+    # material of the item ascensions and level-ups and every rune (coins left out), each with the
+    # player's amount, by resource order; empty cards fill its three rows of five. The equipment
+    # tab brings the equipment back.
     run_game --data "$data" --script "$(dirname "$0")/testdata/hero_materials.json"
     expect_in_order "Screen: HeroScreen opens." \
+        "Hero: health 110, attack 1; slots: Helmet empty, Armor empty, Weapon empty; page: wooden_sword_new." \
+        "Inventory: the equipment page shows." \
+        "Tutorial: pointer on EquipmentCard_wooden_sword_new." \
+        "Tutorial: shade over EquipmentCard_wooden_sword_new." \
+        "Script: goal 7 (press: the first weapon's card, where the tutorial points) begins" \
+        "Tutorial: pointer hidden." "Screen: ItemInfoScreen opens." \
+        "Tutorial: pointer on ActionButton." "Screen: ItemInfoScreen closes." \
+        "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." "Hero: page: none." \
+        "Inventory: the materials page shows." \
         "Inventory: materials page, 5 columns: IronOre 0, Gold 0, RuneHelmet 0, RuneArmor 0, RuneShield 0, RuneCape 0, RuneArtifact 0, RuneWeaponAxe 0, RuneWeaponSword 0, RuneWeaponKatana 0, RuneWeaponHummer 0, RuneWeaponArrow 0; 3 empty." \
-        "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." "Screen: HeroScreen closes."
+        "Inventory: the equipment page shows." "Screen: HeroScreen closes."
     (($(grep -c "^Inventory: materials page" "$log") == 1)) || fail "the materials page changed"
+    (($(grep -c "^Tutorial: pointer on EquipmentCard" "$log") == 1)) || fail "the card pointer came twice"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -q '"_firstEquippedItemTutorialStep": 3,' "$log" || fail "the first item's tutorial did not end"
+    ;;
+GameRunner.TheHeroScreensEquipmentPageSortsAsThePlayerPicks)
+    # With two of each item from the developer console, the hero screen's equipment page lists
+    # what the slots do not show in the saved order (by name, descending). The player follows the
+    # tutorial to the first card and equips the sword, then opens the sort list: by name, the
+    # saved sorter, turns the order round and back, its arrow showing the saved direction at each
+    # opening; by type starts descending. The save keeps the last pick.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/hero_sorting.json"
+    expect_in_order "Screen: HeroScreen opens." \
+        "Hero: health 123, attack 1; slots: Helmet leaf_cap, Armor bark_vest, Weapon empty; page: steel_sword_new, steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
+        "Tutorial: pointer on EquipmentCard_steel_sword_new." "Tutorial: pointer on ActionButton." \
+        "Hero: page: steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
+        "Inventory: the sort list shows by name, by type, by rarity, by level; the arrow points down." \
+        "Hero: page: leaf_cap, bark_vest, wooden_sword_new, wooden_sword_new, steel_sword_new." \
+        "Inventory: the sort list shows by name, by type, by rarity, by level; the arrow points up." \
+        "Hero: page: steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
+        "Inventory: the sort list shows by name, by type, by rarity, by level; the arrow points down." \
+        "Screen: HeroScreen closes."
+    expect_log "Script: 2 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_selectedInventorySorter": 1,'
+    expect_log '"_inventorySortedDescending": true,'
     ;;
 GameRunner.TheHeroDiesHealsAndSailsTheBoat)
     # The hero that stood in the shore's poison trap dies; the revival screen offers the island's
@@ -3637,7 +3674,8 @@ GameRunner.TheBackpacksCollectionSellsTheSatchelForWood)
     # The lantern pack, not known yet, opens nothing but loses its new mark; the satchel's card
     # opens its purchase screen, whose price takes 30 Wood: the collection equips the satchel,
     # whose places the bag now holds, and the hero screen marks the collection seen and lists the
-    # satchel on its backpacks page, where a press puts the sack on again by hand.
+    # satchel on its backpacks page (shown by its tab), where a press puts the sack on again by
+    # hand.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/backpacks_collection.json"
     expect_in_order "Screen: HeroScreen opens." "Hero: backpacks: pouch, sack (worn)." \
         "Screen: BackpacksCollectionScreen opens." \
@@ -3652,6 +3690,9 @@ GameRunner.TheBackpacksCollectionSellsTheSatchelForWood)
         "Hero: backpacks: pouch, sack, satchel (worn)." \
         "Backpack: the hero carries 'sack'; owned: pouch, sack, satchel; places earned: 13." \
         "Hero: backpacks: pouch, sack (worn), satchel." "Screen: HeroScreen closes."
+    # The page waits behind its tab: the inventory opens on the equipment.
+    expect_in_order "Screen: HeroScreen opens." "Inventory: the equipment page shows." \
+        "Inventory: the backpacks page shows." "Screen: BackpacksCollectionScreen opens."
     expect_log "Script: 4 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     python3 - "$log" <<'PY' || fail "the save does not hold the satchel bought in the collection"

@@ -56,6 +56,10 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          [](const ScriptGoal& goal) {
              return goal.button.empty() ? "button" : nullptr;
          }},
+        {"choose",
+         [](const ScriptGoal& goal) {
+             return goal.button.empty() ? "button" : goal.pick.empty() ? "pick" : nullptr;
+         }},
         {"type",
          [](const ScriptGoal& goal) {
              return goal.field.empty() ? "field" : nullptr;

@@ -16,6 +16,8 @@
 //                                                          shows that text (a row of a list)
 //   {"goal": "press", "button": "Buy", "row": "Vacuum tool"}  the button of that name in the
 //                                  list's row that shows that text beside it
+//   {"goal": "choose", "button": "SortDropdown", "pick": "by name"}  taps the option of that
+//                                  text in the open list of the dropdown of that name
 //   {"goal": "closed"}                                     waits until no screen is open
 //   {"goal": "type", "field": "NameInput", "text": "Reef"}  types into the input field of that
 //                                  name, character by character, and ends the editing
@@ -107,9 +109,9 @@ struct ScriptGoal {
     bool erase = false;
     std::string swipe;
     // A console window's caption, one of its rows' or sections' title, and the item to pick, the
-    // button to press (`button`) or the text to type (`text`) there; a chat row's or a
-    // leaderboard row's text, a clanmates board row's member, or the text shown in the row of a
-    // pressed button.
+    // button to press (`button`) or the text to type (`text`) there (a "choose" goal's option);
+    // a chat row's or a leaderboard row's text, a clanmates board row's member, or the text shown
+    // in the row of a pressed button.
     std::string window;
     std::string row;
     std::string pick;

@@ -38,6 +38,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/dropdown.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/pointer_events.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -248,6 +249,9 @@ private:
         }
         if (goal.goal == "tap") {
             return Tap(goal.button);
+        }
+        if (goal.goal == "choose") {
+            return Choose(goal.button, goal.pick);
         }
         if (goal.goal == "chat") {
             return PressChatRow(goal.row, goal.button);
@@ -538,6 +542,34 @@ private:
             }
         }
         return {};
+    }
+
+    // Taps the option reading `option` in the open list of the dropdown of that name, once the
+    // list is there.
+    bool Choose(const std::string& name, const std::string& option) {
+        Engine::Ref<Engine::UI::Dropdown> dropdown;
+        int index = -1;
+        if (!RunUntil([&] {
+                for (const auto& each : Engine::FindObjectsByType<Engine::UI::Dropdown>()) {
+                    if (each->SceneObject()->Name() != name || !each->IsExpanded()) {
+                        continue;
+                    }
+                    const auto& options = *each->Options();
+                    for (std::size_t i = 0; i < options.size(); ++i) {
+                        if (options[i] && options[i]->text == option) {
+                            dropdown = each;
+                            index = static_cast<int>(i);
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            })) {
+            return false;
+        }
+        dropdown->PickOption(index);
+        Frame();
+        return true;
     }
 
     // Clicks the active, interactable screen button (or switch) of that name once one is there.

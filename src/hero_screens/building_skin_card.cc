@@ -13,6 +13,7 @@
 namespace Game {
 
 void BuildingSkinCard::Init(const std::string& skinId) {
+    _skinId = skinId;
     if (!_icon) {
         return;
     }

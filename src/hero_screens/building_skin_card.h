@@ -19,6 +19,9 @@ class BuildingSkinCard final : public Engine::Behaviour {
 public:
     void Init(const std::string& skinId);
 
+    // The skin the last Init showed.
+    const std::string& SkinId() const { return _skinId; }
+
     const Engine::Ref<Engine::UI::Image>& Icon() const { return _icon; }
 
     void SetIcon(Engine::Ref<Engine::UI::Image> icon) { _icon = std::move(icon); }
@@ -30,6 +33,7 @@ public:
 
 private:
     Engine::Ref<Engine::UI::Image> _icon;
+    std::string _skinId;
 };
 
 RUNTIME_TYPE_NAME(BuildingSkinCard, "Game.BuildingSkinCard");

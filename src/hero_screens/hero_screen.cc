@@ -11,6 +11,8 @@
 #include "hero_screens/backpack_collection_notification.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/inventory_backpacks_tab.h"
+#include "hero_screens/inventory_equipment_tab.h"
+#include "hero_screens/inventory_sorting.h"
 #include "hero_screens/item_info_screen.h"
 #include "hud/player_name_field.h"
 #include "offers/animal_form_offer_controllers.h"
@@ -133,55 +135,6 @@ void HeroEquipControl::OnDisable() {
     _presses.clear();
 }
 
-// EquipmentInventoryPage
-
-void EquipmentInventoryPage::Load(const std::vector<Runtime::Guid>& excludedKeys) {
-    _items.clear();
-    if (const auto save = CurrentSaveArea<EquipmentArea>()) {
-        for (const Item& item : save->GetInventory()) {
-            if (std::find(excludedKeys.begin(), excludedKeys.end(), item->Key())
-                == excludedKeys.end()) {
-                _items.push_back(item);
-            }
-        }
-    }
-    Show();
-}
-
-void EquipmentInventoryPage::ReplaceCard(const Runtime::Guid& key, const Item& previous) {
-    const auto found = std::find_if(_items.begin(), _items.end(),
-                                    [&key](const Item& item) { return item->Key() == key; });
-    if (found == _items.end()) {
-        return;
-    }
-    if (previous) {
-        *found = previous;
-    } else {
-        _items.erase(found);
-    }
-    Show();
-}
-
-void EquipmentInventoryPage::AddCard(const Item& item) {
-    if (item) {
-        _items.push_back(item);
-        Show();
-    }
-}
-
-void EquipmentInventoryPage::Show() {
-    _presses.clear();
-    Init(_items, [this](EquipmentItemCard& card, const Item& item, int, bool) {
-        card.SceneObject()->SetName("EquipmentCard_" + item->Id());
-        card.Initialize(item);
-        _presses.push_back(card.Pressed.Subscribe([this](EquipmentItemCardBase& pressed) {
-            if (auto* each = dynamic_cast<EquipmentItemCard*>(&pressed)) {
-                CardWasPressed.Raise(*each);
-            }
-        }));
-    });
-}
-
 // HeroScreen
 
 void HeroScreen::SetViews(Views views) {
@@ -189,9 +142,31 @@ void HeroScreen::SetViews(Views views) {
     _playerNameField = std::move(views.playerNameField);
     _playerLevel = std::move(views.playerLevel);
     _equipmentControl = std::move(views.equipmentControl);
-    _equipmentPage = std::move(views.equipmentPage);
+    _inventory = std::move(views.inventory);
     _activeBackpackCard = std::move(views.activeBackpackCard);
     _backpackCollectionNotification = std::move(views.backpackCollectionNotification);
+}
+
+namespace {
+
+template <class T>
+const Engine::Ref<T>& NoPage() {
+    static const Engine::Ref<T> none;
+    return none;
+}
+
+}  // namespace
+
+const Engine::Ref<InventoryEquipmentTab>& HeroScreen::EquipmentTab() const {
+    return _inventory ? _inventory->EquipmentTab() : NoPage<InventoryEquipmentTab>();
+}
+
+const Engine::Ref<InventoryMaterialsTab>& HeroScreen::MaterialsTab() const {
+    return _inventory ? _inventory->MaterialsTab() : NoPage<InventoryMaterialsTab>();
+}
+
+const Engine::Ref<InventoryBackpacksTab>& HeroScreen::BackpacksTab() const {
+    return _inventory ? _inventory->BackpacksTab() : NoPage<InventoryBackpacksTab>();
 }
 
 void HeroScreen::Awake() {
@@ -231,20 +206,27 @@ void HeroScreen::OnLoaded(const Parameters& parameters) {
             [this](EquipmentItemCardBase& card) { OnItemPressed(card); });
         _equipmentControl->SetShowStatsUpdate(true);
     }
-    if (_equipmentPage) {
-        _equipmentPage->Load(_equipmentControl ? _equipmentControl->CurrentEquipment()
-                                               : std::vector<Runtime::Guid>{});
-        _pagePressed = _equipmentPage->CardWasPressed.Subscribe(
-            [this](EquipmentItemCard& card) { OnItemPressed(card); });
-    }
-    if (_materialsTab) {
-        (void)_materialsTab->TryLoadContent();
-    }
     if (const auto backpacks = CurrentSaveArea<PetsAndBackpacksArea>()) {
         _initialBackpack = backpacks->GetActivePlayerBackpack();
     }
     ShowActiveBackpack(parameters.ShowBackpacksCollection);
-    LoadBackpacks(parameters.ShowBackpacksCollection);
+    if (const Engine::Ref<InventoryEquipmentTab>& equipment = EquipmentTab()) {
+        // The worn items stay off the page: the slots show them.
+        if (const auto slotKeys = equipment->SceneObject()->GetComponent<GuidInventoryFilter>()) {
+            slotKeys->SetExcludedItems([control = _equipmentControl] {
+                return control ? control->CurrentEquipment() : std::vector<Runtime::Guid>{};
+            });
+        }
+        _pagePressed = equipment->CardWasPressed.Subscribe(
+            [this](EquipmentItemCard& card) { OnItemPressed(card); });
+    }
+    if (const Engine::Ref<InventoryBackpacksTab>& backpacks = BackpacksTab()) {
+        _backpackPagePressed = backpacks->CardWasPressed.Subscribe(
+            [this](InventoryBackpackCard& card) { OnBackpackCardPressed(card); });
+    }
+    if (_inventory) {
+        _inventory->LoadContent(parameters.ShowBackpacksCollection, {}, {}, {});
+    }
     if (save
         && (save->FirstEquippedItemTutorialStep() == 1 || save->FirstSwordTutorialStep() == 1)) {
         BuildingsServices::Current().HideTutorial();
@@ -289,32 +271,19 @@ void HeroScreen::OnBackpacksCollectionClosed(const BackpacksCollectionResult& re
     if (_backpackCollectionNotification) {
         _backpackCollectionNotification->SetState(false);
     }
-    if (result.ShouldUpdateBackpacks && _backpacksTab) {
-        _backpacksTab->AddNewBackpacks();
+    if (result.ShouldUpdateBackpacks && BackpacksTab()) {
+        BackpacksTab()->AddNewBackpacks();
     }
     const std::string& active = backpacks ? backpacks->GetActivePlayerBackpack() : _initialBackpack;
     if (_activeBackpackCard
         && (!_activeBackpackCard->ID() || *_activeBackpackCard->ID() != active)) {
         _activeBackpackCard->Initialize(GameSettings::Get().Backpacks().GetDescriptor(active));
-        if (_backpacksTab) {
-            _backpacksTab->UpdateEquippedStates();
+        if (BackpacksTab()) {
+            BackpacksTab()->UpdateEquippedStates();
         }
     }
     _lockChildPopupOpening = false;
     _wasBackpackChangeManual = _wasBackpackChangeManual || result.WasBackpackChangeManual;
-}
-
-void HeroScreen::LoadBackpacks(bool shown) {
-    if (!_backpacksTab) {
-        return;
-    }
-    if (!shown) {
-        _backpacksTab->Hide();
-        return;
-    }
-    (void)_backpacksTab->TryLoadContent();
-    _backpackPagePressed = _backpacksTab->CardWasPressed.Subscribe(
-        [this](InventoryBackpackCard& card) { OnBackpackCardPressed(card); });
 }
 
 void HeroScreen::OnBackpackCardPressed(InventoryBackpackCard& card) {
@@ -326,7 +295,7 @@ void HeroScreen::OnBackpackCardPressed(InventoryBackpackCard& card) {
     const std::string id = *card.ID();
     backpacks->SetActivePlayerBackpack(id);
     _wasBackpackChangeManual = true;
-    _backpacksTab->UpdateEquippedStates();
+    BackpacksTab()->UpdateEquippedStates();
     if (_activeBackpackCard) {
         _activeBackpackCard->Initialize(GameSettings::Get().Backpacks().GetDescriptor(id));
     }
@@ -440,8 +409,8 @@ void HeroScreen::Equip(const std::shared_ptr<EquipmentItem>& item) {
     const std::shared_ptr<EquipmentItem> previous = slot->GetItem();
     slot->SetItem(item);
     slot->RefreshView();
-    if (_equipmentPage) {
-        _equipmentPage->ReplaceCard(item->Key(), previous);
+    if (EquipmentTab()) {
+        EquipmentTab()->ReplaceCard(item->Key(), previous);
     }
     TrackChange(item, previous);
 }
@@ -455,8 +424,8 @@ void HeroScreen::UnEquip(EquipmentItemSlot& slot) {
     const std::shared_ptr<EquipmentItem> removed = slot.GetItem();
     slot.SetItem(nullptr);
     slot.RefreshView();
-    if (_equipmentPage) {
-        _equipmentPage->AddCard(removed);
+    if (EquipmentTab()) {
+        EquipmentTab()->AddCard(removed);
     }
     TrackChange(nullptr, removed);
 }
@@ -510,12 +479,10 @@ void HeroScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(HeroEquipControl)
-RUNTIME_RECORD_CONVERSIONS(EquipmentInventoryPage)
 RUNTIME_RECORD_CONVERSIONS(HeroScreen)
 
 void RegisterHeroScreenComponentTypes() {
     Engine::ComponentTypes::Register<HeroEquipControl>();
-    Engine::ComponentTypes::Register<EquipmentInventoryPage>();
     Engine::ComponentTypes::Register<HeroScreen>();
 }
 

@@ -2,15 +2,15 @@
 
 // The hero screen, where the player dresses the hero:
 // - HeroEquipControl: one slot per wearable kind and the health and attack summaries.
-// - EquipmentInventoryPage: a card per owned item that is not worn, in the save's order.
-// - HeroScreen: pressing a slot or a page card opens the item info screen, whose action button
-//   equips the item or takes it off; with the backpacks collection shown, the active-backpack
-//   card opens the collection and follows the backpack it leaves worn; the summaries follow the
-//   gameplay values (a worn weapon's kind multiplies the attack), and fly a change counter once the
-//   screen has loaded. Closing reports a backpack change, asks for the way-out interstitial and
-//   closes from its callback; when the scene goes, a net change of health, attack, backpack or worn
-//   items asks for one write of the public profile (the worn items compared as a set, so taking an
-//   item off and putting it back on is no change).
+// - HeroScreen: its inventory (inventory.h) shows the owned items that are not worn, the materials
+//   and the backpacks; pressing a slot or an equipment card opens the item info screen, whose
+//   action button equips the item or takes it off; with the backpacks collection shown, the
+//   active-backpack card opens the collection and follows the backpack it leaves worn; the
+//   summaries follow the gameplay values (a worn weapon's kind multiplies the attack), and fly a
+//   change counter once the screen has loaded. Closing reports a backpack change, asks for the
+//   way-out interstitial and closes from its callback; when the scene goes, a net change of health,
+//   attack, backpack or worn items asks for one write of the public profile (the worn items
+//   compared as a set, so taking an item off and putting it back on is no change).
 //
 //     HeroScreen::Show(HeroScreen::Parameters{.ShowBackpacksCollection = true}, closed);
 
@@ -22,10 +22,9 @@
 #include <tuple>
 #include <vector>
 
-#include "extensions/core/template_list.h"
 #include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/interstitial_close.h"
-#include "hero_screens/inventory_pages.h"
+#include "hero_screens/inventory.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -46,6 +45,7 @@ struct BackpacksCollectionResult;
 class BackpackCollectionNotification;
 class InventoryBackpackCard;
 class InventoryBackpacksTab;
+class InventoryEquipmentTab;
 class PlayerNameField;
 
 class HeroEquipControl final : public Engine::Behaviour {
@@ -99,30 +99,6 @@ private:
     bool _showStatsUpdate = false;
 };
 
-// The owned items that are not worn, one card each, named "EquipmentCard_<item id>".
-class EquipmentInventoryPage final : public Tarn::TemplateList<EquipmentItemCard> {
-public:
-    using Item = std::shared_ptr<EquipmentItem>;
-
-    Runtime::Event<EquipmentItemCard&> CardWasPressed;
-
-    // The save's items whose keys are not among `excludedKeys`.
-    void Load(const std::vector<Runtime::Guid>& excludedKeys);
-
-    // The card of `key` shows `previous` instead, or goes without one; nothing without that card.
-    void ReplaceCard(const Runtime::Guid& key, const Item& previous);
-
-    void AddCard(const Item& item);
-
-    const std::vector<Item>& Items() const { return _items; }
-
-private:
-    void Show();
-
-    std::vector<Item> _items;
-    std::vector<Runtime::ScopedSubscription> _presses;
-};
-
 struct HeroScreenParameters {
     bool ShowBackpacksCollection = false;
 };
@@ -142,11 +118,14 @@ public:
 
     const Engine::Ref<PlayerNameField>& PlayerNameView() const { return _playerNameField; }
 
-    const Engine::Ref<EquipmentInventoryPage>& EquipmentPage() const { return _equipmentPage; }
+    const Engine::Ref<Inventory>& InventoryView() const { return _inventory; }
 
-    const Engine::Ref<InventoryMaterialsTab>& MaterialsTab() const { return _materialsTab; }
+    // The inventory's pages; none without an inventory.
+    const Engine::Ref<InventoryEquipmentTab>& EquipmentTab() const;
 
-    const Engine::Ref<InventoryBackpacksTab>& BackpacksTab() const { return _backpacksTab; }
+    const Engine::Ref<InventoryMaterialsTab>& MaterialsTab() const;
+
+    const Engine::Ref<InventoryBackpacksTab>& BackpacksTab() const;
 
     int CurrentHealth() const { return _currentHealth; }
 
@@ -158,7 +137,7 @@ public:
     // then.
     bool IsChildPopupOpen() const { return _lockChildPopupOpening; }
 
-    // A card was pressed (a slot or a page card), as their buttons do.
+    // A card was pressed (a slot or an equipment card), as their buttons do.
     void OnItemPressed(EquipmentItemCardBase& card);
 
     // The active-backpack card was pressed, as its button does.
@@ -172,7 +151,7 @@ public:
         Engine::Ref<PlayerNameField> playerNameField;
         Engine::Ref<Engine::UI::UIText> playerLevel;
         Engine::Ref<HeroEquipControl> equipmentControl;
-        Engine::Ref<EquipmentInventoryPage> equipmentPage;
+        Engine::Ref<Inventory> inventory;
         Engine::Ref<BackpackCard> activeBackpackCard;
         Engine::Ref<BackpackCollectionNotification> backpackCollectionNotification;
     };
@@ -187,11 +166,9 @@ public:
             Field("_playerNameField", &Self::_playerNameField),
             Field("_playerLevel", &Self::_playerLevel),
             Field("_equipmentControl", &Self::_equipmentControl),
-            Field("_equipmentPage", &Self::_equipmentPage),
+            Field("_inventory", &Self::_inventory),
             Field("_activeBackpackCard", &Self::_activeBackpackCard),
-            Field("_backpackCollectionNotification", &Self::_backpackCollectionNotification),
-            Field("_materialsTab", &Self::_materialsTab),
-            Field("_backpacksTab", &Self::_backpacksTab)};
+            Field("_backpackCollectionNotification", &Self::_backpackCollectionNotification)};
     }
 
 protected:
@@ -206,18 +183,14 @@ private:
     void CheckProfile();
     void ShowActiveBackpack(bool shown);
     void OnBackpacksCollectionClosed(const BackpacksCollectionResult& result);
-    // The backpacks page when the collection is shown; else the page goes.
-    void LoadBackpacks(bool shown);
 
     Engine::Ref<Engine::UI::Button> _closeButton;
     Engine::Ref<PlayerNameField> _playerNameField;
     Engine::Ref<Engine::UI::UIText> _playerLevel;
     Engine::Ref<HeroEquipControl> _equipmentControl;
-    Engine::Ref<EquipmentInventoryPage> _equipmentPage;
+    Engine::Ref<Inventory> _inventory;
     Engine::Ref<BackpackCard> _activeBackpackCard;
     Engine::Ref<BackpackCollectionNotification> _backpackCollectionNotification;
-    Engine::Ref<InventoryMaterialsTab> _materialsTab;
-    Engine::Ref<InventoryBackpacksTab> _backpacksTab;
 
     bool _lockChildPopupOpening = false;
     std::vector<std::pair<EquipmentItemType, Runtime::Guid>> _initialEquipment;
@@ -239,12 +212,10 @@ private:
 };
 
 RUNTIME_TYPE_NAME(HeroEquipControl, "Game.HeroEquipControl");
-RUNTIME_TYPE_NAME(EquipmentInventoryPage, "Game.EquipmentInventoryPage");
 RUNTIME_TYPE_NAME(HeroScreen, "Game.HeroScreen");
 
 // The conversions of these components' fields compile once, in hero_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HeroEquipControl);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EquipmentInventoryPage);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HeroScreen);
 
 }  // namespace Game

@@ -12,8 +12,11 @@
 #include "hero_screens/backpack_card.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/inventory_backpacks_tab.h"
+#include "hero_screens/inventory_equipment_tab.h"
 #include "hero_screens/item_info_screen.h"
 #include "hud/adaptive_color_badge.h"
+#include "hud/hud_test_support.h"
+#include "hud/hud_widget_component_types.h"
 #include "hud/notification_badge.h"
 #include "hud/player_name_field.h"
 #include "platform/engine/component_types.h"
@@ -58,7 +61,8 @@ const std::string kHeroSettings = R"({"_inventorySettings": {
          "_rarityBoosts": [{"_rarity": "Common", "_boost": {"_boostType": "HealthBonus",
                                                           "_valueToAdd": 2, "_valueToMul": 1}}]},
         {"_id": "hood", "_type": "Helmet", "_minRarity": "Common"},
-        {"_id": "vest", "_type": "Armor", "_minRarity": "Common"}],
+        {"_id": "vest", "_type": "Armor", "_minRarity": "Common"},
+        {"_id": "blade", "_type": "Weapon", "_minRarity": "Common"}],
     "_boostTypeDescriptor": [{"_type": "HealthBonus", "_descriptionKey": "health_key"}],
     "_rarityLevelCaps": [{"_type": "Common", "_value": 5}],
     "_itemsRarityLevelMultipliers": [0.5],
@@ -89,6 +93,7 @@ protected:
         Engine::ComponentTypes::Register<NotificationBadge>();
         Engine::ComponentTypes::Register<PlayerNameField>();
         Engine::ComponentTypes::Register<AdaptiveColorBadge>();
+        RegisterHudWidgetComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         AddShippedScene<ItemInfoScreen>("ItemInfoScreen");
         AddShippedScene<HeroScreen>("HeroScreen");
@@ -119,6 +124,17 @@ protected:
     }
 
     static EquipmentArea& Equipment() { return *CurrentSaveArea<EquipmentArea>(); }
+
+    // The items of the equipment page's cards, in the page's order.
+    static std::vector<std::shared_ptr<EquipmentItem>> PageItems(const HeroScreen& screen) {
+        std::vector<std::shared_ptr<EquipmentItem>> items;
+        for (const auto& card : screen.EquipmentTab()->Cards()) {
+            if (card->GetItem()) {
+                items.push_back(card->GetItem());
+            }
+        }
+        return items;
+    }
 
     // Opens the item info of `item` and lets it pop in.
     Engine::Ref<ItemInfoScreen> Info(std::shared_ptr<EquipmentItem> item,
@@ -285,6 +301,113 @@ TEST_F(HeroScreensTest, TheFirstItemTutorialPointsAtTheActionButton) {
     StepFrames(4, 0.2f);
 }
 
+// The inventory opens on its equipment page; a tab's click shows its page alone, selects its
+// tab and tells of the change once; a disabled inventory leaves the page as it is.
+TEST_F(HeroScreensTest, TheInventoryShowsOnePageAtATimeBehindItsTabs) {
+    HeroScreen::Show(HeroScreen::Parameters{.ShowBackpacksCollection = true},
+                     [this](const auto&) { ++heroClosed; });
+    StepFrames(4, 0.2f);
+    const Engine::Ref<HeroScreen> screen = UIScreenLayout::FindScreen<HeroScreen>();
+    ASSERT_TRUE(screen);
+    Inventory& inventory = *screen->InventoryView();
+    ASSERT_EQ(inventory.Tabs().size(), 3U);
+    std::vector<InventoryTabType> changes;
+    const auto changed = inventory.PageWasChanged.Subscribe(
+        [&changes](InventoryTabType page) { changes.push_back(page); });
+    const auto shown = [&inventory] {
+        std::string pages;
+        for (const auto& tab : inventory.Tabs()) {
+            pages += tab->Page()->Root()->ActiveSelf() ? "+" : "-";
+            pages += tab->Tab()->IsSelected() ? "s " : "_ ";
+        }
+        return pages;
+    };
+    EXPECT_EQ(shown(), "+s -_ -_ ");
+    Press("MaterialsTabButton");
+    EXPECT_EQ(inventory.CurrentPage(), InventoryTabType::Materials);
+    EXPECT_EQ(shown(), "-_ +s -_ ");
+    Press("BackpacksTabButton");
+    EXPECT_EQ(shown(), "-_ -_ +s ");
+    EXPECT_EQ(changes, (std::vector{InventoryTabType::Materials, InventoryTabType::Backpacks}));
+
+    inventory.SetEnabled(false);
+    Press("EquipmentTabButton");
+    EXPECT_EQ(inventory.CurrentPage(), InventoryTabType::Backpacks);
+    inventory.SetEnabled(true);
+    Press("EquipmentTabButton");
+    EXPECT_EQ(shown(), "+s -_ -_ ");
+    EXPECT_EQ(changes.size(), 3U);
+}
+
+// Without the backpacks collection the backpacks page stays empty and its tab goes with both of
+// its places.
+TEST_F(HeroScreensTest, WithoutBackpacksTheirTabGoes) {
+    const Engine::Ref<HeroScreen> screen = OpenHero();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->BackpacksTab()->Cards().empty());
+    EXPECT_FALSE(Named("BackpacksTabButton"));
+    EXPECT_TRUE(Named("MaterialsTabButton"));
+}
+
+// With the tutorial layer's pointer, whose targets the test records.
+class InventoryTutorialTest : public HeroScreensTest {
+protected:
+    Testing::RecordedTutorialPointer tutorial;
+    std::vector<std::string>& pointers = tutorial.pointers;
+};
+
+// 0.3 s after the opening the first-item step points at the page's first card (an empty one when
+// nothing is owned) and moves on; else the first-sword step points at the first weapon, and
+// without one nothing shows and the step stays. A player already on another page sees nothing.
+TEST_F(InventoryTutorialTest, TheTutorialPointsAtTheFirstCardOrTheFirstWeapon) {
+    struct Case {
+        const char* name;
+        int firstItemStep;
+        int firstSwordStep;
+        std::vector<std::string> owned;
+        bool toMaterials;
+        std::vector<std::string> pointed;
+        int firstItemAfter;
+        int firstSwordAfter;
+    };
+
+    const std::vector<Case> cases{
+        {"first item", 1, 0, {"cap", "hood"}, false, {"EquipmentCard_cap"}, 2, 0},
+        {"first item, nothing owned", 1, 0, {}, false, {"EquipmentCard"}, 2, 0},
+        {"first sword", 3, 1, {"cap", "blade"}, false, {"EquipmentCard_blade"}, 3, 2},
+        {"first sword, no weapon", 3, 1, {"cap", "hood"}, false, {}, 3, 1},
+        {"another page", 1, 1, {"cap", "blade"}, true, {}, 1, 1},
+        {"done", 3, 3, {"blade"}, false, {}, 3, 3},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        for (const auto& item : std::vector(Equipment().GetInventory())) {
+            Equipment().RemoveItem(item, "test");
+        }
+        for (const std::string& id : each.owned) {
+            (void)Collect(id);
+        }
+        Equipment().SetFirstEquippedItemTutorialStep(each.firstItemStep);
+        Equipment().SetFirstSwordTutorialStep(each.firstSwordStep);
+        pointers.clear();
+        HeroScreen::Show(HeroScreen::Parameters{}, [](const auto&) {});
+        StepFrames(2, 0.1f);
+        const Engine::Ref<HeroScreen> screen = UIScreenLayout::FindScreen<HeroScreen>();
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(pointers.empty());
+        if (each.toMaterials) {
+            Press("MaterialsTabButton");
+        }
+        StepFrames(4, 0.2f);
+        EXPECT_EQ(pointers, each.pointed);
+        EXPECT_EQ(Equipment().FirstEquippedItemTutorialStep(), each.firstItemAfter);
+        EXPECT_EQ(Equipment().FirstSwordTutorialStep(), each.firstSwordAfter);
+        screen->Close();
+        StepFrames(4, 0.2f);
+        ASSERT_FALSE(UIScreenLayout::FindScreen<HeroScreen>());
+    }
+}
+
 // Equipping into an empty slot takes the card off the page; over a worn item the card shows the
 // item taken off; taking it off puts a card back. Each change is reported with ids, kinds and
 // levels ("None" and 0 for the missing side). Two presses while the info opens open one.
@@ -292,7 +415,7 @@ TEST_F(HeroScreensTest, TheHeroScreenDressesTheHeroThroughTheItemInfo) {
     const Engine::Ref<HeroScreen> screen = OpenHero();
     ASSERT_TRUE(screen);
     EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("player_info_menu_open").size(), 1U);
-    EXPECT_EQ(screen->EquipmentPage()->Items().size(), 2U);
+    EXPECT_EQ(PageItems(*screen).size(), 2U);
 
     Named("EquipmentCard_cap")->OnClick.Raise();
     Named("EquipmentCard_cap")->OnClick.Raise();
@@ -304,17 +427,17 @@ TEST_F(HeroScreensTest, TheHeroScreenDressesTheHeroThroughTheItemInfo) {
               1);
     Press("ActionButton");
     EXPECT_EQ(Equipment().GetEquippedItem(EquipmentItemType::Helmet), cap);
-    EXPECT_EQ(screen->EquipmentPage()->Items(), std::vector{hood});
+    EXPECT_EQ(PageItems(*screen), std::vector{hood});
 
     Press("EquipmentCard_hood");
     Press("ActionButton");
     EXPECT_EQ(Equipment().GetEquippedItem(EquipmentItemType::Helmet), hood);
-    EXPECT_EQ(screen->EquipmentPage()->Items(), std::vector{cap});
+    EXPECT_EQ(PageItems(*screen), std::vector{cap});
 
     Press("HelmetSlot");
     Press("ActionButton");
     EXPECT_FALSE(Equipment().GetEquippedItem(EquipmentItemType::Helmet));
-    EXPECT_EQ(screen->EquipmentPage()->Items(), (std::vector{cap, hood}));
+    EXPECT_EQ(PageItems(*screen), (std::vector{cap, hood}));
 
     const auto changes = QuillKitInternal::Testing::TrackedEvents("item_changed");
     ASSERT_EQ(changes.size(), 3U);
@@ -420,8 +543,11 @@ TEST_F(HeroScreensTest, TheBackpacksPagePutsOnAnOwnedBackpack) {
     StepFrames(4, 0.2f);
     const Engine::Ref<HeroScreen> screen = UIScreenLayout::FindScreen<HeroScreen>();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(PageBackpacks(*screen), "pouch (worn), basket, sack (new), -, -");
+    // The page waits behind its tab, whose mark tells of the new sack.
+    EXPECT_FALSE(screen->BackpacksTab()->Page()->Root()->ActiveSelf());
     EXPECT_TRUE(screen->BackpacksTab()->IsNewNotificationActive());
+    Press("BackpacksTabButton");
+    EXPECT_EQ(PageBackpacks(*screen), "pouch (worn), basket, sack (new), -, -");
     Press("InventoryBackpack_pouch");
     EXPECT_TRUE(QuillKitInternal::Testing::TrackedEvents("backpack_was_changed").empty());
     Press("InventoryBackpack_sack");

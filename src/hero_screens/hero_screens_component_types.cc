@@ -32,6 +32,8 @@ void RegisterHeroScreensComponentTypes() {
     RegisterInventoryBackpackCardComponentTypes();
     RegisterBackpackCollectionNotificationComponentTypes();
     RegisterInventoryBackpacksTabComponentTypes();
+    RegisterInventoryComponentTypes();
+    RegisterWardrobeItemCardComponentTypes();
 }
 
 }  // namespace Game

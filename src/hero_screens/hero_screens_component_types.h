@@ -37,5 +37,7 @@ void RegisterBackpackCardComponentTypes();
 void RegisterInventoryBackpackCardComponentTypes();
 void RegisterBackpackCollectionNotificationComponentTypes();
 void RegisterInventoryBackpacksTabComponentTypes();
+void RegisterInventoryComponentTypes();
+void RegisterWardrobeItemCardComponentTypes();
 
 }  // namespace Game

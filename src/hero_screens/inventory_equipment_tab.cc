@@ -29,6 +29,7 @@ void InventoryEquipmentTab::SetEquipmentParts(Parts parts) {
 }
 
 void InventoryEquipmentTab::Awake() {
+    IInventoryTab::Awake();
     if (_sortingDropdown) {
         auto options = std::make_shared<Engine::UI::Dropdown::OptionList>();
         const Runtime::CulturePtr culture = Runtime::CultureInfo::CurrentCulture();
@@ -110,9 +111,14 @@ bool InventoryEquipmentTab::TryLoadContent(
     return true;
 }
 
+void InventoryEquipmentTab::ShowItem(EquipmentItemCard& card, const Item& item) {
+    card.Initialize(item);
+    card.SceneObject()->SetName(item ? "EquipmentCard_" + item->Id() : "EquipmentCard");
+}
+
 Engine::Ref<EquipmentItemCard> InventoryEquipmentTab::CreateCard(const Item& item) {
     return InventoryTab::CreateCard([this, &item](EquipmentItemCard& card) {
-        card.Initialize(item);
+        ShowItem(card, item);
         _presses.push_back(card.Pressed.Subscribe(
             [this, &card](EquipmentItemCardBase&) { InvokeCardWasPressed(card); }));
     });
@@ -127,7 +133,7 @@ void InventoryEquipmentTab::ReplaceCard(const Runtime::Guid& removedItemKey, con
         return;
     }
     if (newItem) {
-        (*found)->Initialize(newItem);
+        ShowItem(**found, newItem);
     } else {
         ClearCard(**found);
     }
@@ -155,12 +161,12 @@ void InventoryEquipmentTab::AddCard(const Item& item) {
         }
     }
     card->SetLockMask(false);
-    card->Initialize(item);
+    ShowItem(*card, item);
     UpdateSorting();
 }
 
 void InventoryEquipmentTab::ClearCard(EquipmentItemCard& card) {
-    card.Initialize(nullptr);
+    ShowItem(card, nullptr);
     if (_maskInactive) {
         card.SetLockMask(true);
     }

@@ -4,7 +4,8 @@
 // (a refused item gets a locked card, or none with `_hideFilteredItems`), sorted by the saved
 // sorter and direction (inventory_sorting.h), then the empty fillers. The sort button shows the
 // dropdown of the four sorters; a pick flips or changes the saved order and sorts again. The
-// hosting screens change the page in place as items are worn, taken off or gained.
+// hosting screens change the page in place as items are worn, taken off or gained. A card's object
+// is named "EquipmentCard_<item id>" while it shows an item, "EquipmentCard" while empty.
 
 #include <memory>
 #include <tuple>
@@ -68,6 +69,12 @@ public:
     // The sort button's press: the arrow shows the saved direction and the dropdown opens.
     void OpenSorting();
 
+    const Engine::Ref<Engine::UI::Dropdown>& SortingDropdown() const { return _sortingDropdown; }
+
+    const Engine::Ref<Engine::UI::Image>& SortingDirectionIcon() const {
+        return _sortingDirectionIcon;
+    }
+
     template <class Self = InventoryEquipmentTab>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -90,6 +97,7 @@ protected:
     void OnDisable() override;
 
 private:
+    static void ShowItem(EquipmentItemCard& card, const Item& item);
     Engine::Ref<EquipmentItemCard> CreateCard(const Item& item);
     void OnSorterPicked(int index);
     void SetSortingButtonUsable(bool usable);

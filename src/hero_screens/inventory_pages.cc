@@ -51,6 +51,16 @@ void InventoryPage::WorkOutColumns() {
     }
 }
 
+void IInventoryTab::Awake() {
+    if (_tab) {
+        _tabClick = _tab->OnClick.Subscribe([this] { TabWasPressed.Raise(Type()); });
+    }
+}
+
+void IInventoryTab::OnDestroy() {
+    _tabClick.Reset();
+}
+
 bool InventoryMaterialsTab::TryLoadContent(
     const std::function<void(InventoryMaterialCard&)>& cardCreated) {
     _materials = CollectMaterials(*SceneObject());

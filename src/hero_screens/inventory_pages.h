@@ -3,6 +3,8 @@
 // The inventory's paged grids:
 // - InventoryPage: the grid of one page, with its column count (worked out once from the
 //   nearest canvas's width, else the scene's; never below 1) and its minimum of rows;
+// - IInventoryTab: what the inventory knows of every page: its kind, grid and tab button, whose
+//   click raises TabWasPressed with the page's kind;
 // - InventoryTab<T>: a page over a card template T; FillEmptySlots adds empty cards while the
 //   page has fewer than MinRows x Columns cards or a row is not whole;
 // - InventoryMaterialsTab: one material card per material of the lists on its object, bound to
@@ -16,6 +18,7 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "hero_screens/inventory_material_card.h"
+#include "hud/tab_buttons.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -87,30 +90,58 @@ private:
     bool _isInitialized = false;
 };
 
-template <class T>
-class InventoryTab : public Engine::Behaviour {
+// A page of the inventory, whatever its cards.
+class IInventoryTab : public Engine::Behaviour {
 public:
-    Runtime::Event<T&> CardWasPressed;
+    // The page's tab button was clicked.
+    Runtime::Event<InventoryTabType> TabWasPressed;
 
     [[nodiscard]] virtual InventoryTabType Type() const = 0;
 
-    const std::vector<Engine::Ref<T>>& Cards() const { return _cards; }
-
     const Engine::Ref<InventoryPage>& Page() const { return _page; }
+
+    const Engine::Ref<JumpingTab>& Tab() const { return _tab; }
+
+    void SetTab(Engine::Ref<JumpingTab> tab) { _tab = std::move(tab); }
+
+    template <class Self = IInventoryTab>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_tab", &Self::_tab), Field("_page", &Self::_page)};
+    }
+
+protected:
+    void SetPage(Engine::Ref<InventoryPage> page) { _page = std::move(page); }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Ref<JumpingTab> _tab;
+    Engine::Ref<InventoryPage> _page;
+    Runtime::ScopedSubscription _tabClick;
+};
+
+template <class T>
+class InventoryTab : public IInventoryTab {
+public:
+    Runtime::Event<T&> CardWasPressed;
+
+    const std::vector<Engine::Ref<T>>& Cards() const { return _cards; }
 
     const Engine::Ref<T>& CardSource() const { return _cardSource; }
 
     void SetTabParts(Engine::Ref<T> cardSource, Engine::Ref<InventoryPage> page,
                      bool shouldLoadContent = true) {
         _cardSource = std::move(cardSource);
-        _page = std::move(page);
+        SetPage(std::move(page));
         _shouldLoadContent = shouldLoadContent;
     }
 
     // A shown copy of the template (which may be hidden) at the end of the page's grid.
     Engine::Ref<T> CreateCard(const std::function<void(T&)>& initialize = {}) {
         Engine::Ref<T> card = Tarn::Extensions::EngineClassesExtensions::Instantiate(
-            *_cardSource, _page->Grid() ? &_page->Grid()->Transform() : &_page->Transform());
+            *_cardSource, Page()->Grid() ? &Page()->Grid()->Transform() : &Page()->Transform());
         card->SceneObject()->SetActive(true);
         _cards.push_back(card);
         if (initialize) {
@@ -121,13 +152,13 @@ public:
 
     // Empty cards from `createCard` until the page holds its minimum and whole rows.
     void FillEmptySlots(const std::function<void()>& createCard) {
-        if (!_page->FillEmptySlots()) {
+        if (!Page()->FillEmptySlots()) {
             return;
         }
         const auto count = [this] {
             return static_cast<int>(_cards.size());
         };
-        while (count() < _page->MinElements() || count() % _page->Columns() != 0) {
+        while (count() < Page()->MinElements() || count() % Page()->Columns() != 0) {
             createCard();
         }
     }
@@ -137,9 +168,9 @@ public:
     template <class Self = InventoryTab>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_cardSource", &Self::_cardSource),
-                          Field("_shouldLoadContent", &Self::_shouldLoadContent),
-                          Field("_page", &Self::_page)};
+        return std::tuple_cat(IInventoryTab::Fields<Self>(),
+                              std::tuple{Field("_cardSource", &Self::_cardSource),
+                                         Field("_shouldLoadContent", &Self::_shouldLoadContent)});
     }
 
 protected:
@@ -159,7 +190,6 @@ protected:
 private:
     Engine::Ref<T> _cardSource;
     bool _shouldLoadContent = true;
-    Engine::Ref<InventoryPage> _page;
     std::vector<Engine::Ref<T>> _cards;
 };
 

@@ -16,14 +16,7 @@ void InventorySelector::Initialize(const std::function<void(EquipmentItemCard&)>
     }
     _cardPressed = _equipmentTab->CardWasPressed.Subscribe(
         [this](EquipmentItemCard& card) { CardPressed(card); });
-    (void)_equipmentTab->TryLoadContent([&cardCreated](EquipmentItemCard& card) {
-        if (card.GetItem()) {
-            card.SceneObject()->SetName("EquipmentCard_" + card.GetItem()->Id());
-        }
-        if (cardCreated) {
-            cardCreated(card);
-        }
-    });
+    (void)_equipmentTab->TryLoadContent(cardCreated);
 }
 
 void InventorySelector::SetTitle(TitleText text) {

@@ -1,4 +1,7 @@
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -6,10 +9,12 @@
 #include "hero_screens/building_skin_card.h"
 #include "hero_screens/craft_resource_counter.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/wardrobe_item_card.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "player/equipment/equipment_services.h"
 
 namespace Game {
 namespace {
@@ -62,6 +67,55 @@ TEST_F(SharedCardsTest, ASkinCardWithoutAnIconForItsSkinHasNoSprite) {
     icon->SetSprite(Engine::Sprite::Create("previous", Engine::Rect{0, 0, 1, 1}));
     card->SetIcon(icon);
     card->Init("golden_sawmill");
+    EXPECT_FALSE(icon->Sprite());
+}
+
+// A wardrobe with a picture of the golden tunic alone.
+class TunicIconWardrobe final : public IWardrobeOutfits {
+public:
+    std::vector<std::string> GetCharacterSelectedOutfitItems(WardrobeCharacterType) const override {
+        return {};
+    }
+
+    bool IsOutfitItem(const std::string&, WardrobeCharacterType) const override { return false; }
+
+    std::optional<std::string> GetOutfitItemSet(const std::string&) const override {
+        return std::nullopt;
+    }
+
+    Engine::Ref<Engine::Sprite> GetItemIcon(const std::string& id) const override {
+        return id == "hero_tunic_gold" ? tunic : Engine::Ref<Engine::Sprite>();
+    }
+
+    void PurchaseItem(const std::string&) override {}
+
+    Engine::Ref<Engine::Sprite> tunic = Engine::Sprite::Create("tunic", Engine::Rect{0, 0, 1, 1});
+};
+
+class TunicIconServices final : public EquipmentServices {
+public:
+    std::shared_ptr<IWardrobeOutfits> Wardrobe() override { return wardrobe; }
+
+    std::shared_ptr<TunicIconWardrobe> wardrobe = std::make_shared<TunicIconWardrobe>();
+};
+
+// The outfit card shows the wardrobe's picture of its item; an item without one, or no wardrobe,
+// leaves no sprite.
+TEST_F(SharedCardsTest, AnOutfitCardShowsTheWardrobesPictureOfItsItem) {
+    auto card = Engine::SceneObject::Create("Card")->AddComponent<WardrobeItemCard>();
+    auto icon =
+        Engine::SceneObject::Create("Icon", card->Transform())->AddComponent<Engine::UI::Image>();
+    card->SetIcon(icon);
+    const auto services = std::make_shared<TunicIconServices>();
+    EquipmentServices::SetCurrent(services);
+    card->Init("hero_tunic_gold");
+    EXPECT_EQ(icon->Sprite(), services->wardrobe->tunic);
+    EXPECT_EQ(card->OutfitId(), "hero_tunic_gold");
+    card->Init("princess_hair_bun");
+    EXPECT_FALSE(icon->Sprite());
+    card->Init("hero_tunic_gold");
+    EquipmentServices::SetCurrent(nullptr);
+    card->Init("hero_tunic_gold");
     EXPECT_FALSE(icon->Sprite());
 }
 

@@ -4,6 +4,13 @@
 #include <utility>
 
 #include "host/app_host/app_host.h"
+#include "hud/tutorial_controller.h"
+#include "hud/tutorial_overlays.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "ui/widgets/localization/in_memory_localization_provider.h"
 #include "ui/widgets/localization/localization_service_config.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
@@ -22,6 +29,30 @@ EnglishTextsTest::EnglishTextsTest(std::map<std::string, std::string> strings) {
         auto config = std::make_shared<Localization::LocalizationServiceConfig>();
         config->SetLocalizationProvider(provider);
         Localization::LocalizationServiceModuleExtensions::AddLocalizationService(builder, config);
+    });
+}
+
+RecordedTutorialPointer::RecordedTutorialPointer() {
+    Engine::ComponentTypes::Register<ClickTutorial>();
+    Engine::ComponentTypes::Register<TutorialController>();
+    const auto layer = Engine::SceneObject::Create("Tutorials");
+    layer->SetActive(false);
+    layer->AddComponent<Engine::UI::RectTransform>();
+    const auto canvas = layer->AddComponent<Engine::UI::Canvas>();
+    const auto pointer = Engine::SceneObject::Create("ClickPointer");
+    pointer->Transform().SetParent(&layer->Transform(), false);
+    pointer->AddComponent<Engine::UI::RectTransform>();
+    const auto click = pointer->AddComponent<ClickTutorial>();
+    click->SetParts(
+        {.image = pointer->AddComponent<Engine::UI::Image>(), .handNormal = {}, .handPress = {}});
+    layer->AddComponent<TutorialController>()->SetParts({.canvas = canvas,
+                                                         .shade = {},
+                                                         .clickTutorial = click,
+                                                         .slideTutorial = {},
+                                                         .lockTutorial = {}});
+    layer->SetActive(true);
+    _shown = ClickTutorial::Changed().Subscribe([this](const std::optional<std::string>& target) {
+        pointers.push_back(target ? *target : "hidden");
     });
 }
 

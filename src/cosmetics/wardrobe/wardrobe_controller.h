@@ -118,7 +118,7 @@ public:
     bool IsOutfitItem(const std::string& itemId,
                       WardrobeCharacterType characterType) const override;
     // None without the content (or such a picture).
-    Engine::Ref<Engine::Sprite> GetItemIcon(const std::string& itemId) const;
+    Engine::Ref<Engine::Sprite> GetItemIcon(const std::string& itemId) const override;
 
     // Changes.
     void SwitchSelectedItem(const std::string& itemId, WardrobeCharacterType characterType);

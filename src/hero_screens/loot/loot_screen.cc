@@ -66,6 +66,8 @@ void LootScreen::SetViews(Views views) {
     _flash = std::move(views.flash);
     _equipmentCardTemplate = std::move(views.equipmentCardTemplate);
     _backpackCardTemplate = std::move(views.backpackCardTemplate);
+    _wardrobeItemCardTemplate = std::move(views.wardrobeItemCardTemplate);
+    _buildingSkinCardTemplate = std::move(views.buildingSkinCardTemplate);
     _resourceCardTemplate = std::move(views.resourceCardTemplate);
 }
 
@@ -113,6 +115,12 @@ void LootScreen::Init(const Parameters& parameters) {
     for (const std::string& id : parameters.Backpacks) {
         AddBackpackCard(id);
     }
+    for (const std::string& id : parameters.WardrobeItems) {
+        AddIdCard(_wardrobeItemCardTemplate, id);
+    }
+    for (const std::string& id : parameters.BuildingSkins) {
+        AddIdCard(_buildingSkinCardTemplate, id);
+    }
     for (const auto& [type, count] : parameters.Resources) {
         if (count > 0) {
             AddResourceCard(type, count,
@@ -159,6 +167,16 @@ void LootScreen::AddBackpackCard(const std::string& id) {
     _items.push_back(card->SceneObject());
 }
 
+template <class TCard>
+void LootScreen::AddIdCard(const Engine::Ref<TCard>& source, const std::string& id) {
+    if (!source || id.empty()) {
+        return;
+    }
+    Engine::Ref<TCard> card = CopyUnder(source, _grid);
+    card->Init(id);
+    _items.push_back(card->SceneObject());
+}
+
 void LootScreen::AddResourceCard(ResourceType type, int count, bool lucky) {
     if (!_resourceCardTemplate) {
         return;
@@ -177,6 +195,8 @@ void LootScreen::InitContent(const IProduct& product) {
                                                          equipment->Level()));
     } else if (const auto* backpack = dynamic_cast<const BackpackProduct*>(&product)) {
         AddBackpackCard(backpack->Id());
+    } else if (const auto* outfit = dynamic_cast<const OutfitProduct*>(&product)) {
+        AddIdCard(_wardrobeItemCardTemplate, outfit->Id());
     } else if (const auto* resource = dynamic_cast<const ResourceProduct*>(&product)) {
         AddResourceCard(resource->Type(), resource->Amount(), false);
     } else if (const auto* chest = dynamic_cast<const ChestProduct*>(&product)) {

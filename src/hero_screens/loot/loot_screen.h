@@ -1,11 +1,11 @@
 #pragma once
 
-// The plain reward screen: a titled grid of reward cards (equipment, backpacks, resources, the
-// contents of one product) that bounce in one after another; a tap anywhere closes it with no
-// result once the cards are in. The screen grants nothing except the bonus loot: when the
-// opener asks for it and the settings have a bonus setup, a ticket or a rewarded video rolls the
-// bonus, adds it to the player's storage ("LootBonus", over the cap) at once, flashes and shows
-// it on the same screen under the purple "loot_bonus_key" title; the button never shows again
+// The plain reward screen: a titled grid of reward cards (equipment, backpacks, outfits, building
+// skins, resources, the contents of one product) that bounce in one after another; a tap anywhere
+// closes it with no result once the cards are in. The screen grants nothing except the bonus loot:
+// when the opener asks for it and the settings have a bonus setup, a ticket or a rewarded video
+// rolls the bonus, adds it to the player's storage ("LootBonus", over the cap) at once, flashes and
+// shows it on the same screen under the purple "loot_bonus_key" title; the button never shows again
 // in that opening.
 //
 //     LootScreen::Show(LootScreen::Parameters{.Title = title, .Product = product});
@@ -18,8 +18,10 @@
 #include <vector>
 
 #include "hero_screens/backpack_card.h"
+#include "hero_screens/building_skin_card.h"
 #include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/loot/loot_screen_opening.h"
+#include "hero_screens/wardrobe_item_card.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -63,6 +65,8 @@ public:
         Engine::Ref<Engine::UI::Image> flash;
         Engine::Ref<EquipmentItemCard> equipmentCardTemplate;
         Engine::Ref<BackpackCard> backpackCardTemplate;
+        Engine::Ref<WardrobeItemCard> wardrobeItemCardTemplate;
+        Engine::Ref<BuildingSkinCard> buildingSkinCardTemplate;
         Engine::Ref<LootResourceIndicator> resourceCardTemplate;
     };
 
@@ -97,6 +101,8 @@ public:
                           Field("_flash", &Self::_flash),
                           Field("_equipmentCardTemplate", &Self::_equipmentCardTemplate),
                           Field("_backpackCardTemplate", &Self::_backpackCardTemplate),
+                          Field("_wardrobeItemCardTemplate", &Self::_wardrobeItemCardTemplate),
+                          Field("_buildingSkinCardTemplate", &Self::_buildingSkinCardTemplate),
                           Field("_resourceCardTemplate", &Self::_resourceCardTemplate)};
     }
 
@@ -109,6 +115,9 @@ protected:
 private:
     void AddEquipmentCard(const std::shared_ptr<EquipmentItem>& item);
     void AddBackpackCard(const std::string& id);
+    // A copy of `source` showing `id` (outfit or skin cards); nothing for an empty id.
+    template <class TCard>
+    void AddIdCard(const Engine::Ref<TCard>& source, const std::string& id);
     void AddResourceCard(ResourceType type, int count, bool lucky);
     void InitContent(const IProduct& product);
     void Reveal(bool animatedRoot);
@@ -126,6 +135,8 @@ private:
     Engine::Ref<Engine::UI::Image> _flash;
     Engine::Ref<EquipmentItemCard> _equipmentCardTemplate;
     Engine::Ref<BackpackCard> _backpackCardTemplate;
+    Engine::Ref<WardrobeItemCard> _wardrobeItemCardTemplate;
+    Engine::Ref<BuildingSkinCard> _buildingSkinCardTemplate;
     Engine::Ref<LootResourceIndicator> _resourceCardTemplate;
 
     std::vector<Engine::Ref<Engine::SceneObject>> _items;

@@ -27,6 +27,9 @@ struct LootScreenParameters {
     // In the order the cards show.
     std::vector<std::pair<ResourceType, int>> Resources;
     std::vector<std::string> Backpacks;
+    // Outfit item and building skin ids; an empty one gets no card.
+    std::vector<std::string> WardrobeItems;
+    std::vector<std::string> BuildingSkins;
     bool ShowBonusLootButton = false;
     std::vector<ResourceType> LuckyResources;
     std::shared_ptr<IProduct> Product;

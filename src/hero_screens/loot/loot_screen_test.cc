@@ -97,6 +97,10 @@ protected:
             } else if (const auto backpack = item->GetComponent<BackpackCard>()) {
                 cards.push_back("Backpack "
                                 + (backpack->ID() ? *backpack->ID() : std::string("?")));
+            } else if (const auto outfit = item->GetComponent<WardrobeItemCard>()) {
+                cards.push_back("Outfit " + outfit->OutfitId());
+            } else if (const auto skin = item->GetComponent<BuildingSkinCard>()) {
+                cards.push_back("Skin " + skin->SkinId());
             } else if (const auto resource = item->GetComponent<LootResourceIndicator>()) {
                 const bool lucky = item->Transform().Find("LuckyMark")->SceneObject()->ActiveSelf();
                 cards.push_back(std::string(Runtime::EnumName(resource->GetResourceType())) + " "
@@ -158,6 +162,22 @@ TEST_F(LootScreenTest, TheCardsComeInTheirOrderAndATapCloses) {
     StepFrames(3, 0.1f);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(closedEmpty);
+}
+
+// Outfits and building skins follow the backpacks, before the resources, one card per id that
+// is not empty; an outfit product shows its outfit's card.
+TEST_F(LootScreenTest, OutfitsAndSkinsComeBetweenBackpacksAndResources) {
+    LootScreen::Parameters parameters;
+    parameters.Backpacks = {"sack"};
+    parameters.WardrobeItems = {"", "hero_tunic_gold"};
+    parameters.BuildingSkins = {"mill_gold", ""};
+    parameters.Resources = {{Wood, 3}};
+    parameters.Product = std::make_shared<OutfitProduct>("princess_hair_bun", nullptr);
+    auto screen = Open(parameters);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Cards(*screen),
+              (std::vector<std::string>{"Backpack sack", "Outfit hero_tunic_gold", "Skin mill_gold",
+                                        "Wood 3", "Outfit princess_hair_bun"}));
 }
 
 TEST_F(LootScreenTest, WithoutCardsATapClosesAtOnce) {

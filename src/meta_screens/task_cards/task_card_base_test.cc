@@ -9,8 +9,7 @@
 
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
-#include "hud/tutorial_controller.h"
-#include "hud/tutorial_overlays.h"
+#include "hud/hud_test_support.h"
 #include "meta_screens/task_cards/task_card.h"
 #include "meta_screens/task_cards/task_card_intro.h"
 #include "meta_screens/task_cards/task_card_settings.h"
@@ -137,33 +136,12 @@ class TaskCardRewardPointerTest : public TaskCardBaseTest {
 protected:
     TaskCardRewardPointerTest() {
         Engine::UI::RegisterComponentTypes();
-        Engine::ComponentTypes::Register<ClickTutorial>();
-        Engine::ComponentTypes::Register<TutorialController>();
         save->SetCurrentLocation("Level", TravelType::ForceTravel, "");
         Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
-        const auto layer = Engine::SceneObject::Create("Tutorials");
-        layer->SetActive(false);
-        layer->AddComponent<Engine::UI::RectTransform>();
-        const auto canvas = layer->AddComponent<Engine::UI::Canvas>();
-        const auto pointer = Child(layer, "ClickPointer");
-        const auto click = pointer->AddComponent<ClickTutorial>();
-        click->SetParts({.image = pointer->AddComponent<Engine::UI::Image>(),
-                         .handNormal = {},
-                         .handPress = {}});
-        layer->AddComponent<TutorialController>()->SetParts({.canvas = canvas,
-                                                             .shade = {},
-                                                             .clickTutorial = click,
-                                                             .slideTutorial = {},
-                                                             .lockTutorial = {}});
-        layer->SetActive(true);
-        shown =
-            ClickTutorial::Changed().Subscribe([this](const std::optional<std::string>& target) {
-                pointers.push_back(target ? *target : "hidden");
-            });
     }
 
-    std::vector<std::string> pointers;
-    Runtime::ScopedSubscription shown;
+    Testing::RecordedTutorialPointer tutorial;
+    std::vector<std::string>& pointers = tutorial.pointers;
 };
 
 TEST(TaskCardSettingsTest, TheBuiltInAssetHoldsOneColourSetOfEveryType) {

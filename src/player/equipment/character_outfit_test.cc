@@ -30,6 +30,8 @@ public:
                && (id == "blue" || id == "green" || id == "pirate_hat" || id == "crown");
     }
 
+    Engine::Ref<Engine::Sprite> GetItemIcon(const std::string&) const override { return {}; }
+
     std::optional<std::string> GetOutfitItemSet(const std::string& id) const override {
         const auto found = sets.find(id);
         return found != sets.end() ? std::optional(found->second) : std::nullopt;

@@ -13,10 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ref.h"
 #include "platform/runtime/event.h"
 #include "resources/resource_type.h"
 #include "save/wardrobe_data.h"
 #include "settings/iap_store_bundle_type.h"
+
+namespace Engine {
+class Sprite;
+}
 
 namespace Game {
 
@@ -53,6 +58,9 @@ public:
 
     // The id of the outfit set the item belongs to; none for an item of no set.
     virtual std::optional<std::string> GetOutfitItemSet(const std::string& id) const = 0;
+
+    // The item's picture; none while the wardrobe's content lacks it.
+    virtual Engine::Ref<Engine::Sprite> GetItemIcon(const std::string& id) const = 0;
 
     // The grant of an item, however it was obtained: owned and new for every character that has
     // it.
