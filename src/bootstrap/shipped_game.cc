@@ -7,6 +7,7 @@
 #include "bootstrap/bootstrap.h"
 #include "bootstrap/shipped_seams.h"
 #include "buildings/buildings_component_types.h"
+#include "cheats/cheats_component_types.h"
 #include "clans/clans_component_types.h"
 #include "clans/screens/clans_screens_component_types.h"
 #include "content/game/downloading_screen.h"
@@ -98,6 +99,7 @@ void RegisterShippedComponentTypes() {
     RegisterMissionComponentTypes();
     RegisterWorldComponentTypes();
     RegisterDevConsoleDebugComponentTypes();
+    RegisterCheatsComponentTypes();
     RegisterWorldViewComponentTypes();
     RegisterPlayerComponentTypes();
     RegisterEnemyComponentTypes();

@@ -1,0 +1,18 @@
+#include "cheats/cheats_component_types.h"
+
+#include "cheats/god_mode_buttons.h"
+#include "cheats/heal_button.h"
+#include "cheats/hero_cheats.h"
+#include "platform/engine/component_types.h"
+
+namespace Game {
+
+void RegisterCheatsComponentTypes() {
+    Engine::ComponentTypes::Register<PlayerGodModeButton>();
+    Engine::ComponentTypes::Register<EnemyGodModeButton>();
+    Engine::ComponentTypes::Register<HealButton>();
+    Engine::ComponentTypes::Register<UpdatePlayerStatsButton>();
+    Engine::ComponentTypes::Register<WarpPlayerCharacter>();
+}
+
+}  // namespace Game
