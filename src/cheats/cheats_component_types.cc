@@ -3,7 +3,9 @@
 #include "cheats/god_mode_buttons.h"
 #include "cheats/heal_button.h"
 #include "cheats/hero_cheats.h"
+#include "cheats/resource_test_spawner.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/grid.h"
 
 namespace Game {
 
@@ -13,6 +15,8 @@ void RegisterCheatsComponentTypes() {
     Engine::ComponentTypes::Register<HealButton>();
     Engine::ComponentTypes::Register<UpdatePlayerStatsButton>();
     Engine::ComponentTypes::Register<WarpPlayerCharacter>();
+    Engine::ComponentTypes::Register<ResourceTestSpawner>();
+    Engine::ComponentTypes::Register<Engine::Grid>();
 }
 
 }  // namespace Game
