@@ -1,5 +1,6 @@
 #include "cheats/cheats_component_types.h"
 
+#include "cheats/drop_source.h"
 #include "cheats/god_mode_buttons.h"
 #include "cheats/heal_button.h"
 #include "cheats/hero_cheats.h"
@@ -16,6 +17,7 @@ void RegisterCheatsComponentTypes() {
     Engine::ComponentTypes::Register<UpdatePlayerStatsButton>();
     Engine::ComponentTypes::Register<WarpPlayerCharacter>();
     Engine::ComponentTypes::Register<ResourceTestSpawner>();
+    Engine::ComponentTypes::Register<DropSource>();
     Engine::ComponentTypes::Register<Engine::Grid>();
 }
 

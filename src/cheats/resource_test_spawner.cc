@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "level/objects/equipment_resource.h"
 #include "level/objects/resource.h"
 #include "level/objects/tool_resource.h"
 #include "platform/engine/grid.h"
@@ -24,6 +25,8 @@ constexpr ResourceBehaviourType kTestDrop =
 constexpr std::array kFish{ResourceType::BlueCrab, ResourceType::Crab,    ResourceType::FireFish,
                            ResourceType::Herring,  ResourceType::Octopus, ResourceType::Salmon,
                            ResourceType::Shrims,   ResourceType::Squid,   ResourceType::Tuna};
+
+constexpr std::array kEquipment{"golden_helmet_new", "steel_shield_02_new", "bow_03", "katana_06"};
 
 constexpr std::array kTools{
     UpgradeType::Axe,          UpgradeType::FishingRod, UpgradeType::HuntTool,
@@ -102,6 +105,18 @@ void ResourceTestSpawner::SpawnFish() {
 Engine::Routine ResourceTestSpawner::SpawnFishRoutine() {
     for (ResourceType type : kFish) {
         Keep(Resource::CreateDrop(type, Transform().Position(), 1, kTestDrop, Placement));
+        co_yield Engine::WaitForSeconds{_delay};
+    }
+    _routine = {};
+}
+
+void ResourceTestSpawner::SpawnSomeEquipment() {
+    Run(SpawnSomeEquipmentRoutine());
+}
+
+Engine::Routine ResourceTestSpawner::SpawnSomeEquipmentRoutine() {
+    for (const char* id : kEquipment) {
+        Keep(EquipmentResource::Create(id, Transform().Position(), Placement, kTestDrop));
         co_yield Engine::WaitForSeconds{_delay};
     }
     _routine = {};

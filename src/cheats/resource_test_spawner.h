@@ -1,11 +1,11 @@
 #pragma once
 
 // A test scene's pickup spawner: it drops every resource kind the resource factory has, the
-// fish, coins or the tools one by one at its own position, `_delay` seconds apart, flies one of
-// each resource kind to its transfer target, lays what it spawned out on a grid and removes it
-// again. One routine runs at a time: starting another stops it where it is, and what either
-// spawned stays in the list until DestroyResources. Drops are neither collected by themselves
-// nor destroyed ("test").
+// fish, coins, some equipment or the tools one by one at its own position, `_delay` seconds apart,
+// flies one of each resource kind to its transfer target, lays what it spawned out on a grid and
+// removes it again. One routine runs at a time: starting another stops it where it is, and what
+// either spawned stays in the list until DestroyResources. Drops are neither collected by
+// themselves nor destroyed ("test").
 
 #include <cstdint>
 #include <tuple>
@@ -34,6 +34,7 @@ public:
     // 20 money in a set of five drops, at once.
     void SpawnCoins();
     void SpawnFish();
+    void SpawnSomeEquipment();
     void SpawnTools();
     // Nothing without a transfer target.
     void TransferTest();
@@ -58,6 +59,7 @@ private:
     void Run(Engine::Routine routine);
     Engine::Routine SpawnAllRoutine();
     Engine::Routine SpawnFishRoutine();
+    Engine::Routine SpawnSomeEquipmentRoutine();
     Engine::Routine SpawnToolsRoutine();
     Engine::Routine TransferRoutine();
     // Keeps a made drop; none is passed over.
