@@ -5,6 +5,7 @@
 
 #include "ai/enemies/enemy_component_types.h"
 #include "bootstrap/bootstrap.h"
+#include "bootstrap/debug_ui_progress_controllers.h"
 #include "bootstrap/shipped_seams.h"
 #include "buildings/buildings_component_types.h"
 #include "cheats/cheats_component_types.h"
@@ -100,6 +101,7 @@ void RegisterShippedComponentTypes() {
     RegisterWorldComponentTypes();
     RegisterDevConsoleDebugComponentTypes();
     RegisterCheatsComponentTypes();
+    RegisterDebugUiProgressControllers();
     RegisterWorldViewComponentTypes();
     RegisterPlayerComponentTypes();
     RegisterEnemyComponentTypes();
