@@ -6,6 +6,7 @@
 #include "cheats/heal_button.h"
 #include "cheats/hero_cheats.h"
 #include "cheats/resource_test_spawner.h"
+#include "cheats/round_positions.h"
 #include "devconsole/debug/debug_ui_fields.h"
 #include "hud/ui_flare_fx.h"
 #include "platform/engine/component_types.h"
@@ -25,6 +26,7 @@ void RegisterCheatsComponentTypes() {
     Engine::ComponentTypes::Register<WarpPlayerCharacter>();
     Engine::ComponentTypes::Register<ResourceTestSpawner>();
     Engine::ComponentTypes::Register<DropSource>();
+    Engine::ComponentTypes::Register<RoundPositions>();
     Engine::ComponentTypes::Register<UILevelSelector>();
     Engine::ComponentTypes::Register<UIUpgradeController>();
     Engine::ComponentTypes::Register<UIIslandCellManager>();

@@ -7,6 +7,7 @@
 #include "cheats/god_mode_buttons.h"
 #include "cheats/heal_button.h"
 #include "cheats/hero_cheats.h"
+#include "cheats/round_positions.h"
 #include "hud/ui_flare_fx.h"
 #include "platform/engine/color.h"
 #include "platform/engine/component_types.h"
@@ -193,6 +194,16 @@ TEST_F(CheatsTest, TheWarpPutsTheHeroOnItsSpot) {
     const Engine::Vector3 position = _hero->Transform().Position();
     EXPECT_FLOAT_EQ(position.x, 3);
     EXPECT_FLOAT_EQ(position.z, 4);
+}
+
+TEST_F(CheatsTest, TheRoundPositionsKeepTheirTilesFromTheScene) {
+    auto holder = Place(R"({"id": 1, "name": "Round", "components": [
+            {"id": 2, "type": "Game.RoundPositions", "fields": {"_tiles": [3, 4]}}]},
+        {"id": 3, "name": "Tile_1", "parent": 1}, {"id": 4, "name": "Tile_2", "parent": 1})");
+    const auto& tiles = holder->GetComponent<RoundPositions>()->Tiles();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(tiles[0]->Name(), "Tile_1");
+    EXPECT_EQ(tiles[1]->Name(), "Tile_2");
 }
 
 }  // namespace CheatsTest
