@@ -29,6 +29,7 @@
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/random.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/guid.h"
@@ -136,14 +137,6 @@ std::shared_ptr<Console::StringDropdown> AddIdsDropdown(Console::IConsoleContain
         dropdown->SetSelectedItemIndex(0);
     }
     return dropdown;
-}
-
-// A resource receiver's storage gets its whole price; other receivers have none.
-void UnlockReceiver(IslandReceiver* receiver) {
-    const auto* resources = dynamic_cast<IslandResourceReceiver*>(receiver);
-    if (resources != nullptr && resources->Receiver()) {
-        resources->Receiver()->Unlock();
-    }
 }
 
 // Bought and marked new, not put on.
@@ -593,6 +586,20 @@ void GameplayConsoleWindow::UnlockAllInventoryItemsOfType(ItemRarity rarity, int
                                                           EquipmentItemType type) {
     for (const std::string& id : GetInventoryItemIds(type)) {
         AddInventoryItem(id, rarity, level);
+    }
+}
+
+void GameplayConsoleWindow::UnlockReceiver(IslandReceiver* receiver) {
+    const auto* resources = dynamic_cast<IslandResourceReceiver*>(receiver);
+    if (resources != nullptr && resources->Receiver()) {
+        resources->Receiver()->Unlock();
+    }
+}
+
+void GameplayConsoleWindow::AddAllRaritiesOf(const std::string& id) {
+    for (const auto& member : Runtime::EnumMembers<ItemRarity>()) {
+        const int cap = std::max(GameSettings::Get().GetItemLevelCap(member.value), 1);
+        AddInventoryItem(id, member.value, Engine::Random::Range(1, Runtime::SafePlus(cap, 1)));
     }
 }
 

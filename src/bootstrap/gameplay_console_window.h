@@ -54,6 +54,7 @@ class IntInputField;
 namespace Game {
 
 class CharacterPetController;
+class IslandReceiver;
 
 class GameplayConsoleWindow final : public Halden::DevConsole::CustomConsoleWindow,
                                     public Halden::DevConsole::IConsoleOpeningHandler {
@@ -74,6 +75,10 @@ public:
     static void AddInventoryItem(const std::string& id, ItemRarity rarity, int level);
     static void UnlockAllInventoryItems(ItemRarity rarity, int level);
     static void UnlockAllInventoryItemsOfType(ItemRarity rarity, int level, EquipmentItemType type);
+    // A resource receiver's storage gets its whole price; other receivers have none.
+    static void UnlockReceiver(IslandReceiver* receiver);
+    // The item once in every rarity, each at a level drawn from 1 to the rarity's level cap.
+    static void AddAllRaritiesOf(const std::string& id);
 
     // The backpacks in collection order; the wardrobe's outfit items, each once, characters in
     // settings order and each in its sets' order.

@@ -1,5 +1,6 @@
 #include "bootstrap/gameplay_console_window.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "bootstrap/debug_ui_progress_controllers.h"
 #include "buildings/upgrade_controller.h"
 #include "devconsole/console_controls.h"
 #include "devconsole/console_dropdowns.h"
@@ -18,7 +20,12 @@
 #include "missions/story/missions_manager.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/dropdown.h"
+#include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
@@ -328,6 +335,50 @@ TEST_F(GameplayConsoleWindowTest, WithoutALevelTheWindowTakesNoInput) {
     window.OnConsoleOpening();
     EXPECT_FALSE(window.Interactable());
     EXPECT_FALSE(Button(window, "Unlock All").InteractableInHierarchy());
+}
+
+// The debug panel's inventory controller lists the equipment ids; its buttons add the chosen
+// item once per rarity, or a Common level-1 item of each id. The progress controller's "unlock
+// all", with the inventory controller set, grants the items and equips the default weapon.
+TEST_F(GameplayConsoleWindowTest, TheDebugPanelsControllersGoThroughTheUnlockSteps) {
+    Engine::UI::RegisterComponentTypes();
+    RegisterDebugUiProgressControllers();
+    const auto panel = Engine::SceneFile::Parse("Panel.json", R"({"objects": [
+            {"id": 1, "name": "Panel", "components": [
+                {"id": 2, "type": "Engine.UI.Dropdown"}, {"id": 3, "type": "Engine.UI.Button"},
+                {"id": 4, "type": "Game.UIInventoryController", "fields": {
+                    "_inventorySelector": 2, "_getItemButton": 3}},
+                {"id": 5, "type": "Engine.UI.Button"},
+                {"id": 6, "type": "Game.UIGameProgressController", "fields": {
+                    "_unlockAllButton": 5, "_inventoryController": 4}}]}]})")
+                           ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr)
+                           .front();
+    auto dropdown = panel->GetComponent<Engine::UI::Dropdown>();
+    std::vector<std::string> options;
+    for (const auto& option : *dropdown->Options()) {
+        options.push_back(option->text);
+    }
+    EXPECT_THAT(options, ElementsAre("sword", "cap", "axe"));
+    dropdown->SetValue(1);
+    panel->GetComponentsInChildren<Engine::UI::Button>()[0]->OnClick.Raise();
+    const auto rarities = Runtime::EnumMembers<ItemRarity>();
+    const auto& items = SaveArea<EquipmentArea>(save)->GetInventory();
+    ASSERT_EQ(items.size(), rarities.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i]->Id(), "cap");
+        EXPECT_EQ(items[i]->Rarity(), rarities[i].value);
+        EXPECT_GE(items[i]->StoredLevel(), 1);
+        EXPECT_LE(items[i]->StoredLevel(),
+                  std::max(GameSettings::Get().GetItemLevelCap(rarities[i].value), 1));
+    }
+
+    panel->GetComponentsInChildren<Engine::UI::Button>()[1]->OnClick.Raise();
+    const std::vector<std::string> inventory = Inventory();
+    ASSERT_GE(inventory.size(), 3u);
+    EXPECT_THAT(std::vector<std::string>(inventory.end() - 3, inventory.end()),
+                ElementsAre("sword Common 1", "cap Common 1", "axe Common 1"));
+    const auto& equipment = *SaveArea<EquipmentArea>(save);
+    EXPECT_EQ(equipment.GetEquippedItem(EquipmentItemType::Weapon)->Id(), "axe");
 }
 
 }  // namespace

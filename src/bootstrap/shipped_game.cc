@@ -5,8 +5,10 @@
 
 #include "ai/enemies/enemy_component_types.h"
 #include "bootstrap/bootstrap.h"
+#include "bootstrap/debug_ui_progress_controllers.h"
 #include "bootstrap/shipped_seams.h"
 #include "buildings/buildings_component_types.h"
+#include "cheats/cheats_component_types.h"
 #include "clans/clans_component_types.h"
 #include "clans/screens/clans_screens_component_types.h"
 #include "content/game/downloading_screen.h"
@@ -98,6 +100,8 @@ void RegisterShippedComponentTypes() {
     RegisterMissionComponentTypes();
     RegisterWorldComponentTypes();
     RegisterDevConsoleDebugComponentTypes();
+    RegisterCheatsComponentTypes();
+    RegisterDebugUiProgressControllers();
     RegisterWorldViewComponentTypes();
     RegisterPlayerComponentTypes();
     RegisterEnemyComponentTypes();

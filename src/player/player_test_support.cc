@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "platform/engine/application_paths.h"
 #include "platform/engine/layers.h"
@@ -10,6 +12,7 @@
 #include "platform/engine/navigation/planar_navigation.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/random.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -21,6 +24,8 @@
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_remote_config.h"
 #include "testing/source_tree.h"
+#include "world/location.h"
+#include "world/location_setup_services.h"
 
 namespace Game::Testing {
 
@@ -214,6 +219,7 @@ PlayerTest::PlayerTest() {
 }
 
 PlayerTest::~PlayerTest() {
+    LocationSetupServices::SetCurrent(nullptr);
     PlayerServices::SetCurrent(nullptr);
     Engine::Random::SetGenerator(nullptr);
     Engine::ApplicationPaths::Reset();
@@ -228,6 +234,36 @@ void PlayerTest::AddGroundAndCamera() {
     surface->BuildNavMesh();
     _camera = Engine::SceneObject::Create("Camera");
     services->camera = &_camera->Transform();
+}
+
+namespace {
+
+// The level's start places this hero.
+class HeroSetup final : public LocationSetupServices {
+public:
+    explicit HeroSetup(Engine::Ref<PlayerCharacter> hero) : _hero(std::move(hero)) {}
+
+    Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType) override {
+        return _hero;
+    }
+
+private:
+    Engine::Ref<PlayerCharacter> _hero;
+};
+
+}  // namespace
+
+Engine::Ref<PlayerCharacter> PlayerTest::SpawnHeroOnIsland() {
+    AddGroundAndCamera();
+    auto hero = InactiveHero();
+    hero->SceneObject()->SetActive(true);
+    LocationSetupServices::SetCurrent(std::make_shared<HeroSetup>(hero));
+    Engine::SceneManager::AddSceneToApplication("Island", [](Engine::Scene scene) {
+        Engine::SceneObject::Create("Level", scene)->AddComponent<Location>();
+    });
+    (void)Engine::SceneManager::LoadSceneAsync("Island", Engine::LoadSceneMode::Additive);
+    StepFrames(3, 0.02f);
+    return hero;
 }
 
 Engine::Ref<PlayerCharacter> InactiveHero(Engine::Transform* parent) {

@@ -159,6 +159,10 @@ protected:
     // a game camera at the origin looking along +z, so stick directions are world directions.
     void AddGroundAndCamera();
 
+    // Adds the ground and camera, then loads the level "Island" additively, whose start places
+    // an active InactiveHero; the test asserts that it was spawned.
+    Engine::Ref<PlayerCharacter> SpawnHeroOnIsland();
+
     // InactiveHero, for the fixture's tests.
     static Engine::Ref<PlayerCharacter> NewInactiveHero(Engine::Transform* parent = nullptr) {
         return InactiveHero(parent);

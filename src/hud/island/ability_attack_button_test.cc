@@ -20,7 +20,6 @@
 #include "save/game_save_services.h"
 #include "save/save_test_support.h"
 #include "world/location.h"
-#include "world/location_setup_services.h"
 
 namespace Game {
 namespace {
@@ -37,19 +36,6 @@ public:
 
     Lines made;
     bool refuse = false;
-};
-
-// The level's start places this hero.
-class HeroSetup final : public LocationSetupServices {
-public:
-    explicit HeroSetup(Engine::Ref<PlayerCharacter> hero) : _hero(std::move(hero)) {}
-
-    Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType) override {
-        return _hero;
-    }
-
-private:
-    Engine::Ref<PlayerCharacter> _hero;
 };
 
 // A save, settings where a full charge is 100 and FireRing charges 10 a second, the HUD's button
@@ -71,7 +57,6 @@ protected:
     }
 
     ~AbilityAttackButtonTest() override {
-        LocationSetupServices::SetCurrent(nullptr);
         GameSaveServices::SetCurrent(nullptr);
         AbilityAttackButton::SetDevelopmentAbilityAttackType(AbilityAttackType::None);
     }
@@ -96,15 +81,7 @@ protected:
     }
 
     void SpawnHero() {
-        AddGroundAndCamera();
-        auto hero = NewInactiveHero();
-        hero->SceneObject()->SetActive(true);
-        LocationSetupServices::SetCurrent(std::make_shared<HeroSetup>(hero));
-        Engine::SceneManager::AddSceneToApplication("Island", [](Engine::Scene scene) {
-            Engine::SceneObject::Create("Level", scene)->AddComponent<Location>();
-        });
-        (void)Engine::SceneManager::LoadSceneAsync("Island", Engine::LoadSceneMode::Additive);
-        StepFrames(3, 0.02f);
+        SpawnHeroOnIsland();
         ASSERT_TRUE(Location::WasPlayerSpawned());
     }
 
