@@ -5566,6 +5566,7 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     # the day's missions (the coins mission the premium tier's). Its middle-sized screen is not
     # there yet, so nothing opens. The fair's meadow on the way to the north grove holds a
     # balloon, which the hero walking across picks up into the bag: a point of the fair's pass.
+    # The fair's looks put up its stall at the meadow's edge once the fair runs.
     # The grove's wood counts for the fair's wood mission, which completes at ten.
     start_time_server
     echo 1806742800 >"$scratch/time"
@@ -5589,6 +5590,8 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         '"resource":"EventBalloon","amount":1,"amount_total":0,"source":"event_resource_spawn"' \
         'Analytics: event_pass_mission_done {"eventId":"spring_fair","missionId":"collect_wood_event"}' \
         "live event spring_fair: mission collect_wood_event 10/10, done"
+    expect_in_order "Event UI content download completed: spring_fair" \
+        "Event content FairStallSpot (spring_fair): placed FairStall"
     expect_log "Script summary: 'PlayerStorage' holds EventBalloon 1, Wood 10."
     expect_log "Script: 0 screens opened, every one closed."
     # The calendar of the configured events at the server's clock: only the fair runs, in its
