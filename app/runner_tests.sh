@@ -5619,6 +5619,20 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Level_FairBalloonMeadow"'
     ;;
+GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
+    # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth
+    # choice (on a day without the fair it offers three: the flag editor's own test).
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/flag_editor_fair.json"
+    expect_in_order "Event UI content download completed: spring_fair" \
+        "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
+        "Screen: HavenloftScreen opens." \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 5 (shown), Emblem 4, Pattern 2.' \
+        "Flag editor: closes, the changes cancelled."
+    expect_no_log "scripted condition" "the fair's emblem condition was not read"
+    ;;
 GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     # On the server's 2 June the summer festival runs: once its looks are downloaded it starts,
     # with the day's first missions (the predefined pack, its last the premium tier's), and its
