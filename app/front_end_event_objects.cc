@@ -5,6 +5,7 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "events/game_event_full_screen_vfx.h"
+#include "level/objects/game_event_content_view_object.h"
 #include "level/objects/game_event_object_visibility.h"
 #include "platform/engine/find_objects.h"
 #include "platform/runtime/enum_traits.h"
@@ -15,7 +16,9 @@ namespace Game {
 namespace {
 
 // "Event object SpringDropsEggBasket (spring_drops): shown", as each one's state changes, and the
-// running event's weather: "Event weather: Snow falls on Level.", "... stops on Hub.".
+// running event's weather: "Event weather: Snow falls on Level.", "... stops on Hub.", and the
+// objects its looks put at the level's spots: "Event content FairStallSpot (spring_fair): placed
+// FairStall", "... removed".
 class GameEventObjectsWatch {
 public:
     explicit GameEventObjectsWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -36,9 +39,25 @@ public:
             }
         }
         LookAtWeather();
+        LookAtContentObjects();
     }
 
 private:
+    void LookAtContentObjects() {
+        for (const auto& spot : Engine::FindObjectsByType<GameEventContentViewObject>(
+                 Engine::FindObjectsInactive::Exclude)) {
+            const auto& placed = spot->Instance();
+            const std::string shown = placed && placed->ActiveInHierarchy() ? placed->Name() : "";
+            const std::string name = spot->SceneObject()->Name() + " (" + spot->GameEventId() + ")";
+            const auto known = _placed.find(name);
+            if (known == _placed.end() ? !shown.empty() : known->second != shown) {
+                _placed[name] = shown;
+                _frontEnd.Show("Event content " + name,
+                               shown.empty() ? "removed" : "placed " + shown);
+            }
+        }
+    }
+
     void LookAtWeather() {
         for (const auto& effect : Engine::FindObjectsByType<GameEventFullScreenVFX>(
                  Engine::FindObjectsInactive::Exclude)) {
@@ -62,6 +81,7 @@ private:
     const FrontEnd& _frontEnd;
     std::map<std::string, bool> _shown;
     std::map<std::string, bool> _weather;
+    std::map<std::string, std::string> _placed;
 };
 
 }  // namespace

@@ -5757,6 +5757,7 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     # the day's missions (the coins mission the premium tier's). Its middle-sized screen is not
     # there yet, so nothing opens. The fair's meadow on the way to the north grove holds a
     # balloon, which the hero walking across picks up into the bag: a point of the fair's pass.
+    # The fair's looks put up its stall at the meadow's edge once the fair runs.
     # The grove's wood counts for the fair's wood mission, which completes at ten.
     start_time_server
     echo 1806742800 >"$scratch/time"
@@ -5780,6 +5781,8 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         '"resource":"EventBalloon","amount":1,"amount_total":0,"source":"event_resource_spawn"' \
         'Analytics: event_pass_mission_done {"eventId":"spring_fair","missionId":"collect_wood_event"}' \
         "live event spring_fair: mission collect_wood_event 10/10, done"
+    expect_in_order "Event UI content download completed: spring_fair" \
+        "Event content FairStallSpot (spring_fair): placed FairStall"
     expect_log "Script summary: 'PlayerStorage' holds EventBalloon 1, Wood 10."
     expect_log "Script: 0 screens opened, every one closed."
     # The calendar of the configured events at the server's clock: only the fair runs, in its
@@ -5806,6 +5809,20 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         "live event spring_fair: EventBalloon 2 (+1)"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Level_FairBalloonMeadow"'
+    ;;
+GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
+    # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth
+    # choice (on a day without the fair it offers three: the flag editor's own test).
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/flag_editor_fair.json"
+    expect_in_order "Event UI content download completed: spring_fair" \
+        "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
+        "Screen: HavenloftScreen opens." \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 5 (shown), Emblem 4, Pattern 2.' \
+        "Flag editor: closes, the changes cancelled."
+    expect_no_log "scripted condition" "the fair's emblem condition was not read"
     ;;
 GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     # On the server's 2 June the summer festival runs: once its looks are downloaded it starts,

@@ -15,6 +15,14 @@ const StoreProductPreviewSettings* StoreProductPreviewOverrideSettings::FindProd
     });
 }
 
+Engine::Ref<Engine::SceneObject>
+LevelViewContentSettings::FindTemplate(std::string_view objectId) const {
+    const LevelViewContent* found = FirstMatch(Objects, [objectId](const LevelViewContent& object) {
+        return object.ObjectId == objectId;
+    });
+    return found != nullptr ? found->Template : Engine::Ref<Engine::SceneObject>();
+}
+
 const GameEventScreenSectionViewConfig*
 GameEventViewContent::GetSectionConfig(GameEventScreenSectionType section) const {
     return FirstMatch(sectionConfigs,

@@ -118,6 +118,30 @@ struct AIPPremiumPopupsSettings {
     }
 };
 
+// An object the event places in the levels: the template put at the spots that name its id.
+struct LevelViewContent {
+    std::string ObjectId;
+    Engine::Ref<Engine::SceneObject> Template;
+
+    template <class Self = LevelViewContent>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("ObjectId", &Self::ObjectId), Field("Template", &Self::Template)};
+    }
+};
+
+struct LevelViewContentSettings {
+    std::vector<LevelViewContent> Objects;
+
+    // The template of the first object of the id (exact comparison), or null.
+    Engine::Ref<Engine::SceneObject> FindTemplate(std::string_view objectId) const;
+
+    template <class Self = LevelViewContentSettings>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("Objects", &Self::Objects)};
+    }
+};
+
 // How the event's first music track joins the level's playlist.
 enum class FirstTrackInjectionMode : std::int32_t {
     None = 0,
@@ -180,6 +204,8 @@ public:
         return superPremiumPopupSettings;
     }
 
+    const LevelViewContentSettings& LevelObjectsSettings() const { return levelObjectsSettings; }
+
     template <class Self = GameEventViewContent>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -203,7 +229,8 @@ public:
             Field("music", &Self::music),
             Field("firstTrackMode", &Self::firstTrackMode),
             Field("loopFirstTrackOnEventStart", &Self::loopFirstTrackOnEventStart),
-            Field("superPremiumPopupSettings", &Self::superPremiumPopupSettings)};
+            Field("superPremiumPopupSettings", &Self::superPremiumPopupSettings),
+            Field("LevelObjectsSettings", &Self::levelObjectsSettings)};
     }
 
 private:
@@ -226,6 +253,7 @@ private:
     FirstTrackInjectionMode firstTrackMode = FirstTrackInjectionMode::Intro;
     bool loopFirstTrackOnEventStart = false;
     std::vector<AIPPremiumPopupsSettings> superPremiumPopupSettings;
+    LevelViewContentSettings levelObjectsSettings;
 };
 
 RUNTIME_TYPE_NAME(GameEventViewContent, "Game.GameEventViewContent");

@@ -747,6 +747,13 @@ Engine::Ref<GameEventViewContent> GameEventsController::ActiveEventViewContent()
                            : Engine::Ref<GameEventViewContent>();
 }
 
+Engine::Ref<Engine::SceneObject>
+GameEventsController::GetActiveEventLevelObject(const std::string& objectId) const {
+    const auto content = ActiveEventViewContent();
+    return content ? content->LevelObjectsSettings().FindTemplate(objectId)
+                   : Engine::Ref<Engine::SceneObject>();
+}
+
 void GameEventsController::TryDownloadEventPropsContent(const std::string& eventId) {
     if (_propsContentStates.contains(eventId)) {
         return;

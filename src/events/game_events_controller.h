@@ -105,7 +105,7 @@ public:
     // an event goes).
     void TryReleaseChallengeMissions() override;
 
-    bool IsEventsEnabled() const;
+    bool IsEventsEnabled() const override;
     // True when the current event's UI content is loaded or not required.
     bool IsEventActive() const override;
     std::string ActiveEventId() const override;
@@ -150,6 +150,8 @@ public:
     Engine::Ref<GameEventViewContent> EventViewContent(const std::string& eventId) const;
     // The running event's, while it is active.
     Engine::Ref<GameEventViewContent> ActiveEventViewContent() const;
+    Engine::Ref<Engine::SceneObject>
+    GetActiveEventLevelObject(const std::string& objectId) const override;
     bool IsEventStoreNotRequired(const std::string& eventId) const;
     bool IsEventRewardNotRequired(const std::string& eventId) const;
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "content/service/content_service_test_support.h"
+#include "events/event_in_progress_condition.h"
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events/game_events_view_library_test_support.h"
@@ -111,8 +112,13 @@ TEST_F(GameEventsControllerContentTest, TheRunningEventIsActiveOnceItsUiContentH
     InstallEvent("spring_fair");
     StartHost();
     Create("spring_fair");
+    _manager->SetGameEventsController(_controller);
+    const EventInProgressCondition fairRuns("spring_fair");
+    const EventInProgressCondition dropsRun("spring_drops");
     EXPECT_FALSE(_controller->IsEventActive());
     EXPECT_FALSE(_controller->ActiveEventViewContent());
+    EXPECT_FALSE(_controller->GetActiveEventLevelObject("fair_stall"));
+    EXPECT_FALSE(fairRuns.IsMet()) << "met while the fair's looks were loading";
     StepFrames(8);
     _controller->UpdateEvents();
     StepFrames(2);
@@ -128,6 +134,15 @@ TEST_F(GameEventsControllerContentTest, TheRunningEventIsActiveOnceItsUiContentH
     EXPECT_EQ(content, _controller->EventViewContent("spring_fair"));
     EXPECT_EQ(content->ColorScheme(), GameEventScreenColorScheme::Blue);
     EXPECT_FALSE(_controller->EventViewContent("spring_drops"));
+    // The looks' level objects by id, the first of an id; none for an id they do not hold.
+    const auto stall = _controller->GetActiveEventLevelObject("fair_stall");
+    ASSERT_TRUE(stall);
+    EXPECT_EQ(stall->Name(), "FairStall");
+    EXPECT_FALSE(_controller->GetActiveEventLevelObject("fair_tent"));
+    EXPECT_TRUE(fairRuns.IsMet());
+    EXPECT_FALSE(dropsRun.IsMet());
+    _manager->SetGameEventsController(nullptr);
+    EXPECT_FALSE(fairRuns.IsMet()) << "met without a controller";
 }
 
 // The new day's automatic opening of the event's screen needs its looks: a refresh that fell

@@ -3,11 +3,13 @@
 #include <exception>
 
 #include "content/service/i_addressable_service.h"
+#include "events/event_in_progress_condition.h"
 #include "events/game_event_full_screen_vfx.h"
 #include "platform/content/async_operation_handle.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/exception.h"
+#include "settings/scriptable_logic_assets.h"
 
 namespace Game {
 
@@ -57,6 +59,7 @@ void RegisterEventsComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenGradientColorElement>();
     Engine::ComponentTypes::Register<GameEventFullScreenVFX>();
     Engine::ComponentTypes::Register<GameEventsFullScreenVFXFactory>();
+    RegisterScriptableConditionType<EventInProgressCondition>("Game.EventInProgressCondition");
 }
 
 }  // namespace Game

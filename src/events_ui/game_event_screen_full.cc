@@ -7,6 +7,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_not_enough_screen.h"
+#include "events_ui/game_event_page_helpers.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
@@ -47,6 +48,7 @@ void GameEventScreenFull::SetViews(Views views) {
     _resourcesController = std::move(views.resourcesController);
     _pagesController = std::move(views.pagesController);
     _tabsController = std::move(views.tabsController);
+    _bodyOffset = std::move(views.bodyOffset);
 }
 
 bool GameEventScreenFull::ShowInfoOnStart() const {
@@ -127,6 +129,11 @@ void GameEventScreenFull::InitializeElements() {
         if (_pagesController) {
             _pagesController->Initialize(configs, _section, _screenParameters.itemId);
         }
+    }
+    if (_bodyOffset) {
+        _bodyOffset->SetOffset(settings != nullptr && settings->DisplayPassProgressBar(_section)
+                                   ? kBodyOffsetWithPassProgress
+                                   : kBodyOffset);
     }
     SectionShown.Raise(_section);
 }

@@ -54,6 +54,7 @@ class GameEventsController;
 class GameEventScreenPagesController;
 class GameEventStoreResourcesController;
 class GameEventScreenTabsController;
+class PageBodyOffset;
 
 class GameEventScreenFull final
     : public Loomwork::UI::UIScreen<GameEventScreenFull, GameEventScreenParameters> {
@@ -61,6 +62,10 @@ public:
     static constexpr float kRootFadeSeconds = 0.2f;
     static constexpr float kFirstElementDelaySeconds = 0.3f;
     static constexpr float kInfoDelaySeconds = 1;
+    // How far the pages' body sits below the header: lower with the pass's progress bar under
+    // the section's tabs.
+    static constexpr float kBodyOffset = 150;
+    static constexpr float kBodyOffsetWithPassProgress = 246;
 
     GameEventScreenFull();
     ~GameEventScreenFull() override;
@@ -121,6 +126,7 @@ public:
         Engine::Ref<GameEventStoreResourcesController> resourcesController;
         Engine::Ref<GameEventScreenPagesController> pagesController;
         Engine::Ref<GameEventScreenTabsController> tabsController;
+        Engine::Ref<PageBodyOffset> bodyOffset;
     };
 
     void SetViews(Views views);
@@ -136,7 +142,8 @@ public:
                           Field("_timerView", &Self::_timerView),
                           Field("_resourcesController", &Self::_resourcesController),
                           Field("_pagesController", &Self::_pagesController),
-                          Field("_tabsController", &Self::_tabsController)};
+                          Field("_tabsController", &Self::_tabsController),
+                          Field("_bodyOffset", &Self::_bodyOffset)};
     }
 
 protected:
@@ -171,6 +178,7 @@ private:
     Engine::Ref<GameEventStoreResourcesController> _resourcesController;
     Engine::Ref<GameEventScreenPagesController> _pagesController;
     Engine::Ref<GameEventScreenTabsController> _tabsController;
+    Engine::Ref<PageBodyOffset> _bodyOffset;
 
     GameEventScreenParameters _screenParameters;
     GameEventScreenSectionType _section = GameEventScreenSectionType::None;

@@ -34,6 +34,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
@@ -89,6 +90,7 @@ std::string FullScreenFair(const std::string& more = {}, const std::string& more
           {"sectionType": "Quests", "sectionTabNameKey": "tab_quests"},
           {"sectionType": "Pass", "sectionTabNameKey": "tab_pass"})"
            + moreSections + R"(],
+        "_displayPassProgressBarSections": ["Pass"],
         "_resourceCounters": ["EasterEgg"], "_eventResources": [{"_resourceType": "EasterEgg",
             "_isPrimaryResource": true, "_resourceTier": 1}],
         "_eventProducts": [{"_id": "pack", "_rewards": [{"_resourceType": "Wood", "_amount": 20}],
@@ -225,6 +227,16 @@ TEST_F(GameEventScreenFullTest, ItOpensOnTheAskedSectionAndItsTabsSelectThePages
                       ->SceneObject()
                       ->ActiveSelf(),
                   one.target == std::nullopt);
+        // The pages' body sits lower under the pass's progress bar.
+        EXPECT_EQ(screen->SceneObject()
+                      ->Transform()
+                      .Find("Content/Pages")
+                      ->SceneObject()
+                      ->GetComponent<Engine::UI::RectTransform>()
+                      ->OffsetMax()
+                      .y,
+                  one.target == Section::Pass ? -GameEventScreenFull::kBodyOffsetWithPassProgress
+                                              : -GameEventScreenFull::kBodyOffset);
         StepFrames(2, 0.25f);
         Button("Tab_Quests")->OnClick.Raise();
         Button("Tab_Quests")->OnClick.Raise();

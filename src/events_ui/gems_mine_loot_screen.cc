@@ -22,6 +22,7 @@
 #include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "events_ui/game_event_not_enough_screen.h"
+#include "events_ui/game_event_page_helpers.h"
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_premium_popups.h"
 #include "events_ui/game_event_premium_rewards_display.h"
@@ -503,6 +504,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenPage>();
     Engine::ComponentTypes::Register<GameEventScreenPagesController>();
     Engine::ComponentTypes::Register<GameEventScreenFull>();
+    Engine::ComponentTypes::Register<PageBodyOffset>();
+    Engine::ComponentTypes::Register<ValentineHeaderFormatter>();
     Engine::ComponentTypes::Register<GameEventLeaderboardScreen>();
     Engine::ComponentTypes::Register<GameEventLeaderboardMissionTab>();
     Engine::ComponentTypes::Register<GameEventLeaderboardClubTabPage>();

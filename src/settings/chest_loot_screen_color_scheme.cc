@@ -4,19 +4,9 @@
 
 #include "platform/engine/resources.h"
 #include "platform/runtime/data_value.h"
+#include "settings/plain_asset_name.h"
 
 namespace Game {
-
-namespace {
-
-// A scheme's name names a file of the schemes' folder, never a path.
-bool IsPlainAssetName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".."
-           && name.find_first_of("/\\") == std::string_view::npos
-           && name.find('\0') == std::string_view::npos;
-}
-
-}  // namespace
 
 std::shared_ptr<ChestLootScreenColorScheme>
 ChestLootScreenColorScheme::Find(const ChestLootScreenColorSchemeReference& reference) {

@@ -12,6 +12,7 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
 #include "settings/game_settings_sections.h"
+#include "settings/plain_asset_name.h"
 
 namespace Game {
 
@@ -41,19 +42,12 @@ void ReadDocument(const std::filesystem::path& file, Runtime::RecordRef record) 
     }
 }
 
-// A page id names a file of the pages folder, never a path.
-bool IsPlainFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".."
-           && name.find_first_of("/\\") == std::string::npos
-           && name.find('\0') == std::string::npos;
-}
-
 void LoadPages(const std::filesystem::path& folder, const std::filesystem::path& mainFile,
                std::vector<AssetReference<PriceDescriptorsPage>>& pages) {
     std::map<std::string, std::shared_ptr<PriceDescriptorsPage>, std::less<>> loaded;
     for (std::size_t index = 0; index < pages.size(); ++index) {
         const std::string& name = pages[index].Name();
-        if (!IsPlainFileName(name)) {
+        if (!IsPlainAssetName(name)) {
             Fail(mainFile, "_productsSettings._productPriceDescriptorsPages["
                                + std::to_string(index) + "]: \"" + name + "\" is not a page name");
         }

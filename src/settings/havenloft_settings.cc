@@ -1,6 +1,7 @@
 #include "settings/havenloft_settings.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/runtime/data_value.h"
@@ -8,6 +9,7 @@
 #include "settings/clans_settings.h"
 #include "settings/first_match.h"
 #include "settings/save_queries.h"
+#include "settings/scriptable_logic_assets.h"
 
 namespace Game {
 
@@ -55,7 +57,11 @@ bool GameSettings::HavenloftEmblem::IsVisible() const {
     }
     return std::all_of(_visibilityConditions.begin(), _visibilityConditions.end(),
                        [](const AssetReference<ScriptableCondition>& condition) {
-                           return condition.Asset() != nullptr && condition.Asset()->IsMet();
+                           // A name the loader left unresolved is a built-in condition asset.
+                           const std::shared_ptr<ScriptableCondition> asset =
+                               condition.Asset() ? condition.Asset()
+                                                 : LoadScriptableCondition(condition.Name());
+                           return asset != nullptr && asset->IsMet();
                        });
 }
 

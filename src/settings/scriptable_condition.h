@@ -2,7 +2,8 @@
 
 // Conditions and actions that settings assets hold by reference, for example the conditions
 // under which a flag emblem is listed. The live events define the concrete conditions and
-// actions and resolve the references; settings only ask and run them.
+// actions; settings name them as built-in assets (scriptable_logic_assets.h) and only ask and
+// run them.
 
 #include "platform/engine/scriptable_object.h"
 

@@ -55,6 +55,9 @@ public:
     // The island the running event takes place on; none without a running event.
     virtual std::string GetActiveEventIslandName() const { return {}; }
 
+    // The designers switched the live events on.
+    virtual bool IsEventsEnabled() const { return false; }
+
     // An event runs (its content is there), and the id of the last started one (empty for none).
     virtual bool IsEventActive() const { return false; }
 
@@ -75,6 +78,14 @@ public:
 
     // The running event's looks; none without a running event or its downloaded content.
     virtual const GameEventViewContent* GetActiveGameEventViewContent() const { return nullptr; }
+
+    // The template the running event's looks place at the level's spots of `objectId`; none
+    // without a running event, its looks or such an object.
+    virtual Engine::Ref<Engine::SceneObject>
+    GetActiveEventLevelObject(const std::string& objectId) const {
+        (void)objectId;
+        return {};
+    }
 
     // The running event's time left; zero without one.
     virtual Runtime::TimeSpan GetEventRemainingTime() const { return {}; }

@@ -1,6 +1,7 @@
 #include "level/objects/world_object_component_types.h"
 
 #include "hud/resource_revive_timer.h"
+#include "level/objects/game_event_content_view_object.h"
 #include "level/objects/game_event_object_visibility.h"
 #include "level/objects/island_battle_room_trigger.h"
 #include "level/objects/resource_material.h"
@@ -32,6 +33,7 @@ void RegisterWorldObjectComponentTypes() {
     RegisterResourceStorehouseComponentTypes();
     ComponentTypes::Register<WorldResourceCounter>();
     ComponentTypes::Register<GameEventObjectVisibility>();
+    ComponentTypes::Register<GameEventContentViewObject>();
     ComponentTypes::Register<Sand>();
     RegisterIslandEnemySetComponentTypes();
     RegisterSurfaceEnemySetComponentTypes();

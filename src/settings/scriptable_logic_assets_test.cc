@@ -1,0 +1,70 @@
+#include "settings/scriptable_logic_assets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/scoped_test_folders.h"
+
+namespace Game {
+namespace scriptable_logic_assets_test {
+
+// A condition with a field, as an area that defines one registers it.
+class FlagCondition final : public ScriptableCondition {
+public:
+    bool IsMet() const override { return _met; }
+
+    template <class Self = FlagCondition>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_met", &Self::_met)};
+    }
+
+private:
+    bool _met = false;
+};
+
+class ScriptableLogicAssetsTest : public ::testing::Test {
+protected:
+    ScriptableLogicAssetsTest() {
+        RegisterScriptableConditionType<FlagCondition>("Test.FlagCondition");
+        std::filesystem::create_directories(Folder());
+    }
+
+    std::filesystem::path Folder() const {
+        return _folders.Data() / "Resources" / "ScriptableLogic";
+    }
+
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(Folder() / (name + ".json")) << text;
+    }
+
+    Engine::ScopedTestFolders _folders;
+};
+
+// A named asset of a registered type is read with its fields; a name that is a path, a missing
+// file, bad JSON and a type nobody registered give none.
+TEST_F(ScriptableLogicAssetsTest, ANamedConditionIsReadFromItsAsset) {
+    Write("Met", R"({"type": "Test.FlagCondition", "fields": {"_met": true}})");
+    Write("Unmet", R"({"type": "Test.FlagCondition"})");
+    Write("Unknown", R"({"type": "Test.Nothing", "fields": {"_met": true}})");
+    Write("Broken", R"({"type": "Test.FlagCondition", "fields": )");
+    Write("Wrong", R"({"type": 3})");
+    std::ofstream(_folders.Data() / "Resources" / "Outside.json")
+        << R"({"type": "Test.FlagCondition", "fields": {"_met": true}})";
+
+    const auto met = LoadScriptableCondition("Met");
+    ASSERT_TRUE(met);
+    EXPECT_TRUE(met->IsMet());
+    const auto unmet = LoadScriptableCondition("Unmet");
+    ASSERT_TRUE(unmet);
+    EXPECT_FALSE(unmet->IsMet());
+    for (const char* none : {"Unknown", "Broken", "Wrong", "Missing", "../Outside", "", ".."}) {
+        SCOPED_TRACE(none);
+        EXPECT_FALSE(LoadScriptableCondition(none));
+    }
+}
+
+}  // namespace scriptable_logic_assets_test
+}  // namespace Game
