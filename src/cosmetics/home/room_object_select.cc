@@ -149,12 +149,15 @@ Engine::Routine RoomObjectSelectTab::Initialize(HomeScreen& screen, std::vector<
     const auto page = Engine::Ref<RoomObjectSelectTab>::From(this);
     Engine::Transform& root = _buttonRoot ? _buttonRoot->Transform() : Transform();
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        auto onPress = [page, pressed](const std::string& id) {
+        // The button keeps its callback: the page is held weakly, or the two would keep each
+        // other alive after their screen is gone.
+        auto onPress = [weakPage = std::weak_ptr<RoomObjectSelectTab>(page.Shared()),
+                        pressed](const std::string& id) {
             if (pressed) {
                 pressed(id);
             }
-            if (page && !page->IsDestroyed()) {
-                page->UpdateButtonSelection();
+            if (const Engine::Ref<RoomObjectSelectTab> alive(weakPage.lock()); alive) {
+                alive->UpdateButtonSelection();
             }
         };
         if (Engine::Ref<RoomObjectSelectButton> button = RoomObjectSelectButton::Create(
