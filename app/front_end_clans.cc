@@ -26,6 +26,7 @@
 #include "clans/screens/clan_stat_view.h"
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clans_screen.h"
+#include "clans/screens/edit_clan_control.h"
 #include "clans/screens/edit_clan_member_control.h"
 #include "clans/screens/edit_clan_user_screen.h"
 #include "clans/screens/online_status.h"
@@ -49,6 +50,7 @@
 #include "settings/game_settings.h"
 #include "social/clan_profile_medals_view.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/text_value_switcher.h"
 
 namespace Game {
 
@@ -184,6 +186,22 @@ std::string ClansScreenRequestsText(const Clans::ClansScreen& screen) {
     return "join requests from " + names;
 }
 
+// The form's minimum level as it reads, and whether the player may step through its choices.
+std::string ClansScreenFormText(const Clans::ClansScreen& screen) {
+    const Engine::Ref<Clans::EditClanControl>& form = screen.ClanForm();
+    if (!form || screen.SelectedTab() != Clans::ClansScreenTab::CreateOnEditClan
+        || screen.ShowsGreetings() || !form->RequiredLevels()) {
+        return {};
+    }
+    const Clans::EditClanControl::RequiredLevelSwitcher& levels = *form->RequiredLevels();
+    const std::size_t choices = levels.GetValuesList().size();
+    return "the form's minimum level reads '" + levels.ShownText() + "' ("
+           + (levels.Interactable() && choices > 1 ? "choice " + std::to_string(levels.Index() + 1)
+                                                         + " of " + std::to_string(choices)
+                                                   : std::string("fixed"))
+           + ")";
+}
+
 // The popup of a member's row: the member's name and the buttons it offers.
 std::string ClansScreenMemberPopupText(const Clans::ClansScreen& screen) {
     const Engine::Ref<Clans::EditClanMemberControl>& popup = screen.MemberPopup();
@@ -200,7 +218,7 @@ void WatchClansScreen(FrontEnd& frontEnd) {
     for (auto* describe :
          {&ClansScreenTabText, &ClansScreenClanText, &ClansScreenSearchText, &ClansScreenErrorText,
           &ClansScreenGuideText, &ClansScreenMemberPopupText, &ClansScreenRequestsText,
-          &ClansScreenHeaderText}) {
+          &ClansScreenHeaderText, &ClansScreenFormText}) {
         frontEnd.EachFrame([&frontEnd, describe, shown = std::string()]() mutable {
             // From the moment the screen shows, not while its scene loads.
             const auto screens = Engine::FindObjectsByType<Clans::ClansScreen>();

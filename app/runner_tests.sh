@@ -6247,11 +6247,14 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     # the real socket and costs nothing. A free name makes the clan: the price leaves the bag once,
     # with its placement, and the clan tab shows the new clan with its one member, the owner. The
     # owner renames it through the clan's form. Alone in it, the owner's leave asks to delete the
-    # clan; accepting deletes it and the form for a new clan shows again.
+    # clan; accepting deletes it and the form for a new clan shows again. The name's field takes
+    # no emoji or combining accent, however they are typed. A level-1 player has no minimum level
+    # to choose, for a new clan or the one made.
     play_clans_online clan_create.json
     expect_in_order 'Analytics: clan_window_open {"clan_id":null,"clan_level":0,"clan_users":-1,"clan_role_type":-1,"clan_name":null,"user_name":"","user_id":"' \
         "Clans screen: the greetings (create or join)." \
         "Clans screen: the new clan's form." \
+        "Clans screen: the form's minimum level reads 'No minimum' (fixed)." \
         "Clans screen: the banner says 'Please choose other words.'." \
         "Analytics: clan_create_attempt" \
         "Nakama.ApiResponseException: Group name is in use." \
@@ -6261,6 +6264,7 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         "Clans screen: the player's clan." \
         "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
         "Clans screen: the clan's form." \
+        "Clans screen: the form's minimum level reads 'No minimum' (fixed)." \
         "Clans screen: clan 'Reef Wardens', 1 / 30 members: player" \
         'Message screen: "Delete clan": "You are the last member. Delete Reef Wardens?".' \
         "Analytics: clan_leave {" \
@@ -6269,6 +6273,8 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         "Clans report: the player is in no clan." \
         "Clans report: 9 clan analytics events: clan_window_open, clan_create_attempt, clan_create_attempt, clan_create, clan_join, clan_stats, clan_stats, clan_leave, clan_stats."
     expect_log "(owner)."
+    grep -q 'Analytics: clan_create {.*"clan_name":"Reef Watch",.*"min_level":0,' "$log" ||
+        fail "the clan was not made as 'Reef Watch' without a minimum level"
     [[ $(grep -cE "^Analytics: trackSoftOutcome 100 [0-9]+ clan_creation$" "$log") == 1 ]] ||
         fail "the clan's price did not leave once with its placement"
     ;;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "clans/clan.h"
+#include "clans/clan_user.h"
+#include "clans/user_profile_records.h"
 
 namespace Game::Clans {
 
@@ -64,6 +66,20 @@ std::vector<int> ClanRequiredLevelOptions(const std::vector<int>& levels, int li
         std::ranges::sort(options);
     }
     return options;
+}
+
+int ClanEditLevelLimit(const std::vector<std::shared_ptr<ClanUser>>* clanmates, int ownLevel) {
+    if (!clanmates) {
+        return ownLevel;
+    }
+    std::optional<int> lowest;
+    for (const auto& member : *clanmates) {
+        if (member) {
+            const int level = member->MetadataObject().Level();
+            lowest = std::min(lowest.value_or(level), level);
+        }
+    }
+    return lowest.value_or(ownLevel);
 }
 
 std::optional<int> ClanRequiredLevelAt(const std::vector<int>& levels, int index,

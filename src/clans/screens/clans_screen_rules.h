@@ -5,6 +5,7 @@
 // minimum levels a clan may ask for.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace Game::Clans {
 
 class Clan;
+class ClanUser;
 
 // The tab index of the clans screen equals the value.
 enum class ClansScreenTab : std::int32_t {
@@ -61,6 +63,11 @@ struct ClansScreenRole {
 [[nodiscard]] std::vector<int> ClanRequiredLevelOptions(const std::vector<int>& levels, int limit,
                                                         bool allowNoMinimum,
                                                         std::optional<int> clanLevel);
+
+// The highest minimum level an edited clan may ask for: the lowest profile level among the
+// clanmates held, or `ownLevel` when none are held.
+[[nodiscard]] int ClanEditLevelLimit(const std::vector<std::shared_ptr<ClanUser>>* clanmates,
+                                     int ownLevel);
 
 // The level a new clan asks for at the form's option `index`: none for the first option when no
 // minimum is allowed, else the configured level at that place, clamped to the list.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,8 @@
 
 #include "backend/publisher/group_models.h"
 #include "clans/clan.h"
+#include "clans/clan_user.h"
+#include "clans/user_profile_records.h"
 
 namespace Game::Clans {
 namespace {
@@ -91,6 +94,25 @@ TEST(ClansScreenRulesTest, TheLevelOptionsStopAtTheLimitAndKeepTheClansOwnLevel)
     EXPECT_THAT(ClanRequiredLevelOptions({10, 50, 100}, 120, false, 75),
                 ElementsAre(10, 50, 75, 100));
     EXPECT_THAT(ClanRequiredLevelOptions(levels, 1, false, std::nullopt), ElementsAre());
+}
+
+TEST(ClansScreenRulesTest, AnEditedClanMayAskForTheLowestClanmatesLevelAtMost) {
+    const auto member = [](int level) {
+        UserMetadata profile;
+        profile.SetLevel(level);
+        return std::make_shared<ClanUser>(
+            GroupUserState::Member,
+            std::make_shared<ClanUserData>("u" + std::to_string(level), "", "", "", profile), 0);
+    };
+    const std::vector<std::shared_ptr<ClanUser>> clanmates{member(60), member(12), nullptr,
+                                                           member(90)};
+    EXPECT_EQ(ClanEditLevelLimit(&clanmates, 40), 12);
+    // Without clanmates held, the player's own level; an unset profile level counts as 1.
+    const std::vector<std::shared_ptr<ClanUser>> none;
+    EXPECT_EQ(ClanEditLevelLimit(&none, 40), 40);
+    EXPECT_EQ(ClanEditLevelLimit(nullptr, 40), 40);
+    const std::vector<std::shared_ptr<ClanUser>> unset{member(0)};
+    EXPECT_EQ(ClanEditLevelLimit(&unset, 40), 1);
 }
 
 TEST(ClansScreenRulesTest, TheLevelOfAnOptionIsClampedToTheList) {

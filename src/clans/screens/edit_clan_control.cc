@@ -8,6 +8,7 @@
 #include "clans/clan_data_storage.h"
 #include "clans/clans_analytics.h"
 #include "clans/clans_manager.h"
+#include "clans/screens/chat_input_rules.h"
 #include "clans/screens/clan_flag.h"
 #include "clans/screens/clans_screen_rules.h"
 #include "clans/screens/edit_clan_flag_screen.h"
@@ -29,6 +30,7 @@
 #include "settings/game_settings.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
+#include "ui/widgets/text_value_switcher.h"
 
 namespace Game::Clans {
 
@@ -39,9 +41,22 @@ int PlayerLevelOfEditor() {
     return experience ? experience->XPLevel() : 1;
 }
 
+std::string NoMinLevelLabel() {
+    return Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+        "no_min_lvl_key");
+}
+
 }  // namespace
 
 void EditClanControl::Awake() {
+    // Emoji and combining marks cannot be typed into the clan's texts.
+    for (const auto& field : {_nameField, _descriptionField}) {
+        if (field) {
+            field->OnValidateCharacter = [](char32_t codePoint) {
+                return !IsBlockedChatCharacterCategory(codePoint);
+            };
+        }
+    }
     if (_createButton) {
         _createClicked = _createButton->OnClick.Subscribe([this] { Create(); });
     }
@@ -51,6 +66,15 @@ void EditClanControl::Awake() {
     if (_editFlagButton) {
         _editFlagClicked = _editFlagButton->OnClick.Subscribe([this] { OpenFlagEditor(); });
     }
+    if (_requiredLevelSwitcher) {
+        _requiredLevelSwitcher->SetValueFormatter(
+            [](int level) { return level < 1 ? NoMinLevelLabel() : std::to_string(level); });
+        _requiredLevelChanged = _requiredLevelSwitcher->ValueChanged.Subscribe(
+            [this](const int&, RequiredLevelSwitcher& switcher) {
+                _requiredLevelIndex = switcher.Index();
+                _requiredLevelUnset = false;
+            });
+    }
     ResetForm();
 }
 
@@ -58,6 +82,7 @@ void EditClanControl::OnDestroy() {
     _createClicked = {};
     _applyClicked = {};
     _editFlagClicked = {};
+    _requiredLevelChanged = {};
     OperationStarted.Clear();
     ClanCreationCompleted.Clear();
     ClanEditCompleted.Clear();
@@ -94,14 +119,7 @@ void EditClanControl::LoadClan(const std::shared_ptr<Clan>& clan) {
             _openToggle->SetIsOn(clan->Open());
         }
     }
-    if (_requiredLevelText) {
-        const std::optional<int> level = clan->RequiredLevel();
-        _requiredLevelText->SetText(
-            level && *level >= 1
-                ? std::to_string(*level)
-                : Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
-                    "no_min_lvl_key"));
-    }
+    LoadRequiredLevelOptions(clan.get());
     ShowMode(true);
 }
 
@@ -112,23 +130,52 @@ void EditClanControl::LoadNewClan() {
     }
     ShowMode(false);
     const ClansSettings& settings = GameSettings::Get().ClansSettings();
-    _requiredLevelOptions =
-        ClanRequiredLevelOptions(settings.ClanLevels(), PlayerLevelOfEditor(),
-                                 settings.AllowClansWithoutRequiredLevel(), std::nullopt);
-    if (_requiredLevelText) {
-        const int shown =
-            _requiredLevelOptions.empty()
-                ? -1
-                : _requiredLevelOptions[static_cast<std::size_t>(std::clamp<int>(
-                    _requiredLevelIndex, 0, static_cast<int>(_requiredLevelOptions.size()) - 1))];
-        _requiredLevelText->SetText(
-            shown < 1 ? Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
-                "no_min_lvl_key")
-                      : std::to_string(shown));
-    }
+    LoadRequiredLevelOptions(nullptr);
     if (_priceText) {
         _priceText->SetText(std::to_string(settings.ClanCreationPrice().Count()));
     }
+}
+
+void EditClanControl::LoadRequiredLevelOptions(Clan* editedClan) {
+    const ClansSettings& settings = GameSettings::Get().ClansSettings();
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    const int limit = editedClan ? ClanEditLevelLimit(manager ? manager->Clanmates() : nullptr,
+                                                      PlayerLevelOfEditor())
+                                 : PlayerLevelOfEditor();
+    const std::optional<int> clanLevel = editedClan ? editedClan->RequiredLevel() : std::nullopt;
+    std::vector<int> options = ClanRequiredLevelOptions(
+        settings.ClanLevels(), limit, settings.AllowClansWithoutRequiredLevel(), clanLevel);
+    if (editedClan) {
+        _initialRequiredLevel = clanLevel && *clanLevel >= 1 ? *clanLevel : -1;
+    }
+    if (!_requiredLevelSwitcher) {
+        return;
+    }
+    RequiredLevelSwitcher& switcher = *_requiredLevelSwitcher;
+    _requiredLevelUnset = false;
+    const int count = static_cast<int>(options.size());
+    switcher.SetValuesList(std::move(options));
+    if (count == 0) {
+        switcher.SetCustomValue(NoMinLevelLabel());
+        switcher.SetInteractable(false);
+        return;
+    }
+    if (editedClan) {
+        const auto& values = switcher.GetValuesList();
+        if (std::ranges::find(values, _initialRequiredLevel) != values.end()) {
+            switcher.SetValue(_initialRequiredLevel);
+        } else {
+            // A clan without a minimum where every option asks for one keeps none until the
+            // player steps to one.
+            switcher.SetCustomValue(NoMinLevelLabel());
+            _requiredLevelUnset = true;
+        }
+        switcher.SetInteractable(settings.AllowRequiredLevelChange());
+        return;
+    }
+    switcher.SetInteractable(true);
+    switcher.SetValue(switcher.GetValuesList()[static_cast<std::size_t>(
+        std::clamp(_requiredLevelIndex, 0, count - 1))]);
 }
 
 void EditClanControl::ResetForm() {
@@ -246,6 +293,17 @@ void EditClanControl::Create() {
     AnalyticsHelper::TrackClanCreateAttempt();
 }
 
+std::optional<int> EditClanControl::ChangedClanRequiredLevel() const {
+    // Without a level the server drops the clan's level filter, so a clan that may not change its
+    // level sends the one it has.
+    const bool changeable = GameSettings::Get().ClansSettings().AllowRequiredLevelChange();
+    const int level = changeable && _requiredLevelSwitcher && !_requiredLevelUnset
+                              && !_requiredLevelSwitcher->GetValuesList().empty()
+                          ? _requiredLevelSwitcher->Value()
+                          : _initialRequiredLevel;
+    return level >= 1 ? std::optional<int>(level) : std::nullopt;
+}
+
 void EditClanControl::Apply() {
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
     if (_busy || !manager || !_editedClan) {
@@ -257,16 +315,14 @@ void EditClanControl::Apply() {
     }
     OperationStarted.Raise();
     _busy = true;
-    // The form has no level or language choice yet: the clan keeps its own.
-    const std::optional<int> level = _editedClan->RequiredLevel();
+    const std::optional<int> level = ChangedClanRequiredLevel();
     const Engine::Ref<EditClanControl> self = Engine::Ref<EditClanControl>::From(this);
     manager->EditClan(
         std::string(Sunmeadow::InputFieldValidator::Trim(_nameField ? _nameField->Text() : "")),
         std::string(Sunmeadow::InputFieldValidator::Trim(
             _descriptionField ? _descriptionField->Text() : "")),
         _editedClan->LangTag().value_or(manager->DefaultLanguage()), _flagData.ToString(),
-        _openToggle ? _openToggle->IsOn() : _editedClan->Open(),
-        level && *level >= 1 ? level : std::nullopt, [self](bool success) {
+        _openToggle ? _openToggle->IsOn() : _editedClan->Open(), level, [self](bool success) {
             if (!self) {
                 return;
             }

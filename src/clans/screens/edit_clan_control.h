@@ -3,15 +3,20 @@
 // The clans screen's form that creates a clan, or edits the player's: the name and description
 // fields with their checks (length and the bad-word filter), the clan flag (a random one for a
 // new clan; its button opens the flag editor, whose result the preview then shows), the minimum
-// level, whether anyone may join at once (a closed clan answers requests), and the create button
-// with the price or the apply button. The price is checked when the button is pressed and taken
-// only once the server has created the clan. An edit keeps the clan's language and minimum level.
+// level's switcher, whether anyone may join at once (a closed clan answers requests), and the
+// create button with the price or the apply button. The price is checked when the button is
+// pressed and taken only once the server has created the clan. Emoji and combining marks cannot
+// be typed into the name or the description. An edit keeps the clan's language.
+//
+// The minimum levels offered are the configured ones up to the player's level for a new clan, or
+// up to the lowest level among the clanmates held (the player's own when none are) for an edit,
+// with "no minimum" first when the settings allow clans without one; an edited clan's own level
+// is always among them. An edit changes the level only when the settings allow it.
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -27,8 +32,9 @@ class UIText;
 }  // namespace Engine::UI
 
 namespace Loomwork::UI {
+class IntValueSwitcher;
 class LoomButton;
-}
+}  // namespace Loomwork::UI
 
 namespace Sunmeadow {
 class InputFieldValidator;
@@ -41,6 +47,8 @@ class ClanFlag;
 
 class EditClanControl final : public Engine::Behaviour {
 public:
+    using RequiredLevelSwitcher = Loomwork::UI::IntValueSwitcher;
+
     // The price's placement label.
     static constexpr const char* ClanCreationPlacement = "clan_creation";
 
@@ -59,6 +67,10 @@ public:
     // The flag the clan gets.
     const FlagDataContainer& Flag() const { return _flagData; }
 
+    const Engine::Ref<RequiredLevelSwitcher>& RequiredLevels() const {
+        return _requiredLevelSwitcher;
+    }
+
     template <class Self = EditClanControl>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -68,7 +80,7 @@ public:
                           Field("_descriptionValidator", &Self::_descriptionValidator),
                           Field("_flag", &Self::_flag),
                           Field("_editFlagButton", &Self::_editFlagButton),
-                          Field("_requiredLevelText", &Self::_requiredLevelText),
+                          Field("_requiredLevelSwitcher", &Self::_requiredLevelSwitcher),
                           Field("_priceText", &Self::_priceText),
                           Field("_openToggle", &Self::_openToggle),
                           Field("_createButton", &Self::_createButton),
@@ -88,6 +100,10 @@ private:
     void ResetForm();
     void OpenFlagEditor();
     void ShowFlag(FlagDataContainer flag);
+    // Offers the minimum levels for `editedClan`, or for a new clan without one.
+    void LoadRequiredLevelOptions(Clan* editedClan);
+    // The minimum level an edit sends, none for no minimum.
+    [[nodiscard]] std::optional<int> ChangedClanRequiredLevel() const;
 
     Engine::Ref<Engine::UI::InputField> _nameField;
     Engine::Ref<Engine::UI::InputField> _descriptionField;
@@ -95,7 +111,7 @@ private:
     Engine::Ref<Sunmeadow::InputFieldValidator> _descriptionValidator;
     Engine::Ref<ClanFlag> _flag;
     Engine::Ref<Loomwork::UI::LoomButton> _editFlagButton;
-    Engine::Ref<Engine::UI::UIText> _requiredLevelText;
+    Engine::Ref<RequiredLevelSwitcher> _requiredLevelSwitcher;
     Engine::Ref<Engine::UI::UIText> _priceText;
     // On for an open clan; without it a new clan is open and an edited one keeps its openness.
     Engine::Ref<Engine::UI::Toggle> _openToggle;
@@ -103,12 +119,17 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _applyButton;
     std::shared_ptr<Clan> _editedClan;
     FlagDataContainer _flagData;
-    std::vector<int> _requiredLevelOptions;
+    // The switcher's last index while creating.
     int _requiredLevelIndex = 0;
+    // The edited clan's minimum level, -1 for none.
+    int _initialRequiredLevel = -1;
+    // The switcher shows no minimum, which is not among its options.
+    bool _requiredLevelUnset = false;
     bool _busy = false;
     Runtime::ScopedSubscription _createClicked;
     Runtime::ScopedSubscription _applyClicked;
     Runtime::ScopedSubscription _editFlagClicked;
+    Runtime::ScopedSubscription _requiredLevelChanged;
 };
 
 RUNTIME_TYPE_NAME(EditClanControl, "Game.Clans.EditClanControl");
