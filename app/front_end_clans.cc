@@ -35,6 +35,7 @@
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
 #include "extensions/core/color_extensions.h"
+#include "hud/backpack_filter.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
@@ -202,6 +203,22 @@ std::string ClansScreenFormText(const Clans::ClansScreen& screen) {
            + ")";
 }
 
+// The language the form gives the clan, with the flag it shows.
+std::string ClansScreenFormLanguageText(const Clans::ClansScreen& screen) {
+    const Engine::Ref<Clans::EditClanControl>& form = screen.ClanForm();
+    if (!form || screen.SelectedTab() != Clans::ClansScreenTab::CreateOnEditClan
+        || screen.ShowsGreetings()) {
+        return {};
+    }
+    const Engine::Ref<Clans::EditClanControl::LanguageSwitcher>& flags = form->Languages();
+    const std::string language = form->Language();
+    return "the form's language is '" + language + "', "
+           + (flags && flags->Value() == language && !flags->GetValuesList().empty()
+                  ? "flag " + std::to_string(flags->Index() + 1) + " of "
+                        + std::to_string(flags->GetValuesList().size())
+                  : std::string("without a flag"));
+}
+
 // The popup of a member's row: the member's name and the buttons it offers.
 std::string ClansScreenMemberPopupText(const Clans::ClansScreen& screen) {
     const Engine::Ref<Clans::EditClanMemberControl>& popup = screen.MemberPopup();
@@ -218,7 +235,7 @@ void WatchClansScreen(FrontEnd& frontEnd) {
     for (auto* describe :
          {&ClansScreenTabText, &ClansScreenClanText, &ClansScreenSearchText, &ClansScreenErrorText,
           &ClansScreenGuideText, &ClansScreenMemberPopupText, &ClansScreenRequestsText,
-          &ClansScreenHeaderText, &ClansScreenFormText}) {
+          &ClansScreenHeaderText, &ClansScreenFormLanguageText, &ClansScreenFormText}) {
         frontEnd.EachFrame([&frontEnd, describe, shown = std::string()]() mutable {
             // From the moment the screen shows, not while its scene loads.
             const auto screens = Engine::FindObjectsByType<Clans::ClansScreen>();

@@ -6249,21 +6249,26 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     # owner renames it through the clan's form. Alone in it, the owner's leave asks to delete the
     # clan; accepting deletes it and the form for a new clan shows again. The name's field takes
     # no emoji or combining accent, however they are typed. A level-1 player has no minimum level
-    # to choose, for a new clan or the one made.
+    # to choose, for a new clan or the one made. The form starts in the game's language; the
+    # flag before it makes the clan American English, which the clan's form then shows.
     play_clans_online clan_create.json
     expect_in_order 'Analytics: clan_window_open {"clan_id":null,"clan_level":0,"clan_users":-1,"clan_role_type":-1,"clan_name":null,"user_name":"","user_id":"' \
         "Clans screen: the greetings (create or join)." \
         "Clans screen: the new clan's form." \
+        "Clans screen: the form's language is 'en', flag 3 of 14." \
         "Clans screen: the form's minimum level reads 'No minimum' (fixed)." \
         "Clans screen: the banner says 'Please choose other words.'." \
         "Analytics: clan_create_attempt" \
         "Nakama.ApiResponseException: Group name is in use." \
+        "Clans screen: the form's language is 'en-us', flag 2 of 14." \
         "Analytics: clan_create_attempt" \
         "Analytics: clan_create {" \
         "Analytics: clan_join {" \
         "Clans screen: the player's clan." \
         "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
+        "Clans screen: the header reads EN-US, Open, 1 / 30; its button deletes the clan." \
         "Clans screen: the clan's form." \
+        "Clans screen: the form's language is 'en-us', flag 2 of 14." \
         "Clans screen: the form's minimum level reads 'No minimum' (fixed)." \
         "Clans screen: clan 'Reef Wardens', 1 / 30 members: player" \
         'Message screen: "Delete clan": "You are the last member. Delete Reef Wardens?".' \
@@ -6273,8 +6278,8 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         "Clans report: the player is in no clan." \
         "Clans report: 9 clan analytics events: clan_window_open, clan_create_attempt, clan_create_attempt, clan_create, clan_join, clan_stats, clan_stats, clan_leave, clan_stats."
     expect_log "(owner)."
-    grep -q 'Analytics: clan_create {.*"clan_name":"Reef Watch",.*"min_level":0,' "$log" ||
-        fail "the clan was not made as 'Reef Watch' without a minimum level"
+    grep -q 'Analytics: clan_create {.*"clan_name":"Reef Watch",.*"language":"en-us","min_level":0,' "$log" ||
+        fail "the clan was not made as 'Reef Watch' in American English without a minimum level"
     [[ $(grep -cE "^Analytics: trackSoftOutcome 100 [0-9]+ clan_creation$" "$log") == 1 ]] ||
         fail "the clan's price did not leave once with its placement"
     ;;
@@ -6333,6 +6338,8 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
         grep -q "^Clan flag: ClanFormFlag shows" && fail "a cancelled flag edit reached the form"
     grep -q 'Analytics: clan_create .*banner_type":"{\\"frame\\":\\"Outline2\\",\\"banner\\":\\"Emblem_2\\",\\"color\\":\\"Red\\"}' "$log" ||
         fail "the clan was not created with the edited flag"
+    # The flags have none for German alone: the form keeps the game's language without a flag.
+    expect_log "Clans screen: the form's language is 'de', without a flag."
     grep -q 'Analytics: clan_create {.*"language":"de"' "$log" || fail "the clan was not made in German"
     ;;
 GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)

@@ -12,6 +12,7 @@
 #include "clans/screens/clan_flag.h"
 #include "clans/screens/clans_screen_rules.h"
 #include "clans/screens/edit_clan_flag_screen.h"
+#include "hud/backpack_filter.h"
 #include "hud/input_field_validator.h"
 #include "missions/guidance/not_enough.h"
 #include "platform/engine/scene_object.h"
@@ -28,6 +29,7 @@
 #include "save/resource_storage_area.h"
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
+#include "settings/small_catalogues.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/text_value_switcher.h"
@@ -66,6 +68,14 @@ void EditClanControl::Awake() {
     if (_editFlagButton) {
         _editFlagClicked = _editFlagButton->OnClick.Subscribe([this] { OpenFlagEditor(); });
     }
+    if (_flagSwitcher) {
+        const Engine::Ref<FlagsCollection> flags = FlagsCollection::Instance();
+        _flagSwitcher->SetValuesList(flags ? flags->GetIconsNames() : std::vector<std::string>{});
+        _languageChanged = _flagSwitcher->ValueChanged.Subscribe(
+            [this](const std::string&, Loomwork::UI::IconValueSwitcher<FlagsCollection>&) {
+                _unlistedLanguage.reset();
+            });
+    }
     if (_requiredLevelSwitcher) {
         _requiredLevelSwitcher->SetValueFormatter(
             [](int level) { return level < 1 ? NoMinLevelLabel() : std::to_string(level); });
@@ -83,6 +93,7 @@ void EditClanControl::OnDestroy() {
     _applyClicked = {};
     _editFlagClicked = {};
     _requiredLevelChanged = {};
+    _languageChanged = {};
     OperationStarted.Clear();
     ClanCreationCompleted.Clear();
     ClanEditCompleted.Clear();
@@ -115,6 +126,10 @@ void EditClanControl::LoadClan(const std::shared_ptr<Clan>& clan) {
             _descriptionField->SetText(clan->Description());
         }
         ShowFlag(FlagDataContainer(clan->AvatarUrl()));
+        if (const std::optional<std::string> language = clan->LangTag();
+            language && !language->empty()) {
+            ShowLanguage(*language);
+        }
         if (_openToggle) {
             _openToggle->SetIsOn(clan->Open());
         }
@@ -178,8 +193,29 @@ void EditClanControl::LoadRequiredLevelOptions(Clan* editedClan) {
         std::clamp(_requiredLevelIndex, 0, count - 1))]);
 }
 
+void EditClanControl::ShowLanguage(const std::string& language) {
+    if (!_flagSwitcher
+        || std::ranges::find(_flagSwitcher->GetValuesList(), language)
+               == _flagSwitcher->GetValuesList().end()) {
+        _unlistedLanguage = language;
+        if (_flagSwitcher) {
+            _flagSwitcher->ShowNoIcon();
+        }
+        return;
+    }
+    _flagSwitcher->SetValue(language);
+}
+
+std::string EditClanControl::Language() const {
+    // Without a switcher every language is unlisted.
+    return _unlistedLanguage || !_flagSwitcher ? _unlistedLanguage.value_or(std::string())
+                                               : _flagSwitcher->Value();
+}
+
 void EditClanControl::ResetForm() {
     ShowFlag(FlagDataContainer::GetRandomClanFlag());
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    ShowLanguage(manager ? manager->DefaultLanguage() : std::string("en"));
     if (_nameField) {
         _nameField->SetText({});
     }
@@ -255,9 +291,8 @@ void EditClanControl::Create() {
     };
     const Engine::Ref<EditClanControl> self = Engine::Ref<EditClanControl>::From(this);
     manager->CreateClan(
-        trimmed(_nameField), trimmed(_descriptionField), manager->DefaultLanguage(),
-        _flagData.ToString(), !_openToggle || _openToggle->IsOn(), settings.MaxPeopleInClan(),
-        requiredLevel,
+        trimmed(_nameField), trimmed(_descriptionField), Language(), _flagData.ToString(),
+        !_openToggle || _openToggle->IsOn(), settings.MaxPeopleInClan(), requiredLevel,
         [self](bool success) {
             if (!self) {
                 return;
@@ -321,8 +356,8 @@ void EditClanControl::Apply() {
         std::string(Sunmeadow::InputFieldValidator::Trim(_nameField ? _nameField->Text() : "")),
         std::string(Sunmeadow::InputFieldValidator::Trim(
             _descriptionField ? _descriptionField->Text() : "")),
-        _editedClan->LangTag().value_or(manager->DefaultLanguage()), _flagData.ToString(),
-        _openToggle ? _openToggle->IsOn() : _editedClan->Open(), level, [self](bool success) {
+        Language(), _flagData.ToString(), _openToggle ? _openToggle->IsOn() : _editedClan->Open(),
+        level, [self](bool success) {
             if (!self) {
                 return;
             }

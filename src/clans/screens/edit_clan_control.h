@@ -6,7 +6,11 @@
 // level's switcher, whether anyone may join at once (a closed clan answers requests), and the
 // create button with the price or the apply button. The price is checked when the button is
 // pressed and taken only once the server has created the clan. Emoji and combining marks cannot
-// be typed into the name or the description. An edit keeps the clan's language.
+// be typed into the name or the description.
+//
+// The language is chosen among the language flags; a new clan starts in the game's language and
+// an edited one in its own. A language without a flag shows none and is kept until the player
+// steps to a flag.
 //
 // The minimum levels offered are the configured ones up to the player's level for a new clan, or
 // up to the lowest level among the clanmates held (the player's own when none are) for an edit,
@@ -37,8 +41,9 @@ class LoomButton;
 }  // namespace Loomwork::UI
 
 namespace Sunmeadow {
+class FlagValueSwitcher;
 class InputFieldValidator;
-}
+}  // namespace Sunmeadow
 
 namespace Game::Clans {
 
@@ -48,6 +53,7 @@ class ClanFlag;
 class EditClanControl final : public Engine::Behaviour {
 public:
     using RequiredLevelSwitcher = Loomwork::UI::IntValueSwitcher;
+    using LanguageSwitcher = Sunmeadow::FlagValueSwitcher;
 
     // The price's placement label.
     static constexpr const char* ClanCreationPlacement = "clan_creation";
@@ -71,6 +77,11 @@ public:
         return _requiredLevelSwitcher;
     }
 
+    const Engine::Ref<LanguageSwitcher>& Languages() const { return _flagSwitcher; }
+
+    // The language the clan gets.
+    [[nodiscard]] std::string Language() const;
+
     template <class Self = EditClanControl>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -79,6 +90,7 @@ public:
                           Field("_nameValidator", &Self::_nameValidator),
                           Field("_descriptionValidator", &Self::_descriptionValidator),
                           Field("_flag", &Self::_flag),
+                          Field("_flagSwitcher", &Self::_flagSwitcher),
                           Field("_editFlagButton", &Self::_editFlagButton),
                           Field("_requiredLevelSwitcher", &Self::_requiredLevelSwitcher),
                           Field("_priceText", &Self::_priceText),
@@ -100,6 +112,7 @@ private:
     void ResetForm();
     void OpenFlagEditor();
     void ShowFlag(FlagDataContainer flag);
+    void ShowLanguage(const std::string& language);
     // Offers the minimum levels for `editedClan`, or for a new clan without one.
     void LoadRequiredLevelOptions(Clan* editedClan);
     // The minimum level an edit sends, none for no minimum.
@@ -111,6 +124,7 @@ private:
     Engine::Ref<Sunmeadow::InputFieldValidator> _descriptionValidator;
     Engine::Ref<ClanFlag> _flag;
     Engine::Ref<Loomwork::UI::LoomButton> _editFlagButton;
+    Engine::Ref<LanguageSwitcher> _flagSwitcher;
     Engine::Ref<RequiredLevelSwitcher> _requiredLevelSwitcher;
     Engine::Ref<Engine::UI::UIText> _priceText;
     // On for an open clan; without it a new clan is open and an edited one keeps its openness.
@@ -125,11 +139,14 @@ private:
     int _initialRequiredLevel = -1;
     // The switcher shows no minimum, which is not among its options.
     bool _requiredLevelUnset = false;
+    // The language when it has no flag among the switcher's.
+    std::optional<std::string> _unlistedLanguage;
     bool _busy = false;
     Runtime::ScopedSubscription _createClicked;
     Runtime::ScopedSubscription _applyClicked;
     Runtime::ScopedSubscription _editFlagClicked;
     Runtime::ScopedSubscription _requiredLevelChanged;
+    Runtime::ScopedSubscription _languageChanged;
 };
 
 RUNTIME_TYPE_NAME(EditClanControl, "Game.Clans.EditClanControl");

@@ -11,15 +11,21 @@
 #include "clans/clan.h"
 #include "clans/screens/clans_screens_component_types.h"
 #include "host/app_host/app_host.h"
+#include "hud/backpack_filter.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/json_codec.h"
 #include "save/save_test_support.h"
+#include "settings/small_catalogues.h"
 #include "ui/widgets/localization/in_memory_localization_provider.h"
 #include "ui/widgets/localization/localization_service_config.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
@@ -60,7 +66,16 @@ protected:
         });
         Engine::UI::RegisterComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+        Engine::ComponentTypes::Register<Sunmeadow::FlagValueSwitcher>();
         RegisterClansScreensComponentTypes();
+        Engine::Resources::Register(std::string(Runtime::TypeOf<FlagsCollection>()->Name()), [] {
+            auto flags = Engine::ScriptableObject::CreateInstance<FlagsCollection>();
+            Runtime::PopulateFromJsonText(R"({"_flags": ["ww", "en", "en-us"]})", *flags);
+            return flags;
+        });
+        for (const char* name : {"ww", "en", "en-us"}) {
+            Engine::Resources::Register(name, [] { return std::make_shared<Engine::Sprite>(); });
+        }
     }
 
     // The form over the clan settings' levels and switches.
@@ -69,29 +84,38 @@ protected:
             R"({"_clansSettings": {"_clanLevels": )" + levels
             + R"(, "_allowClansWithoutRequiredLevel": )" + (allowNoMinimum ? "true" : "false")
             + R"(, "_allowRequiredLevelChange": )" + (allowLevelChange ? "true" : "false") + "}}");
-        const auto button = [](int id, const char* name) {
-            return R"({"id": )" + std::to_string(id) + R"(, "name": ")" + name
-                   + R"(", "parent": 4, "components": [{"id": )" + std::to_string(id + 1)
+        const auto button = [](int id, const char* name, int parent) {
+            return R"({"id": )" + std::to_string(id) + R"(, "name": ")" + name + R"(", "parent": )"
+                   + std::to_string(parent) + R"(, "components": [{"id": )" + std::to_string(id + 1)
                    + R"(, "type": "Loomwork.UI.LoomButton"}]})";
         };
-        const auto roots = Engine::SceneFile::Parse("Form.json", R"({"objects": [
+        const auto roots = Engine::SceneFile::Parse("Form.json",
+                                                    R"({"objects": [
             {"id": 1, "name": "Form", "components": [{"id": 2, "type": "Game.Clans.EditClanControl",
-             "fields": {"_nameField": 11, "_descriptionField": 13, "_requiredLevelSwitcher": 6}}]},
+             "fields": {"_nameField": 11, "_descriptionField": 13, "_requiredLevelSwitcher": 6,
+                        "_flagSwitcher": 42}}]},
+            {"id": 40, "name": "Language", "parent": 1, "components": [{"id": 41, "type": "Engine.UI.CanvasGroup"},
+             {"id": 42, "type": "Sunmeadow.FlagValueSwitcher", "fields": {"_canvasGroup": 41,
+              "_nextButton": 51, "_previousButton": 61, "_currentValueView": 43}},
+             {"id": 43, "type": "Engine.UI.Image"}]},
             {"id": 10, "name": "Name", "parent": 1, "components": [{"id": 11, "type": "Engine.UI.InputField"}]},
             {"id": 12, "name": "Description", "parent": 1, "components": [{"id": 13, "type": "Engine.UI.InputField"}]},
             {"id": 4, "name": "Level", "parent": 1, "components": [{"id": 5, "type": "Engine.UI.CanvasGroup"},
              {"id": 6, "type": "Loomwork.UI.IntValueSwitcher", "fields": {"_canvasGroup": 5,
               "_nextButton": 21, "_previousButton": 31, "_currentValueView": 8}},
-             {"id": 8, "type": "Engine.UI.UIText"}]},)" + button(20, "Next")
-                                                                     + "," + button(30, "Previous")
-                                                                     + "]}")
+             {"id": 8, "type": "Engine.UI.UIText"}]},)" + button(20, "Next", 4)
+                                                        + "," + button(30, "Previous", 4) + ","
+                                                        + button(50, "LanguageNext", 40) + ","
+                                                        + button(60, "LanguagePrevious", 40) + "]}")
                                ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
         form = roots[0]->GetComponent<EditClanControl>();
     }
 
-    static std::shared_ptr<Clan> ClanAsking(std::optional<int> level) {
+    static std::shared_ptr<Clan> ClanAsking(std::optional<int> level,
+                                            const std::string& language = "en") {
         Nakama::GroupModel group;
         group.Id = "c1";
+        group.LangTag = language;
         group.Name = "Reef Watch";
         group.EdgeCount = 1;
         group.MaxCount = 30;
@@ -143,6 +167,30 @@ TEST_F(EditClanControlTest, TheSwitcherStepsAndTheFormKeepsTheChoiceForTheNextNe
     EXPECT_EQ(Levels(), (Shown{"1", 1, 2, true}));
     ClickButton("Previous");
     EXPECT_EQ(Levels(), (Shown{"No minimum", 0, 2, true}));
+}
+
+TEST_F(EditClanControlTest, TheLanguageStartsInTheGamesAndKeepsOneWithoutAFlag) {
+    MakeForm("[10]", true, true);
+    const auto shown = [this] {
+        return std::pair{form->Language(), form->Languages()->Index()};
+    };
+    // Without a clans manager the game's language is English.
+    form->LoadNewClan();
+    EXPECT_EQ(shown(), (std::pair{std::string("en"), 1}));
+    ClickButton("LanguagePrevious");
+    EXPECT_EQ(shown(), (std::pair{std::string("ww"), 0}));
+    form->LoadClan(ClanAsking(std::nullopt, "en-us"));
+    EXPECT_EQ(shown(), (std::pair{std::string("en-us"), 2}));
+    const auto picture = [this] {
+        return form->Languages()->SceneObject()->GetComponent<Engine::UI::Image>()->Sprite();
+    };
+    EXPECT_TRUE(picture());
+    // A clan in a language without a flag keeps it, showing none, until the player picks a flag.
+    form->LoadClan(ClanAsking(std::nullopt, "de"));
+    EXPECT_EQ(form->Language(), "de");
+    EXPECT_FALSE(picture());
+    ClickButton("LanguagePrevious");
+    EXPECT_EQ(shown(), (std::pair{std::string("en"), 1}));
 }
 
 // The settings, the clan edited (none for a new clan) and what the switcher then shows.
