@@ -26,6 +26,7 @@
 #include "clans/screens/clan_stat_view.h"
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clans_screen.h"
+#include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
 #include "clans/screens/edit_clan_member_control.h"
 #include "clans/screens/edit_clan_user_screen.h"
@@ -251,6 +252,28 @@ void WatchClansScreen(FrontEnd& frontEnd) {
             }
         });
     }
+}
+
+// The filters dialog's language and its flag's place among the choices, as they change.
+void WatchClansSearchFilters(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        const auto screens = Engine::FindObjectsByType<Clans::ClansSearchFiltersScreen>();
+        std::string now;
+        if (!screens.empty() && screens.front()->State() == Loomwork::UI::ScreenState::Active) {
+            const Clans::ClansSearchFiltersScreen& filters = *screens.front();
+            now = "the language is '" + filters.Language() + "'";
+            if (const auto& flags = filters.Languages()) {
+                now += ", flag " + std::to_string(flags->Index() + 1) + " of "
+                       + std::to_string(flags->GetValuesList().size());
+            }
+        }
+        if (now != shown) {
+            shown = now;
+            if (!now.empty()) {
+                frontEnd.Show("Clan filters", now + ".");
+            }
+        }
+    });
 }
 
 std::string NotificationFlagsText(Clans::ClanNotificationType flags) {
@@ -665,6 +688,7 @@ void WatchClans(FrontEnd& frontEnd) {
             }
         }));
     WatchClansScreen(frontEnd);
+    WatchClansSearchFilters(frontEnd);
     WatchClanChat(frontEnd);
     WatchClanChatScreen(frontEnd);
     WatchResourceRequestScreen(frontEnd);

@@ -6348,7 +6348,8 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
     # request. With the closed clans switched off in the filters only the open clan is found; it
     # takes the player in at once, and the clan tab shows it with its members, the player last as
     # a member. Each cell shows the clan's flag (the default one for a clan without) and the
-    # picture of its language.
+    # picture of its language. The filters' language flags start at every language, then the
+    # game's translations: in Russian nobody is found, in English the open clan.
     play_clans_online clan_join.json
     expect_in_order "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
         "Clan flag: ClanCell1Flag shows 2 30 -1 6 16 1." "Clan flag: ClanCell2Flag shows 9 30 -1 6 16 0." \
@@ -6362,6 +6363,14 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
         "Analytics: clan_join_request {" \
         'Message screen: "Request sent": "Coral Keepers will answer your request.".' \
         "Screen: ClansSearchFiltersScreen opens." \
+        "Clan filters: the language is 'ww', flag 1 of 13." \
+        "Clan filters: the language is 'en', flag 2 of 13." \
+        "Clan filters: the language is 'ru', flag 3 of 13." \
+        "Screen: ClansSearchFiltersScreen closes." \
+        "Clans screen: the clan search, the list reads 'No clans found'." \
+        "Screen: ClansSearchFiltersScreen opens." \
+        "Clan filters: the language is 'ru', flag 3 of 13." \
+        "Clan filters: the language is 'en', flag 2 of 13." \
         "Screen: ClansSearchFiltersScreen closes." \
         "Clans screen: clans found: Tide Runners 2 / 30 open." \
         'Message screen: "Join clan": "Join Tide Runners?".' \

@@ -5,6 +5,7 @@
 #include "clans/clan.h"
 #include "clans/clan_user.h"
 #include "clans/user_profile_records.h"
+#include "platform/runtime/culture_info.h"
 
 namespace Game::Clans {
 
@@ -95,6 +96,17 @@ std::optional<int> ClanRequiredLevelAt(const std::vector<int>& levels, int index
     }
     return levels[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0,
                                           levels.size() - 1)];
+}
+
+std::vector<std::string>
+ClansSearchLanguages(const std::vector<std::shared_ptr<const Runtime::CultureInfo>>& cultures) {
+    std::vector<std::string> languages{ClansSearchFilters::kWorldWide};
+    for (const auto& culture : cultures) {
+        if (culture) {
+            languages.push_back(culture->TwoLetterISOLanguageName());
+        }
+    }
+    return languages;
 }
 
 ClansSearchFiltersResult ApplyClansSearchFilters(bool showClosed, bool showFull, bool showHighLevel,

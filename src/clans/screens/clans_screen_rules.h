@@ -13,6 +13,10 @@
 #include "clans/clan_role.h"
 #include "clans/clans_search_filters.h"
 
+namespace Runtime {
+class CultureInfo;
+}
+
 namespace Game::Clans {
 
 class Clan;
@@ -73,6 +77,11 @@ struct ClansScreenRole {
 // minimum is allowed, else the configured level at that place, clamped to the list.
 [[nodiscard]] std::optional<int> ClanRequiredLevelAt(const std::vector<int>& levels, int index,
                                                      bool allowNoMinimum);
+
+// The languages the filters dialog offers: "ww" (every language), then the two-letter language
+// of each of `cultures`, in their order.
+[[nodiscard]] std::vector<std::string>
+ClansSearchLanguages(const std::vector<std::shared_ptr<const Runtime::CultureInfo>>& cultures);
 
 // What the filters dialog answers.
 struct ClansSearchFiltersResult {

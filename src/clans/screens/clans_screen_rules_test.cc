@@ -12,6 +12,7 @@
 #include "clans/clan.h"
 #include "clans/clan_user.h"
 #include "clans/user_profile_records.h"
+#include "platform/runtime/culture_info.h"
 
 namespace Game::Clans {
 namespace {
@@ -141,6 +142,14 @@ TEST(ClansScreenRulesTest, TheDefaultFiltersClearAndAnyChangeApplies) {
         ApplyClansSearchFilters(true, false, false, "ww", "en");
     ASSERT_TRUE(everywhere.Filters);
     EXPECT_EQ(everywhere.Filters->Language, std::nullopt);
+}
+
+TEST(ClansScreenRulesTest, TheFiltersOfferEveryLanguageThenTheTranslations) {
+    using Runtime::CultureInfo;
+    EXPECT_THAT(ClansSearchLanguages(
+                    {CultureInfo::GetCulture("en-US"), nullptr, CultureInfo::GetCulture("ar-SA")}),
+                ElementsAre("ww", "en", "ar"));
+    EXPECT_THAT(ClansSearchLanguages({}), ElementsAre("ww"));
 }
 
 TEST(ClansScreenRulesTest, TheFiltersShapeTheSearch) {
