@@ -6280,6 +6280,11 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     expect_log "(owner)."
     grep -q 'Analytics: clan_create {.*"clan_name":"Reef Watch",.*"language":"en-us","min_level":0,' "$log" ||
         fail "the clan was not made as 'Reef Watch' in American English without a minimum level"
+    # The maker joins as its owner by creating it, and leaves it by the player's own leave.
+    grep -q 'Analytics: clan_join {.*"clan_role_type":0,.*"type_clan_join":4}' "$log" ||
+        fail "the creation was not reported as the owner's join by creating"
+    grep -q 'Analytics: clan_leave {.*"clan_role_type":0,"type_clan_leave":1,' "$log" ||
+        fail "the deletion was not reported as the owner's own leave"
     [[ $(grep -cE "^Analytics: trackSoftOutcome 100 [0-9]+ clan_creation$" "$log") == 1 ]] ||
         fail "the clan's price did not leave once with its placement"
     ;;
@@ -6377,6 +6382,8 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
         "Analytics: clan_join {" \
         "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \
         "Clans report: the player is in 'Tide Runners' with role 2."
+    grep -q 'Analytics: clan_join {.*"clan_name":"Tide Runners",.*"type_clan_join":5}' "$log" ||
+        fail "the open clan's join was not reported as a join from the search"
     ;;
 GameRunner.AClanAskingForAHigherLevelOrFullTurnsThePlayerAway)
     # A clan that asks for a level above the player's, or has no room left, says so instead of

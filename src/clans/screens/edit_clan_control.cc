@@ -117,7 +117,8 @@ void EditClanControl::LoadClan(const std::shared_ptr<Clan>& clan) {
         LoadNewClan();
         return;
     }
-    if (_editedClan != clan) {
+    const bool sameClan = _editedClan == clan;
+    if (!sameClan) {
         _editedClan = clan;
         if (_nameField) {
             _nameField->SetText(clan->Name());
@@ -134,7 +135,7 @@ void EditClanControl::LoadClan(const std::shared_ptr<Clan>& clan) {
             _openToggle->SetIsOn(clan->Open());
         }
     }
-    LoadRequiredLevelOptions(clan.get());
+    LoadRequiredLevelOptions(clan.get(), sameClan);
     ShowMode(true);
 }
 
@@ -145,13 +146,13 @@ void EditClanControl::LoadNewClan() {
     }
     ShowMode(false);
     const ClansSettings& settings = GameSettings::Get().ClansSettings();
-    LoadRequiredLevelOptions(nullptr);
+    LoadRequiredLevelOptions(nullptr, false);
     if (_priceText) {
         _priceText->SetText(std::to_string(settings.ClanCreationPrice().Count()));
     }
 }
 
-void EditClanControl::LoadRequiredLevelOptions(Clan* editedClan) {
+void EditClanControl::LoadRequiredLevelOptions(Clan* editedClan, bool keepChoice) {
     const ClansSettings& settings = GameSettings::Get().ClansSettings();
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
     const int limit = editedClan ? ClanEditLevelLimit(manager ? manager->Clanmates() : nullptr,
@@ -167,6 +168,10 @@ void EditClanControl::LoadRequiredLevelOptions(Clan* editedClan) {
         return;
     }
     RequiredLevelSwitcher& switcher = *_requiredLevelSwitcher;
+    const std::optional<int> kept =
+        keepChoice && !_requiredLevelUnset && !switcher.GetValuesList().empty()
+            ? std::optional<int>(switcher.Value())
+            : std::nullopt;
     _requiredLevelUnset = false;
     const int count = static_cast<int>(options.size());
     switcher.SetValuesList(std::move(options));
@@ -177,7 +182,12 @@ void EditClanControl::LoadRequiredLevelOptions(Clan* editedClan) {
     }
     if (editedClan) {
         const auto& values = switcher.GetValuesList();
-        if (std::ranges::find(values, _initialRequiredLevel) != values.end()) {
+        const auto listed = [&values](int level) {
+            return std::ranges::find(values, level) != values.end();
+        };
+        if (kept && listed(*kept)) {
+            switcher.SetValue(*kept);
+        } else if (listed(_initialRequiredLevel)) {
             switcher.SetValue(_initialRequiredLevel);
         } else {
             // A clan without a minimum where every option asks for one keeps none until the

@@ -113,8 +113,9 @@ private:
     void OpenFlagEditor();
     void ShowFlag(FlagDataContainer flag);
     void ShowLanguage(const std::string& language);
-    // Offers the minimum levels for `editedClan`, or for a new clan without one.
-    void LoadRequiredLevelOptions(Clan* editedClan);
+    // Offers the minimum levels for `editedClan`, or for a new clan without one; `keepChoice`
+    // keeps the level the player picked for the clan shown again.
+    void LoadRequiredLevelOptions(Clan* editedClan, bool keepChoice);
     // The minimum level an edit sends, none for no minimum.
     [[nodiscard]] std::optional<int> ChangedClanRequiredLevel() const;
 

@@ -193,6 +193,18 @@ TEST_F(EditClanControlTest, TheLanguageStartsInTheGamesAndKeepsOneWithoutAFlag) 
     EXPECT_EQ(shown(), (std::pair{std::string("en"), 1}));
 }
 
+TEST_F(EditClanControlTest, TheEditedClanShownAgainKeepsThePickedLevelAnotherShowsItsOwn) {
+    MakeForm("[1, 50, 100]", true, true);
+    const std::shared_ptr<Clan> clan = ClanAsking(75);
+    form->LoadClan(clan);
+    ClickButton("Previous");
+    EXPECT_EQ(Levels(), (Shown{"1", 1, 3, true}));
+    form->LoadClan(clan);
+    EXPECT_EQ(Levels(), (Shown{"1", 1, 3, true}));
+    form->LoadClan(ClanAsking(75));
+    EXPECT_EQ(Levels(), (Shown{"75", 2, 3, true}));
+}
+
 // The settings, the clan edited (none for a new clan) and what the switcher then shows.
 struct LevelsCase {
     const char* levels;
