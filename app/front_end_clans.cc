@@ -204,7 +204,7 @@ std::string ClansScreenFormText(const Clans::ClansScreen& screen) {
            + ")";
 }
 
-// The language the form gives the clan, with the flag it shows.
+// The form's name as typed and the language it gives the clan, with the flag it shows.
 std::string ClansScreenFormLanguageText(const Clans::ClansScreen& screen) {
     const Engine::Ref<Clans::EditClanControl>& form = screen.ClanForm();
     if (!form || screen.SelectedTab() != Clans::ClansScreenTab::CreateOnEditClan
@@ -213,7 +213,7 @@ std::string ClansScreenFormLanguageText(const Clans::ClansScreen& screen) {
     }
     const Engine::Ref<Clans::EditClanControl::LanguageSwitcher>& flags = form->Languages();
     const std::string language = form->Language();
-    return "the form's language is '" + language + "', "
+    return "the form's name reads '" + form->NameText() + "', its language is '" + language + "', "
            + (flags && flags->Value() == language && !flags->GetValuesList().empty()
                   ? "flag " + std::to_string(flags->Index() + 1) + " of "
                         + std::to_string(flags->GetValuesList().size())

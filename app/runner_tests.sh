@@ -6248,19 +6248,20 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     # with its placement, and the clan tab shows the new clan with its one member, the owner. The
     # owner renames it through the clan's form. Alone in it, the owner's leave asks to delete the
     # clan; accepting deletes it and the form for a new clan shows again. The name's field takes
-    # no emoji or combining accent, however they are typed. A level-1 player has no minimum level
+    # no emoji or combining accent, however they are typed; the revert button takes back a name
+    # typed over the clan's. A level-1 player has no minimum level
     # to choose, for a new clan or the one made. The form starts in the game's language; the
     # flag before it makes the clan American English, which the clan's form then shows.
     play_clans_online clan_create.json
     expect_in_order 'Analytics: clan_window_open {"clan_id":null,"clan_level":0,"clan_users":-1,"clan_role_type":-1,"clan_name":null,"user_name":"","user_id":"' \
         "Clans screen: the greetings (create or join)." \
         "Clans screen: the new clan's form." \
-        "Clans screen: the form's language is 'en', flag 3 of 14." \
+        "Clans screen: the form's name reads '', its language is 'en', flag 3 of 14." \
         "Clans screen: the form's minimum level reads 'No minimum' (fixed)." \
         "Clans screen: the banner says 'Please choose other words.'." \
         "Analytics: clan_create_attempt" \
         "Nakama.ApiResponseException: Group name is in use." \
-        "Clans screen: the form's language is 'en-us', flag 2 of 14." \
+        "Clans screen: the form's name reads 'Reef Watch', its language is 'en-us', flag 2 of 14." \
         "Analytics: clan_create_attempt" \
         "Analytics: clan_create {" \
         "Analytics: clan_join {" \
@@ -6268,8 +6269,11 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
         "Clans screen: the header reads EN-US, Open, 1 / 30; its button deletes the clan." \
         "Clans screen: the clan's form." \
-        "Clans screen: the form's language is 'en-us', flag 2 of 14." \
+        "Clans screen: the form's name reads 'Reef Watch', its language is 'en-us', flag 2 of 14." \
         "Clans screen: the form's minimum level reads 'No minimum' (fixed)." \
+        "Clans screen: the form's name reads 'Reef Rovers', its language is 'en-us', flag 2 of 14." \
+        "Clans screen: the form's name reads 'Reef Watch', its language is 'en-us', flag 2 of 14." \
+        "Clans screen: the form's name reads 'Reef Wardens', its language is 'en-us', flag 2 of 14." \
         "Clans screen: clan 'Reef Wardens', 1 / 30 members: player" \
         'Message screen: "Delete clan": "You are the last member. Delete Reef Wardens?".' \
         "Analytics: clan_leave {" \
@@ -6344,7 +6348,7 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
     grep -q 'Analytics: clan_create .*banner_type":"{\\"frame\\":\\"Outline2\\",\\"banner\\":\\"Emblem_2\\",\\"color\\":\\"Red\\"}' "$log" ||
         fail "the clan was not created with the edited flag"
     # The flags have none for German alone: the form keeps the game's language without a flag.
-    expect_log "Clans screen: the form's language is 'de', without a flag."
+    expect_log "Clans screen: the form's name reads '', its language is 'de', without a flag."
     grep -q 'Analytics: clan_create {.*"language":"de"' "$log" || fail "the clan was not made in German"
     ;;
 GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)

@@ -65,6 +65,9 @@ void EditClanControl::Awake() {
     if (_applyButton) {
         _applyClicked = _applyButton->OnClick.Subscribe([this] { Apply(); });
     }
+    if (_revertButton) {
+        _revertClicked = _revertButton->OnClick.Subscribe([this] { Revert(); });
+    }
     if (_editFlagButton) {
         _editFlagClicked = _editFlagButton->OnClick.Subscribe([this] { OpenFlagEditor(); });
     }
@@ -91,6 +94,7 @@ void EditClanControl::Awake() {
 void EditClanControl::OnDestroy() {
     _createClicked = {};
     _applyClicked = {};
+    _revertClicked = {};
     _editFlagClicked = {};
     _requiredLevelChanged = {};
     _languageChanged = {};
@@ -102,7 +106,8 @@ void EditClanControl::OnDestroy() {
 
 void EditClanControl::ShowMode(bool editing) {
     for (const auto& [part, shown] :
-         {std::pair{_createButton.Get(), !editing}, std::pair{_applyButton.Get(), editing}}) {
+         {std::pair{_createButton.Get(), !editing}, std::pair{_applyButton.Get(), editing},
+          std::pair{_revertButton.Get(), editing}}) {
         if (part) {
             part->SceneObject()->SetActive(shown);
         }
@@ -137,6 +142,17 @@ void EditClanControl::LoadClan(const std::shared_ptr<Clan>& clan) {
     }
     LoadRequiredLevelOptions(clan.get(), sameClan);
     ShowMode(true);
+}
+
+void EditClanControl::Revert() {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    const std::shared_ptr<Clan> clan = manager ? manager->GetClan() : nullptr;
+    if (_busy || !clan) {
+        return;
+    }
+    // Forgetting the edited clan makes the load take every value anew.
+    _editedClan = nullptr;
+    LoadClan(clan);
 }
 
 void EditClanControl::LoadNewClan() {
@@ -214,6 +230,10 @@ void EditClanControl::ShowLanguage(const std::string& language) {
         return;
     }
     _flagSwitcher->SetValue(language);
+}
+
+std::string EditClanControl::NameText() const {
+    return _nameField ? _nameField->Text() : std::string();
 }
 
 std::string EditClanControl::Language() const {

@@ -4,9 +4,10 @@
 // fields with their checks (length and the bad-word filter), the clan flag (a random one for a
 // new clan; its button opens the flag editor, whose result the preview then shows), the minimum
 // level's switcher, whether anyone may join at once (a closed clan answers requests), and the
-// create button with the price or the apply button. The price is checked when the button is
-// pressed and taken only once the server has created the clan. Emoji and combining marks cannot
-// be typed into the name or the description.
+// create button with the price, or the apply button and the revert button, which shows the clan
+// as it is again. The price is checked when the button is pressed and taken only once the server
+// has created the clan. Emoji and combining marks cannot be typed into the name or the
+// description.
 //
 // The language is chosen among the language flags; a new clan starts in the game's language and
 // an edited one in its own. A language without a flag shows none and is kept until the player
@@ -79,6 +80,9 @@ public:
 
     const Engine::Ref<LanguageSwitcher>& Languages() const { return _flagSwitcher; }
 
+    // The name field's text, empty without one.
+    [[nodiscard]] std::string NameText() const;
+
     // The language the clan gets.
     [[nodiscard]] std::string Language() const;
 
@@ -96,7 +100,8 @@ public:
                           Field("_priceText", &Self::_priceText),
                           Field("_openToggle", &Self::_openToggle),
                           Field("_createButton", &Self::_createButton),
-                          Field("_applyButton", &Self::_applyButton)};
+                          Field("_applyButton", &Self::_applyButton),
+                          Field("_revertButton", &Self::_revertButton)};
     }
 
 protected:
@@ -106,6 +111,8 @@ protected:
 private:
     void Create();
     void Apply();
+    // Shows the player's clan as the clans manager holds it again.
+    void Revert();
     void ShowMode(bool editing);
     // The message key of the fields' checks, none when both pass.
     std::optional<std::string> CheckInput();
@@ -132,6 +139,7 @@ private:
     Engine::Ref<Engine::UI::Toggle> _openToggle;
     Engine::Ref<Loomwork::UI::LoomButton> _createButton;
     Engine::Ref<Loomwork::UI::LoomButton> _applyButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _revertButton;
     std::shared_ptr<Clan> _editedClan;
     FlagDataContainer _flagData;
     // The switcher's last index while creating.
@@ -145,6 +153,7 @@ private:
     bool _busy = false;
     Runtime::ScopedSubscription _createClicked;
     Runtime::ScopedSubscription _applyClicked;
+    Runtime::ScopedSubscription _revertClicked;
     Runtime::ScopedSubscription _editFlagClicked;
     Runtime::ScopedSubscription _requiredLevelChanged;
     Runtime::ScopedSubscription _languageChanged;

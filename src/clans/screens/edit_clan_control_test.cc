@@ -9,6 +9,7 @@
 
 #include "backend/publisher/group_models.h"
 #include "clans/clan.h"
+#include "clans/clans_manager.h"
 #include "clans/screens/clans_screens_component_types.h"
 #include "host/app_host/app_host.h"
 #include "hud/backpack_filter.h"
@@ -23,8 +24,10 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/date_time.h"
 #include "platform/runtime/json_codec.h"
 #include "save/save_test_support.h"
+#include "settings/clans_settings.h"
 #include "settings/small_catalogues.h"
 #include "ui/widgets/localization/in_memory_localization_provider.h"
 #include "ui/widgets/localization/localization_service_config.h"
@@ -93,7 +96,7 @@ protected:
                                                     R"({"objects": [
             {"id": 1, "name": "Form", "components": [{"id": 2, "type": "Game.Clans.EditClanControl",
              "fields": {"_nameField": 11, "_descriptionField": 13, "_requiredLevelSwitcher": 6,
-                        "_flagSwitcher": 42}}]},
+                        "_flagSwitcher": 42, "_revertButton": 71}}]},
             {"id": 40, "name": "Language", "parent": 1, "components": [{"id": 41, "type": "Engine.UI.CanvasGroup"},
              {"id": 42, "type": "Sunmeadow.FlagValueSwitcher", "fields": {"_canvasGroup": 41,
               "_nextButton": 51, "_previousButton": 61, "_currentValueView": 43}},
@@ -106,7 +109,8 @@ protected:
              {"id": 8, "type": "Engine.UI.UIText"}]},)" + button(20, "Next", 4)
                                                         + "," + button(30, "Previous", 4) + ","
                                                         + button(50, "LanguageNext", 40) + ","
-                                                        + button(60, "LanguagePrevious", 40) + "]}")
+                                                        + button(60, "LanguagePrevious", 40) + ","
+                                                        + button(70, "Revert", 1) + "]}")
                                ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
         form = roots[0]->GetComponent<EditClanControl>();
     }
@@ -203,6 +207,31 @@ TEST_F(EditClanControlTest, TheEditedClanShownAgainKeepsThePickedLevelAnotherSho
     EXPECT_EQ(Levels(), (Shown{"1", 1, 3, true}));
     form->LoadClan(ClanAsking(75));
     EXPECT_EQ(Levels(), (Shown{"75", 2, 3, true}));
+}
+
+TEST_F(EditClanControlTest, TheRevertButtonShowsTheClanAsTheClansManagerHoldsIt) {
+    MakeForm("[1, 50, 100]", true, true);
+    ClansSettings settings;
+    const Engine::Ref<ClansManager> manager =
+        Engine::SceneObject::Create("ClansManager")->AddComponent<ClansManager>();
+    manager->Init(settings, [] { return Runtime::DateTime(2026, 12, 31, 10, 0, 0); });
+    manager->SetClan(ClanAsking(50, "en-us"));
+    form->LoadClan(manager->GetClan());
+    Engine::Ref<Engine::UI::InputField> name;
+    for (const auto& each : Engine::FindObjectsByType<Engine::UI::InputField>()) {
+        if (each->SceneObject()->Name() == "Name") {
+            name = each;
+        }
+    }
+    ASSERT_TRUE(name);
+    name->SetText("Reef Rovers");
+    ClickButton("Previous");
+    ClickButton("LanguagePrevious");
+    ASSERT_EQ(Levels(), (Shown{"1", 1, 3, true}));
+    ClickButton("Revert");
+    EXPECT_EQ(form->NameText(), "Reef Watch");
+    EXPECT_EQ(form->Language(), "en-us");
+    EXPECT_EQ(Levels(), (Shown{"50", 2, 3, true}));
 }
 
 // The settings, the clan edited (none for a new clan) and what the switcher then shows.
