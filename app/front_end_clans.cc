@@ -220,6 +220,12 @@ std::string ClansScreenFormLanguageText(const Clans::ClansScreen& screen) {
                   : std::string("without a flag"));
 }
 
+// The form's create or save button while it waits for the server.
+std::string ClansScreenFormBusyText(const Clans::ClansScreen& screen) {
+    const Engine::Ref<Clans::EditClanControl>& form = screen.ClanForm();
+    return form && form->IsBusy() ? "the form's button shows it is loading" : std::string();
+}
+
 // The popup of a member's row: the member's name and the buttons it offers.
 std::string ClansScreenMemberPopupText(const Clans::ClansScreen& screen) {
     const Engine::Ref<Clans::EditClanMemberControl>& popup = screen.MemberPopup();
@@ -236,7 +242,8 @@ void WatchClansScreen(FrontEnd& frontEnd) {
     for (auto* describe :
          {&ClansScreenTabText, &ClansScreenClanText, &ClansScreenSearchText, &ClansScreenErrorText,
           &ClansScreenGuideText, &ClansScreenMemberPopupText, &ClansScreenRequestsText,
-          &ClansScreenHeaderText, &ClansScreenFormLanguageText, &ClansScreenFormText}) {
+          &ClansScreenHeaderText, &ClansScreenFormLanguageText, &ClansScreenFormText,
+          &ClansScreenFormBusyText}) {
         frontEnd.EachFrame([&frontEnd, describe, shown = std::string()]() mutable {
             // From the moment the screen shows, not while its scene loads.
             const auto screens = Engine::FindObjectsByType<Clans::ClansScreen>();

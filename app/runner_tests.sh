@@ -6244,7 +6244,8 @@ GameRunner.TheClansManagerSignsInAndFindsNoClanOnTheGameServer)
 GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     # On the greetings page the player picks create. A name with a bad word is refused by the form
     # with its banner before any call; a name in use is refused by the project's game server over
-    # the real socket and costs nothing. A free name makes the clan: the price leaves the bag once,
+    # the real socket and costs nothing; the create button shows it is loading while the server
+    # answers. A free name makes the clan: the price leaves the bag once,
     # with its placement, and the clan tab shows the new clan with its one member, the owner. The
     # owner renames it through the clan's form. Alone in it, the owner's leave asks to delete the
     # clan; accepting deletes it and the form for a new clan shows again. The name's field takes
@@ -6260,6 +6261,7 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         "Clans screen: the form's minimum level reads 'No minimum' (fixed)." \
         "Clans screen: the banner says 'Please choose other words.'." \
         "Analytics: clan_create_attempt" \
+        "Clans screen: the form's button shows it is loading." \
         "Nakama.ApiResponseException: Group name is in use." \
         "Clans screen: the form's name reads 'Reef Watch', its language is 'en-us', flag 2 of 14." \
         "Analytics: clan_create_attempt" \

@@ -30,6 +30,7 @@
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
 #include "settings/small_catalogues.h"
+#include "ui/screens/loading_button_state.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/text_value_switcher.h"
@@ -142,6 +143,16 @@ void EditClanControl::LoadClan(const std::shared_ptr<Clan>& clan) {
     }
     LoadRequiredLevelOptions(clan.get(), sameClan);
     ShowMode(true);
+}
+
+void EditClanControl::ShowBusy(bool busy,
+                               const Engine::Ref<Loomwork::UI::LoadingButtonState>& look) {
+    _busy = busy;
+    for (const auto& each : {_createLoadingButtonState, _applyLoadingButtonState}) {
+        if (each) {
+            each->SetEnabled(busy && each.Get() == look.Get());
+        }
+    }
 }
 
 void EditClanControl::Revert() {
@@ -309,7 +320,7 @@ void EditClanControl::Create() {
         return;
     }
     OperationStarted.Raise();
-    _busy = true;
+    ShowBusy(true, _createLoadingButtonState);
     const std::optional<int> requiredLevel = ClanRequiredLevelAt(
         settings.ClanLevels(), _requiredLevelIndex, settings.AllowClansWithoutRequiredLevel());
     if (IClanDataStorage* storage = manager->DataStorage()) {
@@ -336,7 +347,7 @@ void EditClanControl::Create() {
             } else {
                 self->ResetForm();
             }
-            self->_busy = false;
+            self->ShowBusy(false);
             self->ClanCreationCompleted.Raise();
         },
         [price] {
@@ -379,7 +390,7 @@ void EditClanControl::Apply() {
         return;
     }
     OperationStarted.Raise();
-    _busy = true;
+    ShowBusy(true, _applyLoadingButtonState);
     const std::optional<int> level = ChangedClanRequiredLevel();
     const Engine::Ref<EditClanControl> self = Engine::Ref<EditClanControl>::From(this);
     manager->EditClan(
@@ -391,7 +402,7 @@ void EditClanControl::Apply() {
             if (!self) {
                 return;
             }
-            self->_busy = false;
+            self->ShowBusy(false);
             // The next load shows the clan as the server now has it.
             self->_editedClan = nullptr;
             self->ClanEditCompleted.Raise(success);

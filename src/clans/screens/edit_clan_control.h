@@ -38,6 +38,7 @@ class UIText;
 
 namespace Loomwork::UI {
 class IntValueSwitcher;
+class LoadingButtonState;
 class LoomButton;
 }  // namespace Loomwork::UI
 
@@ -101,7 +102,9 @@ public:
                           Field("_openToggle", &Self::_openToggle),
                           Field("_createButton", &Self::_createButton),
                           Field("_applyButton", &Self::_applyButton),
-                          Field("_revertButton", &Self::_revertButton)};
+                          Field("_revertButton", &Self::_revertButton),
+                          Field("_createLoadingButtonState", &Self::_createLoadingButtonState),
+                          Field("_applyLoadingButtonState", &Self::_applyLoadingButtonState)};
     }
 
 protected:
@@ -111,6 +114,8 @@ protected:
 private:
     void Create();
     void Apply();
+    // Busy with an operation, whose button shows `look`, or idle with no look.
+    void ShowBusy(bool busy, const Engine::Ref<Loomwork::UI::LoadingButtonState>& look = {});
     // Shows the player's clan as the clans manager holds it again.
     void Revert();
     void ShowMode(bool editing);
@@ -140,6 +145,8 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _createButton;
     Engine::Ref<Loomwork::UI::LoomButton> _applyButton;
     Engine::Ref<Loomwork::UI::LoomButton> _revertButton;
+    Engine::Ref<Loomwork::UI::LoadingButtonState> _createLoadingButtonState;
+    Engine::Ref<Loomwork::UI::LoadingButtonState> _applyLoadingButtonState;
     std::shared_ptr<Clan> _editedClan;
     FlagDataContainer _flagData;
     // The switcher's last index while creating.
