@@ -26,6 +26,8 @@
 #include "clans/screens/clan_stat_view.h"
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clans_screen.h"
+#include "clans/screens/clans_search_filters_screen.h"
+#include "clans/screens/edit_clan_control.h"
 #include "clans/screens/edit_clan_member_control.h"
 #include "clans/screens/edit_clan_user_screen.h"
 #include "clans/screens/online_status.h"
@@ -34,6 +36,7 @@
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
 #include "extensions/core/color_extensions.h"
+#include "hud/backpack_filter.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
@@ -49,6 +52,7 @@
 #include "settings/game_settings.h"
 #include "social/clan_profile_medals_view.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/text_value_switcher.h"
 
 namespace Game {
 
@@ -184,6 +188,44 @@ std::string ClansScreenRequestsText(const Clans::ClansScreen& screen) {
     return "join requests from " + names;
 }
 
+// The form's minimum level as it reads, and whether the player may step through its choices.
+std::string ClansScreenFormText(const Clans::ClansScreen& screen) {
+    const Engine::Ref<Clans::EditClanControl>& form = screen.ClanForm();
+    if (!form || screen.SelectedTab() != Clans::ClansScreenTab::CreateOnEditClan
+        || screen.ShowsGreetings() || !form->RequiredLevels()) {
+        return {};
+    }
+    const Clans::EditClanControl::RequiredLevelSwitcher& levels = *form->RequiredLevels();
+    const std::size_t choices = levels.GetValuesList().size();
+    return "the form's minimum level reads '" + levels.ShownText() + "' ("
+           + (levels.Interactable() && choices > 1 ? "choice " + std::to_string(levels.Index() + 1)
+                                                         + " of " + std::to_string(choices)
+                                                   : std::string("fixed"))
+           + ")";
+}
+
+// The form's name as typed and the language it gives the clan, with the flag it shows.
+std::string ClansScreenFormLanguageText(const Clans::ClansScreen& screen) {
+    const Engine::Ref<Clans::EditClanControl>& form = screen.ClanForm();
+    if (!form || screen.SelectedTab() != Clans::ClansScreenTab::CreateOnEditClan
+        || screen.ShowsGreetings()) {
+        return {};
+    }
+    const Engine::Ref<Clans::EditClanControl::LanguageSwitcher>& flags = form->Languages();
+    const std::string language = form->Language();
+    return "the form's name reads '" + form->NameText() + "', its language is '" + language + "', "
+           + (flags && flags->Value() == language && !flags->GetValuesList().empty()
+                  ? "flag " + std::to_string(flags->Index() + 1) + " of "
+                        + std::to_string(flags->GetValuesList().size())
+                  : std::string("without a flag"));
+}
+
+// The form's create or save button while it waits for the server.
+std::string ClansScreenFormBusyText(const Clans::ClansScreen& screen) {
+    const Engine::Ref<Clans::EditClanControl>& form = screen.ClanForm();
+    return form && form->IsBusy() ? "the form's button shows it is loading" : std::string();
+}
+
 // The popup of a member's row: the member's name and the buttons it offers.
 std::string ClansScreenMemberPopupText(const Clans::ClansScreen& screen) {
     const Engine::Ref<Clans::EditClanMemberControl>& popup = screen.MemberPopup();
@@ -200,7 +242,8 @@ void WatchClansScreen(FrontEnd& frontEnd) {
     for (auto* describe :
          {&ClansScreenTabText, &ClansScreenClanText, &ClansScreenSearchText, &ClansScreenErrorText,
           &ClansScreenGuideText, &ClansScreenMemberPopupText, &ClansScreenRequestsText,
-          &ClansScreenHeaderText}) {
+          &ClansScreenHeaderText, &ClansScreenFormLanguageText, &ClansScreenFormText,
+          &ClansScreenFormBusyText}) {
         frontEnd.EachFrame([&frontEnd, describe, shown = std::string()]() mutable {
             // From the moment the screen shows, not while its scene loads.
             const auto screens = Engine::FindObjectsByType<Clans::ClansScreen>();
@@ -216,6 +259,28 @@ void WatchClansScreen(FrontEnd& frontEnd) {
             }
         });
     }
+}
+
+// The filters dialog's language and its flag's place among the choices, as they change.
+void WatchClansSearchFilters(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        const auto screens = Engine::FindObjectsByType<Clans::ClansSearchFiltersScreen>();
+        std::string now;
+        if (!screens.empty() && screens.front()->State() == Loomwork::UI::ScreenState::Active) {
+            const Clans::ClansSearchFiltersScreen& filters = *screens.front();
+            now = "the language is '" + filters.Language() + "'";
+            if (const auto& flags = filters.Languages()) {
+                now += ", flag " + std::to_string(flags->Index() + 1) + " of "
+                       + std::to_string(flags->GetValuesList().size());
+            }
+        }
+        if (now != shown) {
+            shown = now;
+            if (!now.empty()) {
+                frontEnd.Show("Clan filters", now + ".");
+            }
+        }
+    });
 }
 
 std::string NotificationFlagsText(Clans::ClanNotificationType flags) {
@@ -630,6 +695,7 @@ void WatchClans(FrontEnd& frontEnd) {
             }
         }));
     WatchClansScreen(frontEnd);
+    WatchClansSearchFilters(frontEnd);
     WatchClanChat(frontEnd);
     WatchClanChatScreen(frontEnd);
     WatchResourceRequestScreen(frontEnd);

@@ -6452,23 +6452,38 @@ GameRunner.TheClansManagerSignsInAndFindsNoClanOnTheGameServer)
 GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     # On the greetings page the player picks create. A name with a bad word is refused by the form
     # with its banner before any call; a name in use is refused by the project's game server over
-    # the real socket and costs nothing. A free name makes the clan: the price leaves the bag once,
+    # the real socket and costs nothing; the create button shows it is loading while the server
+    # answers. A free name makes the clan: the price leaves the bag once,
     # with its placement, and the clan tab shows the new clan with its one member, the owner. The
     # owner renames it through the clan's form. Alone in it, the owner's leave asks to delete the
-    # clan; accepting deletes it and the form for a new clan shows again.
+    # clan; accepting deletes it and the form for a new clan shows again. The name's field takes
+    # no emoji or combining accent, however they are typed; the revert button takes back a name
+    # typed over the clan's. A level-1 player has no minimum level
+    # to choose, for a new clan or the one made. The form starts in the game's language; the
+    # flag before it makes the clan American English, which the clan's form then shows.
     play_clans_online clan_create.json
     expect_in_order 'Analytics: clan_window_open {"clan_id":null,"clan_level":0,"clan_users":-1,"clan_role_type":-1,"clan_name":null,"user_name":"","user_id":"' \
         "Clans screen: the greetings (create or join)." \
         "Clans screen: the new clan's form." \
+        "Clans screen: the form's name reads '', its language is 'en', flag 3 of 14." \
+        "Clans screen: the form's minimum level reads 'No minimum' (fixed)." \
         "Clans screen: the banner says 'Please choose other words.'." \
         "Analytics: clan_create_attempt" \
+        "Clans screen: the form's button shows it is loading." \
         "Nakama.ApiResponseException: Group name is in use." \
+        "Clans screen: the form's name reads 'Reef Watch', its language is 'en-us', flag 2 of 14." \
         "Analytics: clan_create_attempt" \
         "Analytics: clan_create {" \
         "Analytics: clan_join {" \
         "Clans screen: the player's clan." \
         "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
+        "Clans screen: the header reads EN-US, Open, 1 / 30; its button deletes the clan." \
         "Clans screen: the clan's form." \
+        "Clans screen: the form's name reads 'Reef Watch', its language is 'en-us', flag 2 of 14." \
+        "Clans screen: the form's minimum level reads 'No minimum' (fixed)." \
+        "Clans screen: the form's name reads 'Reef Rovers', its language is 'en-us', flag 2 of 14." \
+        "Clans screen: the form's name reads 'Reef Watch', its language is 'en-us', flag 2 of 14." \
+        "Clans screen: the form's name reads 'Reef Wardens', its language is 'en-us', flag 2 of 14." \
         "Clans screen: clan 'Reef Wardens', 1 / 30 members: player" \
         'Message screen: "Delete clan": "You are the last member. Delete Reef Wardens?".' \
         "Analytics: clan_leave {" \
@@ -6477,6 +6492,13 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         "Clans report: the player is in no clan." \
         "Clans report: 9 clan analytics events: clan_window_open, clan_create_attempt, clan_create_attempt, clan_create, clan_join, clan_stats, clan_stats, clan_leave, clan_stats."
     expect_log "(owner)."
+    grep -q 'Analytics: clan_create {.*"clan_name":"Reef Watch",.*"language":"en-us","min_level":0,' "$log" ||
+        fail "the clan was not made as 'Reef Watch' in American English without a minimum level"
+    # The maker joins as its owner by creating it, and leaves it by the player's own leave.
+    grep -q 'Analytics: clan_join {.*"clan_role_type":0,.*"type_clan_join":4}' "$log" ||
+        fail "the creation was not reported as the owner's join by creating"
+    grep -q 'Analytics: clan_leave {.*"clan_role_type":0,"type_clan_leave":1,' "$log" ||
+        fail "the deletion was not reported as the owner's own leave"
     [[ $(grep -cE "^Analytics: trackSoftOutcome 100 [0-9]+ clan_creation$" "$log") == 1 ]] ||
         fail "the clan's price did not leave once with its placement"
     ;;
@@ -6535,6 +6557,8 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
         grep -q "^Clan flag: ClanFormFlag shows" && fail "a cancelled flag edit reached the form"
     grep -q 'Analytics: clan_create .*banner_type":"{\\"frame\\":\\"Outline2\\",\\"banner\\":\\"Emblem_2\\",\\"color\\":\\"Red\\"}' "$log" ||
         fail "the clan was not created with the edited flag"
+    # The flags have none for German alone: the form keeps the game's language without a flag.
+    expect_log "Clans screen: the form's name reads '', its language is 'de', without a flag."
     grep -q 'Analytics: clan_create {.*"language":"de"' "$log" || fail "the clan was not made in German"
     ;;
 GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
@@ -6543,7 +6567,8 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
     # request. With the closed clans switched off in the filters only the open clan is found; it
     # takes the player in at once, and the clan tab shows it with its members, the player last as
     # a member. Each cell shows the clan's flag (the default one for a clan without) and the
-    # picture of its language.
+    # picture of its language. The filters' language flags start at every language, then the
+    # game's translations: in Russian nobody is found, in English the open clan.
     play_clans_online clan_join.json
     expect_in_order "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
         "Clan flag: ClanCell1Flag shows 2 30 -1 6 16 1." "Clan flag: ClanCell2Flag shows 9 30 -1 6 16 0." \
@@ -6557,12 +6582,22 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
         "Analytics: clan_join_request {" \
         'Message screen: "Request sent": "Coral Keepers will answer your request.".' \
         "Screen: ClansSearchFiltersScreen opens." \
+        "Clan filters: the language is 'ww', flag 1 of 13." \
+        "Clan filters: the language is 'en', flag 2 of 13." \
+        "Clan filters: the language is 'ru', flag 3 of 13." \
+        "Screen: ClansSearchFiltersScreen closes." \
+        "Clans screen: the clan search, the list reads 'No clans found'." \
+        "Screen: ClansSearchFiltersScreen opens." \
+        "Clan filters: the language is 'ru', flag 3 of 13." \
+        "Clan filters: the language is 'en', flag 2 of 13." \
         "Screen: ClansSearchFiltersScreen closes." \
         "Clans screen: clans found: Tide Runners 2 / 30 open." \
         'Message screen: "Join clan": "Join Tide Runners?".' \
         "Analytics: clan_join {" \
         "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \
         "Clans report: the player is in 'Tide Runners' with role 2."
+    grep -q 'Analytics: clan_join {.*"clan_name":"Tide Runners",.*"type_clan_join":5}' "$log" ||
+        fail "the open clan's join was not reported as a join from the search"
     ;;
 GameRunner.AClanAskingForAHigherLevelOrFullTurnsThePlayerAway)
     # A clan that asks for a level above the player's, or has no room left, says so instead of

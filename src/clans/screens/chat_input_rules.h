@@ -15,7 +15,8 @@ inline constexpr std::array<char32_t, 30> kChatBypassedChars = {
     U'\u2661', U'\u253B', U'\u2501', U'\u25D5', U'\u0361', U'\u2310', U'\u25A0', U'\u266A',
     U'\uFFE3', U'\u25A1', U'\u256F', U'\u266B', U'\u266C', U'\u266E'};
 
-// The character is a non-spacing mark, a surrogate, a modifier symbol or an other symbol.
+// The character is a non-spacing mark, a surrogate, a modifier symbol or an other symbol; the
+// clan form's name and description refuse these too, with no exceptions.
 [[nodiscard]] bool IsBlockedChatCharacterCategory(char32_t codePoint);
 
 [[nodiscard]] bool IsAcceptedInChat(char32_t codePoint);

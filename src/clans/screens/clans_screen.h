@@ -89,6 +89,9 @@ public:
     // The header of the player's clan, when the scene has one.
     const Engine::Ref<ClanInfoControl>& ClanInfo() const { return _clanInfoControl; }
 
+    // The create and edit form, when the scene has one.
+    const Engine::Ref<EditClanControl>& ClanForm() const { return _editClanControl; }
+
     // The popup of a member's row, when the scene has one.
     const Engine::Ref<EditClanMemberControl>& MemberPopup() const { return _editClanMemberControl; }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "clans/clan.h"
+#include "clans/clan_user.h"
+#include "clans/user_profile_records.h"
+#include "platform/runtime/culture_info.h"
 
 namespace Game::Clans {
 
@@ -66,6 +69,20 @@ std::vector<int> ClanRequiredLevelOptions(const std::vector<int>& levels, int li
     return options;
 }
 
+int ClanEditLevelLimit(const std::vector<std::shared_ptr<ClanUser>>* clanmates, int ownLevel) {
+    if (!clanmates) {
+        return ownLevel;
+    }
+    std::optional<int> lowest;
+    for (const auto& member : *clanmates) {
+        if (member) {
+            const int level = member->MetadataObject().Level();
+            lowest = std::min(lowest.value_or(level), level);
+        }
+    }
+    return lowest.value_or(ownLevel);
+}
+
 std::optional<int> ClanRequiredLevelAt(const std::vector<int>& levels, int index,
                                        bool allowNoMinimum) {
     if (allowNoMinimum) {
@@ -79,6 +96,17 @@ std::optional<int> ClanRequiredLevelAt(const std::vector<int>& levels, int index
     }
     return levels[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0,
                                           levels.size() - 1)];
+}
+
+std::vector<std::string>
+ClansSearchLanguages(const std::vector<std::shared_ptr<const Runtime::CultureInfo>>& cultures) {
+    std::vector<std::string> languages{ClansSearchFilters::kWorldWide};
+    for (const auto& culture : cultures) {
+        if (culture) {
+            languages.push_back(culture->TwoLetterISOLanguageName());
+        }
+    }
+    return languages;
 }
 
 ClansSearchFiltersResult ApplyClansSearchFilters(bool showClosed, bool showFull, bool showHighLevel,

@@ -5,6 +5,7 @@
 // minimum levels a clan may ask for.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,9 +13,14 @@
 #include "clans/clan_role.h"
 #include "clans/clans_search_filters.h"
 
+namespace Runtime {
+class CultureInfo;
+}
+
 namespace Game::Clans {
 
 class Clan;
+class ClanUser;
 
 // The tab index of the clans screen equals the value.
 enum class ClansScreenTab : std::int32_t {
@@ -62,10 +68,20 @@ struct ClansScreenRole {
                                                         bool allowNoMinimum,
                                                         std::optional<int> clanLevel);
 
+// The highest minimum level an edited clan may ask for: the lowest profile level among the
+// clanmates held, or `ownLevel` when none are held.
+[[nodiscard]] int ClanEditLevelLimit(const std::vector<std::shared_ptr<ClanUser>>* clanmates,
+                                     int ownLevel);
+
 // The level a new clan asks for at the form's option `index`: none for the first option when no
 // minimum is allowed, else the configured level at that place, clamped to the list.
 [[nodiscard]] std::optional<int> ClanRequiredLevelAt(const std::vector<int>& levels, int index,
                                                      bool allowNoMinimum);
+
+// The languages the filters dialog offers: "ww" (every language), then the two-letter language
+// of each of `cultures`, in their order.
+[[nodiscard]] std::vector<std::string>
+ClansSearchLanguages(const std::vector<std::shared_ptr<const Runtime::CultureInfo>>& cultures);
 
 // What the filters dialog answers.
 struct ClansSearchFiltersResult {

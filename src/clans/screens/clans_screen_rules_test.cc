@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,9 @@
 
 #include "backend/publisher/group_models.h"
 #include "clans/clan.h"
+#include "clans/clan_user.h"
+#include "clans/user_profile_records.h"
+#include "platform/runtime/culture_info.h"
 
 namespace Game::Clans {
 namespace {
@@ -93,6 +97,25 @@ TEST(ClansScreenRulesTest, TheLevelOptionsStopAtTheLimitAndKeepTheClansOwnLevel)
     EXPECT_THAT(ClanRequiredLevelOptions(levels, 1, false, std::nullopt), ElementsAre());
 }
 
+TEST(ClansScreenRulesTest, AnEditedClanMayAskForTheLowestClanmatesLevelAtMost) {
+    const auto member = [](int level) {
+        UserMetadata profile;
+        profile.SetLevel(level);
+        return std::make_shared<ClanUser>(
+            GroupUserState::Member,
+            std::make_shared<ClanUserData>("u" + std::to_string(level), "", "", "", profile), 0);
+    };
+    const std::vector<std::shared_ptr<ClanUser>> clanmates{member(60), member(12), nullptr,
+                                                           member(90)};
+    EXPECT_EQ(ClanEditLevelLimit(&clanmates, 40), 12);
+    // Without clanmates held, the player's own level; an unset profile level counts as 1.
+    const std::vector<std::shared_ptr<ClanUser>> none;
+    EXPECT_EQ(ClanEditLevelLimit(&none, 40), 40);
+    EXPECT_EQ(ClanEditLevelLimit(nullptr, 40), 40);
+    const std::vector<std::shared_ptr<ClanUser>> unset{member(0)};
+    EXPECT_EQ(ClanEditLevelLimit(&unset, 40), 1);
+}
+
 TEST(ClansScreenRulesTest, TheLevelOfAnOptionIsClampedToTheList) {
     const std::vector<int> levels{10, 50, 100};
     EXPECT_EQ(ClanRequiredLevelAt(levels, 0, true), std::nullopt);
@@ -119,6 +142,14 @@ TEST(ClansScreenRulesTest, TheDefaultFiltersClearAndAnyChangeApplies) {
         ApplyClansSearchFilters(true, false, false, "ww", "en");
     ASSERT_TRUE(everywhere.Filters);
     EXPECT_EQ(everywhere.Filters->Language, std::nullopt);
+}
+
+TEST(ClansScreenRulesTest, TheFiltersOfferEveryLanguageThenTheTranslations) {
+    using Runtime::CultureInfo;
+    EXPECT_THAT(ClansSearchLanguages(
+                    {CultureInfo::GetCulture("en-US"), nullptr, CultureInfo::GetCulture("ar-SA")}),
+                ElementsAre("ww", "en", "ar"));
+    EXPECT_THAT(ClansSearchLanguages({}), ElementsAre("ww"));
 }
 
 TEST(ClansScreenRulesTest, TheFiltersShapeTheSearch) {

@@ -28,12 +28,16 @@
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
 #include "platform/engine/component_types.h"
+#include "ui/screens/loading_button_state.h"
 #include "ui/widgets/material_driven_images.h"
+#include "ui/widgets/text_value_switcher.h"
 
 namespace Game::Clans {
 
 void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ChatConnectionError>();
+    Engine::ComponentTypes::Register<Loomwork::UI::IntValueSwitcher>();
+    Engine::ComponentTypes::Register<Loomwork::UI::LoadingButtonState>();
     Engine::ComponentTypes::Register<ChatInputAntiSpam>();
     Engine::ComponentTypes::Register<ClanBuildingFocus>();
     Engine::ComponentTypes::Register<ClanChatAdapter>();

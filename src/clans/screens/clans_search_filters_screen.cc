@@ -1,14 +1,16 @@
 #include "clans/screens/clans_search_filters_screen.h"
 
+#include <string>
 #include <utility>
 
 #include "clans/screens/clan_button_clicks.h"
+#include "hud/backpack_filter.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/toggle.h"
-#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "ui/screens/back_button_handler.h"
+#include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game::Clans {
@@ -29,9 +31,10 @@ void ClansSearchFiltersScreen::OnDestroy() {
 
 void ClansSearchFiltersScreen::OnLoaded(const ClansSearchFiltersInput& input) {
     _defaultLanguage = input.DefaultLanguage;
-    _language = input.Filters.Language.value_or(ClansSearchFilters::kWorldWide);
-    if (_languageText) {
-        _languageText->SetText(_language);
+    if (_flagSwitcher) {
+        _flagSwitcher->SetValuesList(ClansSearchLanguages(
+            Loomwork::Localization::LocalizationService::Instance().SupportedCultures()));
+        _flagSwitcher->SetValue(input.Filters.Language.value_or(ClansSearchFilters::kWorldWide));
     }
     const auto show = [](const Engine::Ref<Engine::UI::Toggle>& toggle, std::optional<bool> value,
                          bool fallback) {
@@ -56,8 +59,12 @@ void ClansSearchFiltersScreen::Apply() {
     Close(ApplyClansSearchFilters(
         isOn(_showPrivateClansToggle, ClansSearchFilters::kShowClosedDefault),
         isOn(_showFullClansToggle, ClansSearchFilters::kShowFullDefault),
-        isOn(_showHighLevelClansToggle, ClansSearchFilters::kShowHighLevelDefault), _language,
+        isOn(_showHighLevelClansToggle, ClansSearchFilters::kShowHighLevelDefault), Language(),
         _defaultLanguage));
+}
+
+std::string ClansSearchFiltersScreen::Language() const {
+    return _flagSwitcher ? _flagSwitcher->Value() : std::string(ClansSearchFilters::kWorldWide);
 }
 
 void ClansSearchFiltersScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {

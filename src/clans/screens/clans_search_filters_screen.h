@@ -1,8 +1,9 @@
 #pragma once
 
 // The clan search's filters dialog: show closed clans, show full clans and show high-level clans,
-// with the language the search asks for. Apply answers the new filters (or clears them when they
-// are the defaults), clear clears them, close and back change nothing. The clear button shows
+// with the language the search asks for, picked among the language flags: "ww" (every language)
+// and the languages the game is translated into. Apply answers the new filters (or clears them when
+// they are the defaults), clear clears them, close and back change nothing. The clear button shows
 // only for filters that are not the defaults.
 
 #include <string>
@@ -19,11 +20,14 @@
 
 namespace Engine::UI {
 class Toggle;
-class UIText;
-}  // namespace Engine::UI
+}
 
 namespace Loomwork::UI {
 class LoomButton;
+}
+
+namespace Sunmeadow {
+class FlagValueSwitcher;
 }
 
 namespace Game::Clans {
@@ -42,6 +46,11 @@ public:
     // With DoNothing.
     void Close() { Close({}); }
 
+    const Engine::Ref<Sunmeadow::FlagValueSwitcher>& Languages() const { return _flagSwitcher; }
+
+    // The language the filters ask for, "ww" for all.
+    [[nodiscard]] std::string Language() const;
+
     void Close(const ClansSearchFiltersResult& result) override;
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
@@ -51,7 +60,7 @@ public:
         return std::tuple{Field("_closeButton", &Self::_closeButton),
                           Field("_applyButton", &Self::_applyButton),
                           Field("_clearButton", &Self::_clearButton),
-                          Field("_languageText", &Self::_languageText),
+                          Field("_flagSwitcher", &Self::_flagSwitcher),
                           Field("_showPrivateClansToggle", &Self::_showPrivateClansToggle),
                           Field("_showFullClansToggle", &Self::_showFullClansToggle),
                           Field("_showHighLevelClansToggle", &Self::_showHighLevelClansToggle)};
@@ -68,13 +77,11 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
     Engine::Ref<Loomwork::UI::LoomButton> _applyButton;
     Engine::Ref<Loomwork::UI::LoomButton> _clearButton;
-    Engine::Ref<Engine::UI::UIText> _languageText;
+    Engine::Ref<Sunmeadow::FlagValueSwitcher> _flagSwitcher;
     Engine::Ref<Engine::UI::Toggle> _showPrivateClansToggle;
     Engine::Ref<Engine::UI::Toggle> _showFullClansToggle;
     Engine::Ref<Engine::UI::Toggle> _showHighLevelClansToggle;
     std::string _defaultLanguage;
-    // The language the filters ask for, "ww" for all.
-    std::string _language;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

@@ -9,7 +9,6 @@
 #include "clans/clan_user.h"
 #include "clans/screens/clans_screens_component_types.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -56,16 +55,6 @@ protected:
         roots[0]->SetActive(false);
     }
 
-    static void Press(const std::string& name) {
-        for (const auto& button : Engine::FindObjectsByType<Loomwork::UI::LoomButton>()) {
-            if (button->SceneObject()->Name() == name) {
-                button->OnPointerClick({});
-                return;
-            }
-        }
-        ADD_FAILURE() << "no " << name;
-    }
-
     Engine::Ref<EditClanMemberControl> popup;
     std::shared_ptr<ClanUser> member = std::make_shared<ClanUser>(
         GroupUserState::Member,
@@ -101,8 +90,8 @@ TEST_F(EditClanMemberControlTest, AButtonRaisesItsEventWithTheMemberOnceAndClose
         SCOPED_TRACE(button);
         popup->Open(member, true, 0);
         StepFrames(2, 0.2f);
-        Press(button);
-        Press(button);
+        ClickButton(button);
+        ClickButton(button);
         EXPECT_FALSE(popup->ShownMember()) << "closing at once";
         StepFrames(2, 0.2f);
         EXPECT_FALSE(popup->SceneObject()->ActiveSelf()) << "gone once it shrank";

@@ -1,15 +1,27 @@
 #include "ui/screens/loading_button_state.h"
 
+#include <utility>
+
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+
 namespace Loomwork::UI {
 
 void LoadingButtonState::SetState(bool isLoading) {
-    _button->SetInteractable(!isLoading);
-    for (const auto& object : _loadingState) {
-        object->SetActive(isLoading);
+    if (_button) {
+        _button->SetInteractable(!isLoading);
     }
-    for (const auto& object : _normalState) {
-        object->SetActive(!isLoading);
+    // A scene's list may name an object that is gone.
+    for (const auto& [objects, shown] :
+         {std::pair{&_loadingState, isLoading}, std::pair{&_normalState, !isLoading}}) {
+        for (const auto& object : *objects) {
+            if (object) {
+                object->SetActive(shown);
+            }
+        }
     }
 }
+
+RUNTIME_RECORD_CONVERSIONS(LoadingButtonState)
 
 }  // namespace Loomwork::UI

@@ -4,11 +4,13 @@
 // not interactable and the loading objects are shown, while it is disabled the button is
 // interactable and the normal objects are shown.
 
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "ui/widgets/loom_button.h"
 
@@ -26,6 +28,16 @@ public:
         _normalState = std::move(objects);
     }
 
+    // A scene authors the look off, with "enabled" false.
+    template <class Self = LoadingButtonState>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Runtime::Property("enabled", &Self::Enabled, &Self::SetEnabled),
+                          Field("_button", &Self::_button),
+                          Field("_loadingState", &Self::_loadingState),
+                          Field("_normalState", &Self::_normalState)};
+    }
+
 protected:
     void OnEnable() override { SetState(true); }
 
@@ -40,5 +52,7 @@ private:
 };
 
 RUNTIME_TYPE_NAME(LoadingButtonState, "Loomwork.UI.LoadingButtonState")
+
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LoadingButtonState);
 
 }  // namespace Loomwork::UI

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "ui/widgets/widgets_test_support.h"
 
 namespace Loomwork::UI {
@@ -33,6 +38,28 @@ TEST_F(LoadingButtonStateTest, EnablingShowsTheLoadingStateAndDisablingTheNormal
     EXPECT_TRUE(_button->Interactable());
     EXPECT_FALSE(_spinner->ActiveSelf());
     EXPECT_TRUE(_label->ActiveSelf());
+}
+
+TEST_F(LoadingButtonStateTest, ASceneAuthorsTheLookOffWithItsButtonAndStates) {
+    Engine::ComponentTypes::Register<LoomButton>();
+    Engine::ComponentTypes::Register<LoadingButtonState>();
+    const auto roots = Engine::SceneFile::Parse("Look.json", R"({"objects": [
+        {"id": 1, "name": "Save", "components": [{"id": 2, "type": "Loomwork.UI.LoomButton"},
+         {"id": 3, "type": "Loomwork.UI.LoadingButtonState", "fields": {"enabled": false,
+          "_button": 2, "_loadingState": [4], "_normalState": [6]}}]},
+        {"id": 4, "name": "Dots", "parent": 1, "active": false},
+        {"id": 6, "name": "Text", "parent": 1}]})")
+                           ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+    const auto state = roots[0]->GetComponent<LoadingButtonState>();
+    const auto button = roots[0]->GetComponent<LoomButton>();
+    ASSERT_TRUE(state);
+    EXPECT_FALSE(state->Enabled());
+    EXPECT_TRUE(button->Interactable());
+    state->SetEnabled(true);
+    EXPECT_FALSE(button->Interactable());
+    const auto& parts = roots[0]->Transform();
+    EXPECT_TRUE(parts.GetChild(0).SceneObject()->ActiveSelf()) << "the dots show";
+    EXPECT_FALSE(parts.GetChild(1).SceneObject()->ActiveSelf()) << "the text hides";
 }
 
 }  // namespace

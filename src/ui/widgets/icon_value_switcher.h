@@ -15,6 +15,10 @@ namespace Loomwork::UI {
 template <std::derived_from<IIconProvider> T>
 class IconValueSwitcher
     : public ValueSwitcher<std::string, Engine::UI::Image, IconValueSwitcher<T>> {
+public:
+    // Shows no picture, for a value that is not in the list, until the next change.
+    void ShowNoIcon() { this->CurrentValueView()->SetSprite(nullptr); }
+
 protected:
     void RefreshView(const std::string& value) override {
         this->CurrentValueView()->SetSprite(T::Instance()->GetSprite(value));

@@ -22,6 +22,11 @@ class TextValueSwitcher : public ValueSwitcher<T, Engine::UI::UIText, TSelf> {
 public:
     void SetCustomValue(std::string text) { this->CurrentValueView()->SetText(std::move(text)); }
 
+    // What the view reads, a custom text included.
+    std::string ShownText() const {
+        return this->CurrentValueView() ? this->CurrentValueView()->Text() : std::string();
+    }
+
 protected:
     void RefreshView(const T& value) override {
         this->CurrentValueView()->SetText(

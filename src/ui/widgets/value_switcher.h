@@ -14,6 +14,7 @@
 // While enabled the switcher steps on its buttons' clicks.
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "ui/widgets/i_loom_ui.h"
 #include "ui/widgets/loom_button.h"
@@ -129,6 +131,23 @@ public:
         Engine::Ref<UIStateChanger> previousButtonStateChanger;
         bool canCycleThrough = false;
     };
+
+    // The same parts as a scene sets them.
+    template <class Self = TSelf>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{
+            Field("_canvasGroup", &Self::_canvasGroup),
+            Field("_nextButton", &Self::_nextButton),
+            Field("_previousButton", &Self::_previousButton),
+            Field("_currentValueView", &Self::_currentValueView),
+            Field("_interactableChanger", &Self::_interactableChanger),
+            Field("_nextButtonInteractableChanger", &Self::_nextButtonInteractableChanger),
+            Field("_previousButtonInteractableChanger", &Self::_previousButtonInteractableChanger),
+            Field("_nextButtonStateChanger", &Self::_nextButtonStateChanger),
+            Field("_previousButtonStateChanger", &Self::_previousButtonStateChanger),
+            Field("_canCycleThrough", &Self::_canCycleThrough)};
+    }
 
     void Configure(Setup setup) {
         _canvasGroup = std::move(setup.canvasGroup);

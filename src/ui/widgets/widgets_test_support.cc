@@ -3,9 +3,12 @@
 #include "extensions/sound/sound_services_test_support.h"
 #include "host/app_host/app_host.h"
 #include "host/app_host/app_host_action_extensions.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Loomwork::UI::Testing {
 
@@ -40,6 +43,16 @@ Engine::Ref<Engine::SceneObject> WidgetTest::Element(const std::string& name,
         object->Transform().SetParent(&parent->Transform(), false);
     }
     return object;
+}
+
+void WidgetTest::ClickButton(const std::string& name) {
+    for (const auto& button : Engine::FindObjectsByType<LoomButton>()) {
+        if (button->SceneObject()->Name() == name) {
+            button->OnPointerClick({});
+            return;
+        }
+    }
+    ADD_FAILURE() << "no " << name;
 }
 
 Engine::UI::PointerEventData WidgetTest::Pointer(Engine::UI::PointerEventData::InputButton button) {

@@ -46,6 +46,9 @@ protected:
         return Element(name, parent)->AddComponent<T>();
     }
 
+    // Clicks the live LoomButton of that object name; a test failure when there is none.
+    static void ClickButton(const std::string& name);
+
     // A pointer event of `button` at the origin.
     static Engine::UI::PointerEventData
     Pointer(Engine::UI::PointerEventData::InputButton button =
