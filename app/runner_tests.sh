@@ -5239,11 +5239,11 @@ GameRunner.TheTimedOfferButtonCountsTheMissionsOfferDown)
     # chest picture and counts the offer down; pressing it opens the offer's bundle in the store's
     # bundle screen, whose close leaves the offer running and its button shown. One 40 minutes
     # later finds the offer over and fades the button out.
-    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/timed_offer.json"
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/timed_offer.json"
     expect_log "Mission: 'Level_Sell_Wood' (Level_002_Level_Sell_Wood) starts."
     expect_no_log "HUD: TimedOfferButton shows." "the quiet offer showed its button at once"
     expect_no_log "iap_offer_forceshown" "the quiet offer was shown"
-    run_game --data "$data" --away 10m --analytics \
+    run_game --data "$data" --seed 1 --away 10m --analytics \
         --script "$(dirname "$0")/testdata/timed_offer_again.json"
     expect_in_order "Offer button: island_timed_bundle shows the chest, 19:" \
         "HUD: TimedOfferButton shows." \
@@ -5253,7 +5253,7 @@ GameRunner.TheTimedOfferButtonCountsTheMissionsOfferDown)
         "Screen: StoreBundleScreen closes."
     expect_no_log "HUD: TimedOfferButton hides." "the offer let go went away"
     expect_no_log "island_timed_bundle is bought" "the closed bundle was given"
-    run_game --data "$data" --away 40m
+    run_game --data "$data" --seed 1 --away 40m
     expect_log "Offer button: island_timed_bundle is over, the button fades."
     ;;
 GameRunner.TheTimedOffersBundleIsBoughtWithItsBackpack)
@@ -5261,8 +5261,8 @@ GameRunner.TheTimedOffersBundleIsBoughtWithItsBackpack)
     # explorer's bundle of the store's outfit bundles; the store stand-in answers its purchase
     # paid, and the bundle gives its backpack, gold and money once, journalled, and closes. The
     # bought offer ends: its button fades. The save owns the backpack and the order is settled.
-    run_game --data "$data" --script "$(dirname "$0")/testdata/timed_offer.json"
-    run_game --data "$data" --away 1m --analytics \
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/timed_offer.json"
+    run_game --data "$data" --seed 1 --away 1m --analytics \
         --script "$(dirname "$0")/testdata/timed_offer_bundle.json"
     expect_in_order "HUD: TimedOfferButton shows." "Screen: StoreBundleScreen opens." \
         'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): ' \
@@ -5374,9 +5374,9 @@ GameRunner.TheExplorersBundleIsOnShowTwoDaysAfterEveryFive)
     # offer's screen of it counts the showing down and makes its backpack known, which the
     # backpack collection then shows as part of the bundle on show; two days on the store manager
     # ends the showing, and five days later starts the next, as the save records.
-    run_game --data "$data" --script "$(dirname "$0")/testdata/timed_offer.json"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/timed_offer.json"
     expect_log "Store: the limited bundle PunkOutfitPack is on show."
-    run_game --data "$data" --away 1m \
+    run_game --data "$data" --seed 1 --away 1m \
         --script "$(dirname "$0")/testdata/explorers_bundle_collection.json"
     expect_in_order 'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): ' \
         "Screen: StoreBundleScreen closes." "Screen: BackpacksCollectionScreen opens." \
@@ -5384,7 +5384,7 @@ GameRunner.TheExplorersBundleIsOnShowTwoDaysAfterEveryFive)
     expect_log "Script: 3 screens opened, every one closed."
     for visit in over again; do
         if [[ $visit == over ]]; then away=2d; else away=5d; fi
-        run_game --data "$data" --away $away --script "$(dirname "$0")/testdata/store_visit.json"
+        run_game --data "$data" --seed 1 --away $away --script "$(dirname "$0")/testdata/store_visit.json"
         if [[ $visit == over ]]; then
             expect_log "Store: the limited bundle PunkOutfitPack's showing is over."
         else
