@@ -4,9 +4,7 @@
 // over a scene test, a shipped screen scene added to the application, a part of an open screen
 // found by name, and the store stand-in's answer delivered.
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "platform/engine/component_types.h"
@@ -46,9 +44,8 @@ inline void InstallOfferScreens() {
 
 // The shipped scene `name` (assets/scenes/<name>.json), opened quietly.
 inline void AddShippedOfferScreen(const std::string& name) {
-    std::ostringstream read;
-    read << std::ifstream(SourceTree::Assets() / "scenes" / (name + ".json")).rdbuf();
-    const auto scene = Engine::SceneFile::Parse(name, read.str());
+    const auto scene =
+        Engine::SceneFile::Read((SourceTree::Assets() / "scenes" / (name + ".json")).string());
     Engine::SceneManager::AddSceneToApplication(name, [scene](Engine::Scene target) {
         for (const auto& root : scene->Instantiate(target, nullptr)) {
             if (auto screen = root->GetComponent<Loomwork::UI::UIScreenBase>()) {
