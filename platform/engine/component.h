@@ -71,6 +71,18 @@ private:
     int _indexSlot = -1;
 };
 
+// A component type whose registration (ComponentTypes::Register, component_types.h) compiles
+// once, in the type's own .cc, instead of in every registration list that names it: its header
+// declares, next to the type and in its namespace,
+//
+//     ENGINE_COMPONENT_TYPE_ELSEWHERE(LoomButton);
+//
+// and its .cc defines the registration with ENGINE_COMPONENT_TYPE(LoomButton). A registration
+// builds the type's construction and destruction, its fields' reading, writing and handle
+// release; compiled in the lists, these made them the heaviest units of the build.
+template <class T>
+struct ComponentTypeTag {};
+
 namespace Detail {
 // Whether the components of each concrete type are a `T`, learnt once per concrete type: a cast
 // that fails walks the type's bases comparing their names, and the lookups by type on an object
@@ -105,3 +117,6 @@ T* ComponentAs(Component& component) {
 }  // namespace Detail
 
 }  // namespace Engine
+
+#define ENGINE_COMPONENT_TYPE_ELSEWHERE(T)                                                         \
+    void EngineRegisterComponentType(::Engine::ComponentTypeTag<T>)

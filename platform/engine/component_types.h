@@ -43,6 +43,17 @@ public:
 
     template <std::derived_from<Component> T>
     static void Register() {
+        if constexpr (requires { EngineRegisterComponentType(ComponentTypeTag<T>{}); }) {
+            EngineRegisterComponentType(ComponentTypeTag<T>{});
+        } else {
+            RegisterHere<T>();
+        }
+    }
+
+    // Register's work, compiled where it is called: through ENGINE_COMPONENT_TYPE in the type's
+    // own .cc, or in a list that registers a type declared without ENGINE_COMPONENT_TYPE_ELSEWHERE.
+    template <std::derived_from<Component> T>
+    static void RegisterHere() {
         Type type;
         type.name = Runtime::TypeOf<T>()->FullName();
         type.add = [](SceneObject& object) -> Ref<Component> {
@@ -105,3 +116,10 @@ private:
 };
 
 }  // namespace Engine
+
+// Defines the registration of a component type declared with ENGINE_COMPONENT_TYPE_ELSEWHERE
+// (component.h), in its namespace.
+#define ENGINE_COMPONENT_TYPE(T)                                                                   \
+    void EngineRegisterComponentType(::Engine::ComponentTypeTag<T>) {                              \
+        ::Engine::ComponentTypes::RegisterHere<T>();                                               \
+    }

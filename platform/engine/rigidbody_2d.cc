@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -57,5 +58,6 @@ void Rigidbody2D::FixedUpdate() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(Rigidbody2D)
+ENGINE_COMPONENT_TYPE(Rigidbody2D)
 
 }  // namespace Engine

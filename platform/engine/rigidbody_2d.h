@@ -60,5 +60,6 @@ private:
 
 RUNTIME_TYPE_NAME(Rigidbody2D, "Engine.Rigidbody2D")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Rigidbody2D);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(Rigidbody2D);
 
 }  // namespace Engine

@@ -214,13 +214,21 @@ Engine::Ref<PetStallButton> PetStallButton::Create(Engine::Ref<Engine::SceneObje
 }
 
 RUNTIME_RECORD_CONVERSIONS(FreePaidCharacterButton)
+ENGINE_COMPONENT_TYPE(FreePaidCharacterButton)
 RUNTIME_RECORD_CONVERSIONS(FreePaidCharacterButtonFactory)
+ENGINE_COMPONENT_TYPE(FreePaidCharacterButtonFactory)
 RUNTIME_RECORD_CONVERSIONS(FreePaidCharacterButtonHandler)
+ENGINE_COMPONENT_TYPE(FreePaidCharacterButtonHandler)
 RUNTIME_RECORD_CONVERSIONS(LockedIcon)
+ENGINE_COMPONENT_TYPE(LockedIcon)
 RUNTIME_RECORD_CONVERSIONS(LockedIconHandler)
+ENGINE_COMPONENT_TYPE(LockedIconHandler)
 RUNTIME_RECORD_CONVERSIONS(MineUpgradeControlHandler)
+ENGINE_COMPONENT_TYPE(MineUpgradeControlHandler)
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameButton)
+ENGINE_COMPONENT_TYPE(MineMiniGameButton)
 RUNTIME_RECORD_CONVERSIONS(PetStallButton)
+ENGINE_COMPONENT_TYPE(PetStallButton)
 
 void RegisterOfferControlsComponentTypes() {
     using Engine::ComponentTypes;

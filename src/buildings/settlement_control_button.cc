@@ -54,13 +54,21 @@ RUNTIME_ENUM_MEMBERS(SettlementControlType, Library, Museum, ResearchLab, DailyS
                      OrbsShardsShop, Clan)
 
 RUNTIME_RECORD_CONVERSIONS(SettlementControlButton)
+ENGINE_COMPONENT_TYPE(SettlementControlButton)
 RUNTIME_RECORD_CONVERSIONS(SettlementControlButtonFactory)
+ENGINE_COMPONENT_TYPE(SettlementControlButtonFactory)
 RUNTIME_RECORD_CONVERSIONS(FlagNameScreenButton)
+ENGINE_COMPONENT_TYPE(FlagNameScreenButton)
 RUNTIME_RECORD_CONVERSIONS(FlagNameScreenButtonFactory)
+ENGINE_COMPONENT_TYPE(FlagNameScreenButtonFactory)
 RUNTIME_RECORD_CONVERSIONS(ResourceExchangerButton)
+ENGINE_COMPONENT_TYPE(ResourceExchangerButton)
 RUNTIME_RECORD_CONVERSIONS(ResourceExchangerButtonFactory)
+ENGINE_COMPONENT_TYPE(ResourceExchangerButtonFactory)
 RUNTIME_RECORD_CONVERSIONS(AfkRaidButton)
+ENGINE_COMPONENT_TYPE(AfkRaidButton)
 RUNTIME_RECORD_CONVERSIONS(AfkRaidButtonFactory)
+ENGINE_COMPONENT_TYPE(AfkRaidButtonFactory)
 
 void RegisterSettlementControlButtonComponentTypes() {
     using Engine::ComponentTypes;

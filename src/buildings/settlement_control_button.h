@@ -154,12 +154,20 @@ RUNTIME_TYPE_NAME(AfkRaidButtonFactory, "Game.AfkRaidButtonFactory");
 
 // The conversions of these components' fields compile once, in settlement_control_button.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementControlButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SettlementControlButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementControlButtonFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SettlementControlButtonFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FlagNameScreenButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FlagNameScreenButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FlagNameScreenButtonFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FlagNameScreenButtonFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceExchangerButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourceExchangerButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceExchangerButtonFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourceExchangerButtonFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AfkRaidButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(AfkRaidButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AfkRaidButtonFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(AfkRaidButtonFactory);
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_premium_popups.h"
 #include "game/clock/time_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
@@ -120,5 +121,6 @@ void ChallengeEventGoldenTicketScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ChallengeEventGoldenTicketScreen)
+ENGINE_COMPONENT_TYPE(ChallengeEventGoldenTicketScreen)
 
 }  // namespace Game

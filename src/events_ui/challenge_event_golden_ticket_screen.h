@@ -86,5 +86,6 @@ RUNTIME_TYPE_NAME(ChallengeEventGoldenTicketScreen, "Game.ChallengeEventGoldenTi
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ChallengeEventGoldenTicketScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ChallengeEventGoldenTicketScreen);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 #include "events_ui/event_reward_reveal.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -93,5 +94,6 @@ void FreePaidOfferPrizeScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(FreePaidOfferPrizeScreen)
+ENGINE_COMPONENT_TYPE(FreePaidOfferPrizeScreen)
 
 }  // namespace Game

@@ -88,5 +88,6 @@ RUNTIME_TYPE_NAME(FreePaidOfferPrizeScreen, "Game.FreePaidOfferPrizeScreen");
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FreePaidOfferPrizeScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FreePaidOfferPrizeScreen);
 
 }  // namespace Game

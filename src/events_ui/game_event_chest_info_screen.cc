@@ -8,6 +8,7 @@
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -175,5 +176,6 @@ void GameEventChestInfoScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventChestInfoScreen)
+ENGINE_COMPONENT_TYPE(GameEventChestInfoScreen)
 
 }  // namespace Game

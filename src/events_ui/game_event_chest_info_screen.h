@@ -122,5 +122,6 @@ RUNTIME_TYPE_NAME(GameEventChestInfoScreen, "Game.GameEventChestInfoScreen");
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventChestInfoScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventChestInfoScreen);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/tween/tweens.h"
@@ -110,5 +111,6 @@ void GameEventEndedScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventEndedScreen)
+ENGINE_COMPONENT_TYPE(GameEventEndedScreen)
 
 }  // namespace Game

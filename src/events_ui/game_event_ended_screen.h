@@ -81,5 +81,6 @@ RUNTIME_TYPE_NAME(GameEventEndedScreen, "Game.GameEventEndedScreen");
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventEndedScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventEndedScreen);
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "events_ui/current_game_events_controller.h"
 #include "hud/resource_button_module.h"
 #include "missions/guidance/not_enough.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -111,5 +112,6 @@ void GameEventExchangeScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventExchangeScreen)
+ENGINE_COMPONENT_TYPE(GameEventExchangeScreen)
 
 }  // namespace Game

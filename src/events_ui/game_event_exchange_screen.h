@@ -128,5 +128,6 @@ RUNTIME_TYPE_NAME(GameEventExchangeScreen, "Game.GameEventExchangeScreen");
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventExchangeScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventExchangeScreen);
 
 }  // namespace Game

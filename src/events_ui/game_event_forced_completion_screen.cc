@@ -3,6 +3,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_popup.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/button.h"
@@ -76,5 +77,6 @@ void GameEventForcedCompletionScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventForcedCompletionScreen)
+ENGINE_COMPONENT_TYPE(GameEventForcedCompletionScreen)
 
 }  // namespace Game

@@ -76,5 +76,6 @@ RUNTIME_TYPE_NAME(GameEventForcedCompletionScreen, "Game.GameEventForcedCompleti
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventForcedCompletionScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventForcedCompletionScreen);
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
@@ -81,5 +82,6 @@ void GameEventGoldenTicketButton::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventGoldenTicketButton)
+ENGINE_COMPONENT_TYPE(GameEventGoldenTicketButton)
 
 }  // namespace Game

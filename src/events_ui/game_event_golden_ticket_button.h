@@ -69,5 +69,6 @@ RUNTIME_TYPE_NAME(GameEventGoldenTicketButton, "Game.GameEventGoldenTicketButton
 // The conversions of GameEventGoldenTicketButton's fields compile once, in
 // game_event_golden_ticket_button.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventGoldenTicketButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventGoldenTicketButton);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_screen_full.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_event_settings.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -45,5 +46,6 @@ void GameEventHintView::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventHintView)
+ENGINE_COMPONENT_TYPE(GameEventHintView)
 
 }  // namespace Game

@@ -73,5 +73,6 @@ RUNTIME_TYPE_NAME(GameEventHintView, "Game.GameEventHintView");
 
 // The view's conversions compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventHintView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventHintView);
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "events_ui/game_event_info_screen.h"
 
 #include "events_ui/game_event_popup.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/button.h"
@@ -62,5 +63,6 @@ void GameEventInfoScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventInfoScreen)
+ENGINE_COMPONENT_TYPE(GameEventInfoScreen)
 
 }  // namespace Game

@@ -69,5 +69,6 @@ RUNTIME_TYPE_NAME(GameEventInfoScreen, "Game.GameEventInfoScreen");
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventInfoScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventInfoScreen);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_screen_full.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
@@ -167,7 +168,10 @@ void PagingTutorial::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventInfoElementText)
+ENGINE_COMPONENT_TYPE(GameEventInfoElementText)
 RUNTIME_RECORD_CONVERSIONS(GameEventSectionFocusButton)
+ENGINE_COMPONENT_TYPE(GameEventSectionFocusButton)
 RUNTIME_RECORD_CONVERSIONS(PagingTutorial)
+ENGINE_COMPONENT_TYPE(PagingTutorial)
 
 }  // namespace Game

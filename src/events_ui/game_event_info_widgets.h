@@ -148,7 +148,10 @@ RUNTIME_TYPE_NAME(PagingTutorial, "Game.PagingTutorial");
 
 // The widgets' conversions compile once, in their .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventInfoElementText);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventInfoElementText);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventSectionFocusButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventSectionFocusButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PagingTutorial);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(PagingTutorial);
 
 }  // namespace Game

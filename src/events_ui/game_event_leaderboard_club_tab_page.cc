@@ -7,6 +7,7 @@
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -51,5 +52,6 @@ std::string GameEventLeaderboardClubTabPage::TitleKey() const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventLeaderboardClubTabPage)
+ENGINE_COMPONENT_TYPE(GameEventLeaderboardClubTabPage)
 
 }  // namespace Game

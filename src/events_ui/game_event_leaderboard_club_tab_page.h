@@ -62,5 +62,6 @@ RUNTIME_TYPE_NAME(GameEventLeaderboardClubTabPage, "Game.GameEventLeaderboardClu
 
 // The conversions of the page's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventLeaderboardClubTabPage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventLeaderboardClubTabPage);
 
 }  // namespace Game

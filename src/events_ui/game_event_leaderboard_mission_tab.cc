@@ -9,6 +9,7 @@
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -314,5 +315,6 @@ void GameEventLeaderboardMissionTab::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventLeaderboardMissionTab)
+ENGINE_COMPONENT_TYPE(GameEventLeaderboardMissionTab)
 
 }  // namespace Game

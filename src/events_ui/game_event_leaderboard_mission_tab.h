@@ -115,5 +115,6 @@ RUNTIME_TYPE_NAME(GameEventLeaderboardMissionTab, "Game.GameEventLeaderboardMiss
 
 // The conversions of the tab's fields compile once, in game_event_leaderboard_mission_tab.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventLeaderboardMissionTab);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventLeaderboardMissionTab);
 
 }  // namespace Game

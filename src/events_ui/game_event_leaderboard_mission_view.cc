@@ -11,6 +11,7 @@
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/clock/time_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -439,5 +440,6 @@ void GameEventLeaderboardMissionView::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventLeaderboardMissionView)
+ENGINE_COMPONENT_TYPE(GameEventLeaderboardMissionView)
 
 }  // namespace Game

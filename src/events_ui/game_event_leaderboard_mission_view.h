@@ -183,5 +183,6 @@ RUNTIME_TYPE_NAME(GameEventLeaderboardMissionView, "Game.GameEventLeaderboardMis
 
 // The conversions of the card's fields compile once, in game_event_leaderboard_mission_view.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventLeaderboardMissionView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventLeaderboardMissionView);
 
 }  // namespace Game

@@ -14,6 +14,7 @@
 #include "events_ui/play_button_message.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/screen_error_notification.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
@@ -313,5 +314,6 @@ void GameEventLeaderboardScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventLeaderboardScreen)
+ENGINE_COMPONENT_TYPE(GameEventLeaderboardScreen)
 
 }  // namespace Game

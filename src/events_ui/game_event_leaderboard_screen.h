@@ -186,5 +186,6 @@ RUNTIME_TYPE_NAME(GameEventLeaderboardScreen, "Game.GameEventLeaderboardScreen")
 
 // The conversions of the screen's fields compile once, in game_event_leaderboard_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventLeaderboardScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventLeaderboardScreen);
 
 }  // namespace Game

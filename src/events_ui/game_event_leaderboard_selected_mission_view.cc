@@ -8,6 +8,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/clock/time_manager.h"
 #include "hud/rich_text_values.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -252,5 +253,6 @@ void GameEventLeaderboardSelectedMissionView::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventLeaderboardSelectedMissionView)
+ENGINE_COMPONENT_TYPE(GameEventLeaderboardSelectedMissionView)
 
 }  // namespace Game

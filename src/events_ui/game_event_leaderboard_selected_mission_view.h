@@ -173,5 +173,6 @@ RUNTIME_TYPE_NAME(GameEventLeaderboardSelectedMissionView,
 
 // The conversions of the panel's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventLeaderboardSelectedMissionView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventLeaderboardSelectedMissionView);
 
 }  // namespace Game

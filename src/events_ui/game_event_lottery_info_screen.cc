@@ -5,6 +5,7 @@
 #include "buildings/popup_animation.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/button.h"
@@ -100,5 +101,6 @@ void GameEventLotteryInfoScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventLotteryInfoScreen)
+ENGINE_COMPONENT_TYPE(GameEventLotteryInfoScreen)
 
 }  // namespace Game

@@ -87,5 +87,6 @@ RUNTIME_TYPE_NAME(GameEventLotteryInfoScreen, "Game.GameEventLotteryInfoScreen")
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventLotteryInfoScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventLotteryInfoScreen);
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/product_view_item.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -255,6 +256,8 @@ void GameEventMinePassRewardScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MinePassRewardScreenAnimation)
+ENGINE_COMPONENT_TYPE(MinePassRewardScreenAnimation)
 RUNTIME_RECORD_CONVERSIONS(GameEventMinePassRewardScreen)
+ENGINE_COMPONENT_TYPE(GameEventMinePassRewardScreen)
 
 }  // namespace Game

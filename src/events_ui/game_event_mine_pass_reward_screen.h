@@ -160,6 +160,8 @@ RUNTIME_TYPE_NAME(GameEventMinePassRewardScreen, "Game.GameEventMinePassRewardSc
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MinePassRewardScreenAnimation);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MinePassRewardScreenAnimation);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventMinePassRewardScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventMinePassRewardScreen);
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "events_ui/game_event_screen_full.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "island_screens/base_exchange_resource_item.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
@@ -58,5 +59,6 @@ Runtime::TypeKey GameEventNotEnoughScreen::ScreenType() const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventNotEnoughScreen)
+ENGINE_COMPONENT_TYPE(GameEventNotEnoughScreen)
 
 }  // namespace Game

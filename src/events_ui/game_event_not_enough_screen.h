@@ -56,5 +56,6 @@ RUNTIME_TYPE_NAME(GameEventNotEnoughScreen, "Game.GameEventNotEnoughScreen");
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventNotEnoughScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventNotEnoughScreen);
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/engine/vector2.h"
@@ -39,6 +40,8 @@ void ValentineHeaderFormatter::Start() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(PageBodyOffset)
+ENGINE_COMPONENT_TYPE(PageBodyOffset)
 RUNTIME_RECORD_CONVERSIONS(ValentineHeaderFormatter)
+ENGINE_COMPONENT_TYPE(ValentineHeaderFormatter)
 
 }  // namespace Game

@@ -62,6 +62,8 @@ RUNTIME_TYPE_NAME(ValentineHeaderFormatter, "Game.ValentineHeaderFormatter");
 
 // The helpers' conversions compile once, in game_event_page_helpers.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PageBodyOffset);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(PageBodyOffset);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ValentineHeaderFormatter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ValentineHeaderFormatter);
 
 }  // namespace Game

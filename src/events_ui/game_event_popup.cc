@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "buildings/popup_animation.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -195,6 +196,8 @@ void GameEventInfoPopup::DisableCloseButton() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ForcedCompletionPopup)
+ENGINE_COMPONENT_TYPE(ForcedCompletionPopup)
 RUNTIME_RECORD_CONVERSIONS(GameEventInfoPopup)
+ENGINE_COMPONENT_TYPE(GameEventInfoPopup)
 
 }  // namespace Game

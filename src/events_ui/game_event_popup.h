@@ -216,6 +216,8 @@ RUNTIME_TYPE_NAME(GameEventInfoPopup, "Game.GameEventInfoPopup");
 
 // The conversions of the popups' fields compile once, in their .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ForcedCompletionPopup);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ForcedCompletionPopup);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventInfoPopup);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventInfoPopup);
 
 }  // namespace Game

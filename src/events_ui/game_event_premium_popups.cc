@@ -8,6 +8,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/transform_ex.h"
 #include "game/clock/time_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
@@ -481,10 +482,16 @@ void GameEventSuperPremiumPopup::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventPremiumPopupRewardView)
+ENGINE_COMPONENT_TYPE(GameEventPremiumPopupRewardView)
 RUNTIME_RECORD_CONVERSIONS(GameEventSuperPremiumPopup)
+ENGINE_COMPONENT_TYPE(GameEventSuperPremiumPopup)
 RUNTIME_RECORD_CONVERSIONS(GameEventPremiumUnlockControl)
+ENGINE_COMPONENT_TYPE(GameEventPremiumUnlockControl)
 RUNTIME_RECORD_CONVERSIONS(GameEventSuperPremiumColumnPopup)
+ENGINE_COMPONENT_TYPE(GameEventSuperPremiumColumnPopup)
 RUNTIME_RECORD_CONVERSIONS(GameEventUpgradePremiumChoice)
+ENGINE_COMPONENT_TYPE(GameEventUpgradePremiumChoice)
 RUNTIME_RECORD_CONVERSIONS(GameEventUpgradablePremiumPopup)
+ENGINE_COMPONENT_TYPE(GameEventUpgradablePremiumPopup)
 
 }  // namespace Game

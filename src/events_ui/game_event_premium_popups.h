@@ -307,10 +307,16 @@ RUNTIME_TYPE_NAME(GameEventSuperPremiumPopup, "Game.GameEventSuperPremiumPopup")
 
 // The popups' conversions compile once, in game_event_premium_popups.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventPremiumUnlockControl);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventPremiumUnlockControl);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventSuperPremiumColumnPopup);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventSuperPremiumColumnPopup);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventUpgradePremiumChoice);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventUpgradePremiumChoice);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventUpgradablePremiumPopup);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventUpgradablePremiumPopup);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventPremiumPopupRewardView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventPremiumPopupRewardView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventSuperPremiumPopup);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventSuperPremiumPopup);
 
 }  // namespace Game

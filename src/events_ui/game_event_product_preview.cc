@@ -6,6 +6,7 @@
 #include "events_ui/game_event_store_product_character.h"
 #include "extensions/core/animation_event_invokers.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/sequence.h"
@@ -156,6 +157,8 @@ void GameEventProductPreview::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventProductPreview2DScene)
+ENGINE_COMPONENT_TYPE(GameEventProductPreview2DScene)
 RUNTIME_RECORD_CONVERSIONS(GameEventProductPreview)
+ENGINE_COMPONENT_TYPE(GameEventProductPreview)
 
 }  // namespace Game

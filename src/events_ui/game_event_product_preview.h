@@ -60,6 +60,7 @@ private:
 
 RUNTIME_TYPE_NAME(GameEventProductPreview2DScene, "Game.GameEventProductPreview2DScene");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventProductPreview2DScene);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventProductPreview2DScene);
 
 class GameEventProductPreview final : public Engine::Behaviour {
 public:
@@ -115,5 +116,6 @@ private:
 
 RUNTIME_TYPE_NAME(GameEventProductPreview, "Game.GameEventProductPreview");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventProductPreview);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventProductPreview);
 
 }  // namespace Game

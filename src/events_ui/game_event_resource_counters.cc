@@ -6,6 +6,7 @@
 #include "events/game_events_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "host/framework/aa_notation_number_formatter.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -132,6 +133,8 @@ void GameEventStoreResourcesController::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventResourceCounter)
+ENGINE_COMPONENT_TYPE(GameEventResourceCounter)
 RUNTIME_RECORD_CONVERSIONS(GameEventStoreResourcesController)
+ENGINE_COMPONENT_TYPE(GameEventStoreResourcesController)
 
 }  // namespace Game

@@ -140,6 +140,8 @@ RUNTIME_TYPE_NAME(GameEventStoreResourcesController, "Game.GameEventStoreResourc
 
 // The conversions of the counters' fields compile once, in game_event_resource_counters.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventResourceCounter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventResourceCounter);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventStoreResourcesController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventStoreResourcesController);
 
 }  // namespace Game

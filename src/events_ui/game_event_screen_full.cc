@@ -14,6 +14,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_manager.h"
 #include "game/play/session_offer_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -361,5 +362,6 @@ void GameEventScreenFull::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenFull)
+ENGINE_COMPONENT_TYPE(GameEventScreenFull)
 
 }  // namespace Game

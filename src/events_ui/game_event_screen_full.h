@@ -196,5 +196,6 @@ RUNTIME_TYPE_NAME(GameEventScreenFull, "Game.GameEventScreenFull");
 
 // The conversions of GameEventScreenFull's fields compile once, in game_event_screen_full.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenFull);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventScreenFull);
 
 }  // namespace Game

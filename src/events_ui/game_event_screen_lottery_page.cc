@@ -7,6 +7,7 @@
 #include "events_ui/lottery_gift_progress.h"
 #include "events_ui/lottery_view.h"
 #include "missions/conditions/play_lottery_mission_condition.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
@@ -114,5 +115,6 @@ void GameEventScreenLotteryPage::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenLotteryPage)
+ENGINE_COMPONENT_TYPE(GameEventScreenLotteryPage)
 
 }  // namespace Game::Lottery

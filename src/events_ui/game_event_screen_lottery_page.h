@@ -101,6 +101,7 @@ RUNTIME_TYPE_NAME(GameEventScreenLotteryPage, "Game.GameEventScreenLotteryPage")
 
 // The conversions of the page's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenLotteryPage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventScreenLotteryPage);
 
 }  // namespace Lottery
 }  // namespace Game

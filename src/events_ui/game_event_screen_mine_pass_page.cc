@@ -17,6 +17,7 @@
 #include "game/play/session_screen_services.h"
 #include "island_screens/base_exchange_resource_item.h"
 #include "missions/passes/mine_pass_track.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -510,5 +511,6 @@ void GameEventScreenMinePassPage::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenMinePassPage)
+ENGINE_COMPONENT_TYPE(GameEventScreenMinePassPage)
 
 }  // namespace Game

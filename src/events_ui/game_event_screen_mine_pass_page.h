@@ -174,5 +174,6 @@ RUNTIME_TYPE_NAME(GameEventScreenMinePassPage, "Game.GameEventScreenMinePassPage
 
 // The conversions of the page's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenMinePassPage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventScreenMinePassPage);
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
@@ -292,6 +293,8 @@ void GameEventScreenMissionsPage::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventMissionView)
+ENGINE_COMPONENT_TYPE(GameEventMissionView)
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenMissionsPage)
+ENGINE_COMPONENT_TYPE(GameEventScreenMissionsPage)
 
 }  // namespace Game

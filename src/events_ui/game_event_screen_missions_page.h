@@ -184,6 +184,8 @@ RUNTIME_TYPE_NAME(GameEventScreenMissionsPage, "Game.GameEventScreenMissionsPage
 
 // The conversions of the page's and the view's fields compile once, in their .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventMissionView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventMissionView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenMissionsPage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventScreenMissionsPage);
 
 }  // namespace Game

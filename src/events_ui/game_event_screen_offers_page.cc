@@ -8,6 +8,7 @@
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_store_bundle.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -107,5 +108,6 @@ void GameEventScreenOffersPage::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenOffersPage)
+ENGINE_COMPONENT_TYPE(GameEventScreenOffersPage)
 
 }  // namespace Game

@@ -77,5 +77,6 @@ RUNTIME_TYPE_NAME(GameEventScreenOffersPage, "Game.GameEventScreenOffersPage");
 
 // The conversions of the page's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenOffersPage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventScreenOffersPage);
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
@@ -140,6 +141,8 @@ void GameEventScreenPagesController::SelectPage(GameEventScreenSectionType secti
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenPage)
+ENGINE_COMPONENT_TYPE(GameEventScreenPage)
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenPagesController)
+ENGINE_COMPONENT_TYPE(GameEventScreenPagesController)
 
 }  // namespace Game

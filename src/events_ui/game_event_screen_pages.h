@@ -120,6 +120,8 @@ RUNTIME_TYPE_NAME(GameEventScreenPagesController, "Game.GameEventScreenPagesCont
 
 // The conversions of the pages' fields compile once, in game_event_screen_pages.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenPage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventScreenPage);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenPagesController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventScreenPagesController);
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
@@ -140,6 +141,8 @@ void GameEventScreenPassPage::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenPassSlot)
+ENGINE_COMPONENT_TYPE(GameEventScreenPassSlot)
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenPassPage)
+ENGINE_COMPONENT_TYPE(GameEventScreenPassPage)
 
 }  // namespace Game

@@ -123,6 +123,8 @@ RUNTIME_TYPE_NAME(GameEventScreenPassPage, "Game.GameEventScreenPassPage");
 
 // The conversions of the page's and the slot's fields compile once, in their .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenPassSlot);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventScreenPassSlot);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenPassPage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventScreenPassPage);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 
 #include "events/game_events_controller.h"
 #include "hud/notification_badge.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
@@ -125,6 +126,8 @@ void GameEventScreenTabsController::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenTab)
+ENGINE_COMPONENT_TYPE(GameEventScreenTab)
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenTabsController)
+ENGINE_COMPONENT_TYPE(GameEventScreenTabsController)
 
 }  // namespace Game

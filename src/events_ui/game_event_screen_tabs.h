@@ -122,6 +122,8 @@ RUNTIME_TYPE_NAME(GameEventScreenTabsController, "Game.GameEventScreenTabsContro
 
 // The conversions of the tabs' fields compile once, in game_event_screen_tabs.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenTab);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventScreenTab);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenTabsController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventScreenTabsController);
 
 }  // namespace Game

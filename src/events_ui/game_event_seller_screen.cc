@@ -9,6 +9,7 @@
 #include "hud/resource_button_module.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "missions/guidance/not_enough.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -257,5 +258,6 @@ void GameEventSellerScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventSellerScreen)
+ENGINE_COMPONENT_TYPE(GameEventSellerScreen)
 
 }  // namespace Game

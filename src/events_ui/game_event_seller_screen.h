@@ -142,5 +142,6 @@ RUNTIME_TYPE_NAME(GameEventSellerScreen, "Game.GameEventSellerScreen");
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventSellerScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventSellerScreen);
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/clock/time_manager.h"
 #include "hud/ticket_rewarded_video_button_module.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -172,5 +173,6 @@ void GameEventStoreBundle::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventStoreBundle)
+ENGINE_COMPONENT_TYPE(GameEventStoreBundle)
 
 }  // namespace Game

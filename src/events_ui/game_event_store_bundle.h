@@ -116,5 +116,6 @@ RUNTIME_TYPE_NAME(GameEventStoreBundle, "Game.GameEventStoreBundle");
 
 // The conversions of the card's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventStoreBundle);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventStoreBundle);
 
 }  // namespace Game

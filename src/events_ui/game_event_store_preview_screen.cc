@@ -7,6 +7,7 @@
 #include "events_ui/game_event_product_preview.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -246,5 +247,6 @@ void GameEventStorePreviewScreen::OnDestroy() {
 
 RUNTIME_RECORD_CONVERSIONS(GameEventStorePreviewDescriptionInfo)
 RUNTIME_RECORD_CONVERSIONS(GameEventStorePreviewScreen)
+ENGINE_COMPONENT_TYPE(GameEventStorePreviewScreen)
 
 }  // namespace Game

@@ -137,5 +137,6 @@ RUNTIME_TYPE_NAME(GameEventStorePreviewScreen, "Game.GameEventStorePreviewScreen
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventStorePreviewDescriptionInfo);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventStorePreviewScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventStorePreviewScreen);
 
 }  // namespace Game

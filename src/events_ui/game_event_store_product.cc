@@ -9,6 +9,7 @@
 #include "events_ui/game_event_resource_counters.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
@@ -222,5 +223,6 @@ void GameEventStoreProduct::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventStoreProduct)
+ENGINE_COMPONENT_TYPE(GameEventStoreProduct)
 
 }  // namespace Game

@@ -138,5 +138,6 @@ RUNTIME_TYPE_NAME(GameEventStoreProduct, "Game.GameEventStoreProduct");
 
 // The conversions of the card's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventStoreProduct);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventStoreProduct);
 
 }  // namespace Game

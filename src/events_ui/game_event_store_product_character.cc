@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/animator.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -98,5 +99,6 @@ void GameEventStoreProductCharacter::ForceUpdateVisual() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventStoreProductCharacter)
+ENGINE_COMPONENT_TYPE(GameEventStoreProductCharacter)
 
 }  // namespace Game

@@ -111,5 +111,6 @@ private:
 
 RUNTIME_TYPE_NAME(GameEventStoreProductCharacter, "Game.GameEventStoreProductCharacter");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventStoreProductCharacter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventStoreProductCharacter);
 
 }  // namespace Game

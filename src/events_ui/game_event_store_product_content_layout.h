@@ -49,5 +49,6 @@ private:
 
 RUNTIME_TYPE_NAME(GameEventStoreProductContentLayout, "Game.GameEventStoreProductContentLayout");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventStoreProductContentLayout);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventStoreProductContentLayout);
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_store_product.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/layout_element.h"
@@ -176,5 +177,6 @@ void GameEventStoreProductsController::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventStoreProductsController)
+ENGINE_COMPONENT_TYPE(GameEventStoreProductsController)
 
 }  // namespace Game

@@ -102,5 +102,6 @@ RUNTIME_TYPE_NAME(GameEventStoreProductsController, "Game.GameEventStoreProducts
 
 // The conversions of the controller's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventStoreProductsController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventStoreProductsController);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
@@ -160,5 +161,6 @@ void GameEventSuperPremiumScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventSuperPremiumScreen)
+ENGINE_COMPONENT_TYPE(GameEventSuperPremiumScreen)
 
 }  // namespace Game

@@ -146,5 +146,6 @@ RUNTIME_TYPE_NAME(GameEventSuperPremiumScreen, "Game.GameEventSuperPremiumScreen
 
 // The conversions of the screen's fields compile once, in game_event_super_premium_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventSuperPremiumScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventSuperPremiumScreen);
 
 }  // namespace Game

@@ -490,6 +490,7 @@ void GemsMineLootScreen::KillIconTweens() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GemsMineLootScreen)
+ENGINE_COMPONENT_TYPE(GemsMineLootScreen)
 
 void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventProductPreview2DScene>();

@@ -176,6 +176,7 @@ private:
 RUNTIME_TYPE_NAME(GemsMineLootScreen, "Game.GemsMineLootScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GemsMineLootScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GemsMineLootScreen);
 
 // Registers the event screens' component types, so that scene files can name them.
 void RegisterEventsUiComponentTypes();

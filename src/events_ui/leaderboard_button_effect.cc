@@ -1,6 +1,7 @@
 #include "events_ui/leaderboard_button_effect.h"
 
 #include "hud/ui_flare_fx.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
@@ -45,5 +46,6 @@ void LeaderboardButtonEffect::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LeaderboardButtonEffect)
+ENGINE_COMPONENT_TYPE(LeaderboardButtonEffect)
 
 }  // namespace Game

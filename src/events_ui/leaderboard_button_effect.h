@@ -41,5 +41,6 @@ RUNTIME_TYPE_NAME(LeaderboardButtonEffect, "Game.LeaderboardButtonEffect");
 
 // The conversions of the effect's fields compile once, in leaderboard_button_effect.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LeaderboardButtonEffect);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LeaderboardButtonEffect);
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/game/preview_bubbles.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -95,6 +96,7 @@ void GameEventRewardPreviewProcessor::SetPreviewBubble(
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventRewardPreviewProcessor)
+ENGINE_COMPONENT_TYPE(GameEventRewardPreviewProcessor)
 
 GameEventLeaderboardInfoScreen::GameEventLeaderboardInfoScreen() = default;
 
@@ -214,5 +216,6 @@ void GameEventLeaderboardInfoScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventLeaderboardInfoScreen)
+ENGINE_COMPONENT_TYPE(GameEventLeaderboardInfoScreen)
 
 }  // namespace Game

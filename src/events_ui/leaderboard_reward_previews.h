@@ -161,6 +161,8 @@ RUNTIME_TYPE_NAME(GameEventLeaderboardInfoScreen, "Game.GameEventLeaderboardInfo
 
 // The conversions of the processor's and the screen's fields compile once, in their .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventRewardPreviewProcessor);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventRewardPreviewProcessor);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventLeaderboardInfoScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventLeaderboardInfoScreen);
 
 }  // namespace Game

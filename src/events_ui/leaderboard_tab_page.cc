@@ -11,6 +11,7 @@
 #include "events_ui/leaderboard_reward_previews.h"
 #include "extensions/core/string_extensions.h"
 #include "game/clock/time_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/image.h"
@@ -93,6 +94,7 @@ void LeaderboardPedestal::Init(const LeaderboardRecord* record, bool isMine) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LeaderboardPedestal)
+ENGINE_COMPONENT_TYPE(LeaderboardPedestal)
 
 void LeaderboardPlacesControl::SetNoDiff() {
     SetShown(_icon, false);
@@ -125,6 +127,7 @@ void LeaderboardPlacesControl::SetDiff(int diff) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LeaderboardPlacesControl)
+ENGINE_COMPONENT_TYPE(LeaderboardPlacesControl)
 
 void LeaderboardRecordView::SetData(const LeaderboardRecord& record, const LeaderboardRowLook& look,
                                     const std::vector<LeaderboardColorSchemeItem>& colorStyles) {
@@ -266,6 +269,7 @@ Engine::Vector3 LeaderboardScrollAdapter::PinPointOf(const LeaderboardRecordView
 }
 
 RUNTIME_RECORD_CONVERSIONS(LeaderboardScrollAdapter)
+ENGINE_COMPONENT_TYPE(LeaderboardScrollAdapter)
 
 struct LeaderboardTabPage::Liveness {};
 
@@ -413,5 +417,6 @@ void LeaderboardTabPage::SetEmptyListState() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LeaderboardTabPage)
+ENGINE_COMPONENT_TYPE(LeaderboardTabPage)
 
 }  // namespace Game

@@ -335,8 +335,12 @@ RUNTIME_TYPE_NAME(LeaderboardTabPage, "Game.LeaderboardTabPage");
 
 // The conversions of the page's components' fields compile once, in leaderboard_tab_page.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LeaderboardPedestal);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LeaderboardPedestal);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LeaderboardPlacesControl);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LeaderboardPlacesControl);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LeaderboardScrollAdapter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LeaderboardScrollAdapter);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LeaderboardTabPage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LeaderboardTabPage);
 
 }  // namespace Game

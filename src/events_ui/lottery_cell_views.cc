@@ -8,6 +8,7 @@
 
 #include "extensions/core/color_scheme_component.h"
 #include "minigames/lottery/lottery_feedbacks.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
@@ -545,7 +546,10 @@ Engine::Sequence LotteryBorderCellView::PlayRefreshAnimation(float delay) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LotteryColorSchemeSelector)
+ENGINE_COMPONENT_TYPE(LotteryColorSchemeSelector)
 RUNTIME_RECORD_CONVERSIONS(LotteryFieldCellView)
+ENGINE_COMPONENT_TYPE(LotteryFieldCellView)
 RUNTIME_RECORD_CONVERSIONS(LotteryBorderCellView)
+ENGINE_COMPONENT_TYPE(LotteryBorderCellView)
 
 }  // namespace Game::Lottery

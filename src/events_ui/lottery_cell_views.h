@@ -347,8 +347,11 @@ RUNTIME_TYPE_NAME(LotteryBorderCellView, "Game.Lottery.BorderCellView");
 
 // The conversions of the cells' fields compile once, in their .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryColorSchemeSelector);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LotteryColorSchemeSelector);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryFieldCellView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LotteryFieldCellView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryBorderCellView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LotteryBorderCellView);
 
 }  // namespace Lottery
 }  // namespace Game

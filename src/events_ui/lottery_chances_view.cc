@@ -5,6 +5,7 @@
 #include "events_ui/lottery_view.h"
 #include "game/clock/time_manager.h"
 #include "minigames/lottery/lottery_model.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
@@ -68,5 +69,6 @@ void LotteryChancesView::UpdateRemainTime() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LotteryChancesView)
+ENGINE_COMPONENT_TYPE(LotteryChancesView)
 
 }  // namespace Game::Lottery

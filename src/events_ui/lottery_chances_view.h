@@ -66,5 +66,6 @@ RUNTIME_TYPE_NAME(LotteryChancesView, "Game.Lottery.LotteryChancesView");
 
 // The conversions of the view's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryChancesView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LotteryChancesView);
 
 }  // namespace Game::Lottery

@@ -8,6 +8,7 @@
 #include "events_ui/lottery_view.h"
 #include "hud/game/preview_bubbles.h"
 #include "minigames/lottery/lottery_analytic_helper.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/image.h"
@@ -249,6 +250,8 @@ void LotteryGiftProgress::OnDisable() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LotteryGiftProgressView)
+ENGINE_COMPONENT_TYPE(LotteryGiftProgressView)
 RUNTIME_RECORD_CONVERSIONS(LotteryGiftProgress)
+ENGINE_COMPONENT_TYPE(LotteryGiftProgress)
 
 }  // namespace Game::Lottery

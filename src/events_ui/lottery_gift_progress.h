@@ -161,6 +161,8 @@ RUNTIME_TYPE_NAME(LotteryGiftProgress, "Game.Lottery.LotteryGiftProgress");
 
 // The conversions of the bar's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryGiftProgressView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LotteryGiftProgressView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryGiftProgress);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LotteryGiftProgress);
 
 }  // namespace Game::Lottery

@@ -14,6 +14,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "minigames/lottery/lottery_analytic_helper.h"
 #include "minigames/lottery/lottery_feedbacks.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -662,5 +663,6 @@ void LotteryView::SetScreenInteractable(bool interactable) const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LotteryView)
+ENGINE_COMPONENT_TYPE(LotteryView)
 
 }  // namespace Game::Lottery

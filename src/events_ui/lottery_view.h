@@ -244,6 +244,7 @@ RUNTIME_TYPE_NAME(LotteryView, "Game.Lottery.LotteryView");
 
 // The conversions of the board's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LotteryView);
 
 }  // namespace Lottery
 }  // namespace Game

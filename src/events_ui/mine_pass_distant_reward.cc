@@ -7,6 +7,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/mine_pass_reward_models.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
@@ -91,5 +92,6 @@ void MinePassDistantRewardComponent::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MinePassDistantRewardComponent)
+ENGINE_COMPONENT_TYPE(MinePassDistantRewardComponent)
 
 }  // namespace Game

@@ -70,5 +70,6 @@ RUNTIME_TYPE_NAME(MinePassDistantRewardComponent, "Game.MinePassDistantRewardCom
 
 // The conversions of the widget's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MinePassDistantRewardComponent);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MinePassDistantRewardComponent);
 
 }  // namespace Game

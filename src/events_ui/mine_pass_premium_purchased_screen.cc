@@ -6,6 +6,7 @@
 #include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "host/framework/aa_notation_number_formatter.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -335,8 +336,12 @@ void MinePassPremiumPurchasedScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MinePassSimpleRewardView)
+ENGINE_COMPONENT_TYPE(MinePassSimpleRewardView)
 RUNTIME_RECORD_CONVERSIONS(MinePassShortPremiumListView)
+ENGINE_COMPONENT_TYPE(MinePassShortPremiumListView)
 RUNTIME_RECORD_CONVERSIONS(MinePassPurchasedPremiumAdapter)
+ENGINE_COMPONENT_TYPE(MinePassPurchasedPremiumAdapter)
 RUNTIME_RECORD_CONVERSIONS(MinePassPremiumPurchasedScreen)
+ENGINE_COMPONENT_TYPE(MinePassPremiumPurchasedScreen)
 
 }  // namespace Game

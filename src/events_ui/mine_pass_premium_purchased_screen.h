@@ -244,8 +244,12 @@ RUNTIME_TYPE_NAME(MinePassPremiumPurchasedScreen, "Game.MinePassPremiumPurchased
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MinePassSimpleRewardView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MinePassSimpleRewardView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MinePassShortPremiumListView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MinePassShortPremiumListView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MinePassPurchasedPremiumAdapter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MinePassPurchasedPremiumAdapter);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MinePassPremiumPurchasedScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MinePassPremiumPurchasedScreen);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 
 #include "events/game_events_controller.h"
 #include "host/framework/aa_notation_number_formatter.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
@@ -330,5 +331,6 @@ void MinePassRewardsController::OnRewardClicked() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MinePassRewardsView)
+ENGINE_COMPONENT_TYPE(MinePassRewardsView)
 
 }  // namespace Game

@@ -243,5 +243,6 @@ RUNTIME_TYPE_NAME(MinePassRewardsView, "Game.MinePassRewardsView");
 
 // The conversions of the strip's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MinePassRewardsView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MinePassRewardsView);
 
 }  // namespace Game

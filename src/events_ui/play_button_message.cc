@@ -1,5 +1,6 @@
 #include "events_ui/play_button_message.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -68,5 +69,6 @@ void PlayButtonMessage::Clear() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(PlayButtonMessage)
+ENGINE_COMPONENT_TYPE(PlayButtonMessage)
 
 }  // namespace Game

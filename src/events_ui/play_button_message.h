@@ -46,5 +46,6 @@ private:
 RUNTIME_TYPE_NAME(PlayButtonMessage, "Game.PlayButtonMessage");
 // The conversions of its field compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayButtonMessage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(PlayButtonMessage);
 
 }  // namespace Game

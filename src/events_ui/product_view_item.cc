@@ -7,6 +7,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_manager.h"
 #include "host/framework/aa_notation_number_formatter.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
@@ -234,5 +235,6 @@ void ProductViewItem::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ProductViewItem)
+ENGINE_COMPONENT_TYPE(ProductViewItem)
 
 }  // namespace Game

@@ -174,5 +174,6 @@ RUNTIME_TYPE_NAME(ProductViewItem, "Game.ProductViewItem");
 
 // The conversions of ProductViewItem's fields compile once, in product_view_item.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ProductViewItem);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ProductViewItem);
 
 }  // namespace Game

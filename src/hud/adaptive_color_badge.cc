@@ -1,6 +1,7 @@
 #include "hud/adaptive_color_badge.h"
 
 #include "extensions/core/color_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
@@ -20,5 +21,6 @@ void AdaptiveColorBadge::SetColor(const Engine::Color& backColor, const Engine::
 }
 
 RUNTIME_RECORD_CONVERSIONS(AdaptiveColorBadge)
+ENGINE_COMPONENT_TYPE(AdaptiveColorBadge)
 
 }  // namespace Game

@@ -45,5 +45,6 @@ private:
 
 RUNTIME_TYPE_NAME(AdaptiveColorBadge, "AdaptiveColorBadge")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AdaptiveColorBadge);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(AdaptiveColorBadge);
 
 }  // namespace Game

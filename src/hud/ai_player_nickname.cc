@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hud/tutorial_controller.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -67,6 +68,8 @@ void AIPlayerNickname::OnDisable() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(AIPlayerNickname)
+ENGINE_COMPONENT_TYPE(AIPlayerNickname)
 RUNTIME_RECORD_CONVERSIONS(AIPlayerNicknameFactory)
+ENGINE_COMPONENT_TYPE(AIPlayerNicknameFactory)
 
 }  // namespace Game

@@ -70,6 +70,8 @@ RUNTIME_TYPE_NAME(AIPlayerNicknameFactory, "Game.AIPlayerNicknameFactory");
 
 // The conversions of these components' fields compile once, in ai_player_nickname.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIPlayerNickname);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(AIPlayerNickname);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIPlayerNicknameFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(AIPlayerNicknameFactory);
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -124,5 +125,6 @@ Engine::Transform* RichTextAnimatedCounter::TextContainer() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RichTextAnimatedCounter)
+ENGINE_COMPONENT_TYPE(RichTextAnimatedCounter)
 
 }  // namespace Ui::Elements

@@ -109,5 +109,6 @@ RUNTIME_TYPE_NAME(RichTextAnimatedCounter, "Ui.Elements.RichTextAnimatedCounter"
 
 // The conversions of the component's fields compile once, in animated_counter.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RichTextAnimatedCounter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RichTextAnimatedCounter);
 
 }  // namespace Ui::Elements

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -138,5 +139,6 @@ void Announcer::Hide() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(Announcer)
+ENGINE_COMPONENT_TYPE(Announcer)
 
 }  // namespace Game

@@ -91,5 +91,6 @@ RUNTIME_TYPE_NAME(Announcer, "Game.Announcer");
 
 // The conversions of the announcer's fields compile once, in announcer.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Announcer);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(Announcer);
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_value.h"
@@ -148,5 +149,6 @@ RUNTIME_ENUM_MEMBERS(AutoFitGridLayoutGroup::Corner, UpperLeft, UpperRight, Lowe
 RUNTIME_ENUM_MEMBERS(AutoFitGridLayoutGroup::Axis, Horizontal, Vertical)
 RUNTIME_ENUM_MEMBERS(AutoFitGridLayoutGroup::Constraint, Flexible, FixedColumnCount, FixedRowCount)
 RUNTIME_RECORD_CONVERSIONS(AutoFitGridLayoutGroup)
+ENGINE_COMPONENT_TYPE(AutoFitGridLayoutGroup)
 
 }  // namespace Sunmeadow

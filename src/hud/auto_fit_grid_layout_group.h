@@ -110,5 +110,6 @@ RUNTIME_ENUM_MEMBERS_ELSEWHERE(AutoFitGridLayoutGroup::Constraint);
 
 // The conversions of the group's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AutoFitGridLayoutGroup);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(AutoFitGridLayoutGroup);
 
 }  // namespace Sunmeadow

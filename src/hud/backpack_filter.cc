@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
@@ -21,5 +22,6 @@ bool BackpackFilter::IsAllowed(Game::ResourceType type) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BackpackFilteredTab)
+ENGINE_COMPONENT_TYPE(BackpackFilteredTab)
 
 }  // namespace Sunmeadow

@@ -80,5 +80,6 @@ RUNTIME_TYPE_NAME(FlagValueSwitcher, "Sunmeadow.FlagValueSwitcher")
 
 // The conversions of the tab's fields compile once, in backpack_filter.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BackpackFilteredTab);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BackpackFilteredTab);
 
 }  // namespace Sunmeadow

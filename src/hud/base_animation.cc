@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -284,6 +285,8 @@ void BaseAnimationExtensions::Hide(const std::vector<Engine::Ref<BaseAnimation>>
 }
 
 RUNTIME_RECORD_CONVERSIONS(FadeAnimation)
+ENGINE_COMPONENT_TYPE(FadeAnimation)
 RUNTIME_RECORD_CONVERSIONS(ScaleAnimation)
+ENGINE_COMPONENT_TYPE(ScaleAnimation)
 
 }  // namespace Game

@@ -247,6 +247,8 @@ public:
 
 // The conversions of these components' fields compile once, in base_animation.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FadeAnimation);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FadeAnimation);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ScaleAnimation);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ScaleAnimation);
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -87,5 +88,6 @@ void BasicPopupAnimation::AnimateOut(std::function<void()> onComplete) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BasicPopupAnimation)
+ENGINE_COMPONENT_TYPE(BasicPopupAnimation)
 
 }  // namespace Sunmeadow

@@ -67,5 +67,6 @@ RUNTIME_TYPE_NAME(BasicPopupAnimation, "Sunmeadow.BasicPopupAnimation")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BasicPopupAnimation);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BasicPopupAnimation);
 
 }  // namespace Sunmeadow

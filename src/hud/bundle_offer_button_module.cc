@@ -6,6 +6,7 @@
 #include "hud/hud_services.h"
 #include "hud/ui_3d_scene.h"
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/time_span.h"
@@ -124,5 +125,6 @@ Engine::Routine BundleOfferButtonModule::Follow() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BundleOfferButtonModule)
+ENGINE_COMPONENT_TYPE(BundleOfferButtonModule)
 
 }  // namespace Game

@@ -97,5 +97,6 @@ RUNTIME_TYPE_NAME(BundleOfferButtonModule, "BundleOfferButtonModule");
 
 // The conversions of the module's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BundleOfferButtonModule);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BundleOfferButtonModule);
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "hud/button_with_badge_extended.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 
@@ -27,5 +28,6 @@ void ButtonWithBadgeExtended::SetBadgeActive(bool active, bool animated) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ButtonWithBadgeExtended)
+ENGINE_COMPONENT_TYPE(ButtonWithBadgeExtended)
 
 }  // namespace Game

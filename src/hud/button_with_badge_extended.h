@@ -46,5 +46,6 @@ RUNTIME_TYPE_NAME(ButtonWithBadgeExtended, "ButtonWithBadgeExtended")
 // The conversions of ButtonWithBadgeExtended's fields compile once, in
 // button_with_badge_extended.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ButtonWithBadgeExtended);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ButtonWithBadgeExtended);
 
 }  // namespace Game

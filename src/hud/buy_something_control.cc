@@ -4,6 +4,7 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/tarn_date_time_utils.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/time_span.h"
 #include "save/game_save_services.h"
@@ -181,5 +182,6 @@ void BuySomethingControl::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BuySomethingControl)
+ENGINE_COMPONENT_TYPE(BuySomethingControl)
 
 }  // namespace Game

@@ -149,5 +149,6 @@ RUNTIME_TYPE_NAME(BuySomethingControl, "BuySomethingControl");
 
 // The conversions of the tile's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuySomethingControl);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BuySomethingControl);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 
 namespace Game {
@@ -73,5 +74,6 @@ void ColoredOfferButton::SetAlternativeColor() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ColoredOfferButton)
+ENGINE_COMPONENT_TYPE(ColoredOfferButton)
 
 }  // namespace Game

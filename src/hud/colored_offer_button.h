@@ -97,5 +97,6 @@ RUNTIME_TYPE_NAME(ColoredOfferButton, "ColoredOfferButton");
 
 // The conversions of the button's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ColoredOfferButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ColoredOfferButton);
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "hud/confetti.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/ease.h"
@@ -60,5 +61,6 @@ void Confetti::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(Confetti)
+ENGINE_COMPONENT_TYPE(Confetti)
 
 }  // namespace Game

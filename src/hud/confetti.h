@@ -53,5 +53,6 @@ RUNTIME_TYPE_NAME(Confetti, "Confetti")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Confetti);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(Confetti);
 
 }  // namespace Game

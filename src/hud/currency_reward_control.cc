@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
@@ -161,5 +162,6 @@ void CurrencyRewardControl::Hide(bool animate, float duration, float delay) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(CurrencyRewardControl)
+ENGINE_COMPONENT_TYPE(CurrencyRewardControl)
 
 }  // namespace Game

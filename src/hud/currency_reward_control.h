@@ -133,5 +133,6 @@ RUNTIME_TYPE_NAME(CurrencyRewardControl, "CurrencyRewardControl");
 
 // The conversions of the panel's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CurrencyRewardControl);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(CurrencyRewardControl);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -17,6 +18,7 @@ namespace Game {
 
 RUNTIME_RECORD_CONVERSIONS(FloatData)
 RUNTIME_RECORD_CONVERSIONS(FloatingObjectAnimator)
+ENGINE_COMPONENT_TYPE(FloatingObjectAnimator)
 
 void UITweenController::Awake() {
     _rectTransform = SceneObject()->GetComponent<Engine::UI::RectTransform>().Get();

@@ -145,5 +145,6 @@ private:
 RUNTIME_TYPE_NAME(UITweenController, "Game.UITweenController");
 RUNTIME_TYPE_NAME(FloatingObjectAnimator, "Game.FloatingObjectAnimator");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FloatingObjectAnimator);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FloatingObjectAnimator);
 
 }  // namespace Game

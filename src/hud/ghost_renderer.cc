@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/graphics.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
@@ -46,5 +47,6 @@ void GhostRenderer::Update() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GhostRenderer)
+ENGINE_COMPONENT_TYPE(GhostRenderer)
 
 }  // namespace Game

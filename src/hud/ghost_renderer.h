@@ -50,5 +50,6 @@ RUNTIME_TYPE_NAME(GhostRenderer, "Game.GhostRenderer");
 
 // The conversions of the component's fields compile once, in ghost_renderer.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GhostRenderer);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GhostRenderer);
 
 }  // namespace Game

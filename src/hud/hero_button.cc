@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
@@ -73,5 +74,6 @@ void HeroButton::OnDisable() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(HeroButton)
+ENGINE_COMPONENT_TYPE(HeroButton)
 
 }  // namespace Game

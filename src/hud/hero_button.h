@@ -64,5 +64,6 @@ private:
 
 RUNTIME_TYPE_NAME(HeroButton, "HeroButton")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HeroButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HeroButton);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "hud/hud_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
@@ -133,5 +134,6 @@ void InputFieldValidator::SetHasErrors(bool value) {
 
 RUNTIME_ENUM_MEMBERS(InputFieldValidator::Error, None, WrongTextSize, BadLanguage, Unknown)
 RUNTIME_RECORD_CONVERSIONS(InputFieldValidator)
+ENGINE_COMPONENT_TYPE(InputFieldValidator)
 
 }  // namespace Sunmeadow

@@ -92,5 +92,6 @@ RUNTIME_ENUM_MEMBERS_ELSEWHERE(InputFieldValidator::Error);
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(InputFieldValidator);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(InputFieldValidator);
 
 }  // namespace Sunmeadow

@@ -1,5 +1,6 @@
 #include "hud/item_ascension_vfx_brush.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "settings/rarity_palette.h"
@@ -19,5 +20,6 @@ void ItemAscensionVfxBrush::SetColors(const Tarn::ColorScheme& colors) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ItemAscensionVfxBrush)
+ENGINE_COMPONENT_TYPE(ItemAscensionVfxBrush)
 
 }  // namespace Game

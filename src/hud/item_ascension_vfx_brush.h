@@ -42,5 +42,6 @@ RUNTIME_TYPE_NAME(ItemAscensionVfxBrush, "ItemAscensionVfxBrush")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ItemAscensionVfxBrush);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ItemAscensionVfxBrush);
 
 }  // namespace Game

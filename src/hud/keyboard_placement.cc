@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "hud/mobile_keyboard.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/screen.h"
 #include "platform/runtime/data_value.h"
@@ -58,5 +59,6 @@ void KeyboardPlacement::OnDisable() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(KeyboardPlacement)
+ENGINE_COMPONENT_TYPE(KeyboardPlacement)
 
 }  // namespace Sunmeadow

@@ -60,5 +60,6 @@ RUNTIME_TYPE_NAME(KeyboardPlacement, "Sunmeadow.KeyboardPlacement")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(KeyboardPlacement);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(KeyboardPlacement);
 
 }  // namespace Sunmeadow

@@ -1,5 +1,6 @@
 #include "hud/loot_chest.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 
 namespace Game {
@@ -26,5 +27,6 @@ void LootChest::OnOpened() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LootChest)
+ENGINE_COMPONENT_TYPE(LootChest)
 
 }  // namespace Game

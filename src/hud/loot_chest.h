@@ -63,5 +63,6 @@ RUNTIME_TYPE_NAME(LootChest, "LootChest")
 
 // The conversions of the chest's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LootChest);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LootChest);
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -80,5 +81,6 @@ void MapTargetCompass::Update() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MapTargetCompass)
+ENGINE_COMPONENT_TYPE(MapTargetCompass)
 
 }  // namespace Sunmeadow

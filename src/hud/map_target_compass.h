@@ -70,5 +70,6 @@ RUNTIME_TYPE_NAME(MapTargetCompass, "Sunmeadow.MapTargetCompass")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MapTargetCompass);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MapTargetCompass);
 
 }  // namespace Sunmeadow

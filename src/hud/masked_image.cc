@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/material.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/shader.h"
@@ -82,5 +83,6 @@ void MaskedImage::OnDisable() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MaskedImage)
+ENGINE_COMPONENT_TYPE(MaskedImage)
 
 }  // namespace Game

@@ -49,5 +49,6 @@ RUNTIME_TYPE_NAME(MaskedImage, "Game.MaskedImage");
 
 // The conversions of the image's fields compile once, in masked_image.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MaskedImage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MaskedImage);
 
 }  // namespace Game

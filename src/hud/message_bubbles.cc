@@ -7,6 +7,7 @@
 #include <utf8.h>
 
 #include "hud/tutorial_controller.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -519,8 +520,12 @@ void Message::HideAndDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MessageInfo)
+ENGINE_COMPONENT_TYPE(MessageInfo)
 RUNTIME_RECORD_CONVERSIONS(MessageInfoFactory)
+ENGINE_COMPONENT_TYPE(MessageInfoFactory)
 RUNTIME_RECORD_CONVERSIONS(Message)
+ENGINE_COMPONENT_TYPE(Message)
 RUNTIME_RECORD_CONVERSIONS(MessageFactory)
+ENGINE_COMPONENT_TYPE(MessageFactory)
 
 }  // namespace Game

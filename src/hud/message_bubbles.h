@@ -288,8 +288,12 @@ RUNTIME_TYPE_NAME(MessageFactory, "Game.MessageFactory");
 
 // The conversions of these components' fields compile once, in message_bubbles.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MessageInfo);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MessageInfo);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MessageInfoFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MessageInfoFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Message);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(Message);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MessageFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MessageFactory);
 
 }  // namespace Game

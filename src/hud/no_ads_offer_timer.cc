@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/time_span.h"
@@ -88,5 +89,6 @@ void NoAdsOfferTimer::Update() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(NoAdsOfferTimer)
+ENGINE_COMPONENT_TYPE(NoAdsOfferTimer)
 
 }  // namespace Game

@@ -62,5 +62,6 @@ RUNTIME_TYPE_NAME(NoAdsOfferTimer, "Game.NoAdsOfferTimer");
 
 // The conversions of the timer's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(NoAdsOfferTimer);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(NoAdsOfferTimer);
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -125,5 +126,6 @@ void NotificationBadge::OnDisable() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(NotificationBadge)
+ENGINE_COMPONENT_TYPE(NotificationBadge)
 
 }  // namespace Game

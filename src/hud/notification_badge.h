@@ -67,5 +67,6 @@ RUNTIME_TYPE_NAME(NotificationBadge, "NotificationBadge")
 
 // The conversions of NotificationBadge's fields compile once, in notification_badge.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(NotificationBadge);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(NotificationBadge);
 
 }  // namespace Game

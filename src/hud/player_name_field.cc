@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "hud/input_field_validator.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -203,5 +204,6 @@ void PlayerNameField::UpdateWidth() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(PlayerNameField)
+ENGINE_COMPONENT_TYPE(PlayerNameField)
 
 }  // namespace Game

@@ -97,5 +97,6 @@ RUNTIME_TYPE_NAME(PlayerNameField, "Game.PlayerNameField");
 
 // The conversions of the field's scene fields compile once, in player_name_field.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerNameField);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(PlayerNameField);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/framework/aa_notation_number_formatter.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/runtime/console.h"
@@ -151,6 +152,8 @@ Runtime::TypeKey ResourceButtonModuleLegacy::ModuleType() const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ResourceButtonModule)
+ENGINE_COMPONENT_TYPE(ResourceButtonModule)
 RUNTIME_RECORD_CONVERSIONS(ResourceButtonModuleLegacy)
+ENGINE_COMPONENT_TYPE(ResourceButtonModuleLegacy)
 
 }  // namespace Sunmeadow::UI

@@ -198,6 +198,8 @@ RUNTIME_TYPE_NAME(ResourceButtonModuleLegacy, "Sunmeadow.UI.ResourceButtonModule
 
 // The conversions of the kinds' fields compile once, in resource_button_module.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceButtonModule);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourceButtonModule);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceButtonModuleLegacy);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourceButtonModuleLegacy);
 
 }  // namespace Sunmeadow::UI

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
@@ -42,5 +43,6 @@ void ResourceReviveTimer::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ResourceReviveTimer)
+ENGINE_COMPONENT_TYPE(ResourceReviveTimer)
 
 }  // namespace Game

@@ -57,5 +57,6 @@ RUNTIME_TYPE_NAME(ResourceReviveTimer, "Game.ResourceReviveTimer")
 
 // The conversions of ResourceReviveTimer's fields compile once, in resource_revive_timer.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceReviveTimer);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourceReviveTimer);
 
 }  // namespace Game

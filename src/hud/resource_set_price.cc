@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "host/framework/aa_notation_number_formatter.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
@@ -279,8 +280,12 @@ void PriceView::Init(Game::ResourceType resource, int value) {
 
 RUNTIME_RECORD_CONVERSIONS(ResourceSetButtonModule::Indicator)
 RUNTIME_RECORD_CONVERSIONS(ResourceSetButtonModule)
+ENGINE_COMPONENT_TYPE(ResourceSetButtonModule)
 RUNTIME_RECORD_CONVERSIONS(ResourceSetButtonView)
+ENGINE_COMPONENT_TYPE(ResourceSetButtonView)
 RUNTIME_RECORD_CONVERSIONS(ResourcePriceModule)
+ENGINE_COMPONENT_TYPE(ResourcePriceModule)
 RUNTIME_RECORD_CONVERSIONS(PriceView)
+ENGINE_COMPONENT_TYPE(PriceView)
 
 }  // namespace Sunmeadow::UI

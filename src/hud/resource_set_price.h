@@ -266,8 +266,12 @@ RUNTIME_TYPE_NAME(PriceView, "Sunmeadow.UI.PriceView")
 // The conversions of these components' fields compile once, in resource_set_price.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceSetButtonModule::Indicator);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceSetButtonModule);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourceSetButtonModule);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceSetButtonView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourceSetButtonView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourcePriceModule);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourcePriceModule);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PriceView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(PriceView);
 
 }  // namespace Sunmeadow::UI

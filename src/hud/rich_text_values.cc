@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "host/framework/aa_notation_number_formatter.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"
@@ -119,6 +120,8 @@ void LimitedCounterView::UpdateCounter() {
 RUNTIME_RECORD_CONVERSIONS(UIIntTextValue)
 RUNTIME_RECORD_CONVERSIONS(ResourceCounter)
 RUNTIME_RECORD_CONVERSIONS(LimitedResourceCounter)
+ENGINE_COMPONENT_TYPE(LimitedResourceCounter)
 RUNTIME_RECORD_CONVERSIONS(LimitedCounterView)
+ENGINE_COMPONENT_TYPE(LimitedCounterView)
 
 }  // namespace Sunmeadow::UI::RichText

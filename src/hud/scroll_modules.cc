@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -20,10 +21,15 @@ namespace Game {
 
 RUNTIME_ENUM_MEMBERS(ScrollDirection, None, Horizontal, Vertical, Both)
 RUNTIME_RECORD_CONVERSIONS(ScrollPositionLocker)
+ENGINE_COMPONENT_TYPE(ScrollPositionLocker)
 RUNTIME_RECORD_CONVERSIONS(ScrollFollowerZoneLocker)
+ENGINE_COMPONENT_TYPE(ScrollFollowerZoneLocker)
 RUNTIME_RECORD_CONVERSIONS(ScrollZoneCompass)
+ENGINE_COMPONENT_TYPE(ScrollZoneCompass)
 RUNTIME_RECORD_CONVERSIONS(ScrollSmoothScroller)
+ENGINE_COMPONENT_TYPE(ScrollSmoothScroller)
 RUNTIME_RECORD_CONVERSIONS(ScrollDragForwarder)
+ENGINE_COMPONENT_TYPE(ScrollDragForwarder)
 
 namespace {
 

@@ -395,9 +395,14 @@ RUNTIME_TYPE_NAME(ScrollDragForwarder, "Game.ScrollDragForwarder");
 
 // The conversions of these types' fields compile once, in scroll_modules.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ScrollPositionLocker);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ScrollPositionLocker);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ScrollFollowerZoneLocker);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ScrollFollowerZoneLocker);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ScrollZoneCompass);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ScrollZoneCompass);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ScrollSmoothScroller);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ScrollSmoothScroller);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ScrollDragForwarder);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ScrollDragForwarder);
 
 }  // namespace Game

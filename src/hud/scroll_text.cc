@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
@@ -76,5 +77,6 @@ void ScrollText::Update() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ScrollText)
+ENGINE_COMPONENT_TYPE(ScrollText)
 
 }  // namespace Sunmeadow

@@ -71,5 +71,6 @@ RUNTIME_TYPE_NAME(ScrollText, "Sunmeadow.ScrollText")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ScrollText);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ScrollText);
 
 }  // namespace Sunmeadow

@@ -1,5 +1,6 @@
 #include "hud/season_pass_button.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 
@@ -15,5 +16,6 @@ void SeasonPassButton::UpdateView(const BattlePassSeason* season) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(SeasonPassButton)
+ENGINE_COMPONENT_TYPE(SeasonPassButton)
 
 }  // namespace Game

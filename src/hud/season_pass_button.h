@@ -50,5 +50,6 @@ RUNTIME_TYPE_NAME(SeasonPassButton, "SeasonPassButton")
 
 // The conversions of SeasonPassButton's fields compile once, in season_pass_button.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SeasonPassButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SeasonPassButton);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/game/addressable_helper.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
@@ -419,5 +420,6 @@ Runtime::Task<> SplashTransition::Wait(Runtime::CancellationToken cancellation) 
 
 RUNTIME_RECORD_CONVERSIONS(SplashTransition::ViewData)
 RUNTIME_RECORD_CONVERSIONS(SplashTransition)
+ENGINE_COMPONENT_TYPE(SplashTransition)
 
 }  // namespace Game

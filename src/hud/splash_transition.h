@@ -250,5 +250,6 @@ RUNTIME_TYPE_NAME(SplashTransition, "Sunmeadow.SplashTransition")
 // The conversions of the splash's fields compile once, in splash_transition.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SplashTransition::ViewData);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SplashTransition);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SplashTransition);
 
 }  // namespace Game

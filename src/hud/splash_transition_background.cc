@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/color.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/shader.h"
 #include "platform/engine/tween/tweens.h"
@@ -131,5 +132,6 @@ void SplashTransitionBackground::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(SplashTransitionBackground)
+ENGINE_COMPONENT_TYPE(SplashTransitionBackground)
 
 }  // namespace Game

@@ -84,5 +84,6 @@ RUNTIME_TYPE_NAME(SplashTransitionBackground, "Sunmeadow.SplashTransitionBackgro
 
 // The conversions of the background's fields compile once, in splash_transition_background.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SplashTransitionBackground);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SplashTransitionBackground);
 
 }  // namespace Game

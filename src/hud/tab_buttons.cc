@@ -1,6 +1,7 @@
 #include "hud/tab_buttons.h"
 
 #include "extensions/components/max_text_size.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -17,11 +18,16 @@
 namespace Game {
 
 RUNTIME_RECORD_CONVERSIONS(SimpleTab)
+ENGINE_COMPONENT_TYPE(SimpleTab)
 RUNTIME_RECORD_CONVERSIONS(AnimatedSimpleTabSettings)
 RUNTIME_RECORD_CONVERSIONS(AnimatedTabText)
+ENGINE_COMPONENT_TYPE(AnimatedTabText)
 RUNTIME_RECORD_CONVERSIONS(AnimatedSimpleTab)
+ENGINE_COMPONENT_TYPE(AnimatedSimpleTab)
 RUNTIME_RECORD_CONVERSIONS(SelfShadedTab)
+ENGINE_COMPONENT_TYPE(SelfShadedTab)
 RUNTIME_RECORD_CONVERSIONS(JumpingTab)
+ENGINE_COMPONENT_TYPE(JumpingTab)
 
 namespace {
 

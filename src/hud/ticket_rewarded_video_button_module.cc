@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "hud/hud_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/string_utils.h"
@@ -141,5 +142,6 @@ void TicketRewardedVideoButtonModule::OnDestroy() {
 RUNTIME_ENUM_MEMBERS(TicketAdState, None, Ticket, Ads)
 
 RUNTIME_RECORD_CONVERSIONS(TicketRewardedVideoButtonModule)
+ENGINE_COMPONENT_TYPE(TicketRewardedVideoButtonModule)
 
 }  // namespace Game

@@ -121,5 +121,6 @@ RUNTIME_TYPE_NAME(TicketRewardedVideoButtonModule, "Game.TicketRewardedVideoButt
 
 // The conversions of the module's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TicketRewardedVideoButtonModule);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TicketRewardedVideoButtonModule);
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
@@ -34,5 +35,6 @@ void TimeReduceRewardedButton::AdjustWidth() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(TimeReduceRewardedButton)
+ENGINE_COMPONENT_TYPE(TimeReduceRewardedButton)
 
 }  // namespace Game

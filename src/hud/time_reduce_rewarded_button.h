@@ -68,5 +68,6 @@ RUNTIME_TYPE_NAME(TimeReduceRewardedButton, "Game.TimeReduceRewardedButton");
 
 // The conversions of the button's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TimeReduceRewardedButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TimeReduceRewardedButton);
 
 }  // namespace Game

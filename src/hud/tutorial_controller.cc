@@ -5,6 +5,7 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/rect_transform_utility.h"
@@ -280,5 +281,6 @@ void SlideTutorialExtensions::ShowBindedToWorldPosition(SlideTutorial& tutorial,
 }
 
 RUNTIME_RECORD_CONVERSIONS(TutorialController)
+ENGINE_COMPONENT_TYPE(TutorialController)
 
 }  // namespace Game

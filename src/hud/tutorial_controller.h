@@ -175,5 +175,6 @@ RUNTIME_TYPE_NAME(TutorialController, "Game.TutorialController");
 
 // The conversions of the controller's fields compile once, in tutorial_controller.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TutorialController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TutorialController);
 
 }  // namespace Game

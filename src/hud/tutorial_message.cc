@@ -1,5 +1,6 @@
 #include "hud/tutorial_message.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
@@ -67,6 +68,8 @@ void TutorialMessage::Hide() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(TutorialMessage)
+ENGINE_COMPONENT_TYPE(TutorialMessage)
 RUNTIME_RECORD_CONVERSIONS(TutorialMessageFactory)
+ENGINE_COMPONENT_TYPE(TutorialMessageFactory)
 
 }  // namespace Game

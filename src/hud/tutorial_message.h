@@ -72,6 +72,8 @@ RUNTIME_TYPE_NAME(TutorialMessageFactory, "Game.TutorialMessageFactory");
 
 // The conversions of these components' fields compile once, in tutorial_message.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TutorialMessage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TutorialMessage);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TutorialMessageFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TutorialMessageFactory);
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "host/app_host/app_host.h"
 #include "hud/tutorial_controller.h"
 #include "platform/engine/color.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/sequence.h"
@@ -423,7 +424,10 @@ void TutorialShade::SetBackButtonHandler(bool registered) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClickTutorial)
+ENGINE_COMPONENT_TYPE(ClickTutorial)
 RUNTIME_RECORD_CONVERSIONS(SlideTutorial)
+ENGINE_COMPONENT_TYPE(SlideTutorial)
 RUNTIME_RECORD_CONVERSIONS(TutorialShade)
+ENGINE_COMPONENT_TYPE(TutorialShade)
 
 }  // namespace Game

@@ -389,7 +389,10 @@ RUNTIME_TYPE_NAME(TutorialShade, "Game.TutorialShade");
 
 // The conversions of these components' fields compile once, in tutorial_overlays.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClickTutorial);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClickTutorial);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SlideTutorial);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SlideTutorial);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TutorialShade);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TutorialShade);
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "hud/ui_drag_rotate.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
@@ -36,6 +37,8 @@ void ResourceIconImage::Awake() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(UIDragRotate)
+ENGINE_COMPONENT_TYPE(UIDragRotate)
 RUNTIME_RECORD_CONVERSIONS(ResourceIconImage)
+ENGINE_COMPONENT_TYPE(ResourceIconImage)
 
 }  // namespace Sunmeadow

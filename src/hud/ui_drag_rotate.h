@@ -79,6 +79,8 @@ RUNTIME_TYPE_NAME(ResourceIconImage, "Sunmeadow.ResourceIconImage")
 
 // The conversions of the components' fields compile once, in ui_drag_rotate.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UIDragRotate);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(UIDragRotate);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceIconImage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourceIconImage);
 
 }  // namespace Sunmeadow

@@ -1,5 +1,6 @@
 #include "hud/ui_flare_fx.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -107,5 +108,6 @@ Engine::Routine UIFlareFx::EffectRoutine(float preDelay) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(UIFlareFx)
+ENGINE_COMPONENT_TYPE(UIFlareFx)
 
 }  // namespace Game

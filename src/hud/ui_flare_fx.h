@@ -95,5 +95,6 @@ RUNTIME_TYPE_NAME(UIFlareFx, "UIFlareFx")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UIFlareFx);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(UIFlareFx);
 
 }  // namespace Game

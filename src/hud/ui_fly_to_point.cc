@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -45,5 +46,6 @@ void UIFlyToPoint::Play() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(UIFlyToPoint)
+ENGINE_COMPONENT_TYPE(UIFlyToPoint)
 
 }  // namespace Game

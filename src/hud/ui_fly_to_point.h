@@ -62,5 +62,6 @@ RUNTIME_TYPE_NAME(UIFlyToPoint, "UIFlyToPoint")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UIFlyToPoint);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(UIFlyToPoint);
 
 }  // namespace Game

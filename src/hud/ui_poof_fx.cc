@@ -1,5 +1,6 @@
 #include "hud/ui_poof_fx.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 
@@ -12,5 +13,6 @@ void UIPoofFx::Play(int particlesCount) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(UIPoofFx)
+ENGINE_COMPONENT_TYPE(UIPoofFx)
 
 }  // namespace Game

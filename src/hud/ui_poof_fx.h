@@ -38,5 +38,6 @@ RUNTIME_TYPE_NAME(UIPoofFx, "UIPoofFx")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UIPoofFx);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(UIPoofFx);
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "extensions/core/numeric_extensions.h"
 #include "host/framework/aa_notation_number_formatter.h"
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -144,5 +145,6 @@ void UIProgressBar::UpdateAnimatedTextProgress(int value, bool isAnimated, float
 }
 
 RUNTIME_RECORD_CONVERSIONS(UIProgressBar)
+ENGINE_COMPONENT_TYPE(UIProgressBar)
 
 }  // namespace Game

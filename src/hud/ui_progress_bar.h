@@ -112,5 +112,6 @@ RUNTIME_TYPE_NAME(UIProgressBar, "UIProgressBar")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UIProgressBar);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(UIProgressBar);
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
 #include "platform/runtime/data_value.h"
@@ -37,5 +38,6 @@ void UIResourcePoofFx::Play(const std::map<ResourceType, int>& resources) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(UIResourcePoofFx)
+ENGINE_COMPONENT_TYPE(UIResourcePoofFx)
 
 }  // namespace Game

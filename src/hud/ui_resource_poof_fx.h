@@ -53,5 +53,6 @@ RUNTIME_TYPE_NAME(UIResourcePoofFx, "UIResourcePoofFx")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UIResourcePoofFx);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(UIResourcePoofFx);
 
 }  // namespace Game

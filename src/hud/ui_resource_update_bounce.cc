@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/ease.h"
@@ -70,5 +71,6 @@ Engine::Routine UIResourceUpdateBounce::BounceRoutine() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(UIResourceUpdateBounce)
+ENGINE_COMPONENT_TYPE(UIResourceUpdateBounce)
 
 }  // namespace Game

@@ -51,5 +51,6 @@ RUNTIME_TYPE_NAME(UIResourceUpdateBounce, "Game.UIResourceUpdateBounce");
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UIResourceUpdateBounce);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(UIResourceUpdateBounce);
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "hud/vertical_bounce_animator.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
@@ -21,5 +22,6 @@ void VerticalBounceAnimator::Update() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(VerticalBounceAnimator)
+ENGINE_COMPONENT_TYPE(VerticalBounceAnimator)
 
 }  // namespace Game

@@ -46,5 +46,6 @@ RUNTIME_TYPE_NAME(VerticalBounceAnimator, "Game.VerticalBounceAnimator");
 
 // The conversions of the animator's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(VerticalBounceAnimator);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(VerticalBounceAnimator);
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "hud/visibility_trigger.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 
@@ -16,5 +17,6 @@ void VisibilityTrigger::SetVisible(bool visible) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(VisibilityTrigger)
+ENGINE_COMPONENT_TYPE(VisibilityTrigger)
 
 }  // namespace Game

@@ -47,5 +47,6 @@ RUNTIME_TYPE_NAME(VisibilityTrigger, "VisibilityTrigger")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(VisibilityTrigger);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(VisibilityTrigger);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/tarn_date_time_utils.h"
 #include "missions/guidance/not_enough.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
@@ -150,5 +151,6 @@ void BaseExchangeResourceItem::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BaseExchangeResourceItem)
+ENGINE_COMPONENT_TYPE(BaseExchangeResourceItem)
 
 }  // namespace Game

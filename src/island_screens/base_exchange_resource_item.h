@@ -101,5 +101,6 @@ RUNTIME_TYPE_NAME(BaseExchangeResourceItem, "Game.BaseExchangeResourceItem");
 
 // The conversions of the row's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BaseExchangeResourceItem);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BaseExchangeResourceItem);
 
 }  // namespace Game

@@ -427,7 +427,10 @@ void MonumentBlueprintItem::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MonumentBlueprintItemResource)
+ENGINE_COMPONENT_TYPE(MonumentBlueprintItemResource)
 RUNTIME_RECORD_CONVERSIONS(MonumentResourcePanel)
+ENGINE_COMPONENT_TYPE(MonumentResourcePanel)
 RUNTIME_RECORD_CONVERSIONS(MonumentBlueprintItem)
+ENGINE_COMPONENT_TYPE(MonumentBlueprintItem)
 
 }  // namespace Game

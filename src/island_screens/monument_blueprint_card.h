@@ -219,7 +219,10 @@ RUNTIME_TYPE_NAME(MonumentBlueprintItem, "Game.MonumentBlueprintItem");
 
 // The conversions of the card's fields compile once, in monument_blueprint_card.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MonumentBlueprintItemResource);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MonumentBlueprintItemResource);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MonumentResourcePanel);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MonumentResourcePanel);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MonumentBlueprintItem);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MonumentBlueprintItem);
 
 }  // namespace Game

@@ -180,6 +180,7 @@ void MonumentBlueprintScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MonumentBlueprintScreen)
+ENGINE_COMPONENT_TYPE(MonumentBlueprintScreen)
 
 void RegisterMonumentScreensComponentTypes() {
     using Engine::ComponentTypes;

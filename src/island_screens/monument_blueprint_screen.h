@@ -102,5 +102,6 @@ RUNTIME_TYPE_NAME(MonumentBlueprintScreen, "Game.MonumentBlueprintScreen");
 
 // The conversions of the screen's fields compile once, in monument_blueprint_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MonumentBlueprintScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MonumentBlueprintScreen);
 
 }  // namespace Game

@@ -449,7 +449,10 @@ void MonumentCollectionScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MuseumMonumentsListAdapter)
+ENGINE_COMPONENT_TYPE(MuseumMonumentsListAdapter)
 RUNTIME_RECORD_CONVERSIONS(MonumentsSection)
+ENGINE_COMPONENT_TYPE(MonumentsSection)
 RUNTIME_RECORD_CONVERSIONS(MonumentCollectionScreen)
+ENGINE_COMPONENT_TYPE(MonumentCollectionScreen)
 
 }  // namespace Game

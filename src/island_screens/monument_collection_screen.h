@@ -204,7 +204,10 @@ RUNTIME_TYPE_NAME(MonumentCollectionScreen, "Game.MonumentCollectionScreen");
 
 // The conversions of these components' fields compile once, in monument_collection_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MuseumMonumentsListAdapter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MuseumMonumentsListAdapter);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MonumentsSection);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MonumentsSection);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MonumentCollectionScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MonumentCollectionScreen);
 
 }  // namespace Game

@@ -31,5 +31,6 @@ void MonumentSettlementNotification::SyncBadgeState(MonumentType) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MonumentSettlementNotification)
+ENGINE_COMPONENT_TYPE(MonumentSettlementNotification)
 
 }  // namespace Game

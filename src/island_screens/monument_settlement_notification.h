@@ -44,5 +44,6 @@ RUNTIME_TYPE_NAME(MonumentSettlementNotification, "Game.MonumentSettlementNotifi
 
 // The conversions of the badge's fields compile once, in monument_settlement_notification.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MonumentSettlementNotification);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MonumentSettlementNotification);
 
 }  // namespace Game

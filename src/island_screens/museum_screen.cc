@@ -392,10 +392,16 @@ void MuseumScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MuseumMonumentProgressBar)
+ENGINE_COMPONENT_TYPE(MuseumMonumentProgressBar)
 RUNTIME_RECORD_CONVERSIONS(MuseumMonumentView)
+ENGINE_COMPONENT_TYPE(MuseumMonumentView)
 RUNTIME_RECORD_CONVERSIONS(MuseumGridAdapter)
+ENGINE_COMPONENT_TYPE(MuseumGridAdapter)
 RUNTIME_RECORD_CONVERSIONS(MuseumTab)
+ENGINE_COMPONENT_TYPE(MuseumTab)
 RUNTIME_RECORD_CONVERSIONS(MonumentBlueprintScreenTutorialPopup)
+ENGINE_COMPONENT_TYPE(MonumentBlueprintScreenTutorialPopup)
 RUNTIME_RECORD_CONVERSIONS(MuseumScreen)
+ENGINE_COMPONENT_TYPE(MuseumScreen)
 
 }  // namespace Game

@@ -304,10 +304,16 @@ RUNTIME_TYPE_NAME(MuseumScreen, "Game.MuseumScreen");
 
 // The conversions of these components' fields compile once, in museum_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MuseumMonumentProgressBar);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MuseumMonumentProgressBar);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MuseumMonumentView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MuseumMonumentView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MuseumGridAdapter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MuseumGridAdapter);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MuseumTab);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MuseumTab);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MonumentBlueprintScreenTutorialPopup);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MonumentBlueprintScreenTutorialPopup);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MuseumScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MuseumScreen);
 
 }  // namespace Game

@@ -544,14 +544,23 @@ void HookProjectile::Finish() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ProjectilesFactory)
+ENGINE_COMPONENT_TYPE(ProjectilesFactory)
 RUNTIME_RECORD_CONVERSIONS(Projectile)
+ENGINE_COMPONENT_TYPE(Projectile)
 RUNTIME_RECORD_CONVERSIONS(MultyTargetProjectile)
+ENGINE_COMPONENT_TYPE(MultyTargetProjectile)
 RUNTIME_RECORD_CONVERSIONS(ParticleProjectile)
+ENGINE_COMPONENT_TYPE(ParticleProjectile)
 RUNTIME_RECORD_CONVERSIONS(VfxProjectile)
+ENGINE_COMPONENT_TYPE(VfxProjectile)
 RUNTIME_RECORD_CONVERSIONS(RaycastProjectile)
+ENGINE_COMPONENT_TYPE(RaycastProjectile)
 RUNTIME_RECORD_CONVERSIONS(FanProjectileSet)
+ENGINE_COMPONENT_TYPE(FanProjectileSet)
 RUNTIME_RECORD_CONVERSIONS(DamageZoneProjectile)
+ENGINE_COMPONENT_TYPE(DamageZoneProjectile)
 RUNTIME_RECORD_CONVERSIONS(HookProjectile)
+ENGINE_COMPONENT_TYPE(HookProjectile)
 
 void RegisterProjectilesComponentTypes() {
     using Engine::ComponentTypes;

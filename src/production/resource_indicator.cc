@@ -345,6 +345,7 @@ void ResourceIconPopup::Initialize(ResourceType type, const Engine::Vector3& pos
 }
 
 RUNTIME_RECORD_CONVERSIONS(ResourceIndicator)
+ENGINE_COMPONENT_TYPE(ResourceIndicator)
 RUNTIME_RECORD_CONVERSIONS(ResourceCounter)
 RUNTIME_RECORD_CONVERSIONS(ResourceReceiverCounter)
 RUNTIME_RECORD_CONVERSIONS(ResourceReceiverCounterFactory)

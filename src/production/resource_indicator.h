@@ -256,6 +256,7 @@ RUNTIME_TYPE_NAME(ResourceIconPopupFactory, "Game.ResourceIconPopupFactory");
 
 // The conversions of these components' fields compile once, in resource_indicator.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceIndicator);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourceIndicator);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceCounter);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceReceiverCounter);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceReceiverCounterFactory);

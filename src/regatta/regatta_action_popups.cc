@@ -2,6 +2,7 @@
 
 #include "game/play/game_manager_services.h"
 #include "hud/basic_popup_animation.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/data_value.h"
 #include "regatta/regatta_manager.h"
@@ -109,6 +110,8 @@ void RegattaMilestoneRewardScreen::OnActionSelected() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaCompleteTaskScreen)
+ENGINE_COMPONENT_TYPE(RegattaCompleteTaskScreen)
 RUNTIME_RECORD_CONVERSIONS(RegattaMilestoneRewardScreen)
+ENGINE_COMPONENT_TYPE(RegattaMilestoneRewardScreen)
 
 }  // namespace Game::Regatta

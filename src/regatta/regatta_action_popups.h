@@ -96,6 +96,8 @@ RUNTIME_TYPE_NAME(RegattaMilestoneRewardScreen, "Game.Regatta.RegattaMilestoneRe
 
 // The conversions of the screens' fields compile once, in their .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaCompleteTaskScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaCompleteTaskScreen);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaMilestoneRewardScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaMilestoneRewardScreen);
 
 }  // namespace Game::Regatta

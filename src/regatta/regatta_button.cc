@@ -6,6 +6,7 @@
 #include "hud/notification_badge.h"
 #include "hud/ui_animation_extensions.h"
 #include "hud/ui_flare_fx.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -162,5 +163,6 @@ void RegattaButton::OnNotificationUpdated(RegattaNotificationType status, bool) 
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaButton)
+ENGINE_COMPONENT_TYPE(RegattaButton)
 
 }  // namespace Game::Regatta

@@ -76,5 +76,6 @@ private:
 
 RUNTIME_TYPE_NAME(RegattaButton, "Game.Regatta.RegattaButton");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaButton);
 
 }  // namespace Game::Regatta

@@ -9,6 +9,7 @@
 #include "game/play/game_manager_services.h"
 #include "hud/basic_popup_animation.h"
 #include "liveops/mail/mail_service.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -165,5 +166,6 @@ void RegattaFinishScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaFinishScreen)
+ENGINE_COMPONENT_TYPE(RegattaFinishScreen)
 
 }  // namespace Game::Regatta

@@ -129,5 +129,6 @@ RUNTIME_TYPE_NAME(RegattaFinishScreen, "Game.Regatta.RegattaFinishScreen");
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaFinishScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaFinishScreen);
 
 }  // namespace Game::Regatta

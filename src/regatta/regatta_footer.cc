@@ -1,6 +1,7 @@
 #include "regatta/regatta_footer.h"
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
@@ -68,5 +69,6 @@ void RegattaFooter::SetFooterType(FooterType type) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaFooter)
+ENGINE_COMPONENT_TYPE(RegattaFooter)
 
 }  // namespace Game::Regatta

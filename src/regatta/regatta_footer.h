@@ -66,5 +66,6 @@ private:
 
 RUNTIME_TYPE_NAME(RegattaFooter, "Game.Regatta.RegattaFooter");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaFooter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaFooter);
 
 }  // namespace Game::Regatta

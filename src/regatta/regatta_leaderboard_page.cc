@@ -8,6 +8,7 @@
 #include "clans/clan_utils.h"
 #include "clans/clans_manager.h"
 #include "host/app_host/task_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
@@ -153,6 +154,8 @@ Runtime::Task<> RegattaLeaderboardPage::RefreshLeaderboard(RequestOptions option
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaLeaderboardScrollAdapter)
+ENGINE_COMPONENT_TYPE(RegattaLeaderboardScrollAdapter)
 RUNTIME_RECORD_CONVERSIONS(RegattaLeaderboardPage)
+ENGINE_COMPONENT_TYPE(RegattaLeaderboardPage)
 
 }  // namespace Game::Regatta

@@ -126,6 +126,7 @@ private:
 
 RUNTIME_TYPE_NAME(RegattaLeaderboardScrollAdapter, "Game.Regatta.RegattaLeaderboardScrollAdapter");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaLeaderboardScrollAdapter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaLeaderboardScrollAdapter);
 
 class RegattaLeaderboardPage final : public RegattaTabPage {
 public:
@@ -153,5 +154,6 @@ private:
 
 RUNTIME_TYPE_NAME(RegattaLeaderboardPage, "Game.Regatta.RegattaLeaderboardPage");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaLeaderboardPage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaLeaderboardPage);
 
 }  // namespace Game::Regatta

@@ -1,6 +1,7 @@
 #include "regatta/regatta_mission_buttons.h"
 
 #include "hud/resource_button_module.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
@@ -73,6 +74,8 @@ void RegattaMissionsSkipButton::SetPrice(int price) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaMissionsActionButton)
+ENGINE_COMPONENT_TYPE(RegattaMissionsActionButton)
 RUNTIME_RECORD_CONVERSIONS(RegattaMissionsSkipButton)
+ENGINE_COMPONENT_TYPE(RegattaMissionsSkipButton)
 
 }  // namespace Game::Regatta

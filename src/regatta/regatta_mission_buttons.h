@@ -106,6 +106,8 @@ RUNTIME_TYPE_NAME(RegattaAbstractButton, "Game.Regatta.RegattaAbstractButton");
 RUNTIME_TYPE_NAME(RegattaMissionsActionButton, "Game.Regatta.RegattaMissionsActionButton");
 RUNTIME_TYPE_NAME(RegattaMissionsSkipButton, "Game.Regatta.RegattaMissionsSkipButton");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaMissionsActionButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaMissionsActionButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaMissionsSkipButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaMissionsSkipButton);
 
 }  // namespace Game::Regatta

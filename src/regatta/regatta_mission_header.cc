@@ -9,6 +9,7 @@
 #include "hud/ui_progress_bar.h"
 #include "missions/guidance/not_enough.h"
 #include "missions/passes/mission_focus_handler.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -255,5 +256,6 @@ void RegattaMissionHeader::OnProgressChanged(int /*value*/) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaMissionHeader)
+ENGINE_COMPONENT_TYPE(RegattaMissionHeader)
 
 }  // namespace Game::Regatta

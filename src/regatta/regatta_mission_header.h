@@ -158,6 +158,7 @@ private:
 
 RUNTIME_TYPE_NAME(RegattaMissionHeader, "Game.Regatta.RegattaMissionHeader");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaMissionHeader);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaMissionHeader);
 
 // The display name of the clanmate who holds the mission (its owner's id while the clan does not
 // know the name), as plain text.

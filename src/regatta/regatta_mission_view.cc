@@ -4,6 +4,7 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/ui_progress_bar.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
@@ -178,5 +179,6 @@ void RegattaMissionView::SetState(State state) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaMissionView)
+ENGINE_COMPONENT_TYPE(RegattaMissionView)
 
 }  // namespace Game::Regatta

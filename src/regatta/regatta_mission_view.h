@@ -137,6 +137,7 @@ private:
 
 RUNTIME_TYPE_NAME(RegattaMissionView, "Game.Regatta.RegattaMissionView");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaMissionView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaMissionView);
 
 // The mission's task target, 0 without a task.
 [[nodiscard]] int MissionTarget(const RegattaMission& mission);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
@@ -187,5 +188,6 @@ void RegattaMissionsGrid::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaMissionsGrid)
+ENGINE_COMPONENT_TYPE(RegattaMissionsGrid)
 
 }  // namespace Game::Regatta

@@ -93,5 +93,6 @@ private:
 
 RUNTIME_TYPE_NAME(RegattaMissionsGrid, "Game.Regatta.RegattaMissionsGrid");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaMissionsGrid);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaMissionsGrid);
 
 }  // namespace Game::Regatta

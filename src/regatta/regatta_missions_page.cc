@@ -9,6 +9,7 @@
 #include "host/app_host/task_extensions.h"
 #include "island_screens/resource_purchase_helper.h"
 #include "missions/guidance/not_enough.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -498,5 +499,6 @@ void RegattaMissionsPage::TryRemoveMission(std::shared_ptr<RegattaMission> missi
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaMissionsPage)
+ENGINE_COMPONENT_TYPE(RegattaMissionsPage)
 
 }  // namespace Game::Regatta

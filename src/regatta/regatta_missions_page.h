@@ -118,5 +118,6 @@ private:
 
 RUNTIME_TYPE_NAME(RegattaMissionsPage, "Game.Regatta.RegattaMissionsPage");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaMissionsPage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaMissionsPage);
 
 }  // namespace Game::Regatta

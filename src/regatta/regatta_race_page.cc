@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/app_host/task_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
@@ -171,5 +172,6 @@ void RegattaRacePage::OnLeaderboardShown() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaRacePage)
+ENGINE_COMPONENT_TYPE(RegattaRacePage)
 
 }  // namespace Game::Regatta

@@ -72,5 +72,6 @@ private:
 
 RUNTIME_TYPE_NAME(RegattaRacePage, "Game.Regatta.RegattaRacePage");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaRacePage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaRacePage);
 
 }  // namespace Game::Regatta

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_manager.h"
@@ -99,5 +100,6 @@ void RegattaRaceScrollAdapter::BindRow(RegattaRaceRecordView& row) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaRaceScrollAdapter)
+ENGINE_COMPONENT_TYPE(RegattaRaceScrollAdapter)
 
 }  // namespace Game::Regatta

@@ -107,5 +107,6 @@ private:
 
 RUNTIME_TYPE_NAME(RegattaRaceScrollAdapter, "Game.Regatta.RegattaRaceScrollAdapter");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaRaceScrollAdapter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaRaceScrollAdapter);
 
 }  // namespace Game::Regatta

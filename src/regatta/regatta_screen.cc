@@ -4,6 +4,7 @@
 
 #include "host/app_host/task_extensions.h"
 #include "host/framework/dev_only_debug.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -42,6 +43,7 @@ void RegattaTabController::Awake() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaTabController)
+ENGINE_COMPONENT_TYPE(RegattaTabController)
 
 RegattaScreen::RegattaScreen() = default;
 
@@ -387,5 +389,6 @@ void RegattaScreen::AnimateOut(std::function<void()> then) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaScreen)
+ENGINE_COMPONENT_TYPE(RegattaScreen)
 
 }  // namespace Game::Regatta

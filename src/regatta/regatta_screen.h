@@ -183,6 +183,8 @@ private:
 RUNTIME_TYPE_NAME(RegattaTabController, "Game.Regatta.RegattaTabController");
 RUNTIME_TYPE_NAME(RegattaScreen, "Game.Regatta.RegattaScreen");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaTabController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaTabController);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaScreen);
 
 }  // namespace Game::Regatta

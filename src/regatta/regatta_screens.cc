@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hud/basic_popup_animation.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
@@ -101,5 +102,6 @@ void RegattaCantParticipateScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaCantParticipateScreen)
+ENGINE_COMPONENT_TYPE(RegattaCantParticipateScreen)
 
 }  // namespace Game::Regatta

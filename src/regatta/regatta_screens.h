@@ -84,5 +84,6 @@ RUNTIME_TYPE_NAME(RegattaCantParticipateScreen, "Game.Regatta.RegattaCantPartici
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaCantParticipateScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RegattaCantParticipateScreen);
 
 }  // namespace Game::Regatta

@@ -1,5 +1,7 @@
 #include "platform/engine/ui/button.h"
 
+#include "platform/engine/component_types.h"
+
 namespace Engine::UI {
 
 void Button::OnPointerClick(const PointerEventData& eventData) {
@@ -11,5 +13,6 @@ void Button::OnPointerClick(const PointerEventData& eventData) {
 }
 
 RUNTIME_TYPE_KEY(Button)
+ENGINE_COMPONENT_TYPE(Button)
 
 }  // namespace Engine::UI

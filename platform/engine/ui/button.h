@@ -20,5 +20,6 @@ public:
 RUNTIME_TYPE_NAME(Button, "Engine.UI.Button")
 // Looked up by many units: its key is made once, in button.cc.
 RUNTIME_TYPE_KEY_ELSEWHERE(Button);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(Button);
 
 }  // namespace Engine::UI

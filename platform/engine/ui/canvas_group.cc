@@ -1,5 +1,6 @@
 #include "platform/engine/ui/canvas_group.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 
@@ -25,5 +26,6 @@ bool CanvasGroup::AllowsInteraction(const Engine::Transform& transform) {
 }
 
 RUNTIME_TYPE_KEY(CanvasGroup)
+ENGINE_COMPONENT_TYPE(CanvasGroup)
 
 }  // namespace Engine::UI

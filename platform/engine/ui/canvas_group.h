@@ -62,5 +62,6 @@ private:
 RUNTIME_TYPE_NAME(CanvasGroup, "Engine.UI.CanvasGroup")
 // Looked up by many units: its key is made once, in canvas_group.cc.
 RUNTIME_TYPE_KEY_ELSEWHERE(CanvasGroup);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(CanvasGroup);
 
 }  // namespace Engine::UI

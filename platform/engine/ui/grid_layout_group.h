@@ -47,5 +47,6 @@ RUNTIME_TYPE_NAME(GridLayoutGroup, "Engine.UI.GridLayoutGroup")
 
 // The conversions of GridLayoutGroup's fields compile once, in grid_layout_group.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GridLayoutGroup);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GridLayoutGroup);
 
 }  // namespace Engine::UI

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/layout_utility.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -116,6 +117,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(HorizontalLayoutGroup)
+ENGINE_COMPONENT_TYPE(HorizontalLayoutGroup)
 RUNTIME_RECORD_CONVERSIONS(VerticalLayoutGroup)
+ENGINE_COMPONENT_TYPE(VerticalLayoutGroup)
 
 }  // namespace Engine::UI

@@ -91,6 +91,8 @@ RUNTIME_TYPE_NAME(VerticalLayoutGroup, "Engine.UI.VerticalLayoutGroup")
 
 // The conversions of the groups' fields compile once, in horizontal_or_vertical_layout_group.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HorizontalLayoutGroup);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HorizontalLayoutGroup);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(VerticalLayoutGroup);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(VerticalLayoutGroup);
 
 }  // namespace Engine::UI

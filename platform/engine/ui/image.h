@@ -85,5 +85,6 @@ RUNTIME_ENUM_MEMBERS_ELSEWHERE(Image::Type);
 
 // The conversions of Image's fields compile once, in image.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Image);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(Image);
 
 }  // namespace Engine::UI

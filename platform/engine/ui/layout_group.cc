@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
@@ -190,5 +191,6 @@ const std::vector<Ref<RectTransform>>& LayoutRebuilder::MarkedRebuilds() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LayoutGroup)
+ENGINE_COMPONENT_TYPE(LayoutGroup)
 
 }  // namespace Engine::UI

@@ -140,5 +140,6 @@ private:
 
 // The conversions of LayoutGroup's fields compile once, in layout_group.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LayoutGroup);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LayoutGroup);
 
 }  // namespace Engine::UI

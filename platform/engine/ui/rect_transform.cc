@@ -1,5 +1,6 @@
 #include "platform/engine/ui/rect_transform.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
@@ -128,6 +129,7 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RectTransform)
+ENGINE_COMPONENT_TYPE(RectTransform)
 
 RUNTIME_TYPE_KEY(RectTransform)
 

@@ -98,5 +98,6 @@ RUNTIME_TYPE_KEY_ELSEWHERE(RectTransform);
 
 // The conversions of RectTransform's fields compile once, in rect_transform.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RectTransform);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RectTransform);
 
 }  // namespace Engine::UI

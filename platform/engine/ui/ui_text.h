@@ -83,5 +83,6 @@ private:
 RUNTIME_TYPE_NAME(UIText, "Engine.UI.UIText")
 // Looked up by many units: its key is made once, in ui_text.cc.
 RUNTIME_TYPE_KEY_ELSEWHERE(UIText);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(UIText);
 
 }  // namespace Engine::UI

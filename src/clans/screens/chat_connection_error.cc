@@ -5,6 +5,7 @@
 #include "clans/chat_connection.h"
 #include "clans/clans_manager.h"
 #include "hud/screen_error_notification.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 
@@ -53,5 +54,6 @@ Engine::Routine ChatConnectionError::ShowErrorAfterDelay() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ChatConnectionError)
+ENGINE_COMPONENT_TYPE(ChatConnectionError)
 
 }  // namespace Game::Clans

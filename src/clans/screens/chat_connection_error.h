@@ -61,5 +61,6 @@ private:
 RUNTIME_TYPE_NAME(ChatConnectionError, "Game.Clans.ChatConnectionError");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ChatConnectionError);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ChatConnectionError);
 
 }  // namespace Game::Clans

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "clans/clans_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -86,5 +87,6 @@ void ChatInputAntiSpam::Update() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ChatInputAntiSpam)
+ENGINE_COMPONENT_TYPE(ChatInputAntiSpam)
 
 }  // namespace Game::Clans

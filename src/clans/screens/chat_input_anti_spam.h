@@ -57,5 +57,6 @@ private:
 RUNTIME_TYPE_NAME(ChatInputAntiSpam, "Game.Clans.ChatInputAntiSpam");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ChatInputAntiSpam);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ChatInputAntiSpam);
 
 }  // namespace Game::Clans

@@ -8,6 +8,7 @@
 #include "clans/clans_manager.h"
 #include "clans/clans_services.h"
 #include "game/play/game_session.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
@@ -88,5 +89,6 @@ void ClanBuildingFocus::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClanBuildingFocus)
+ENGINE_COMPONENT_TYPE(ClanBuildingFocus)
 
 }  // namespace Game::Clans

@@ -58,5 +58,6 @@ private:
 RUNTIME_TYPE_NAME(ClanBuildingFocus, "Game.Clans.ClanBuildingFocus");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanBuildingFocus);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanBuildingFocus);
 
 }  // namespace Game::Clans

@@ -5,6 +5,7 @@
 
 #include "clans/clan_notifications.h"
 #include "clans/clans_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/data_value.h"
 
@@ -52,5 +53,6 @@ void ClanChatAdapter::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClanChatAdapter)
+ENGINE_COMPONENT_TYPE(ClanChatAdapter)
 
 }  // namespace Game::Clans

@@ -56,5 +56,6 @@ private:
 RUNTIME_TYPE_NAME(ClanChatAdapter, "Game.Clans.ClanChatAdapter");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanChatAdapter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanChatAdapter);
 
 }  // namespace Game::Clans

@@ -20,6 +20,7 @@
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
 #include "hud/screen_error_notification.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -753,5 +754,6 @@ void ClanChatScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClanChatScreen)
+ENGINE_COMPONENT_TYPE(ClanChatScreen)
 
 }  // namespace Game::Clans

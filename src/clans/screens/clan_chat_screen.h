@@ -186,5 +186,6 @@ private:
 RUNTIME_TYPE_NAME(ClanChatScreen, "Game.Clans.ClanChatScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanChatScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanChatScreen);
 
 }  // namespace Game::Clans

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/color.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/image.h"
 #include "platform/runtime/data_value.h"
@@ -82,5 +83,6 @@ void ClanFlag::Draw() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClanFlag)
+ENGINE_COMPONENT_TYPE(ClanFlag)
 
 }  // namespace Game::Clans

@@ -57,5 +57,6 @@ private:
 
 RUNTIME_TYPE_NAME(ClanFlag, "Game.Clans.ClanFlag");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanFlag);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanFlag);
 
 }  // namespace Game::Clans

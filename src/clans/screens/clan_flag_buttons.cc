@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/image.h"
@@ -113,7 +114,10 @@ void ClanOutlineButton::UpdateState(const FlagDataContainer& flag) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClanColorButton)
+ENGINE_COMPONENT_TYPE(ClanColorButton)
 RUNTIME_RECORD_CONVERSIONS(ClanEmblemButton)
+ENGINE_COMPONENT_TYPE(ClanEmblemButton)
 RUNTIME_RECORD_CONVERSIONS(ClanOutlineButton)
+ENGINE_COMPONENT_TYPE(ClanOutlineButton)
 
 }  // namespace Game::Clans

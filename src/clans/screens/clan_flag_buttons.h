@@ -141,7 +141,10 @@ RUNTIME_TYPE_NAME(ClanColorButton, "Game.Clans.ClanColorButton");
 RUNTIME_TYPE_NAME(ClanEmblemButton, "Game.Clans.ClanEmblemButton");
 RUNTIME_TYPE_NAME(ClanOutlineButton, "Game.Clans.ClanOutlineButton");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanColorButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanColorButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanEmblemButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanEmblemButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanOutlineButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanOutlineButton);
 
 }  // namespace Game::Clans

@@ -5,6 +5,7 @@
 #include "clans/clan.h"
 #include "clans/clans_manager.h"
 #include "clans/screens/clan_flag.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_value.h"
 #include "save/flag_data_container.h"
@@ -55,5 +56,6 @@ void ClanFlagSync::OnDisable() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClanFlagSync)
+ENGINE_COMPONENT_TYPE(ClanFlagSync)
 
 }  // namespace Game::Clans

@@ -48,5 +48,6 @@ private:
 
 RUNTIME_TYPE_NAME(ClanFlagSync, "Game.Clans.ClanFlagSync");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanFlagSync);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanFlagSync);
 
 }  // namespace Game::Clans

@@ -10,6 +10,7 @@
 #include "clans/screens/clan_stat_view.h"
 #include "clans/screens/clan_view_texts.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
@@ -122,5 +123,6 @@ void ClanInfoControl::UpdateMembersCount(const Clan& clan) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClanInfoControl)
+ENGINE_COMPONENT_TYPE(ClanInfoControl)
 
 }  // namespace Game::Clans

@@ -108,5 +108,6 @@ private:
 RUNTIME_TYPE_NAME(ClanInfoControl, "Game.Clans.ClanInfoControl");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanInfoControl);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanInfoControl);
 
 }  // namespace Game::Clans

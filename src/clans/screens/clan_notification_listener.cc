@@ -2,6 +2,7 @@
 
 #include "clans/clans_manager.h"
 #include "hud/notification_badge.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "settings/clans_settings.h"
@@ -68,5 +69,6 @@ void ClanNotificationListener::OnNotificationUpdated(ClanNotificationType status
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClanNotificationListener)
+ENGINE_COMPONENT_TYPE(ClanNotificationListener)
 
 }  // namespace Game::Clans

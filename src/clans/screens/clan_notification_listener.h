@@ -50,5 +50,6 @@ private:
 RUNTIME_TYPE_NAME(ClanNotificationListener, "Game.Clans.ClanNotificationListener");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanNotificationListener);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanNotificationListener);
 
 }  // namespace Game::Clans

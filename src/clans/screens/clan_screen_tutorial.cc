@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "clans/clans_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/sequence.h"
@@ -169,6 +170,8 @@ void ClanScreenTutorial::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClanTutorialMessage)
+ENGINE_COMPONENT_TYPE(ClanTutorialMessage)
 RUNTIME_RECORD_CONVERSIONS(ClanScreenTutorial)
+ENGINE_COMPONENT_TYPE(ClanScreenTutorial)
 
 }  // namespace Game::Clans

@@ -125,6 +125,8 @@ RUNTIME_TYPE_NAME(ClanTutorialMessage, "Game.Clans.ClanTutorialMessage");
 RUNTIME_TYPE_NAME(ClanScreenTutorial, "Game.Clans.ClanScreenTutorial");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanTutorialMessage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanTutorialMessage);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanScreenTutorial);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanScreenTutorial);
 
 }  // namespace Game::Clans

@@ -2,6 +2,7 @@
 
 #include "clans/screens/clan_view_texts.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -25,5 +26,6 @@ void ClanStatView::SetValue(const std::string& value) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClanStatView)
+ENGINE_COMPONENT_TYPE(ClanStatView)
 
 }  // namespace Game::Clans

@@ -44,5 +44,6 @@ private:
 RUNTIME_TYPE_NAME(ClanStatView, "Game.Clans.ClanStatView");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanStatView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanStatView);
 
 }  // namespace Game::Clans

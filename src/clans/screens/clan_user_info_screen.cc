@@ -13,6 +13,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/numeric_extensions.h"
 #include "hud/player_name_field.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
@@ -222,5 +223,6 @@ void ClanUserInfoScreen::Close(const ClanUserInfoResult& result) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClanUserInfoScreen)
+ENGINE_COMPONENT_TYPE(ClanUserInfoScreen)
 
 }  // namespace Game::Clans

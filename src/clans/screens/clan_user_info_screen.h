@@ -145,5 +145,6 @@ private:
 RUNTIME_TYPE_NAME(ClanUserInfoScreen, "Game.Clans.ClanUserInfoScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanUserInfoScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanUserInfoScreen);
 
 }  // namespace Game::Clans

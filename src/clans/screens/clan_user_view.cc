@@ -6,6 +6,7 @@
 #include "clans/clan_user.h"
 #include "clans/screens/clan_view_texts.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_text.h"
 #include "settings/game_settings.h"
@@ -40,5 +41,6 @@ void ClanUserView::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClanUserView)
+ENGINE_COMPONENT_TYPE(ClanUserView)
 
 }  // namespace Game::Clans

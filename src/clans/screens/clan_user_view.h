@@ -49,5 +49,6 @@ private:
 RUNTIME_TYPE_NAME(ClanUserView, "Game.Clans.ClanUserView");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanUserView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanUserView);
 
 }  // namespace Game::Clans

@@ -7,6 +7,7 @@
 #include "clans/screens/clan_flag.h"
 #include "clans/screens/clan_view_texts.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/image.h"
@@ -45,5 +46,6 @@ void ClanView::Init(const std::shared_ptr<Clan>& clan) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClanView)
+ENGINE_COMPONENT_TYPE(ClanView)
 
 }  // namespace Game::Clans

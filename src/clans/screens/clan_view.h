@@ -53,5 +53,6 @@ private:
 RUNTIME_TYPE_NAME(ClanView, "Game.Clans.ClanView");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanView);
 
 }  // namespace Game::Clans

@@ -10,6 +10,7 @@
 #include "hud/ui_animation_extensions.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -177,5 +178,6 @@ void ClansChatButton::OnClicked() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClansChatButton)
+ENGINE_COMPONENT_TYPE(ClansChatButton)
 
 }  // namespace Game::Clans

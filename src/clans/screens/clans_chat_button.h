@@ -95,5 +95,6 @@ private:
 RUNTIME_TYPE_NAME(ClansChatButton, "Game.Clans.ClansChatButton");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClansChatButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClansChatButton);
 
 }  // namespace Game::Clans

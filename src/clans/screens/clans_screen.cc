@@ -29,6 +29,7 @@
 #include "clans/screens/edit_clan_user_screen.h"
 #include "hud/input_field_validator.h"
 #include "hud/screen_error_notification.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -1031,5 +1032,6 @@ void ClansScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClansScreen)
+ENGINE_COMPONENT_TYPE(ClansScreen)
 
 }  // namespace Game::Clans

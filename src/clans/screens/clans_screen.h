@@ -249,5 +249,6 @@ private:
 RUNTIME_TYPE_NAME(ClansScreen, "Game.Clans.ClansScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClansScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClansScreen);
 
 }  // namespace Game::Clans

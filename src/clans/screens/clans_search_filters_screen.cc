@@ -5,6 +5,7 @@
 
 #include "clans/screens/clan_button_clicks.h"
 #include "hud/backpack_filter.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/toggle.h"
@@ -84,5 +85,6 @@ void ClansSearchFiltersScreen::Close(const ClansSearchFiltersResult& result) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClansSearchFiltersScreen)
+ENGINE_COMPONENT_TYPE(ClansSearchFiltersScreen)
 
 }  // namespace Game::Clans

@@ -88,5 +88,6 @@ private:
 RUNTIME_TYPE_NAME(ClansSearchFiltersScreen, "Game.Clans.ClansSearchFiltersScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClansSearchFiltersScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ClansSearchFiltersScreen);
 
 }  // namespace Game::Clans

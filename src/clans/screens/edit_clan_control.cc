@@ -15,6 +15,7 @@
 #include "hud/backpack_filter.h"
 #include "hud/input_field_validator.h"
 #include "missions/guidance/not_enough.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/input_field.h"
@@ -415,5 +416,6 @@ void EditClanControl::Apply() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(EditClanControl)
+ENGINE_COMPONENT_TYPE(EditClanControl)
 
 }  // namespace Game::Clans

@@ -169,5 +169,6 @@ private:
 RUNTIME_TYPE_NAME(EditClanControl, "Game.Clans.EditClanControl");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EditClanControl);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(EditClanControl);
 
 }  // namespace Game::Clans

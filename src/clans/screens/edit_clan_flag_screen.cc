@@ -6,6 +6,7 @@
 #include "clans/screens/clan_flag.h"
 #include "clans/screens/clan_flag_buttons.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -195,5 +196,6 @@ void EditClanFlagScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(EditClanFlagScreen)
+ENGINE_COMPONENT_TYPE(EditClanFlagScreen)
 
 }  // namespace Game::Clans

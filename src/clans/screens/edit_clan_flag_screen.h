@@ -94,5 +94,6 @@ private:
 
 RUNTIME_TYPE_NAME(EditClanFlagScreen, "Game.Clans.EditClanFlagScreen");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EditClanFlagScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(EditClanFlagScreen);
 
 }  // namespace Game::Clans

@@ -6,6 +6,7 @@
 #include "clans/screens/clan_button_clicks.h"
 #include "clans/screens/clan_view_texts.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -112,5 +113,6 @@ void EditClanMemberControl::Raise(Runtime::Event<const std::shared_ptr<ClanUser>
 }
 
 RUNTIME_RECORD_CONVERSIONS(EditClanMemberControl)
+ENGINE_COMPONENT_TYPE(EditClanMemberControl)
 
 }  // namespace Game::Clans

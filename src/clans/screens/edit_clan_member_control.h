@@ -79,5 +79,6 @@ private:
 RUNTIME_TYPE_NAME(EditClanMemberControl, "Game.Clans.EditClanMemberControl");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EditClanMemberControl);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(EditClanMemberControl);
 
 }  // namespace Game::Clans

@@ -9,6 +9,7 @@
 #include "clans/screens/clan_role_rules.h"
 #include "clans/screens/clan_user_view.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -191,5 +192,6 @@ void EditClanUserScreen::Close(const EditClanUserResult& result) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(EditClanUserScreen)
+ENGINE_COMPONENT_TYPE(EditClanUserScreen)
 
 }  // namespace Game::Clans

@@ -101,5 +101,6 @@ private:
 RUNTIME_TYPE_NAME(EditClanUserScreen, "Game.Clans.EditClanUserScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EditClanUserScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(EditClanUserScreen);
 
 }  // namespace Game::Clans

@@ -7,6 +7,7 @@
 #include "clans/chat_connection.h"
 #include "clans/clans_manager.h"
 #include "extensions/core/color_scheme_component.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
@@ -92,5 +93,6 @@ void OnlineStatus::OnConnectionStatusUpdated(bool isConnected) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(OnlineStatus)
+ENGINE_COMPONENT_TYPE(OnlineStatus)
 
 }  // namespace Game::Clans

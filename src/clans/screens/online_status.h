@@ -78,5 +78,6 @@ private:
 RUNTIME_TYPE_NAME(OnlineStatus, "Game.Clans.OnlineStatus");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(OnlineStatus);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(OnlineStatus);
 
 }  // namespace Game::Clans

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "extensions/core/color_scheme.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/image.h"
@@ -55,5 +56,6 @@ Engine::Color RequestedResourceView::BackgroundColor() const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RequestedResourceView)
+ENGINE_COMPONENT_TYPE(RequestedResourceView)
 
 }  // namespace Game::Clans

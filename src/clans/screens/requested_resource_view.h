@@ -65,5 +65,6 @@ private:
 RUNTIME_TYPE_NAME(RequestedResourceView, "Game.Clans.RequestedResourceView");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RequestedResourceView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RequestedResourceView);
 
 }  // namespace Game::Clans

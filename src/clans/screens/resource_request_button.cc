@@ -5,6 +5,7 @@
 
 #include "clans/chat.h"
 #include "clans/clans_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
@@ -116,5 +117,6 @@ void ResourceRequestButton::Update() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ResourceRequestButton)
+ENGINE_COMPONENT_TYPE(ResourceRequestButton)
 
 }  // namespace Game::Clans

@@ -79,5 +79,6 @@ private:
 RUNTIME_TYPE_NAME(ResourceRequestButton, "Game.Clans.ResourceRequestButton");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceRequestButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourceRequestButton);
 
 }  // namespace Game::Clans

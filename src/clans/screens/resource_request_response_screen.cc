@@ -10,6 +10,7 @@
 #include "clans/screens/requested_resource_view.h"
 #include "clans/screens/resource_help_rules.h"
 #include "game/play/session_screen_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/slider.h"
@@ -187,5 +188,6 @@ void ResourceRequestResponseScreen::Close(const Loomwork::UI::UntypedScreenValue
 }
 
 RUNTIME_RECORD_CONVERSIONS(ResourceRequestResponseScreen)
+ENGINE_COMPONENT_TYPE(ResourceRequestResponseScreen)
 
 }  // namespace Game::Clans

@@ -109,5 +109,6 @@ private:
 RUNTIME_TYPE_NAME(ResourceRequestResponseScreen, "Game.Clans.ResourceRequestResponseScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceRequestResponseScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourceRequestResponseScreen);
 
 }  // namespace Game::Clans

@@ -7,6 +7,7 @@
 #include "clans/chat.h"
 #include "clans/clans_manager.h"
 #include "clans/screens/requested_resource_view.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/image.h"
@@ -145,5 +146,6 @@ void ResourceRequestScreen::Close(const ResourceRequestOutput& result) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ResourceRequestScreen)
+ENGINE_COMPONENT_TYPE(ResourceRequestScreen)
 
 }  // namespace Game::Clans

@@ -108,5 +108,6 @@ private:
 RUNTIME_TYPE_NAME(ResourceRequestScreen, "Game.Clans.ResourceRequestScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceRequestScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourceRequestScreen);
 
 }  // namespace Game::Clans

@@ -3,6 +3,7 @@
 #include "cosmetics/building_skins/buildings_view_controller.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/command_buffer.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/material.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -83,5 +84,6 @@ void BlackOutCameraPostProcess::Fade(bool isBlack, float duration) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BlackOutCameraPostProcess)
+ENGINE_COMPONENT_TYPE(BlackOutCameraPostProcess)
 
 }  // namespace Game

@@ -74,5 +74,6 @@ private:
 
 RUNTIME_TYPE_NAME(BlackOutCameraPostProcess, "Game.BlackOutCameraPostProcess")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BlackOutCameraPostProcess);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BlackOutCameraPostProcess);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "cosmetics/building_skins/buildings_view_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -97,5 +98,6 @@ void BuildingView3DItem::LateUpdate() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BuildingView3DItem)
+ENGINE_COMPONENT_TYPE(BuildingView3DItem)
 
 }  // namespace Game

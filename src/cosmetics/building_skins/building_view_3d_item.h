@@ -77,5 +77,6 @@ private:
 RUNTIME_TYPE_NAME(BuildingView3DItem, "Game.BuildingView3DItem")
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuildingView3DItem);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BuildingView3DItem);
 
 }  // namespace Game

@@ -199,5 +199,6 @@ void BuildingViewSelectionController::OnBuildingViewSkinPreviewed(const std::str
 }
 
 RUNTIME_RECORD_CONVERSIONS(BuildingViewSelectionController)
+ENGINE_COMPONENT_TYPE(BuildingViewSelectionController)
 
 }  // namespace Game

@@ -106,5 +106,6 @@ private:
 RUNTIME_TYPE_NAME(BuildingViewSelectionController, "Game.BuildingViewSelectionController")
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuildingViewSelectionController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BuildingViewSelectionController);
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "cosmetics/building_skins/buildings_view_controller.h"
 #include "hud/notification_badge.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
@@ -117,5 +118,6 @@ void BuildingViewSkinItem::OnLockClick() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BuildingViewSkinItem)
+ENGINE_COMPONENT_TYPE(BuildingViewSkinItem)
 
 }  // namespace Game

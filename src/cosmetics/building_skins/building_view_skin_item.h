@@ -124,5 +124,6 @@ private:
 
 RUNTIME_TYPE_NAME(BuildingViewSkinItem, "Game.BuildingViewSkinItem")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuildingViewSkinItem);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BuildingViewSkinItem);
 
 }  // namespace Game

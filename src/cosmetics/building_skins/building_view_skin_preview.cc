@@ -3,6 +3,7 @@
 #include "cosmetics/building_skins/black_out_camera_post_process.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/sequence.h"
@@ -51,5 +52,6 @@ void BuildingViewSkinPreview::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BuildingViewSkinPreview)
+ENGINE_COMPONENT_TYPE(BuildingViewSkinPreview)
 
 }  // namespace Game

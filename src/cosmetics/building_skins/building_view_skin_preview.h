@@ -56,5 +56,6 @@ private:
 
 RUNTIME_TYPE_NAME(BuildingViewSkinPreview, "Game.BuildingViewSkinPreview")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuildingViewSkinPreview);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BuildingViewSkinPreview);
 
 }  // namespace Game

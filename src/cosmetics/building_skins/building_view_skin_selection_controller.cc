@@ -5,6 +5,7 @@
 #include "cosmetics/building_skins/building_view_skin_item.h"
 #include "cosmetics/building_skins/buildings_view_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -176,5 +177,6 @@ void BuildingViewSkinSelectionController::OnBuildingViewSkinPurchased(const std:
 }
 
 RUNTIME_RECORD_CONVERSIONS(BuildingViewSkinSelectionController)
+ENGINE_COMPONENT_TYPE(BuildingViewSkinSelectionController)
 
 }  // namespace Game

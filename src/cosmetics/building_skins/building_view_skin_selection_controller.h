@@ -89,5 +89,6 @@ private:
 
 RUNTIME_TYPE_NAME(BuildingViewSkinSelectionController, "Game.BuildingViewSkinSelectionController")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuildingViewSkinSelectionController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BuildingViewSkinSelectionController);
 
 }  // namespace Game

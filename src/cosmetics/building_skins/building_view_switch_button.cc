@@ -2,6 +2,7 @@
 
 #include "cosmetics/building_skins/buildings_view_controller.h"
 #include "hud/button_with_badge_extended.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
@@ -58,5 +59,6 @@ void BuildingViewSwtichButton::OnBuildingViewSkinPreviewed(const std::string&, c
 }
 
 RUNTIME_RECORD_CONVERSIONS(BuildingViewSwtichButton)
+ENGINE_COMPONENT_TYPE(BuildingViewSwtichButton)
 
 }  // namespace Game

@@ -46,5 +46,6 @@ private:
 
 RUNTIME_TYPE_NAME(BuildingViewSwtichButton, "Game.BuildingViewSwtichButton")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuildingViewSwtichButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BuildingViewSwtichButton);
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "cosmetics/building_skins/building_view_selection_controller.h"
 #include "cosmetics/building_skins/building_view_skin_selection_controller.h"
 #include "cosmetics/building_skins/buildings_view_controller.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -133,5 +134,6 @@ void BuildingViewSwitchScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BuildingViewSwitchScreen)
+ENGINE_COMPONENT_TYPE(BuildingViewSwitchScreen)
 
 }  // namespace Game

@@ -85,5 +85,6 @@ private:
 
 RUNTIME_TYPE_NAME(BuildingViewSwitchScreen, "Game.BuildingViewSwitchScreen");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuildingViewSwitchScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BuildingViewSwitchScreen);
 
 }  // namespace Game

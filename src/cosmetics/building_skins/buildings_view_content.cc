@@ -46,6 +46,7 @@ BuildingsViewContent::FindPreviewSkinObject(const std::string& objectId,
 }
 
 RUNTIME_RECORD_CONVERSIONS(BuildingsViewContent)
+ENGINE_COMPONENT_TYPE(BuildingsViewContent)
 
 void RegisterBuildingSkinsComponentTypes() {
     Engine::ComponentTypes::Register<BuildingsViewContent>();

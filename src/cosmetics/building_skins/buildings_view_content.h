@@ -62,6 +62,7 @@ RUNTIME_TYPE_NAME(BuildingsViewContent, "Game.BuildingsViewContent")
 
 // The conversions of the content's fields compile once, in buildings_view_content.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuildingsViewContent);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BuildingsViewContent);
 
 // Registers the building skins' component types with the engine.
 void RegisterBuildingSkinsComponentTypes();

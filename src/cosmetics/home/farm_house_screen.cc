@@ -419,7 +419,10 @@ void FarmHouseScreenTrigger::OnEndInteraction(PlayerCharacterTarget& player) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(FarmHousePurchaseView)
+ENGINE_COMPONENT_TYPE(FarmHousePurchaseView)
 RUNTIME_RECORD_CONVERSIONS(FarmHouseTabButton)
+ENGINE_COMPONENT_TYPE(FarmHouseTabButton)
 RUNTIME_RECORD_CONVERSIONS(FarmHouseScreen)
+ENGINE_COMPONENT_TYPE(FarmHouseScreen)
 
 }  // namespace Game

@@ -251,7 +251,10 @@ RUNTIME_TYPE_NAME(FarmHouseScreenTrigger, "Game.FarmHouseScreenTrigger");
 
 // The conversions of the fields compile once, in farm_house_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FarmHousePurchaseView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FarmHousePurchaseView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FarmHouseTabButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FarmHouseTabButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FarmHouseScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FarmHouseScreen);
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "cosmetics/home/full_screen_blaid_effect_screen.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 
@@ -20,5 +21,6 @@ void FullScreenBlaidEffectScreen::OnLoaded(const Loomwork::UI::UntypedScreenValu
 }
 
 RUNTIME_RECORD_CONVERSIONS(FullScreenBlaidEffectScreen)
+ENGINE_COMPONENT_TYPE(FullScreenBlaidEffectScreen)
 
 }  // namespace Game

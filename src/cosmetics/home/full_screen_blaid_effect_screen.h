@@ -37,5 +37,6 @@ RUNTIME_TYPE_NAME(FullScreenBlaidEffectScreen, "Game.FullScreenBlaidEffectScreen
 
 // The conversions of the fields compile once, in full_screen_blaid_effect_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FullScreenBlaidEffectScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FullScreenBlaidEffectScreen);
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "game/play/game_session_parameters.h"
 #include "level/travel/base_gate.h"
 #include "level/travel/travel_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_references.h"
@@ -147,6 +148,8 @@ void Home::RefreshLabel() {
 
 RUNTIME_ENUM_MEMBERS(HomeDoorType, RoomEntering, HomeEntering, HomeExit)
 RUNTIME_RECORD_CONVERSIONS(HomeDoor)
+ENGINE_COMPONENT_TYPE(HomeDoor)
 RUNTIME_RECORD_CONVERSIONS(Home)
+ENGINE_COMPONENT_TYPE(Home)
 
 }  // namespace Game

@@ -137,6 +137,8 @@ RUNTIME_TYPE_NAME(Home, "Game.Home");
 
 // The conversions of the fields compile once, in home_door.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeDoor);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeDoor);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Home);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(Home);
 
 }  // namespace Game

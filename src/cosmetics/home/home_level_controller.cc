@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/tween/ease.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
@@ -112,6 +113,8 @@ Engine::Vector3 House::GetTargetPoint(const Engine::Vector3&) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(HomeLevelController)
+ENGINE_COMPONENT_TYPE(HomeLevelController)
 RUNTIME_RECORD_CONVERSIONS(House)
+ENGINE_COMPONENT_TYPE(House)
 
 }  // namespace Game

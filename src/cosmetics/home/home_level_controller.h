@@ -89,6 +89,8 @@ RUNTIME_TYPE_NAME(House, "Game.House");
 
 // The conversions of the fields compile once, in home_level_controller.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeLevelController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeLevelController);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(House);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(House);
 
 }  // namespace Game

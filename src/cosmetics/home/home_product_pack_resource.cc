@@ -1,6 +1,7 @@
 #include "cosmetics/home/home_product_pack_resource.h"
 
 #include "game/play/game_session.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/navigation/nav_mesh_obstacle.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -44,5 +45,6 @@ void HomeProductPackResource::Destroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(HomeProductPackResource)
+ENGINE_COMPONENT_TYPE(HomeProductPackResource)
 
 }  // namespace Game

@@ -44,5 +44,6 @@ RUNTIME_TYPE_NAME(HomeProductPackResource, "Game.HomeProductPackResource");
 
 // The conversions of the fields compile once, in home_product_pack_resource.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeProductPackResource);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeProductPackResource);
 
 }  // namespace Game

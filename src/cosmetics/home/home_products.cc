@@ -4,6 +4,7 @@
 
 #include "cosmetics/home/home_product_pack_resource.h"
 #include "cosmetics/home/interior_object.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -97,5 +98,6 @@ void HomeProduct::CreateDrop(const std::string& id, const Engine::Vector3& posit
 }
 
 RUNTIME_RECORD_CONVERSIONS(HomeRoomFactorySet)
+ENGINE_COMPONENT_TYPE(HomeRoomFactorySet)
 
 }  // namespace Game

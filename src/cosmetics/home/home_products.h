@@ -97,5 +97,6 @@ RUNTIME_TYPE_NAME(HomeRoomFactorySet, "Game.HomeRoomFactorySet");
 
 // The conversions of these components' fields compile once, in home_products.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeRoomFactorySet);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeRoomFactorySet);
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include "cosmetics/home/home_room_set.h"
 #include "hud/header/level_progress_vfx.h"
 #include "level/offers/offer_resource.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
@@ -231,5 +232,6 @@ void HomeProgressBar::SpawnChest() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(HomeProgressBar)
+ENGINE_COMPONENT_TYPE(HomeProgressBar)
 
 }  // namespace Game

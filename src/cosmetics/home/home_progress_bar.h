@@ -116,5 +116,6 @@ private:
 
 RUNTIME_TYPE_NAME(HomeProgressBar, "HomeProgressBar")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeProgressBar);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeProgressBar);
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "cosmetics/home/home_room_set.h"
 #include "cosmetics/home/interior_object.h"
 #include "level/objects/trash_resource_emitter.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/scene_references.h"
@@ -368,7 +369,10 @@ void HomeRoom::SetCovering(Surface surface, const std::string& id,
 }
 
 RUNTIME_RECORD_CONVERSIONS(HomePlaceholder)
+ENGINE_COMPONENT_TYPE(HomePlaceholder)
 RUNTIME_RECORD_CONVERSIONS(HomeRoomStair)
+ENGINE_COMPONENT_TYPE(HomeRoomStair)
 RUNTIME_RECORD_CONVERSIONS(HomeRoom)
+ENGINE_COMPONENT_TYPE(HomeRoom)
 
 }  // namespace Game

@@ -254,7 +254,10 @@ RUNTIME_TYPE_NAME(HomeRoom, "Game.HomeRoom");
 
 // The conversions of these components' fields compile once, in home_room.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomePlaceholder);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomePlaceholder);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeRoomStair);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeRoomStair);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeRoom);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeRoom);
 
 }  // namespace Game

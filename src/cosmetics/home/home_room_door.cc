@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cosmetics/home/home_shop_purchase_button.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/canvas.h"
@@ -86,5 +87,6 @@ void HomeRoomDoor::Purchase() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(HomeRoomDoor)
+ENGINE_COMPONENT_TYPE(HomeRoomDoor)
 
 }  // namespace Game

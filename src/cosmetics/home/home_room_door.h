@@ -75,5 +75,6 @@ RUNTIME_TYPE_NAME(HomeRoomDoor, "Game.HomeRoomDoor");
 
 // The conversions of the fields compile once, in home_room_door.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeRoomDoor);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeRoomDoor);
 
 }  // namespace Game

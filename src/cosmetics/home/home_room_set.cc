@@ -7,6 +7,7 @@
 #include "cosmetics/home/home_room_door.h"
 #include "cosmetics/home/interior_object.h"
 #include "hud/message_bubbles.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
@@ -238,5 +239,6 @@ Engine::Transform* HomeRoomSet::HomeExitPose() const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(HomeRoomSet)
+ENGINE_COMPONENT_TYPE(HomeRoomSet)
 
 }  // namespace Game

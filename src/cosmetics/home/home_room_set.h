@@ -137,5 +137,6 @@ RUNTIME_TYPE_NAME(HomeRoomSet, "Game.HomeRoomSet");
 
 // The conversions of the fields compile once, in home_room_set.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeRoomSet);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeRoomSet);
 
 }  // namespace Game

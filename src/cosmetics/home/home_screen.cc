@@ -16,6 +16,7 @@
 #include "hud/ads_banner.h"
 #include "hud/tutorial_controller.h"
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/resources.h"
@@ -601,8 +602,12 @@ void HomeScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(HomeScreenTab)
+ENGINE_COMPONENT_TYPE(HomeScreenTab)
 RUNTIME_RECORD_CONVERSIONS(HomeScreenPageContainer)
+ENGINE_COMPONENT_TYPE(HomeScreenPageContainer)
 RUNTIME_RECORD_CONVERSIONS(HomePartIconAtlas)
+ENGINE_COMPONENT_TYPE(HomePartIconAtlas)
 RUNTIME_RECORD_CONVERSIONS(HomeScreen)
+ENGINE_COMPONENT_TYPE(HomeScreen)
 
 }  // namespace Game

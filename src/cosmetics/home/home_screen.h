@@ -257,8 +257,12 @@ RUNTIME_TYPE_NAME(HomeScreen, "Game.HomeScreen");
 
 // The conversions of these components' fields compile once, in home_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeScreenTab);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeScreenTab);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeScreenPageContainer);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeScreenPageContainer);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomePartIconAtlas);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomePartIconAtlas);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeScreen);
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "cosmetics/home/home_products.h"
 #include "cosmetics/home/interior_object.h"
 #include "level/objects/resource.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -349,6 +350,8 @@ void HomeShop::Awake() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(HomeShopPlace)
+ENGINE_COMPONENT_TYPE(HomeShopPlace)
 RUNTIME_RECORD_CONVERSIONS(HomeShop)
+ENGINE_COMPONENT_TYPE(HomeShop)
 
 }  // namespace Game

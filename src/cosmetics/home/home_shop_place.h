@@ -169,6 +169,8 @@ RUNTIME_TYPE_NAME(HomeShop, "Game.HomeShop");
 
 // The conversions of these components' fields compile once, in home_shop_place.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeShopPlace);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeShopPlace);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeShop);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeShop);
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "buildings/buildings_services.h"
 #include "buildings/exchange_elements.h"
 #include "hud/ticket_rewarded_video_button_module.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
@@ -124,6 +125,8 @@ void HomeShopPurchaseButton::OnNotEnough(int missing) {
 
 RUNTIME_ENUM_MEMBERS(HomeShopPurchaseButtonType, Product, Place)
 RUNTIME_RECORD_CONVERSIONS(HomeShopPurchaseButton)
+ENGINE_COMPONENT_TYPE(HomeShopPurchaseButton)
 RUNTIME_RECORD_CONVERSIONS(HomeShopPurchaseButtonFactory)
+ENGINE_COMPONENT_TYPE(HomeShopPurchaseButtonFactory)
 
 }  // namespace Game

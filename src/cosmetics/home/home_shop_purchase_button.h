@@ -107,6 +107,8 @@ RUNTIME_TYPE_NAME(HomeShopPurchaseButtonFactory, "Game.HomeShopPurchaseButtonFac
 
 // The conversions of these components' fields compile once, in home_shop_purchase_button.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeShopPurchaseButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeShopPurchaseButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeShopPurchaseButtonFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeShopPurchaseButtonFactory);
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/resource_button_module.h"
 #include "missions/guidance/not_enough.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/ease.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -366,6 +367,8 @@ void HomeUpgradeScreen::OnDestroy() {
 
 RUNTIME_ENUM_MEMBERS(HomeUpgradeRoadLevelState, None, Active, Locked)
 RUNTIME_RECORD_CONVERSIONS(HomeUpgradeRoadLevel)
+ENGINE_COMPONENT_TYPE(HomeUpgradeRoadLevel)
 RUNTIME_RECORD_CONVERSIONS(HomeUpgradeScreen)
+ENGINE_COMPONENT_TYPE(HomeUpgradeScreen)
 
 }  // namespace Game

@@ -201,6 +201,8 @@ RUNTIME_TYPE_NAME(HomeUpgradeScreen, "Game.HomeUpgradeScreen");
 
 // The conversions of the fields compile once, in home_upgrade_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeUpgradeRoadLevel);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeUpgradeRoadLevel);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeUpgradeScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HomeUpgradeScreen);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/engine/camera.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/scene_object.h"
@@ -303,6 +304,8 @@ void InteriorDragCamera::LateUpdate() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(TouchZone)
+ENGINE_COMPONENT_TYPE(TouchZone)
 RUNTIME_RECORD_CONVERSIONS(InteriorDragCamera)
+ENGINE_COMPONENT_TYPE(InteriorDragCamera)
 
 }  // namespace Game

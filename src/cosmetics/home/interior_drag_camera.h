@@ -192,6 +192,8 @@ RUNTIME_TYPE_NAME(InteriorDragCamera, "Game.InteriorDragCamera");
 
 // The conversions of these components' fields compile once, in interior_drag_camera.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TouchZone);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TouchZone);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(InteriorDragCamera);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(InteriorDragCamera);
 
 }  // namespace Game

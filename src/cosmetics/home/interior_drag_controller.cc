@@ -7,6 +7,7 @@
 #include "cosmetics/home/interior_drag_camera.h"
 #include "cosmetics/home/interior_object.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/physics/collider.h"
@@ -214,5 +215,6 @@ void InteriorDragController::DragStep(const Engine::Vector3& pixel) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(InteriorDragController)
+ENGINE_COMPONENT_TYPE(InteriorDragController)
 
 }  // namespace Game

@@ -122,5 +122,6 @@ RUNTIME_TYPE_NAME(InteriorDragController, "Game.InteriorDragController");
 
 // The conversions of the fields compile once, in interior_drag_controller.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(InteriorDragController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(InteriorDragController);
 
 }  // namespace Game

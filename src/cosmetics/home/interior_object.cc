@@ -7,6 +7,7 @@
 
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_set.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
@@ -419,6 +420,8 @@ void InteriorObjectTrigger::OnEndInteraction(InteriorObject& other) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(InteriorObject)
+ENGINE_COMPONENT_TYPE(InteriorObject)
 RUNTIME_RECORD_CONVERSIONS(InteriorObjectTrigger)
+ENGINE_COMPONENT_TYPE(InteriorObjectTrigger)
 
 }  // namespace Game

@@ -215,6 +215,8 @@ RUNTIME_TYPE_NAME(InteriorObjectFactory, "Game.InteriorObjectFactory");
 
 // The conversions of these components' fields compile once, in interior_object.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(InteriorObject);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(InteriorObject);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(InteriorObjectTrigger);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(InteriorObjectTrigger);
 
 }  // namespace Game

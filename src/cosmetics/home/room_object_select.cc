@@ -5,6 +5,7 @@
 
 #include "cosmetics/home/home_screen.h"
 #include "hud/tutorial_controller.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -215,7 +216,10 @@ Engine::Routine RoomObjectSelectTab::HoldAtTop() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RoomObjectSelectButton)
+ENGINE_COMPONENT_TYPE(RoomObjectSelectButton)
 RUNTIME_RECORD_CONVERSIONS(RoomObjectSelectButtonFactory)
+ENGINE_COMPONENT_TYPE(RoomObjectSelectButtonFactory)
 RUNTIME_RECORD_CONVERSIONS(RoomObjectSelectTab)
+ENGINE_COMPONENT_TYPE(RoomObjectSelectTab)
 
 }  // namespace Game

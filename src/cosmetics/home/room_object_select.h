@@ -164,7 +164,10 @@ RUNTIME_TYPE_NAME(RoomObjectSelectTab, "Game.RoomObjectSelectTab");
 
 // The conversions of these components' fields compile once, in room_object_select.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RoomObjectSelectButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RoomObjectSelectButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RoomObjectSelectButtonFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RoomObjectSelectButtonFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RoomObjectSelectTab);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RoomObjectSelectTab);
 
 }  // namespace Game

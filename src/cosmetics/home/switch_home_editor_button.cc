@@ -9,6 +9,7 @@
 #include "host/app_host/task_extensions.h"
 #include "hud/tutorial_controller.h"
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -205,5 +206,6 @@ void SwitchHomeEditorButton::ShowTutorial() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(SwitchHomeEditorButton)
+ENGINE_COMPONENT_TYPE(SwitchHomeEditorButton)
 
 }  // namespace Game

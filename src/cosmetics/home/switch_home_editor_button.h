@@ -100,5 +100,6 @@ RUNTIME_TYPE_NAME(SwitchHomeEditorButton, "Game.SwitchHomeEditorButton");
 
 // The conversions of the fields compile once, in switch_home_editor_button.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SwitchHomeEditorButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SwitchHomeEditorButton);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "cosmetics/wardrobe/wardrobe_controller.h"
 #include "cosmetics/wardrobe_screens/wardrobe_characters.h"
 #include "hero_screens/buy_outfit_module.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/button.h"
@@ -139,5 +140,6 @@ void BuyWardrobeOutfitScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BuyWardrobeOutfitScreen)
+ENGINE_COMPONENT_TYPE(BuyWardrobeOutfitScreen)
 
 }  // namespace Game

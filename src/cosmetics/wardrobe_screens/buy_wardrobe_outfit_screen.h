@@ -97,5 +97,6 @@ private:
 
 RUNTIME_TYPE_NAME(BuyWardrobeOutfitScreen, "Game.BuyWardrobeOutfitScreen");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuyWardrobeOutfitScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BuyWardrobeOutfitScreen);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "game/play/game_session.h"
 #include "hud/button_with_badge_extended.h"
 #include "hud/tutorial_controller.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
@@ -62,5 +63,6 @@ void WardrobeButton::Initialize() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(WardrobeButton)
+ENGINE_COMPONENT_TYPE(WardrobeButton)
 
 }  // namespace Game

@@ -43,5 +43,6 @@ private:
 
 RUNTIME_TYPE_NAME(WardrobeButton, "Game.WardrobeButton");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WardrobeButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(WardrobeButton);
 
 }  // namespace Game

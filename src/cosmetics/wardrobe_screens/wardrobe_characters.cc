@@ -6,6 +6,7 @@
 #include "cosmetics/wardrobe/wardrobe_controller.h"
 #include "cosmetics/wardrobe_screens/wardrobe_layout.h"
 #include "hud/notification_badge.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
@@ -311,8 +312,12 @@ void WardrobeCharactersRotator::Update() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(WardrobeCharacter)
+ENGINE_COMPONENT_TYPE(WardrobeCharacter)
 RUNTIME_RECORD_CONVERSIONS(WardrobeCharactersSwitchButton)
+ENGINE_COMPONENT_TYPE(WardrobeCharactersSwitchButton)
 RUNTIME_RECORD_CONVERSIONS(WardrobeCharactersController)
+ENGINE_COMPONENT_TYPE(WardrobeCharactersController)
 RUNTIME_RECORD_CONVERSIONS(WardrobeCharactersRotator)
+ENGINE_COMPONENT_TYPE(WardrobeCharactersRotator)
 
 }  // namespace Game

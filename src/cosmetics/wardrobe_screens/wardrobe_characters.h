@@ -202,11 +202,15 @@ private:
 
 RUNTIME_TYPE_NAME(WardrobeCharacter, "Game.WardrobeCharacter");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WardrobeCharacter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(WardrobeCharacter);
 RUNTIME_TYPE_NAME(WardrobeCharactersSwitchButton, "Game.WardrobeCharactersSwitchButton");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WardrobeCharactersSwitchButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(WardrobeCharactersSwitchButton);
 RUNTIME_TYPE_NAME(WardrobeCharactersController, "Game.WardrobeCharactersController");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WardrobeCharactersController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(WardrobeCharactersController);
 RUNTIME_TYPE_NAME(WardrobeCharactersRotator, "Game.WardrobeCharactersRotator");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WardrobeCharactersRotator);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(WardrobeCharactersRotator);
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "cosmetics/wardrobe_screens/wardrobe_layout.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/notification_badge.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
@@ -558,9 +559,14 @@ void WardrobeItemsController::Select(WardrobeItemCell& cell) {
 
 RUNTIME_ENUM_MEMBERS(WardrobeItemsCategoryTabState::State, None, Active, Inactive, Locked)
 RUNTIME_RECORD_CONVERSIONS(WardrobeItemsCategoryTabState)
+ENGINE_COMPONENT_TYPE(WardrobeItemsCategoryTabState)
 RUNTIME_RECORD_CONVERSIONS(WardrobeItemsCategoryTab)
+ENGINE_COMPONENT_TYPE(WardrobeItemsCategoryTab)
 RUNTIME_RECORD_CONVERSIONS(WardrobeItemsCategoryTabsController)
+ENGINE_COMPONENT_TYPE(WardrobeItemsCategoryTabsController)
 RUNTIME_RECORD_CONVERSIONS(WardrobeItemCell)
+ENGINE_COMPONENT_TYPE(WardrobeItemCell)
 RUNTIME_RECORD_CONVERSIONS(WardrobeItemsController)
+ENGINE_COMPONENT_TYPE(WardrobeItemsController)
 
 }  // namespace Game

@@ -316,13 +316,18 @@ RUNTIME_TYPE_NAME(WardrobeItemsCategoryTabState::State, "Game.WardrobeItemsCateg
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(WardrobeItemsCategoryTabState::State);
 RUNTIME_TYPE_NAME(WardrobeItemsCategoryTabState, "Game.WardrobeItemsCategoryTabState");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WardrobeItemsCategoryTabState);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(WardrobeItemsCategoryTabState);
 RUNTIME_TYPE_NAME(WardrobeItemsCategoryTab, "Game.WardrobeItemsCategoryTab");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WardrobeItemsCategoryTab);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(WardrobeItemsCategoryTab);
 RUNTIME_TYPE_NAME(WardrobeItemsCategoryTabsController, "Game.WardrobeItemsCategoryTabsController");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WardrobeItemsCategoryTabsController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(WardrobeItemsCategoryTabsController);
 RUNTIME_TYPE_NAME(WardrobeItemCell, "Game.WardrobeItemCell");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WardrobeItemCell);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(WardrobeItemCell);
 RUNTIME_TYPE_NAME(WardrobeItemsController, "Game.WardrobeItemsController");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WardrobeItemsController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(WardrobeItemsController);
 
 }  // namespace Game

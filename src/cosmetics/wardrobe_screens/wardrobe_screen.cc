@@ -4,6 +4,7 @@
 #include "cosmetics/wardrobe_screens/wardrobe_characters.h"
 #include "cosmetics/wardrobe_screens/wardrobe_items.h"
 #include "hud/ads_banner.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
@@ -102,5 +103,6 @@ void WardrobeScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(WardrobeScreen)
+ENGINE_COMPONENT_TYPE(WardrobeScreen)
 
 }  // namespace Game

@@ -95,5 +95,6 @@ private:
 
 RUNTIME_TYPE_NAME(WardrobeScreen, "Game.WardrobeScreen");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WardrobeScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(WardrobeScreen);
 
 }  // namespace Game

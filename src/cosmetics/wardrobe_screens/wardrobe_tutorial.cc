@@ -5,6 +5,7 @@
 #include "cosmetics/wardrobe/wardrobe_controller.h"
 #include "game/play/game_session.h"
 #include "missions/guidance/hint_arrow.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -117,5 +118,6 @@ void WardrobeShowBuildingAction::Execute() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(WardrobeTutorialTrigger)
+ENGINE_COMPONENT_TYPE(WardrobeTutorialTrigger)
 
 }  // namespace Game

@@ -75,5 +75,6 @@ private:
 
 RUNTIME_TYPE_NAME(WardrobeTutorialTrigger, "Game.WardrobeTutorialTrigger");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WardrobeTutorialTrigger);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(WardrobeTutorialTrigger);
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "extensions/core/color_scheme_component.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
@@ -44,5 +45,6 @@ void ColorSchemeComponent::SetGraphicsColor(int index, const Engine::Color& colo
 }
 
 RUNTIME_RECORD_CONVERSIONS(ColorSchemeComponent)
+ENGINE_COMPONENT_TYPE(ColorSchemeComponent)
 
 }  // namespace Tarn::UI

@@ -71,5 +71,6 @@ private:
 RUNTIME_TYPE_NAME(ColorSchemeComponent, "Tarn.UI.ColorSchemeComponent")
 // The conversions of its groups compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ColorSchemeComponent);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ColorSchemeComponent);
 
 }  // namespace Tarn::UI

@@ -9,6 +9,7 @@
 #include "game/play/controller_loom_binding.h"
 #include "game/play/game_input_actions.h"
 #include "game/play/virtual_mouse.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/input/input_action.h"
 #include "platform/engine/input/player_input.h"
 #include "platform/engine/routine.h"
@@ -148,5 +149,6 @@ void Controller::OnDestroy() {
 RUNTIME_ENUM_MEMBERS(ControllerButtonType, Accept, Cancel, Action1, Action2, ShoulderLeft,
                      ShoulderRight, Start, Select)
 RUNTIME_RECORD_CONVERSIONS(Controller)
+ENGINE_COMPONENT_TYPE(Controller)
 
 }  // namespace Loomwork::ControllerInput

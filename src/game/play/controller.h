@@ -105,5 +105,6 @@ private:
 
 RUNTIME_TYPE_NAME(Controller, "Loomwork.ControllerInput.Controller")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Controller);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(Controller);
 
 }  // namespace Loomwork::ControllerInput

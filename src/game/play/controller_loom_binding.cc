@@ -1,6 +1,7 @@
 #include "game/play/controller_loom_binding.h"
 
 #include "game/play/controller_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/image.h"
@@ -83,5 +84,6 @@ void ControllerLoomBinding::ShowIcon(bool shown) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ControllerLoomBinding)
+ENGINE_COMPONENT_TYPE(ControllerLoomBinding)
 
 }  // namespace Loomwork::ControllerInput

@@ -84,5 +84,6 @@ private:
 
 RUNTIME_TYPE_NAME(ControllerLoomBinding, "Loomwork.ControllerInput.ControllerLoomBinding")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ControllerLoomBinding);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ControllerLoomBinding);
 
 }  // namespace Loomwork::ControllerInput

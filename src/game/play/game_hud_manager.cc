@@ -6,6 +6,7 @@
 #include "game/play/game_manager_services.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "hud/flying_currency_fx.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
@@ -166,5 +167,6 @@ void GameHudManager::RefreshSettingsButtons() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameHudManager)
+ENGINE_COMPONENT_TYPE(GameHudManager)
 
 }  // namespace Game

@@ -138,5 +138,6 @@ RUNTIME_TYPE_NAME(GameHudManager, "GameHudManager")
 
 // The conversions of the HUD's fields compile once, in game_hud_manager.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameHudManager);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameHudManager);
 
 }  // namespace Game

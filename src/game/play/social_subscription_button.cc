@@ -4,6 +4,7 @@
 
 #include "game/play/game_session.h"
 #include "hud/button_with_badge_extended.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "save/core_save_area.h"
@@ -40,5 +41,6 @@ void SocialSubscribtionButton::Start() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(SocialSubscribtionButton)
+ENGINE_COMPONENT_TYPE(SocialSubscribtionButton)
 
 }  // namespace Game

@@ -48,5 +48,6 @@ private:
 
 RUNTIME_TYPE_NAME(SocialSubscribtionButton, "Game.SocialSubscribtionButton");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SocialSubscribtionButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SocialSubscribtionButton);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/play/game_input_actions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/input/input_devices.h"
 #include "platform/engine/input/player_input.h"
 #include "platform/engine/scene_object.h"
@@ -134,5 +135,6 @@ void VirtualMouse::ShowCursor(bool shown) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(VirtualMouse)
+ENGINE_COMPONENT_TYPE(VirtualMouse)
 
 }  // namespace Loomwork::ControllerInput

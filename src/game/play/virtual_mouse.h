@@ -96,5 +96,6 @@ private:
 
 RUNTIME_TYPE_NAME(VirtualMouse, "Loomwork.ControllerInput.VirtualMouse")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(VirtualMouse);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(VirtualMouse);
 
 }  // namespace Loomwork::ControllerInput

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -125,5 +126,6 @@ void ConfirmBattleSpecialZoneScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ConfirmBattleSpecialZoneScreen)
+ENGINE_COMPONENT_TYPE(ConfirmBattleSpecialZoneScreen)
 
 }  // namespace Game

@@ -123,5 +123,6 @@ RUNTIME_TYPE_NAME(ConfirmBattleSpecialZoneScreen, "Game.ConfirmBattleSpecialZone
 
 // The conversions of the screen's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ConfirmBattleSpecialZoneScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ConfirmBattleSpecialZoneScreen);
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hud/hud_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -156,5 +157,6 @@ void FailScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(FailScreen)
+ENGINE_COMPONENT_TYPE(FailScreen)
 
 }  // namespace Game

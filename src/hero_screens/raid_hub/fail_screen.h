@@ -99,5 +99,6 @@ RUNTIME_TYPE_NAME(FailScreen, "Game.FailScreen");
 
 // The conversions of FailScreen's fields compile once, in fail_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FailScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FailScreen);
 
 }  // namespace Game

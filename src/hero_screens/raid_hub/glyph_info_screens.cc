@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "settings/arena_settings.h"
 #include "settings/game_settings.h"
@@ -89,7 +90,10 @@ void GlyphsHintScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& paramete
 }
 
 RUNTIME_RECORD_CONVERSIONS(GlyphInfoControl)
+ENGINE_COMPONENT_TYPE(GlyphInfoControl)
 RUNTIME_RECORD_CONVERSIONS(GlyphScreen)
+ENGINE_COMPONENT_TYPE(GlyphScreen)
 RUNTIME_RECORD_CONVERSIONS(GlyphsHintScreen)
+ENGINE_COMPONENT_TYPE(GlyphsHintScreen)
 
 }  // namespace Game

@@ -145,7 +145,10 @@ RUNTIME_TYPE_NAME(GlyphsHintScreen, "Game.GlyphsHintScreen");
 
 // The conversions of these components' fields compile once, in glyph_info_screens.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GlyphInfoControl);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GlyphInfoControl);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GlyphScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GlyphScreen);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GlyphsHintScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GlyphsHintScreen);
 
 }  // namespace Game

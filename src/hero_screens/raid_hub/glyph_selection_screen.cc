@@ -14,6 +14,7 @@
 #include "hud/tutorial_controller.h"
 #include "hud/tutorial_message.h"
 #include "hud/tutorial_overlays.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
@@ -643,5 +644,6 @@ void GlyphSelectionScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GlyphSelectionScreen)
+ENGINE_COMPONENT_TYPE(GlyphSelectionScreen)
 
 }  // namespace Game

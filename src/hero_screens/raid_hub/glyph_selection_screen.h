@@ -218,5 +218,6 @@ RUNTIME_TYPE_NAME(GlyphSelectionScreen, "Game.GlyphSelectionScreen");
 
 // The conversions of this screen's fields compile once, in glyph_selection_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GlyphSelectionScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GlyphSelectionScreen);
 
 }  // namespace Game

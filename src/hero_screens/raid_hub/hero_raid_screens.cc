@@ -8,6 +8,7 @@
 #include "hero_screens/localized_format.h"
 #include "hero_screens/popup_motion.h"
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -291,6 +292,8 @@ void HeroRaidInfoScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(HeroRaidStartScreen)
+ENGINE_COMPONENT_TYPE(HeroRaidStartScreen)
 RUNTIME_RECORD_CONVERSIONS(HeroRaidInfoScreen)
+ENGINE_COMPONENT_TYPE(HeroRaidInfoScreen)
 
 }  // namespace Game

@@ -199,6 +199,8 @@ RUNTIME_TYPE_NAME(HeroRaidInfoScreen, "Game.HeroRaidInfoScreen");
 
 // The conversions of these screens' fields compile once, in hero_raid_screens.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HeroRaidStartScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HeroRaidStartScreen);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HeroRaidInfoScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HeroRaidInfoScreen);
 
 }  // namespace Game

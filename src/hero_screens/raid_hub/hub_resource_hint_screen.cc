@@ -8,6 +8,7 @@
 #include "game/play/game_session.h"
 #include "hero_screens/popup_motion.h"
 #include "level/travel/ship_gate.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
@@ -258,9 +259,14 @@ RUNTIME_ENUM_MEMBERS(ResourceHintResult, None, ShowRaidsPortal, ShowRebornPlate,
                      ShowShardsStore)
 
 RUNTIME_RECORD_CONVERSIONS(ResourceHintControl)
+ENGINE_COMPONENT_TYPE(ResourceHintControl)
 RUNTIME_RECORD_CONVERSIONS(BattlePassHintControl)
+ENGINE_COMPONENT_TYPE(BattlePassHintControl)
 RUNTIME_RECORD_CONVERSIONS(IAPStoreHintControl)
+ENGINE_COMPONENT_TYPE(IAPStoreHintControl)
 RUNTIME_RECORD_CONVERSIONS(HubResourceHintScreen)
+ENGINE_COMPONENT_TYPE(HubResourceHintScreen)
 RUNTIME_RECORD_CONVERSIONS(HintWithBattlePassScreen)
+ENGINE_COMPONENT_TYPE(HintWithBattlePassScreen)
 
 }  // namespace Game

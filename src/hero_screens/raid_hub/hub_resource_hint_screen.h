@@ -236,9 +236,14 @@ RUNTIME_TYPE_NAME(HintWithBattlePassScreen, "Game.HintWithBattlePassScreen");
 
 // The conversions of these components' fields compile once, in hub_resource_hint_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceHintControl);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourceHintControl);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BattlePassHintControl);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BattlePassHintControl);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IAPStoreHintControl);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(IAPStoreHintControl);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HubResourceHintScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HubResourceHintScreen);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HintWithBattlePassScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HintWithBattlePassScreen);
 
 }  // namespace Game

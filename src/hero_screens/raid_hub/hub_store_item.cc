@@ -5,6 +5,7 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/resource_button_module.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
@@ -272,5 +273,6 @@ void HubStoreItem::UpdateProduct(std::function<void()> swapped) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(HubStoreItem)
+ENGINE_COMPONENT_TYPE(HubStoreItem)
 
 }  // namespace Game

@@ -163,5 +163,6 @@ RUNTIME_TYPE_NAME(HubStoreItem, "Game.HubStoreItem");
 
 // The conversions of the card's fields compile once, in hub_store_item.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HubStoreItem);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(HubStoreItem);
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "hud/item_ascension_vfx_brush.h"
 #include "hud/tutorial_controller.h"
 #include "hud/tutorial_overlays.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
@@ -322,5 +323,6 @@ void ItemsAscensionScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ItemsAscensionScreen)
+ENGINE_COMPONENT_TYPE(ItemsAscensionScreen)
 
 }  // namespace Game

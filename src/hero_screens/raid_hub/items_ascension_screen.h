@@ -120,5 +120,6 @@ private:
 
 RUNTIME_TYPE_NAME(ItemsAscensionScreen, "Game.ItemsAscensionScreen");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ItemsAscensionScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ItemsAscensionScreen);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/enum_traits.h"
@@ -244,5 +245,6 @@ void ItemsDescensionScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ItemsDescensionScreen)
+ENGINE_COMPONENT_TYPE(ItemsDescensionScreen)
 
 }  // namespace Game

@@ -120,5 +120,6 @@ private:
 
 RUNTIME_TYPE_NAME(ItemsDescensionScreen, "Game.ItemsDescensionScreen");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ItemsDescensionScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ItemsDescensionScreen);
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "ui/screens/back_button_handler.h"
 
@@ -38,5 +39,6 @@ void RaidExitWarningScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RaidExitWarningScreen)
+ENGINE_COMPONENT_TYPE(RaidExitWarningScreen)
 
 }  // namespace Game

@@ -77,5 +77,6 @@ RUNTIME_TYPE_NAME(RaidExitWarningScreen, "Game.RaidExitWarningScreen");
 
 // The conversions of RaidExitWarningScreen's fields compile once, in raid_exit_warning_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RaidExitWarningScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RaidExitWarningScreen);
 
 }  // namespace Game

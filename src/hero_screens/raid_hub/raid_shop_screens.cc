@@ -170,6 +170,8 @@ void RaidOrbsShardsShopScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& 
 }
 
 RUNTIME_RECORD_CONVERSIONS(RaidHealShopScreen)
+ENGINE_COMPONENT_TYPE(RaidHealShopScreen)
 RUNTIME_RECORD_CONVERSIONS(RaidOrbsShardsShopScreen)
+ENGINE_COMPONENT_TYPE(RaidOrbsShardsShopScreen)
 
 }  // namespace Game

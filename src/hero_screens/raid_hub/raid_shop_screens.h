@@ -134,6 +134,8 @@ RUNTIME_TYPE_NAME(RaidOrbsShardsShopScreen, "Game.RaidOrbsShardsShopScreen");
 
 // The conversions of the screens' fields compile once, in raid_shop_screens.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RaidHealShopScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RaidHealShopScreen);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RaidOrbsShardsShopScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RaidOrbsShardsShopScreen);
 
 }  // namespace Game

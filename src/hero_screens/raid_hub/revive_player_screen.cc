@@ -6,6 +6,7 @@
 
 #include "game/play/session_screen_services.h"
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
@@ -299,5 +300,6 @@ void RevivePlayerScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RevivePlayerScreen)
+ENGINE_COMPONENT_TYPE(RevivePlayerScreen)
 
 }  // namespace Game

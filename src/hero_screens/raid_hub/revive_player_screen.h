@@ -191,5 +191,6 @@ RUNTIME_TYPE_NAME(RevivePlayerScreen, "Game.RevivePlayerScreen");
 
 // The conversions of RevivePlayerScreen's fields compile once, in revive_player_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RevivePlayerScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RevivePlayerScreen);
 
 }  // namespace Game

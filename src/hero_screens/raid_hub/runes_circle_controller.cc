@@ -6,6 +6,7 @@
 #include "extensions/core/color_extensions.h"
 #include "extensions/sound/haptic_feedback_type.h"
 #include "extensions/sound/i_haptic_service.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
@@ -175,5 +176,6 @@ Engine::Routine RunesCircleController::Fade() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RunesCircleController)
+ENGINE_COMPONENT_TYPE(RunesCircleController)
 
 }  // namespace Game

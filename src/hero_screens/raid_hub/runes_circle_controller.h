@@ -105,5 +105,6 @@ RUNTIME_TYPE_NAME(RunesCircleController, "Game.RunesCircleController");
 
 // The conversions of the ring's fields compile once, in runes_circle_controller.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RunesCircleController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RunesCircleController);
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"
@@ -83,5 +84,6 @@ void SpecialBossZoneDialogController::OnAnswer(ConfirmResult answer) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(SpecialBossZoneDialogController)
+ENGINE_COMPONENT_TYPE(SpecialBossZoneDialogController)
 
 }  // namespace Game

@@ -78,5 +78,6 @@ RUNTIME_TYPE_NAME(SpecialBossZoneDialogController, "Game.SpecialBossZoneDialogCo
 
 // The conversions of its fields compile once, in special_boss_zone_dialog_controller.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SpecialBossZoneDialogController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SpecialBossZoneDialogController);
 
 }  // namespace Game

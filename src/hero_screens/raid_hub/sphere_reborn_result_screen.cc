@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -145,7 +146,10 @@ void SphereRebornResultScreen::OnDestroy() {
 
 RUNTIME_RECORD_CONVERSIONS(GlowColor)
 RUNTIME_RECORD_CONVERSIONS(SphereRebornGreedCell)
+ENGINE_COMPONENT_TYPE(SphereRebornGreedCell)
 RUNTIME_RECORD_CONVERSIONS(SphereRebornGreedCellFactory)
+ENGINE_COMPONENT_TYPE(SphereRebornGreedCellFactory)
 RUNTIME_RECORD_CONVERSIONS(SphereRebornResultScreen)
+ENGINE_COMPONENT_TYPE(SphereRebornResultScreen)
 
 }  // namespace Game

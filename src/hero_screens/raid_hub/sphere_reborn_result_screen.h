@@ -136,7 +136,10 @@ RUNTIME_TYPE_NAME(SphereRebornResultScreen, "Game.SphereRebornResultScreen");
 // The conversions of these components' fields compile once, in sphere_reborn_result_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GlowColor);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SphereRebornGreedCell);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SphereRebornGreedCell);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SphereRebornGreedCellFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SphereRebornGreedCellFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SphereRebornResultScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SphereRebornResultScreen);
 
 }  // namespace Game

@@ -14,6 +14,7 @@
 #include "hero_screens/raid_hub/spheres_merge_screen.h"
 #include "hud/ads_banner.h"
 #include "missions/guidance/not_enough.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
@@ -406,6 +407,8 @@ void SphereRebornScreen::UpdateCounters() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(SphereRebornButton)
+ENGINE_COMPONENT_TYPE(SphereRebornButton)
 RUNTIME_RECORD_CONVERSIONS(SphereRebornScreen)
+ENGINE_COMPONENT_TYPE(SphereRebornScreen)
 
 }  // namespace Game

@@ -181,6 +181,8 @@ RUNTIME_TYPE_NAME(SphereRebornScreen, "Game.SphereRebornScreen");
 
 // The conversions of these components' fields compile once, in sphere_reborn_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SphereRebornButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SphereRebornButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SphereRebornScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SphereRebornScreen);
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "hero_screens/raid_hub/spheres_hint.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
@@ -335,6 +336,8 @@ void AscensionOrbOddsScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& pa
 }
 
 RUNTIME_RECORD_CONVERSIONS(AscensionSpheresMergeScreen)
+ENGINE_COMPONENT_TYPE(AscensionSpheresMergeScreen)
 RUNTIME_RECORD_CONVERSIONS(AscensionOrbOddsScreen)
+ENGINE_COMPONENT_TYPE(AscensionOrbOddsScreen)
 
 }  // namespace Game

@@ -167,6 +167,8 @@ RUNTIME_TYPE_NAME(AscensionOrbOddsScreen, "Game.AscensionOrbOddsScreen");
 
 // The conversions of these components' fields compile once, in spheres_merge_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AscensionSpheresMergeScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(AscensionSpheresMergeScreen);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AscensionOrbOddsScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(AscensionOrbOddsScreen);
 
 }  // namespace Game

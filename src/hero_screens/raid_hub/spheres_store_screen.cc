@@ -6,6 +6,7 @@
 
 #include "hud/ads_banner.h"
 #include "missions/guidance/not_enough.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -125,6 +126,8 @@ void SpheresStoreScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(SphereStoreItemsList)
+ENGINE_COMPONENT_TYPE(SphereStoreItemsList)
 RUNTIME_RECORD_CONVERSIONS(SpheresStoreScreen)
+ENGINE_COMPONENT_TYPE(SpheresStoreScreen)
 
 }  // namespace Game

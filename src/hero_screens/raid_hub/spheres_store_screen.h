@@ -31,6 +31,7 @@ class SphereStoreItemsList final : public Tarn::TemplateList<HubStoreItem> {};
 
 RUNTIME_TYPE_NAME(SphereStoreItemsList, "Game.SphereStoreItemsList");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SphereStoreItemsList);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SphereStoreItemsList);
 
 class SpheresStoreScreen final
     : public PopupScreen<SpheresStoreScreen, Loomwork::UI::UntypedScreenValue,
@@ -85,5 +86,6 @@ RUNTIME_TYPE_NAME(SpheresStoreScreen, "Game.SpheresStoreScreen");
 
 // The conversions of the screen's fields compile once, in spheres_store_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SpheresStoreScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SpheresStoreScreen);
 
 }  // namespace Game

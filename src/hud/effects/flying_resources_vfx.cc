@@ -7,6 +7,7 @@
 
 #include "hud/icon_flight.h"
 #include "platform/engine/color.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -448,8 +449,12 @@ void FlyingResourceCounter::OnDisable() {
 
 RUNTIME_RECORD_CONVERSIONS(FlyingResourcesVfxSettings)
 RUNTIME_RECORD_CONVERSIONS(FlyingResourcesVfx)
+ENGINE_COMPONENT_TYPE(FlyingResourcesVfx)
 RUNTIME_RECORD_CONVERSIONS(FlyingResourcesVfxFactory)
+ENGINE_COMPONENT_TYPE(FlyingResourcesVfxFactory)
 RUNTIME_RECORD_CONVERSIONS(FlyingResourceCounter)
+ENGINE_COMPONENT_TYPE(FlyingResourceCounter)
 RUNTIME_RECORD_CONVERSIONS(FlyingResourceCounterFactory)
+ENGINE_COMPONENT_TYPE(FlyingResourceCounterFactory)
 
 }  // namespace Game

@@ -281,8 +281,12 @@ RUNTIME_TYPE_NAME(FlyingResourceCounterFactory, "Game.FlyingResourceCounterFacto
 // The conversions of these types' fields compile once, in flying_resources_vfx.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FlyingResourcesVfxSettings);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FlyingResourcesVfx);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FlyingResourcesVfx);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FlyingResourcesVfxFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FlyingResourcesVfxFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FlyingResourceCounter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FlyingResourceCounter);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FlyingResourceCounterFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FlyingResourceCounterFactory);
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/material_property_block.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -125,5 +126,6 @@ void GiftBox::UpdateFillColor() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GiftBox)
+ENGINE_COMPONENT_TYPE(GiftBox)
 
 }  // namespace Game

@@ -92,5 +92,6 @@ RUNTIME_TYPE_NAME(GiftBox, "GiftBox")
 
 // The conversions of the box's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GiftBox);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GiftBox);
 
 }  // namespace Game

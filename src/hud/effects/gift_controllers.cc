@@ -7,6 +7,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/numeric_extensions.h"
 #include "hud/effects/feedbacks_library.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -206,6 +207,7 @@ void GiftBoxController::Reveal(const std::function<void()>& callback) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GiftBoxController)
+ENGINE_COMPONENT_TYPE(GiftBoxController)
 
 // Panel
 
@@ -317,5 +319,6 @@ void GiftItemController::ShowCompleteFx() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GiftItemController)
+ENGINE_COMPONENT_TYPE(GiftItemController)
 
 }  // namespace Game

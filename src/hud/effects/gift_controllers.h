@@ -199,6 +199,8 @@ RUNTIME_TYPE_NAME(GiftItemController, "GiftItemController")
 
 // The conversions of the controllers' fields compile once, in gift_controllers.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GiftBoxController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GiftBoxController);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GiftItemController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GiftItemController);
 
 }  // namespace Game

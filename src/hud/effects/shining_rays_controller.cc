@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
@@ -79,5 +80,6 @@ void ShiningRaysController::Update() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ShiningRaysController)
+ENGINE_COMPONENT_TYPE(ShiningRaysController)
 
 }  // namespace Game

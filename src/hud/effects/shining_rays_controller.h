@@ -95,5 +95,6 @@ RUNTIME_TYPE_NAME(ShiningRaysController, "Game.ShiningRaysController");
 
 // The conversions of the component's fields compile once, in shining_rays_controller.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShiningRaysController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ShiningRaysController);
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "hud/effects/transform_copy.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/transform.h"
 
 namespace Game {
@@ -22,5 +23,6 @@ void TransformCopy::LateUpdate() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(TransformCopy)
+ENGINE_COMPONENT_TYPE(TransformCopy)
 
 }  // namespace Game

@@ -46,5 +46,6 @@ private:
 RUNTIME_TYPE_NAME(TransformCopy, "Game.TransformCopy")
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TransformCopy);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TransformCopy);
 
 }  // namespace Game

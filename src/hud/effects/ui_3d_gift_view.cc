@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hud/ui_3d_scene.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/render_settings.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -100,5 +101,6 @@ void UI3DGiftViewCamera::OnPostRender() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(UI3DGiftView)
+ENGINE_COMPONENT_TYPE(UI3DGiftView)
 
 }  // namespace Game

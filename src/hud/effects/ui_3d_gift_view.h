@@ -118,5 +118,6 @@ RUNTIME_TYPE_NAME(UI3DGiftViewCamera, "UI3DGiftViewCamera")
 
 // The conversions of the view's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UI3DGiftView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(UI3DGiftView);
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "hud/effects/world_helpers.h"
 
 #include "game/play/game_session.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/scene.h"
@@ -98,7 +99,10 @@ void WorkerAutoEmployer::OnRunning() {
 
 RUNTIME_RECORD_CONVERSIONS(CharacterSkinChanger::SceneMeshPair)
 RUNTIME_RECORD_CONVERSIONS(CharacterSkinChanger)
+ENGINE_COMPONENT_TYPE(CharacterSkinChanger)
 RUNTIME_RECORD_CONVERSIONS(MultiStageUpdateUIAction)
+ENGINE_COMPONENT_TYPE(MultiStageUpdateUIAction)
 RUNTIME_RECORD_CONVERSIONS(WorkerAutoEmployer)
+ENGINE_COMPONENT_TYPE(WorkerAutoEmployer)
 
 }  // namespace Game

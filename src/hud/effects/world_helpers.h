@@ -143,7 +143,10 @@ RUNTIME_TYPE_NAME(WorkerAutoEmployer, "Game.WorkerAutoEmployer");
 // The conversions of these components' fields compile once, in world_helpers.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterSkinChanger::SceneMeshPair);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterSkinChanger);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(CharacterSkinChanger);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultiStageUpdateUIAction);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MultiStageUpdateUIAction);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WorkerAutoEmployer);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(WorkerAutoEmployer);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "extensions/core/color_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -100,5 +101,6 @@ float ResourcePreviewBubble::GetViewWidth() const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ResourcePreviewBubble)
+ENGINE_COMPONENT_TYPE(ResourcePreviewBubble)
 
 }  // namespace Game

@@ -94,5 +94,6 @@ RUNTIME_TYPE_NAME(ResourcePreviewBubble, "Sunmeadow.ResourcePreviewBubble");
 
 // The conversions of the bubble's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourcePreviewBubble);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourcePreviewBubble);
 
 }  // namespace Game

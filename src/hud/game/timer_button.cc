@@ -4,6 +4,7 @@
 
 #include "game/play/game_hud_manager.h"
 #include "hud/hud_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
@@ -66,6 +67,8 @@ void TimerButton::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(TimerButton)
+ENGINE_COMPONENT_TYPE(TimerButton)
 RUNTIME_RECORD_CONVERSIONS(TimerButtonFactory)
+ENGINE_COMPONENT_TYPE(TimerButtonFactory)
 
 }  // namespace Game

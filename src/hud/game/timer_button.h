@@ -58,6 +58,8 @@ RUNTIME_TYPE_NAME(TimerButtonFactory, "Game.TimerButtonFactory");
 
 // The conversions of these components' fields compile once, in timer_button.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TimerButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TimerButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TimerButtonFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TimerButtonFactory);
 
 }  // namespace Game

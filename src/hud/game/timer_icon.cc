@@ -6,6 +6,7 @@
 
 #include "game/play/game_hud_manager.h"
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
@@ -181,6 +182,8 @@ void TimerIcon::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(TimerIcon)
+ENGINE_COMPONENT_TYPE(TimerIcon)
 RUNTIME_RECORD_CONVERSIONS(TimerIconFactory)
+ENGINE_COMPONENT_TYPE(TimerIconFactory)
 
 }  // namespace Game

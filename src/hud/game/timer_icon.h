@@ -114,6 +114,8 @@ RUNTIME_TYPE_NAME(TimerIconFactory, "Game.TimerIconFactory");
 
 // The conversions of these components' fields compile once, in timer_icon.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TimerIcon);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TimerIcon);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TimerIconFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TimerIconFactory);
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/play/game_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/material.h"
 #include "platform/engine/shader.h"
 #include "platform/engine/sprite.h"
@@ -193,5 +194,6 @@ void Flag::DeferredOnDisable() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(Flag)
+ENGINE_COMPONENT_TYPE(Flag)
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "hud/header/level_progress_bar.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -91,5 +92,6 @@ void GameHudHeaderPanel::SetOnTop(bool onTop, const Engine::Ref<Engine::Object>&
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameHudHeaderPanel)
+ENGINE_COMPONENT_TYPE(GameHudHeaderPanel)
 
 }  // namespace Game

@@ -111,5 +111,6 @@ private:
 
 RUNTIME_TYPE_NAME(GameHudHeaderPanel, "GameHudHeaderPanel")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameHudHeaderPanel);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameHudHeaderPanel);
 
 }  // namespace Game

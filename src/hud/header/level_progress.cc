@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -144,5 +145,6 @@ void LevelProgress::PlayLevelUp(bool animated) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LevelProgress)
+ENGINE_COMPONENT_TYPE(LevelProgress)
 
 }  // namespace Game

@@ -73,5 +73,6 @@ private:
 
 RUNTIME_TYPE_NAME(LevelProgress, "LevelProgress")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LevelProgress);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LevelProgress);
 
 }  // namespace Game

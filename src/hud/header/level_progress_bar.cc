@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "hud/header/level_progress_vfx.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -107,5 +108,6 @@ void LevelProgressBar::AppendBurst(Engine::Sequence& sequence, float fillEnd,
 }
 
 RUNTIME_RECORD_CONVERSIONS(LevelProgressBar)
+ENGINE_COMPONENT_TYPE(LevelProgressBar)
 
 }  // namespace Game

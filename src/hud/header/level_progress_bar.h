@@ -90,5 +90,6 @@ private:
 
 RUNTIME_TYPE_NAME(LevelProgressBar, "LevelProgressBar")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LevelProgressBar);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LevelProgressBar);
 
 }  // namespace Game

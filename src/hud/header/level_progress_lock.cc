@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -133,5 +134,6 @@ void LevelProgressLock::OnClick() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LevelProgressLock)
+ENGINE_COMPONENT_TYPE(LevelProgressLock)
 
 }  // namespace Game

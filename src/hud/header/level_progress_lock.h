@@ -75,5 +75,6 @@ private:
 
 RUNTIME_TYPE_NAME(LevelProgressLock, "LevelProgressLock")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LevelProgressLock);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LevelProgressLock);
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "extensions/sound/haptic_service.h"
 #include "host/app_host/app_host.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -158,5 +159,6 @@ Engine::Sequence LevelProgressVFX::Spawn(int count, const Engine::Vector3& spawn
 }
 
 RUNTIME_RECORD_CONVERSIONS(LevelProgressVFX)
+ENGINE_COMPONENT_TYPE(LevelProgressVFX)
 
 }  // namespace Game

@@ -69,5 +69,6 @@ private:
 
 RUNTIME_TYPE_NAME(LevelProgressVFX, "LevelProgressVFX")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LevelProgressVFX);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LevelProgressVFX);
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -126,5 +127,6 @@ void PlayerLevelProgressBar::Add100XP() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(PlayerLevelProgressBar)
+ENGINE_COMPONENT_TYPE(PlayerLevelProgressBar)
 
 }  // namespace Game

@@ -81,5 +81,6 @@ private:
 
 RUNTIME_TYPE_NAME(PlayerLevelProgressBar, "PlayerLevelProgressBar")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerLevelProgressBar);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(PlayerLevelProgressBar);
 
 }  // namespace Game

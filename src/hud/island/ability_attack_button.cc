@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "missions/conditions/event_counter_mission_conditions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/data_value.h"
@@ -174,6 +175,8 @@ void AbilityAttackChargeBar::ApplyCharge(float charge) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(AbilityAttackButton)
+ENGINE_COMPONENT_TYPE(AbilityAttackButton)
 RUNTIME_RECORD_CONVERSIONS(AbilityAttackChargeBar)
+ENGINE_COMPONENT_TYPE(AbilityAttackChargeBar)
 
 }  // namespace Game

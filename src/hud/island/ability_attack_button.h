@@ -102,6 +102,8 @@ RUNTIME_TYPE_NAME(AbilityAttackChargeBar, "AbilityAttackChargeBar")
 
 // The conversions of the components' fields compile once, in their .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AbilityAttackButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(AbilityAttackButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AbilityAttackChargeBar);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(AbilityAttackChargeBar);
 
 }  // namespace Game

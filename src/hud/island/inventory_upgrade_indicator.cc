@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "player/equipment/equipment_item_rules.h"
@@ -88,5 +89,6 @@ void InventoryUpgradeIndicator::OnPriceStorageUpdated(ResourceType, int, int, co
 }
 
 RUNTIME_RECORD_CONVERSIONS(InventoryUpgradeIndicator)
+ENGINE_COMPONENT_TYPE(InventoryUpgradeIndicator)
 
 }  // namespace Game

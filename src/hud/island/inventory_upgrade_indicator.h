@@ -62,5 +62,6 @@ private:
 
 RUNTIME_TYPE_NAME(InventoryUpgradeIndicator, "InventoryUpgradeIndicator")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(InventoryUpgradeIndicator);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(InventoryUpgradeIndicator);
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "hud/rich_text_values.h"
 #include "mechanics/liquids/liquid_zone.h"
 #include "missions/story/island_missions_set.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_value.h"
 #include "production/base_processing_factory.h"
@@ -340,5 +341,6 @@ std::unique_ptr<LevelCounterViewHolder> LevelCountersScrollAdapter::CreateHolder
 }
 
 RUNTIME_RECORD_CONVERSIONS(LevelCountersScrollAdapter)
+ENGINE_COMPONENT_TYPE(LevelCountersScrollAdapter)
 
 }  // namespace Game

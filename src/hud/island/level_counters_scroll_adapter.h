@@ -177,5 +177,6 @@ RUNTIME_TYPE_NAME(LevelCountersScrollAdapter, "Game.LevelCountersScrollAdapter")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LevelCountersScrollAdapter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LevelCountersScrollAdapter);
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/play/game_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_value.h"
@@ -54,5 +55,6 @@ void LocationDependentUI::CheckCurrentState() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LocationDependentUI)
+ENGINE_COMPONENT_TYPE(LocationDependentUI)
 
 }  // namespace Game

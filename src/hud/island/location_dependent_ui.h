@@ -63,5 +63,6 @@ RUNTIME_TYPE_NAME(LocationDependentUI::StateData, "Game.LocationDependentUI.Stat
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LocationDependentUI);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LocationDependentUI);
 
 }  // namespace Game

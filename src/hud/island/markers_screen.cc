@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -135,6 +136,8 @@ void MarkersScreen::UpdateMarker(Marker& marker, const Engine::SceneObject* targ
 }
 
 RUNTIME_RECORD_CONVERSIONS(Marker)
+ENGINE_COMPONENT_TYPE(Marker)
 RUNTIME_RECORD_CONVERSIONS(MarkersScreen)
+ENGINE_COMPONENT_TYPE(MarkersScreen)
 
 }  // namespace Game

@@ -135,6 +135,8 @@ RUNTIME_TYPE_NAME(MarkersScreen, "Game.MarkersScreen")
 
 // The conversions of the components' fields compile once, in markers_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Marker);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(Marker);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MarkersScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MarkersScreen);
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "hud/island/mini_map.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
@@ -37,5 +38,6 @@ void MiniMap::Update() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MiniMap)
+ENGINE_COMPONENT_TYPE(MiniMap)
 
 }  // namespace Game

@@ -46,5 +46,6 @@ RUNTIME_TYPE_NAME(MiniMap, "Game.MiniMap")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MiniMap);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MiniMap);
 
 }  // namespace Game

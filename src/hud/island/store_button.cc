@@ -4,6 +4,7 @@
 #include "game/play/game_manager_services.h"
 #include "hud/hud_services.h"
 #include "hud/vip_chest_state.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
@@ -141,5 +142,6 @@ void StoreButton::UseStyle(const StoreButtonStyleData& style) {
 
 RUNTIME_RECORD_CONVERSIONS(StoreButtonStyleData)
 RUNTIME_RECORD_CONVERSIONS(StoreButton)
+ENGINE_COMPONENT_TYPE(StoreButton)
 
 }  // namespace Game

@@ -106,5 +106,6 @@ RUNTIME_TYPE_NAME(StoreButton, "StoreButton")
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StoreButtonStyleData);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StoreButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(StoreButton);
 
 }  // namespace Game

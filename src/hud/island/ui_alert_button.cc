@@ -1,5 +1,6 @@
 #include "hud/island/ui_alert_button.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "player/player_services.h"
@@ -40,5 +41,6 @@ void UIAlertButton::ShowIcon() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(UIAlertButton)
+ENGINE_COMPONENT_TYPE(UIAlertButton)
 
 }  // namespace Game

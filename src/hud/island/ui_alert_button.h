@@ -46,5 +46,6 @@ RUNTIME_TYPE_NAME(UIAlertButton, "UIAlertButton")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UIAlertButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(UIAlertButton);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 
 #include "ai/enemies/active_enemies.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -97,5 +98,6 @@ void UIAlertIcon::Update() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(UIAlertIcon)
+ENGINE_COMPONENT_TYPE(UIAlertIcon)
 
 }  // namespace Game

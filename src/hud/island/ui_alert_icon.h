@@ -56,5 +56,6 @@ RUNTIME_TYPE_NAME(UIAlertIcon, "UIAlertIcon")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UIAlertIcon);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(UIAlertIcon);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 #include "host/framework/aa_notation_number_formatter.h"
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -188,5 +189,6 @@ void UIInventoryButton::SetShowBadge(bool value) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(UIInventoryButton)
+ENGINE_COMPONENT_TYPE(UIInventoryButton)
 
 }  // namespace Game

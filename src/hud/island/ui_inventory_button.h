@@ -105,5 +105,6 @@ RUNTIME_TYPE_NAME(UIInventoryButton, "UIInventoryButton")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UIInventoryButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(UIInventoryButton);
 
 }  // namespace Game

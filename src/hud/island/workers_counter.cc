@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
@@ -59,5 +60,6 @@ void WorkersCounter::UpdateWorkersCountText(int workersCount) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(WorkersCounter)
+ENGINE_COMPONENT_TYPE(WorkersCounter)
 
 }  // namespace Game

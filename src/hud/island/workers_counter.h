@@ -53,5 +53,6 @@ RUNTIME_TYPE_NAME(WorkersCounter, "WorkersCounter")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WorkersCounter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(WorkersCounter);
 
 }  // namespace Game

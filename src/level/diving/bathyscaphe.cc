@@ -473,6 +473,7 @@ void Bathyscaphe::SetHeight(float height) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(Bathyscaphe)
+ENGINE_COMPONENT_TYPE(Bathyscaphe)
 
 void RegisterDivingComponentTypes() {
     // The shaft's water, whose "_Alpha" the vehicle sets.

@@ -229,5 +229,6 @@ RUNTIME_TYPE_NAME(Bathyscaphe, "Game.Bathyscaphe");
 
 // The conversions of the vehicle's fields compile once, in bathyscaphe.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Bathyscaphe);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(Bathyscaphe);
 
 }  // namespace Game

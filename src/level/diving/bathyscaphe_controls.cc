@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "level/diving/bathyscaphe_readouts.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -180,10 +181,16 @@ void BathyscapheCameraEffect::Update() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BathyscapheCameraEffect)
+ENGINE_COMPONENT_TYPE(BathyscapheCameraEffect)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheBoardingIndicator)
+ENGINE_COMPONENT_TYPE(BathyscapheBoardingIndicator)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheEnterIndicatorFactory)
+ENGINE_COMPONENT_TYPE(BathyscapheEnterIndicatorFactory)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheJoystick)
+ENGINE_COMPONENT_TYPE(BathyscapheJoystick)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheCanvas)
+ENGINE_COMPONENT_TYPE(BathyscapheCanvas)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheCanvasFactory)
+ENGINE_COMPONENT_TYPE(BathyscapheCanvasFactory)
 
 }  // namespace Game

@@ -195,10 +195,16 @@ RUNTIME_TYPE_NAME(BathyscapheCanvasFactory, "Game.BathyscapheCanvasFactory");
 
 // The conversions of the controls' fields compile once, in bathyscaphe_controls.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheCameraEffect);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheCameraEffect);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheBoardingIndicator);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheBoardingIndicator);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheEnterIndicatorFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheEnterIndicatorFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheJoystick);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheJoystick);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheCanvas);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheCanvas);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheCanvasFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheCanvasFactory);
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/diving/bathyscaphe.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -46,5 +47,6 @@ void BathyscapheDoor::Update() {
 
 RUNTIME_RECORD_CONVERSIONS(BathyscapheDoorPose)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheDoor)
+ENGINE_COMPONENT_TYPE(BathyscapheDoor)
 
 }  // namespace Game

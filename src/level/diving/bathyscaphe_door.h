@@ -67,5 +67,6 @@ RUNTIME_TYPE_NAME(BathyscapheDoor, "Game.BathyscapheDoor");
 // The conversions of the door's fields compile once, in bathyscaphe_door.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheDoorPose);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheDoor);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheDoor);
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "game/play/game_session.h"
 #include "level/diving/bathyscaphe.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
@@ -315,6 +316,8 @@ void BathyscapheHealthController::UpdateDestruction(float dt) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BathyscapheSharkAttack)
+ENGINE_COMPONENT_TYPE(BathyscapheSharkAttack)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheHealthController)
+ENGINE_COMPONENT_TYPE(BathyscapheHealthController)
 
 }  // namespace Game

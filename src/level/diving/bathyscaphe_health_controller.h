@@ -143,6 +143,8 @@ RUNTIME_TYPE_NAME(BathyscapheHealthController, "Game.BathyscapheHealthController
 
 // The conversions of the hull's fields compile once, in bathyscaphe_health_controller.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheSharkAttack);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheSharkAttack);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheHealthController);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheHealthController);
 
 }  // namespace Game

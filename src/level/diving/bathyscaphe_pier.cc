@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -118,7 +119,10 @@ void BathyscaphePier::SetActive(int levelIndex, bool value) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BathyscapheIslandLevel)
+ENGINE_COMPONENT_TYPE(BathyscapheIslandLevel)
 RUNTIME_RECORD_CONVERSIONS(BathyscaphePierPoint)
+ENGINE_COMPONENT_TYPE(BathyscaphePierPoint)
 RUNTIME_RECORD_CONVERSIONS(BathyscaphePier)
+ENGINE_COMPONENT_TYPE(BathyscaphePier)
 
 }  // namespace Game

@@ -115,7 +115,10 @@ RUNTIME_TYPE_NAME(BathyscaphePier, "Game.BathyscaphePier");
 
 // The conversions of the pier's fields compile once, in bathyscaphe_pier.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheIslandLevel);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheIslandLevel);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscaphePierPoint);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscaphePierPoint);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscaphePier);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscaphePier);
 
 }  // namespace Game

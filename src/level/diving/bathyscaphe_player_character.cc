@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "level/diving/bathyscaphe_readouts.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
@@ -115,6 +116,8 @@ void BathyscaphePlayerCharacter::FixedUpdate() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BathyscaphePlayerCharacter)
+ENGINE_COMPONENT_TYPE(BathyscaphePlayerCharacter)
 RUNTIME_RECORD_CONVERSIONS(BathyscaphePlayerCharacterFactory)
+ENGINE_COMPONENT_TYPE(BathyscaphePlayerCharacterFactory)
 
 }  // namespace Game

@@ -79,6 +79,8 @@ RUNTIME_TYPE_NAME(BathyscaphePlayerCharacterFactory, "Game.BathyscaphePlayerChar
 
 // The conversions of the character's fields compile once, in bathyscaphe_player_character.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscaphePlayerCharacter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscaphePlayerCharacter);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscaphePlayerCharacterFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscaphePlayerCharacterFactory);
 
 }  // namespace Game

@@ -11,6 +11,7 @@
 #include "host/framework/aa_notation_number_formatter.h"
 #include "level/diving/bathyscaphe.h"
 #include "level/diving/bathyscaphe_health_controller.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -246,10 +247,15 @@ void BathyscapheView::ApplyHealth(float healthFactor) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(BathyscapheStorageIndicator)
+ENGINE_COMPONENT_TYPE(BathyscapheStorageIndicator)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheStorageIndicatorFactory)
+ENGINE_COMPONENT_TYPE(BathyscapheStorageIndicatorFactory)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheDepthMark)
+ENGINE_COMPONENT_TYPE(BathyscapheDepthMark)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheDepthIndicator)
+ENGINE_COMPONENT_TYPE(BathyscapheDepthIndicator)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheViewPart)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheView)
+ENGINE_COMPONENT_TYPE(BathyscapheView)
 
 }  // namespace Game

@@ -202,10 +202,15 @@ RUNTIME_TYPE_NAME(BathyscapheView, "Game.BathyscapheView");
 
 // The conversions of the read-outs' fields compile once, in bathyscaphe_readouts.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheStorageIndicator);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheStorageIndicator);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheStorageIndicatorFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheStorageIndicatorFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheDepthMark);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheDepthMark);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheDepthIndicator);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheDepthIndicator);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheViewPart);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheView);
 
 }  // namespace Game

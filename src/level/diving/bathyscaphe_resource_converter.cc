@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/data_value.h"
 #include "production/resource_collector.h"
@@ -109,5 +110,6 @@ bool BathyscapheResourceConverter::Step(ResourceCollector& collector, ResourceTy
 }
 
 RUNTIME_RECORD_CONVERSIONS(BathyscapheResourceConverter)
+ENGINE_COMPONENT_TYPE(BathyscapheResourceConverter)
 
 }  // namespace Game

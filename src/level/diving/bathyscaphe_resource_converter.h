@@ -59,5 +59,6 @@ RUNTIME_TYPE_NAME(BathyscapheResourceConverter, "Game.BathyscapheResourceConvert
 
 // The conversions of the converter's fields compile once, in bathyscaphe_resource_converter.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheResourceConverter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(BathyscapheResourceConverter);
 
 }  // namespace Game

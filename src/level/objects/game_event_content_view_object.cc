@@ -4,6 +4,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_services.h"
 #include "game/play/game_session.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/transform.h"
@@ -77,5 +78,6 @@ void GameEventContentViewObject::Cleanup() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventContentViewObject)
+ENGINE_COMPONENT_TYPE(GameEventContentViewObject)
 
 }  // namespace Game

@@ -72,5 +72,6 @@ RUNTIME_TYPE_NAME(GameEventContentViewObject, "Game.GameEventContentViewObject")
 
 // The fields' conversions compile once, in game_event_content_view_object.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventContentViewObject);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventContentViewObject);
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_services.h"
 #include "game/play/game_session.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 
 namespace Game {
@@ -50,5 +51,6 @@ void GameEventObjectVisibility::SetShown(bool shown) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventObjectVisibility)
+ENGINE_COMPONENT_TYPE(GameEventObjectVisibility)
 
 }  // namespace Game

@@ -67,5 +67,6 @@ RUNTIME_TYPE_NAME(GameEventObjectVisibility, "Game.GameEventObjectVisibility")
 
 // The fields' conversions compile once, in game_event_object_visibility.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventObjectVisibility);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventObjectVisibility);
 
 }  // namespace Game

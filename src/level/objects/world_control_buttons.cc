@@ -182,12 +182,19 @@ std::shared_ptr<IWorldControlButton> CreateFishLockControl(Engine::Transform& fi
 }
 
 RUNTIME_RECORD_CONVERSIONS(FishLock)
+ENGINE_COMPONENT_TYPE(FishLock)
 RUNTIME_RECORD_CONVERSIONS(ShipRewardButton)
+ENGINE_COMPONENT_TYPE(ShipRewardButton)
 RUNTIME_RECORD_CONVERSIONS(ShipWaitingButton)
+ENGINE_COMPONENT_TYPE(ShipWaitingButton)
 RUNTIME_RECORD_CONVERSIONS(GetOnBoatButton)
+ENGINE_COMPONENT_TYPE(GetOnBoatButton)
 RUNTIME_RECORD_CONVERSIONS(GetOnBoatButtonFactory)
+ENGINE_COMPONENT_TYPE(GetOnBoatButtonFactory)
 RUNTIME_RECORD_CONVERSIONS(ShipRewardButtonFactory)
+ENGINE_COMPONENT_TYPE(ShipRewardButtonFactory)
 RUNTIME_RECORD_CONVERSIONS(ShipWaitingButtonFactory)
+ENGINE_COMPONENT_TYPE(ShipWaitingButtonFactory)
 
 void RegisterWorldControlButtonsComponentTypes() {
     using Engine::ComponentTypes;

@@ -8,6 +8,7 @@
 #include "missions/conditions/event_counter_mission_conditions.h"
 #include "missions/quests/quest_missions_manager.h"
 #include "missions/story/missions_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -268,7 +269,10 @@ void LocationTime::OnLocationExit(const std::string& sceneName) const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(DungeonDataProvider)
+ENGINE_COMPONENT_TYPE(DungeonDataProvider)
 RUNTIME_RECORD_CONVERSIONS(RandomDungeon)
+ENGINE_COMPONENT_TYPE(RandomDungeon)
 RUNTIME_RECORD_CONVERSIONS(DungeonSelector)
+ENGINE_COMPONENT_TYPE(DungeonSelector)
 
 }  // namespace Game

@@ -184,7 +184,10 @@ RUNTIME_TYPE_NAME(DungeonSelector, "Game.DungeonSelector");
 
 // The conversions of these components' fields compile once, in dungeon_data.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DungeonDataProvider);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(DungeonDataProvider);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RandomDungeon);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RandomDungeon);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DungeonSelector);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(DungeonSelector);
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "hud/ui_animation_extensions.h"
 #include "hud/ui_flare_fx.h"
 #include "meta_screens/dungeons/dungeon_data.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -412,6 +413,8 @@ std::string DungeonPreview::ShownCountdown() const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(DungeonEnemyPreview)
+ENGINE_COMPONENT_TYPE(DungeonEnemyPreview)
 RUNTIME_RECORD_CONVERSIONS(DungeonPreview)
+ENGINE_COMPONENT_TYPE(DungeonPreview)
 
 }  // namespace Game

@@ -215,6 +215,8 @@ RUNTIME_TYPE_NAME(DungeonPreview, "Game.DungeonPreview");
 
 // The conversions of these components' fields compile once, in dungeon_preview.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DungeonEnemyPreview);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(DungeonEnemyPreview);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DungeonPreview);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(DungeonPreview);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "meta_screens/dungeons/dungeon_data.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -170,5 +171,6 @@ const std::vector<DungeonPreviewModel>& DungeonPreviewAdapter::Models() const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(DungeonPreviewAdapter)
+ENGINE_COMPONENT_TYPE(DungeonPreviewAdapter)
 
 }  // namespace Game

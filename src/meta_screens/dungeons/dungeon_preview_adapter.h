@@ -97,5 +97,6 @@ RUNTIME_TYPE_NAME(DungeonPreviewAdapter, "Game.DungeonPreviewAdapter");
 
 // The conversions of the adapter's fields compile once, in dungeon_preview_adapter.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DungeonPreviewAdapter);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(DungeonPreviewAdapter);
 
 }  // namespace Game

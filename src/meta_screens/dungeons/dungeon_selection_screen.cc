@@ -10,6 +10,7 @@
 #include "game/play/game_manager.h"
 #include "meta_screens/dungeons/dungeon_data.h"
 #include "meta_screens/dungeons/dungeon_preview_adapter.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -370,5 +371,6 @@ void DungeonSelectionScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEve
 }
 
 RUNTIME_RECORD_CONVERSIONS(DungeonSelectionScreen)
+ENGINE_COMPONENT_TYPE(DungeonSelectionScreen)
 
 }  // namespace Game

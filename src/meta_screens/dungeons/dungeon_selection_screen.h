@@ -121,5 +121,6 @@ RUNTIME_TYPE_NAME(DungeonSelectionScreen, "Game.DungeonSelectionScreen");
 
 // The conversions of the screen's fields compile once, in dungeon_selection_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DungeonSelectionScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(DungeonSelectionScreen);
 
 }  // namespace Game

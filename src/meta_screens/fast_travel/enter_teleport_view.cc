@@ -1,5 +1,6 @@
 #include "meta_screens/fast_travel/enter_teleport_view.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -61,5 +62,6 @@ void EnterTeleportView::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(EnterTeleportView)
+ENGINE_COMPONENT_TYPE(EnterTeleportView)
 
 }  // namespace Game

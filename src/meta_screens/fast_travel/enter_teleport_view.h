@@ -62,5 +62,6 @@ private:
 RUNTIME_TYPE_NAME(EnterTeleportView, "Game.EnterTeleportView");
 // The conversions of the view's fields compile once, in enter_teleport_view.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EnterTeleportView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(EnterTeleportView);
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -103,5 +104,6 @@ void FastTravelMapInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEv
 }
 
 RUNTIME_RECORD_CONVERSIONS(FastTravelMapInfoScreen)
+ENGINE_COMPONENT_TYPE(FastTravelMapInfoScreen)
 
 }  // namespace Game

@@ -58,5 +58,6 @@ private:
 RUNTIME_TYPE_NAME(FastTravelMapInfoScreen, "Game.FastTravelMapInfoScreen");
 // The conversions of the screen's fields compile once, in fast_travel_map_info_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FastTravelMapInfoScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FastTravelMapInfoScreen);
 
 }  // namespace Game

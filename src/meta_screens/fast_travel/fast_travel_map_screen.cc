@@ -15,6 +15,7 @@
 #include "meta_screens/fast_travel/island_selection_view.h"
 #include "meta_screens/fast_travel/portal_token_count_view.h"
 #include "meta_screens/fast_travel/teleport_screen_map.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -290,5 +291,6 @@ void FastTravelMapScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventA
 }
 
 RUNTIME_RECORD_CONVERSIONS(FastTravelMapScreen)
+ENGINE_COMPONENT_TYPE(FastTravelMapScreen)
 
 }  // namespace Game

@@ -143,5 +143,6 @@ private:
 RUNTIME_TYPE_NAME(FastTravelMapScreen, "Game.FastTravelMapScreen");
 // The conversions of the screen's fields compile once, in fast_travel_map_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FastTravelMapScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FastTravelMapScreen);
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "meta_screens/fast_travel/island_selection_view.h"
 
 #include "meta_screens/fast_travel/island_model.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/button.h"
@@ -48,5 +49,6 @@ void IslandSelectionView::OnViewClicked() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(IslandSelectionView)
+ENGINE_COMPONENT_TYPE(IslandSelectionView)
 
 }  // namespace Game

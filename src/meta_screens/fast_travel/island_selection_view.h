@@ -64,5 +64,6 @@ private:
 RUNTIME_TYPE_NAME(IslandSelectionView, "Game.IslandSelectionView");
 // The conversions of the card's fields compile once, in island_selection_view.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandSelectionView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(IslandSelectionView);
 
 }  // namespace Game

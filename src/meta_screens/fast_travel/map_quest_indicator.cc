@@ -4,6 +4,7 @@
 
 #include "missions/story/island_missions_set.h"
 #include "missions/story/quest_npc_point.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/runtime/data_value.h"
@@ -30,5 +31,6 @@ void MapQuestIndicator::OnEnable() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MapQuestIndicator)
+ENGINE_COMPONENT_TYPE(MapQuestIndicator)
 
 }  // namespace Game

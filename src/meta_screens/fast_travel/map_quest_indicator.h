@@ -47,5 +47,6 @@ private:
 RUNTIME_TYPE_NAME(MapQuestIndicator, "Game.MapQuestIndicator");
 // The conversions of the indicator's fields compile once, in map_quest_indicator.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MapQuestIndicator);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MapQuestIndicator);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 #include "buildings/unlockable_by_resource.h"
 #include "level/travel/level_map_data.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/runtime/console.h"
@@ -98,5 +99,6 @@ void MapResourceIndicator::SetShown(bool shown) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MapResourceIndicator)
+ENGINE_COMPONENT_TYPE(MapResourceIndicator)
 
 }  // namespace Game

@@ -60,5 +60,6 @@ private:
 RUNTIME_TYPE_NAME(MapResourceIndicator, "Game.MapResourceIndicator");
 // The conversions of the indicator's fields compile once, in map_resource_indicator.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MapResourceIndicator);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MapResourceIndicator);
 
 }  // namespace Game

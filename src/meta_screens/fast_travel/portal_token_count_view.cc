@@ -3,6 +3,7 @@
 #include <string>
 
 #include "meta_screens/fast_travel/fast_travel_map_screen.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/ui_text.h"
@@ -50,5 +51,6 @@ void PortalTokenCountView::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(PortalTokenCountView)
+ENGINE_COMPONENT_TYPE(PortalTokenCountView)
 
 }  // namespace Game

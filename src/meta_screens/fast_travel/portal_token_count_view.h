@@ -55,5 +55,6 @@ private:
 RUNTIME_TYPE_NAME(PortalTokenCountView, "Game.PortalTokenCountView");
 // The conversions of the counter's fields compile once, in portal_token_count_view.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PortalTokenCountView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(PortalTokenCountView);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "level/travel/ship_gate.h"
 #include "level/travel/teleport_manager.h"
 #include "meta_screens/fast_travel/fast_travel_map_screen.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/button.h"
 #include "platform/runtime/data_value.h"
@@ -73,5 +74,6 @@ void ShowFastTravelMap::OnClose(const std::optional<FastTravelMapOutput>& output
 }
 
 RUNTIME_RECORD_CONVERSIONS(ShowFastTravelMap)
+ENGINE_COMPONENT_TYPE(ShowFastTravelMap)
 
 }  // namespace Game

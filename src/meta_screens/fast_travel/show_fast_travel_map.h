@@ -51,5 +51,6 @@ private:
 RUNTIME_TYPE_NAME(ShowFastTravelMap, "Game.ShowFastTravelMap");
 // The conversions of the button's fields compile once, in show_fast_travel_map.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShowFastTravelMap);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ShowFastTravelMap);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "meta_screens/fast_travel/teleport_screen_map.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
@@ -163,6 +164,8 @@ void TeleportScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(FastTravelHint)
+ENGINE_COMPONENT_TYPE(FastTravelHint)
 RUNTIME_RECORD_CONVERSIONS(TeleportScreen)
+ENGINE_COMPONENT_TYPE(TeleportScreen)
 
 }  // namespace Game

@@ -140,6 +140,8 @@ RUNTIME_TYPE_NAME(FastTravelHint, "Game.FastTravelHint");
 RUNTIME_TYPE_NAME(TeleportScreen, "Game.TeleportScreen");
 // The conversions of these components' fields compile once, in teleport_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FastTravelHint);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FastTravelHint);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TeleportScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TeleportScreen);
 
 }  // namespace Game

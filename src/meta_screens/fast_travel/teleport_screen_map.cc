@@ -6,6 +6,7 @@
 #include "buildings/unlockable_by_resource.h"
 #include "level/travel/teleport_manager.h"
 #include "meta_screens/fast_travel/map_resource_indicator.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -195,7 +196,10 @@ void TeleportScreenMap::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(TeleportScreenButton)
+ENGINE_COMPONENT_TYPE(TeleportScreenButton)
 RUNTIME_RECORD_CONVERSIONS(TeleportToSpawnPointButton)
+ENGINE_COMPONENT_TYPE(TeleportToSpawnPointButton)
 RUNTIME_RECORD_CONVERSIONS(TeleportScreenMap)
+ENGINE_COMPONENT_TYPE(TeleportScreenMap)
 
 }  // namespace Game

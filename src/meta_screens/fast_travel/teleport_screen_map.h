@@ -170,7 +170,10 @@ RUNTIME_TYPE_NAME(TeleportToSpawnPointButton, "Game.TeleportToSpawnPointButton")
 RUNTIME_TYPE_NAME(TeleportScreenMap, "Game.TeleportScreenMap");
 // The conversions of these components' fields compile once, in teleport_screen_map.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TeleportScreenButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TeleportScreenButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TeleportToSpawnPointButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TeleportToSpawnPointButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TeleportScreenMap);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TeleportScreenMap);
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/rect.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/vertex_helper.h"
@@ -32,5 +33,6 @@ void IslandBackgroundImage::OnPopulateMesh(Engine::UI::VertexHelper& builder) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(IslandBackgroundImage)
+ENGINE_COMPONENT_TYPE(IslandBackgroundImage)
 
 }  // namespace Game

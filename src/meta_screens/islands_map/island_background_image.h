@@ -29,5 +29,6 @@ protected:
 RUNTIME_TYPE_NAME(IslandBackgroundImage, "Game.IslandBackgroundImage");
 // The conversions of the image's fields compile once, in island_background_image.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandBackgroundImage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(IslandBackgroundImage);
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/image.h"
@@ -99,7 +100,10 @@ void MapIslandActiveEventTimer::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(IslandGameEventCharacterIndicator)
+ENGINE_COMPONENT_TYPE(IslandGameEventCharacterIndicator)
 RUNTIME_RECORD_CONVERSIONS(IslandCharactersSlotsContainer)
+ENGINE_COMPONENT_TYPE(IslandCharactersSlotsContainer)
 RUNTIME_RECORD_CONVERSIONS(MapIslandActiveEventTimer)
+ENGINE_COMPONENT_TYPE(MapIslandActiveEventTimer)
 
 }  // namespace Game

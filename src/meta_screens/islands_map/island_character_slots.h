@@ -121,7 +121,10 @@ RUNTIME_TYPE_NAME(IslandCharactersSlotsContainer, "Game.IslandCharactersSlotsCon
 RUNTIME_TYPE_NAME(MapIslandActiveEventTimer, "Game.MapIslandActiveEventTimer");
 // The conversions of these components' fields compile once, in island_character_slots.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandGameEventCharacterIndicator);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(IslandGameEventCharacterIndicator);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandCharactersSlotsContainer);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(IslandCharactersSlotsContainer);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MapIslandActiveEventTimer);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MapIslandActiveEventTimer);
 
 }  // namespace Game

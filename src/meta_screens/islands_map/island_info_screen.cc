@@ -10,6 +10,7 @@
 #include "meta_screens/islands_map/islands_map_screen.h"
 #include "meta_screens/islands_map/map_island_item.h"
 #include "missions/guidance/not_enough.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -362,6 +363,8 @@ void IslandInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs
 }
 
 RUNTIME_RECORD_CONVERSIONS(IslandResourceItem)
+ENGINE_COMPONENT_TYPE(IslandResourceItem)
 RUNTIME_RECORD_CONVERSIONS(IslandInfoScreen)
+ENGINE_COMPONENT_TYPE(IslandInfoScreen)
 
 }  // namespace Game

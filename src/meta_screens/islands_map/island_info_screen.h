@@ -175,6 +175,8 @@ RUNTIME_TYPE_NAME(IslandResourceItem, "Game.IslandResourceItem");
 RUNTIME_TYPE_NAME(IslandInfoScreen, "Game.IslandInfoScreen");
 // The conversions of these components' fields compile once, in island_info_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandResourceItem);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(IslandResourceItem);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandInfoScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(IslandInfoScreen);
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "meta_screens/islands_map/island_name.h"
 
 #include "game/play/game_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/runtime/data_value.h"
@@ -66,5 +67,6 @@ void IslandName::DeferredOnDisable() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(IslandName)
+ENGINE_COMPONENT_TYPE(IslandName)
 
 }  // namespace Game

@@ -51,5 +51,6 @@ private:
 RUNTIME_TYPE_NAME(IslandName, "Game.IslandName");
 // The conversions of the label's fields compile once, in island_name.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandName);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(IslandName);
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "meta_screens/islands_map/map_island_item.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -596,5 +597,6 @@ void IslandsMapScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs
 
 RUNTIME_RECORD_CONVERSIONS(IslandMapData)
 RUNTIME_RECORD_CONVERSIONS(IslandsMapScreen)
+ENGINE_COMPONENT_TYPE(IslandsMapScreen)
 
 }  // namespace Game

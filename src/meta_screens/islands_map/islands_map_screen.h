@@ -177,5 +177,6 @@ RUNTIME_TYPE_NAME(IslandsMapScreen, "Game.IslandsMapScreen");
 // The conversions of the screen's fields compile once, in islands_map_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandMapData);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandsMapScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(IslandsMapScreen);
 
 }  // namespace Game

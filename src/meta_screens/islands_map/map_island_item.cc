@@ -9,6 +9,7 @@
 #include "hud/ui_3d_scene.h"
 #include "meta_screens/islands_map/island_character_slots.h"
 #include "platform/engine/color.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/material.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/scene_object.h"
@@ -367,6 +368,8 @@ void MapIslandItem::SetActiveSceneAlpha(float alpha) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(IslandObject)
+ENGINE_COMPONENT_TYPE(IslandObject)
 RUNTIME_RECORD_CONVERSIONS(MapIslandItem)
+ENGINE_COMPONENT_TYPE(MapIslandItem)
 
 }  // namespace Game

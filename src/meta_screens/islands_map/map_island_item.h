@@ -203,6 +203,8 @@ RUNTIME_TYPE_NAME(MapIslandItem, "Game.MapIslandItem");
 
 // The conversions of these components' fields compile once, in map_island_item.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandObject);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(IslandObject);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MapIslandItem);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MapIslandItem);
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "meta_screens/settings/cloud_save_alert_screen.h"
 
 #include "host/framework/build_info.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
@@ -89,5 +90,6 @@ void CloudSaveAlertScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(CloudSaveAlertScreen)
+ENGINE_COMPONENT_TYPE(CloudSaveAlertScreen)
 
 }  // namespace Game

@@ -67,5 +67,6 @@ private:
 RUNTIME_TYPE_NAME(CloudSaveAlertScreen, "Game.CloudSaveAlertScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CloudSaveAlertScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(CloudSaveAlertScreen);
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "game/liveops/cloud_saves_helper.h"
 #include "host/app_host/hosted_service.h"
 #include "host/app_host/task_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -170,5 +171,6 @@ void CloudSaveSignInButton::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(CloudSaveSignInButton)
+ENGINE_COMPONENT_TYPE(CloudSaveSignInButton)
 
 }  // namespace Game

@@ -94,5 +94,6 @@ private:
 RUNTIME_TYPE_NAME(CloudSaveSignInButton, "Game.CloudSaveSignInButton");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CloudSaveSignInButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(CloudSaveSignInButton);
 
 }  // namespace Game

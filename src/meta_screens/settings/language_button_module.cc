@@ -2,6 +2,7 @@
 
 #include "game/play/service_configuration_helpers.h"
 #include "meta_screens/settings/localization_screens.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
@@ -69,5 +70,6 @@ void LanguageButtonModule::OnPressed() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LanguageButtonModule)
+ENGINE_COMPONENT_TYPE(LanguageButtonModule)
 
 }  // namespace Game

@@ -59,5 +59,6 @@ private:
 RUNTIME_TYPE_NAME(LanguageButtonModule, "Game.LanguageButtonModule");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LanguageButtonModule);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LanguageButtonModule);
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
@@ -65,5 +66,6 @@ void LocalizationListItem::Redraw() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LocalizationListItem)
+ENGINE_COMPONENT_TYPE(LocalizationListItem)
 
 }  // namespace Game

@@ -107,5 +107,6 @@ private:
 RUNTIME_TYPE_NAME(LocalizationListItem, "Game.LocalizationListItem");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LocalizationListItem);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LocalizationListItem);
 
 }  // namespace Game

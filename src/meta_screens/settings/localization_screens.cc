@@ -9,6 +9,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/play/service_configuration_helpers.h"
 #include "meta_screens/settings/localization_list_item.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
@@ -263,6 +264,7 @@ void LocalizationSelectScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LocalizationSelectScreen)
+ENGINE_COMPONENT_TYPE(LocalizationSelectScreen)
 
 void LocalizationAlertScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& input) {
     if (_okButton) {
@@ -282,5 +284,6 @@ void LocalizationAlertScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LocalizationAlertScreen)
+ENGINE_COMPONENT_TYPE(LocalizationAlertScreen)
 
 }  // namespace Game

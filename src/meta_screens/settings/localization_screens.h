@@ -112,6 +112,7 @@ private:
 RUNTIME_TYPE_NAME(LocalizationSelectScreen, "Game.LocalizationSelectScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LocalizationSelectScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LocalizationSelectScreen);
 
 // The notice after a change of language: its OK button closes it; the back button does nothing.
 class LocalizationAlertScreen final
@@ -146,5 +147,6 @@ private:
 RUNTIME_TYPE_NAME(LocalizationAlertScreen, "Game.LocalizationAlertScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LocalizationAlertScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LocalizationAlertScreen);
 
 }  // namespace Game

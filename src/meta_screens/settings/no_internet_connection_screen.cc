@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -144,5 +145,6 @@ void NoInternetConnectionScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(NoInternetConnectionScreen)
+ENGINE_COMPONENT_TYPE(NoInternetConnectionScreen)
 
 }  // namespace Game

@@ -77,5 +77,6 @@ private:
 RUNTIME_TYPE_NAME(NoInternetConnectionScreen, "Game.NoInternetConnectionScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(NoInternetConnectionScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(NoInternetConnectionScreen);
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "game/liveops/nakama_client_helper.h"
 #include "hud/tutorial_controller.h"
 #include "meta_screens/settings/panel_tweens.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -61,6 +62,7 @@ void SavePreview::Initialize(const SavePreviewData& data) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(SavePreview)
+ENGINE_COMPONENT_TYPE(SavePreview)
 
 namespace {
 
@@ -205,6 +207,7 @@ void SaveSelectionScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(SaveSelectionScreen)
+ENGINE_COMPONENT_TYPE(SaveSelectionScreen)
 
 void SaveSelectionWarningScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& input) {
     if (_acceptButton) {
@@ -227,5 +230,6 @@ void SaveSelectionWarningScreen::OnBackButtonPressed(Loomwork::IBackButtonPresse
 }
 
 RUNTIME_RECORD_CONVERSIONS(SaveSelectionWarningScreen)
+ENGINE_COMPONENT_TYPE(SaveSelectionWarningScreen)
 
 }  // namespace Game

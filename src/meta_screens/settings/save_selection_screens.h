@@ -57,6 +57,7 @@ private:
 RUNTIME_TYPE_NAME(SavePreview, "Game.SavePreview");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SavePreview);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SavePreview);
 
 // The opening and closing both screens share: the shade, the root group and its scale; the
 // group takes input once it is in.
@@ -142,6 +143,7 @@ private:
 RUNTIME_TYPE_NAME(SaveSelectionScreen, "Game.SaveSelectionScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SaveSelectionScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SaveSelectionScreen);
 
 // Asks whether to keep the earlier save: true to accept.
 class SaveSelectionWarningScreen final
@@ -181,5 +183,6 @@ private:
 RUNTIME_TYPE_NAME(SaveSelectionWarningScreen, "Game.SaveSelectionWarningScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SaveSelectionWarningScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SaveSelectionWarningScreen);
 
 }  // namespace Game

@@ -283,6 +283,7 @@ void SettingsScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(SettingsScreen)
+ENGINE_COMPONENT_TYPE(SettingsScreen)
 
 void RegisterSettingsScreenComponentTypes() {
     Engine::ComponentTypes::Register<Loomwork::UI::LoomToggle>();

@@ -166,6 +166,7 @@ private:
 RUNTIME_TYPE_NAME(SettingsScreen, "Game.SettingsScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SettingsScreen);
 
 // Registers the component types of the settings screen, its language button, the language
 // screens, the social popup, the no-connection notice and the cloud save's screens with the

@@ -2,6 +2,7 @@
 
 #include "meta_screens/settings/panel_tweens.h"
 #include "meta_screens/settings/state_switch.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
@@ -91,5 +92,6 @@ void SocialSubscriptionPopup::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(SocialSubscriptionPopup)
+ENGINE_COMPONENT_TYPE(SocialSubscriptionPopup)
 
 }  // namespace Game

@@ -105,5 +105,6 @@ private:
 RUNTIME_TYPE_NAME(SocialSubscriptionPopup, "Game.SocialSubscriptionPopup");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SocialSubscriptionPopup);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(SocialSubscriptionPopup);
 
 }  // namespace Game

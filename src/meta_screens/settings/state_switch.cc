@@ -1,6 +1,7 @@
 #include "meta_screens/settings/state_switch.h"
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
@@ -13,5 +14,6 @@ void StateSwitch::SetState(bool active) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(StateSwitch)
+ENGINE_COMPONENT_TYPE(StateSwitch)
 
 }  // namespace Game

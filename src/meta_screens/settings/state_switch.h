@@ -34,5 +34,6 @@ private:
 RUNTIME_TYPE_NAME(StateSwitch, "Game.StateSwitch");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StateSwitch);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(StateSwitch);
 
 }  // namespace Game

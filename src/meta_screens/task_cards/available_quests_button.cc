@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "meta_screens/task_cards/show_available_quests_action.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
@@ -33,5 +34,6 @@ void AvailableQuestsButton::ShowAvailableQuests(bool shouldShowOnExit) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(AvailableQuestsButton)
+ENGINE_COMPONENT_TYPE(AvailableQuestsButton)
 
 }  // namespace Game

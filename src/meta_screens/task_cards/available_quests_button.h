@@ -44,5 +44,6 @@ RUNTIME_TYPE_NAME(AvailableQuestsButton, "AvailableQuestsButton")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AvailableQuestsButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(AvailableQuestsButton);
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "meta_screens/task_cards/quest_card_tutorial_screen.h"
 
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
@@ -59,5 +60,6 @@ void QuestCardTutorialScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(QuestCardTutorialScreen)
+ENGINE_COMPONENT_TYPE(QuestCardTutorialScreen)
 
 }  // namespace Game

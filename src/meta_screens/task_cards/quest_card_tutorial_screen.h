@@ -52,5 +52,6 @@ RUNTIME_TYPE_NAME(QuestCardTutorialScreen, "Game.QuestCardTutorialScreen");
 
 // The conversions of the screen's fields compile once, in quest_card_tutorial_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(QuestCardTutorialScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(QuestCardTutorialScreen);
 
 }  // namespace Game

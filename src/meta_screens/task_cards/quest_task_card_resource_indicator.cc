@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/framework/aa_notation_number_formatter.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/image.h"
@@ -36,5 +37,6 @@ void QuestTaskCardResourceIndicator::UpdateAmount(int amount) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(QuestTaskCardResourceIndicator)
+ENGINE_COMPONENT_TYPE(QuestTaskCardResourceIndicator)
 
 }  // namespace Game

@@ -46,5 +46,6 @@ RUNTIME_TYPE_NAME(QuestTaskCardResourceIndicator, "QuestTaskCardResourceIndicato
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(QuestTaskCardResourceIndicator);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(QuestTaskCardResourceIndicator);
 
 }  // namespace Game

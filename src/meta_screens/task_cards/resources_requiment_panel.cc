@@ -7,6 +7,7 @@
 #include "meta_screens/task_cards/quest_task_card_resource_indicator.h"
 #include "missions/conditions/receiver_purchase_mission_conditions.h"
 #include "missions/story/island_resource_receiver.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -206,5 +207,6 @@ void ResourcesRequimentPanel::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ResourcesRequimentPanel)
+ENGINE_COMPONENT_TYPE(ResourcesRequimentPanel)
 
 }  // namespace Game

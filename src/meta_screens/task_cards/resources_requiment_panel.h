@@ -90,5 +90,6 @@ RUNTIME_TYPE_NAME(ResourcesRequimentPanel, "ResourcesRequimentPanel")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourcesRequimentPanel);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourcesRequimentPanel);
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "meta_screens/task_cards/resources_requiment_panel.h"
 #include "meta_screens/task_cards/task_card_settings.h"
 #include "platform/engine/color.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -375,5 +376,6 @@ void TaskCard::UpdateTaskColorSet(TaskCardStateType state) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(TaskCard)
+ENGINE_COMPONENT_TYPE(TaskCard)
 
 }  // namespace Game

@@ -133,5 +133,6 @@ RUNTIME_TYPE_NAME(TaskCard, "TaskCard")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TaskCard);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TaskCard);
 
 }  // namespace Game

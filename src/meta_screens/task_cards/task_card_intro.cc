@@ -8,6 +8,7 @@
 #include "hud/ui_progress_bar.h"
 #include "meta_screens/task_cards/task_card_base.h"
 #include "missions/story/task_card_data.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -123,5 +124,6 @@ void TaskCardIntro::ShowCardTutorial() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(TaskCardIntro)
+ENGINE_COMPONENT_TYPE(TaskCardIntro)
 
 }  // namespace Game

@@ -102,5 +102,6 @@ RUNTIME_TYPE_NAME(TaskCardIntro, "TaskCardIntro")
 
 // The conversions of the card's fields compile once, in task_card_intro.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TaskCardIntro);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TaskCardIntro);
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "meta_screens/task_cards/task_card_screen_button.h"
 #include "meta_screens/task_cards/task_cards_handler.h"
 #include "missions/story/task_card_data.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -314,5 +315,6 @@ void TaskCardScreen::AnimateOut(std::function<void()> then) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(TaskCardScreen)
+ENGINE_COMPONENT_TYPE(TaskCardScreen)
 
 }  // namespace Game

@@ -105,5 +105,6 @@ RUNTIME_TYPE_NAME(TaskCardScreen, "Game.TaskCardScreen");
 
 // The conversions of the screen's fields compile once, in task_card_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TaskCardScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TaskCardScreen);
 
 }  // namespace Game

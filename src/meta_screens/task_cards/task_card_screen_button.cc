@@ -6,6 +6,7 @@
 #include "hud/ui_progress_bar.h"
 #include "meta_screens/task_cards/task_card_settings.h"
 #include "platform/engine/color.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/graphic.h"
@@ -78,5 +79,6 @@ bool TaskCardScreenButton::IsShowTargetButtonShown() const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(TaskCardScreenButton)
+ENGINE_COMPONENT_TYPE(TaskCardScreenButton)
 
 }  // namespace Game

@@ -68,5 +68,6 @@ RUNTIME_TYPE_NAME(TaskCardScreenButton, "Game.TaskCardScreenButton")
 
 // The conversions of the row's fields compile once, in task_card_screen_button.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TaskCardScreenButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TaskCardScreenButton);
 
 }  // namespace Game

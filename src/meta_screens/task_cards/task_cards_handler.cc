@@ -8,6 +8,7 @@
 #include "meta_screens/task_cards/quest_card_tutorial_screen.h"
 #include "meta_screens/task_cards/task_card.h"
 #include "meta_screens/task_cards/task_card_screen.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -351,5 +352,6 @@ float TaskCardsHandler::TryShowTaskCardTutorials(float delay, float shift) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(TaskCardsHandler)
+ENGINE_COMPONENT_TYPE(TaskCardsHandler)
 
 }  // namespace Game

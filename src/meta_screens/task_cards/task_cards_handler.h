@@ -152,5 +152,6 @@ RUNTIME_TYPE_NAME(TaskCardsHandler, "TaskCardsHandler")
 
 // The conversions of the component's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TaskCardsHandler);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(TaskCardsHandler);
 
 }  // namespace Game

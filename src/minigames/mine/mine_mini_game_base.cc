@@ -15,6 +15,7 @@
 #include "minigames/mine/mine_mini_game_screens.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/minigame_click_tutorial.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -496,5 +497,6 @@ Engine::Routine MineMiniGameBase::RegenerationRoutine() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameBase)
+ENGINE_COMPONENT_TYPE(MineMiniGameBase)
 
 }  // namespace Game

@@ -193,5 +193,6 @@ private:
 
 RUNTIME_TYPE_NAME(MineMiniGameBase, "Game.MineMiniGameBase");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameBase);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameBase);
 
 }  // namespace Game

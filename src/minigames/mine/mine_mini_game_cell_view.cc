@@ -1,5 +1,6 @@
 #include "minigames/mine/mine_mini_game_cell_view.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/graphic.h"
@@ -24,5 +25,6 @@ void MineMiniGameCellView::SetState(State state) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameCellView)
+ENGINE_COMPONENT_TYPE(MineMiniGameCellView)
 
 }  // namespace Game

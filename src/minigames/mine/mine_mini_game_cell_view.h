@@ -50,5 +50,6 @@ private:
 
 RUNTIME_TYPE_NAME(MineMiniGameCellView, "Game.MineMiniGameCellView");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameCellView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameCellView);
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "hud/ui_animation_extensions.h"
 #include "missions/guidance/not_enough.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
@@ -189,6 +190,8 @@ void MineMiniGameRoyalChestScreen::OnLoaded(const GameSettings::SpecialContentCh
 }
 
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameLockedChestScreen)
+ENGINE_COMPONENT_TYPE(MineMiniGameLockedChestScreen)
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameRoyalChestScreen)
+ENGINE_COMPONENT_TYPE(MineMiniGameRoyalChestScreen)
 
 }  // namespace Game

@@ -139,6 +139,7 @@ private:
 
 RUNTIME_TYPE_NAME(MineMiniGameLockedChestScreen, "Game.MineMiniGameLockedChestScreen");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameLockedChestScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameLockedChestScreen);
 
 class MineMiniGameRoyalChestScreen final : public MineChestScreen<MineMiniGameRoyalChestScreen> {
 protected:
@@ -148,6 +149,7 @@ protected:
 
 RUNTIME_TYPE_NAME(MineMiniGameRoyalChestScreen, "Game.MineMiniGameRoyalChestScreen");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameRoyalChestScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameRoyalChestScreen);
 
 // The shared parts compile once, in mine_mini_game_chest_screens.cc.
 extern template class MineChestScreen<MineMiniGameLockedChestScreen>;

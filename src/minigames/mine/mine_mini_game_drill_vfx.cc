@@ -1,6 +1,7 @@
 #include "minigames/mine/mine_mini_game_drill_vfx.h"
 
 #include "platform/engine/animator.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -68,5 +69,6 @@ Engine::Routine MineMiniGameDrillVfx::DrillRoutine(int x, MineMiniGame::CellSele
 }
 
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameDrillVfx)
+ENGINE_COMPONENT_TYPE(MineMiniGameDrillVfx)
 
 }  // namespace Game

@@ -59,5 +59,6 @@ private:
 RUNTIME_TYPE_NAME(MineMiniGameDrillVfx, "Game.MineMiniGameDrillVfx");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameDrillVfx);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameDrillVfx);
 
 }  // namespace Game

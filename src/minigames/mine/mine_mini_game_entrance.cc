@@ -9,6 +9,7 @@
 #include "game/play/game_session.h"
 #include "minigames/mine/mine_mini_game_feedbacks.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -196,5 +197,6 @@ void MineMiniGameEntrance::Enter() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameEntrance)
+ENGINE_COMPONENT_TYPE(MineMiniGameEntrance)
 
 }  // namespace Game

@@ -102,5 +102,6 @@ private:
 
 RUNTIME_TYPE_NAME(MineMiniGameEntrance, "Game.MineMiniGameEntrance");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameEntrance);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameEntrance);
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "minigames/mine/mine_mini_game_screens.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_mini_game_vfx.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -630,5 +631,6 @@ void MineMiniGameField::CollectTopRow() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameField)
+ENGINE_COMPONENT_TYPE(MineMiniGameField)
 
 }  // namespace Game

@@ -184,5 +184,6 @@ private:
 
 RUNTIME_TYPE_NAME(MineMiniGameField, "Game.MineMiniGameField");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameField);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameField);
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "minigames/mine/mine_mini_game_feedbacks.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_vfx.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
@@ -247,5 +248,6 @@ Engine::Routine MineMiniGameFieldView::JumpLineRoutine(int x, float radius, floa
 }
 
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameFieldView)
+ENGINE_COMPONENT_TYPE(MineMiniGameFieldView)
 
 }  // namespace Game

@@ -120,5 +120,6 @@ private:
 RUNTIME_TYPE_NAME(MineMiniGameFieldView, "Game.MineMiniGameFieldView");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameFieldView);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameFieldView);
 
 }  // namespace Game

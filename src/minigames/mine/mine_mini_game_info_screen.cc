@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -177,5 +178,6 @@ void MineMiniGameInfoScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameInfoScreen)
+ENGINE_COMPONENT_TYPE(MineMiniGameInfoScreen)
 
 }  // namespace Game

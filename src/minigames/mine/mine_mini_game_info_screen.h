@@ -113,5 +113,6 @@ private:
 
 RUNTIME_TYPE_NAME(MineMiniGameInfoScreen, "Game.MineMiniGameInfoScreen");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameInfoScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameInfoScreen);
 
 }  // namespace Game

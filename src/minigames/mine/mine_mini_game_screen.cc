@@ -4,6 +4,7 @@
 
 #include "game/play/session_screen_services.h"
 #include "minigames/mine/mine_mini_game_base.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/sequence.h"
@@ -123,5 +124,6 @@ void MineMiniGameScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameScreen)
+ENGINE_COMPONENT_TYPE(MineMiniGameScreen)
 
 }  // namespace Game

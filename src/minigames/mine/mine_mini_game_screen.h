@@ -70,5 +70,6 @@ private:
 
 RUNTIME_TYPE_NAME(MineMiniGameScreen, "Game.MineMiniGameScreen");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameScreen);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "minigames/mine/mine_mini_game_mode.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
@@ -185,5 +186,6 @@ void MineMiniGameToolButton::OnPointerUp(const Engine::UI::PointerEventData& eve
 }
 
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameToolButton)
+ENGINE_COMPONENT_TYPE(MineMiniGameToolButton)
 
 }  // namespace Game

@@ -130,5 +130,6 @@ private:
 RUNTIME_TYPE_NAME(MineMiniGameToolButton, "Game.MineMiniGameToolButton");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameToolButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameToolButton);
 
 }  // namespace Game

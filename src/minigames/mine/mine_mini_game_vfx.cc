@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
@@ -60,5 +61,6 @@ void MineMiniGameVfx::Destroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameVfx)
+ENGINE_COMPONENT_TYPE(MineMiniGameVfx)
 
 }  // namespace Game

@@ -105,5 +105,6 @@ class MineMiniGameVfxFactory final
 RUNTIME_TYPE_NAME(MineMiniGameVfxFactory, "Game.MineMiniGameVfxFactory");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameVfx);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameVfx);
 
 }  // namespace Game

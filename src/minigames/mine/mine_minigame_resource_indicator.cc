@@ -1,5 +1,6 @@
 #include "minigames/mine/mine_minigame_resource_indicator.h"
 
+#include "platform/engine/component_types.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
 
@@ -24,5 +25,6 @@ bool MineMinigameResourceIndicator::FollowsStorageLimit() const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MineMinigameResourceIndicator)
+ENGINE_COMPONENT_TYPE(MineMinigameResourceIndicator)
 
 }  // namespace Game

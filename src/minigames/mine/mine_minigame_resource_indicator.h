@@ -18,5 +18,6 @@ protected:
 
 RUNTIME_TYPE_NAME(MineMinigameResourceIndicator, "Game.MineMinigameResourceIndicator");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMinigameResourceIndicator);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMinigameResourceIndicator);
 
 }  // namespace Game

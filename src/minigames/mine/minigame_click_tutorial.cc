@@ -1,5 +1,6 @@
 #include "minigames/mine/minigame_click_tutorial.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
@@ -72,5 +73,6 @@ void MinigameClickTutorial::UpdatePosition() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MinigameClickTutorial)
+ENGINE_COMPONENT_TYPE(MinigameClickTutorial)
 
 }  // namespace Game

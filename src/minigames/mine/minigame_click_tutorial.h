@@ -82,5 +82,6 @@ private:
 
 RUNTIME_TYPE_NAME(MinigameClickTutorial, "Game.MinigameClickTutorial");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MinigameClickTutorial);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MinigameClickTutorial);
 
 }  // namespace Game

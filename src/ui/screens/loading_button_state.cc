@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 
@@ -23,5 +24,6 @@ void LoadingButtonState::SetState(bool isLoading) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LoadingButtonState)
+ENGINE_COMPONENT_TYPE(LoadingButtonState)
 
 }  // namespace Loomwork::UI

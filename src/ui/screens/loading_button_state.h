@@ -54,5 +54,6 @@ private:
 RUNTIME_TYPE_NAME(LoadingButtonState, "Loomwork.UI.LoadingButtonState")
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LoadingButtonState);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LoadingButtonState);
 
 }  // namespace Loomwork::UI

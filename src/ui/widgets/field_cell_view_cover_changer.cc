@@ -1,5 +1,6 @@
 #include "ui/widgets/field_cell_view_cover_changer.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
@@ -13,5 +14,6 @@ void FieldCellViewCoverChanger::Awake() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(FieldCellViewCoverChanger)
+ENGINE_COMPONENT_TYPE(FieldCellViewCoverChanger)
 
 }  // namespace Loomwork::UI

@@ -46,5 +46,6 @@ private:
 
 RUNTIME_TYPE_NAME(FieldCellViewCoverChanger, "Loomwork.UI.FieldCellViewCoverChanger")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FieldCellViewCoverChanger);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(FieldCellViewCoverChanger);
 
 }  // namespace Loomwork::UI

@@ -3,6 +3,7 @@
 #include "extensions/sound/audio_service.h"
 #include "extensions/sound/haptic_service.h"
 #include "host/framework/audio_library.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 
@@ -59,5 +60,6 @@ void LoomButton::OnPointerClick(const Engine::UI::PointerEventData& eventData) {
 }
 
 RUNTIME_TYPE_KEY(LoomButton)
+ENGINE_COMPONENT_TYPE(LoomButton)
 
 }  // namespace Loomwork::UI

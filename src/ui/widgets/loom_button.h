@@ -84,5 +84,6 @@ private:
 RUNTIME_TYPE_NAME(LoomButton, "Loomwork.UI.LoomButton")
 // Looked up by many units: its key is made once, in loom_button.cc.
 RUNTIME_TYPE_KEY_ELSEWHERE(LoomButton);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LoomButton);
 
 }  // namespace Loomwork::UI

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
@@ -103,5 +104,6 @@ void RoundedRectFillImage::OnPopulateMesh(Engine::UI::VertexHelper& builder) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(RoundedRectFillImage)
+ENGINE_COMPONENT_TYPE(RoundedRectFillImage)
 
 }  // namespace Loomwork::UI

@@ -41,5 +41,6 @@ RUNTIME_TYPE_NAME(RoundedRectFillImage, "Loomwork.UI.RoundedRectFillImage")
 
 // The conversions of RoundedRectFillImage's fields compile once, in rounded_rect_fill_image.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RoundedRectFillImage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(RoundedRectFillImage);
 
 }  // namespace Loomwork::UI

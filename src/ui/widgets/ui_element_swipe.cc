@@ -1,5 +1,6 @@
 #include "ui/widgets/ui_element_swipe.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 
 namespace Game {
@@ -25,5 +26,6 @@ void UiElementSwipe::OnEndDrag(const Engine::UI::PointerEventData& /*eventData*/
 }
 
 RUNTIME_RECORD_CONVERSIONS(UiElementSwipe)
+ENGINE_COMPONENT_TYPE(UiElementSwipe)
 
 }  // namespace Game

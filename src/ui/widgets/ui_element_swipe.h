@@ -42,5 +42,6 @@ private:
 
 RUNTIME_TYPE_NAME(UiElementSwipe, "Game.UiElementSwipe")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UiElementSwipe);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(UiElementSwipe);
 
 }  // namespace Game

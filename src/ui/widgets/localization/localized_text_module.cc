@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "ui/widgets/localization/bidirectional_text_utils.h"
 #include "ui/widgets/localization/language_settings.h"
@@ -128,6 +129,7 @@ void LocalizedTextModule::Redraw() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LocalizedTextModule)
+ENGINE_COMPONENT_TYPE(LocalizedTextModule)
 
 RUNTIME_TYPE_KEY(LocalizedTextModule)
 

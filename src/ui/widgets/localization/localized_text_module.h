@@ -69,5 +69,6 @@ RUNTIME_TYPE_NAME(LocalizedTextModule, "Loomwork.Localization.LocalizedTextModul
 RUNTIME_TYPE_KEY_ELSEWHERE(LocalizedTextModule);
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LocalizedTextModule);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LocalizedTextModule);
 
 }  // namespace Loomwork::Localization
