@@ -3390,18 +3390,52 @@ GameRunner.TheWoodcuttersStackSellsWoodOnTheNotEnoughScreen)
 GameRunner.TheMineSellsTheToolThePlayerLacks)
     # In the island's mine a new player holds no drill: tapping the drill's button opens the
     # not-enough screen with the mine's offers of drills, two for a ticket or an ad (three free
-    # uses) and five for ten gold. The ticket puts two drills into the bag, closes the screen and
+    # uses) and five for forty coins. The ticket puts two drills into the bag, closes the screen and
     # reports the purchase; the mine closes with them.
     run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/mine_tools.json"
     expect_in_order "Script: goal 12 (tap: the drill, of which a new player has none) begins" \
         "Analytics: mine_mini_game_tools_buy_show" \
         "Screen: BaseNotEnoughResourcesScreen opens." \
-        'Not enough screen: MineMiniGameToolDrill: "Out of tools?": "Get more and dig on."; rows: "Watch and take" x2 for a ticket or an ad, "3 free"; "Buy a crate" x5 for 10 Gold.' \
+        'Not enough screen: MineMiniGameToolDrill: "Out of tools?": "Get more and dig on."; rows: "Watch and take" x2 for a ticket or an ad, "3 free"; "Buy a crate" x5 for 40 Money.' \
         'Analytics: mine_mini_game_tools_buy {"mini_game_id":"mine_mini_game",' \
         "Screen: BaseNotEnoughResourcesScreen closes." \
         "Mine: the mine closes; tools: pickaxe 19, drill 2, dynamite 0."
     expect_log '"tools_type":"MineMiniGameToolDrill","amount":2,'
     expect_log 'Analytics: resource_movement {"movement":"income","resource":"MineMiniGameToolDrill","amount":2,"amount_total":0,"source":"MineMiniGameBuyToolsScreen"'
+    ;;
+GameRunner.TheMineSellsItsToolsForATicketOrTheHeadersCoins)
+    # A new player's mine holds no dynamite: its button opens the not-enough screen, whose crate
+    # of three is paid with sixty of the coins the header shows; the dynamite blasts the top rows
+    # open. The pickaxes are then spent down a shaft; the tap after the last one opens the
+    # pickaxes' not-enough screen once, whose ticket gives ten, and the digging goes on.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --analytics \
+        --script "$(dirname "$0")/testdata/mine_tools_bought.json"
+    expect_in_order "Header: level 1, 20 / 40; Money 168, Ticket 30." \
+        "Screen: MineMiniGameScreen opens." \
+        "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
+        "Script: goal 10 (tap: the dynamite, of which a new player has none) begins" \
+        "Analytics: mine_mini_game_tools_buy_show" \
+        "Screen: BaseNotEnoughResourcesScreen opens." \
+        'Not enough screen: MineMiniGameToolDynamite: "Out of tools?": "Get more and dig on."; rows: "Watch and take" x1 for a ticket or an ad, "3 free"; "Buy a crate" x3 for 60 Money.' \
+        'Analytics: mine_mini_game_tools_buy {"mini_game_id":"mine_mini_game",' \
+        "Screen: BaseNotEnoughResourcesScreen closes." \
+        "Header: level 1, 25 / 40; Money 108, Ticket 30." \
+        "Mine: the dynamite strikes (3, 1)." \
+        "Mine: cell (3, 2) (Ground) broken, gives Money 6." \
+        "Script: goal 58 (tap: dig the shaft's bottom) reached" \
+        "Script: goal 60 (tap: the last pickaxe is spent: the tap asks for more) begins" \
+        "Mine: no pickaxe left." \
+        "Screen: BaseNotEnoughResourcesScreen opens." \
+        'Not enough screen: MineMiniGameToolPickaxe: "Out of tools?": "Get more and dig on."; rows: "Watch and take" x10 for a ticket or an ad, "3 free"; "Buy a crate" x25 for 30 Money.' \
+        "Screen: BaseNotEnoughResourcesScreen closes." \
+        "Header: level 1, 25 / 40; Money 114, Ticket 29." \
+        "Mine: the pickaxe strikes (1, 6)." \
+        "Mine: the mine closes; tools: pickaxe 9, drill 0, dynamite 2."
+    expect_log '"tools_type":"MineMiniGameToolDynamite","amount":3,"price":"iap_offer",'
+    expect_log '"tools_type":"MineMiniGameToolPickaxe","amount":10,"price":"iap_offer","tools_buy":{"MineMiniGameToolDynamite":3,"MineMiniGameToolPickaxe":10},'
+    (($(grep -c "^Screen: BaseNotEnoughResourcesScreen opens." "$log") == 2)) \
+        || fail "the spent pickaxe opened the not-enough screen more than once"
+    expect_no_log "Missing ResourceIcon" "a mine tool has no icon"
     ;;
 GameRunner.TheExchangeStandsTradeGemsAndShells)
     # The hero breaks crystals at the rocks beside the exchange stands and walks into the gem
