@@ -3404,14 +3404,16 @@ GameRunner.TheMineSellsTheToolThePlayerLacks)
     expect_log 'Analytics: resource_movement {"movement":"income","resource":"MineMiniGameToolDrill","amount":2,"amount_total":0,"source":"MineMiniGameBuyToolsScreen"'
     ;;
 GameRunner.TheMineSellsItsToolsForATicketOrTheHeadersCoins)
-    # A new player's mine holds no dynamite: its button opens the not-enough screen, whose crate
-    # of three is paid with sixty of the coins the header shows; the dynamite blasts the top rows
+    # The open mine has the HUD's header drawn above it, and gives it back as it closes. A new
+    # player's mine holds no dynamite: its button opens the not-enough screen, whose crate of
+    # three is paid with sixty of the coins the header shows; the dynamite blasts the top rows
     # open. The pickaxes are then spent down a shaft; the tap after the last one opens the
     # pickaxes' not-enough screen once, whose ticket gives ten, and the digging goes on.
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --analytics \
         --script "$(dirname "$0")/testdata/mine_tools_bought.json"
     expect_in_order "Header: level 1, 20 / 40; Money 168, Ticket 30." \
         "Screen: MineMiniGameScreen opens." \
+        "Header: drawn above the open screens." \
         "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
         "Script: goal 10 (tap: the dynamite, of which a new player has none) begins" \
         "Analytics: mine_mini_game_tools_buy_show" \
@@ -3430,6 +3432,8 @@ GameRunner.TheMineSellsItsToolsForATicketOrTheHeadersCoins)
         "Screen: BaseNotEnoughResourcesScreen closes." \
         "Header: level 1, 25 / 40; Money 114, Ticket 29." \
         "Mine: the pickaxe strikes (1, 6)." \
+        "Screen: MineMiniGameScreen closes." \
+        "Header: back below the screens." \
         "Mine: the mine closes; tools: pickaxe 9, drill 0, dynamite 2."
     expect_log '"tools_type":"MineMiniGameToolDynamite","amount":3,"price":"iap_offer",'
     expect_log '"tools_type":"MineMiniGameToolPickaxe","amount":10,"price":"iap_offer","tools_buy":{"MineMiniGameToolDynamite":3,"MineMiniGameToolPickaxe":10},'
