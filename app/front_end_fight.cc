@@ -11,6 +11,7 @@
 #include "app/front_end_watchers.h"
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
+#include "level/objects/blueprint_resource.h"
 #include "level/objects/equipment_resource.h"
 #include "level/objects/resource_hole_emitter.h"
 #include "missions/quests/quest_info_screen.h"
@@ -43,6 +44,9 @@ std::string Describe(const BaseResourceEmitter::Drops& pickups) {
         }
         if (const auto* item = dynamic_cast<const EquipmentResource*>(pickup.Get())) {
             items += (items.empty() ? "" : ", ") + ("the item '" + item->ItemId() + "'");
+        } else if (const auto* blueprint = dynamic_cast<const BlueprintResource*>(pickup.Get())) {
+            items +=
+                (items.empty() ? "" : ", ") + ("the blueprint '" + blueprint->ProductId() + "'");
         } else if (const auto* resource = dynamic_cast<const IResource*>(pickup.Get())) {
             units[resource->Type()] += resource->Amount();
         }

@@ -44,6 +44,7 @@ public:
         FollowMissions();
         FollowCurrencies();
         const Engine::Ref<GameHudHeaderPanel> header = FindHeader();
+        FollowOnTop(header.Get());
         if (!header || !header->LevelBar() || !header->LevelBar()->IsInited()) {
             return;
         }
@@ -67,6 +68,16 @@ private:
         }
         const auto headers = hud->SceneObject()->GetComponentsInChildren<GameHudHeaderPanel>();
         return headers.empty() ? Engine::Ref<GameHudHeaderPanel>() : headers.front();
+    }
+
+    // The header drawn above the open screens while a screen asks for it, and back below them.
+    void FollowOnTop(const GameHudHeaderPanel* header) {
+        const bool onTop = header != nullptr && header->IsOnTop();
+        if (onTop != _onTop) {
+            _onTop = onTop;
+            _frontEnd.Show("Header",
+                           onTop ? "drawn above the open screens." : "back below the screens.");
+        }
     }
 
     // The HUD's hero bar while it shows.
@@ -148,6 +159,7 @@ private:
     Runtime::ScopedSubscription _currencyChanged;
     bool _pending = true;
     int _still = 0;
+    bool _onTop = false;
     std::string _homeBar;
 };
 

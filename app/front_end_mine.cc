@@ -13,6 +13,7 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "island_screens/research_lab_screen.h"
 #include "minigames/mine/mine_mini_game_base.h"
 #include "minigames/mine/mine_mini_game_chest_screens.h"
 #include "minigames/mine/mine_mini_game_entrance.h"
@@ -28,6 +29,7 @@
 #include "save/resource_storage_area.h"
 #include "save/resource_storage_container.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
 
@@ -39,6 +41,9 @@ struct MineSeen {
     Engine::Ref<MineMiniGameEntrance> entrance;
     Runtime::ScopedSubscription opened;
     bool button = false;
+    bool arrow = false;
+    bool key = false;
+    Engine::Ref<ResearchLabBlueprintPurchasingPreviewScreen> preview;
     Engine::Ref<MineMiniGameBase> mine;
     // The distance bar's text as last printed.
     std::string progress;
@@ -220,6 +225,30 @@ void LookAtTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
     if (button != seen.button) {
         seen.button = button;
         frontEnd.Show(kMine, button ? "the enter button shows." : "the enter button goes.");
+    }
+    const bool arrow = entrance && entrance->HasHintArrow();
+    if (arrow != seen.arrow) {
+        seen.arrow = arrow;
+        frontEnd.Show(kMine,
+                      arrow ? "a hint arrow points at the gate." : "the gate's hint arrow goes.");
+    }
+    const bool key = MineMiniGameEntrance::PlayerHasKey();
+    if (key != seen.key) {
+        seen.key = key;
+        frontEnd.Show(kMine, key ? "the player holds the mine's key." : "the player holds no key.");
+    }
+    // The research lab's celebration of a found key, with its text.
+    const auto preview =
+        Loomwork::UI::UIScreenLayout::FindScreen<ResearchLabBlueprintPurchasingPreviewScreen>();
+    if (!preview) {
+        seen.preview = nullptr;
+    } else if (preview.Get() != seen.preview.Get() && !preview->DescriptionKey().empty()) {
+        seen.preview = preview;
+        frontEnd.Show(
+            kMine, "the preview reads \""
+                       + Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+                           preview->DescriptionKey())
+                       + "\".");
     }
     const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<MineMiniGameScreen>();
     const Engine::Ref<MineMiniGameBase> mine = screen ? screen->MineBase() : nullptr;

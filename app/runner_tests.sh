@@ -340,18 +340,21 @@ GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
     ;;
 GameRunner.DigsTheHoleAndOpensAnArenaChest)
     # The arena's holes, dug by the hero standing at them: a fresh save's first hole gives the
-    # first inventory item, which the hero takes, the next one a starter fossil; an hour later both
-    # have grown back and give two more of the starter fossils, the item only once per save.
+    # first inventory item, which the hero takes, the next one the mine's key (the mine is not
+    # bought yet); an hour later both have grown back and give two of the starter fossils, the
+    # item and the key only once per save.
     drops=(--script "$(dirname "$0")/testdata/drops.json")
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z "${drops[@]}"
-    expect_log "Drops: the hole gives the item 'leaf_cap'."
-    (($(grep -c "^Drops: the hole gives [0-9]" "$log") == 1)) || fail "not one weighted drop"
+    expect_in_order "Drops: the hole gives the item 'leaf_cap'." \
+        "Drops: the hole gives the blueprint 'MineMiniGameUnlock'."
+    (($(grep -c "^Drops: the hole gives [0-9]" "$log") == 0)) || fail "a weighted drop beside the key"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_isFirstEquippedItemWasSpawned": true'
     grep -A3 '"_inventory": \[' "$log" | grep -qF '"_id": "leaf_cap"' || fail "the inventory lacks the item"
     run_game --data "$data" --seed 2 --start-time 2027-01-01T01:00:00Z "${drops[@]}"
     (($(grep -c "^Drops: the hole gives [0-9]" "$log") == 2)) || fail "not two weighted drops"
     ! grep -qF "the item '" "$log" || fail "the first item was given again"
+    ! grep -qF "the blueprint '" "$log" || fail "the mine's key was given again"
     ;;
 GameRunner.RunsTheSawmillAndCreditsTheTimeAway)
     # The hero fells two trees of the grove, takes the first stone of the workshops' stone mine
@@ -2813,7 +2816,8 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
     ;;
 GameRunner.TheHeroCollectsAPickupSetDroppedBesideIt)
     # What a hole gives falls beside the hero as pickups; standing there, the hero's pick-up zone
-    # takes every one into the player's bag, on every run. The save keeps the player's storage.
+    # takes every one into the player's bag, on every run after the first, whose holes give the
+    # first item and the mine's key. The save keeps the player's storage.
     drops=(--script "$(dirname "$0")/testdata/drops.json")
     # The bag's count of a resource at the end of a goal (0 when it holds none).
     bag_of() {
@@ -2821,7 +2825,8 @@ GameRunner.TheHeroCollectsAPickupSetDroppedBesideIt)
         count=$(sed -n "s/^Script: goal $1 .* reached at .*the bag holds .*\b$2 \([0-9]*\).*/\1/p" "$log")
         echo "${count:-0}"
     }
-    for start in 2027-01-01T00:00:00Z 2027-01-01T01:00:00Z; do
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z "${drops[@]}"
+    for start in 2027-01-01T01:00:00Z 2027-01-01T02:00:00Z; do
         run_game --data "$data" --seed 1 --start-time "$start" "${drops[@]}"
         # Whatever the seeded draw gave last for the bag (Money goes to the wallet), with the
         # goal that dug it.
@@ -3390,18 +3395,81 @@ GameRunner.TheWoodcuttersStackSellsWoodOnTheNotEnoughScreen)
 GameRunner.TheMineSellsTheToolThePlayerLacks)
     # In the island's mine a new player holds no drill: tapping the drill's button opens the
     # not-enough screen with the mine's offers of drills, two for a ticket or an ad (three free
-    # uses) and five for ten gold. The ticket puts two drills into the bag, closes the screen and
+    # uses) and five for forty coins. The ticket puts two drills into the bag, closes the screen and
     # reports the purchase; the mine closes with them.
     run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/mine_tools.json"
     expect_in_order "Script: goal 12 (tap: the drill, of which a new player has none) begins" \
         "Analytics: mine_mini_game_tools_buy_show" \
         "Screen: BaseNotEnoughResourcesScreen opens." \
-        'Not enough screen: MineMiniGameToolDrill: "Out of tools?": "Get more and dig on."; rows: "Watch and take" x2 for a ticket or an ad, "3 free"; "Buy a crate" x5 for 10 Gold.' \
+        'Not enough screen: MineMiniGameToolDrill: "Out of tools?": "Get more and dig on."; rows: "Watch and take" x2 for a ticket or an ad, "3 free"; "Buy a crate" x5 for 40 Money.' \
         'Analytics: mine_mini_game_tools_buy {"mini_game_id":"mine_mini_game",' \
         "Screen: BaseNotEnoughResourcesScreen closes." \
         "Mine: the mine closes; tools: pickaxe 19, drill 2, dynamite 0."
     expect_log '"tools_type":"MineMiniGameToolDrill","amount":2,'
     expect_log 'Analytics: resource_movement {"movement":"income","resource":"MineMiniGameToolDrill","amount":2,"amount_total":0,"source":"MineMiniGameBuyToolsScreen"'
+    ;;
+GameRunner.TheMineSellsItsToolsForATicketOrTheHeadersCoins)
+    # The open mine has the HUD's header drawn above it, and gives it back as it closes. A new
+    # player's mine holds no dynamite: its button opens the not-enough screen, whose crate of
+    # three is paid with sixty of the coins the header shows; the dynamite blasts the top rows
+    # open. The pickaxes are then spent down a shaft; the tap after the last one opens the
+    # pickaxes' not-enough screen once, whose ticket gives ten, and the digging goes on.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --analytics \
+        --script "$(dirname "$0")/testdata/mine_tools_bought.json"
+    expect_in_order "Header: level 1, 20 / 40; Money 168, Ticket 30." \
+        "Screen: MineMiniGameScreen opens." \
+        "Header: drawn above the open screens." \
+        "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
+        "Script: goal 10 (tap: the dynamite, of which a new player has none) begins" \
+        "Analytics: mine_mini_game_tools_buy_show" \
+        "Screen: BaseNotEnoughResourcesScreen opens." \
+        'Not enough screen: MineMiniGameToolDynamite: "Out of tools?": "Get more and dig on."; rows: "Watch and take" x1 for a ticket or an ad, "3 free"; "Buy a crate" x3 for 60 Money.' \
+        'Analytics: mine_mini_game_tools_buy {"mini_game_id":"mine_mini_game",' \
+        "Screen: BaseNotEnoughResourcesScreen closes." \
+        "Header: level 1, 25 / 40; Money 108, Ticket 30." \
+        "Mine: the dynamite strikes (3, 1)." \
+        "Mine: cell (3, 2) (Ground) broken, gives Money 6." \
+        "Script: goal 58 (tap: dig the shaft's bottom) reached" \
+        "Script: goal 60 (tap: the last pickaxe is spent: the tap asks for more) begins" \
+        "Mine: no pickaxe left." \
+        "Screen: BaseNotEnoughResourcesScreen opens." \
+        'Not enough screen: MineMiniGameToolPickaxe: "Out of tools?": "Get more and dig on."; rows: "Watch and take" x10 for a ticket or an ad, "3 free"; "Buy a crate" x25 for 30 Money.' \
+        "Screen: BaseNotEnoughResourcesScreen closes." \
+        "Header: level 1, 25 / 40; Money 114, Ticket 29." \
+        "Mine: the pickaxe strikes (1, 6)." \
+        "Screen: MineMiniGameScreen closes." \
+        "Header: back below the screens." \
+        "Mine: the mine closes; tools: pickaxe 9, drill 0, dynamite 2."
+    expect_log '"tools_type":"MineMiniGameToolDynamite","amount":3,"price":"iap_offer",'
+    expect_log '"tools_type":"MineMiniGameToolPickaxe","amount":10,"price":"iap_offer","tools_buy":{"MineMiniGameToolDynamite":3,"MineMiniGameToolPickaxe":10},'
+    (($(grep -c "^Screen: BaseNotEnoughResourcesScreen opens." "$log") == 2)) \
+        || fail "the spent pickaxe opened the not-enough screen more than once"
+    expect_no_log "Missing ResourceIcon" "a mine tool has no icon"
+    ;;
+GameRunner.TheDigSiteGivesTheMinesKeyWhichShowsTheWayToTheMine)
+    # Before the mine is bought its key lies in the museum's dig site: the first hole gives the
+    # save's first item, the second the key, which the hero picks up. The research lab's
+    # celebration says what it is, the camera looks at the mine's gate and an arrow stays over
+    # it. With the key held the next hole gives a fossil. The gate bought, the arrow goes.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/mine_key.json"
+    expect_in_order "Mine: the gate stands shut." \
+        "Drops: the hole gives the item 'leaf_cap'." \
+        "Drops: the hole gives the blueprint 'MineMiniGameUnlock'." \
+        "Research lab: the hero picks up the blueprint of 'MineMiniGameUnlock'." \
+        "Mine: the player holds the mine's key." \
+        "Screen: ResearchLabBlueprintPurchasingPreviewScreen opens." \
+        "Mine: the preview reads \"The mine's key! Its gate waits for you.\"." \
+        "Screen: ResearchLabBlueprintPurchasingPreviewScreen closes." \
+        "Camera: a focus flies to a point of interest." \
+        "Mine: a hint arrow points at the gate." \
+        "Drops: the hole gives 1 Fossil" \
+        "Building site: 'MineMiniGameUnlockPurchase' is bought" \
+        "Mine: the gate opens." \
+        "Mine: the gate's hint arrow goes."
+    (($(grep -c "^Drops: the hole gives the blueprint" "$log") == 1)) || fail "the key dropped twice"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_purchasedProductBlueprints": [' '"MineMiniGameUnlock"'
     ;;
 GameRunner.TheExchangeStandsTradeGemsAndShells)
     # The hero breaks crystals at the rocks beside the exchange stands and walks into the gem
@@ -5469,7 +5537,8 @@ GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
     (($(grep -c '^Analytics: fossil_recycler_chest_taken' "$log") == 1)) || fail "not one chest given"
     # The way to the dig site passes the villager, whose talk the player taps through.
     expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
-    expect_log "Script: 4 screens opened, every one closed."
+    # The mine's gate bought first (so that the dig site holds no key) levels the island up.
+    expect_log "Script: 5 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_distance": 5'
     ;;
@@ -5522,7 +5591,8 @@ GameRunner.TheFirstMonumentIsCraftedRaisedAndUpgraded)
         grep -qE "\"outcome\",\"resource\":\"$spent,\"amount_total\":[0-9]+,\"source\":\"monument_blueprint_craft\"" "$log" \
             || fail "the crafting did not take $spent"
     done
-    expect_log "Script: 5 screens opened, every one closed."
+    # The mine's gate bought first (so that the dig site holds no key) levels the island up.
+    expect_log "Script: 6 screens opened, every one closed."
     ;;
 GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # On the server's 1 March the spring event is on: it needs no content and no store, so it

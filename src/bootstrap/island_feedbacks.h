@@ -19,7 +19,8 @@ public:
                             std::function<void()> closed) override;
     // The live event's enemy and boss drops (island_game_events_controller.cc).
     std::vector<ResourceType> GetEnemyEventResources(AIEnemyClass enemyClass) override;
-    // The mine's entrance (island_mine_answers.cc).
+    // The mine's entrance and its key (island_mine_answers.cc).
+    bool IsMineKeyWanted() override;
     void FocusMineEntrance() override;
 };
 

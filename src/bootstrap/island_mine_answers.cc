@@ -43,9 +43,20 @@ bool IslandSaveServices::IsMineMiniGameAvailable() const {
     return GameSettings::Get().GetMineMiniGameSettings().IsMineMiniGameAvailable();
 }
 
+bool IslandDropServices::IsMineKeyWanted() {
+    return MineMiniGameEntrance::Instance() && MineMiniGameEntrance::IsAvailable()
+           && !MineMiniGameEntrance::IsPurchased() && !MineMiniGameEntrance::PlayerHasKey();
+}
+
 void IslandDropServices::FocusMineEntrance() {
     if (const Engine::Ref<MineMiniGameEntrance>& entrance = MineMiniGameEntrance::Instance()) {
-        entrance->Focus({}, {});
+        entrance->Focus(
+            [entrance = Engine::Ref<MineMiniGameEntrance>(entrance)] {
+                if (entrance) {
+                    entrance->ShowHintArrow();
+                }
+            },
+            {});
     }
 }
 

@@ -14,6 +14,7 @@
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_sections.h"
 #include "settings/mine_pass_settings.h"
+#include "settings/not_enough_screen_settings.h"
 #include "settings/pass_settings.h"
 #include "settings/resource_collector_settings.h"
 #include "settings/resource_emitter_settings.h"
@@ -561,6 +562,25 @@ TEST_F(BuiltInSettingsTest, TheIslandsMineAndLotteryCanBePlayed) {
                         [&group](const auto& entry) { return entry.Name() == group.Name(); }))
             << group.Name();
     }
+    // A tool the player runs out of is sold on its not-enough screen for an ad or a ticket and
+    // for coins, and shows its icon there.
+    Runtime::ConsoleCapture console;
+    for (ResourceType tool :
+         {ResourceType::MineMiniGameToolPickaxe, ResourceType::MineMiniGameToolDrill,
+          ResourceType::MineMiniGameToolDynamite}) {
+        SCOPED_TRACE(Runtime::EnumName(tool));
+        const std::vector<ResourceItemExchangeRate>* rates = mines.GetToolExhcangeRates(tool);
+        ASSERT_NE(rates, nullptr);
+        EXPECT_TRUE(std::any_of(rates->begin(), rates->end(), [](const auto& rate) {
+            return rate.IsByReward() && rate.ReceivedResourceCount() > 0;
+        }));
+        EXPECT_TRUE(std::any_of(rates->begin(), rates->end(), [](const auto& rate) {
+            return !rate.IsByReward() && rate.Price().Type() == ResourceType::Money
+                   && rate.Price().Value() > 0 && rate.ReceivedResourceCount() > 0;
+        }));
+        EXPECT_NE(settings->GetResourceIcon(tool), nullptr);
+    }
+    EXPECT_THAT(console.Messages(), ::testing::IsEmpty());
     EXPECT_NE(settings->GetLotterySettings().GetLotteryRewardPreset("any event"), nullptr);
 }
 

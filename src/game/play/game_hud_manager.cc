@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/play/game_manager_services.h"
+#include "game/play/hud_header_on_top.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "hud/flying_currency_fx.h"
 #include "platform/engine/component_types.h"
@@ -62,6 +63,32 @@ void GameHudManager::Awake() {
             [] { GameManagerServices::Current().OpenSettingsScreen(SettingsScreenMode::Pause); });
     connect(_mailButton, [] { GameManagerServices::Current().OpenMailScreen(); });
     RefreshSettingsButtons();
+}
+
+HudHeaderOnTop* GameHudManager::FindHeader() const {
+    for (const auto& component : SceneObject()->GetComponentsInChildren<Engine::Component>(true)) {
+        if (auto* header = dynamic_cast<HudHeaderOnTop*>(component.Get())) {
+            return header;
+        }
+    }
+    return nullptr;
+}
+
+int GameHudManager::GetHeaderOnTopSorting() const {
+    const HudHeaderOnTop* header = FindHeader();
+    return header != nullptr ? header->OnTopSorting() : 0;
+}
+
+void GameHudManager::SetHeaderOnTop(bool onTop, const Engine::Ref<Engine::Object>& locker) {
+    if (HudHeaderOnTop* header = FindHeader()) {
+        header->SetOnTop(onTop, locker);
+    }
+}
+
+void SetHudHeaderOnTop(bool onTop, const Engine::Ref<Engine::Object>& locker) {
+    if (const Engine::Ref<GameHudManager> hud = GameHudManager::Instance()) {
+        hud->SetHeaderOnTop(onTop, locker);
+    }
 }
 
 void GameHudManager::OnDestroy() {

@@ -25,6 +25,8 @@
 
 namespace Game {
 
+class HudHeaderOnTop;
+
 class GameHudManager : public Loomwork::UI::HudManager {
 public:
     // The counter time callers give SetCurrencyWithFx.
@@ -86,6 +88,11 @@ public:
 
     void SetSettingsButtonMode(SettingsScreenMode mode);
 
+    // The header's on-top order, 0 without a header.
+    [[nodiscard]] int GetHeaderOnTopSorting() const;
+    // `locker` (as a rule a screen) wants the header above the open screens, or no longer.
+    void SetHeaderOnTop(bool onTop, const Engine::Ref<Engine::Object>& locker);
+
     // What the scene sets, before the HUD wakes.
     struct GameParts {
         Engine::Ref<Loomwork::UI::LoomButton> mailButton;
@@ -121,6 +128,8 @@ protected:
 
 private:
     void RefreshSettingsButtons();
+    // The header among the HUD's children, inactive ones included; null without one.
+    HudHeaderOnTop* FindHeader() const;
 
     Engine::Ref<Loomwork::UI::LoomButton> _mailButton;
     Engine::Ref<Loomwork::UI::LoomButton> _menuPopupButton;

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/play/gameplay_save_services.h"
+#include "game/play/hud_header_on_top.h"
 #include "platform/engine/random.h"
 #include "platform/engine/random_test_support.h"
 #include "platform/engine/scene_object.h"
@@ -275,6 +277,35 @@ TEST_F(GameHudManagerTest, TheSplashShowsAFailureInItsErrorLineUntilItIsCleared)
     StepFrames(3, 0.1f);
     EXPECT_FALSE(error->ActiveSelf());
     EXPECT_EQ(_splash->Exception(), nullptr);
+}
+
+// A header as the HUD widgets give one: it records what it is asked.
+class RecordingHeader final : public Engine::Component, public HudHeaderOnTop {
+public:
+    int OnTopSorting() const override { return 50; }
+
+    void SetOnTop(bool onTop, const Engine::Ref<Engine::Object>& locker) override {
+        requests.emplace_back(onTop, locker.Get());
+    }
+
+    std::vector<std::pair<bool, const Engine::Object*>> requests;
+};
+
+TEST_F(GameHudManagerTest, ScreensAskTheHeaderAmongTheHudsChildrenToBeOnTop) {
+    const auto screen = Engine::SceneObject::Create("Screen");
+    // Without a header the requests go nowhere.
+    SetHudHeaderOnTop(true, screen);
+    EXPECT_EQ(_hud->GetHeaderOnTopSorting(), 0);
+
+    auto headerObject = Engine::SceneObject::Create("Header", _hud->Transform());
+    headerObject->SetActive(false);  // found while hidden too
+    const auto header = headerObject->AddComponent<RecordingHeader>();
+    EXPECT_EQ(_hud->GetHeaderOnTopSorting(), 50);
+    SetHudHeaderOnTop(true, screen);
+    _hud->SetHeaderOnTop(false, screen);
+    using Request = std::pair<bool, const Engine::Object*>;
+    EXPECT_EQ(header->requests,
+              (std::vector<Request>{{true, screen.Get()}, {false, screen.Get()}}));
 }
 
 TEST(GameHudManagerInstanceTest, ThereIsNoGameHudWithoutOneOrBesideAnotherHud) {

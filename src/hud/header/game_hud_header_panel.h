@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "extensions/scene/deferred_scene_behaviour.h"
+#include "game/play/hud_header_on_top.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
@@ -42,15 +43,15 @@ protected:
     ~HeaderFlagView() = default;
 };
 
-class GameHudHeaderPanel final : public Loomwork::DeferredSceneBehaviour {
+class GameHudHeaderPanel final : public Loomwork::DeferredSceneBehaviour, public HudHeaderOnTop {
 public:
-    int OnTopSorting() const { return _onTopSorting; }
+    int OnTopSorting() const override { return _onTopSorting; }
 
     // Starts the bar and the counters and takes the first flag view among the children.
     void ForceInitialize();
     // `locker` (as a rule a screen) wants the header on top, or no longer; destroyed lockers are
     // dropped first. On top while any remains.
-    void SetOnTop(bool onTop, const Engine::Ref<Engine::Object>& locker);
+    void SetOnTop(bool onTop, const Engine::Ref<Engine::Object>& locker) override;
 
     bool IsOnTop() const { return !_topSortingLockers.empty(); }
 

@@ -8,6 +8,7 @@
 #include "content/game/downloading_screen_opening.h"
 #include "game/play/game_session.h"
 #include "minigames/mine/mine_mini_game_feedbacks.h"
+#include "missions/guidance/hint_arrow.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/physics/collider.h"
@@ -42,8 +43,29 @@ bool MineMiniGameEntrance::IsPurchased() {
     return purchases && purchases->IsProductPurchased(PurchaseId);
 }
 
+bool MineMiniGameEntrance::PlayerHasKey() {
+    const std::shared_ptr<PurchasesArea> purchases = CurrentSaveArea<PurchasesArea>();
+    return purchases && purchases->IsProductBlueprintPurchased(ProductId);
+}
+
 bool MineMiniGameEntrance::HasButton() const {
     return static_cast<bool>(_button);
+}
+
+bool MineMiniGameEntrance::HasHintArrow() const {
+    return static_cast<bool>(_hintArrow);
+}
+
+void MineMiniGameEntrance::ShowHintArrow() {
+    if (!_hintArrow) {
+        _hintArrow = HintArrow::CreateUnique(Transform(), {0, 1, 0}, HintArrowType::Purple, 0);
+    }
+}
+
+void MineMiniGameEntrance::HideHintArrow() {
+    if (const Engine::Ref<HintArrow> arrow = std::exchange(_hintArrow, nullptr)) {
+        arrow->Destroy();
+    }
 }
 
 bool MineMiniGameEntrance::IsLocked() const {
@@ -80,10 +102,12 @@ void MineMiniGameEntrance::OnDisable() {
     _triggered.Reset();
     _opening = false;
     HideButton();
+    HideHintArrow();
     PlayerTrigger::OnDisable();
 }
 
 void MineMiniGameEntrance::OpenGate() {
+    HideHintArrow();
     if (_animator) {
         _animator->SetTrigger("Open");
     }
@@ -144,6 +168,7 @@ void MineMiniGameEntrance::OnButtonTriggered(bool inside) {
     }
     if (inside) {
         ShowButton();
+        HideHintArrow();
     } else {
         HideButton();
     }

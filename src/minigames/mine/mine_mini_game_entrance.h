@@ -27,12 +27,15 @@ class SceneObject;
 
 namespace Game {
 
+class HintArrow;
 class MineMiniGameButton;
 class UnlockableByResource;
 
 class MineMiniGameEntrance final : public PlayerTrigger {
 public:
     static constexpr const char* PurchaseId = "MineMiniGameUnlockPurchase";
+    // The mine's key, a blueprint the island's dig sites drop.
+    static constexpr const char* ProductId = "MineMiniGameUnlock";
     static constexpr const char* ScreenKey = "MineMiniGameScreen";
     static constexpr float FocusSeconds = 2;
     static constexpr float OpeningFeedbackDelay = 0.5f;
@@ -43,6 +46,7 @@ public:
     // The settings have the mine on and its unlock mission (if any) completed.
     static bool IsAvailable();
     static bool IsPurchased();
+    static bool PlayerHasKey();
 
     // The gate opened for the mine screen.
     Runtime::Event<> Opened;
@@ -52,6 +56,12 @@ public:
     bool Entered() const { return _entered; }
 
     bool HasButton() const;
+
+    // The purple arrow over the gate, until the gate opens or the hero comes in front of it.
+    void ShowHintArrow();
+    void HideHintArrow();
+
+    bool HasHintArrow() const;
 
     // The camera on the gate for two seconds, through the island session's queue.
     void Focus(std::function<void()> focused, std::function<void()> completed);
@@ -94,6 +104,7 @@ private:
     bool _hasPlayer = false;
     bool _opening = false;
     Engine::Ref<MineMiniGameButton> _button;
+    Engine::Ref<HintArrow> _hintArrow;
     Engine::RoutineHandle _openingRoutine;
     Runtime::ScopedSubscription _purchased;
     Runtime::ScopedSubscription _triggered;

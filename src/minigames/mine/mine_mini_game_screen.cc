@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/play/hud_header_on_top.h"
 #include "game/play/session_screen_services.h"
 #include "minigames/mine/mine_mini_game_base.h"
 #include "platform/engine/component_types.h"
@@ -21,6 +22,7 @@
 namespace Game {
 
 void MineMiniGameScreen::OnLoaded(const Parameters& parameters) {
+    SetHudHeaderOnTop(true, Engine::Ref<MineMiniGameScreen>::From(this));
     std::shared_ptr<MineMiniGame::Container> container = parameters.Container;
     if (!container) {
         if (const std::shared_ptr<MineAndFreePaidOffersArea> mines =
@@ -89,6 +91,7 @@ void MineMiniGameScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
                 self->_mineBase->Unsubscribe();
             }
             self->_subscriptions.clear();
+            SetHudHeaderOnTop(false, self);
             self->ClosingStarted();
             Engine::Tweens::Kill(self.Get());
             auto closing = Engine::Tweens::Sequence();
@@ -118,6 +121,8 @@ void MineMiniGameScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventAr
 }
 
 void MineMiniGameScreen::OnDestroy() {
+    // A screen destroyed before its close gives the header back too.
+    SetHudHeaderOnTop(false, Engine::Ref<MineMiniGameScreen>::From(this));
     _subscriptions.clear();
     Engine::Tweens::Kill(this);
     UIScreen::OnDestroy();
