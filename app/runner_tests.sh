@@ -1605,6 +1605,38 @@ GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     expect_log "Console: overlay button at (980, 220)."
     expect_no_log "Console: frame rate" "the meter came back at the next start"
     ;;
+GameRunner.TheConsolesToolbarArrowsAndCloseButtonsTakeTheTaps)
+    # The open console's toolbar strip holds its close button and the tools' switches, the arrows
+    # show beside the four pages and the close bar below them; each tap at a part's centre lands
+    # on that part: the log's switch closes and reopens its overlay window, the arrows page on and
+    # back (the first page's arrow back stays there), the close bar and the toolbar's close button
+    # each close the console, which opens again on the page it was left on. A closed console has
+    # no toolbar to tap.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_view.json"
+    expect_in_order "Console: open, page 2 of 4." "Console: toolbar: X, FPS on, Log on, Button on." \
+        'Console: the arrows "<" and ">" show, "Close" below.' \
+        "Console: log overlay: no errors, no warnings." \
+        "Console: the tap on \"Log\" lands on 'ToolbarToggleButton'." \
+        'Console: the toolbar'"'"'s "Log" is off.' "Console: toolbar: X, FPS on, Log off, Button on." \
+        "Console: overlay button at" \
+        'Console: the toolbar'"'"'s "Log" is on.' \
+        "Console: the tap on \">\" lands on 'PageRightButton'." "Console: open, page 3 of 4." \
+        "Console: log overlay: no errors, no warnings." \
+        "Console: the tap on \"<\" lands on 'PageLeftButton'." \
+        "Console: the tap on \"<\" lands on 'PageLeftButton'." "Console: open, page 1 of 4." \
+        "Console: the tap on \"Close\" lands on 'CloseConsoleButton1'." \
+        "Console: closed, page 1 of 4." "Console: open, page 1 of 4." \
+        "Console: the tap on \"X\" lands on 'CloseConsoleButton2'." \
+        "Console: closed, page 1 of 4." \
+        'Console: the tap on "FPS" lands on nothing that takes it.' \
+        "Console: closed, page 1 of 4." "Console: frame rate 60.0"
+    # Eight looks, the one while its switch is off without the log overlay window.
+    [[ $(grep -c "^Console: log overlay: " "$log") -eq 7 ]] ||
+        fail "the log's overlay window did not go and come back with its switch"
+    expect_no_log 'Console: the toolbar'"'"'s "FPS" is off.' "a closed console's toolbar took a tap"
+    expect_no_log "was not reached" "a console goal failed"
+    ;;
 GameRunner.TheGameEventLogKeepsTheCompletedMissions)
     # With the settings' game event log switched on (an assets copy), the player completes the
     # first mission in two runs of the game, each in a working folder whose "AppData" gets the
