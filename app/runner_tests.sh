@@ -1575,7 +1575,8 @@ GameRunner.TheConsolesClanChatWindowAddsTheTextAsAFailedMessage)
     # clan and opens its chat; the console over it shows the clan by name and id and takes the
     # clan chat's text. "Add as fake" twice puts the text in twice as the player's own messages
     # that failed to send, each a message of its own, which the open chat shows with their resend
-    # and delete; nothing goes to the server.
+    # and delete; nothing goes to the server. Once the player has left the clan on the clans
+    # screen, the console's clan window shows "No Clan" and its rows' titles without values.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
@@ -1586,7 +1587,9 @@ GameRunner.TheConsolesClanChatWindowAddsTheTextAsAFailedMessage)
         'Console: "Clan chat": [Add as fake] is pressed.' \
         'Console: "Clan chat": [Add as fake] is pressed.' \
         "Clan chat screen: 6 of 7 rows in sight: " \
-        "Screen: ClanChatScreen closes."
+        "Screen: ClanChatScreen closes." 'Message screen: "Leave clan": "Leave Tide Runners?".' \
+        'Analytics: clan_leave {' 'Console: window "Clan".' 'Console:   "No Clan".' \
+        "Console:   Clan name:." "Console:   Clan ID: [Copy]." "Clans report: the player is in no clan."
     grep -q '^Clan chat screen: 6 of 7 rows in sight: .*: "hello" | player[0-9a-f]* (Member): "psst" (not sent: resend, delete)\.$' \
         "$log" || fail "the chat does not show the fake messages as not sent"
     expect_no_log ': "psst".' "a fake message came back from the server"

@@ -94,7 +94,7 @@ std::string Describe(const Console::IConsoleWidget& widget) {
 }
 
 // A window's rows: a property row and a horizontal stack are one line each, another stack or a
-// grid lists its children, hidden widgets are not seen.
+// grid lists its children, hidden widgets (a row's hidden controls too) are not seen.
 void PrintRows(const Console::IConsoleContainerWidget& container, const std::string& indent) {
     for (const std::shared_ptr<Console::IConsoleWidget>& widget : container.Widgets()) {
         if (!widget->Visible()) {
@@ -105,6 +105,9 @@ void PrintRows(const Console::IConsoleContainerWidget& container, const std::str
             std::string line =
                 indent + (title.empty() || title.ends_with(':') ? title : title + ":");
             for (const std::shared_ptr<Console::IConsoleWidget>& each : row->Widgets()) {
+                if (!each->Visible()) {
+                    continue;
+                }
                 if (const std::string shown = Describe(*each); !shown.empty()) {
                     line += (line == indent ? "" : " ") + shown;
                 }
