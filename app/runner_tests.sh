@@ -1546,8 +1546,9 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     ;;
 GameRunner.TheConsolesTierWindowsOverrideThePayersTier)
     # The console's payer prediction window shows its service on and tier 0 with the override
-    # off, its "+" and "-" greyed and inert. Switched on, "-" at 0 stays and two "+" give tier 2,
-    # which the service takes; switched off, the service's own tier shows again. "Sync" asks for
+    # off, its "+" and "-" greyed and inert. Switched on, "-" at 0 stays and two "+" give tier 2;
+    # 5 typed in and "+" give 6, which the service takes as its override and shows at the next
+    # opening; switched off, the service's own tier shows again. "Sync" asks for
     # a prediction (refused offline, logged, tier 0) and "Reset" forgets it. The user segregation
     # service is off without a purchase source: its window reads "Disabled" and takes no input.
     run_game --data "$data" --build-configuration Development --seed 1 \
@@ -1561,8 +1562,11 @@ GameRunner.TheConsolesTierWindowsOverrideThePayersTier)
         'Console: "User Tier Override": [+] is pressed, greyed.' \
         'Console: "User Tier Override" reads on.' 'Console: "User Tier Override": [-] is pressed.' \
         'Console: window "Payer Prediction Service".' 'Console:   User Tier: field "2".' \
-        "Console:   User Tier Override: [+] [-] on." \
-        "Resolved user tier = 0." 'Console: "User Tier Override" reads off.' \
+        "Console:   User Tier Override: [+] [-] on." 'Console: "User Tier" reads field "5".' \
+        'Console: "User Tier Override": [+] is pressed.' \
+        "Script: goal 14 (console: the service's tier is the override 6) begins" \
+        'Console: window "Payer Prediction Service".' 'Console:   User Tier: field "6".' \
+        "Console:   User Tier Override: [+] [-] on." "Resolved user tier = 0." 'Console: "User Tier Override" reads off.' \
         'Console: "Payer Prediction Service": [Sync] is pressed.' \
         "Analytics: ml_request_send DevConsole" \
         'Console: "Payer Prediction Service": [Reset] is pressed.' \
