@@ -1612,6 +1612,23 @@ GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     expect_log "Console: overlay button at (980, 220)."
     expect_no_log "Console: frame rate" "the meter came back at the next start"
     ;;
+GameRunner.TheConsolesInboxWindowsStayUsableAfterFailedResets)
+    # With the game server out of reach, the console's offers and mail windows still take input:
+    # each "Reset" fails at the server's part, which is logged under the window's caption, and
+    # leaves the local inbox alone; both windows take input again at once, and the mail's "Sync"
+    # finds its local letter unchanged (not added anew).
+    run_game --data "$data" --game-server "http://127.0.0.1:1" --build-configuration Development \
+        --seed 1 --script "$(dirname "$0")/testdata/dev_console_inbox_offline.json"
+    expect_in_order 'Mail: letter 1027updateInfo "What'"'"'s new on the island": Added.' \
+        'Console: window "Remote Offers".' "Console:   [Sync] [Reset]." 'Console: window "Mail".' \
+        "Console:   [Sync] [Reset]." 'Console: "Remote Offers": [Reset] is pressed.' \
+        "Remote Offers: No connection to server." 'Console: "Mail": [Reset] is pressed.' \
+        "Mail: No connection to server." 'Console: window "Remote Offers".' \
+        "Console:   [Sync] [Reset]." 'Console: window "Mail".' "Console:   [Sync] [Reset]." \
+        'Console: "Mail": [Sync] is pressed.' \
+        'Mail: letter 1027updateInfo "What'"'"'s new on the island": Unchanged.'
+    expect_no_log "was not reached" "a console goal failed"
+    ;;
 GameRunner.TheConsolesToolbarArrowsAndCloseButtonsTakeTheTaps)
     # The open console's toolbar strip holds its close button and the tools' switches, the arrows
     # show beside the four pages and the close bar below them; each tap at a part's centre lands
