@@ -1549,8 +1549,9 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     ;;
 GameRunner.TheConsolesTierWindowsOverrideThePayersTier)
     # The console's payer prediction window shows its service on and tier 0 with the override
-    # off, its "+" and "-" greyed and inert. Switched on, "-" at 0 stays and two "+" give tier 2,
-    # which the service takes; switched off, the service's own tier shows again. "Sync" asks for
+    # off, its "+" and "-" greyed and inert. Switched on, "-" at 0 stays and two "+" give tier 2;
+    # 5 typed in and "+" give 6, which the service takes as its override and shows at the next
+    # opening; switched off, the service's own tier shows again. "Sync" asks for
     # a prediction (refused offline, logged, tier 0) and "Reset" forgets it. The user segregation
     # service is off without a purchase source: its window reads "Disabled" and takes no input.
     run_game --data "$data" --build-configuration Development --seed 1 \
@@ -1564,8 +1565,11 @@ GameRunner.TheConsolesTierWindowsOverrideThePayersTier)
         'Console: "User Tier Override": [+] is pressed, greyed.' \
         'Console: "User Tier Override" reads on.' 'Console: "User Tier Override": [-] is pressed.' \
         'Console: window "Payer Prediction Service".' 'Console:   User Tier: field "2".' \
-        "Console:   User Tier Override: [+] [-] on." \
-        "Resolved user tier = 0." 'Console: "User Tier Override" reads off.' \
+        "Console:   User Tier Override: [+] [-] on." 'Console: "User Tier" reads field "5".' \
+        'Console: "User Tier Override": [+] is pressed.' \
+        "Script: goal 14 (console: the service's tier is the override 6) begins" \
+        'Console: window "Payer Prediction Service".' 'Console:   User Tier: field "6".' \
+        "Console:   User Tier Override: [+] [-] on." "Resolved user tier = 0." 'Console: "User Tier Override" reads off.' \
         'Console: "Payer Prediction Service": [Sync] is pressed.' \
         "Analytics: ml_request_send DevConsole" \
         'Console: "Payer Prediction Service": [Reset] is pressed.' \
@@ -1578,7 +1582,8 @@ GameRunner.TheConsolesClanChatWindowAddsTheTextAsAFailedMessage)
     # clan and opens its chat; the console over it shows the clan by name and id and takes the
     # clan chat's text. "Add as fake" twice puts the text in twice as the player's own messages
     # that failed to send, each a message of its own, which the open chat shows with their resend
-    # and delete; nothing goes to the server.
+    # and delete; nothing goes to the server. Once the player has left the clan on the clans
+    # screen, the console's clan window shows "No Clan" and its rows' titles without values.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
@@ -1589,7 +1594,9 @@ GameRunner.TheConsolesClanChatWindowAddsTheTextAsAFailedMessage)
         'Console: "Clan chat": [Add as fake] is pressed.' \
         'Console: "Clan chat": [Add as fake] is pressed.' \
         "Clan chat screen: 6 of 7 rows in sight: " \
-        "Screen: ClanChatScreen closes."
+        "Screen: ClanChatScreen closes." 'Message screen: "Leave clan": "Leave Tide Runners?".' \
+        'Analytics: clan_leave {' 'Console: window "Clan".' 'Console:   "No Clan".' \
+        "Console:   Clan name:." "Console:   Clan ID: [Copy]." "Clans report: the player is in no clan."
     grep -q '^Clan chat screen: 6 of 7 rows in sight: .*: "hello" | player[0-9a-f]* (Member): "psst" (not sent: resend, delete)\.$' \
         "$log" || fail "the chat does not show the fake messages as not sent"
     expect_no_log ': "psst".' "a fake message came back from the server"
@@ -1607,6 +1614,55 @@ GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
         --script "$(dirname "$0")/testdata/dev_console.json"
     expect_log "Console: overlay button at (980, 220)."
     expect_no_log "Console: frame rate" "the meter came back at the next start"
+    ;;
+GameRunner.TheConsolesInboxWindowsStayUsableAfterFailedResets)
+    # With the game server out of reach, the console's offers and mail windows still take input:
+    # each "Reset" fails at the server's part, which is logged under the window's caption, and
+    # leaves the local inbox alone; both windows take input again at once, and the mail's "Sync"
+    # finds its local letter unchanged (not added anew).
+    run_game --data "$data" --game-server "http://127.0.0.1:1" --build-configuration Development \
+        --seed 1 --script "$(dirname "$0")/testdata/dev_console_inbox_offline.json"
+    expect_in_order 'Mail: letter 1027updateInfo "What'"'"'s new on the island": Added.' \
+        'Console: window "Remote Offers".' "Console:   [Sync] [Reset]." 'Console: window "Mail".' \
+        "Console:   [Sync] [Reset]." 'Console: "Remote Offers": [Reset] is pressed.' \
+        "Remote Offers: No connection to server." 'Console: "Mail": [Reset] is pressed.' \
+        "Mail: No connection to server." 'Console: window "Remote Offers".' \
+        "Console:   [Sync] [Reset]." 'Console: window "Mail".' "Console:   [Sync] [Reset]." \
+        'Console: "Mail": [Sync] is pressed.' \
+        'Mail: letter 1027updateInfo "What'"'"'s new on the island": Unchanged.'
+    expect_no_log "was not reached" "a console goal failed"
+    ;;
+GameRunner.TheConsolesToolbarArrowsAndCloseButtonsTakeTheTaps)
+    # The open console's toolbar strip holds its close button and the tools' switches, the arrows
+    # show beside the four pages and the close bar below them; each tap at a part's centre lands
+    # on that part: the log's switch closes and reopens its overlay window, the arrows page on and
+    # back (the first page's arrow back stays there), the close bar and the toolbar's close button
+    # each close the console, which opens again on the page it was left on. A closed console has
+    # no toolbar to tap.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_view.json"
+    expect_in_order "Console: open, page 2 of 4." "Console: toolbar: X, FPS on, Log on, Button on." \
+        'Console: the arrows "<" and ">" show, "Close" below.' \
+        "Console: log overlay: no errors, no warnings." \
+        "Console: the tap on \"Log\" lands on 'ToolbarToggleButton'." \
+        'Console: the toolbar'"'"'s "Log" is off.' "Console: toolbar: X, FPS on, Log off, Button on." \
+        "Console: overlay button at" \
+        'Console: the toolbar'"'"'s "Log" is on.' \
+        "Console: the tap on \">\" lands on 'PageRightButton'." "Console: open, page 3 of 4." \
+        "Console: log overlay: no errors, no warnings." \
+        "Console: the tap on \"<\" lands on 'PageLeftButton'." \
+        "Console: the tap on \"<\" lands on 'PageLeftButton'." "Console: open, page 1 of 4." \
+        "Console: the tap on \"Close\" lands on 'CloseConsoleButton1'." \
+        "Console: closed, page 1 of 4." "Console: open, page 1 of 4." \
+        "Console: the tap on \"X\" lands on 'CloseConsoleButton2'." \
+        "Console: closed, page 1 of 4." \
+        'Console: the tap on "FPS" lands on nothing that takes it.' \
+        "Console: closed, page 1 of 4." "Console: frame rate 60.0"
+    # Eight looks, the one while its switch is off without the log overlay window.
+    [[ $(grep -c "^Console: log overlay: " "$log") -eq 7 ]] ||
+        fail "the log's overlay window did not go and come back with its switch"
+    expect_no_log 'Console: the toolbar'"'"'s "FPS" is off.' "a closed console's toolbar took a tap"
+    expect_no_log "was not reached" "a console goal failed"
     ;;
 GameRunner.TheGameEventLogKeepsTheCompletedMissions)
     # With the settings' game event log switched on (an assets copy), the player completes the

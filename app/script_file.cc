@@ -118,7 +118,7 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
              if (!goal.swipe.empty()) {
                  return goal.swipe == "left" || goal.swipe == "right" ? nullptr : "swipe";
              }
-             return goal.look || !goal.toolbar.empty() ? nullptr : "look";
+             return goal.look || !goal.toolbar.empty() || !goal.tap.empty() ? nullptr : "look";
          }},
     };
     return kinds;

@@ -37,7 +37,10 @@
 //                                  clock: its year, windows, whether it is active, its next refresh
 //   {"goal": "console", "look": true}  prints the developer console as it stands: open or closed,
 //                                      its page, each window with its rows (or that there is none)
-//   {"goal": "console", "toolbar": "FPS"}  clicks the open console's toolbar button of that text
+//   {"goal": "console", "toolbar": "FPS"}  taps the centre of the console's toolbar button of
+//                                  that text (the tap lands on what shows there)
+//   {"goal": "console", "tap": ">"}  taps the console's own button that reads so: the arrows
+//                                  "<" and ">", the close buttons "Close" and "X"
 //   {"goal": "console", "window": "Haptic Player", "row": "Feedback Type", "pick": "Success"}
 //                                  opens the dropdown or selection of that row of the open
 //                                  console, prints its list and picks the item of that text
@@ -101,8 +104,9 @@ struct ScriptGoal {
     bool look = false;
     // A press only when the button shows as the goal begins.
     bool ifShown = false;
-    // The top text of the console's toolbar button to click.
+    // The top text of the console's toolbar button to tap, the label of its own button to tap.
     std::string toolbar;
+    std::string tap;
     // A console goal taps its row's switch, or empties its row's first field; or swipes the
     // pages "left" or "right".
     bool flip = false;
@@ -138,11 +142,12 @@ struct ScriptGoal {
                           Field("seconds", &Self::seconds),   Field("emitter", &Self::emitter),
                           Field("look", &Self::look),         Field("ifShown", &Self::ifShown),
                           Field("hold", &Self::hold),         Field("toolbar", &Self::toolbar),
-                          Field("flip", &Self::flip),         Field("swipe", &Self::swipe),
-                          Field("window", &Self::window),     Field("row", &Self::row),
-                          Field("pick", &Self::pick),         Field("field", &Self::field),
-                          Field("text", &Self::text),         Field("submit", &Self::submit),
-                          Field("erase", &Self::erase),       Field("from", &Self::from)};
+                          Field("tap", &Self::tap),           Field("flip", &Self::flip),
+                          Field("swipe", &Self::swipe),       Field("window", &Self::window),
+                          Field("row", &Self::row),           Field("pick", &Self::pick),
+                          Field("field", &Self::field),       Field("text", &Self::text),
+                          Field("submit", &Self::submit),     Field("erase", &Self::erase),
+                          Field("from", &Self::from)};
     }
 };
 

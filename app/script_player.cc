@@ -304,6 +304,11 @@ private:
             if (!goal.toolbar.empty()) {
                 return PressDevConsoleToolbar(goal.toolbar);
             }
+            if (!goal.tap.empty()) {
+                const bool tapped = TapDevConsoleButton(goal.tap);
+                Frame();
+                return tapped;
+            }
             if (!goal.pick.empty()) {
                 // The shown list's parts start in the next frame.
                 return PickInDevConsole(goal.window, goal.row, goal.pick, [&] {

@@ -29,12 +29,16 @@
 #include "host/ioc/i_service_provider.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/dropdown.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/graphic_raycaster.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/pointer_events.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/scrollbar.h"
 #include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 
 namespace Game {
@@ -90,7 +94,7 @@ std::string Describe(const Console::IConsoleWidget& widget) {
 }
 
 // A window's rows: a property row and a horizontal stack are one line each, another stack or a
-// grid lists its children, hidden widgets are not seen.
+// grid lists its children, hidden widgets (a row's hidden controls too) are not seen.
 void PrintRows(const Console::IConsoleContainerWidget& container, const std::string& indent) {
     for (const std::shared_ptr<Console::IConsoleWidget>& widget : container.Widgets()) {
         if (!widget->Visible()) {
@@ -101,6 +105,9 @@ void PrintRows(const Console::IConsoleContainerWidget& container, const std::str
             std::string line =
                 indent + (title.empty() || title.ends_with(':') ? title : title + ":");
             for (const std::shared_ptr<Console::IConsoleWidget>& each : row->Widgets()) {
+                if (!each->Visible()) {
+                    continue;
+                }
                 if (const std::string shown = Describe(*each); !shown.empty()) {
                     line += (line == indent ? "" : " ") + shown;
                 }
@@ -142,6 +149,13 @@ void PrintOverlay(const Console::ConsoleOverlay& overlay) {
         }
         if (const auto* meter = dynamic_cast<const Console::FpsMeterOverlay*>(widget.get())) {
             Print("frame rate " + meter->PeakFpsText() + ", mean " + meter->MeanFpsText());
+        } else if (const auto* log = dynamic_cast<const Console::EngineLogOverlay*>(widget.get())) {
+            // A counter's badge shows only once something of its kind was logged.
+            const auto count = [](const Console::OverlayCounter& counter) {
+                return counter.BadgeVisible() ? counter.BadgeText() : std::string("no");
+            };
+            Print("log overlay: " + count(log->ErrorsCounter()) + " errors, "
+                  + count(log->WarningsCounter()) + " warnings");
         } else if (dynamic_cast<const Console::OverlayButtonTriggerView*>(widget.get())) {
             // Its centre from the overlay's bottom-left corner, as the player sees the screen.
             const Engine::Vector2 at = widget->RectTransform()->AnchoredPosition()
@@ -152,11 +166,80 @@ void PrintOverlay(const Console::ConsoleOverlay& overlay) {
     }
 }
 
+// The text a dashboard button shows, empty without a label.
+std::string LabelOf(const Engine::UI::Button& button) {
+    const auto labels = button.SceneObject()->GetComponentsInChildren<Engine::UI::UIText>(true);
+    return labels.empty() ? std::string() : labels.front()->Text();
+}
+
+// The open dashboard's frame: the toolbar strip from left to right (the close button, then each
+// tool's switch shown), and whether the arrows show.
+void PrintDashboardFrame(const Console::ConsoleDashboard& dashboard) {
+    std::string toolbar = "toolbar: " + LabelOf(*dashboard.CloseConsoleButton2());
+    for (const auto& widget : dashboard.ToolbarWidgets()) {
+        const auto* button = dynamic_cast<const Console::ToolbarToggleButton*>(widget.get());
+        if (button != nullptr && button->Visible()) {
+            toolbar += ", " + button->TopText() + (button->Value() ? " on" : " off");
+        }
+    }
+    Print(toolbar);
+    const bool arrows = dashboard.PageLeftButton()->SceneObject()->ActiveSelf();
+    Print(std::string("the arrows ")
+          + (arrows ? "\"" + LabelOf(*dashboard.PageLeftButton()) + "\" and \""
+                          + LabelOf(*dashboard.PageRightButton()) + "\" show"
+                    : "are hidden")
+          + ", \"" + LabelOf(*dashboard.CloseConsoleButton1()) + "\" below");
+}
+
 // The log page: its counts as its filter buttons show them, and the lines its filter shows.
 void PrintLogPage(const Console::EngineLogConsolePage& page) {
     Print("log: " + page.ErrorsButton().BottomText() + " errors, "
           + page.WarningsButton().BottomText() + " warnings, " + page.InfoButton().BottomText()
           + " info");
+}
+
+// A finger's tap at the centre of `target` as the event system delivers it: to the topmost graphic
+// under the finger or, when that takes no presses, its nearest parent that does, and a click
+// follows. Prints what took it; false when nothing under the finger takes presses.
+bool TapCentre(const Engine::UI::RectTransform& target, const std::string& what) {
+    Engine::Vector3 centre;
+    for (const Engine::Vector3& corner : target.WorldCorners()) {
+        centre = centre + corner * 0.25f;
+    }
+    Engine::UI::PointerEventData tap;
+    tap.position = {centre.x, centre.y};
+    const auto hits = Engine::UI::GraphicRaycaster::RaycastAll(tap.position);
+    if (!hits.empty()) {
+        // The press goes up the hierarchy to the first that takes presses (a button does), else
+        // to the first that takes clicks; the click follows on the pressed one.
+        Engine::Transform* under = &hits.front()->Transform();
+        for (Engine::Transform* at = under; at != nullptr; at = at->Parent()) {
+            Engine::SceneObject& object = *at->SceneObject();
+            const auto button = object.GetComponent<Engine::UI::Button>();
+            if (button && button->IsActiveAndEnabled()) {
+                Print("the tap on " + what + " lands on '" + object.Name() + "'");
+                button->OnPointerDown(tap);
+                button->OnPointerUp(tap);
+                button->OnPointerClick(tap);
+                return true;
+            }
+            if (Engine::UI::PointerEvents::SendPointerDown(object, tap)) {
+                Print("the tap on " + what + " lands on '" + object.Name() + "'");
+                Engine::UI::PointerEvents::SendPointerUp(object, tap);
+                Engine::UI::PointerEvents::SendPointerClick(object, tap);
+                return true;
+            }
+        }
+        for (Engine::Transform* at = under; at != nullptr; at = at->Parent()) {
+            Engine::SceneObject& object = *at->SceneObject();
+            if (Engine::UI::PointerEvents::SendPointerClick(object, tap)) {
+                Print("the tap on " + what + " lands on '" + object.Name() + "'");
+                return true;
+            }
+        }
+    }
+    Print("the tap on " + what + " lands on nothing that takes it");
+    return false;
 }
 
 std::shared_ptr<Console::DevConsole> FindDevConsole() {
@@ -482,13 +565,35 @@ bool PressDevConsoleToolbar(const std::string& text) {
         for (const auto& widget : console->Dashboard()->ToolbarWidgets()) {
             if (auto* button = dynamic_cast<Console::ToolbarToggleButton*>(widget.get());
                 button != nullptr && button->TopText() == text) {
-                button->Press();
-                Print("the toolbar's \"" + text + "\" is " + (button->Value() ? "on" : "off"));
+                if (TapCentre(*button->RectTransform(), "\"" + text + "\"")) {
+                    Print("the toolbar's \"" + text + "\" is " + (button->Value() ? "on" : "off"));
+                }
                 return true;
             }
         }
     }
     Runtime::Console::LogError("Console: no toolbar button \"" + text + "\".");
+    return false;
+}
+
+bool TapDevConsoleButton(const std::string& label) {
+    const auto console = FindDevConsole();
+    if (console == nullptr) {
+        Runtime::Console::LogError("Console: the game has no developer console.");
+        return false;
+    }
+    const Console::ConsoleDashboard& dashboard = *console->Dashboard();
+    for (const Engine::Ref<Engine::UI::Button>& button :
+         {dashboard.PageLeftButton(), dashboard.PageRightButton(), dashboard.CloseConsoleButton1(),
+          dashboard.CloseConsoleButton2()}) {
+        if (LabelOf(*button) == label) {
+            static_cast<void>(
+                TapCentre(*button->SceneObject()->GetComponent<Engine::UI::RectTransform>(),
+                          "\"" + label + "\""));
+            return true;
+        }
+    }
+    Runtime::Console::LogError("Console: no button \"" + label + "\" on the console's dashboard.");
     return false;
 }
 
@@ -509,6 +614,9 @@ void LookAtDevConsole() {
     char scale[32];
     std::snprintf(scale, sizeof scale, "%g", static_cast<double>(Engine::Time::TimeScale()));
     Print(std::string("the game's time scale is ") + scale);
+    if (dashboard.IsOpen()) {
+        PrintDashboardFrame(dashboard);
+    }
     PrintOverlay(*console->Overlay());
     for (const std::shared_ptr<Console::IConsolePage>& page : dashboard.Pages()) {
         if (const auto* log = dynamic_cast<const Console::EngineLogConsolePage*>(page.get())) {

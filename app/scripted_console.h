@@ -12,9 +12,15 @@ namespace Game {
 
 void LookAtDevConsole();
 
-// Clicks the toolbar button whose top text is `text`, as the player's tap does: it takes the
-// click only while the console is open. False, with an error line, when there is no such button.
+// Taps the centre of the toolbar button whose top text is `text`, as a finger does: the topmost
+// graphic there takes the tap (the button only while the console is open and nothing covers it),
+// and the line printed names what took it. False, with an error line, when there is no such
+// button.
 bool PressDevConsoleToolbar(const std::string& text);
+
+// Taps, the same way, the console dashboard's own button that reads `label` (the arrows "<" and
+// ">", the close buttons "Close" and "X"). False, with an error line, when there is none.
+bool TapDevConsoleButton(const std::string& label);
 
 // The row `row` of the open console's window `window` is a titled property row or a section (from
 // its title line or titled row to the next title); the window's caption names the whole window.

@@ -1,5 +1,8 @@
 #include "devconsole/console_view.h"
 
+#include <utility>
+#include <vector>
+
 #include "devconsole/console_dashboard_scroll.h"
 #include "devconsole/console_page.h"
 #include "devconsole/console_prefabs.h"
@@ -11,12 +14,28 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/grid_layout_group.h"
+#include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/scroll_rect.h"
 
 namespace Halden::DevConsole {
 
 namespace {
+
+// Sizes the view's root to the screen: every part keeps where its anchors put it (its anchored
+// position), as the template lays the parts out for its own size.
+void SizeToScreen(Engine::UI::RectTransform& root) {
+    std::vector<std::pair<Engine::Ref<Engine::UI::RectTransform>, Engine::Vector2>> parts;
+    for (const Engine::Ref<Engine::UI::RectTransform>& part :
+         root.SceneObject()->GetComponentsInChildren<Engine::UI::RectTransform>(true)) {
+        parts.emplace_back(part, part->AnchoredPosition());
+    }
+    root.SetSizeDelta({static_cast<float>(Engine::Screen::Width()),
+                       static_cast<float>(Engine::Screen::Height())});
+    for (const auto& [part, position] : parts) {
+        part->SetAnchoredPosition(position);
+    }
+}
 
 void VisitForward(IConsoleWidget& widget, const std::function<void(IConsoleWidget&)>& visit) {
     visit(widget);
@@ -68,6 +87,7 @@ void ConsoleDashboard::Open() {
     _pageLeftButton->SceneObject()->SetActive(arrows);
     _pageRightButton->SceneObject()->SetActive(arrows);
     _frame->SceneObject()->SetActive(true);
+    Engine::UI::LayoutRebuilder::LayOutImmediate(*_toolbar);
     _isOpen = true;
     if (_isFirstOpen) {
         _isFirstOpen = false;
@@ -138,6 +158,8 @@ void ConsoleDashboard::MoveToPage(const IConsolePage& page, bool animate) {
 void ConsoleDashboard::AddToolbarWidget(std::shared_ptr<IConsoleDashboardWidget> widget) {
     widget->RectTransform()->Transform().SetParent(&_toolbar->Transform(), false);
     _toolbarWidgets.push_back(std::move(widget));
+    // Lined up after the buttons before it (a closed dashboard does so at its next opening).
+    Engine::UI::LayoutRebuilder::LayOutImmediate(*_toolbar);
 }
 
 ConsoleOverlay::ConsoleOverlay(Engine::SceneObject& view)
@@ -150,9 +172,7 @@ void ConsoleOverlay::AddWidget(std::shared_ptr<IConsoleOverlayWidget> widget) {
 
 Engine::Ref<ConsoleView> ConsoleView::Create() {
     ConsolePrefabCopy root(InstantiateConsolePrefab("DevConsole"));
-    ConsolePrefabPart<Engine::UI::RectTransform>(*root, "")->SetSizeDelta(
-        {static_cast<float>(Engine::Screen::Width()),
-         static_cast<float>(Engine::Screen::Height())});
+    SizeToScreen(*ConsolePrefabPart<Engine::UI::RectTransform>(*root, ""));
     auto view = root->AddComponent<ConsoleView>();
     view->_canvas = ConsolePrefabPart<Engine::UI::Canvas>(*root, "");
     view->_overlay = std::make_unique<ConsoleOverlay>(*root);

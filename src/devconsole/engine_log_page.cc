@@ -163,9 +163,14 @@ const std::string& LogRecordView::Text() const {
 void LogRecordView::UpdateView() {
     _text->SetText(EngineLogUtils::LineText(_record));
     const InternalResources& resources = InternalResources::Instance();
-    _icon->SetColor(IsErrorKind(_record.LogType)          ? resources.ErrorIconColor()
-                    : _record.LogType == LogType::Warning ? resources.WarningIconColor()
-                                                          : resources.InfoIconColor());
+    const bool error = IsErrorKind(_record.LogType);
+    const bool warning = _record.LogType == LogType::Warning;
+    _icon->SetSprite(error     ? resources.ErrorIcon()
+                     : warning ? resources.WarningIcon()
+                               : resources.InfoIcon());
+    _icon->SetColor(error     ? resources.ErrorIconColor()
+                    : warning ? resources.WarningIconColor()
+                              : resources.InfoIconColor());
 }
 
 void LogRecordView::UpdateLayout() {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/texture_assets.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/pointer_events.h"
 #include "platform/runtime/console.h"
@@ -96,24 +98,33 @@ TEST_F(EngineLogPageTest, StartUpRecordsShowAfterInitOldestFirstAndTheListKeeps2
     EXPECT_FALSE(page->Lines().back()->SceneObject()->ActiveSelf());  // the warning
 }
 
-// A line's icon wears its kind's tint from the console's built-in data.
-TEST_F(EngineLogPageTest, ALinesIconWearsItsKindsTintFromTheConsolesData) {
-    const std::filesystem::path folder = std::filesystem::path(Engine::ApplicationPaths::DataPath())
-                                         / "Resources" / InternalResources::ResourcesRoot;
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "InternalResources.json")
-        << R"({"_infoIconColor": {"r": 0.1, "g": 0.2, "b": 0.3, "a": 1},
+// A line's icon is its kind's picture in its kind's tint from the console's built-in data.
+TEST_F(EngineLogPageTest, ALinesIconWearsItsKindsPictureAndTintFromTheConsolesData) {
+    const std::filesystem::path resources =
+        std::filesystem::path(Engine::ApplicationPaths::DataPath()) / "Resources";
+    std::filesystem::create_directories(resources / InternalResources::ResourcesRoot);
+    std::ofstream(resources / "Textures.json")
+        << R"({"textures": [{"path": "Icons", "width": 96, "height": 32}],
+               "sprites": [{"path": "Info", "texture": "Icons", "x": 0, "y": 0, "width": 32, "height": 32},
+                           {"path": "Warning", "texture": "Icons", "x": 32, "y": 0, "width": 32, "height": 32},
+                           {"path": "Error", "texture": "Icons", "x": 64, "y": 0, "width": 32, "height": 32}]})";
+    ASSERT_EQ(Engine::TextureAssets::Register("Textures"), 4);
+    std::ofstream(resources / InternalResources::ResourcesRoot / "InternalResources.json")
+        << R"({"_infoIcon": "Info", "_warningIcon": "Warning", "_errorIcon": "Error",
+               "_infoIconColor": {"r": 0.1, "g": 0.2, "b": 0.3, "a": 1},
                "_warningIconColor": {"r": 0.4, "g": 0.5, "b": 0.6, "a": 1},
                "_errorIconColor": {"r": 0.7, "g": 0.8, "b": 0.9, "a": 1}})";
     auto parent = Engine::SceneObject::Create("Lines");
     const auto line = LogRecordView::Create(parent->Transform());
-    const std::pair<LogType, Engine::Color> cases[] = {
-        {LogType::Warning, Engine::Color(0.4f, 0.5f, 0.6f, 1)},
-        {LogType::Exception, Engine::Color(0.7f, 0.8f, 0.9f, 1)},
-        {LogType::Log, Engine::Color(0.1f, 0.2f, 0.3f, 1)},
+    const std::tuple<LogType, std::string, Engine::Color> cases[] = {
+        {LogType::Warning, "Warning", Engine::Color(0.4f, 0.5f, 0.6f, 1)},
+        {LogType::Exception, "Error", Engine::Color(0.7f, 0.8f, 0.9f, 1)},
+        {LogType::Log, "Info", Engine::Color(0.1f, 0.2f, 0.3f, 1)},
     };
-    for (const auto& [type, tint] : cases) {
+    for (const auto& [type, picture, tint] : cases) {
         line->SetRecord(LogRecord{type, Runtime::DateTime(2026, 1, 2, 13, 4, 5), "m", ""});
+        ASSERT_TRUE(line->Icon()->Sprite());
+        EXPECT_EQ(line->Icon()->Sprite()->Name(), picture);
         EXPECT_EQ(line->Icon()->Color(), tint);
     }
 }

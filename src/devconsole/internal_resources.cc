@@ -3,6 +3,7 @@
 #include "platform/engine/application_paths.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 
 namespace Halden::DevConsole {

@@ -10,6 +10,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/pointer_event_data.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 
 namespace Halden::DevConsole {
@@ -21,9 +22,8 @@ ToolbarToggleButton::ToolbarToggleButton() {
     _button = ConsolePrefabPart<Engine::UI::Button>(*node, "");
     _colors = ConsolePrefabPart<ToolbarToggleColors>(*node, "");
     _icon = ConsolePrefabPart<Engine::UI::Image>(*node, "Icon");
-    _topTextNode = ConsolePrefabPart<Engine::UI::RectTransform>(*node, "TopText")->SceneObject();
-    _bottomTextNode =
-        ConsolePrefabPart<Engine::UI::RectTransform>(*node, "BottomText")->SceneObject();
+    _topText = ConsolePrefabPart<Engine::UI::UIText>(*node, "TopText");
+    _bottomText = ConsolePrefabPart<Engine::UI::UIText>(*node, "BottomText");
     node.Release();
     _button->OnClick.Add([this] {
         // A failing handler must not unwind into the input path that delivered the click.
@@ -49,15 +49,23 @@ void ToolbarToggleButton::SetVisible(bool visible) {
     _rectTransform->SceneObject()->SetActive(visible);
 }
 
+const std::string& ToolbarToggleButton::TopText() const {
+    return _topText->Text();
+}
+
 ToolbarToggleButton& ToolbarToggleButton::SetTopText(std::string text) {
-    _topText = std::move(text);
-    _topTextNode->SetActive(!_topText.empty());
+    _topText->SceneObject()->SetActive(!text.empty());
+    _topText->SetText(std::move(text));
     return *this;
 }
 
+const std::string& ToolbarToggleButton::BottomText() const {
+    return _bottomText->Text();
+}
+
 ToolbarToggleButton& ToolbarToggleButton::SetBottomText(std::string text) {
-    _bottomText = std::move(text);
-    _bottomTextNode->SetActive(!_bottomText.empty());
+    _bottomText->SceneObject()->SetActive(!text.empty());
+    _bottomText->SetText(std::move(text));
     return *this;
 }
 
@@ -73,11 +81,11 @@ ToolbarToggleButton& ToolbarToggleButton::SetIcon(Engine::Ref<Engine::Sprite> ic
 }
 
 bool ToolbarToggleButton::TopTextVisible() const {
-    return _topTextNode->ActiveSelf();
+    return _topText->SceneObject()->ActiveSelf();
 }
 
 bool ToolbarToggleButton::BottomTextVisible() const {
-    return _bottomTextNode->ActiveSelf();
+    return _bottomText->SceneObject()->ActiveSelf();
 }
 
 bool ToolbarToggleButton::IconVisible() const {

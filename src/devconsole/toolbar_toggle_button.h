@@ -25,6 +25,7 @@ class Sprite;
 namespace Engine::UI {
 class Button;
 class Image;
+class UIText;
 }  // namespace Engine::UI
 
 namespace Halden::DevConsole {
@@ -63,11 +64,11 @@ public:
         return *this;
     }
 
-    const std::string& TopText() const { return _topText; }
+    const std::string& TopText() const;
 
     ToolbarToggleButton& SetTopText(std::string text);
 
-    const std::string& BottomText() const { return _bottomText; }
+    const std::string& BottomText() const;
 
     ToolbarToggleButton& SetBottomText(std::string text);
     const Engine::Ref<Engine::Sprite>& Icon() const;
@@ -91,10 +92,8 @@ private:
     Engine::Ref<Engine::UI::Button> _button;
     Engine::Ref<Engine::UI::Image> _background;
     Engine::Ref<Engine::UI::Image> _icon;
-    Engine::Ref<Engine::SceneObject> _topTextNode;
-    Engine::Ref<Engine::SceneObject> _bottomTextNode;
-    std::string _topText;
-    std::string _bottomText;
+    Engine::Ref<Engine::UI::UIText> _topText;
+    Engine::Ref<Engine::UI::UIText> _bottomText;
     Engine::Ref<ToolbarToggleColors> _colors;
     bool _value = false;
 };
