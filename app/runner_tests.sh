@@ -658,8 +658,9 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     # opens the backpack on its special tab and then the glyph info without its find buttons,
     # once; on the altar the selector asks which kind goes first (closed, it places nothing),
     # the common one goes in without asking, the special-glyph tutorial shades all but the special glyphs' counter with its message, then
-    # points at enter, and enter moves both into the arena's storage. The
-    # run does not end in a chest, so the next opening gives them back already placed.
+    # points at enter, and enter moves both into the arena's storage. The hero walks back out
+    # through the arena's entrance: the run did not end in its chest, so the next opening gives
+    # them back already placed.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/glyph_shop.json"
     expect_in_order "Level: Hub is loaded." "Screen: SpheresStoreScreen opens." \
@@ -684,7 +685,8 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
         "Tutorial: message gone." "Tutorial: shade gone." \
         "Tutorial: pointer on EnterButton." "Screen: GlyphSelectionScreen closes." \
         "Glyph altar: gone; ArenaStorage holds GlyphCommon 1, GlyphSpecial 1." \
-        "Analytics: trackLevelExtraStarted Arena_" "Level: Level is loaded." "Level: Hub is loaded." \
+        "Analytics: trackLevelExtraStarted Arena_Sand" "Level: Arena_Sand is loaded." \
+        "Level: Hub is loaded." \
         "Glyph altar: 0 common and 0 special left, 1 common and 1 special placed; the arena gives spheres 2, shards 5." \
         "Glyph altar: gone; ArenaStorage holds GlyphCommon 0, GlyphSpecial 0."
     expect_log "Analytics: trackSoftOutcome 70 "
@@ -696,6 +698,7 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"UseSpecialGlyph"'
     expect_log '"_arenaHubStorePurchases"'
+    expect_log '"_arenaLevelIndex": 0,'
     ;;
 GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     # On the hub's rebirth plate the odds button opens the odds board, which the back button
@@ -1406,22 +1409,25 @@ GameRunner.TheConsolesRaidCalculatorPlaysDungeonsIntoTheSave)
     # index and hero XP go back unchanged and nothing is granted; three dungeons with two common
     # glyphs each play from arena level 0 (their rooms drawn by the index), and their chests'
     # spheres, every rune and the dust as orb shards go into the player's storage as
-    # "raid_calculator", the index moved on to 3 and the boss kills' XP added.
+    # "raid_calculator", the index moved on to 3 and the kills' XP added (rooms 30, three bosses
+    # 270): the hero passes levels 2 and 3, whose rewards the calculator grants too, and reaches
+    # level 4, whose level-up screen opens once the console closes and goes at a tap.
     run_game --data "$data" --build-configuration Development --seed 1 --analytics \
         --script "$(dirname "$0")/testdata/dev_console_raid.json"
     expect_in_order 'Console: "Raid Calculator": [Recalculate] is pressed.' \
         'reached at 1.0 s; the hero stands at (0.0, -10.0), the bag holds nothing; level 1.' \
         'Console: "Iterations" reads field "3".' \
         'Console: "Raid Calculator": [Recalculate] is pressed.' \
-        'the bag holds OrbUncommon 3, RuneShield 1,' \
+        'the bag holds OrbUncommon 3, RuneArmor 1, RuneShield 1,' \
         'Console: window "Raid Calculator".' 'Console:   Iterations: field "3".' \
         'Console:   Common Glyphs Count: field "2".' 'Console:   Special Glyphs Count: field "0".' \
         'Console:   [Recalculate].' \
         'Analytics: resource_movement {"movement":"income","resource":"OrbUncommon","amount":3,"amount_total":0,"source":"raid_calculator"' \
         'Analytics: resource_movement {"movement":"income","resource":"OrbsShards","amount":21,"amount_total":0,"source":"raid_calculator"'
+    expect_in_order "Screen: LevelUpScreen opens." "Level up: level 4;" "Screen: LevelUpScreen closes."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_arenaLevelIndex": 3,'
-    expect_log '"_playerXp": 30,'
+    expect_log '"_playerXp": 300,'
     ;;
 GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
     # On the console's second page the "Saves" window offers the build's test saves, the
