@@ -613,17 +613,21 @@ GameRunner.TheGlyphAltarLetsTheHeroChooseADungeonOnceTheFirstMissionIsDone)
     expect_log '"Arena_Jungle": 1'
     ;;
 GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
-    # The armed hero enters the sand arena from the hub's glyph altar: its two mummies and its
-    # guardian stand, and each one broken gives its kill XP (5, 5, 90), so the guardian's brings
-    # the hero to level 2 and the level-up screen opens with the level's stats and reward; a tap
-    # takes the reward (no interstitial to show) and closes it. The chest opens only once every
-    # enemy is down: the first chest of a save lays out the ascension tutorial's sword and its
-    # price besides the glyph-less reward, and shows the way out. Leaving through it completes the
-    # arena (the next arena index, one more arena done), and the hub's first move gives the
-    # dungeon XP of the arena, held back as no arena mission runs.
+    # The armed hero buys a common and a special glyph from the hub's trader and takes both into
+    # the sand arena from the glyph altar: its two mummies and its guardian stand, and each one
+    # broken gives its kill XP (5, 5, 90), so the guardian's brings the hero to level 2 and the
+    # level-up screen opens with the level's stats and reward; a tap takes the reward (no
+    # interstitial to show) and closes it. The chest opens only once every enemy is down and pays
+    # what the altar promised for the two glyphs (2 spheres, 5 shards, their runes), which it
+    # spends; the first chest of a save also lays out the ascension tutorial's sword and its
+    # price, and the way out shows. Leaving through it completes the arena (the next arena index,
+    # one more arena done), and the hub's first move gives the arena's dungeon XP, held back as no
+    # arena mission runs.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/arena_run.json"
     expect_in_order "Level: Hub is loaded." "Screen: GlyphSelectionScreen opens." \
+        "Glyph altar: 0 common and 0 special left, 1 common and 1 special placed; the arena gives spheres 2, shards 5." \
+        "Glyph altar: gone; ArenaStorage holds GlyphCommon 1, GlyphSpecial 1." \
         "Analytics: trackLevelExtraStarted Arena_Sand" "Travel: from Hub to Arena_Sand." \
         "Level: Arena_Sand is loaded." \
         "Fight: 'Mummy_1' stands at (-3.0, -2.0) with 10 health." \
@@ -635,16 +639,19 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
         "Screen: LevelUpScreen closes." "hero level 2, 100 / 200" \
         "Arena: 'ArenaChest' opens." \
         "Equipment: the hero collects 'steel_sword_new' (arena)" \
-        "Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 1, OrbsShards 3." \
-        "HUD: the bag holds Wood 3, OrbUncommon 1, OrbsShards 3." \
+        "Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 2, " \
         "Travel: from Arena_Sand to Hub." "Level: Hub is loaded."
+    grep -qE "^Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 2, (Rune[A-Za-z]+ [0-9]+, )+OrbsShards 5\.$" "$log" ||
+        fail "the chest did not pay the two glyphs' reward"
     grep -qE "^Analytics: trackSoftIncome 100 [0-9]+ lever_up_reward$" "$log" ||
         fail "the level's reward was not dropped"
-    expect_log '"resource":"OrbUncommon","amount":1,"amount_total":0,"source":"arena"'
+    expect_log '"resource":"OrbUncommon","amount":2,"amount_total":0,"source":"arena"'
     (($(grep -c "^Level: Level is loaded" "$log") == 1)) || fail "the arena fell back to the island"
     (($(grep -c "^Screen: LevelUpScreen opens" "$log") == 1)) || fail "the level-up screen opened twice"
     (($(grep -c "^Arena: 'ArenaChest' opens" "$log") == 1)) || fail "the chest opened twice"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A3 '"ArenaStorage": {' "$log" | grep -qF '"GlyphCommon": 0,' || fail "the common glyph was not spent"
+    grep -A4 '"ArenaStorage": {' "$log" | grep -qF '"GlyphSpecial": 0' || fail "the special glyph was not spent"
     expect_log '"_playerXp": 100,'
     expect_log '"_arenaLevelIndex": 1,'
     expect_log '"_completedArenaCount": 1,'
