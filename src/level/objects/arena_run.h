@@ -6,10 +6,13 @@
 // - ArenaChest is the chest at the end of the arena: the hero walking in after every enemy of the
 //   level went down opens it once; it pays out through the level's ArenaDropController (the
 //   glyphs taken into the arena decide the reward) and shows the way out. While an enemy still
-//   stands the chest stays shut, and walking in again opens it.
+//   stands the chest stays shut, and walking in again opens it; without a drop controller in the
+//   level it logs an error and stays shut.
 
 #include <tuple>
+#include <utility>
 
+#include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
