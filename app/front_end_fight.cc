@@ -11,6 +11,7 @@
 #include "app/front_end_watchers.h"
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
+#include "level/objects/arena_run.h"
 #include "level/objects/blueprint_resource.h"
 #include "level/objects/equipment_resource.h"
 #include "level/objects/resource_hole_emitter.h"
@@ -22,6 +23,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
+#include "production/arena_drop_controller.h"
 #include "production/limited_resource_receiver.h"
 #include "production/simple_counter.h"
 #include "save/game_save_data.h"
@@ -254,8 +256,9 @@ private:
 };
 
 // The level's fighters as the player sees them: the hero's swings, each dummy as it comes to
-// stand and as it breaks, and each grenade a thrower throws. The fighters are looked up again
-// whenever the level root or its hero changes.
+// stand and as it breaks, each grenade a thrower throws, and an arena's chest as it opens and
+// once it has paid out. The fighters are looked up again whenever the level root or its hero
+// changes.
 class FighterWatch {
 public:
     explicit FighterWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -316,6 +319,33 @@ private:
                 _frontEnd.Show("Fight", "'" + name + "' throws a grenade at the hero.");
             }));
         }
+        BindArenaChests();
+    }
+
+    void BindArenaChests() {
+        _chests.clear();
+        for (const auto& chest :
+             Engine::FindObjectsByType<ArenaChest>(Engine::FindObjectsInactive::Include)) {
+            const std::string name = chest->SceneObject()->Name();
+            _chests.push_back(chest->Opened.Subscribe(
+                [this, name] { _frontEnd.Show("Arena", "'" + name + "' opens."); }));
+        }
+        const Engine::Ref<ArenaDropController> drops = ArenaDropController::Instance();
+        _chestPaid = drops
+                         ? drops->OnChestContentDropped.Subscribe(this, &FighterWatch::OnChestPaid)
+                         : Runtime::ScopedSubscription();
+    }
+
+    void OnChestPaid(const std::vector<std::string>& items, const DroppedResources& resources) {
+        std::string text;
+        for (const std::string& item : items) {
+            text += (text.empty() ? "" : ", ") + item;
+        }
+        for (const auto& [type, count] : resources) {
+            text += (text.empty() ? "" : ", ") + std::string(Runtime::EnumName(type)) + " "
+                    + std::to_string(count);
+        }
+        _frontEnd.Show("Arena", "the chest gave " + (text.empty() ? "nothing" : text) + ".");
     }
 
     FrontEnd& _frontEnd;
@@ -324,6 +354,8 @@ private:
     Runtime::ScopedSubscription _swings;
     std::vector<Dummy> _dummies;
     std::vector<Runtime::ScopedSubscription> _throws;
+    std::vector<Runtime::ScopedSubscription> _chests;
+    Runtime::ScopedSubscription _chestPaid;
 };
 
 }  // namespace

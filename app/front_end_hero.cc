@@ -13,6 +13,7 @@
 #include "hero_screens/inventory_equipment_tab.h"
 #include "hero_screens/item_info_screen.h"
 #include "hero_screens/items_upgrade_screen.h"
+#include "hero_screens/level_up_screen.h"
 #include "hud/player_name_field.h"
 #include "level/objects/equipment_resource.h"
 #include "platform/engine/find_objects.h"
@@ -101,7 +102,8 @@ std::string Price(const std::vector<ResourcePrice>& price) {
 }
 
 // The hero screen's summaries, slots and page, the item info screen's item, stats, price and
-// level, each as it opens and as it changes, and the merge screen's shown group.
+// level, each as it opens and as it changes, the merge screen's shown group and the level-up
+// screen's level, stats and rewards.
 class HeroScreensWatch {
 public:
     explicit HeroScreensWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -110,6 +112,7 @@ public:
         LookAtHeroScreen();
         LookAtItemInfo();
         LookAtMerge();
+        LookAtLevelUp();
     }
 
 private:
@@ -235,7 +238,33 @@ private:
                                     + ".");
     }
 
+    // The level-up screen once it opens: the new level, each stat line before and after, and the
+    // level's rewards.
+    void LookAtLevelUp() {
+        const Engine::Ref<LevelUpScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<LevelUpScreen>();
+        if (!screen) {
+            _levelUpShown = false;
+            return;
+        }
+        if (_levelUpShown || !screen->Interactable()) {
+            return;
+        }
+        _levelUpShown = true;
+        std::string stats;
+        if (const Engine::Ref<ItemStatsList>& list = screen->StatsList()) {
+            for (int index = 0; index < list->Count(); ++index) {
+                const StatView& stat = *(*list)[index];
+                stats += (stats.empty() ? "" : ", ") + stat.DescriptionKey() + " "
+                         + stat.Description() + " -> " + stat.UpgradeValue();
+            }
+        }
+        _frontEnd.Show("Level up", "level " + std::to_string(screen->Level()) + "; " + stats
+                                       + "; rewards " + Price(screen->Rewards()) + ".");
+    }
+
     const FrontEnd& _frontEnd;
+    bool _levelUpShown = false;
     bool _mergeShown = false;
     bool _heroShown = false;
     int _attack = 0;

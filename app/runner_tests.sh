@@ -615,14 +615,62 @@ GameRunner.TheGlyphAltarLetsTheHeroChooseADungeonOnceTheFirstMissionIsDone)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Arena_Jungle": 1'
     ;;
+GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
+    # The armed hero buys a common and a special glyph from the hub's trader and takes both into
+    # the sand arena from the glyph altar: its two mummies and its guardian stand, and each one
+    # broken gives its kill XP (5, 5, 90), so the guardian's brings the hero to level 2 and the
+    # level-up screen opens with the level's stats and reward; a tap takes the reward (no
+    # interstitial to show) and closes it. The chest opens only once every enemy is down and pays
+    # what the altar promised for the two glyphs (2 spheres, 5 shards, their runes), which it
+    # spends; the first chest of a save also lays out the ascension tutorial's sword and its
+    # price, and the way out shows. Leaving through it completes the arena (the next arena index,
+    # one more arena done), and the hub's first move gives the arena's dungeon XP, held back as no
+    # arena mission runs.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/arena_run.json"
+    expect_in_order "Level: Hub is loaded." "Screen: GlyphSelectionScreen opens." \
+        "Glyph altar: 0 common and 0 special left, 1 common and 1 special placed; the arena gives spheres 2, shards 5." \
+        "Glyph altar: gone; ArenaStorage holds GlyphCommon 1, GlyphSpecial 1." \
+        "Analytics: trackLevelExtraStarted Arena_Sand" "Travel: from Hub to Arena_Sand." \
+        "Level: Arena_Sand is loaded." \
+        "Fight: 'Mummy_1' stands at (-3.0, -2.0) with 10 health." \
+        "Fight: 'Mummy_2' stands at (3.0, -2.0) with 10 health." \
+        "Fight: 'Anubis' stands at (0.0, 5.0) with 30 health." \
+        "Fight: 'Mummy_1' breaks." "Fight: 'Mummy_2' breaks." "Fight: 'Anubis' breaks." \
+        "Screen: LevelUpScreen opens." \
+        "Level up: level 2; health_bonus_key 110 -> 120, attack_power_bonus_key 1 -> 2; rewards Money 100." \
+        "Screen: LevelUpScreen closes." "hero level 2, 100 / 200" \
+        "Arena: 'ArenaChest' opens." \
+        "Equipment: the hero collects 'steel_sword_new' (arena)" \
+        "Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 2, " \
+        "Travel: from Arena_Sand to Hub." "Level: Hub is loaded."
+    grep -qE "^Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 2, (Rune[A-Za-z]+ [0-9]+, )+OrbsShards 5\.$" "$log" ||
+        fail "the chest did not pay the two glyphs' reward"
+    grep -qE "^Analytics: trackSoftIncome 100 [0-9]+ lever_up_reward$" "$log" ||
+        fail "the level's reward was not dropped"
+    expect_log '"resource":"OrbUncommon","amount":2,"amount_total":0,"source":"arena"'
+    (($(grep -c "^Level: Level is loaded" "$log") == 1)) || fail "the arena fell back to the island"
+    (($(grep -c "^Screen: LevelUpScreen opens" "$log") == 1)) || fail "the level-up screen opened twice"
+    (($(grep -c "^Arena: 'ArenaChest' opens" "$log") == 1)) || fail "the chest opened twice"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A3 '"ArenaStorage": {' "$log" | grep -qF '"GlyphCommon": 0,' || fail "the common glyph was not spent"
+    grep -A4 '"ArenaStorage": {' "$log" | grep -qF '"GlyphSpecial": 0' || fail "the special glyph was not spent"
+    expect_log '"_playerXp": 100,'
+    expect_log '"_arenaLevelIndex": 1,'
+    expect_log '"_completedArenaCount": 1,'
+    expect_log '"_previousCompletedArenaCount": 1,'
+    expect_log '"_tutorialXp": 30,'
+    expect_log '"_isAscensionTutorialPrepared": true,'
+    ;;
 GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     # The hub's trader sells a common and a special glyph for money (spheres_market_open, each
     # card counting its purchase, the sold-out special swapped or kept); the first glyph found
     # opens the backpack on its special tab and then the glyph info without its find buttons,
     # once; on the altar the selector asks which kind goes first (closed, it places nothing),
     # the common one goes in without asking, the special-glyph tutorial shades all but the special glyphs' counter with its message, then
-    # points at enter, and enter moves both into the arena's storage. The
-    # run does not end in a chest, so the next opening gives them back already placed.
+    # points at enter, and enter moves both into the arena's storage. The hero walks back out
+    # through the arena's entrance: the run did not end in its chest, so the next opening gives
+    # them back already placed.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/glyph_shop.json"
     expect_in_order "Level: Hub is loaded." "Screen: SpheresStoreScreen opens." \
@@ -647,7 +695,8 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
         "Tutorial: message gone." "Tutorial: shade gone." \
         "Tutorial: pointer on EnterButton." "Screen: GlyphSelectionScreen closes." \
         "Glyph altar: gone; ArenaStorage holds GlyphCommon 1, GlyphSpecial 1." \
-        "Analytics: trackLevelExtraStarted Arena_" "Level: Level is loaded." "Level: Hub is loaded." \
+        "Analytics: trackLevelExtraStarted Arena_Sand" "Level: Arena_Sand is loaded." \
+        "Level: Hub is loaded." \
         "Glyph altar: 0 common and 0 special left, 1 common and 1 special placed; the arena gives spheres 2, shards 5." \
         "Glyph altar: gone; ArenaStorage holds GlyphCommon 0, GlyphSpecial 0."
     expect_log "Analytics: trackSoftOutcome 70 "
@@ -659,6 +708,7 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"UseSpecialGlyph"'
     expect_log '"_arenaHubStorePurchases"'
+    expect_log '"_arenaLevelIndex": 0,'
     ;;
 GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     # On the hub's rebirth plate the odds button opens the odds board, which the back button
@@ -1369,22 +1419,25 @@ GameRunner.TheConsolesRaidCalculatorPlaysDungeonsIntoTheSave)
     # index and hero XP go back unchanged and nothing is granted; three dungeons with two common
     # glyphs each play from arena level 0 (their rooms drawn by the index), and their chests'
     # spheres, every rune and the dust as orb shards go into the player's storage as
-    # "raid_calculator", the index moved on to 3 and the boss kills' XP added.
+    # "raid_calculator", the index moved on to 3 and the kills' XP added (rooms 30, three bosses
+    # 270): the hero passes levels 2 and 3, whose rewards the calculator grants too, and reaches
+    # level 4, whose level-up screen opens once the console closes and goes at a tap.
     run_game --data "$data" --build-configuration Development --seed 1 --analytics \
         --script "$(dirname "$0")/testdata/dev_console_raid.json"
     expect_in_order 'Console: "Raid Calculator": [Recalculate] is pressed.' \
         'reached at 1.0 s; the hero stands at (0.0, -10.0), the bag holds nothing; level 1.' \
         'Console: "Iterations" reads field "3".' \
         'Console: "Raid Calculator": [Recalculate] is pressed.' \
-        'the bag holds OrbUncommon 3, RuneShield 1,' \
+        'the bag holds OrbUncommon 3, RuneArmor 1, RuneShield 1,' \
         'Console: window "Raid Calculator".' 'Console:   Iterations: field "3".' \
         'Console:   Common Glyphs Count: field "2".' 'Console:   Special Glyphs Count: field "0".' \
         'Console:   [Recalculate].' \
         'Analytics: resource_movement {"movement":"income","resource":"OrbUncommon","amount":3,"amount_total":0,"source":"raid_calculator"' \
         'Analytics: resource_movement {"movement":"income","resource":"OrbsShards","amount":21,"amount_total":0,"source":"raid_calculator"'
+    expect_in_order "Screen: LevelUpScreen opens." "Level up: level 4;" "Screen: LevelUpScreen closes."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_arenaLevelIndex": 3,'
-    expect_log '"_playerXp": 30,'
+    expect_log '"_playerXp": 300,'
     ;;
 GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
     # On the console's second page the "Saves" window offers the build's test saves, the

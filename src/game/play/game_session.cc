@@ -259,6 +259,7 @@ void GameSession::RunLevel() {
     }
     if (const auto save = CurrentSaveArea<ExperienceArea>()) {
         save->TryAddCaveCompleteXP();
+        save->TryAddArenaCompleteXP();
     }
     TryShowFirstQuestTutorial(false, false);
 }

@@ -22,6 +22,7 @@
 #include "save/core_save_area.h"
 #include "save/current_save.h"
 #include "save/equipment_area.h"
+#include "save/experience_area.h"
 #include "save/location_area.h"
 #include "save/missions_area.h"
 #include "save/save_test_support.h"
@@ -166,6 +167,29 @@ TEST_F(GameSessionTest, RunningRevealsTheHudOncePerStartAndStoppingHidesIt) {
     EXPECT_FALSE(session->SceneObject()->GetComponent<Engine::UI::CanvasGroup>()->Interactable());
     session->RunLevel();
     EXPECT_EQ(_log, (Log{"running 1", "running 1"}));
+}
+
+// Each completed cave or arena since the last start of a level gives one dungeon award as a
+// level starts: into the island XP while its mission runs, else held back as tutorial XP.
+TEST_F(GameSessionTest, StartingALevelGivesTheDungeonXPOfTheCavesAndArenasCompleted) {
+    _settings.Author(R"({"_xpSettings": {"_dungeonXP": 30}})");
+    const auto experience = SaveArea<ExperienceArea>(Save());
+    const auto session = GameSession::Create();
+    experience->IncrementCompletedArenaCount();
+    experience->IncrementCompletedArenaCount();
+    session->RunLevel();
+    EXPECT_EQ(experience->TutorialXP(), 30) << "one award for both arenas";
+    EXPECT_EQ(experience->XP(), 0);
+
+    session->RunLevel();
+    EXPECT_EQ(experience->TutorialXP(), 30) << "nothing new completed";
+
+    experience->SetArenaMissionActive(true);
+    experience->IncrementCompletedArenaCount();
+    experience->IncrementCompletedCaveCount();
+    session->RunLevel();
+    EXPECT_EQ(experience->XP(), 30) << "the arena's award into the island XP";
+    EXPECT_EQ(experience->TutorialXP(), 60) << "the cave's held back, no cave mission running";
 }
 
 TEST_F(GameSessionTest, TheRevealShowsTheInventoryThenTheHeroButtonOneAfterTheOther) {

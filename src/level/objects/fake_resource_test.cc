@@ -19,22 +19,7 @@ public:
 };
 RUNTIME_TYPE_NAME(ViewHolder, "Test.ViewHolder")
 
-class FakeResourceTest : public WorldObjectsTest {
-protected:
-    // The fake-pickup factory with an experience template without a motion.
-    static void AddXPFactory() {
-        auto templates = Engine::SceneObject::Create("FakeTemplates");
-        templates->SetActive(false);
-        auto object = Engine::SceneObject::Create("XPPickup", templates->Transform());
-        object->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-        object->AddComponent<Engine::SphereCollider>()->SetRadius(0.2f);
-        auto xp = object->AddComponent<XPResource>();
-        xp->SetType(FakeResourceType::XP);
-        Engine::SceneObject::Create("FakeFactories")
-            ->AddComponent<FakeResourceFactory>()
-            ->SetTemplates({xp});
-    }
-};
+using FakeResourceTest = WorldObjectsTest;
 
 TEST_F(FakeResourceTest, ExperienceIsTakenAtOnceWhenTheHeroExists) {
     for (const bool hero : {false, true}) {

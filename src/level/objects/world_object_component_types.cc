@@ -57,6 +57,7 @@ void RegisterWorldObjectComponentTypes() {
     RegisterLevelFactorySetComponentTypes();
     RegisterIslandStepDataRecordersComponentTypes();
     RegisterHealthResourceComponentTypes();
+    RegisterArenaRunComponentTypes();
     RegisterBoatFishingTriggerComponentType();
     RegisterFishingPlaceComponentTypes();
     RegisterWorldControlButtonsComponentTypes();

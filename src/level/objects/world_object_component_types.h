@@ -43,6 +43,7 @@ void RegisterGrowEmittersComponentTypes();
 void RegisterLevelFactorySetComponentTypes();
 void RegisterIslandStepDataRecordersComponentTypes();
 void RegisterHealthResourceComponentTypes();
+void RegisterArenaRunComponentTypes();
 void RegisterBoatFishingTriggerComponentType();
 void RegisterFishingPlaceComponentTypes();
 void RegisterWorldControlButtonsComponentTypes();

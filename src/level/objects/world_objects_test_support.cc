@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/objects/curved_drop_resource_behaviour.h"
+#include "level/objects/fake_resource.h"
 #include "level/objects/resource.h"
 #include "level/objects/resource_behaviour.h"
 #include "level/objects/world_object_component_types.h"
@@ -191,6 +192,19 @@ WorldObjectsTest::~WorldObjectsTest() {
 void WorldObjectsTest::Restart() {
     ProductionTest::Restart();
     Begin();
+}
+
+void WorldObjectsTest::AddXPFactory() {
+    auto templates = Engine::SceneObject::Create("FakeTemplates");
+    templates->SetActive(false);
+    auto object = Engine::SceneObject::Create("XPPickup", templates->Transform());
+    object->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+    object->AddComponent<Engine::SphereCollider>()->SetRadius(0.2f);
+    auto xp = object->AddComponent<XPResource>();
+    xp->SetType(FakeResourceType::XP);
+    Engine::SceneObject::Create("FakeFactories")
+        ->AddComponent<FakeResourceFactory>()
+        ->SetTemplates({xp});
 }
 
 Engine::Ref<Resource> WorldObjectsTest::AddTemplate(ResourceType type, TestMotion motion,

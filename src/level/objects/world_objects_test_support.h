@@ -178,6 +178,9 @@ protected:
     Engine::Ref<Resource> AddTemplate(ResourceType type, TestMotion motion,
                                       TestMotion alternative = TestMotion::None);
 
+    // The fake-pickup factory with an experience template without a motion.
+    static void AddXPFactory();
+
     // A level whose start created a hero at `position`; the hero's object is returned.
     Engine::Ref<Engine::SceneObject> StartLevelWithHero(const Engine::Vector3& position);
 

@@ -3,22 +3,53 @@
 #include <utility>
 
 #include "game/play/game_manager.h"
+#include "game/play/game_session.h"
 #include "level/travel/level_reload_trigger.h"
 #include "level/travel/travel_component_types.h"
 #include "level/travel/travel_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/saturating_math.h"
+#include "save/caves_area.h"
 #include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/islands_area.h"
 #include "save/production_area.h"
 #include "save/timers_and_offers_area.h"
+#include "world/location.h"
 #include "world/player_triggers.h"
 
 namespace Game {
 
+namespace {
+
+// Leaving an arena through its way out completes it: the next arena of the run's mode comes next.
+void CompleteArenaOnExit() {
+    const auto location = Location::Instance();
+    const auto manager = GameManager::Instance();
+    if (!location || !location->IsArena()) {
+        return;
+    }
+    const bool specialRaid = manager && manager->CurrentSession()
+                             && manager->CurrentSession()->SessionParameters().EnemyLevelMode
+                                    == EnemyLevelMode::SpecialRaid;
+    const auto caves = CurrentSaveArea<CavesArea>();
+    if (specialRaid) {
+        caves->SetSpecialArenaLevelIndex(Runtime::SafePlus(caves->SpecialArenaLevelIndex(), 1));
+    } else {
+        caves->SetArenaLevelIndex(Runtime::SafePlus(caves->ArenaLevelIndex(), 1));
+    }
+    CurrentSaveArea<ExperienceArea>()->IncrementCompletedArenaCount();
+}
+
+}  // namespace
+
 void CommonGate::EnterToGate(PlayerCharacterTarget& player, const Engine::Vector3& position,
                              std::function<void()> entered) {
+    if (IsExit()) {
+        CompleteArenaOnExit();
+    }
     BeginEnterToGate(player, position);
     BaseGate::EnterToGate(player, position, std::move(entered));
 }

@@ -16,6 +16,7 @@
 #include "platform/runtime/time_span.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/islands_area.h"
 #include "save/location_area.h"
 #include "save/production_area.h"
@@ -169,6 +170,38 @@ TEST_F(CommonGateTest, AGateIsAnExitWhenItIsNeitherAnEntranceNorOnTheIsland) {
         gate->SetGateOnIsland(c.onIsland);
         EXPECT_EQ(gate->IsExit(), c.exit) << c.caveEntering << c.onIsland;
         EXPECT_EQ(static_cast<IslandGate&>(*gate).IsExit(), c.exit);
+    }
+}
+
+TEST_F(CommonGateTest, LeavingAnArenaByItsWayOutCompletesIt) {
+    struct Case {
+        const char* name;
+        bool arena;
+        bool entrance;
+        int arenaIndex;
+        int completed;
+    };
+
+    for (const Case& c : {Case{"the arena's way out", true, false, 5, 1},
+                          Case{"the arena's entrance", true, true, 4, 0},
+                          Case{"a way out of another level", false, false, 4, 0}}) {
+        SCOPED_TRACE(c.name);
+        Start();
+        Engine::SceneObject::Create("Level")->AddComponent<Location>()->SetIsArena(c.arena);
+        SaveArea<CavesArea>(save)->SetArenaLevelIndex(4);
+        int completed = 0;
+        SaveArea<ExperienceArea>(save)->ArenaCompleted.Add([&completed] { ++completed; });
+        auto gate = MakeGate(false);
+        gate->SetIsCaveEntering(c.entrance);
+        gate->SceneObject()->SetActive(true);
+        auto hero = Hero();
+
+        MoveTo(*hero, 0);
+
+        EXPECT_EQ(SaveArea<CavesArea>(save)->ArenaLevelIndex(), c.arenaIndex);
+        EXPECT_EQ(SaveArea<CavesArea>(save)->SpecialArenaLevelIndex(), 0);
+        EXPECT_EQ(completed, c.completed);
+        EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "Hub");
     }
 }
 

@@ -1,0 +1,169 @@
+#include "level/objects/arena_run.h"
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ai/enemies/enemy_dummy.h"
+#include "level/objects/world_objects_test_support.h"
+#include "platform/engine/physics/box_collider.h"
+#include "platform/engine/physics/rigidbody.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "platform/runtime/console.h"
+#include "production/arena_drop_controller.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/save_test_support.h"
+
+namespace Game {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+class ArenaRunTest : public Testing::WorldObjectsTest {
+protected:
+    ArenaRunTest() { InstallKillXP(); }
+
+    static void InstallKillXP() {
+        Testing::InstallSettings(R"({"_enemySettings": {"_enemyClassKillXP": [
+            {"_enemyClass": "Boss", "_value": 90}, {"_enemyClass": "Soldier", "_value": 0}]}})");
+    }
+
+    // A standing enemy of `health` at x = `x`: its health, its dummy and its kill XP.
+    static Engine::Ref<CharacterHealth> NewEnemy(AIEnemyClass enemyClass, float health,
+                                                 float x = 20) {
+        auto object = Engine::SceneObject::Create("Enemy");
+        object->SetActive(false);
+        object->Transform().SetPosition({x, 0, 0});
+        auto life = object->AddComponent<CharacterHealth>();
+        object->AddComponent<EnemyDummy>()->SetParts(life, health);
+        object->AddComponent<EnemyKillExperience>()->SetParts(life, enemyClass);
+        object->SetActive(true);
+        return life;
+    }
+
+    static void Hit(CharacterHealth& enemy, float damage) {
+        enemy.TakeDamage({}, DamageSourceType::Melee, damage, false);
+        StepFrames(20, 0.05f);
+    }
+
+    int HeroXP() const { return SaveArea<ExperienceArea>(save)->PlayerXP(); }
+};
+
+TEST_F(ArenaRunTest, AnEnemyGivesTheKillXPOfItsClassOnceForEachKill) {
+    struct Case {
+        const char* name;
+        AIEnemyClass enemyClass;
+        int xp;
+    };
+
+    for (const Case& c : {Case{"a boss", AIEnemyClass::Boss, 90},
+                          Case{"a class whose kill gives nothing", AIEnemyClass::Soldier, 0},
+                          Case{"a class the settings leave out", AIEnemyClass::Tank, 0},
+                          Case{"no class", AIEnemyClass::None, 0}}) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        InstallKillXP();
+        AddXPFactory();
+        StartLevelWithHero(NewCollector("Player", "PlayerStorage")->SceneObject());
+        const Engine::Ref<CharacterHealth> enemy = NewEnemy(c.enemyClass, 10);
+        const int before = HeroXP();
+
+        Hit(*enemy, 4);
+        EXPECT_EQ(HeroXP(), before) << "still standing";
+        Hit(*enemy, 6);
+        EXPECT_EQ(HeroXP(), before + c.xp);
+        EXPECT_FALSE(enemy->SceneObject()->ActiveSelf()) << "a kill switches the enemy off";
+        Hit(*enemy, 6);
+        EXPECT_EQ(HeroXP(), before + c.xp) << "a blow on the fallen enemy gives nothing";
+
+        // Switched on again it stands once more, and its next kill counts again.
+        enemy->SceneObject()->SetActive(true);
+        Hit(*enemy, 10);
+        EXPECT_EQ(HeroXP(), before + 2 * c.xp);
+    }
+}
+
+class ArenaChestTest : public ArenaRunTest {
+protected:
+    ArenaChestTest() {
+        exit->SetActive(false);
+        auto object = Engine::SceneObject::Create("ArenaChest");
+        object->SetActive(false);
+        auto box = object->AddComponent<Engine::BoxCollider>();
+        box->SetSize({2, 2, 2});
+        box->SetIsTrigger(true);
+        chest = object->AddComponent<ArenaChest>();
+        chest->SetExit(exit);
+        chest->Opened.Add([this] { ++openings; });
+        object->SetActive(true);
+
+        auto hero = Engine::SceneObject::Create("Hero");
+        hero->Transform().SetPosition({50, 0, 0});
+        hero->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+        hero->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+        collector = hero->AddComponent<ResourceCollector>();
+        collector->SetId("Player");
+    }
+
+    void AddDropController() {
+        auto drops = Engine::SceneObject::Create("ArenaDrops")->AddComponent<ArenaDropController>();
+        drops->OnChestContentDropped.Add(
+            [this](const std::vector<std::string>&, const DroppedResources&) { ++payouts; });
+    }
+
+    // The hero walks away from the chest and back into it.
+    void WalkIntoTheChest() {
+        collector->Transform().SetPosition({50, 0, 0});
+        StepFrame(0.02f);
+        collector->Transform().SetPosition({0, 0, 0});
+        StepFrames(60, 0.05f);
+    }
+
+    Engine::Ref<Engine::SceneObject> exit = Engine::SceneObject::Create("WayOut");
+    Engine::Ref<ArenaChest> chest;
+    Engine::Ref<ResourceCollector> collector;
+    int openings = 0;
+    int payouts = 0;
+};
+
+TEST_F(ArenaChestTest, TheChestOpensOnceEveryEnemyIsDownPaysOutOnceAndShowsTheWayOut) {
+    AddDropController();
+    const Engine::Ref<CharacterHealth> enemy = NewEnemy(AIEnemyClass::None, 10);
+
+    WalkIntoTheChest();
+    EXPECT_FALSE(chest->IsOpened()) << "an enemy still stands";
+    EXPECT_FALSE(exit->ActiveSelf());
+    EXPECT_EQ(payouts, 0);
+
+    Hit(*enemy, 10);
+    WalkIntoTheChest();
+    EXPECT_TRUE(chest->IsOpened());
+    EXPECT_TRUE(exit->ActiveSelf());
+    EXPECT_EQ(openings, 1);
+    EXPECT_EQ(payouts, 1);
+
+    WalkIntoTheChest();
+    EXPECT_EQ(openings, 1) << "an opened chest stays open";
+    EXPECT_EQ(payouts, 1) << "and pays once";
+}
+
+TEST_F(ArenaChestTest, WithoutADropControllerTheChestSaysSoAndStaysShut) {
+    Runtime::ConsoleCapture console;
+    WalkIntoTheChest();
+    EXPECT_FALSE(chest->IsOpened());
+    EXPECT_FALSE(exit->ActiveSelf());
+    EXPECT_EQ(openings, 0);
+    EXPECT_THAT(console.Messages(), Contains(HasSubstr("No ArenaDropController")));
+
+    AddDropController();
+    WalkIntoTheChest();
+    EXPECT_TRUE(chest->IsOpened()) << "a controller that comes later is used";
+    EXPECT_EQ(payouts, 1);
+}
+
+}  // namespace
+}  // namespace Game
