@@ -1444,6 +1444,23 @@ GameRunner.TheConsolesHomeWindowRaisesTheHouse)
     expect_in_order '"_purchasedHomeProducts": [' '"Vintage_Carpet_Round"' '"Tropical_Bed_Brown"' \
         '"Wooden_Table"' '"Wicker_Chair"' '"Clay_Vase"' '"Sea_Picture"' '"_newPurchasedHomeProducts"'
     ;;
+GameRunner.TheConsolesTournamentTableShowsTheIslandsHundredAndOnePlaces)
+    # The HUD's leaderboard button never shows; in the development build the console's
+    # "Tournament table:" row opens the table through the island session as the button would,
+    # closing the console. The table holds 101 places: the player first under the save's name
+    # (none given yet) and island flag in the player's gold, the others generated names and
+    # random clan flags, a point less a place down to 49; the first three colour their number.
+    # Its back button fades it out.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/tournament_table.json"
+    expect_in_order 'Console: "Tournament table:": [Show] is pressed.' \
+        "Screen: LeaderboardScreen opens." 'Tournament: "Island Tournament", 101 rows.' \
+        'Tournament: 1. "" 149, flag 9 30 -1 16 16 0, number 1.00,0.80,0.10 on 1.00,0.85,0.40.' \
+        'Tournament: 2. "Player_2" 148, flag 16 2 0 9 16 0, number 0.75,0.75,0.80 on 0.90,0.93,0.96.' \
+        'Tournament: 3. "Player_3" 147, flag 9 0 0 16 6 1, number 0.80,0.50,0.25 on 0.90,0.93,0.96.' \
+        'Tournament: 101. "Player_101" 49, flag 4 2 1 6 9 1, number 0.20,0.25,0.30 on 0.90,0.93,0.96.' \
+        "Screen: LeaderboardScreen closes." "Script: 1 screens opened, every one closed."
+    ;;
 GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # On the console's second page the race window shows the services' provider the race runs
     # on, its id overrides and, with no race mission held, its three mission buttons greyed. A

@@ -18,6 +18,7 @@
 #include "devconsole/console_widget.h"
 #include "extensions/core/loomwork_enum_utils.h"
 #include "game/play/game_manager.h"
+#include "game/play/game_session.h"
 #include "game/play/game_session_parameters.h"
 #include "hud/island/ability_attack_button.h"
 #include "level/objects/island_enemy_set.h"
@@ -410,6 +411,17 @@ void GameplayConsoleWindow::AddLeaderboardSection() {
         });
     forced->ValueChanged().Add([button = button.get()](Console::ConsoleToggle& toggle) {
         button->SetText(toggle.Value() ? "Set scores (forced)" : "Set scores");
+    });
+    // The HUD's leaderboard button never shows, so the island's tournament table opens here,
+    // through the session as the button would; the console closes so that the table takes taps.
+    auto table = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    Console::ConsoleTextExtensions::AddText(*table, "Tournament table:");
+    Console::ConsoleButtonExtensions::AddButton(*table, "Show", [this] {
+        const Engine::Ref<GameManager>& manager = GameManager::Instance();
+        if (manager && manager->CurrentSession()) {
+            manager->CurrentSession()->ShowLeaderboard();
+        }
+        _closeAction();
     });
 }
 
