@@ -1461,6 +1461,35 @@ GameRunner.TheConsolesTournamentTableShowsTheIslandsHundredAndOnePlaces)
         'Tournament: 101. "Player_101" 49, flag 4 2 1 6 9 1, number 0.20,0.25,0.30 on 0.90,0.93,0.96.' \
         "Screen: LeaderboardScreen closes." "Script: 1 screens opened, every one closed."
     ;;
+GameRunner.TheConsolesResultScreenTriplesAWatchedRewardAndDeclinesAGift)
+    # Nothing in the game closes a stage with the result screen yet; in the development build
+    # the console's "Money reward:" row opens it with 50 money. The first opening cheers and shows
+    # the reward with its X3 ad, the close button fading in; the watched ad gives 150 and the
+    # screen goes (its interstitial does not play before the eighth mission). The second opening
+    # fills a gift box from 50% to full and offers it for an ad; the close button, pressable only
+    # once it fades in 3 s later, declines the gift and brings the reward panel, and pressed
+    # again, 3 s later, gives the plain 50. The save's money follows.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/result_screen.json"
+    expect_in_order 'Console: "Money reward:": [Show Reward] is pressed.' \
+        "Screen: ResultScreen opens." \
+        'Result screen: the reward "Your reward" Money 50 with its ad for X3, the close button still fading in.' \
+        'Announcer: "Well done!".' \
+        "Ads: ad_rewarded_result_xmoney AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Screen: ResultScreen closes." "Header: level 1, 0 / 40; Money 318, Ticket 30." \
+        "Result screen: closed, 150 given, the gift kept." \
+        'Console: "Money reward:": [Show Gift] is pressed.' "Screen: ResultScreen opens." \
+        "Result screen: the gift meter at 50%." \
+        "Result screen: the gift meter at 100%, the gift's ad button, the close button still fading in." \
+        "Result screen: the gift meter at 100%, the gift's ad button, the close button." \
+        'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button still fading in.' \
+        'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button.' \
+        "Screen: ResultScreen closes." "Header: level 1, 0 / 40; Money 368, Ticket 30." \
+        "Script: 2 screens opened, every one closed." \
+        "Analytics: trackSoftIncome 200 168 result_x3" "Result screen: closed, 50 given, the gift kept."
+    expect_no_log "Ads: ad_rewarded_result_gift" "the declined gift played its ad"
+    (($(grep -c "^Ads: ad_rewarded_result_xmoney" "$log") == 1)) || fail "the reward's ad played twice"
+    ;;
 GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # On the console's second page the race window shows the services' provider the race runs
     # on, its id overrides and, with no race mission held, its three mission buttons greyed. A

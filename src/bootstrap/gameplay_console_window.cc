@@ -23,6 +23,7 @@
 #include "hud/island/ability_attack_button.h"
 #include "level/objects/island_enemy_set.h"
 #include "level/pets/character_pet_controller.h"
+#include "meta_screens/result/result_screen.h"
 #include "missions/quests/quest_missions_manager.h"
 #include "missions/story/base_mission.h"
 #include "missions/story/island_missions_set.h"
@@ -216,6 +217,7 @@ GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction)
     AddLevelSection();
     AddCameraSection();
     AddLeaderboardSection();
+    AddResultScreenSection();
     AddInventorySection();
     AddBackpacksSection();
     AddOutfitSection();
@@ -423,6 +425,31 @@ void GameplayConsoleWindow::AddLeaderboardSection() {
         }
         _closeAction();
     });
+}
+
+void GameplayConsoleWindow::AddResultScreenSection() {
+    AddSectionTitle(*this, "Result screen");
+    auto row = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    Console::ConsoleTextExtensions::AddText(*row, "Money reward:");
+    auto reward = Console::IntInputFieldExtensions::AddIntInputField(*row);
+    reward->SetValue(50);
+    // The screen closes a stage of play: a cheer and the reward, or first a gift box whose meter
+    // fills to full and opens for a rewarded ad.
+    const auto show = [this, reward](bool withGift) {
+        ResultScreenInput input;
+        input.Reward = reward->Value();
+        if (withGift) {
+            input.ShowGiftProgress = true;
+            input.GiftViewType = GiftViewType::GiftBox;
+            input.GiftProgress = 0.5f;
+            input.GiftProgressDiff = 0.5f;
+            input.GiftForRewardedVideo = true;
+        }
+        ResultScreen::Show(input);
+        _closeAction();
+    };
+    Console::ConsoleButtonExtensions::AddButton(*row, "Show Reward", [show] { show(false); });
+    Console::ConsoleButtonExtensions::AddButton(*row, "Show Gift", [show] { show(true); });
 }
 
 void GameplayConsoleWindow::AddBuildingSkinsSection() {
