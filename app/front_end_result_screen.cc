@@ -75,8 +75,8 @@ public:
         }
         if (screen != _watched) {
             _watched = screen;
-            _closing = screen->ScreenClosing().Subscribe(
-                [this](ResultScreen&) { _shown = "closing"; });
+            _closing =
+                screen->ScreenClosing().Subscribe([this](ResultScreen&) { _shown = "closing"; });
             _closed = screen->ScreenClosed().Subscribe([this](const ResultScreenOutput& output) {
                 _frontEnd.Show(kResultTopic, "closed, " + std::to_string(output.Reward)
                                                  + " given, the gift "

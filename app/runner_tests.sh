@@ -1468,7 +1468,8 @@ GameRunner.TheConsolesResultScreenTriplesAWatchedRewardAndDeclinesAGift)
     # screen goes (its interstitial does not play before the eighth mission). The second opening
     # fills a gift box from 50% to full and offers it for an ad; the close button, pressable only
     # once it fades in 3 s later, declines the gift and brings the reward panel, and pressed
-    # again, 3 s later, gives the plain 50. The save's money follows.
+    # again, 3 s later, gives the plain 50. The third opening's watched gift ad opens the box
+    # (its confetti) before the panel. The save's money follows.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/result_screen.json"
     expect_in_order 'Console: "Money reward:": [Show Reward] is pressed.' \
@@ -1485,9 +1486,15 @@ GameRunner.TheConsolesResultScreenTriplesAWatchedRewardAndDeclinesAGift)
         'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button still fading in.' \
         'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button.' \
         "Screen: ResultScreen closes." "Header: level 1, 0 / 40; Money 368, Ticket 30." \
-        "Script: 2 screens opened, every one closed." \
-        "Analytics: trackSoftIncome 200 168 result_x3" "Result screen: closed, 50 given, the gift kept."
-    expect_no_log "Ads: ad_rewarded_result_gift" "the declined gift played its ad"
+        "Result screen: closed, 50 given, the gift kept." \
+        "Result screen: the gift meter at 100%, the gift's ad button, the close button still fading in." \
+        "Ads: ad_rewarded_result_gift AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Effect: Confetti plays." \
+        'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button.' \
+        "Header: level 1, 0 / 40; Money 418, Ticket 30." "Script: 3 screens opened, every one closed." \
+        "Result screen: closed, 50 given, the gift opened."
+    expect_log "Analytics: trackSoftIncome 250 168 result_x3"
+    (($(grep -c "^Ads: ad_rewarded_result_gift" "$log") == 1)) || fail "the declined gift played its ad"
     (($(grep -c "^Ads: ad_rewarded_result_xmoney" "$log") == 1)) || fail "the reward's ad played twice"
     ;;
 GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)

@@ -217,7 +217,6 @@ GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction)
     AddLevelSection();
     AddCameraSection();
     AddLeaderboardSection();
-    AddResultScreenSection();
     AddInventorySection();
     AddBackpacksSection();
     AddOutfitSection();
@@ -232,6 +231,7 @@ GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction)
                          ResourceType::ConveyorBlue, ResourceType::ConveyorRed,
                          ResourceType::ConveyorYellow, ResourceType::ConveyorUnpainted});
     AddBuildingSkinsSection();
+    AddResultScreenSection();
     Console::ConsoleSpaceExtensions::AddSpace(*this, Console::ConsoleSpace::DefaultSpace);
     Console::SplitterExtensions::AddSplitter(*this);
     auto bottom = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);

@@ -32,7 +32,6 @@
 #include "platform/runtime/saturating_math.h"
 #include "resources/resource_type.h"
 #include "ui/screens/back_button_handler.h"
-#include "ui/screens/hud_manager.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/rewarded_video_button_module.h"
 
@@ -120,7 +119,7 @@ void ResultScreen::OnLoaded(const ResultScreenInput& input) {
     _given = false;
     if (_rewardControl) {
         _rewardControl->Hide(false, 0, 0);
-        if (const Engine::Ref<Loomwork::UI::HudManager> hud = Loomwork::UI::HudManager::Instance()) {
+        if (const Engine::Ref<GameHudManager> hud = GameHudManager::Instance()) {
             _rewardControl->SetCurrency(
                 hud->CurrencyDefinitionAt(static_cast<int>(_input.Currency)));
         }

@@ -46,7 +46,7 @@ class GiftItemController;
 struct ResultScreenInput {
     Game::Currency Currency = Game::Currency::Money;
     // Replaces the reward panel's line when not empty.
-    std::optional<std::string> RewardText;
+    std::optional<std::string> RewardText{};
     int Reward = 0;
     int RewardMultiplier = 3;
     bool AllowToShowRateApp = true;
@@ -82,16 +82,24 @@ public:
     static constexpr Engine::Ease FadeOutEase = Engine::Ease::InQuad;
 
     const ResultScreenInput& Input() const { return _input; }
+
     const ResultScreenOutput& Output() const { return _output; }
+
     // The gift meter the input chose; none before the opening.
     const Engine::Ref<BaseGiftController>& GiftController() const { return _giftController; }
+
     const Engine::Ref<CurrencyRewardControl>& RewardControl() const { return _rewardControl; }
+
     const Engine::Ref<Announcer>& ScreenAnnouncer() const { return _announcer; }
+
     const Engine::Ref<Loomwork::UI::LoomButton>& CloseButton() const { return _closeButton; }
+
     const Engine::Ref<Loomwork::UI::LoomButton>& NextButton() const { return _nextButton; }
+
     const Engine::Ref<Loomwork::UI::RewardedVideoButtonModule>& GiftAdButton() const {
         return _giftAdButton;
     }
+
     // Whether the gift's ad offer stands, so that a close declines it.
     bool IsGiftOfferShown() const;
 
