@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "host/framework/loom_game_save_data.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
@@ -29,6 +31,9 @@
 
 namespace Game {
 namespace ResultScreenTests {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
 
 // The shipped result screen over a host and a save of the test's own; no HUD, review or
 // interstitial, so a close ends with the screen's own fade.
@@ -183,6 +188,18 @@ TEST_F(ResultScreenTest, AFullFreeGiftOpensByItselfBeforeThePanel) {
     EXPECT_TRUE(freeScreen->Output().IsGiftUnlocked);
     EXPECT_FALSE(freeScreen->IsGiftOfferShown());
     EXPECT_TRUE(freeScreen->RewardControl()->IsVisible());
+}
+
+// A gift view the screen does not know fails the opening with its number, and gives nothing.
+TEST_F(ResultScreenTest, AnUnknownGiftViewFailsTheOpening) {
+    const int before = Money();
+    ResultScreenInput input{.Reward = 50};
+    input.GiftViewType = static_cast<GiftViewType>(7);
+    Runtime::ConsoleCapture console;
+    Open(input);
+    StepFrames(20, 0.25f);
+    EXPECT_THAT(console.Messages(), Contains(HasSubstr("Gift type '7' is not implemented.")));
+    EXPECT_EQ(Money(), before);
 }
 
 }  // namespace ResultScreenTests
