@@ -56,6 +56,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchHubTrader(*this);
     WatchSphereRebirth(*this);
     WatchWelcomeBack(*this);
+    WatchResultScreen(*this);
     WatchBossZone(*this);
     WatchTutorialLayer(*this);
     WatchReviveScreen(*this);

@@ -17,7 +17,10 @@
 #include "events_ui/play_button_message.h"
 #include "events_ui/product_view_item.h"
 #include "hud/game/preview_bubbles.h"
+#include "hud/header/flag.h"
 #include "hud/rich_text_values.h"
+#include "meta_screens/leaderboard/leaderboard_screen.h"
+#include "meta_screens/leaderboard/leaderboard_slot.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
@@ -50,6 +53,7 @@ struct LeaderboardSeen {
     const GameEventLeaderboardInfoScreen* info = nullptr;
     std::string missions;
     std::string club;
+    bool tournament = false;
 };
 
 std::string TextOf(const Engine::Ref<Engine::UI::UIText>& label) {
@@ -269,6 +273,46 @@ void ShowLeaderboardPage(const FrontEnd& frontEnd, const std::string& board,
     }
 }
 
+// A row of the tournament table as it reads: "1. "Hero" 149, flag 1,2,3,4,5,6,
+// number 1.00,0.80,0.10 on 1.00,0.85,0.40": its place, name and score texts, its flag's parts, the
+// colours of its number and background.
+std::string DescribeTournamentRow(const LeaderboardSlot& row) {
+    const auto texts = row.SceneObject()->GetComponentsInChildren<Engine::UI::UIText>();
+    const auto text = [&texts](std::size_t at) {
+        return at < texts.size() ? texts[at]->Text() : std::string("?");
+    };
+    const auto flags = row.SceneObject()->GetComponentsInChildren<Flag>();
+    const Flag* flag = flags.empty() ? nullptr : flags.front().Get();
+    const auto background = row.SceneObject()->GetComponent<Engine::UI::Image>();
+    // The texts in the row's order: place, name, score.
+    return text(0) + ". \"" + text(1) + "\" " + text(2) + ", flag "
+           + (flag && flag->FlagData() ? flag->FlagData()->ToString() : std::string("none"))
+           + ", number " + (texts.empty() ? std::string("?") : ColorName(texts[0]->Color()))
+           + " on " + (background ? ColorName(background->Color()) : std::string("?"));
+}
+
+// The tournament table once per opening: its title, its row count and the rows 1, 2, 3 and the
+// last.
+void LookAtTournamentTable(FrontEnd& frontEnd, LeaderboardSeen& seen) {
+    const auto table = Loomwork::UI::UIScreenLayout::FindScreen<LeaderboardScreen>();
+    const bool open = table && table->IsActive();
+    if (open && !seen.tournament) {
+        const auto& rows = table->Rows();
+        const Engine::Transform* title = table->SceneObject()->Transform().Find("LeaderboardTitle");
+        const auto titleText =
+            title ? title->SceneObject()->GetComponent<Engine::UI::UIText>() : nullptr;
+        frontEnd.Show("Tournament", "\"" + (titleText ? titleText->Text() : std::string()) + "\", "
+                                        + std::to_string(rows.size()) + " rows.");
+        for (const std::size_t at :
+             {std::size_t{0}, std::size_t{1}, std::size_t{2}, rows.size() - 1}) {
+            if (at < rows.size() && rows[at]) {
+                frontEnd.Show("Tournament", DescribeTournamentRow(*rows[at]) + ".");
+            }
+        }
+    }
+    seen.tournament = open;
+}
+
 void LookAtLeaderboards(FrontEnd& frontEnd, const std::shared_ptr<LeaderboardSeen>& seen) {
     const Engine::Ref<LeaderboardsManager> manager = LeaderboardsManager::Instance();
     if (!manager) {
@@ -325,6 +369,7 @@ void WatchLeaderboards(FrontEnd& frontEnd) {
         LookAtLeaderboards(frontEnd, seen);
         LookAtMissionsTab(frontEnd, *seen);
         LookAtClubPage(frontEnd, *seen);
+        LookAtTournamentTable(frontEnd, *seen);
     });
 }
 

@@ -163,6 +163,9 @@ void WatchHubTrader(FrontEnd& frontEnd);
 void WatchSphereRebirth(FrontEnd& frontEnd);
 // The welcome-back screen's rows and whether its close gave them (front_end_welcome_back.cc).
 void WatchWelcomeBack(FrontEnd& frontEnd);
+// The result screen's parts as they come and go, and what its close gave
+// (front_end_result_screen.cc).
+void WatchResultScreen(FrontEnd& frontEnd);
 // The special boss zones' fight-or-peace popup and their dialog records (front_end_boss_zone.cc).
 void WatchBossZone(FrontEnd& frontEnd);
 // The tutorial layer's shade and messages as they come and go (front_end_tutorial_layer.cc).

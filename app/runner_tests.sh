@@ -1500,6 +1500,59 @@ GameRunner.TheConsolesHomeWindowRaisesTheHouse)
     expect_in_order '"_purchasedHomeProducts": [' '"Vintage_Carpet_Round"' '"Tropical_Bed_Brown"' \
         '"Wooden_Table"' '"Wicker_Chair"' '"Clay_Vase"' '"Sea_Picture"' '"_newPurchasedHomeProducts"'
     ;;
+GameRunner.TheConsolesTournamentTableShowsTheIslandsHundredAndOnePlaces)
+    # The HUD's leaderboard button never shows; in the development build the console's
+    # "Tournament table:" row opens the table through the island session as the button would,
+    # closing the console. The table holds 101 places: the player first under the save's name
+    # (none given yet) and island flag in the player's gold, the others generated names and
+    # random clan flags, a point less a place down to 49; the first three colour their number.
+    # Its back button fades it out.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/tournament_table.json"
+    expect_in_order 'Console: "Tournament table:": [Show] is pressed.' \
+        "Screen: LeaderboardScreen opens." 'Tournament: "Island Tournament", 101 rows.' \
+        'Tournament: 1. "" 149, flag 9 30 -1 16 16 0, number 1.00,0.80,0.10 on 1.00,0.85,0.40.' \
+        'Tournament: 2. "Player_2" 148, flag 16 2 0 9 16 0, number 0.75,0.75,0.80 on 0.90,0.93,0.96.' \
+        'Tournament: 3. "Player_3" 147, flag 9 0 0 16 6 1, number 0.80,0.50,0.25 on 0.90,0.93,0.96.' \
+        'Tournament: 101. "Player_101" 49, flag 4 2 1 6 9 1, number 0.20,0.25,0.30 on 0.90,0.93,0.96.' \
+        "Screen: LeaderboardScreen closes." "Script: 1 screens opened, every one closed."
+    ;;
+GameRunner.TheConsolesResultScreenTriplesAWatchedRewardAndDeclinesAGift)
+    # Nothing in the game closes a stage with the result screen yet; in the development build
+    # the console's "Money reward:" row opens it with 50 money. The first opening cheers and shows
+    # the reward with its X3 ad, the close button fading in; the watched ad gives 150 and the
+    # screen goes (its interstitial does not play before the eighth mission). The second opening
+    # fills a gift box from 50% to full and offers it for an ad; the close button, pressable only
+    # once it fades in 3 s later, declines the gift and brings the reward panel, and pressed
+    # again, 3 s later, gives the plain 50. The third opening's watched gift ad opens the box
+    # (its confetti) before the panel. The save's money follows.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/result_screen.json"
+    expect_in_order 'Console: "Money reward:": [Show Reward] is pressed.' \
+        "Screen: ResultScreen opens." \
+        'Result screen: the reward "Your reward" Money 50 with its ad for X3, the close button still fading in.' \
+        'Announcer: "Well done!".' \
+        "Ads: ad_rewarded_result_xmoney AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Screen: ResultScreen closes." "Header: level 1, 0 / 40; Money 318, Ticket 30." \
+        "Result screen: closed, 150 given, the gift kept." \
+        'Console: "Money reward:": [Show Gift] is pressed.' "Screen: ResultScreen opens." \
+        "Result screen: the gift meter at 50%." \
+        "Result screen: the gift meter at 100%, the gift's ad button, the close button still fading in." \
+        "Result screen: the gift meter at 100%, the gift's ad button, the close button." \
+        'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button still fading in.' \
+        'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button.' \
+        "Screen: ResultScreen closes." "Header: level 1, 0 / 40; Money 368, Ticket 30." \
+        "Result screen: closed, 50 given, the gift kept." \
+        "Result screen: the gift meter at 100%, the gift's ad button, the close button still fading in." \
+        "Ads: ad_rewarded_result_gift AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Effect: Confetti plays." \
+        'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button.' \
+        "Header: level 1, 0 / 40; Money 418, Ticket 30." "Script: 3 screens opened, every one closed." \
+        "Result screen: closed, 50 given, the gift opened."
+    expect_log "Analytics: trackSoftIncome 250 168 result_x3"
+    (($(grep -c "^Ads: ad_rewarded_result_gift" "$log") == 1)) || fail "the declined gift played its ad"
+    (($(grep -c "^Ads: ad_rewarded_result_xmoney" "$log") == 1)) || fail "the reward's ad played twice"
+    ;;
 GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # On the console's second page the race window shows the services' provider the race runs
     # on, its id overrides and, with no race mission held, its three mission buttons greyed. A

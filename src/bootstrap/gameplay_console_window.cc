@@ -18,10 +18,12 @@
 #include "devconsole/console_widget.h"
 #include "extensions/core/loomwork_enum_utils.h"
 #include "game/play/game_manager.h"
+#include "game/play/game_session.h"
 #include "game/play/game_session_parameters.h"
 #include "hud/island/ability_attack_button.h"
 #include "level/objects/island_enemy_set.h"
 #include "level/pets/character_pet_controller.h"
+#include "meta_screens/result/result_screen.h"
 #include "missions/quests/quest_missions_manager.h"
 #include "missions/story/base_mission.h"
 #include "missions/story/island_missions_set.h"
@@ -229,6 +231,7 @@ GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction)
                          ResourceType::ConveyorBlue, ResourceType::ConveyorRed,
                          ResourceType::ConveyorYellow, ResourceType::ConveyorUnpainted});
     AddBuildingSkinsSection();
+    AddResultScreenSection();
     Console::ConsoleSpaceExtensions::AddSpace(*this, Console::ConsoleSpace::DefaultSpace);
     Console::SplitterExtensions::AddSplitter(*this);
     auto bottom = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
@@ -411,6 +414,42 @@ void GameplayConsoleWindow::AddLeaderboardSection() {
     forced->ValueChanged().Add([button = button.get()](Console::ConsoleToggle& toggle) {
         button->SetText(toggle.Value() ? "Set scores (forced)" : "Set scores");
     });
+    // The HUD's leaderboard button never shows, so the island's tournament table opens here,
+    // through the session as the button would; the console closes so that the table takes taps.
+    auto table = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    Console::ConsoleTextExtensions::AddText(*table, "Tournament table:");
+    Console::ConsoleButtonExtensions::AddButton(*table, "Show", [this] {
+        const Engine::Ref<GameManager>& manager = GameManager::Instance();
+        if (manager && manager->CurrentSession()) {
+            manager->CurrentSession()->ShowLeaderboard();
+        }
+        _closeAction();
+    });
+}
+
+void GameplayConsoleWindow::AddResultScreenSection() {
+    AddSectionTitle(*this, "Result screen");
+    auto row = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    Console::ConsoleTextExtensions::AddText(*row, "Money reward:");
+    auto reward = Console::IntInputFieldExtensions::AddIntInputField(*row);
+    reward->SetValue(50);
+    // The screen closes a stage of play: a cheer and the reward, or first a gift box whose meter
+    // fills to full and opens for a rewarded ad.
+    const auto show = [this, reward](bool withGift) {
+        ResultScreenInput input;
+        input.Reward = reward->Value();
+        if (withGift) {
+            input.ShowGiftProgress = true;
+            input.GiftViewType = GiftViewType::GiftBox;
+            input.GiftProgress = 0.5f;
+            input.GiftProgressDiff = 0.5f;
+            input.GiftForRewardedVideo = true;
+        }
+        ResultScreen::Show(input);
+        _closeAction();
+    };
+    Console::ConsoleButtonExtensions::AddButton(*row, "Show Reward", [show] { show(false); });
+    Console::ConsoleButtonExtensions::AddButton(*row, "Show Gift", [show] { show(true); });
 }
 
 void GameplayConsoleWindow::AddBuildingSkinsSection() {

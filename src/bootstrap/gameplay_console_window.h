@@ -138,6 +138,8 @@ private:
     void AddMissionSections();
     void AddInventorySection();
     void AddLeaderboardSection();
+    // Opens the result screen with a money reward, plain or after a gift.
+    void AddResultScreenSection();
     void AddBuildingSkinsSection();
     void AddBackpacksSection();
     void AddOutfitSection();

@@ -330,6 +330,14 @@ TEST_F(GameplayConsoleWindowTest, TheForcedScoreSwitchRelabelsTheButton) {
     EXPECT_EQ(button.Text(), "Set scores");
 }
 
+// The tournament table's "Show" closes the console so that the table takes taps; without a
+// running island it opens nothing.
+TEST_F(GameplayConsoleWindowTest, TheTournamentTablesShowClosesTheConsole) {
+    GameplayConsoleWindow window([this] { ++closes; });
+    Button(window, "Show").Press();
+    EXPECT_EQ(closes, 1);
+}
+
 TEST_F(GameplayConsoleWindowTest, WithoutALevelTheWindowTakesNoInput) {
     GameplayConsoleWindow window([this] { ++closes; });
     window.OnConsoleOpening();

@@ -52,6 +52,7 @@
 #include "meta_screens/leaderboard/leaderboard_screen.h"
 #include "meta_screens/mail/unread_mail_notificator.h"
 #include "meta_screens/mail_gift_item.h"
+#include "meta_screens/result/result_screen.h"
 #include "meta_screens/settings/settings_screen.h"
 #include "meta_screens/story/start_reverie_screen.h"
 #include "meta_screens/task_cards/task_cards_component_types.h"
@@ -138,6 +139,7 @@ void RegisterShippedComponentTypes() {
     RegisterStoryComponentTypes();
     RegisterMailScreensComponentTypes();
     RegisterLeaderboardScreenComponentTypes();
+    RegisterResultScreenComponentTypes();
     RegisterSettingsScreenComponentTypes();
     RegisterPetScreensComponentTypes();
     RegisterRaidHubScreensComponentTypes();

@@ -40,11 +40,11 @@ void HudManager::SetCanvasVisible(bool visible) {
     _canvasScaler->SetEnabled(visible);
 }
 
-const CurrencyDefinition* HudManager::GetCurrencyDefinition(int index) const {
+std::shared_ptr<const CurrencyDefinition> HudManager::CurrencyDefinitionAt(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= _currencyDefinitions.size()) {
         return nullptr;
     }
-    return _currencyDefinitions[static_cast<std::size_t>(index)].get();
+    return _currencyDefinitions[static_cast<std::size_t>(index)];
 }
 
 Engine::Ref<CurrencyControl> HudManager::GetCurrencyControl(int index) const {

@@ -5,6 +5,7 @@
 // belong together) and the transit shadow. The game's HUD derives from it; everything else
 // reaches it through Instance(), which fails when the loaded scenes hold none.
 
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -52,7 +53,12 @@ public:
     void SetCanvasVisible(bool visible);
 
     // Null outside the list.
-    const CurrencyDefinition* GetCurrencyDefinition(int index) const;
+    const CurrencyDefinition* GetCurrencyDefinition(int index) const {
+        return CurrencyDefinitionAt(index).get();
+    }
+
+    // The same, shared with a holder that may outlive the HUD.
+    std::shared_ptr<const CurrencyDefinition> CurrencyDefinitionAt(int index) const;
     Engine::Ref<CurrencyControl> GetCurrencyControl(int index) const;
 
     struct Parts {
