@@ -13,6 +13,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
+#include "save/current_save.h"
 #include "save/game_save_data.h"
 #include "save/home_area.h"
 #include "save/missions_area.h"

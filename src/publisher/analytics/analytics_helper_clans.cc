@@ -13,6 +13,7 @@ namespace Game {
 namespace {
 
 using ClanJson = nlohmann::ordered_json;
+using QuillKitInternal::QuillKit;
 
 ClanJson OrNull(const std::optional<std::string>& text) {
     return text ? ClanJson(*text) : ClanJson(nullptr);
