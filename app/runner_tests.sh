@@ -7144,8 +7144,10 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     # reads the held mission back from the save expired: it is reported expired once, its card
     # fails, the race's notifications tell of an expired mission and the HUD's race button lights
     # its badge. The race screen, which the race opens for a player who never saw its info,
-    # shows the expired mission selected with its time up and no button. Once the device has
-    # lost its network the race button's press says so instead of opening the race screen.
+    # shows the expired mission selected with its time up and no button; the HUD's race button
+    # pressed under it opens nothing more (neither a second race screen nor a popup). Once the
+    # device has lost its network the race button's press says so instead of opening the race
+    # screen.
     play_local_race regatta_mission_away.json
     mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
@@ -7169,17 +7171,21 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
         "Regatta: the race card: $mission 0 / 10, Failed." \
         "Screen: RegattaScreen opens." \
         'Race screen: selected "test_consume_resources" (Time is up), no action button. It shows 0 s.' \
-        "Script: goal 3 (press: close the race screen) begins" \
+        "Script: goal 3 (press: the HUD's race button under the open race screen: nothing more opens) begins" \
+        "Analytics: ui_regatta_hud_click" \
+        "Script: goal 4 (press: close the race screen) begins" \
         "Screen: RegattaScreen closes." \
         "Clan chat: the chat is disconnected: connection not possible, no network." \
-        "Script: goal 6 (press: the HUD's race button, offline) begins" \
+        "Script: goal 7 (press: the HUD's race button, offline) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: MessageScreen opens." \
         'Message screen: "No connection": "Check your internet connection and try again.".' \
         "Screen: MessageScreen closes."
     [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"expired"' "$log") == 1 ]] ||
         fail "the expired mission was not reported once"
-    sed -n '/^Script: goal 6 /,$p' "$log" | grep -q "^Screen: RegattaScreen opens" &&
+    sed -n '/^Script: goal 3 /,/^Script: goal 4 /p' "$log" | grep -q "^Screen: Regatta" &&
+        fail "the HUD's race button opened a screen beside the open race screen"
+    sed -n '/^Script: goal 7 /,$p' "$log" | grep -q "^Screen: RegattaScreen opens" &&
         fail "the race screen opened offline"
     expect_log "Script: 2 screens opened, every one closed."
     ;;

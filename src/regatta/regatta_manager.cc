@@ -1469,7 +1469,8 @@ void RegattaManager::TriggerRegattaAvailabilityUpdated() {
 }
 
 bool RegattaManager::TryOpenRegattaScreen(std::function<void()> onCloseAction) {
-    if (_screenOpened) {
+    // The island's start action opens the race screen without this flag.
+    if (_screenOpened || Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>()) {
         return false;
     }
     if (!Clans::Internet::CheckConnection([onCloseAction](Clans::MessageScreenResult) {

@@ -209,7 +209,8 @@ public:
     // otherwise false.
     [[nodiscard]] bool TryResetMissionsLimit();
     // Opens the race screen (true), or, when the race is not available, the can't-participate
-    // screen; nothing while one it opened is open or the device is offline.
+    // screen; nothing while a race screen is open (its own or the start action's) or the
+    // device is offline.
     bool TryOpenRegattaScreen(std::function<void()> onCloseAction = {});
     // Every open race screen that closes when the race ends, in the screen list's order.
     static void CloseAllRegattaScreens();
