@@ -5,6 +5,7 @@
 #include "regatta/regatta_button.h"
 #include "regatta/regatta_finish_screen.h"
 #include "regatta/regatta_footer.h"
+#include "regatta/regatta_info_screen.h"
 #include "regatta/regatta_leaderboard_page.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_mission_buttons.h"
@@ -44,6 +45,7 @@ void RegisterRegattaComponentTypes() {
     Engine::ComponentTypes::Register<RegattaMissionsSkipButton>();
     Engine::ComponentTypes::Register<RegattaFooter>();
     Engine::ComponentTypes::Register<RegattaCantParticipateScreen>();
+    Engine::ComponentTypes::Register<RegattaInfoScreen>();
 }
 
 }  // namespace Game::Regatta

@@ -169,10 +169,14 @@ void RegattaScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters)
     const bool rewardsUnseen = cache && cache->Status && cache->Status->Value.IsReceivingReward
                                && cache->HasUnseenOngoingReward(-1, RegattaManager::OwnClanId());
     SelectTab(GetInitialTab(available, missionsLeft, rewardsUnseen));
-    AnimateIn();
-    if (!available) {
-        RegattaCantParticipateScreen::Show(RegattaCantParticipateScreen::SceneName);
-    }
+    AnimateIn([available] {
+        if (const Engine::Ref<RegattaManager> manager = RegattaManager::Instance()) {
+            manager->ShowInfoScreenIfNotSeen();
+        }
+        if (!available) {
+            RegattaCantParticipateScreen::Show(RegattaCantParticipateScreen::SceneName);
+        }
+    });
 }
 
 void RegattaScreen::SelectTab(Tab tab) {
@@ -321,8 +325,11 @@ void RegattaScreen::OnMissionCompleted(const std::shared_ptr<RegattaMission>& mi
     }
 }
 
-void RegattaScreen::AnimateIn() {
+void RegattaScreen::AnimateIn(std::function<void()> then) {
     if (!_animationGroup) {
+        if (then) {
+            then();
+        }
         return;
     }
     Engine::Tweens::Kill(this);
@@ -341,9 +348,12 @@ void RegattaScreen::AnimateIn() {
         .SetEase(Engine::Ease::OutSine)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this)
-        .OnComplete([self = Engine::Ref<RegattaScreen>::From(this)] {
+        .OnComplete([self = Engine::Ref<RegattaScreen>::From(this), then = std::move(then)] {
             if (self && self->_animationGroup) {
                 self->_animationGroup->SetInteractable(true);
+            }
+            if (self && then) {
+                then();
             }
         });
 }

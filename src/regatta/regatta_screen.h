@@ -155,7 +155,8 @@ private:
     void OnPageLoadingStateChanged(bool isLoading);
     void SetScreenLock(bool isLocked);
     void OnMissionCompleted(const std::shared_ptr<RegattaMission>& mission);
-    void AnimateIn();
+    // Then `then`, once it has come in.
+    void AnimateIn(std::function<void()> then = {});
     // The closing tween; `then` runs once it has played.
     void AnimateOut(std::function<void()> then);
 
