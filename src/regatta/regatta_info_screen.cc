@@ -16,6 +16,7 @@
 #include "platform/runtime/data_value.h"
 #include "regatta/regatta_analytics.h"
 #include "regatta/regatta_manager.h"
+#include "regatta/regatta_popup_tweens.h"
 #include "save/game_save_data.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/widgets/loom_button.h"
@@ -95,20 +96,7 @@ void RegattaInfoScreen::AnimateOut(std::function<void()> then) {
         then();
         return;
     }
-    _canvasGroup->SetInteractable(false);
-    if (_shade) {
-        Engine::UI::UiTweens::Fade(*_shade, 0, InOutSeconds)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .SetId(this);
-    }
-    Engine::UI::UiTweens::Fade(*_canvasGroup, 0, InOutSeconds)
-        .SetEase(Engine::Ease::OutExpo)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this);
-    Engine::TransformTweens::Scale(_canvasGroup->Transform(), 0.0f, InOutSeconds)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this)
-        .OnComplete(std::move(then));
+    PlayRegattaWayOut(*_canvasGroup, _shade.Get(), InOutSeconds, this, std::move(then));
 }
 
 void RegattaInfoScreen::Leave() {

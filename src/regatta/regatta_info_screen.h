@@ -48,7 +48,8 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_btnShade", &Self::_btnShade),
-                          Field("_btnClose", &Self::_btnClose), Field("_shade", &Self::_shade),
+                          Field("_btnClose", &Self::_btnClose),
+                          Field("_shade", &Self::_shade),
                           Field("_canvasGroup", &Self::_canvasGroup),
                           Field("_animateElementsInterval", &Self::_animateElementsInterval),
                           Field("_animateElementDuration", &Self::_animateElementDuration),

@@ -20,6 +20,7 @@
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_mission_header.h"
 #include "regatta/regatta_missions_page.h"
+#include "regatta/regatta_popup_tweens.h"
 #include "regatta/regatta_race_page.h"
 #include "regatta/regatta_records.h"
 #include "regatta/regatta_screens.h"
@@ -380,20 +381,7 @@ void RegattaScreen::AnimateOut(std::function<void()> then) {
         then();
         return;
     }
-    _animationGroup->SetInteractable(false);
-    if (_shade) {
-        Engine::UI::UiTweens::Fade(*_shade, 0, CloseSeconds)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .SetId(this);
-    }
-    Engine::UI::UiTweens::Fade(*_animationGroup, 0, CloseSeconds)
-        .SetEase(Engine::Ease::OutExpo)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this);
-    Engine::TransformTweens::Scale(_animationGroup->Transform(), 0.0f, CloseSeconds)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this)
-        .OnComplete(std::move(then));
+    PlayRegattaWayOut(*_animationGroup, _shade.Get(), CloseSeconds, this, std::move(then));
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaScreen)
