@@ -7000,7 +7000,7 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # span the board's scores, the league's reward targets on the player's row. A second look
     # shows the board as the player last saw it, with no ship sailing; the leaderboards tab
     # ranks the clan's members by their race points, and a member's row opens the member's
-    # profile.
+    # profile. The store tab, with no store in the race's built-in binding, stays empty.
     play_local_race regatta_board.json
     expect_in_order "Analytics: regatta_lb_update" \
         "Script: goal 34 (press: the race tab) begins" \
@@ -7029,6 +7029,11 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Clan profile: loading under its shade, '', level 1, flag ''; equipment Weapon wooden_sword_new, Shield -," \
         "Clan profile: 'Marlow', level 12, flag '2 1 3 0 4 1'; equipment Weapon steel_sword_new," \
         "Screen: ClanUserInfoScreen closes."
+    # The store tab: the built-in binding names no store, so the page stays empty and says so.
+    expect_in_order "Script: goal 49 (press: the store tab: the race names no store) begins" \
+        "Regatta Store ID is null or empty!" \
+        "Race screen: the store tab; missions page live, race page live; footer without counters." \
+        "Script: goal 50 (press: close the race screen) begins"
     # The second look starts where the first ended: the ships stand still.
     sed -n '/^Script: goal 39 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
         fail "the ships sailed again over scores already seen"

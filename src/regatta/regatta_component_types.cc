@@ -18,6 +18,7 @@
 #include "regatta/regatta_race_scroll_adapter.h"
 #include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
+#include "regatta/regatta_store_page.h"
 #include "regatta/regatta_tab_page.h"
 #include "ui/widgets/tabs_control.h"
 
@@ -46,6 +47,7 @@ void RegisterRegattaComponentTypes() {
     Engine::ComponentTypes::Register<RegattaFooter>();
     Engine::ComponentTypes::Register<RegattaCantParticipateScreen>();
     Engine::ComponentTypes::Register<RegattaInfoScreen>();
+    Engine::ComponentTypes::Register<RegattaStorePage>();
 }
 
 }  // namespace Game::Regatta

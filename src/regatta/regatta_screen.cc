@@ -24,6 +24,7 @@
 #include "regatta/regatta_race_page.h"
 #include "regatta/regatta_records.h"
 #include "regatta/regatta_screens.h"
+#include "regatta/regatta_store_page.h"
 #include "regatta/regatta_tab_page.h"
 #include "ui/widgets/loom_button.h"
 
@@ -40,6 +41,22 @@ constexpr const char* kHowToStartKey = "regatta_howtostart_key";
 void RegattaTabController::Awake() {
     SetTabs(_tabButtons, _tabPages);
     TabsControl::Awake();
+    const auto missions = std::ranges::find_if(_tabPages, [](const auto& page) {
+        return static_cast<bool>(page.template As<RegattaMissionsPage>());
+    });
+    const auto store = std::ranges::find_if(_tabPages, [](const auto& page) {
+        return static_cast<bool>(page.template As<RegattaStorePage>());
+    });
+    if (missions == _tabPages.end() || store == _tabPages.end()) {
+        return;
+    }
+    const int missionsIdx = static_cast<int>(missions - _tabPages.begin());
+    _storeNotEnough = store->As<RegattaStorePage>()->OnNotEnoughResources.Subscribe(
+        [this, missionsIdx](NotEnoughBehaviour behaviour) {
+            if (behaviour == NotEnoughBehaviour::Missions) {
+                SetSelectedIdx(missionsIdx);
+            }
+        });
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaTabController)

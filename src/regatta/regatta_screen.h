@@ -60,11 +60,14 @@ public:
     }
 
 protected:
+    // The store page's purchase the player cannot pay, for the store that sends players to the
+    // missions, selects the missions tab.
     void Awake() override;
 
 private:
     std::vector<Engine::Ref<Loomwork::UI::TabButton>> _tabButtons;
     std::vector<Engine::Ref<Loomwork::UI::TabPage>> _tabPages;
+    Runtime::ScopedSubscription _storeNotEnough;
 };
 
 class RegattaScreen final : public Loomwork::UI::UIScreen<RegattaScreen>,
