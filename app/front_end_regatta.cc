@@ -18,12 +18,14 @@
 #include "app/front_end_watchers.h"
 #include "missions/story/task_card_data.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "regatta/regatta_button.h"
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_finish_screen.h"
 #include "regatta/regatta_footer.h"
+#include "regatta/regatta_info_screen.h"
 #include "regatta/regatta_leaderboard_page.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_mission.h"
@@ -430,6 +432,17 @@ void WatchRegatta(FrontEnd& frontEnd) {
         frontEnd, "Can't participate", [](const Regatta::RegattaCantParticipateScreen& screen) {
             return "\"" + (screen.Description() ? screen.Description()->Text() : std::string())
                    + "\".";
+        });
+    WatchPopup<Regatta::RegattaInfoScreen>(
+        frontEnd, "Race info", [](const Regatta::RegattaInfoScreen& screen) {
+            std::string texts;
+            for (const auto& label :
+                 screen.SceneObject()->GetComponentsInChildren<Engine::UI::UIText>()) {
+                if (!label->Text().empty()) {
+                    texts += (texts.empty() ? "\"" : " \"") + label->Text() + "\"";
+                }
+            }
+            return texts + ".";
         });
     frontEnd.AtRunEnd([&frontEnd] { ReportRace(frontEnd); });
 }

@@ -7117,7 +7117,9 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # to load. The player joins the open clan from the HUD's clans button: the race takes the new
     # clan, loads its season and missions, and opens its screen (the info screen was never
     # seen) on the missions tab, locked while the missions load, with the day's missions taken
-    # over the allowance in the footer; the player closes it. The HUD's race button shows with
+    # over the allowance in the footer; the race's info comes over it, counted and reported. The
+    # HUD's race button pressed under them opens nothing more; the player closes the info and
+    # the race screen. Later the footer's info button brings the info again. The HUD's race button shows with
     # its badge for the missions to take; its press opens the race screen again. A tap on a free
     # wood mission selects it with its take button; the take holds it: the slot gets a new
     # mission, the held one joins the taken missions and the button gives it up; a tap on a free
@@ -7136,18 +7138,24 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Screen: RegattaScreen opens." \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15; locked while a page loads." \
         "Race screen: no mission selected." \
+        "Screen: RegattaInfoScreen opens." \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15." \
         "Race screen: missions: MissionCell0 " \
+        'Race info: "The clan race" "Take a mission on the missions tab' \
         "Regatta notifications: missions to take." \
         "HUD: the race button's notification badge shows." \
-        "Script: goal 28 (press: close the race screen) begins" \
+        "Script: goal 28 (press: the HUD's race button under the race screen: nothing more opens) begins" \
+        "Analytics: ui_regatta_hud_click" \
+        "Script: goal 29 (press: close the race's info, which the race screen brings the first time) begins" \
+        "Screen: RegattaInfoScreen closes." \
+        "Script: goal 30 (press: close the race screen) begins" \
         "Screen: RegattaScreen closes." \
-        "Script: goal 31 (press: the HUD's race button) begins" \
+        "Script: goal 33 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
         "Race screen: missions: MissionCell0 " \
         "HUD: the race button's notification badge hides." \
-        "Script: goal 33 (press: a free wood mission) begins" \
+        "Script: goal 35 (press: a free wood mission) begins" \
         'action button "Take". It shows 3600 s.' \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15; locked while a page loads." \
         "Analytics: regatta_challenge_start_attempt {" \
@@ -7156,7 +7164,7 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Analytics: regatta_challenge_update {" '"challenge_status":"canceled"' \
         "Race screen: no mission selected." \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
-        "Script: goal 54 (press: another free mission) begins" \
+        "Script: goal 56 (press: another free mission) begins" \
         'action button "Take". It shows 3600 s.' \
         "Race screen: no mission selected." \
         "Screen: MessageScreen opens." \
@@ -7166,7 +7174,16 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Screen: RegattaScreen closes." \
         "Regatta report: the race runs on the local race, leaderboard regatta_lb_local, profile regatta_profile_local." \
         "Regatta report: the race is available, missions left today: 0."
-    expect_log "Script: 8 screens opened, every one closed."
+    expect_log "Script: 10 screens opened, every one closed."
+    # Each opening of the info is counted and reported, the footer's too; the HUD's race button,
+    # pressed under the race screen that the race opened by itself, opens no second one.
+    expect_in_order "analytics: ui_regatta_show_info 1 0 0 0" \
+        "Script: goal 63 (press: the footer's info button: the race's info again) begins" \
+        "analytics: ui_regatta_show_info 2 0 0 0" "Screen: RegattaInfoScreen opens." \
+        "Screen: RegattaInfoScreen closes." "Script: goal 65 (press: close the race screen) begins"
+    [[ $(grep -c "^Screen: RegattaInfoScreen opens" "$log") == 2 ]] || fail "the race's info did not open twice"
+    sed -n '/^Script: goal 28 /,/^Script: goal 29 /p' "$log" | grep -q "^Screen: Regatta" &&
+        fail "the HUD's race button opened a screen beside the open race screen"
     # The tapped cell's mission is the one taken: its slot gets a new mission and it joins the
     # taken missions under their title.
     grid=$(grep -m2 "^Race screen: missions: MissionCell0 .*MissionCell2 [0-9a-f-]* (available, CollectResources 10 Wood" "$log" | tail -1)
@@ -7176,8 +7193,8 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         fail "the grid does not show $taken taken with a new mission in its slot"
     expect_log "Regatta: the player holds $taken (in progress, CollectResources 10 Wood, 10 points)."
     # While the wood mission runs, a tap on a free mission changes nothing.
-    expect_log "Script: goal 36 (press: a free mission, while the wood runs: nothing) reached"
-    sed -n '/^Script: goal 36 (press: a free mission, while the wood runs: nothing) begins/,/^Script: goal 37 /p' "$log" |
+    expect_log "Script: goal 38 (press: a free mission, while the wood runs: nothing) reached"
+    sed -n '/^Script: goal 38 (press: a free mission, while the wood runs: nothing) begins/,/^Script: goal 39 /p' "$log" |
         grep -q "^Race screen: selected" && fail "a free tap selected a mission while one ran"
     [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 4 ]] ||
         fail "not four missions were taken"
@@ -7215,10 +7232,10 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # span the board's scores, the league's reward targets on the player's row. A second look
     # shows the board as the player last saw it, with no ship sailing; the leaderboards tab
     # ranks the clan's members by their race points, and a member's row opens the member's
-    # profile.
+    # profile. The store tab, with no store in the race's built-in binding, stays empty.
     play_local_race regatta_board.json
     expect_in_order "Analytics: regatta_lb_update" \
-        "Script: goal 33 (press: the race tab) begins" \
+        "Script: goal 34 (press: the race tab) begins" \
         "Race screen: the race tab; missions page live, race page live; footer, rewards 0/4." \
         "Race page: the ships sail on from the scores last seen." \
         "Race page: the tracks span 0 to 1080, scrolled to 10%." \
@@ -7226,12 +7243,12 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Race page: row 2: place 2 Iron Guard 98, its ship at -1197." \
         "Race page: row 3: place 3 Thunderbolts 86, its ship at -1230." \
         "Screen: RegattaScreen closes." \
-        "Script: goal 38 (press: the HUD's race button again) begins" \
+        "Script: goal 39 (press: the HUD's race button again) begins" \
         "Race page: the tracks span 0 to 1080, scrolled to 10%." \
         "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
         "Screen: RegattaScreen closes."
     # The clan's own leaderboard ranks its members, none with race points yet.
-    expect_in_order "Script: goal 42 (press: the clan's own leaderboard) begins" \
+    expect_in_order "Script: goal 43 (press: the clan's own leaderboard) begins" \
         "Race screen: the leaderboards tab; missions page live, race page live; footer without counters." \
         "Clanmates page: row 1: Kestrel 0, Icons/Leaderboard/Place1, shaded." \
         "Clanmates page: row 2: Marlow 0, Icons/Leaderboard/Place2, shaded."
@@ -7239,13 +7256,18 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         fail "the player's own row is not third in its colours"
     # A tap on the owner's row opens the owner's profile, view only: the defaults under the
     # loading shade until the game server answers, then the owner's published hero.
-    expect_in_order "Script: goal 44 (clanmate: the owner's row) begins" \
+    expect_in_order "Script: goal 45 (clanmate: the owner's row) begins" \
         "Screen: ClanUserInfoScreen opens." \
         "Clan profile: loading under its shade, '', level 1, flag ''; equipment Weapon wooden_sword_new, Shield -," \
         "Clan profile: 'Marlow', level 12, flag '2 1 3 0 4 1'; equipment Weapon steel_sword_new," \
         "Screen: ClanUserInfoScreen closes."
+    # The store tab: the built-in binding names no store, so the page stays empty and says so.
+    expect_in_order "Script: goal 49 (press: the store tab: the race names no store) begins" \
+        "Regatta Store ID is null or empty!" \
+        "Race screen: the store tab; missions page live, race page live; footer without counters." \
+        "Script: goal 50 (press: close the race screen) begins"
     # The second look starts where the first ended: the ships stand still.
-    sed -n '/^Script: goal 38 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
+    sed -n '/^Script: goal 39 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
         fail "the ships sailed again over scores already seen"
     grep -qF '"LeaderboardScoresSeen":{"Value":{' "$data/regatta-cache.json" ||
         fail "the cache lacks the seen scores"
@@ -7265,7 +7287,7 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         "Screen: RegattaScreen opens." \
         "Race page: row 1: place 1 Tide Runners 244, its ship at -802, markers 900, 244 collected, 396, 576 (your row)." \
         "Screen: RegattaMilestoneRewardScreen opens." \
-        "Script: goal 56 (press: get the reward) begins" \
+        "Script: goal 57 (press: get the reward) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
         "Screen: RegattaScreen closes." \
         "Screen: MailListScreen opens." \
@@ -7284,7 +7306,7 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         fail "the milestone popup did not come once"
     # A score letter tells no leaderboard's end.
     grep -q "leaderboard_end" "$log" && fail "the milestone's letter reported a leaderboard's end"
-    expect_log "Script: 10 screens opened, every one closed."
+    expect_log "Script: 11 screens opened, every one closed."
     ;;
 GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
     # The settler's quest takes the HUD's additional card; a clan race's wood mission taken after
@@ -7301,12 +7323,12 @@ GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
         "Task cards: the task-list button shows (2 tasks)." \
         "Screen: TaskCardScreen opens." \
         "Task list: Quest Level_Quest_Wood 0/20 (selected), RegattaMission $race 0/10." \
-        "Script: goal 60 (press: the race's mission's row puts it on the HUD's card) begins" \
+        "Script: goal 61 (press: the race's mission's row puts it on the HUD's card) begins" \
         "Task cards: additional card: RegattaMission $race 0/10." \
         "Task list: Quest Level_Quest_Wood 0/20, RegattaMission $race 0/10 (selected)." \
-        "Script: goal 62 (press: the selected row: the list makes way while the camera shows" \
+        "Script: goal 63 (press: the selected row: the list makes way while the camera shows" \
         "Camera: a focus flies to a point of interest." "Camera: the focus is over." \
-        "Script: goal 64 (press: a tap beside the list closes it) begins" \
+        "Script: goal 65 (press: a tap beside the list closes it) begins" \
         "Screen: TaskCardScreen closes." "Task list: closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_additionalCardTypeInFocus": 3,'
@@ -7322,11 +7344,11 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     play_local_race regatta_mission_finish.json
     mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
-    expect_in_order "Script: goal 34 (press: take it) begins" \
+    expect_in_order "Script: goal 35 (press: take it) begins" \
         "Analytics: regatta_challenge_start_attempt {\"challenge_id\":\"$mission\",\"success\":true" \
         "Task cards: additional card: RegattaMission $mission 0/10, collapsed." \
         "Regatta: the race card: $mission 0 / 10, None." \
-        "Script: goal 40 (gather: harvest the mission's ten wood) begins" \
+        "Script: goal 41 (gather: harvest the mission's ten wood) begins" \
         "Task cards: additional card: RegattaMission $mission 9/10, collapsed." \
         "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"reached\"" \
         "Task cards: additional card: RegattaMission $mission 10/10 performed, collapsed." \
@@ -7334,18 +7356,18 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
         "Regatta: the race card: $mission 10 / 10, Performed." \
         "Regatta notifications: a completed mission, missions to take." \
         "HUD: the race button's notification badge shows." \
-        "Script: goal 42 (press: the HUD's race button) begins" \
+        "Script: goal 43 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
         "Race screen: missions: MissionCell0 $mission (completed, CollectResources 10 Wood, 10 points), " \
         'action button "Finish"' \
-        "Script: goal 44 (press: finish it) begins" \
+        "Script: goal 45 (press: finish it) begins" \
         "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"completed\"" \
         "Regatta: no mission held." \
         "Regatta: no race card." \
         "Header: level 3, 100 / 190; Money 126, Ticket 30, Gold 5." \
         "Analytics: regatta_lb_send_points" \
-        "Script: goal 46 (press: the race tab: the clan's new score) begins" \
+        "Script: goal 47 (press: the race tab: the clan's new score) begins" \
         "Race page: the ships sail on from the scores last seen." \
         "Race page: row 1: place 1 Tide Runners 114, its ship at -1154, markers 900, 244, 396, 576 (your row)." \
         "Screen: RegattaScreen closes."
@@ -7361,9 +7383,9 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     [[ $(grep -c "^Analytics: trackHardIncome 5 0 regatta_mission_reward$" "$log") == 1 ]] ||
         fail "the mission did not pay its Gold once"
     # The finished mission is gone from the race's list and from the save.
-    sed -n '/^Script: goal 45 /,$p' "$log" | grep -q "^Regatta: missions: .*$mission" &&
+    sed -n '/^Script: goal 46 /,$p' "$log" | grep -q "^Regatta: missions: .*$mission" &&
         fail "the finished mission stayed in the race's list"
-    expect_log "Script: 8 screens opened, every one closed."
+    expect_log "Script: 9 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_activeMission": null,'
     ;;
@@ -7375,18 +7397,20 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     # mission. Back 70 minutes later, past the mission's hour, the race
     # reads the held mission back from the save expired: it is reported expired once, its card
     # fails, the race's notifications tell of an expired mission and the HUD's race button lights
-    # its badge. The race screen, which the race opens for a player who never saw its info,
-    # shows the expired mission selected with its time up and no button. Once the device has
-    # lost its network the race button's press says so instead of opening the race screen.
+    # its badge. The race screen, which the race button opens (the player saw the race's info
+    # before leaving: the race no longer opens its screen by itself), comes on the race tab for
+    # the rewards reached meanwhile, with the milestone popup (later); its missions tab shows the expired mission selected with its
+    # time up and no button. Once the device has lost its network the race
+    # button's press says so instead of opening the race screen.
     play_local_race regatta_mission_away.json
     mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
     expect_no_log '"challenge_status":"expired"' "the mission expired before the player left"
-    cooling=$(sed -n '/^Script: goal 36 /q; p' "$log" | grep "^Race screen: missions: " | tail -1 |
+    cooling=$(sed -n '/^Script: goal 37 /q; p' "$log" | grep "^Race screen: missions: " | tail -1 |
         sed -nE 's/.*MissionCell2 ([0-9a-f-]+) \(cooling down, .*/\1/p')
     [[ -n $cooling ]] || fail "the taken mission's slot does not cool down"
-    expect_in_order "Script: goal 36 (press: skip the freed slot's cooldown" \
-        "SkipTimer (invoked): missionId: $cooling" "Script: goal 37 (wait: the skip ends) begins"
+    expect_in_order "Script: goal 37 (press: skip the freed slot's cooldown" \
+        "SkipTimer (invoked): missionId: $cooling" "Script: goal 38 (wait: the skip ends) begins"
     expect_no_log "SkipTimer (server response)" "the race was asked to skip without skip items"
     expect_no_log "regatta_mission_skip_timer" "skip items were charged or sold"
     run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
@@ -7399,21 +7423,30 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
         "Regatta notifications: an expired mission." \
         "HUD: the race button's notification badge shows." \
         "Regatta: the race card: $mission 0 / 10, Failed." \
+        "Script: goal 3 (press: the HUD's race button) begins" \
+        "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards 2/4." \
+        "Screen: RegattaMilestoneRewardScreen opens." \
+        "Script: goal 5 (press: the milestone popup for the reward reached meanwhile: later) begins" \
+        "Screen: RegattaMilestoneRewardScreen closes." \
+        "Script: goal 6 (press: the missions tab) begins" \
         'Race screen: selected "test_consume_resources" (Time is up), no action button. It shows 0 s.' \
-        "Script: goal 3 (press: close the race screen) begins" \
+        "Script: goal 8 (press: close the race screen) begins" \
         "Screen: RegattaScreen closes." \
         "Clan chat: the chat is disconnected: connection not possible, no network." \
-        "Script: goal 6 (press: the HUD's race button, offline) begins" \
+        "Script: goal 11 (press: the HUD's race button, offline) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: MessageScreen opens." \
         'Message screen: "No connection": "Check your internet connection and try again.".' \
         "Screen: MessageScreen closes."
     [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"expired"' "$log") == 1 ]] ||
         fail "the expired mission was not reported once"
-    sed -n '/^Script: goal 6 /,$p' "$log" | grep -q "^Screen: RegattaScreen opens" &&
+    sed -n '/^Script: goal 3 /q; p' "$log" | grep -q "^Screen: Regatta" &&
+        fail "the race opened a screen by itself for a player who saw its info"
+    sed -n '/^Script: goal 11 /,$p' "$log" | grep -q "^Screen: RegattaScreen opens" &&
         fail "the race screen opened offline"
-    expect_log "Script: 2 screens opened, every one closed."
+    expect_log "Script: 3 screens opened, every one closed."
     ;;
 GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # The local race for a new clan, its board loaded, as above; with the race screen open the
@@ -7426,7 +7459,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # popup's close closes the race screen too.
     play_local_race regatta_season_end.json "$(race_letters_state)"
     expect_in_order "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
-        "Script: goal 38 (action: Ctrl+D closes it) begins" \
+        "Script: goal 39 (action: Ctrl+D closes it) begins" \
         "State timer ended: ActiveSeason" \
         "Screen: RegattaScreen closes." \
         "Regatta: season state Synchronizing until " \
@@ -7434,7 +7467,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
         "HUD: RegattaButton hides." \
         "Screen: RegattaFinishScreen opens." \
         'Finish screen: place 1, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
-        "Script: goal 40 (press: got it: the mail) begins" \
+        "Script: goal 41 (press: got it: the mail) begins" \
         "Screen: RegattaFinishScreen closes." \
         "Screen: MailListScreen opens." \
         "Screen: MailMessageScreen opens." \
@@ -7449,14 +7482,14 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
         "Screen: RegattaScreen opens." \
         "Screen: RegattaCantParticipateScreen opens." \
         "Can't participate: \"The clan race is not open right now. Come back soon!\"." \
-        "Script: goal 53 (press: its close closes the race screen too) begins" \
+        "Script: goal 54 (press: its close closes the race screen too) begins" \
         "Screen: RegattaCantParticipateScreen closes." \
         "Screen: RegattaScreen closes."
     [[ $(grep -c "^Screen: RegattaFinishScreen opens.$" "$log") == 1 ]] ||
         fail "the season's end was not presented once"
     [[ $(grep -c "^Analytics: leaderboard_end " "$log") == 1 ]] ||
         fail "the season's letter did not report the leaderboard's end once"
-    expect_log "Script: 11 screens opened, every one closed."
+    expect_log "Script: 12 screens opened, every one closed."
     # The ended season is marked as seen, so that no later start presents it again.
     season=$(grep -o '"LastActiveSeasonID":"[0-9a-f-]*"' "$data/regatta-cache.json" | cut -d'"' -f4)
     grep -qF "\"LastEndedSeasonID\":\"$season\"" "$data/regatta-cache.json" ||

@@ -71,6 +71,10 @@ void RegattaAnalytics::TrackHudButtonClicked() {
     QuillKit::trackEvent("ui_regatta_hud_click");
 }
 
+void RegattaAnalytics::TrackInfoPopupOpened(int shownCount) {
+    QuillKit::trackEvent("ui_regatta_show_info", shownCount);
+}
+
 void RegattaAnalytics::TrackMissionTaken(bool success, const RegattaMission& mission,
                                          int missionsLeft) {
     Json json;
@@ -90,6 +94,10 @@ void RegattaAnalytics::TrackMissionStateChanged(const RegattaMission& mission,
     const std::optional<std::string>& id = mission.Record()->Id;
     switch (state) {
     case RegattaMission::State::Expired:
+        // Once per mission: the cache remembers the last one told.
+        if (cache.LastExpiredMissionID == id) {
+            return;
+        }
         cache.MarkCurrentMissionAsExpired(id);
         TrackUpdate(mission, "expired", true);
         return;

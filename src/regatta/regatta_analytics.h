@@ -29,12 +29,14 @@ public:
     RegattaAnalytics() = delete;
 
     static void TrackHudButtonClicked();
+    // "ui_regatta_show_info" with how often the info popup has opened, this time included.
+    static void TrackInfoPopupOpened(int shownCount);
     // "regatta_challenge_start_attempt", and for a success "regatta_challenge_update" "taken".
     static void TrackMissionTaken(bool success, const RegattaMission& mission, int missionsLeft);
     // "regatta_challenge_update" for a new state of the held mission: "expired" and "reached"
-    // (its target met) mark it in the cache as the last expired or ready mission, "unreached"
-    // goes only for the mission last ready, fallen back below its target; other states send
-    // nothing.
+    // (its target met) mark it in the cache as the last expired or ready mission, "expired" only
+    // once per mission, "unreached" goes only for the mission last ready, fallen back below its
+    // target; other states send nothing.
     static void TrackMissionStateChanged(const RegattaMission& mission, RegattaMission::State state,
                                          RegattaCache& cache);
     static void TrackMissionCompleted(const RegattaMission& mission);

@@ -88,7 +88,7 @@ protected:
 };
 
 TEST_F(RegattaMissionAnalyticsTest,
-       TheHeldMissionsStatesReportReachedUnreachedAndExpiredOnlyForTheirMission) {
+       TheHeldMissionsStatesReportReachedUnreachedAndExpiredOnceOnlyForTheirMission) {
     const auto mission = [](const char* id) {
         return std::make_shared<RegattaMission>(id, "m", "me", Runtime::DateTime(),
                                                 Runtime::DateTime(), 600, RegattaMissionReward(10),
@@ -111,6 +111,8 @@ TEST_F(RegattaMissionAnalyticsTest,
         {"a cooldown", *held, State::Cooldown, nullptr},
         {"a clanmate's", *held, State::TakenByClanmate, nullptr},
         {"the time limit passed", *held, State::Expired, "expired"},
+        // A view's fresh look at the held mission, or its read-back after a restart.
+        {"expired once more", *held, State::Expired, nullptr},
     };
 
     RegattaCache cache;

@@ -5,6 +5,7 @@
 #include "regatta/regatta_button.h"
 #include "regatta/regatta_finish_screen.h"
 #include "regatta/regatta_footer.h"
+#include "regatta/regatta_info_screen.h"
 #include "regatta/regatta_leaderboard_page.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_mission_buttons.h"
@@ -17,6 +18,7 @@
 #include "regatta/regatta_race_scroll_adapter.h"
 #include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
+#include "regatta/regatta_store_page.h"
 #include "regatta/regatta_tab_page.h"
 #include "ui/widgets/tabs_control.h"
 
@@ -44,6 +46,8 @@ void RegisterRegattaComponentTypes() {
     Engine::ComponentTypes::Register<RegattaMissionsSkipButton>();
     Engine::ComponentTypes::Register<RegattaFooter>();
     Engine::ComponentTypes::Register<RegattaCantParticipateScreen>();
+    Engine::ComponentTypes::Register<RegattaInfoScreen>();
+    Engine::ComponentTypes::Register<RegattaStorePage>();
 }
 
 }  // namespace Game::Regatta

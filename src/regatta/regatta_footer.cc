@@ -6,6 +6,8 @@
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
+#include "regatta/regatta_info_screen.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game::Regatta {
 
@@ -28,6 +30,17 @@ void SetShown(const Engine::Ref<Engine::UI::UIText>& text, bool shown) {
 }
 
 }  // namespace
+
+void RegattaFooter::Awake() {
+    if (_infoButton) {
+        _taps.push_back(_infoButton->OnClick.Subscribe(
+            [] { RegattaInfoScreen::Show(RegattaInfoScreen::SceneName); }));
+    }
+}
+
+void RegattaFooter::OnDestroy() {
+    _taps.clear();
+}
 
 std::string RegattaFooter::CounterText(int count, int limit) {
     return Count(count) + "/" + Count(limit);

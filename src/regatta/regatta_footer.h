@@ -2,15 +2,18 @@
 
 // The race screen's footer: the missions taken today over the day's allowance, the race's
 // rewards reached over those of the league, each shown on the tab it belongs to ("--" for a
-// count not known), and the shade that locks it while a page loads.
+// count not known), the info button that opens the race's information popup, and the shade that
+// locks it while a page loads.
 
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
@@ -19,6 +22,10 @@ class SceneObject;
 
 namespace Engine::UI {
 class UIText;
+}
+
+namespace Loomwork::UI {
+class LoomButton;
 }
 
 namespace Game::Regatta {
@@ -53,14 +60,21 @@ public:
         return std::tuple{Field("_missionsCounter", &Self::_missionsCounter),
                           Field("_rewardsCounter", &Self::_rewardsCounter),
                           Field("_twoCountersSpacer", &Self::_twoCountersSpacer),
-                          Field("_lockingShade", &Self::_lockingShade)};
+                          Field("_lockingShade", &Self::_lockingShade),
+                          Field("_infoButton", &Self::_infoButton)};
     }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     Engine::Ref<Engine::UI::UIText> _missionsCounter;
     Engine::Ref<Engine::UI::UIText> _rewardsCounter;
     Engine::Ref<Engine::SceneObject> _twoCountersSpacer;
     Engine::Ref<Engine::SceneObject> _lockingShade;
+    Engine::Ref<Loomwork::UI::LoomButton> _infoButton;
+    std::vector<Runtime::ScopedSubscription> _taps;
     FooterType _type = FooterType::Missions;
 };
 

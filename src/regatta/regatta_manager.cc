@@ -42,6 +42,7 @@
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_data_provider_local.h"
 #include "regatta/regatta_force_exit_handler.h"
+#include "regatta/regatta_info_screen.h"
 #include "regatta/regatta_manager_context.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_screen.h"
@@ -858,8 +859,14 @@ void RegattaManager::ReplaceActiveMission(std::shared_ptr<RegattaMission> missio
     if (mission) {
         _activeMissionState = mission->StateChanged.Subscribe(
             [this](RegattaMission& changed, RegattaMission::State state) {
-                if (RegattaCache* cache = Cache()) {
-                    RegattaAnalytics::TrackMissionStateChanged(changed, state, *cache);
+                RegattaCache* cache = Cache();
+                const bool expired = state == RegattaMission::State::Expired;
+                if (!cache || (expired && changed.IsExpiryReported())) {
+                    return;
+                }
+                RegattaAnalytics::TrackMissionStateChanged(changed, state, *cache);
+                if (expired) {
+                    changed.SetExpiryReported();
                 }
             });
     }
@@ -883,10 +890,11 @@ void RegattaManager::CheckIfMissionExpirationTrackingNeeded(
     const std::shared_ptr<RegattaMission>& mission) {
     RegattaCache* cache = Cache();
     if (!mission || !cache || !mission->IsMine() || !mission->IsExpired()
-        || cache->LastExpiredMissionID == mission->Record()->Id) {
+        || mission->IsExpiryReported() || cache->LastExpiredMissionID == mission->Record()->Id) {
         return;
     }
     RegattaAnalytics::TrackMissionExpired(*mission);
+    mission->SetExpiryReported();
     cache->LastExpiredMissionID = mission->Record()->Id;
 }
 
@@ -1469,7 +1477,8 @@ void RegattaManager::TriggerRegattaAvailabilityUpdated() {
 }
 
 bool RegattaManager::TryOpenRegattaScreen(std::function<void()> onCloseAction) {
-    if (_screenOpened) {
+    // The island's start action opens the race screen without this flag.
+    if (_screenOpened || Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>()) {
         return false;
     }
     if (!Clans::Internet::CheckConnection([onCloseAction](Clans::MessageScreenResult) {
@@ -1558,6 +1567,14 @@ void RegattaManager::TryShowCompletedTaskScreen(bool ignoreRewardReceivingStatus
     }
     QueuePopup<RegattaCompleteTaskScreen>(Engine::Ref<RegattaManager>::From(this),
                                           &RegattaManager::_completedTaskPending);
+}
+
+void RegattaManager::ShowInfoScreenIfNotSeen() {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (save && !save->Regatta().UserSawInfoScreen()) {
+        QueuePopup<RegattaInfoScreen>(Engine::Ref<RegattaManager>::From(this),
+                                      &RegattaManager::_infoPending);
+    }
 }
 
 void RegattaManager::OnClanChanged(const std::shared_ptr<Clans::Clan>&,

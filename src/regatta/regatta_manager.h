@@ -209,7 +209,8 @@ public:
     // otherwise false.
     [[nodiscard]] bool TryResetMissionsLimit();
     // Opens the race screen (true), or, when the race is not available, the can't-participate
-    // screen; nothing while one it opened is open or the device is offline.
+    // screen; nothing while a race screen is open (its own or the start action's) or the
+    // device is offline.
     bool TryOpenRegattaScreen(std::function<void()> onCloseAction = {});
     // Every open race screen that closes when the race ends, in the screen list's order.
     static void CloseAllRegattaScreens();
@@ -221,6 +222,8 @@ public:
     // not receiving its reward. One waits at a time.
     void TryShowCompletedTaskScreen(bool ignoreRewardReceivingStatus = false,
                                     bool checkGroupCompeting = false);
+    // Queues the info popup for a player who has not seen it yet. One waits at a time.
+    void ShowInfoScreenIfNotSeen();
 
 protected:
     void OnDestroy() override;
@@ -295,9 +298,11 @@ private:
     int _totalMissionSlots = 0;
     double _lastSaveTime = -1;
     bool _screenOpened = false;
-    // A milestone or completed-task popup is queued or open: a newer ask waits for its close.
+    // A milestone, completed-task or info popup is queued or open: a newer ask waits for its
+    // close.
     bool _milestonePending = false;
     bool _completedTaskPending = false;
+    bool _infoPending = false;
     // Missions with an operation in flight: a second operation on one of them does nothing.
     std::set<std::string> _missionsInFlight;
     std::shared_ptr<RegattaMission> _activeMission;

@@ -35,7 +35,10 @@
 #include "regatta/regatta_mission_blueprint.h"
 #include "regatta/regatta_notifications.h"
 #include "regatta/regatta_records.h"
+#include "regatta/regatta_screen.h"
+#include "regatta/regatta_screens.h"
 #include "regatta/regatta_skip_time_parameters.h"
+#include "regatta/regatta_start_action.h"
 #include "save/current_save.h"
 #include "save/game_save_services.h"
 #include "save/resource_storage_area.h"
@@ -500,6 +503,42 @@ TEST_F(RegattaManagerTest, TheSkipsViewOfACooldownRunsOnTheGameClock) {
         EXPECT_DOUBLE_EQ(parameters.GetTimeLeft().TotalSeconds(), 1500);
         EXPECT_FLOAT_EQ(parameters.GetProgress(), c.progress);
     }
+}
+
+// The race screen that the start action opened on the island is the one race screen: the HUD's
+// opening adds nothing beside it (here, a race the player cannot join: no second race screen and
+// no second can't-participate popup) until it is closed.
+TEST_F(RegattaManagerTest, TheRaceScreenOpensOnceAlsoBesideTheStartActionsScreen) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    Loomwork::UI::Testing::AddQuietScreenScene<RegattaScreen>(RegattaScreen::SceneName);
+    Loomwork::UI::Testing::AddQuietScreenScene<RegattaCantParticipateScreen>(
+        RegattaCantParticipateScreen::SceneName);
+    Loomwork::UI::UIScreenLayout::SetScreenManager(
+        std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+    const auto screens = [] {
+        return Loomwork::UI::UIScreenLayout::Screens().size();
+    };
+
+    RegattaStartAction().Execute();
+    StepFrames(5, 0.1f);
+    ASSERT_TRUE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>());
+    const auto popup = Loomwork::UI::UIScreenLayout::FindScreen<RegattaCantParticipateScreen>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(screens(), 2u);
+
+    EXPECT_FALSE(manager->TryOpenRegattaScreen());
+    StepFrames(5, 0.1f);
+    EXPECT_EQ(screens(), 2u);
+
+    popup->Leave();  // closes the race screen too
+    StepFrames(5, 0.1f);
+    ASSERT_EQ(screens(), 0u);
+    EXPECT_FALSE(manager->TryOpenRegattaScreen());
+    StepFrames(5, 0.1f);
+    EXPECT_TRUE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaCantParticipateScreen>());
+    EXPECT_EQ(screens(), 1u);
+    manager->Deinit();
+    Loomwork::UI::UIScreenLayout::SetScreenManager(nullptr);
 }
 
 }  // namespace

@@ -111,6 +111,12 @@ public:
 
     void SetNotFoundOnServer(bool value) { _isNotFoundOnServer = value; }
 
+    // Its expiry has been reported in this run: a cache cleared meanwhile (a lost binding, a
+    // new season) forgets the last expired mission, the mission itself does not.
+    bool IsExpiryReported() const { return _isExpiryReported; }
+
+    void SetExpiryReported() { _isExpiryReported = true; }
+
     // The daily-mission view of the mission, for the availability check.
     std::int32_t LogicType() const override { return static_cast<std::int32_t>(Type()); }
 
@@ -164,6 +170,7 @@ private:
     int _slotIdx = -1;
     bool _isSelected = false;
     bool _isNotFoundOnServer = false;
+    bool _isExpiryReported = false;
     mutable std::optional<DailyMission::MissionType> _type;
     mutable std::optional<std::vector<ResourceType>> _resources;
 };

@@ -13,16 +13,22 @@
 #include "hud/hud_widget_component_types.h"
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
+#include "publisher/quill_kit_test_support.h"
 #include "regatta/regatta_action_popups.h"
 #include "regatta/regatta_component_types.h"
 #include "regatta/regatta_finish_screen.h"
+#include "regatta/regatta_info_screen.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_records.h"
 #include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
@@ -68,6 +74,7 @@ protected:
             RegattaCompleteTaskScreen::SceneName);
         Testing::AddShippedScreenScene<RegattaMilestoneRewardScreen>(
             RegattaMilestoneRewardScreen::SceneName);
+        Testing::AddShippedScreenScene<RegattaInfoScreen>(RegattaInfoScreen::SceneName);
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
     }
 
@@ -228,6 +235,84 @@ TEST_F(RegattaPopupsTest, TheCantParticipatePopupSaysWhyAndItsCloseClosesTheRace
         if (const auto race = UIScreenLayout::FindScreen<RegattaScreen>()) {
             race->Close();
             StepFrames(5, 0.1f);
+        }
+    }
+}
+
+// Each opening of the info popup is counted in the race record (a hostile count stays at the
+// most) and reported with the count; it takes taps once its parts have grown in. The shade, the
+// close button and back go the same way out and close it once; only with the race there does
+// its close mark it seen, so that the race screen no longer brings it.
+TEST_F(RegattaPopupsTest, TheInfoPopupCountsItsOpeningsAndOnceClosedWithTheRaceIsSeen) {
+    auto provider = std::make_shared<Testing::RecordingProvider>();
+    provider->LoadOrCreate();
+    Testing::InstallSaveProvider(provider);
+    QuillKitInternal::Testing::StartQuillKit();
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    ASSERT_TRUE(save);
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+
+    enum class Way {
+        Shade,
+        Close,
+        Back
+    };
+
+    const struct {
+        const char* name;
+        std::int32_t countBefore;
+        bool race;
+        Way way;
+        std::int32_t count;
+        bool seen;
+    } openings[] = {
+        {"the first, without the race", 0, false, Way::Shade, 1, false},
+        {"the next, with the race", 1, true, Way::Close, 2, true},
+        {"back, a hostile count", kMost, true, Way::Back, kMost, true},
+    };
+
+    for (const auto& each : openings) {
+        SCOPED_TRACE(each.name);
+        save->EditRegatta().SetUserSawInfoScreen(false);
+        save->EditRegatta().SetInfoPopupShownCount(each.countBefore);
+        Engine::Ref<Engine::SceneObject> race;
+        if (each.race) {
+            race = Engine::SceneObject::Create("RegattaManager");
+            race->AddComponent<RegattaManager>();
+        }
+        RegattaInfoScreen::Show(RegattaInfoScreen::SceneName);
+        StepFrame(0.1f);
+        const auto info = UIScreenLayout::FindScreen<RegattaInfoScreen>();
+        ASSERT_TRUE(info);
+        EXPECT_EQ(save->Regatta().InfoPopupShownCount(), each.count);
+        const auto events = QuillKitInternal::Testing::TrackedEvents("ui_regatta_show_info");
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back().param1, each.count);
+        EXPECT_FALSE(info->IsInteractable()) << "before its parts have grown in";
+        StepFrames(10, 0.1f);
+        ASSERT_TRUE(info->IsInteractable());
+
+        if (each.way == Way::Back) {
+            Loomwork::BackButtonPressedEventArgs back;
+            info->OnBackButtonPressed(back);
+            info->OnBackButtonPressed(back);
+        } else {
+            const Engine::Transform* found = info->Transform().Find(
+                each.way == Way::Shade ? "InfoShadeButton" : "Popup/InfoCloseButton");
+            ASSERT_NE(found, nullptr);
+            const auto button = found->SceneObject()->GetComponent<Loomwork::UI::LoomButton>();
+            ASSERT_TRUE(button);
+            button->OnClick.Raise();
+            button->OnClick.Raise();
+        }
+        StepFrames(5, 0.1f);
+        EXPECT_FALSE(UIScreenLayout::FindScreen<RegattaInfoScreen>());
+        EXPECT_EQ(save->Regatta().UserSawInfoScreen(), each.seen);
+        EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("ui_regatta_show_info").size(),
+                  events.size());
+        if (race) {
+            Engine::Object::Destroy(race.Get());
+            StepFrame(0.1f);
         }
     }
 }

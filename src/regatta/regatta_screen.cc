@@ -21,9 +21,11 @@
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_mission_header.h"
 #include "regatta/regatta_missions_page.h"
+#include "regatta/regatta_popup_tweens.h"
 #include "regatta/regatta_race_page.h"
 #include "regatta/regatta_records.h"
 #include "regatta/regatta_screens.h"
+#include "regatta/regatta_store_page.h"
 #include "regatta/regatta_tab_page.h"
 #include "ui/widgets/loom_button.h"
 
@@ -40,6 +42,22 @@ constexpr const char* kHowToStartKey = "regatta_howtostart_key";
 void RegattaTabController::Awake() {
     SetTabs(_tabButtons, _tabPages);
     TabsControl::Awake();
+    const auto missions = std::ranges::find_if(_tabPages, [](const auto& page) {
+        return static_cast<bool>(page.template As<RegattaMissionsPage>());
+    });
+    const auto store = std::ranges::find_if(_tabPages, [](const auto& page) {
+        return static_cast<bool>(page.template As<RegattaStorePage>());
+    });
+    if (missions == _tabPages.end() || store == _tabPages.end()) {
+        return;
+    }
+    const int missionsIdx = static_cast<int>(missions - _tabPages.begin());
+    _storeNotEnough = store->As<RegattaStorePage>()->OnNotEnoughResources.Subscribe(
+        [this, missionsIdx](NotEnoughBehaviour behaviour) {
+            if (behaviour == NotEnoughBehaviour::Missions) {
+                SetSelectedIdx(missionsIdx);
+            }
+        });
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaTabController)
@@ -171,10 +189,14 @@ void RegattaScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters)
     const bool rewardsUnseen = cache && cache->Status && cache->Status->Value.IsReceivingReward
                                && cache->HasUnseenOngoingReward(-1, RegattaManager::OwnClanId());
     SelectTab(GetInitialTab(available, missionsLeft, rewardsUnseen));
-    AnimateIn();
-    if (!available) {
-        RegattaCantParticipateScreen::Show(RegattaCantParticipateScreen::SceneName);
-    }
+    AnimateIn([available] {
+        if (const Engine::Ref<RegattaManager> manager = RegattaManager::Instance()) {
+            manager->ShowInfoScreenIfNotSeen();
+        }
+        if (!available) {
+            RegattaCantParticipateScreen::Show(RegattaCantParticipateScreen::SceneName);
+        }
+    });
 }
 
 void RegattaScreen::SelectTab(Tab tab) {
@@ -323,8 +345,11 @@ void RegattaScreen::OnMissionCompleted(const std::shared_ptr<RegattaMission>& mi
     }
 }
 
-void RegattaScreen::AnimateIn() {
+void RegattaScreen::AnimateIn(std::function<void()> then) {
     if (!_animationGroup) {
+        if (then) {
+            then();
+        }
         return;
     }
     Engine::Tweens::Kill(this);
@@ -343,9 +368,12 @@ void RegattaScreen::AnimateIn() {
         .SetEase(Engine::Ease::OutSine)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this)
-        .OnComplete([self = Engine::Ref<RegattaScreen>::From(this)] {
+        .OnComplete([self = Engine::Ref<RegattaScreen>::From(this), then = std::move(then)] {
             if (self && self->_animationGroup) {
                 self->_animationGroup->SetInteractable(true);
+            }
+            if (self && then) {
+                then();
             }
         });
 }
@@ -372,20 +400,7 @@ void RegattaScreen::AnimateOut(std::function<void()> then) {
         then();
         return;
     }
-    _animationGroup->SetInteractable(false);
-    if (_shade) {
-        Engine::UI::UiTweens::Fade(*_shade, 0, CloseSeconds)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .SetId(this);
-    }
-    Engine::UI::UiTweens::Fade(*_animationGroup, 0, CloseSeconds)
-        .SetEase(Engine::Ease::OutExpo)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this);
-    Engine::TransformTweens::Scale(_animationGroup->Transform(), 0.0f, CloseSeconds)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this)
-        .OnComplete(std::move(then));
+    PlayRegattaWayOut(*_animationGroup, _shade.Get(), CloseSeconds, this, std::move(then));
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaScreen)

@@ -60,11 +60,14 @@ public:
     }
 
 protected:
+    // The store page's purchase the player cannot pay, for the store that sends players to the
+    // missions, selects the missions tab.
     void Awake() override;
 
 private:
     std::vector<Engine::Ref<Loomwork::UI::TabButton>> _tabButtons;
     std::vector<Engine::Ref<Loomwork::UI::TabPage>> _tabPages;
+    Runtime::ScopedSubscription _storeNotEnough;
 };
 
 class RegattaScreen final : public Loomwork::UI::UIScreen<RegattaScreen>,
@@ -155,7 +158,8 @@ private:
     void OnPageLoadingStateChanged(bool isLoading);
     void SetScreenLock(bool isLocked);
     void OnMissionCompleted(const std::shared_ptr<RegattaMission>& mission);
-    void AnimateIn();
+    // Then `then`, once it has come in.
+    void AnimateIn(std::function<void()> then = {});
     // The closing tween; `then` runs once it has played.
     void AnimateOut(std::function<void()> then);
 

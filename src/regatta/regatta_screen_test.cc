@@ -1,5 +1,6 @@
 #include "regatta/regatta_screen.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/console.h"
 #include "regatta/regatta_component_types.h"
 #include "regatta/regatta_context.h"
 #include "regatta/regatta_footer.h"
@@ -35,6 +37,7 @@
 #include "regatta/regatta_race_page.h"
 #include "regatta/regatta_records.h"
 #include "regatta/regatta_screens.h"
+#include "regatta/regatta_store_page.h"
 #include "regatta/regatta_tab_page.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
@@ -319,6 +322,34 @@ TEST_F(RegattaScreenTest, OpensOnTheRaceWithoutARaceLocksWhilePagesLoadAndStepsA
         << "the closing animation plays first";
     StepFrames(5, 0.1f);
     EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>());
+}
+
+// Without a store id the store tab's page says so once it first shows and stays empty; a
+// purchase the store could not make sends the player to the missions tab only for a store that
+// sends players there.
+TEST_F(RegattaScreenTest, TheStoreTabWithoutAStoreStaysEmptyAndAShortPurchaseCanLeadToTheMissions) {
+    ASSERT_TRUE(_screen);
+    const auto pages = _screen->SceneObject()->GetComponentsInChildren<RegattaStorePage>(true);
+    ASSERT_EQ(pages.size(), 1u);
+    const Engine::Ref<RegattaStorePage>& store = pages.front();
+    Runtime::ConsoleCapture console;
+    _screen->SelectTab(Tab::Store);
+    StepFrame(0.1f);
+    const auto messages = console.Messages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), RegattaStorePage::MissingStoreIdError),
+              1);
+    EXPECT_FALSE(store->IsInitialised());
+    EXPECT_EQ(_screen->Footer()->MissionsCounterText(), "");
+    EXPECT_EQ(_screen->Footer()->RewardsCounterText(), "");
+
+    using Behaviour = NotEnoughBehaviour;
+    for (const Behaviour behaviour :
+         {Behaviour::None, Behaviour::BigOffer, Behaviour::NotEnoughScreen}) {
+        store->OnNotEnoughResources.Raise(behaviour);
+        EXPECT_EQ(_screen->SelectedTab(), Tab::Store) << static_cast<int>(behaviour);
+    }
+    store->OnNotEnoughResources.Raise(Behaviour::Missions);
+    EXPECT_EQ(_screen->SelectedTab(), Tab::Missions);
 }
 
 TEST_F(RegattaScreenTest, TheGridMirrorsATakeRenumbersAndTitlesTheTakenMissions) {

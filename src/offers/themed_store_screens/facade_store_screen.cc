@@ -38,7 +38,12 @@ int StoreProductLayer(int index) {
 }
 
 void FacadeStoreScreen::OnLoaded(const Parameters& parameters) {
-    _storeId = parameters.StoreId;
+    ShowStore(parameters.StoreId);
+    UIScreen::OnLoaded(parameters);
+}
+
+void FacadeStoreScreen::ShowStore(const std::string& storeId) {
+    _storeId = storeId;
     const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
     const StoreDescriptor* descriptor = service ? service->GetStoreDescriptor(_storeId) : nullptr;
     if (_horizontalLayoutGroup) {
@@ -72,7 +77,6 @@ void FacadeStoreScreen::OnLoaded(const Parameters& parameters) {
         _subscriptions.push_back(_closeButton->OnClick.Subscribe([this] { Close(); }));
     }
     Report();
-    UIScreen::OnLoaded(parameters);
 }
 
 Engine::Ref<Engine::UI::HorizontalLayoutGroup> FacadeStoreScreen::CreateRow() {

@@ -59,6 +59,10 @@ public:
     // The cards in the store's order.
     const std::vector<Engine::Ref<StoreProductView>>& Cards() const { return _cards; }
 
+    // The store's cards, as an opening shows them; a page that embeds the screen calls it
+    // itself.
+    void ShowStore(const std::string& storeId);
+
     // A card's purchase failed for lack of resources, with the store's behaviour.
     Runtime::Event<StoreProductView&, NotEnoughBehaviour> OnNotEnoughResourcesProductPurchase;
 
