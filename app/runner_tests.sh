@@ -6073,7 +6073,7 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     covers="$odd; $even; $odd; $even; $odd"
     expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
         "Screen: GameEventScreenFull opens." \
-        'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery", Quests "Quests" badge' \
+        'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery", Mine "Quarry mine", Quests "Quests" badge' \
         "live event preview: Stone:20 in 404x404 cells" \
         'Analytics: event_lottery_open {"launch":"may_quarry"}' \
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
@@ -6183,6 +6183,37 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     # Ten steps towards the second gift chest.
     expect_in_order '"_lotteryGiftProgresses": {' '"default_lottery": {' \
         '"_giftDistanceRewardIndex": 1,' '"_giftCurrentProgress": 10'
+    ;;
+GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
+    # The quarry event's Mine tab hosts the event's own mine, "may_quarry_mine", on its own
+    # record: it opens at its first depth in normal mode with the player's pickaxes, without
+    # the first visit's tutorial. The pickaxe breaks the top row's ground, and a tap on the
+    # opened cell takes the coins it held, which fly to their counter; the lottery's tab
+    # hides the page and the mine stands as it was left when its tab shows again. Closing the
+    # screen ends the mine's session.
+    start_time_server
+    echo 1809172800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_mine.json"
+    expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
+        "Screen: GameEventScreenFull opens." \
+        'Lottery "Lottery", Mine "Quarry mine", Quests "Quests"' \
+        'live event screen GameEventScreenFull: page Mine "Quarry mine"' \
+        "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
+        "Mine: row 1: g. g. g. gr g. g." \
+        "Mine: the pickaxe counter reads 20/100." \
+        "Mine: the pickaxe strikes (0, 1)." "Mine: cell (0, 1) (Ground) broken." \
+        "Mine: the pickaxe strikes (3, 1)." "Mine: cell (3, 1) (Ground) broken, gives Money 6." \
+        "Mine: cell (3, 1) gives up Money 6." "Mine: Money +1 lands (now 174)." \
+        'live event screen GameEventScreenFull: page Lottery "Lottery"' \
+        "Mine: the mine closes; tools: pickaxe 16, drill 0, dynamite 0." \
+        'live event screen GameEventScreenFull: page Mine "Quarry mine"' \
+        "Mine: the mine opens at" "Mine: the pickaxe strikes (4, 1)." \
+        "Screen: GameEventScreenFull closes." \
+        "Mine: the mine closes; tools: pickaxe 15, drill 0, dynamite 0."
+    expect_log 'Analytics: mine_mini_game_session_start {"mini_game_id":"may_quarry_mine","session_num":1'
+    expect_no_log "Screen: MineMiniGameInfoScreen opens." "the event's mine opened its first visit's info"
+    expect_no_log "Mine: the hand points at" "the event's mine showed its first visit's hand"
     ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event

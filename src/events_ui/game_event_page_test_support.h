@@ -11,6 +11,8 @@
 #include "events/game_events_controller.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/prefab.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -22,6 +24,9 @@
 #include "testing/source_tree.h"
 
 namespace Game::Testing {
+
+// The prefab the shipped event screen's mine page is a copy of.
+inline constexpr const char* kMinePagePrefab = "GameEventMinePage";
 
 // The server's time on 2 March 2027, within the tests' events that start on 1 March.
 class EventServerTime final : public RecordingServices {
@@ -47,12 +52,20 @@ inline std::shared_ptr<GameEventsController> StartRunningEvent(const std::string
 }
 
 // The shipped full event screen's scene, read once the sprites it names (the lottery cells'
-// covers) are registered from the shipped texture list; the data folder stays the test's.
+// covers) are registered from the shipped texture list; the data folder stays the test's. The
+// mine page's prefab holds the mine's parts, of a layer above the event screens: while their
+// types are not registered, an empty object stands in for it.
 inline std::shared_ptr<const Engine::SceneFile> ReadShippedEventScreen() {
     const std::string dataPath = Engine::ApplicationPaths::DataPath();
     Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
     Engine::TextureAssets::Register("Textures");
     Engine::ApplicationPaths::SetDataPath(dataPath);
+    if (Engine::ComponentTypes::Find("Game.GameEventMinePage") == nullptr) {
+        Engine::Prefab::Register(
+            kMinePagePrefab,
+            std::make_shared<const Engine::Prefab>(Engine::SceneFile::Parse(
+                kMinePagePrefab, R"({"objects": [{"id": 1, "name": "MineBoard"}]})")));
+    }
     return Engine::SceneFile::Read(
         (SourceTree::Assets() / "scenes" / "GameEventScreenFull.json").string());
 }
