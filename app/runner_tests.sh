@@ -6073,7 +6073,7 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     covers="$odd; $even; $odd; $even; $odd"
     expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
         "Screen: GameEventScreenFull opens." \
-        'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery", Mine "Quarry mine", Quests "Quests" badge' \
+        'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery", Mine "Quarry mine", Leaderboards "Quarry race", Quests "Quests" badge' \
         "live event preview: Stone:20 in 404x404 cells" \
         'Analytics: event_lottery_open {"launch":"may_quarry"}' \
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
@@ -6197,7 +6197,7 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
         --script "$(dirname "$0")/testdata/live_event_mine.json"
     expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
         "Screen: GameEventScreenFull opens." \
-        'Lottery "Lottery", Mine "Quarry mine", Quests "Quests"' \
+        'Lottery "Lottery", Mine "Quarry mine", Leaderboards "Quarry race", Quests "Quests"' \
         'live event screen GameEventScreenFull: page Mine "Quarry mine"' \
         "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
         "Mine: row 1: g. g. g. gr g. g." \
@@ -6214,6 +6214,32 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
     expect_log 'Analytics: mine_mini_game_session_start {"mini_game_id":"may_quarry_mine","session_num":1'
     expect_no_log "Screen: MineMiniGameInfoScreen opens." "the event's mine opened its first visit's info"
     expect_no_log "Mine: the hand points at" "the event's mine showed its first visit's hand"
+    ;;
+GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
+    # The quarry event races on the mine pass's levels: the event leaderboard manager, signed in
+    # to the project's own game server, joins the quarry's board and writes the player's score
+    # (the first level: 0). The event screen's Quarry race tab shows the event's countdown and
+    # the board around the player: the two rivals and the player on the podium, no place change
+    # (no place a day ago), the rows with the player's own marked. Each showing of the tab asks
+    # the server again, past the manager's cache.
+    start_time_server
+    echo 1809172800 >"$scratch/time"
+    start_game_server "$(dirname "$0")/testdata/may_quarry_server_state.json"
+    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        "${game_server[@]}" --player-name Tester \
+        --script "$(dirname "$0")/testdata/live_event_leaderboard.json"
+    expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
+        "Leaderboard: joined for the live event 'may_quarry'." \
+        "Screen: GameEventScreenFull opens." \
+        'Mine "Quarry mine", Leaderboards "Quarry race", Quests "Quests"' \
+        'live event screen GameEventScreenFull: page Leaderboards "Quarry race"' \
+        'Leaderboard page: podium rival-flint, rival-slate, Tester; place change "No change"' \
+        "Leaderboard page: row place 1 rival-flint 4, Icons/Leaderboard/Place1, 150 high" \
+        "Leaderboard page: row place 3 Tester 0, Icons/Leaderboard/Place3 (your row), 150 high" \
+        'live event screen GameEventScreenFull: page Offers "Offers"' \
+        'live event screen GameEventScreenFull: page Leaderboards "Quarry race"' \
+        'Leaderboard page: podium rival-flint, rival-slate, Tester; place change "No change"' \
+        "Screen: GameEventScreenFull closes."
     ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event

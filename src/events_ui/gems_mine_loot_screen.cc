@@ -17,6 +17,7 @@
 #include "events_ui/game_event_leaderboard_club_tab_page.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
+#include "events_ui/game_event_leaderboard_page.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "events_ui/game_event_lottery_info_screen.h"
@@ -517,6 +518,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<LeaderboardPlacesControl>();
     Engine::ComponentTypes::Register<LeaderboardScrollAdapter>();
     Engine::ComponentTypes::Register<LeaderboardTabPage>();
+    Engine::ComponentTypes::Register<GameEventLeaderboardPage>();
     Engine::ComponentTypes::Register<GameEventRewardPreviewProcessor>();
     Engine::ComponentTypes::Register<GameEventLeaderboardInfoScreen>();
     Engine::ComponentTypes::Register<GameEventResourceCounter>();

@@ -35,7 +35,8 @@ public:
     template <class Self = GameEventMinePage>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_shade", &Self::_shade), Field("_canvasGroup", &Self::_canvasGroup),
+        return std::tuple{Field("_shade", &Self::_shade),
+                          Field("_canvasGroup", &Self::_canvasGroup),
                           Field("_minigameBase", &Self::_minigameBase)};
     }
 

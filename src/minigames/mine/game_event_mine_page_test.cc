@@ -33,8 +33,8 @@
 #include "save/current_save_queries.h"
 #include "save/mine_and_free_paid_offers_area.h"
 #include "save/save_test_support.h"
-#include "ui/screens/built_in_screen_manager.h"
 #include "testing/source_tree.h"
+#include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/entity_id.h"
 
@@ -72,10 +72,10 @@ protected:
         RegisterMineMiniGameComponentTypes();
         Engine::ComponentTypes::Register<EntityId>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::Prefab::Register(Testing::kMinePagePrefab,
-                                 std::make_shared<const Engine::Prefab>(Engine::SceneFile::Read(
-                                     (SourceTree::Assets() / "prefabs" / "GameEventMinePage.json")
-                                         .string())));
+        Engine::Prefab::Register(
+            Testing::kMinePagePrefab,
+            std::make_shared<const Engine::Prefab>(Engine::SceneFile::Read(
+                (SourceTree::Assets() / "prefabs" / "GameEventMinePage.json").string())));
         controller = Testing::StartRunningEvent("quarry", manager);
         controller->SetActiveEventId("quarry");
     }
