@@ -5858,7 +5858,9 @@ GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     # passes' screens, once its looks are in again (the day turns only then). Yesterday's wood
     # mission waits there for its reward beside the day's new one; its reward is taken, paid in
     # money with "event_screen_missions". In the shop the wood pack is bought with two candies,
-    # shown on the store's preview and counted down; the pass's first level is not reached yet.
+    # shown on the store's preview and counted down; the pass's first level is not reached yet:
+    # over the pass's page its progress has replayed yesterday's candy up to 7 of the first
+    # level's 10 points, under the first level's badge.
     # On the offers page the day's crate is got for a ticket three times, after which it is used
     # up for the day, while the starter bundle stays on offer once for the festival.
     echo 1812013200 >"$scratch/time"
@@ -5880,6 +5882,7 @@ GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
         '"id":"summer_festival_wood_pack","price":2,"success":1}' \
         'store card summer_festival_wood_pack at (0, 0), 1x1, "Wood bundle", 2 left, price Candy 2' \
         'live event screen GameEventScreenFull: page Pass "Pass", levels 1 [Money:30 Locked, Gold:1 Locked]' \
+        "live event progress: next level 1, bar 7/10" \
         'live event screen GameEventScreenFull: page Offers "Offers", bundles summer_festival_daily_crate [Stone:15] 3 left ticket, summer_festival_starter [Wood:40, Money:80] 1 left ticket' \
         '"id":"summer_festival_daily_crate","price_type":"ticket","ticket_price":1,"success":1}' \
         "live event preview: Stone:15 in 404x404 cells" "live event preview: closed" \

@@ -42,14 +42,10 @@ protected:
     GameEventLeaderboardPageTest() {
         Start(kRace);
         StartEnglishTexts({{"lb_no_data_key", "Nothing yet"}, {"timer_days_many_key", "{0} days"}});
-        GameSaveServices::SetCurrent(std::make_shared<Testing::EventServerTime>());
         // 2 March 2027, 00:00 UTC: within the race.
         TimeManager::SetUnixTimestamp(1'803'945'600);
         TimeManager::LoadSavedTime();
-        RegisterCurrentSaveQueries();
-        Engine::Tweens::Install();
-        Engine::UI::RegisterComponentTypes();
-        RegisterEventsUiComponentTypes();
+        Testing::StartEventPageServices();
         RegisterPreviewBubbleComponentTypes();
         Loomwork::UI::UIScreenLayout::SetScreenManager(
             std::make_shared<Loomwork::UI::BuiltInScreenManager>());

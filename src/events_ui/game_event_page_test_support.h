@@ -9,6 +9,7 @@
 #include <string>
 
 #include "events/game_events_controller.h"
+#include "events_ui/gems_mine_loot_screen.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/component_types.h"
@@ -17,9 +18,13 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/texture_assets.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/date_time.h"
+#include "save/current_save_queries.h"
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
+#include "save/game_save_services.h"
 #include "save/save_test_support.h"
 #include "testing/source_tree.h"
 
@@ -35,6 +40,16 @@ public:
         answer(Runtime::DateTime(2027, 3, 2, 0, 0, 0, Runtime::DateTimeKind::Utc));
     }
 };
+
+// What the event pages' tests start with once their settings and texts are in: the server's day
+// within the events, the save's queries, tweens and the event screens' component types.
+inline void StartEventPageServices() {
+    GameSaveServices::SetCurrent(std::make_shared<EventServerTime>());
+    RegisterCurrentSaveQueries();
+    Engine::Tweens::Install();
+    Engine::UI::RegisterComponentTypes();
+    RegisterEventsUiComponentTypes();
+}
 
 // The current save's event `eventId`, started and never refreshed, on the controller of a new
 // game manager; the caller disposes of the controller.

@@ -64,11 +64,7 @@ protected:
     void StartWith(const std::string& mine, const std::string& pickaxe) {
         Start(Settings(mine, pickaxe));
         StartEnglishTexts({});
-        GameSaveServices::SetCurrent(std::make_shared<Testing::EventServerTime>());
-        RegisterCurrentSaveQueries();
-        Engine::Tweens::Install();
-        Engine::UI::RegisterComponentTypes();
-        RegisterEventsUiComponentTypes();
+        Testing::StartEventPageServices();
         RegisterMineMiniGameComponentTypes();
         Engine::ComponentTypes::Register<EntityId>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
