@@ -1,7 +1,7 @@
 #include "events_ui/game_event_screen_progress.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "events/game_events_controller.h"
@@ -15,6 +15,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/saturating_math.h"
 #include "save/game_events_data.h"
 #include "settings/game_event_settings.h"
 #include "settings/game_settings.h"
@@ -146,14 +147,17 @@ void GameEventScreenProgress::Animate(int shown, int target, std::pair<int, int>
         return;
     }
     const auto [within, need] = levelPoints;
-    const int toNext = need - within;
-    const int gain = target - shown;
+    // A saved count may be anything: the sums saturate.
+    const std::int64_t toNext = std::int64_t{need} - within;
+    const std::int64_t gain = std::int64_t{target} - shown;
     // A level that needs nothing more cannot be left: the bar only moves (and the replay ends).
     if (gain < toNext || toNext <= 0 || _uiPassLevel >= _uiMaxPassLevel - 1) {
-        _progressBar->Set(within + gain, nullptr);
+        _progressBar->Set(Runtime::SaturateToInt32(within + gain), nullptr);
         return;
     }
-    _progressBar->Set(need, [this, next = shown + toNext, target] { LevelUp(next, target); });
+    _progressBar->Set(need, [this, next = Runtime::SaturateToInt32(shown + toNext), target] {
+        LevelUp(next, target);
+    });
 }
 
 void GameEventScreenProgress::LevelUp(int shown, int target) {

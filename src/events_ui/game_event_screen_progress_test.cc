@@ -3,6 +3,7 @@
 
 #include "events_ui/game_event_screen_progress.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -110,6 +111,13 @@ TEST_F(GameEventScreenProgressTest, FromTheLastLevelButOneTheBadgeStays) {
     EXPECT_EQ(Badge(), 4);
     EXPECT_EQ(BarText(), "100/100");
     EXPECT_FLOAT_EQ(progress->Bar()->Progress(), 1);
+}
+
+// A save's counts at their extremes replay to the last level's bar without running over.
+TEST_F(GameEventScreenProgressTest, ExtremeSavedPointsEndOnTheLastLevel) {
+    Replay(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Badge(), 4);
+    EXPECT_EQ(BarText(), "100/100");
 }
 
 // The bar's text stays within 0..maximum; a maximum of 0 shows an empty bar.
