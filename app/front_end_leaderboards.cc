@@ -8,8 +8,11 @@
 #include "events_ui/game_event_leaderboard_club_tab_page.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
+#include "events_ui/game_event_leaderboard_page.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_leaderboard_selected_mission_view.h"
+#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/leaderboard_reward_previews.h"
@@ -98,9 +101,19 @@ std::string DescribeLeaderboardPage(const LeaderboardTabPage& page) {
     return text;
 }
 
+// The board of the live event's screen while its leaderboard page shows.
+Engine::Ref<LeaderboardTabPage> EventScreenBoard() {
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+    const auto& pages = screen ? screen->PagesController() : nullptr;
+    const auto& selected = pages ? pages->SelectedPage() : nullptr;
+    const auto page =
+        selected ? selected->SceneObject()->GetComponent<GameEventLeaderboardPage>() : nullptr;
+    return page && page->IsInitialized() ? page->Board() : nullptr;
+}
+
 void LookAtBoardScreen(FrontEnd& frontEnd, LeaderboardSeen& seen) {
     const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
-    const auto page = screen ? screen->LeaderboardPage() : Engine::Ref<LeaderboardTabPage>();
+    const auto page = screen ? screen->LeaderboardPage() : EventScreenBoard();
     std::string shown;
     if (page && page->SceneObject()->ActiveInHierarchy() && !page->IsLoading()) {
         shown = page->IsEmpty() ? "empty" : DescribeLeaderboardPage(*page);

@@ -28,6 +28,7 @@
 #include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
+#include "events_ui/game_event_screen_progress.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_seller_screen.h"
 #include "events_ui/game_event_store_bundle.h"
@@ -215,9 +216,29 @@ class LiveEventScreenWatch {
 public:
     explicit LiveEventScreenWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
 
+    // The pass's progress while it shows, each time it comes to rest: its badge and bar.
+    void LookAtProgress(const GameEventScreenFull* screen) {
+        const auto* progress = screen != nullptr ? screen->Progress().Get() : nullptr;
+        std::string shown;
+        if (progress != nullptr && progress->SceneObject()->ActiveInHierarchy()) {
+            if (progress->IsReplaying()) {
+                return;
+            }
+            const auto& bar = progress->Bar();
+            shown = "next level "
+                    + std::to_string(progress->Badge() ? progress->Badge()->PassLevel() : 0)
+                    + ", bar " + (bar && bar->Text() ? bar->Text()->Text() : std::string());
+        }
+        if (shown != _progress && !shown.empty()) {
+            _frontEnd.Show("live event progress", shown);
+        }
+        _progress = std::move(shown);
+    }
+
     void Look() {
         const Engine::Ref<GameEventScreenFull> screen =
             Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+        LookAtProgress(screen.Get());
         // A bought card is described in the frame after, once the store has updated it.
         if (screen.Get() == _screen && screen && !_boughtCard.empty()) {
             ShowStoreCards(*screen, std::exchange(_boughtCard, {}));
@@ -396,6 +417,8 @@ private:
     Runtime::ScopedSubscription _productPurchased;
     Runtime::ScopedSubscription _bundlePurchased;
     std::string _boughtCard;
+    // The progress as last printed.
+    std::string _progress;
     bool _bundleBought = false;
 };
 

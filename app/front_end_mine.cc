@@ -3,8 +3,8 @@
 // each cell broken with what it held, content collected and credited as it lands, chests taken
 // (an ancient chest's price paid) and their loot shown, cells out of reach, each new depth, each
 // distance reward reached, the first visit's info pages and the hand over the cell to dig, and
-// the screen closing. Looked at after each frame; the open mine's own events are heard while its
-// screen is there.
+// the screen closing; the live event's mine page likewise while it shows. Looked at after each
+// frame; the open mine's own events are heard while its screen or page is there.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -13,7 +13,10 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_pages.h"
 #include "island_screens/research_lab_screen.h"
+#include "minigames/mine/game_event_mine_page.h"
 #include "minigames/mine/mine_mini_game_base.h"
 #include "minigames/mine/mine_mini_game_chest_screens.h"
 #include "minigames/mine/mine_mini_game_entrance.h"
@@ -209,6 +212,23 @@ void LookAtTheGuidance(const FrontEnd& frontEnd, MineSeen& seen) {
     }
 }
 
+// The mine of the live event's screen while its mine page shows.
+Engine::Ref<MineMiniGameBase> EventMinePage() {
+    const Engine::Ref<GameEventScreenFull> screen =
+        Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+    const auto& pages = screen ? screen->PagesController() : nullptr;
+    const auto& selected = pages ? pages->SelectedPage() : nullptr;
+    if (!selected || !selected->SceneObject()->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    for (const auto& page : selected->SceneObject()->GetComponentsInChildren<GameEventMinePage>()) {
+        if (page->IsInitialized()) {
+            return page->MiniGame();
+        }
+    }
+    return nullptr;
+}
+
 void LookAtTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
     const Engine::Ref<MineMiniGameEntrance>& entrance = MineMiniGameEntrance::Instance();
     if (entrance.Get() != seen.entrance.Get()) {
@@ -251,7 +271,7 @@ void LookAtTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
                        + "\".");
     }
     const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<MineMiniGameScreen>();
-    const Engine::Ref<MineMiniGameBase> mine = screen ? screen->MineBase() : nullptr;
+    const Engine::Ref<MineMiniGameBase> mine = screen ? screen->MineBase() : EventMinePage();
     const bool open = mine && mine->IsInitialized();
     if (open && mine.Get() != seen.mine.Get()) {
         seen.mine = mine;

@@ -6090,7 +6090,9 @@ GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     # passes' screens, once its looks are in again (the day turns only then). Yesterday's wood
     # mission waits there for its reward beside the day's new one; its reward is taken, paid in
     # money with "event_screen_missions". In the shop the wood pack is bought with two candies,
-    # shown on the store's preview and counted down; the pass's first level is not reached yet.
+    # shown on the store's preview and counted down; the pass's first level is not reached yet:
+    # over the pass's page its progress has replayed yesterday's candy up to 7 of the first
+    # level's 10 points, under the first level's badge.
     # On the offers page the day's crate is got for a ticket three times, after which it is used
     # up for the day, while the starter bundle stays on offer once for the festival.
     echo 1812013200 >"$scratch/time"
@@ -6112,6 +6114,7 @@ GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
         '"id":"summer_festival_wood_pack","price":2,"success":1}' \
         'store card summer_festival_wood_pack at (0, 0), 1x1, "Wood bundle", 2 left, price Candy 2' \
         'live event screen GameEventScreenFull: page Pass "Pass", levels 1 [Money:30 Locked, Gold:1 Locked]' \
+        "live event progress: next level 1, bar 7/10" \
         'live event screen GameEventScreenFull: page Offers "Offers", bundles summer_festival_daily_crate [Stone:15] 3 left ticket, summer_festival_starter [Wood:40, Money:80] 1 left ticket' \
         '"id":"summer_festival_daily_crate","price_type":"ticket","ticket_price":1,"success":1}' \
         "live event preview: Stone:15 in 404x404 cells" "live event preview: closed" \
@@ -6305,7 +6308,7 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     covers="$odd; $even; $odd; $even; $odd"
     expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
         "Screen: GameEventScreenFull opens." \
-        'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery", Quests "Quests" badge' \
+        'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery", Mine "Quarry mine", Leaderboards "Quarry race", Quests "Quests" badge' \
         "live event preview: Stone:20 in 404x404 cells" \
         'Analytics: event_lottery_open {"launch":"may_quarry"}' \
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
@@ -6415,6 +6418,63 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     # Ten steps towards the second gift chest.
     expect_in_order '"_lotteryGiftProgresses": {' '"default_lottery": {' \
         '"_giftDistanceRewardIndex": 1,' '"_giftCurrentProgress": 10'
+    ;;
+GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
+    # The quarry event's Mine tab hosts the event's own mine, "may_quarry_mine", on its own
+    # record: it opens at its first depth in normal mode with the player's pickaxes, without
+    # the first visit's tutorial. The pickaxe breaks the top row's ground, and a tap on the
+    # opened cell takes the coins it held, which fly to their counter; the lottery's tab
+    # hides the page and the mine stands as it was left when its tab shows again. Closing the
+    # screen ends the mine's session.
+    start_time_server
+    echo 1809172800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_mine.json"
+    expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
+        "Screen: GameEventScreenFull opens." \
+        'Lottery "Lottery", Mine "Quarry mine", Leaderboards "Quarry race", Quests "Quests"' \
+        'live event screen GameEventScreenFull: page Mine "Quarry mine"' \
+        "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
+        "Mine: row 1: g. g. g. gr g. g." \
+        "Mine: the pickaxe counter reads 20/100." \
+        "Mine: the pickaxe strikes (0, 1)." "Mine: cell (0, 1) (Ground) broken." \
+        "Mine: the pickaxe strikes (3, 1)." "Mine: cell (3, 1) (Ground) broken, gives Money 6." \
+        "Mine: cell (3, 1) gives up Money 6." "Mine: Money +1 lands (now 174)." \
+        'live event screen GameEventScreenFull: page Lottery "Lottery"' \
+        "Mine: the mine closes; tools: pickaxe 16, drill 0, dynamite 0." \
+        'live event screen GameEventScreenFull: page Mine "Quarry mine"' \
+        "Mine: the mine opens at" "Mine: the pickaxe strikes (4, 1)." \
+        "Screen: GameEventScreenFull closes." \
+        "Mine: the mine closes; tools: pickaxe 15, drill 0, dynamite 0."
+    expect_log 'Analytics: mine_mini_game_session_start {"mini_game_id":"may_quarry_mine","session_num":1'
+    expect_no_log "Screen: MineMiniGameInfoScreen opens." "the event's mine opened its first visit's info"
+    expect_no_log "Mine: the hand points at" "the event's mine showed its first visit's hand"
+    ;;
+GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
+    # The quarry event races on the mine pass's levels: the event leaderboard manager, signed in
+    # to the project's own game server, joins the quarry's board and writes the player's score
+    # (the first level: 0). The event screen's Quarry race tab shows the event's countdown and
+    # the board around the player: the two rivals and the player on the podium, no place change
+    # (no place a day ago), the rows with the player's own marked. Each showing of the tab asks
+    # the server again, past the manager's cache.
+    start_time_server
+    echo 1809172800 >"$scratch/time"
+    start_game_server "$(dirname "$0")/testdata/may_quarry_server_state.json"
+    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        "${game_server[@]}" --player-name Tester \
+        --script "$(dirname "$0")/testdata/live_event_leaderboard.json"
+    expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
+        "Leaderboard: joined for the live event 'may_quarry'." \
+        "Screen: GameEventScreenFull opens." \
+        'Mine "Quarry mine", Leaderboards "Quarry race", Quests "Quests"' \
+        'live event screen GameEventScreenFull: page Leaderboards "Quarry race"' \
+        'Leaderboard page: podium rival-flint, rival-slate, Tester; place change "No change"' \
+        "Leaderboard page: row place 1 rival-flint 4, Icons/Leaderboard/Place1, 150 high" \
+        "Leaderboard page: row place 3 Tester 0, Icons/Leaderboard/Place3 (your row), 150 high" \
+        'live event screen GameEventScreenFull: page Offers "Offers"' \
+        'live event screen GameEventScreenFull: page Leaderboards "Quarry race"' \
+        'Leaderboard page: podium rival-flint, rival-slate, Tester; place change "No change"' \
+        "Screen: GameEventScreenFull closes."
     ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event

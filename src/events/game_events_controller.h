@@ -264,6 +264,9 @@ public:
     // (points inside the level `points` reach, points that level needs); a full bar at the top.
     std::pair<int, int> GetActiveEventPassLevelPoints(int points) const;
     std::pair<int, int> GetActiveEventCurrentPassLevelPoints() const;
+    // The points the screens have shown become the points earned: screens opened from now on
+    // show no gain to replay.
+    void SyncActiveEventUIData();
     // The points entry before the pass slot's level; 0 outside the list.
     int GetCurrenPassLevelStartPoints(int slotIdx) const;
     // Adds (or, negative, takes) pass points of the running event; a level reached is reported.

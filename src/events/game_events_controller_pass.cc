@@ -138,6 +138,12 @@ std::pair<int, int> GameEventsController::GetActiveEventCurrentPassLevelPoints()
                            : std::pair<int, int>{0, 0};
 }
 
+void GameEventsController::SyncActiveEventUIData() {
+    if (const std::shared_ptr<GameEventPassData> data = GetActiveEventPassData()) {
+        data->UIPassPoints = data->PassPoints;
+    }
+}
+
 int GameEventsController::GetCurrenPassLevelStartPoints(int slotIdx) const {
     const GameEventPassSettings* settings = GetActiveEventPassSettings();
     const std::int64_t index = std::int64_t{slotIdx} - 1;

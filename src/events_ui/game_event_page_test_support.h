@@ -9,19 +9,29 @@
 #include <string>
 
 #include "events/game_events_controller.h"
+#include "events_ui/gems_mine_loot_screen.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/prefab.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/texture_assets.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/date_time.h"
+#include "save/current_save_queries.h"
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
+#include "save/game_save_services.h"
 #include "save/save_test_support.h"
 #include "testing/source_tree.h"
 
 namespace Game::Testing {
+
+// The prefab the shipped event screen's mine page is a copy of.
+inline constexpr const char* kMinePagePrefab = "GameEventMinePage";
 
 // The server's time on 2 March 2027, within the tests' events that start on 1 March.
 class EventServerTime final : public RecordingServices {
@@ -30,6 +40,16 @@ public:
         answer(Runtime::DateTime(2027, 3, 2, 0, 0, 0, Runtime::DateTimeKind::Utc));
     }
 };
+
+// What the event pages' tests start with once their settings and texts are in: the server's day
+// within the events, the save's queries, tweens and the event screens' component types.
+inline void StartEventPageServices() {
+    GameSaveServices::SetCurrent(std::make_shared<EventServerTime>());
+    RegisterCurrentSaveQueries();
+    Engine::Tweens::Install();
+    Engine::UI::RegisterComponentTypes();
+    RegisterEventsUiComponentTypes();
+}
 
 // The current save's event `eventId`, started and never refreshed, on the controller of a new
 // game manager; the caller disposes of the controller.
@@ -47,12 +67,20 @@ inline std::shared_ptr<GameEventsController> StartRunningEvent(const std::string
 }
 
 // The shipped full event screen's scene, read once the sprites it names (the lottery cells'
-// covers) are registered from the shipped texture list; the data folder stays the test's.
+// covers) are registered from the shipped texture list; the data folder stays the test's. The
+// mine page's prefab holds the mine's parts, of a layer above the event screens: while their
+// types are not registered, an empty object stands in for it.
 inline std::shared_ptr<const Engine::SceneFile> ReadShippedEventScreen() {
     const std::string dataPath = Engine::ApplicationPaths::DataPath();
     Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
     Engine::TextureAssets::Register("Textures");
     Engine::ApplicationPaths::SetDataPath(dataPath);
+    if (Engine::ComponentTypes::Find("Game.GameEventMinePage") == nullptr) {
+        Engine::Prefab::Register(
+            kMinePagePrefab,
+            std::make_shared<const Engine::Prefab>(Engine::SceneFile::Parse(
+                kMinePagePrefab, R"({"objects": [{"id": 1, "name": "MineBoard"}]})")));
+    }
     return Engine::SceneFile::Read(
         (SourceTree::Assets() / "scenes" / "GameEventScreenFull.json").string());
 }

@@ -10,6 +10,7 @@
 #include "events_ui/game_event_page_helpers.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_pages.h"
+#include "events_ui/game_event_screen_progress.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_manager.h"
@@ -50,6 +51,7 @@ void GameEventScreenFull::SetViews(Views views) {
     _pagesController = std::move(views.pagesController);
     _tabsController = std::move(views.tabsController);
     _bodyOffset = std::move(views.bodyOffset);
+    _progress = std::move(views.progress);
 }
 
 bool GameEventScreenFull::ShowInfoOnStart() const {
@@ -131,6 +133,12 @@ void GameEventScreenFull::InitializeElements() {
             _pagesController->Initialize(configs, _section, _screenParameters.itemId);
         }
     }
+    // The progress replays from the points shown last; from here on the pages show them all.
+    if (_progress) {
+        _progress->Initialize(controller);
+        _progress->HandleSelectedSection(_section);
+    }
+    controller->SyncActiveEventUIData();
     if (_bodyOffset) {
         _bodyOffset->SetOffset(settings != nullptr && settings->DisplayPassProgressBar(_section)
                                    ? kBodyOffsetWithPassProgress
@@ -280,6 +288,9 @@ void GameEventScreenFull::GrantReward(Engine::Vector3 position,
 void GameEventScreenFull::SelectSection(GameEventScreenSectionType section) {
     _section = section;
     UpdateElementsVisibility(section);
+    if (_progress) {
+        _progress->HandleSelectedSection(section);
+    }
     if (const auto controller = Controller()) {
         controller->HandleEventScreenSectionSelection(section, _screenParameters);
     }

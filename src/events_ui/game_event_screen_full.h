@@ -52,6 +52,7 @@ namespace Game {
 
 class GameEventsController;
 class GameEventScreenPagesController;
+class GameEventScreenProgress;
 class GameEventStoreResourcesController;
 class GameEventScreenTabsController;
 class PageBodyOffset;
@@ -97,6 +98,9 @@ public:
         return _timerView;
     }
 
+    // The pass's progress over the pages; none when the scene has none.
+    const Engine::Ref<GameEventScreenProgress>& Progress() const { return _progress; }
+
     void SelectTab(GameEventScreenSectionType section);
 
     static constexpr const char* kNotEnoughPlacement = "game_event_screen";
@@ -127,6 +131,7 @@ public:
         Engine::Ref<GameEventScreenPagesController> pagesController;
         Engine::Ref<GameEventScreenTabsController> tabsController;
         Engine::Ref<PageBodyOffset> bodyOffset;
+        Engine::Ref<GameEventScreenProgress> progress;
     };
 
     void SetViews(Views views);
@@ -143,7 +148,8 @@ public:
                           Field("_resourcesController", &Self::_resourcesController),
                           Field("_pagesController", &Self::_pagesController),
                           Field("_tabsController", &Self::_tabsController),
-                          Field("_bodyOffset", &Self::_bodyOffset)};
+                          Field("_bodyOffset", &Self::_bodyOffset),
+                          Field("_progress", &Self::_progress)};
     }
 
 protected:
@@ -179,6 +185,7 @@ private:
     Engine::Ref<GameEventScreenPagesController> _pagesController;
     Engine::Ref<GameEventScreenTabsController> _tabsController;
     Engine::Ref<PageBodyOffset> _bodyOffset;
+    Engine::Ref<GameEventScreenProgress> _progress;
 
     GameEventScreenParameters _screenParameters;
     GameEventScreenSectionType _section = GameEventScreenSectionType::None;

@@ -17,6 +17,7 @@
 #include "events_ui/game_event_leaderboard_club_tab_page.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
+#include "events_ui/game_event_leaderboard_page.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "events_ui/game_event_lottery_info_screen.h"
@@ -34,6 +35,7 @@
 #include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
+#include "events_ui/game_event_screen_progress.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_seller_screen.h"
 #include "events_ui/game_event_store_bundle.h"
@@ -518,6 +520,10 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<LeaderboardPlacesControl>();
     Engine::ComponentTypes::Register<LeaderboardScrollAdapter>();
     Engine::ComponentTypes::Register<LeaderboardTabPage>();
+    Engine::ComponentTypes::Register<GameEventLeaderboardPage>();
+    Engine::ComponentTypes::Register<GameEventScreenProgressBar>();
+    Engine::ComponentTypes::Register<GameEventScreenPassLevel>();
+    Engine::ComponentTypes::Register<GameEventScreenProgress>();
     Engine::ComponentTypes::Register<GameEventRewardPreviewProcessor>();
     Engine::ComponentTypes::Register<GameEventLeaderboardInfoScreen>();
     Engine::ComponentTypes::Register<GameEventResourceCounter>();

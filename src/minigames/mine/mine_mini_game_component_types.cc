@@ -1,5 +1,6 @@
 #include "minigames/mine/mine_mini_game_component_types.h"
 
+#include "minigames/mine/game_event_mine_page.h"
 #include "minigames/mine/mine_mini_game_base.h"
 #include "minigames/mine/mine_mini_game_cell.h"
 #include "minigames/mine/mine_mini_game_cell_view.h"
@@ -35,6 +36,7 @@ void RegisterMineMiniGameComponentTypes() {
     ComponentTypes::Register<MineMiniGameEntrance>();
     ComponentTypes::Register<MineMiniGameInfoScreen>();
     ComponentTypes::Register<MinigameClickTutorial>();
+    ComponentTypes::Register<GameEventMinePage>();
     ComponentTypes::Register<MineMinigameResourceIndicator>();
 }
 
