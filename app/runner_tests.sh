@@ -4336,7 +4336,9 @@ CHECK
     ;;
 GameRunner.TheServersOffersAreSoldInTheirPopups)
     # The game server offers a builder pack and a one-time mega pack, each with its popup's look,
-    # and a pack that is not to open as it arrives, which stays closed.
+    # and a pack that is not to open as it arrives, which stays closed. The server names each
+    # pack by the id the platform's store lists it under, which the store's catalogue resolves
+    # to the game's product.
     # As play starts each opens in turn: the store stand-in answers the builder pack's purchase
     # paid, its goods are given once and the inbox consumes it; the mega pack's close shows its
     # last chance, "no" goes back, and "yes" lets it go, dismissed for good. The next start
