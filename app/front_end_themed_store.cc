@@ -104,6 +104,12 @@ void WatchThemedStores(FrontEnd& frontEnd) {
         frontEnd.Show("Store preview", text + ".");
     }));
     frontEnd.Keep(StoreChestInfosShown().Subscribe([&frontEnd](const StoreChestInfoShown& info) {
+        if (!info.chestId.empty()) {
+            frontEnd.Show("Chest info", info.productId + " (" + info.nameKey + ") shows the chest "
+                                            + info.chestId + "; " + std::to_string(info.left)
+                                            + " left, for " + info.prices + ".");
+            return;
+        }
         std::vector<std::string> tiles;
         for (const StoreChestInfoTile& tile : info.tiles) {
             const std::string name(Runtime::EnumName(tile.resource));

@@ -2,6 +2,7 @@
 
 #include "offers/themed_store_screens/facade_store_exchange_screen.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
+#include "offers/themed_store_screens/store_chest_info_screen.h"
 #include "offers/themed_store_screens/store_preview_screen.h"
 #include "offers/themed_store_screens/store_product_info.h"
 #include "platform/engine/component_types.h"
@@ -13,6 +14,7 @@ void RegisterThemedStoreScreensComponentTypes() {
     Engine::ComponentTypes::Register<StorePreviewScreen>();
     Engine::ComponentTypes::Register<FacadeStoreExchangeScreen>();
     Engine::ComponentTypes::Register<StoreChallengeChestInfoScreen>();
+    Engine::ComponentTypes::Register<StoreChestInfoScreen>();
     Engine::ComponentTypes::Register<StoreProductInfo>();
 }
 
