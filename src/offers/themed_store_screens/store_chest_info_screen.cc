@@ -59,12 +59,11 @@ void StoreChestInfoScreen::SetUpElements() {
                 product.NameKey()));
     }
     if (_chestPicture) {
-        _chestPicture->SetSprite(StoreRewardIcon(
-            ProductsHelper::GetProduct(RewardType::Chest, ResourceType::None,
-                                       PicturedChest(product), 1, 0)));
+        _chestPicture->SetSprite(StoreRewardIcon(ProductsHelper::GetProduct(
+            RewardType::Chest, ResourceType::None, PicturedChest(product), 1, 0)));
     }
-    _left = std::max(std::max(product.Count(), 1) - _parameters.ProductPurchaseData.PurchasesCount,
-                     0);
+    _left =
+        std::max(std::max(product.Count(), 1) - _parameters.ProductPurchaseData.PurchasesCount, 0);
     if (_counter) {
         _counter->SetText(FormatStoreInfoText(_counterKey, std::to_string(_left)));
     }

@@ -9,7 +9,8 @@
 // unscaled time with the screen as its id.
 //
 //     StoreChestInfoScreen::Show({.Product = product, .ProductPurchaseData = record,
-//                                 .PurchaseCallback = [card] { card->OnStoreProductInfoPurchase(); }});
+//                                 .PurchaseCallback = [card] { card->OnStoreProductInfoPurchase();
+//                                 }});
 
 #include <functional>
 #include <tuple>

@@ -63,16 +63,17 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourcePriceModule>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication("StoreChestInfoScreen", [](Engine::Scene scene) {
-            const auto roots =
-                Engine::SceneFile::Read(
-                    (SourceTree::Assets() / "scenes" / "StoreChestInfoScreen.json").string())
-                    ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<StoreChestInfoScreen>()->SetParts(std::move(parts));
-        });
+        Engine::SceneManager::AddSceneToApplication(
+            "StoreChestInfoScreen", [](Engine::Scene scene) {
+                const auto roots =
+                    Engine::SceneFile::Read(
+                        (SourceTree::Assets() / "scenes" / "StoreChestInfoScreen.json").string())
+                        ->Instantiate(scene, nullptr);
+                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+                roots.front()->GetComponent<StoreChestInfoScreen>()->SetParts(std::move(parts));
+            });
         EXPECT_TRUE(Runtime::PopulateFromJsonText(kCrateStore, Runtime::RecordRef(_store)));
         _service =
             Engine::SceneObject::Create("FacadeStoreService")->AddComponent<FacadeStoreService>();
@@ -92,7 +93,9 @@ protected:
         return UIScreenLayout::FindScreen<StoreChestInfoScreen>();
     }
 
-    bool IsOpen() const { return static_cast<bool>(UIScreenLayout::FindScreen<StoreChestInfoScreen>()); }
+    bool IsOpen() const {
+        return static_cast<bool>(UIScreenLayout::FindScreen<StoreChestInfoScreen>());
+    }
 
     int purchases = 0;
     std::vector<StoreChestInfoShown> shown;
@@ -121,8 +124,9 @@ TEST_F(StoreChestInfoScreenTest, ShowsTheChestThePurchasesLeftAndAPriceLabelPerP
         EXPECT_EQ(shown[0].prices, "Money 60, Wood 0");
         EXPECT_TRUE(shown[0].tiles.empty());
         const auto content = screen->SceneObject()->Transform().Find("Content");
-        EXPECT_EQ(content->Find("Counter")->SceneObject()->GetComponent<Engine::UI::UIText>()->Text(),
-                  c.counter);
+        EXPECT_EQ(
+            content->Find("Counter")->SceneObject()->GetComponent<Engine::UI::UIText>()->Text(),
+            c.counter);
         const auto prices = content->Find("Prices");
         ASSERT_TRUE(prices->Find("Price_Money"));
         EXPECT_EQ(prices->Find("Price_Money")

@@ -58,7 +58,8 @@ std::string StorePricesText(const std::vector<ResourcePrice>& prices) {
 }
 
 void AddStorePriceLabels(const Engine::Ref<Sunmeadow::UI::ResourcePriceModule>& labelTemplate,
-                         Engine::UI::RectTransform& root, const std::vector<ResourcePrice>& prices) {
+                         Engine::UI::RectTransform& root,
+                         const std::vector<ResourcePrice>& prices) {
     if (!labelTemplate) {
         return;
     }

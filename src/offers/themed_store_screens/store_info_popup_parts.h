@@ -15,6 +15,7 @@
 namespace Engine {
 class SceneObject;
 class Sprite;
+
 namespace UI {
 class CanvasGroup;
 class Image;
