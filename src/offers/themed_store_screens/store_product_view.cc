@@ -15,6 +15,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/format.h"
 #include "save/facade_store_save_data.h"
+#include "settings/game_events_settings.h"
 #include "settings/game_settings.h"
 #include "settings/reward_chests_settings.h"
 #include "store/rewards/product.h"
@@ -93,6 +94,10 @@ void StoreProductView::Initialize(Parameters parameters) {
     }
     if (_content) {
         _content->Initialize(product, _rewardProducts, _parameters.productLayer);
+    }
+    // The reward colours come with the store's downloadable look; until then the defaults.
+    if (_rewardsInfo) {
+        _rewardsInfo->Initialize(product, _rewardProducts, GameEventProductColorSchemeData{});
     }
     _chestBehaviorElements.ApplyStyle(product);
     UpdateProductState();
@@ -244,7 +249,8 @@ StoreProductCardShown StoreProductView::Shown() const {
             StoreProductPrices(_parameters.product),
             IsLocked(),
             _parameters.productLayer,
-            _content ? _content->Shown() : StoreProductContentShown{}};
+            _content ? _content->Shown() : StoreProductContentShown{},
+            _rewardsInfo ? _rewardsInfo->Details() : std::vector<std::string>{}};
 }
 
 void StoreProductView::OnDestroy() {

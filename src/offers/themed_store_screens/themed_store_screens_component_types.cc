@@ -5,6 +5,7 @@
 #include "offers/themed_store_screens/store_chest_info_screen.h"
 #include "offers/themed_store_screens/store_preview_screen.h"
 #include "offers/themed_store_screens/store_product_info.h"
+#include "offers/themed_store_screens/store_product_rewards_info.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -16,6 +17,7 @@ void RegisterThemedStoreScreensComponentTypes() {
     Engine::ComponentTypes::Register<StoreChallengeChestInfoScreen>();
     Engine::ComponentTypes::Register<StoreChestInfoScreen>();
     Engine::ComponentTypes::Register<StoreProductInfo>();
+    Engine::ComponentTypes::Register<StoreProductRewardsInfo>();
 }
 
 }  // namespace Game
