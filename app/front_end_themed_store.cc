@@ -51,23 +51,23 @@ std::string ThemedStoreContentText(const StoreProductContentShown& content) {
 // what it stages (and the character it dresses, as it stands) and its tiles, and the exchange
 // screen's offer at each change.
 void WatchThemedStores(FrontEnd& frontEnd) {
-    frontEnd.Keep(
-        FacadeStoreScreensShown().Subscribe([&frontEnd](const FacadeStoreScreenShown& shown) {
-            std::string rows;
-            for (std::size_t row = 0; row < shown.rows.size(); ++row) {
-                std::string cards;
-                for (const StoreProductCardShown& card : shown.rows[row]) {
-                    cards += (cards.empty() ? "" : "; ") + card.productId
-                             + (card.counter.empty() ? "" : " \"" + card.counter + "\"") + " for "
-                             + card.prices + " (layer " + std::to_string(card.layer) + ", "
-                             + ThemedStoreContentText(card.content) + ")"
-                             + (card.locked ? ", locked" : "");
-                }
-                rows +=
-                    (rows.empty() ? "" : " | ") + ("row " + std::to_string(row + 1) + ": ") + cards;
+    frontEnd.Keep(FacadeStoreScreensShown().Subscribe([&frontEnd](
+                                                          const FacadeStoreScreenShown& shown) {
+        std::string rows;
+        for (std::size_t row = 0; row < shown.rows.size(); ++row) {
+            std::string cards;
+            for (const StoreProductCardShown& card : shown.rows[row]) {
+                cards += (cards.empty() ? "" : "; ") + card.productId
+                         + (card.counter.empty() ? "" : " \"" + card.counter + "\"") + " for "
+                         + card.prices + " (layer " + std::to_string(card.layer) + ", "
+                         + ThemedStoreContentText(card.content)
+                         + (card.details.empty() ? "" : "; " + ThemedStoreListText(card.details))
+                         + ")" + (card.locked ? ", locked" : "");
             }
-            frontEnd.Show("Themed store", shown.storeId + " shows " + rows + ".");
-        }));
+            rows += (rows.empty() ? "" : " | ") + ("row " + std::to_string(row + 1) + ": ") + cards;
+        }
+        frontEnd.Show("Themed store", shown.storeId + " shows " + rows + ".");
+    }));
     frontEnd.Keep(FacadeStorePurchases().Subscribe([&frontEnd](const FacadeStorePurchase& sale) {
         std::string given;
         for (const std::string& slot : sale.rewardSlots) {
@@ -104,6 +104,12 @@ void WatchThemedStores(FrontEnd& frontEnd) {
         frontEnd.Show("Store preview", text + ".");
     }));
     frontEnd.Keep(StoreChestInfosShown().Subscribe([&frontEnd](const StoreChestInfoShown& info) {
+        if (!info.chestId.empty()) {
+            frontEnd.Show("Chest info", info.productId + " (" + info.nameKey + ") shows the chest "
+                                            + info.chestId + "; " + std::to_string(info.left)
+                                            + " left, for " + info.prices + ".");
+            return;
+        }
         std::vector<std::string> tiles;
         for (const StoreChestInfoTile& tile : info.tiles) {
             const std::string name(Runtime::EnumName(tile.resource));

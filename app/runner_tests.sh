@@ -3659,14 +3659,15 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     # the bag of gold, then the fair chest: the first purchases of a chest product yield its
     # chest, revealed on the chest loot screen after the prices were taken and the chest given.
     # Each sale prints what it took and the product's record, and reports "facade_store_buy". The
-    # gold's own reward bounces in as a tile on the reward preview, which a tap closes.
-    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/village_fair.json"
+    # gold's own reward bounces in as a tile on the reward preview, which a tap closes. The seed
+    # is one whose fair chest brings wood and money that the basket's exchange then needs.
+    run_game --data "$data" --seed 124 --analytics --script "$(dirname "$0")/testdata/village_fair.json"
     expect_log "Screen: FacadeStoreScreen opens."
-    # Its grid holds one row of the three cards, each on a render layer of its own; the counter
-    # shows on the products sold more than once; the basket's card shows the hero wearing it, the
-    # others their first reward's icon with its amount.
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"3 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"5 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket)."
-    expect_log 'analytics: facade_store_open 0 0 0 0 {"store_currency_amount":168} | | |'
+    # Its grid holds a row of three cards and the crate's alone on the next, each on a render
+    # layer of its own; the counter shows on the products sold more than once; the basket's card
+    # shows the hero wearing it, the others their first reward's icon with its amount.
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"3 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"5 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest)."
+    expect_log 'analytics: facade_store_open 0 0 0 0 {"store_currency_amount":122} | | |'
     expect_log "Screen: StorePreviewScreen opens."
     expect_log "Store preview: village_fair shows Gold 5."
     expect_log "Themed store: village_fair sold fair_gold for Money 40: bought 1 of 3, main item no, its own rewards (Gold:5)."
@@ -3674,10 +3675,10 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Screen: StoreChallengeChestInfoScreen opens."
     expect_log "Chest info: fair_chest (fair_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 5 left, for Money 30."
     expect_log "Themed store: village_fair sold fair_chest for Money 30: bought 1 of 5, main item no, the chest (chest:island_chest)."
-    expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":128,"limit":3,"id":"fair_gold","price":40,"success":1,"rewards":["Gold:5"],"purchase_count":1} | | |'
-    expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":248,"limit":5,"id":"fair_chest","price":30,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |'
-    expect_log "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 100, Money 150."
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket)."
+    expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":82,"limit":3,"id":"fair_gold","price":40,"success":1,"rewards":["Gold:5"],"purchase_count":1} | | |'
+    expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":252,"limit":5,"id":"fair_chest","price":30,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |'
+    expect_log "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 100, Money 200."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest)."
     # The chest's money is short of the basket's price: the store's exchange opens on the most
     # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid.
     expect_log "Screen: FacadeStoreExchangeScreen opens."
@@ -3691,13 +3692,33 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket."
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
     expect_log "Backpack: the hero carries 'basket'; owned: pouch, basket; places earned: 10."
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket), locked."
-    expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":18,"limit":1,"id":"fair_backpack","price":280,"success":1,"rewards":["bag:basket"],"purchase_count":1} | | |'
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10), locked | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest)."
+    expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":22,"limit":1,"id":"fair_backpack","price":280,"success":1,"rewards":["bag:basket"],"purchase_count":1} | | |'
     expect_log "Script: 6 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_facadeStoreSaveData"'
     grep -A6 '"fair_chest"' "$log" | grep -qF '"PurchasesCount": 1' \
         || fail "the save holds no purchase of the fair chest"
+    ;;
+GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
+    # The fair crate's only reward is a chest: its card sits alone on the grid's second row, and a
+    # tap on it opens the crate's pop-up (the chest, the purchases left, the price) instead of
+    # buying. Its purchase button closes the pop-up and buys through the card: the chest is given
+    # and revealed on the chest loot screen. Opened again from the info button, the pop-up counts
+    # one purchase less and closes without buying.
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/village_fair_crate.json"
+    expect_log ' | row 2: fair_crate "2 left" for Money 60 (layer 25, icon chest:island_chest).'
+    expect_in_order "Screen: StoreChestInfoScreen opens." \
+        "Chest info: fair_crate (fair_crate_key) shows the chest island_chest; 2 left, for Money 60." \
+        "Chest loot: the chest 'island_chest' under \"Fossil chest\" brings Wood 150, Money 200." \
+        "Screen: StoreChestInfoScreen closes." \
+        "Themed store: village_fair sold fair_crate for Money 60: bought 1 of 2, main item no, its own rewards (chest:island_chest)." \
+        'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":308,"limit":2,"id":"fair_crate","price":60,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |' \
+        "Chest info: fair_crate (fair_crate_key) shows the chest island_chest; 1 left, for Money 60." \
+        "Screen: StoreChestInfoScreen closes." "Screen: FacadeStoreScreen closes."
+    (($(grep -c "^Themed store: village_fair sold fair_crate" "$log") == 1)) \
+        || fail "the crate was not sold exactly once"
+    expect_log "Script: 4 screens opened, every one closed."
     ;;
 GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     # The hero sells everything at the market (confirming the sale) and stands by the bridge site, which waits for
@@ -4566,7 +4587,9 @@ CHECK
     ;;
 GameRunner.TheServersOffersAreSoldInTheirPopups)
     # The game server offers a builder pack and a one-time mega pack, each with its popup's look,
-    # and a pack that is not to open as it arrives, which stays closed.
+    # and a pack that is not to open as it arrives, which stays closed. The server names each
+    # pack by the id the platform's store lists it under, which the store's catalogue resolves
+    # to the game's product.
     # As play starts each opens in turn: the store stand-in answers the builder pack's purchase
     # paid, its goods are given once and the inbox consumes it; the mega pack's close shows its
     # last chance, "no" goes back, and "yes" lets it go, dismissed for good. The next start

@@ -90,6 +90,17 @@ std::optional<StoreProduct> InAppStore::FindProduct(const std::string& productId
     return found == products.end() ? std::nullopt : std::optional(*found);
 }
 
+std::optional<StoreProduct> InAppStore::FindProductByStoreId(const std::string& storeId) {
+    if (storeId.empty()) {
+        return std::nullopt;
+    }
+    const auto& products = Catalogue().Products;
+    auto found = std::ranges::find_if(products, [&storeId](const StoreProduct& product) {
+        return (product.StoreId.empty() ? product.Id : product.StoreId) == storeId;
+    });
+    return found == products.end() ? std::nullopt : std::optional(*found);
+}
+
 StoreAnswer InAppStore::Answer() {
     return HeldStore().answer;
 }

@@ -5,7 +5,8 @@
 // acknowledges it, in "iap-orders.json" in the persistent data folder, so an order the game
 // never completed outlasts the process as the platform's own list does.
 //
-// The catalogue ships as "engine/store-catalogue.json" in the application data folder. What the
+// The catalogue ships as "engine/store-catalogue.json" in the application data folder; a product
+// may be listed in the platform's store under an id of its own (its store id). What the
 // store answers is a switch (paid by default): cancelled, failed, or unfinished, where the
 // order is paid and kept pending but no answer reaches the game, as when the application dies
 // during a purchase.
@@ -25,6 +26,8 @@ namespace Sdk {
 
 struct StoreProduct {
     std::string Id;
+    // The id the platform's store lists the product under; empty: the product's own id.
+    std::string StoreId;
     // The price in millionths of the currency's unit.
     std::int64_t PriceMicros = 0;
     std::string CurrencyCode;
@@ -33,7 +36,8 @@ struct StoreProduct {
     template <class Self = StoreProduct>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("Id", &Self::Id), Field("PriceMicros", &Self::PriceMicros),
+        return std::tuple{Field("Id", &Self::Id), Field("StoreId", &Self::StoreId),
+                          Field("PriceMicros", &Self::PriceMicros),
                           Field("CurrencyCode", &Self::CurrencyCode),
                           Field("PriceText", &Self::PriceText)};
     }
@@ -79,6 +83,9 @@ public:
 
     // The catalogue's product, or none.
     static std::optional<StoreProduct> FindProduct(const std::string& productId);
+    // The first of the catalogue's products listed under `storeId` (its own id where it has no
+    // store id), or none; none for an empty id.
+    static std::optional<StoreProduct> FindProductByStoreId(const std::string& storeId);
 
     static StoreAnswer Answer();
     static void SetAnswer(StoreAnswer answer);

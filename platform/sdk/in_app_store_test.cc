@@ -1,6 +1,7 @@
 #include "platform/sdk/in_app_store.h"
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,26 @@ TEST_F(InAppStoreTest, EachAnswerOfTheSwitchAndAnUnknownProduct) {
     EXPECT_TRUE(Buy("gems").empty());
     ASSERT_EQ(InAppStore::PendingOrders().size(), 1u);
     EXPECT_EQ(InAppStore::PendingOrders()[0].Payload, R"({"Tag": "none"})");
+}
+
+TEST_F(InAppStoreTest, AProductIsFoundUnderItsStoreIdOrElseItsOwnId) {
+    Engine::ReplaceFileText(InAppStore::CatalogueFilePath(),
+                            R"({"Products": [{"Id": "pack", "StoreId": "com.game.pack"},
+                                             {"Id": "gems"},
+                                             {"Id": "pack_again", "StoreId": "com.game.pack"}]})");
+
+    struct Case {
+        std::string storeId;
+        std::string productId;
+    };
+
+    // A store id names the first product listed under it; a product without one is listed
+    // under its own id, and one with a store id no longer is.
+    for (const Case& c : {Case{"com.game.pack", "pack"}, Case{"gems", "gems"}, Case{"pack", ""},
+                          Case{"", ""}, Case{"com.game.gems", ""}}) {
+        const std::optional<StoreProduct> found = InAppStore::FindProductByStoreId(c.storeId);
+        EXPECT_EQ(found ? found->Id : "", c.productId) << c.storeId;
+    }
 }
 
 TEST_F(InAppStoreTest, AnUnreadableOrdersFileIsMovedAsideAndNothingIsPending) {

@@ -82,7 +82,6 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/yield.h"
-#include "platform/sdk/in_app_store.h"
 #include "platform/sdk/tapjoy.h"
 #include "publisher/ads/ads_service_module.h"
 #include "publisher/game/ads_service_helper.h"
@@ -167,17 +166,12 @@ std::shared_ptr<Loomwork::Mail::IMailProvider> CreateServerMailProvider() {
 }
 
 // The inbox's provider of the offers the server makes for the player, over the registered
-// services client. A server offer names the store's product as the store sells it; one the
-// store does not sell resolves to none, so the offer cannot be sold. The player's data and the
-// sync rules of the themed stores come with the store's offers set-up.
+// services client.
 std::shared_ptr<Loomwork::Offers::IOffersProvider> CreateServerOffersProvider() {
     Loomwork::Offers::QuillbayOffersProviderConfig config;
     config.Client = [] {
         return Halden::Ioc::GetService<Loomwork::Nakama::INakamaClient>(
             Halden::AppHost::ServiceContainer());
-    };
-    config.IapProductIdResolver = [](const std::string& storeId) {
-        return Sdk::InAppStore::FindProduct(storeId) ? storeId : std::string();
     };
     OffersServiceHelper::ConfigureServerProvider(config);
     return Loomwork::Offers::QuillbayOffersProvider::Create(std::move(config));

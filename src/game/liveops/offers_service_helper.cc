@@ -1,6 +1,8 @@
 #include "game/liveops/offers_service_helper.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "backend/offers/quillbay_offers_provider.h"
@@ -9,6 +11,7 @@
 #include "host/framework/engine_console_logger.h"
 #include "liveops/offers/offers_service.h"
 #include "platform/runtime/process_resets.h"
+#include "platform/sdk/in_app_store.h"
 #include "publisher/quill_kit_logger.h"
 #include "settings/game_settings.h"
 #include "settings/remote_offers_settings.h"
@@ -58,10 +61,16 @@ void OffersServiceHelper::ConfigureServerProvider(
         config.Client,
         Loomwork::Nakama::StorageUserDataProvider::RecordFactory<OffersGameDataModel>(
             [](const std::string& /*senderId*/) { return UserDataProvider::CreateData(); }));
+    config.IapProductIdResolver = &OffersServiceHelper::GetProductIdByStoreId;
     config.Group = settings.TestGroup();
     config.AutoSync = true;
     config.AutoSyncPeriodSeconds = settings.AutoUpdatePeriodSeconds();
     config.Versions.insert(settings.OffersVersions().begin(), settings.OffersVersions().end());
+}
+
+std::string OffersServiceHelper::GetProductIdByStoreId(const std::string& storeId) {
+    const std::optional<Sdk::StoreProduct> product = Sdk::InAppStore::FindProductByStoreId(storeId);
+    return product ? product->Id : std::string();
 }
 
 bool OffersServiceHelper::CanSync() {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "liveops/offers/offers_provider.h"
 #include "liveops/offers/offers_service_module.h"
@@ -33,9 +34,13 @@ public:
     static void
     SetServerProvider(std::function<std::shared_ptr<Loomwork::Offers::IOffersProvider>()> make);
 
-    // The game's part of the server provider's configuration: the snapshot upload, the group,
-    // the versions and the period.
+    // The game's part of the server provider's configuration: the snapshot upload, the store's
+    // products for the offers' store ids, the group, the versions and the period.
     static void ConfigureServerProvider(Loomwork::Offers::QuillbayOffersProviderConfig& config);
+
+    // The id of the store's product listed under `storeId`; empty when the store sells none, so
+    // that an offer of it cannot be sold.
+    [[nodiscard]] static std::string GetProductIdByStoreId(const std::string& storeId);
 
     static bool CanSync();
 

@@ -5,21 +5,15 @@
 
 #include "buildings/popup_animation.h"
 #include "extensions/core/engine_classes_extensions.h"
-#include "hud/effects/feedbacks_library.h"
 #include "offers/themed_store/facade_store_service.h"
-#include "platform/engine/tween/sequence.h"
-#include "platform/engine/tween/transform_tweens.h"
+#include "offers/themed_store_screens/store_info_popup_parts.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/layout_element.h"
-#include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/console.h"
-#include "platform/runtime/enum_traits.h"
-#include "platform/runtime/format.h"
 #include "save/facade_store_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/reward_chests_settings.h"
 #include "store/rewards/product.h"
-#include "store/rewards/product_view.h"
 #include "store/rewards/products_helper.h"
 #include "ui/widgets/localization/localization_service.h"
 
@@ -27,30 +21,9 @@ namespace Game {
 
 namespace {
 
-using Engine::TimeMode;
-
 constexpr int kChestTileIcon = 5;
 constexpr int kChestTileAmount = 7;
 constexpr int kChestTileRange = 519;
-
-// A localized pattern with one value; a translation that is no such pattern shows as it is.
-std::string FormatChestInfoText(const std::string& key, const std::string& value) {
-    const std::string pattern =
-        Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key);
-    try {
-        return Runtime::Format(pattern, value);
-    } catch (const Runtime::FormatException&) {
-        Runtime::Console::LogWarning("The chest info text of '" + key
-                                     + "' is not a pattern of one value: " + pattern);
-        return pattern;
-    }
-}
-
-Engine::Ref<Engine::Sprite> ChestInfoIcon(const std::shared_ptr<IProduct>& product) {
-    const ProductView* view = product ? product->View().get() : nullptr;
-    return view != nullptr && view->Icon ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
-                                         : Engine::Ref<Engine::Sprite>{};
-}
 
 }  // namespace
 
@@ -90,15 +63,8 @@ void StoreChallengeChestInfoScreen::Awake() {
 void StoreChallengeChestInfoScreen::OnLoaded(const Parameters& parameters) {
     _parameters = parameters;
     SetUpElements();
-    if (_canvasGroup) {
-        _canvasGroup->Transform().SetLocalScale({0, 0, 1});
-        _canvasGroup->SetInteractable(false);
-    }
-    if (_shade) {
-        _shade->SetColor(_shade->Color().WithAlpha(0));
-    }
-    UIScreen::OnLoaded(parameters);
     Present();
+    UIScreen::OnLoaded(parameters);
     Report();
 }
 
@@ -115,13 +81,13 @@ void StoreChallengeChestInfoScreen::SetUpElements() {
     }
     if (_chestDescription) {
         _chestDescription->SetText(
-            FormatChestInfoText(_chestDescriptionKey, texts.GetLocalizedString(product.NameKey())));
+            FormatStoreInfoText(_chestDescriptionKey, texts.GetLocalizedString(product.NameKey())));
     }
 
     // The main reward's icon; the 3D looks come with the store's downloadable look.
     if (!product.Rewards().empty() && _mainReward2DIcon) {
         const RewardSettings& main = product.Rewards().front();
-        _mainReward2DIcon->SetSprite(ChestInfoIcon(ProductsHelper::GetProduct(
+        _mainReward2DIcon->SetSprite(StoreRewardIcon(ProductsHelper::GetProduct(
             main.RewardType(), main.ResourceType(), main.Id(), main.Amount(), main.Level())));
     }
     if (_preview2DRoot) {
@@ -166,7 +132,7 @@ void StoreChallengeChestInfoScreen::SetUpElements() {
     const int limit = std::max(product.Count(), 1);
     _left = std::max(limit - (record != nullptr ? record->PurchasesCount : 0), 0);
     if (_counter) {
-        _counter->SetText(FormatChestInfoText(_counterKey, std::to_string(_left)));
+        _counter->SetText(FormatStoreInfoText(_counterKey, std::to_string(_left)));
     }
     if (_purchasePrices) {
         std::string prices;
@@ -195,7 +161,7 @@ void StoreChallengeChestInfoScreen::AddTile(const StoreChestInfoTile& tile) {
     Engine::Transform* amountPart = object->Transform().Find("Amount");
     if (const auto icon = iconPart ? iconPart->SceneObject()->GetComponent<Engine::UI::Image>()
                                    : Engine::Ref<Engine::UI::Image>{}) {
-        icon->SetSprite(ChestInfoIcon(
+        icon->SetSprite(StoreRewardIcon(
             ProductsHelper::GetProduct(RewardType::Resource, tile.resource, "", tile.amount, 0)));
     }
     if (const auto amount = amountPart
@@ -210,34 +176,20 @@ void StoreChallengeChestInfoScreen::AddTile(const StoreChestInfoTile& tile) {
 
 void StoreChallengeChestInfoScreen::Present() {
     const auto self = Engine::Ref<StoreChallengeChestInfoScreen>::From(this);
-    // The shade to 0.8, the content in with out-back over 0.2 s.
-    AnimatePopup(_shade, _canvasGroup, this, 0.8f, 1, 0.2f, Engine::Ease::Unset,
-                 Engine::Ease::OutBack, [self] {
-                     if (self && !self->IsClosing()) {
-                         self->_interactable = true;
-                         if (self->_canvasGroup) {
-                             self->_canvasGroup->SetInteractable(true);
-                         }
-                     }
-                 });
+    PresentStoreInfoPopup(_shade, _canvasGroup, this, [self] {
+        if (self && !self->IsClosing()) {
+            self->_interactable = true;
+            if (self->_canvasGroup) {
+                self->_canvasGroup->SetInteractable(true);
+            }
+        }
+    });
 }
 
 void StoreChallengeChestInfoScreen::Purchase() {
-    if (IsClosing()) {
-        return;
+    if (!IsClosing()) {
+        InternalClose(StartStoreInfoPurchase(_parameters.Product, _feedbackOutline), true);
     }
-    const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
-    if (service && service->IsEnoughResourcesForPurchaseProduct(_parameters.Product)) {
-        if (_feedbackOutline) {
-            _feedbackOutline->SetActive(true);
-        }
-        InternalClose(kPaidPurchaseDelaySeconds, true);
-        if (const Engine::Ref<FeedbacksLibrary>& library = FeedbacksLibrary::Instance()) {
-            library->Play(library->ChestOpened(), nullptr, true);
-        }
-        return;
-    }
-    InternalClose(kCloseDelaySeconds, true);
 }
 
 void StoreChallengeChestInfoScreen::Close() {
@@ -277,11 +229,7 @@ void StoreChallengeChestInfoScreen::Report() const {
     shown.productId = _parameters.Product.Id();
     shown.nameKey = _parameters.Product.NameKey();
     shown.left = _left;
-    for (const ResourcePrice& price : _parameters.Product.Prices()) {
-        shown.prices += (shown.prices.empty() ? "" : ", ")
-                        + std::string(Runtime::EnumName(price.Type())) + " "
-                        + std::to_string(std::max(price.Amount(), 0));
-    }
+    shown.prices = StorePricesText(_parameters.Product.Prices());
     shown.tiles = _tiles;
     shown.mainPurchased = _mainPurchased;
     StoreChestInfosShown().Raise(shown);

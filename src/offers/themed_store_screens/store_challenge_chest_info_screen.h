@@ -53,7 +53,8 @@ struct StoreChestInfoTile {
     int maxAmount = 0;
 };
 
-// What the pop-up shows as it opens.
+// What a chest info pop-up shows as it opens: the challenge chest's contents, or the chest that
+// a product's first reward is.
 struct StoreChestInfoShown {
     std::string storeId;
     std::string productId;
@@ -62,6 +63,8 @@ struct StoreChestInfoShown {
     std::string prices;
     std::vector<StoreChestInfoTile> tiles;
     bool mainPurchased = false;
+    // The chest pictured; empty on the challenge chest's pop-up.
+    std::string chestId;
 };
 
 Runtime::Event<const StoreChestInfoShown&>& StoreChestInfosShown();
@@ -75,7 +78,6 @@ public:
     static constexpr float kShowSeconds = 0.2f;
     static constexpr float kPurchasedPreviewAlpha = 0.44f;
     static constexpr float kTileSize = 157;
-    static constexpr float kPaidPurchaseDelaySeconds = 0.01f;
     static constexpr float kCloseDelaySeconds = 0.2f;
 
     // The content tile of `amount` of a resource the chest `chestId` holds (none: a fake preview

@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "hero_screens/item_info_screen_opening.h"
+#include "hud/resource_set_price.h"
+#include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
+#include "offers/themed_store_screens/store_chest_info_screen.h"
 #include "offers/themed_store_screens/store_product_view.h"
 #include "platform/engine/scene_references.h"
 #include "resources/equipment_item.h"
@@ -68,6 +71,22 @@ void StoreProductInfo::ShowInfo() {
             }
         };
         StoreChallengeChestInfoScreen::Show(std::move(parameters));
+        return;
+    }
+    if (reward.RewardType() == RewardType::Chest) {
+        const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
+        const StoreProductPurchaseData* record =
+            service ? service->GetActiveProductData(_card->StoreId(), product->Id()) : nullptr;
+        StoreChestInfoScreen::Show(
+            {.Product = *product,
+             .ProductPurchaseData = record != nullptr ? *record : StoreProductPurchaseData{},
+             .PurchaseCallback =
+                 [card = _card] {
+                     if (card) {
+                         card->OnStoreProductInfoPurchase();
+                     }
+                 },
+             .ChestInfoDecor = {}});
         return;
     }
     if (reward.RewardType() == RewardType::Item) {

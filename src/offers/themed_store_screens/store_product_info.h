@@ -2,8 +2,9 @@
 
 // The info button of a themed store's card: it opens what the product's first reward is about,
 // as does a tap on a card whose first reward is a chest.
-// A chest product opens the chest's contents (whose purchase button buys through the card), an
-// equipment reward the item's info at its least rarity and level 1, without buttons or costs.
+// A chest product opens the chest's contents and a chest reward the chest's pop-up (the purchase
+// button of either buys through the card), an equipment reward the item's info at its least
+// rarity and level 1, without buttons or costs.
 // A chest product shows the button unless its first reward is a resource, where the card's own
 // look decides; any other product shows it only for an equipment or chest first reward. The
 // button is named "Info_" and the product's id.

@@ -6,17 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "extensions/core/engine_classes_extensions.h"
 #include "hud/resource_set_price.h"
 #include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store_screens/store_info_popup_parts.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rich_text_label.h"
 #include "platform/runtime/console.h"
-#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
 #include "save/facade_store_save_data.h"
+#include "settings/game_events_settings.h"
 #include "settings/game_settings.h"
 #include "settings/reward_chests_settings.h"
 #include "store/rewards/product.h"
@@ -33,12 +32,8 @@ constexpr float kChestInfoTapRest = 0.1f;
 // The decor's bottom offset above the taller price area of a chest card.
 constexpr float kChestDecorMargin = 12;
 
-std::string StoreProductPricesText(const StoreProduct& product) {
-    std::string text;
-    for (const ResourcePrice& price : product.Prices()) {
-        text += (text.empty() ? "" : ", ") + std::string(Runtime::EnumName(price.Type())) + " "
-                + std::to_string(std::max(price.Amount(), 0));
-    }
+std::string StoreProductPrices(const StoreProduct& product) {
+    const std::string text = StorePricesText(product.Prices());
     return text.empty() ? "nothing" : text;
 }
 
@@ -100,6 +95,10 @@ void StoreProductView::Initialize(Parameters parameters) {
     if (_content) {
         _content->Initialize(product, _rewardProducts, _parameters.productLayer);
     }
+    // The reward colours come with the store's downloadable look; until then the defaults.
+    if (_rewardsInfo) {
+        _rewardsInfo->Initialize(product, _rewardProducts, GameEventProductColorSchemeData{});
+    }
     _chestBehaviorElements.ApplyStyle(product);
     UpdateProductState();
 }
@@ -117,21 +116,8 @@ void StoreProductView::InitializePrices() {
         _decorRoot->SetOffsetMin({offset.x, _chestViewPriceContainerHeight
                                                 - _priceContainerNormalHeight + kChestDecorMargin});
     }
-    if (!_priceItemTemplate || !_pricesRoot) {
-        return;
-    }
-    _priceItemTemplate->SceneObject()->SetActive(false);
-    for (const ResourcePrice& price : product.Prices()) {
-        const Engine::Ref<Engine::SceneObject> label =
-            Tarn::Extensions::EngineClassesExtensions::Instantiate(
-                *_priceItemTemplate->SceneObject(), &_pricesRoot->Transform());
-        label->SetName("Price_" + std::string(Runtime::EnumName(price.Type())));
-        label->SetActive(true);
-        const int amount = std::max(price.Amount(), 0);
-        for (const auto& text : label->GetComponentsInChildren<Engine::UI::RichTextLabel>(true)) {
-            text->SetText(std::to_string(amount));
-        }
-        label->GetComponent<Sunmeadow::UI::ResourcePriceModule>()->Initialize(price.Type(), amount);
+    if (_pricesRoot) {
+        AddStorePriceLabels(_priceItemTemplate, *_pricesRoot, product.Prices());
     }
 }
 
@@ -260,10 +246,11 @@ StoreProductCardShown StoreProductView::Shown() const {
     }
     return {_parameters.product.Id(),
             std::move(counter),
-            StoreProductPricesText(_parameters.product),
+            StoreProductPrices(_parameters.product),
             IsLocked(),
             _parameters.productLayer,
-            _content ? _content->Shown() : StoreProductContentShown{}};
+            _content ? _content->Shown() : StoreProductContentShown{},
+            _rewardsInfo ? _rewardsInfo->Details() : std::vector<std::string>{}};
 }
 
 void StoreProductView::OnDestroy() {

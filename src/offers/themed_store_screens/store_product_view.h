@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "offers/themed_store_screens/store_product_content.h"
+#include "offers/themed_store_screens/store_product_rewards_info.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -50,6 +51,8 @@ struct StoreProductCardShown {
     bool locked = false;
     int layer = 0;
     StoreProductContentShown content;
+    // The rewards' short details under the picture.
+    std::vector<std::string> details;
 };
 
 class StoreProductView final : public Engine::Behaviour {
@@ -107,6 +110,7 @@ public:
             Field("_productName", &Self::_productName),
             Field("_productCounter", &Self::_productCounter),
             Field("_content", &Self::_content),
+            Field("_rewardsInfo", &Self::_rewardsInfo),
             Field("_priceItemTemplate", &Self::_priceItemTemplate),
             Field("_pricesRoot", &Self::_pricesRoot),
             Field("_lockState", &Self::_lockState),
@@ -141,6 +145,7 @@ private:
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _productName;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _productCounter;
     Engine::Ref<StoreProductContent> _content;
+    Engine::Ref<StoreProductRewardsInfo> _rewardsInfo;
     Engine::Ref<Sunmeadow::UI::ResourcePriceModule> _priceItemTemplate;
     Engine::Ref<Engine::UI::RectTransform> _pricesRoot;
     Engine::Ref<Engine::UI::RectTransform> _lockState;

@@ -2,8 +2,10 @@
 
 #include "offers/themed_store_screens/facade_store_exchange_screen.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
+#include "offers/themed_store_screens/store_chest_info_screen.h"
 #include "offers/themed_store_screens/store_preview_screen.h"
 #include "offers/themed_store_screens/store_product_info.h"
+#include "offers/themed_store_screens/store_product_rewards_info.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -13,7 +15,9 @@ void RegisterThemedStoreScreensComponentTypes() {
     Engine::ComponentTypes::Register<StorePreviewScreen>();
     Engine::ComponentTypes::Register<FacadeStoreExchangeScreen>();
     Engine::ComponentTypes::Register<StoreChallengeChestInfoScreen>();
+    Engine::ComponentTypes::Register<StoreChestInfoScreen>();
     Engine::ComponentTypes::Register<StoreProductInfo>();
+    Engine::ComponentTypes::Register<StoreProductRewardsInfo>();
 }
 
 }  // namespace Game

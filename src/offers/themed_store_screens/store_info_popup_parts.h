@@ -1,0 +1,63 @@
+#pragma once
+
+// What the themed stores' chest info pop-ups share: their texts of one value, the icons of the
+// rewards they picture, the price labels and the prices as the player reads them, the opening
+// motion and the choice of the purchase's moment.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ref.h"
+#include "platform/engine/tween/tween_id.h"
+
+namespace Engine {
+class SceneObject;
+class Sprite;
+
+namespace UI {
+class CanvasGroup;
+class Image;
+class RectTransform;
+}  // namespace UI
+}  // namespace Engine
+
+namespace Sunmeadow::UI {
+class ResourcePriceModule;
+}  // namespace Sunmeadow::UI
+
+namespace Game {
+
+class IProduct;
+class ResourcePrice;
+class StoreProduct;
+
+// The localized pattern of `key` with {0} = `value`; a translation that is no such pattern
+// shows as it is, with a warning.
+[[nodiscard]] std::string FormatStoreInfoText(const std::string& key, const std::string& value);
+
+// The icon of the product's view; none without one.
+[[nodiscard]] Engine::Ref<Engine::Sprite> StoreRewardIcon(const std::shared_ptr<IProduct>& product);
+
+// "Money 30, Gold 5": the prices in order, a negative amount as 0.
+[[nodiscard]] std::string StorePricesText(const std::vector<ResourcePrice>& prices);
+
+// One copy of the price label `labelTemplate` under `root` per price, named "Price_" and the
+// resource, its text the amount (a negative one as 0); the template itself is hidden.
+void AddStorePriceLabels(const Engine::Ref<Sunmeadow::UI::ResourcePriceModule>& labelTemplate,
+                         Engine::UI::RectTransform& root, const std::vector<ResourcePrice>& prices);
+
+// The pop-up comes in: the shade from nothing to 0.8 and the panel from nothing to its size
+// (out-back) over 0.2 s, unscaled and tagged with `screen`; `shown` runs once it stands.
+void PresentStoreInfoPopup(const Engine::Ref<Engine::UI::Image>& shade,
+                           const Engine::Ref<Engine::UI::CanvasGroup>& panel,
+                           const Engine::TweenId& screen, std::function<void()> shown);
+
+// The delay from the purchase press to the purchase: 0.01 s when the player can pay every
+// price, with the purchase button's outline shown and the open-chest feedback played; else
+// 0.2 s, so that the store's not-enough flow follows the pop-up's close.
+[[nodiscard]] float StartStoreInfoPurchase(const StoreProduct& product,
+                                           const Engine::Ref<Engine::SceneObject>& outline);
+
+}  // namespace Game

@@ -1,0 +1,66 @@
+#pragma once
+
+// The short details of a themed store card's rewards, listed under its picture: an equipment
+// reward's first boost at its least rarity ("Damage +5", "Health +20%"), a backpack's extra
+// capacity ("+10"), an outfit's icon on an outlined tile in the reward colours of the card. A
+// chest product lists none. Each Initialize adds its details to those already there; the card
+// initializes it once, when its content is ready.
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+
+namespace Game {
+
+class IProduct;
+class RewardSettings;
+class StoreProduct;
+struct GameEventProductColorSchemeData;
+
+class StoreProductRewardsInfo final : public Engine::Behaviour {
+public:
+    // `rewardProducts` holds the card's product of each reward, in the rewards' order.
+    void Initialize(const StoreProduct& product,
+                    const std::vector<std::shared_ptr<IProduct>>& rewardProducts,
+                    const GameEventProductColorSchemeData& colorScheme);
+    void InitializeEquipment(const RewardSettings& reward);
+    void InitializeBackpack(const RewardSettings& reward);
+    void InitializeOutfitProduct(const std::shared_ptr<IProduct>& product,
+                                 const GameEventProductColorSchemeData& colorScheme);
+
+    // Each detail as the player reads it: "Damage +5", "basket +10", "outfit".
+    const std::vector<std::string>& Details() const { return _details; }
+
+    template <class Self = StoreProductRewardsInfo>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_rewardsRoot", &Self::_rewardsRoot),
+                          Field("_itemTemplate", &Self::_itemTemplate),
+                          Field("_equipmentInfoTemplate", &Self::_equipmentInfoTemplate),
+                          Field("_backpackInfoTemplate", &Self::_backpackInfoTemplate)};
+    }
+
+private:
+    // A copy of `detailTemplate` under the root, its "Text" child reading `text`.
+    Engine::Ref<Engine::SceneObject>
+    AddDetail(const Engine::Ref<Engine::SceneObject>& detailTemplate, const std::string& text);
+
+    Engine::Ref<Engine::UI::RectTransform> _rewardsRoot;
+    Engine::Ref<Engine::SceneObject> _itemTemplate;
+    Engine::Ref<Engine::SceneObject> _equipmentInfoTemplate;
+    Engine::Ref<Engine::SceneObject> _backpackInfoTemplate;
+    std::vector<std::string> _details;
+};
+
+RUNTIME_TYPE_NAME(StoreProductRewardsInfo, "Game.StoreProductRewardsInfo");
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StoreProductRewardsInfo);
+
+}  // namespace Game
