@@ -965,6 +965,28 @@ GameRunner.ATicketRevivesTheHeroWhereItFell)
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the revival should have taken one of the thirty"
     ;;
+GameRunner.TheHeroGivesUpItsRevivalAndCannotPayItsPrice)
+    # The hero dies in the shore's poison trap twice. The first time the player closes the revival
+    # screen as soon as it takes input: it goes at once, long before its countdown would end, and
+    # the level restarts. The second time the player presses the price of 10 gold without holding
+    # any: the store it would open is not in this build, so the countdown goes on, runs out, and
+    # the level restarts again; neither the gold nor the thirty tickets were touched.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive_give_up.json"
+    offer="Revive: the revival screen opens for Dungeon: the video 'ad_rewarded_revive' (ticket 'Revive', with the ticket button), the price 10 Gold, a 5 s countdown."
+    expect_in_order "Hero: the hero dies." "$offer" "Script: goal 2 (wait: die; the revival screen opens and takes input) reached at 12.1 s" \
+        "Screen: RevivePlayerScreen closes." "Script: goal 3 (press: give up) reached at 12.2 s" \
+        "Revive: the revival screen is gone." "Hero: the level restarts; the hero stands at (0.0, -10.0)." \
+        "Hero: the hero dies." "$offer" "Script: goal 7 (press: try to pay the gold the player does not hold) reached" \
+        "Script: goal 8 (wait: the countdown runs out and the level restarts) begins" \
+        "Screen: RevivePlayerScreen closes." "Revive: the revival screen is gone." \
+        "Hero: the level restarts; the hero stands at (0.0, -10.0)."
+    (($(grep -c "^Hero: the level restarts" "$log") == 2)) || fail "not two restarts"
+    expect_no_log "Hero: the hero revives" "a revival the player did not pay revived the hero"
+    expect_no_log "Analytics: Ticket_outcome" "a revival the player did not pay took a ticket"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    currencies=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"])' "$log")
+    [[ $currencies == "[121, 30]" ]] || fail "the save holds the currencies $currencies; the revivals not taken should have left Money 121 and 30 tickets"
+    ;;
 GameRunner.TheBundleTraderWaitsForTheStore)
     # The gems trader stands only where the player can buy: this build has neither the store's
     # catalogue nor purchases, so it stays hidden, and the hero who walks up gets no offer button.
