@@ -965,6 +965,22 @@ GameRunner.ATicketRevivesTheHeroWhereItFell)
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the revival should have taken one of the thirty"
     ;;
+GameRunner.TheHeroPaysItsRevivalWithTheHubsGold)
+    # The hub's welcome-back sign gives 5 gold, doubled after an ad; back on the island the hero
+    # dies in the shore's poison trap and the player pays the revival's price of 10 gold, so the
+    # header shows the gold spent, the hero stands up where it fell with its full health, the level
+    # never restarts and the thirty tickets are kept.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/revive_gold.json"
+    expect_in_order "Header: level 1, 0 / 40; Money 464, Ticket 30, Gold 10." \
+        "Level: Level is loaded." "Hero: the hero dies." \
+        "Revive: the revival screen opens for Dungeon: the video 'ad_rewarded_revive' (ticket 'Revive', with the ticket button), the price 10 Gold, a 5 s countdown." \
+        "Screen: RevivePlayerScreen closes." "Header: level 1, 0 / 40; Money 464, Ticket 30, Gold 0." \
+        "Revive: the revival screen is gone." "Hero: the hero revives at (23.8, -16.7) with 110 health." \
+        "Analytics: trackHardOutcome 10 10 Revive"
+    expect_no_log "Hero: the level restarts" "the revived hero's level restarted"
+    expect_no_log "Analytics: Ticket_outcome" "the gold's revival took a ticket"
+    ;;
 GameRunner.TheHeroGivesUpItsRevivalAndCannotPayItsPrice)
     # The hero dies in the shore's poison trap twice. The first time the player closes the revival
     # screen as soon as it takes input: it goes at once, long before its countdown would end, and
