@@ -981,6 +981,25 @@ GameRunner.TheHeroPaysItsRevivalWithTheHubsGold)
     expect_no_log "Hero: the level restarts" "the revived hero's level restarted"
     expect_no_log "Analytics: Ticket_outcome" "the gold's revival took a ticket"
     ;;
+GameRunner.ATicketRevivesTheHeroTheGrenadeThrowerFelled)
+    # The armed hero stands in the arena's grenade dummy's reach until the blasts, 5 damage each,
+    # bring it down; on the revival screen the player pays with a ticket, so the hero stands up
+    # where it fell with its full health and the three wood it carried, walks out of the reach,
+    # and the level never restarts.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/revive_grenade.json"
+    expect_in_order "Fight: 'TrainingDummy' breaks." \
+        "Script: goal 13 (walk: into the grenade dummy's reach) reached" \
+        "Fight: 'GrenadeDummy' throws a grenade at the hero." \
+        "Hero: the hero takes 5 damage; 0 of 110 health left." "Hero: the hero dies." \
+        "Revive: the revival screen opens for Dungeon: the video 'ad_rewarded_revive' (ticket 'Revive', with the ticket button), the price 10 Gold, a 5 s countdown." \
+        "Revive: the revival screen is gone." "Hero: the hero revives at (25.0, -26.1) with 110 health." \
+        "Script: goal 16 (walk: out of the grenade dummy's reach) reached at" \
+        "Analytics: Ticket_outcome Revive"
+    grep -qE "^Script: goal 16 \(walk: out of the grenade dummy's reach\) reached at [0-9.]+ s; the hero stands at \([0-9.-]+, [0-9.-]+\), the bag holds Wood 3; " "$log" \
+        || fail "the revived hero lost the wood it carried"
+    expect_no_log "Hero: the level restarts" "the revived hero's level restarted"
+    (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
+    ;;
 GameRunner.TheHeroGivesUpItsRevivalAndCannotPayItsPrice)
     # The hero dies in the shore's poison trap twice. The first time the player closes the revival
     # screen as soon as it takes input: it goes at once, long before its countdown would end, and
