@@ -999,6 +999,10 @@ GameRunner.ATicketRevivesTheHeroTheGrenadeThrowerFelled)
         || fail "the revived hero lost the wood it carried"
     expect_no_log "Hero: the level restarts" "the revived hero's level restarted"
     (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
+    # The grenade already in the air when the hero fell goes off; no new one is thrown at it.
+    sed -n '/^Hero: the hero dies\.$/,/^Hero: the hero revives/p' "$log" >"$scratch/fallen"
+    ! grep -qF "Fight: 'GrenadeDummy' throws a grenade at the hero." "$scratch/fallen" ||
+        fail "the grenade dummy threw at the fallen hero"
     ;;
 GameRunner.TheHeroGivesUpItsRevivalAndCannotPayItsPrice)
     # The hero dies in the shore's poison trap twice. The first time the player closes the revival
