@@ -1018,6 +1018,67 @@ GameRunner.ATicketRevivesTheHeroWhereItFell)
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the revival should have taken one of the thirty"
     ;;
+GameRunner.TheHeroPaysItsRevivalWithTheHubsGold)
+    # The hub's welcome-back sign gives 5 gold, doubled after an ad; back on the island the hero
+    # dies in the shore's poison trap and the player pays the revival's price of 10 gold, so the
+    # header shows the gold spent, the hero stands up where it fell with its full health, the level
+    # never restarts and the thirty tickets are kept.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/revive_gold.json"
+    expect_in_order "Header: level 1, 0 / 40; Money 464, Ticket 30, Gold 10." \
+        "Level: Level is loaded." "Hero: the hero dies." \
+        "Revive: the revival screen opens for Dungeon: the video 'ad_rewarded_revive' (ticket 'Revive', with the ticket button), the price 10 Gold, a 5 s countdown." \
+        "Screen: RevivePlayerScreen closes." "Header: level 1, 0 / 40; Money 464, Ticket 30, Gold 0." \
+        "Revive: the revival screen is gone." "Hero: the hero revives at (23.8, -16.7) with 110 health." \
+        "Analytics: trackHardOutcome 10 10 Revive"
+    expect_no_log "Hero: the level restarts" "the revived hero's level restarted"
+    expect_no_log "Analytics: Ticket_outcome" "the gold's revival took a ticket"
+    ;;
+GameRunner.ATicketRevivesTheHeroTheGrenadeThrowerFelled)
+    # The armed hero stands in the arena's grenade dummy's reach until the blasts, 5 damage each,
+    # bring it down; on the revival screen the player pays with a ticket, so the hero stands up
+    # where it fell with its full health and the three wood it carried, walks out of the reach,
+    # and the level never restarts.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/revive_grenade.json"
+    expect_in_order "Fight: 'TrainingDummy' breaks." \
+        "Script: goal 13 (walk: into the grenade dummy's reach) reached" \
+        "Fight: 'GrenadeDummy' throws a grenade at the hero." \
+        "Hero: the hero takes 5 damage; 0 of 110 health left." "Hero: the hero dies." \
+        "Revive: the revival screen opens for Dungeon: the video 'ad_rewarded_revive' (ticket 'Revive', with the ticket button), the price 10 Gold, a 5 s countdown." \
+        "Revive: the revival screen is gone." "Hero: the hero revives at (25.0, -26.1) with 110 health." \
+        "Script: goal 16 (walk: out of the grenade dummy's reach) reached at" \
+        "Analytics: Ticket_outcome Revive"
+    grep -qE "^Script: goal 16 \(walk: out of the grenade dummy's reach\) reached at [0-9.]+ s; the hero stands at \([0-9.-]+, [0-9.-]+\), the bag holds Wood 3; " "$log" \
+        || fail "the revived hero lost the wood it carried"
+    expect_no_log "Hero: the level restarts" "the revived hero's level restarted"
+    (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
+    # The grenade already in the air when the hero fell goes off; no new one is thrown at it.
+    sed -n '/^Hero: the hero dies\.$/,/^Hero: the hero revives/p' "$log" >"$scratch/fallen"
+    ! grep -qF "Fight: 'GrenadeDummy' throws a grenade at the hero." "$scratch/fallen" ||
+        fail "the grenade dummy threw at the fallen hero"
+    ;;
+GameRunner.TheHeroGivesUpItsRevivalAndCannotPayItsPrice)
+    # The hero dies in the shore's poison trap twice. The first time the player closes the revival
+    # screen as soon as it takes input: it goes at once, long before its countdown would end, and
+    # the level restarts. The second time the player presses the price of 10 gold without holding
+    # any: the store it would open is not in this build, so the countdown goes on, runs out, and
+    # the level restarts again; neither the gold nor the thirty tickets were touched.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive_give_up.json"
+    offer="Revive: the revival screen opens for Dungeon: the video 'ad_rewarded_revive' (ticket 'Revive', with the ticket button), the price 10 Gold, a 5 s countdown."
+    expect_in_order "Hero: the hero dies." "$offer" "Script: goal 2 (wait: die; the revival screen opens and takes input) reached at 12.1 s" \
+        "Screen: RevivePlayerScreen closes." "Script: goal 3 (press: give up) reached at 12.2 s" \
+        "Revive: the revival screen is gone." "Hero: the level restarts; the hero stands at (0.0, -10.0)." \
+        "Hero: the hero dies." "$offer" "Script: goal 7 (press: try to pay the gold the player does not hold) reached" \
+        "Script: goal 8 (wait: the countdown runs out and the level restarts) begins" \
+        "Screen: RevivePlayerScreen closes." "Revive: the revival screen is gone." \
+        "Hero: the level restarts; the hero stands at (0.0, -10.0)."
+    (($(grep -c "^Hero: the level restarts" "$log") == 2)) || fail "not two restarts"
+    expect_no_log "Hero: the hero revives" "a revival the player did not pay revived the hero"
+    expect_no_log "Analytics: Ticket_outcome" "a revival the player did not pay took a ticket"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    currencies=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"])' "$log")
+    [[ $currencies == "[121, 30]" ]] || fail "the save holds the currencies $currencies; the revivals not taken should have left Money 121 and 30 tickets"
+    ;;
 GameRunner.TheBundleTraderWaitsForTheStore)
     # The gems trader stands only where the player can buy: this build has neither the store's
     # catalogue nor purchases, so it stays hidden, and the hero who walks up gets no offer button.

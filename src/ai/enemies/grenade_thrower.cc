@@ -51,6 +51,10 @@ Engine::Routine GrenadeThrower::ThrowRoutine() {
         if (!_target || !_health || _health->Value() <= 0) {
             break;
         }
+        // A fallen hero is not thrown at; revived where it fell, still in the zone, it is again.
+        if (_target->Value() <= 0) {
+            continue;
+        }
         BaseProjectile::Create(_projectile, _health, _target, Transform().Position(), {}, _damage,
                                false);
         Thrown.Raise();

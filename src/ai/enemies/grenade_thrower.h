@@ -4,8 +4,8 @@
 // its object that hears the hero's collider on the Player layer), it throws a grenade at the
 // hero's feet every `_period` seconds, the first one `_period` after the hero came in. The
 // grenade's kind, speed and life are `_projectile`'s (a product of the level's projectile
-// factory), its blast deals `_damage` to the hero. A thrower whose health is dead, or switched
-// off, throws no more.
+// factory), its blast deals `_damage` to the hero, who is spared while it lies dead. A thrower
+// whose health is dead, or switched off, throws no more.
 
 #include <tuple>
 

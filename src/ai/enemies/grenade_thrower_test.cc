@@ -99,6 +99,21 @@ TEST_F(GrenadeThrowerTest, ItThrowsAtTheHeroInItsZoneEveryPeriodAndStopsWhenTheH
     EXPECT_EQ(HeroHealth(), 90) << "the second blast came before the hero left";
 }
 
+TEST_F(GrenadeThrowerTest, AFallenHeroIsNotThrownAtUntilItIsRevivedInTheZone) {
+    hero->Warp({2, 0, 0});
+    StepFrames(32, 0.1f);
+    ASSERT_EQ(throws, 1);
+    hero->Health()->TakeDamage({}, DamageSourceType::Other, CharacterHealth::KillValue, false,
+                               nullptr);
+    StepFrames(70, 0.1f);
+    EXPECT_EQ(throws, 1) << "grenades flew at the fallen hero";
+
+    // Revived where it fell: the hero never left the zone, so no new entry starts the throws.
+    hero->Health()->SetValue(100);
+    StepFrames(32, 0.1f);
+    EXPECT_EQ(throws, 2);
+}
+
 TEST_F(GrenadeThrowerTest, ABrokenDummyThrowsNoMoreUntilItStandsAgainAtFullHealth) {
     health->TakeDamage({}, DamageSourceType::Other, CharacterHealth::KillValue, false, nullptr);
     hero->Warp({2, 0, 0});
