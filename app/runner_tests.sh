@@ -449,14 +449,14 @@ GameRunner.LeavesTheMarketByTheGamepad)
         "Gamepad: the Action1 glyph of 'InventoryButton' shows." \
         "Gamepad: the Cancel glyph of 'Close' shows." \
         "Screen: ShopScreen opens." \
-        "Script: goal 59 (action: leave the market unsold by the gamepad) begins" \
+        "Script: goal 60 (action: leave the market unsold by the gamepad) begins" \
         "Gamepad: Cancel presses 'Close'." \
         "Screen: ShopScreen closes." \
         "Gamepad: the Cancel glyph of 'Close' hides." \
-        "Script: goal 60 (closed: the market closes) reached"
+        "Script: goal 61 (closed: the market closes) reached"
     (($(grep -c "^Gamepad connected: " "$log") == 1)) || fail "the gamepad was reported more than once"
     (($(grep -c "^Gamepad: .* presses " "$log") == 1)) || fail "a gamepad button pressed another button"
-    expect_log "Script: 5 screens opened, every one closed."
+    expect_log "Script: 6 screens opened, every one closed."
     ;;
 GameRunner.OpensAndClosesAScreen)
     # The hero walks into the market, whose screen opens; the screen's close button closes it,
@@ -2799,7 +2799,7 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
         "Screen: ShipWaitingScreen opens." \
         "Ship waiting screen: 09:5" \
         "Screen: ShipWaitingScreen closes."
-    expect_log "Script: 6 screens opened, every one closed."
+    expect_log "Script: 7 screens opened, every one closed."
     run_game --data "$data" --seed 1 --away 2h --analytics \
         --script "$(dirname "$0")/testdata/trade_port_reward.json"
     expect_in_order "$berth its ship is back with 1 Gold; the reward waits for the hero" \
@@ -3484,21 +3484,21 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
         "Camera: follows Level_ResourceExchanger." \
         "HUD: the bag holds Wood 51, Stone 26, KtulhuCoin 50." \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
-        "Script: goal 22 (press: the bridge site's search button) reached" \
+        "Script: goal 23 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
         "Hint screen: Wood x14, buy for 3 Gold; cards: Emitter, ResourceExchanger." \
         'Analytics: hint_screen {"resource":"Wood","price":3}' \
         'Analytics: hint_screen_click {"resource":"Wood","amount":14,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Camera: a focus flies to a point of interest." \
-        "Script: goal 25 (wait: the camera flies to the grove) reached" \
+        "Script: goal 26 (wait: the camera flies to the grove) reached" \
         "World button: ExchangerButton over ButtonAnchor shows." \
         "Screen: ResourceExchangerScreen opens." \
         'Analytics: exchanger_screen_open' \
-        "Script: goal 27 (press: the exchanger's button) reached" \
+        "Script: goal 28 (press: the exchanger's button) reached" \
         "Exchanger: 10 KtulhuCoin for 3 Wood." \
-        "Script: goal 28 (press: exchange the first lot) reached" \
-        "Script: goal 32 (press: exchange the last lot) reached" \
+        "Script: goal 29 (press: exchange the first lot) reached" \
+        "Script: goal 33 (press: exchange the last lot) reached" \
         'Alert: "Not enough sea coins" shows.' \
         "Screen: ResourceExchangerScreen closes." \
         "World button: ExchangerButton over ButtonAnchor goes." \
@@ -3514,13 +3514,13 @@ GameRunner.TheSearchButtonGoesOnceTheHeroCarriesEnough)
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/search_buttons.json"
     expect_in_order \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
-        "Script: goal 22 (press: the bridge site's search button) reached" \
+        "Script: goal 23 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
         "Hint screen: Wood x14, buy for 3 Gold; cards: Emitter, ResourceExchanger." \
         "Screen: ResourcesHintScreen closes." \
         "HUD: the bag holds Wood 10, Stone 6, KtulhuCoin 50." \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas goes." \
-        "Script: goal 25 (hold: harvest the wood the bridge still needs) reached"
+        "Script: goal 26 (hold: harvest the wood the bridge still needs) reached"
     ;;
 GameRunner.TheHeroWearsItsFirstWeapon)
     # Buying the arena's gate unlocks the hero's attack, which drops the first weapon at the gate;
@@ -3722,10 +3722,10 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     # takes the button's place.
     button=$(grep -n "^HUD: AvailableQuestsButton shows\.$" "$log" | head -1 | cut -d: -f1 || true)
     [[ -n $button ]] && ((bought < button)) || fail "the available-quests button showed before a giver waited"
-    expect_in_order "Script: goal 23 (press: the available-quests button) begins" \
+    expect_in_order "Script: goal 24 (press: the available-quests button) begins" \
         "Action</color>: ShowAvailableQuests" "Camera: a focus flies to a point of interest." \
-        "Camera: the focus is over." "Script: goal 24 (wait: the camera's tour over the settler) reached" \
-        "Script: goal 29 (press: the settler's second line) reached" "HUD: AvailableQuestsButton hides."
+        "Camera: the focus is over." "Script: goal 25 (wait: the camera's tour over the settler) reached" \
+        "Script: goal 30 (press: the settler's second line) reached" "HUD: AvailableQuestsButton hides."
     expect_log "Screen: QuestScreenView opens."
     expect_log "Story dialog: Settler_01 on the right: level_settler_wood_start_message_0_key."
     expect_log "Quest: 'Level_Quest_Wood' of Level_Settler_01 runs."
@@ -4745,10 +4745,10 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     expect_in_order "Mission: 'Level_Unlock_Cell_1' is completed" \
         "Screen: SocialSubscriptionPopup opens." \
         "Social popup: the pages: Facebook with a reward of 5, Discord with a reward of 5." \
-        "Script: goal 37 (press: close the social popup) begins" \
+        "Script: goal 38 (press: close the social popup) begins" \
         "Screen: SocialSubscriptionPopup closes." \
-        "Script: goal 37 (press: close the social popup) reached"
-    expect_market_closed_by_its_button 5
+        "Script: goal 38 (press: close the social popup) reached"
+    expect_market_closed_by_its_button 6
     grep -qE "^Script summary: .*WoodenPlank 1; level 6\.$" "$log" || fail "no plank or level 6"
     # Every storage of the save, with what it holds: the sites keep what they were paid; the
     # exchanger, come once the storehouse stood, gave its 50 sea coins.
@@ -4812,7 +4812,7 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
             || fail "the output lacks the credit of $away s"
         expect_log "Script: goal 3 (walk: to the north grove) skipped, 'Level_Harvest_Wood' is completed."
         expect_log "Script: goal 15 (complete) skipped, 'Level_Collect_Building_Materials' is completed."
-        expect_log "Script: goal 26 (buy: carry wood to the plankmill site) skipped, 'Level_Build_Plankmill' is completed."
+        expect_log "Script: goal 27 (buy: carry wood to the plankmill site) skipped, 'Level_Build_Plankmill' is completed."
         [[ -n $(goal_line "press: buy the axe's next level" "skipped, 'Level_Upgrade_Axe' is completed") ]] \
             || fail "the axe's level was not skipped"
         [[ -n $(goal_line "complete: raise the monument's three stages" "skipped, 'Level_Raise_Monument' is completed") ]] \
@@ -6908,14 +6908,14 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Race screen: missions: MissionCell0 " \
         "Regatta notifications: missions to take." \
         "HUD: the race button's notification badge shows." \
-        "Script: goal 28 (press: close the race screen) begins" \
+        "Script: goal 29 (press: close the race screen) begins" \
         "Screen: RegattaScreen closes." \
-        "Script: goal 31 (press: the HUD's race button) begins" \
+        "Script: goal 32 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
         "Race screen: missions: MissionCell0 " \
         "HUD: the race button's notification badge hides." \
-        "Script: goal 33 (press: a free wood mission) begins" \
+        "Script: goal 34 (press: a free wood mission) begins" \
         'action button "Take". It shows 3600 s.' \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15; locked while a page loads." \
         "Analytics: regatta_challenge_start_attempt {" \
@@ -6924,7 +6924,7 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Analytics: regatta_challenge_update {" '"challenge_status":"canceled"' \
         "Race screen: no mission selected." \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
-        "Script: goal 54 (press: another free mission) begins" \
+        "Script: goal 55 (press: another free mission) begins" \
         'action button "Take". It shows 3600 s.' \
         "Race screen: no mission selected." \
         "Screen: MessageScreen opens." \
@@ -6934,7 +6934,7 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Screen: RegattaScreen closes." \
         "Regatta report: the race runs on the local race, leaderboard regatta_lb_local, profile regatta_profile_local." \
         "Regatta report: the race is available, missions left today: 0."
-    expect_log "Script: 8 screens opened, every one closed."
+    expect_log "Script: 9 screens opened, every one closed."
     # The tapped cell's mission is the one taken: its slot gets a new mission and it joins the
     # taken missions under their title.
     grid=$(grep -m2 "^Race screen: missions: MissionCell0 .*MissionCell2 [0-9a-f-]* (available, CollectResources 10 Wood" "$log" | tail -1)
@@ -6944,8 +6944,8 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         fail "the grid does not show $taken taken with a new mission in its slot"
     expect_log "Regatta: the player holds $taken (in progress, CollectResources 10 Wood, 10 points)."
     # While the wood mission runs, a tap on a free mission changes nothing.
-    expect_log "Script: goal 36 (press: a free mission, while the wood runs: nothing) reached"
-    sed -n '/^Script: goal 36 (press: a free mission, while the wood runs: nothing) begins/,/^Script: goal 37 /p' "$log" |
+    expect_log "Script: goal 37 (press: a free mission, while the wood runs: nothing) reached"
+    sed -n '/^Script: goal 37 (press: a free mission, while the wood runs: nothing) begins/,/^Script: goal 37 /p' "$log" |
         grep -q "^Race screen: selected" && fail "a free tap selected a mission while one ran"
     [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 4 ]] ||
         fail "not four missions were taken"
@@ -6986,7 +6986,7 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # profile.
     play_local_race regatta_board.json
     expect_in_order "Analytics: regatta_lb_update" \
-        "Script: goal 33 (press: the race tab) begins" \
+        "Script: goal 34 (press: the race tab) begins" \
         "Race screen: the race tab; missions page live, race page live; footer, rewards 0/4." \
         "Race page: the ships sail on from the scores last seen." \
         "Race page: the tracks span 0 to 1080, scrolled to 10%." \
@@ -6994,12 +6994,12 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Race page: row 2: place 2 Iron Guard 98, its ship at -1197." \
         "Race page: row 3: place 3 Thunderbolts 86, its ship at -1230." \
         "Screen: RegattaScreen closes." \
-        "Script: goal 38 (press: the HUD's race button again) begins" \
+        "Script: goal 39 (press: the HUD's race button again) begins" \
         "Race page: the tracks span 0 to 1080, scrolled to 10%." \
         "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
         "Screen: RegattaScreen closes."
     # The clan's own leaderboard ranks its members, none with race points yet.
-    expect_in_order "Script: goal 42 (press: the clan's own leaderboard) begins" \
+    expect_in_order "Script: goal 43 (press: the clan's own leaderboard) begins" \
         "Race screen: the leaderboards tab; missions page live, race page live; footer without counters." \
         "Clanmates page: row 1: Kestrel 0, Icons/Leaderboard/Place1, shaded." \
         "Clanmates page: row 2: Marlow 0, Icons/Leaderboard/Place2, shaded."
@@ -7007,13 +7007,13 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         fail "the player's own row is not third in its colours"
     # A tap on the owner's row opens the owner's profile, view only: the defaults under the
     # loading shade until the game server answers, then the owner's published hero.
-    expect_in_order "Script: goal 44 (clanmate: the owner's row) begins" \
+    expect_in_order "Script: goal 45 (clanmate: the owner's row) begins" \
         "Screen: ClanUserInfoScreen opens." \
         "Clan profile: loading under its shade, '', level 1, flag ''; equipment Weapon wooden_sword_new, Shield -," \
         "Clan profile: 'Marlow', level 12, flag '2 1 3 0 4 1'; equipment Weapon steel_sword_new," \
         "Screen: ClanUserInfoScreen closes."
     # The second look starts where the first ended: the ships stand still.
-    sed -n '/^Script: goal 38 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
+    sed -n '/^Script: goal 39 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
         fail "the ships sailed again over scores already seen"
     grep -qF '"LeaderboardScoresSeen":{"Value":{' "$data/regatta-cache.json" ||
         fail "the cache lacks the seen scores"
@@ -7033,7 +7033,7 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         "Screen: RegattaScreen opens." \
         "Race page: row 1: place 1 Tide Runners 244, its ship at -802, markers 900, 244 collected, 396, 576 (your row)." \
         "Screen: RegattaMilestoneRewardScreen opens." \
-        "Script: goal 56 (press: get the reward) begins" \
+        "Script: goal 57 (press: get the reward) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
         "Screen: RegattaScreen closes." \
         "Screen: MailListScreen opens." \
@@ -7052,7 +7052,7 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         fail "the milestone popup did not come once"
     # A score letter tells no leaderboard's end.
     grep -q "leaderboard_end" "$log" && fail "the milestone's letter reported a leaderboard's end"
-    expect_log "Script: 10 screens opened, every one closed."
+    expect_log "Script: 11 screens opened, every one closed."
     ;;
 GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
     # The settler's quest takes the HUD's additional card; a clan race's wood mission taken after
@@ -7069,12 +7069,12 @@ GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
         "Task cards: the task-list button shows (2 tasks)." \
         "Screen: TaskCardScreen opens." \
         "Task list: Quest Level_Quest_Wood 0/20 (selected), RegattaMission $race 0/10." \
-        "Script: goal 60 (press: the race's mission's row puts it on the HUD's card) begins" \
+        "Script: goal 61 (press: the race's mission's row puts it on the HUD's card) begins" \
         "Task cards: additional card: RegattaMission $race 0/10." \
         "Task list: Quest Level_Quest_Wood 0/20, RegattaMission $race 0/10 (selected)." \
-        "Script: goal 62 (press: the selected row: the list makes way while the camera shows" \
+        "Script: goal 63 (press: the selected row: the list makes way while the camera shows" \
         "Camera: a focus flies to a point of interest." "Camera: the focus is over." \
-        "Script: goal 64 (press: a tap beside the list closes it) begins" \
+        "Script: goal 65 (press: a tap beside the list closes it) begins" \
         "Screen: TaskCardScreen closes." "Task list: closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_additionalCardTypeInFocus": 3,'
@@ -7090,11 +7090,11 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     play_local_race regatta_mission_finish.json
     mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
-    expect_in_order "Script: goal 34 (press: take it) begins" \
+    expect_in_order "Script: goal 35 (press: take it) begins" \
         "Analytics: regatta_challenge_start_attempt {\"challenge_id\":\"$mission\",\"success\":true" \
         "Task cards: additional card: RegattaMission $mission 0/10, collapsed." \
         "Regatta: the race card: $mission 0 / 10, None." \
-        "Script: goal 40 (gather: harvest the mission's ten wood) begins" \
+        "Script: goal 41 (gather: harvest the mission's ten wood) begins" \
         "Task cards: additional card: RegattaMission $mission 9/10, collapsed." \
         "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"reached\"" \
         "Task cards: additional card: RegattaMission $mission 10/10 performed, collapsed." \
@@ -7102,18 +7102,18 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
         "Regatta: the race card: $mission 10 / 10, Performed." \
         "Regatta notifications: a completed mission, missions to take." \
         "HUD: the race button's notification badge shows." \
-        "Script: goal 42 (press: the HUD's race button) begins" \
+        "Script: goal 43 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
         "Race screen: missions: MissionCell0 $mission (completed, CollectResources 10 Wood, 10 points), " \
         'action button "Finish"' \
-        "Script: goal 44 (press: finish it) begins" \
+        "Script: goal 45 (press: finish it) begins" \
         "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"completed\"" \
         "Regatta: no mission held." \
         "Regatta: no race card." \
         "Header: level 3, 100 / 190; Money 126, Ticket 30, Gold 5." \
         "Analytics: regatta_lb_send_points" \
-        "Script: goal 46 (press: the race tab: the clan's new score) begins" \
+        "Script: goal 47 (press: the race tab: the clan's new score) begins" \
         "Race page: the ships sail on from the scores last seen." \
         "Race page: row 1: place 1 Tide Runners 114, its ship at -1154, markers 900, 244, 396, 576 (your row)." \
         "Screen: RegattaScreen closes."
@@ -7129,9 +7129,9 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     [[ $(grep -c "^Analytics: trackHardIncome 5 0 regatta_mission_reward$" "$log") == 1 ]] ||
         fail "the mission did not pay its Gold once"
     # The finished mission is gone from the race's list and from the save.
-    sed -n '/^Script: goal 45 /,$p' "$log" | grep -q "^Regatta: missions: .*$mission" &&
+    sed -n '/^Script: goal 46 /,$p' "$log" | grep -q "^Regatta: missions: .*$mission" &&
         fail "the finished mission stayed in the race's list"
-    expect_log "Script: 8 screens opened, every one closed."
+    expect_log "Script: 9 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_activeMission": null,'
     ;;
@@ -7150,11 +7150,11 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
     expect_no_log '"challenge_status":"expired"' "the mission expired before the player left"
-    cooling=$(sed -n '/^Script: goal 36 /q; p' "$log" | grep "^Race screen: missions: " | tail -1 |
+    cooling=$(sed -n '/^Script: goal 37 /q; p' "$log" | grep "^Race screen: missions: " | tail -1 |
         sed -nE 's/.*MissionCell2 ([0-9a-f-]+) \(cooling down, .*/\1/p')
     [[ -n $cooling ]] || fail "the taken mission's slot does not cool down"
-    expect_in_order "Script: goal 36 (press: skip the freed slot's cooldown" \
-        "SkipTimer (invoked): missionId: $cooling" "Script: goal 37 (wait: the skip ends) begins"
+    expect_in_order "Script: goal 37 (press: skip the freed slot's cooldown" \
+        "SkipTimer (invoked): missionId: $cooling" "Script: goal 38 (wait: the skip ends) begins"
     expect_no_log "SkipTimer (server response)" "the race was asked to skip without skip items"
     expect_no_log "regatta_mission_skip_timer" "skip items were charged or sold"
     run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
@@ -7194,7 +7194,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # popup's close closes the race screen too.
     play_local_race regatta_season_end.json "$(race_letters_state)"
     expect_in_order "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
-        "Script: goal 38 (action: Ctrl+D closes it) begins" \
+        "Script: goal 39 (action: Ctrl+D closes it) begins" \
         "State timer ended: ActiveSeason" \
         "Screen: RegattaScreen closes." \
         "Regatta: season state Synchronizing until " \
@@ -7202,7 +7202,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
         "HUD: RegattaButton hides." \
         "Screen: RegattaFinishScreen opens." \
         'Finish screen: place 1, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
-        "Script: goal 40 (press: got it: the mail) begins" \
+        "Script: goal 41 (press: got it: the mail) begins" \
         "Screen: RegattaFinishScreen closes." \
         "Screen: MailListScreen opens." \
         "Screen: MailMessageScreen opens." \
@@ -7217,14 +7217,14 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
         "Screen: RegattaScreen opens." \
         "Screen: RegattaCantParticipateScreen opens." \
         "Can't participate: \"The clan race is not open right now. Come back soon!\"." \
-        "Script: goal 53 (press: its close closes the race screen too) begins" \
+        "Script: goal 54 (press: its close closes the race screen too) begins" \
         "Screen: RegattaCantParticipateScreen closes." \
         "Screen: RegattaScreen closes."
     [[ $(grep -c "^Screen: RegattaFinishScreen opens.$" "$log") == 1 ]] ||
         fail "the season's end was not presented once"
     [[ $(grep -c "^Analytics: leaderboard_end " "$log") == 1 ]] ||
         fail "the season's letter did not report the leaderboard's end once"
-    expect_log "Script: 11 screens opened, every one closed."
+    expect_log "Script: 12 screens opened, every one closed."
     # The ended season is marked as seen, so that no later start presents it again.
     season=$(grep -o '"LastActiveSeasonID":"[0-9a-f-]*"' "$data/regatta-cache.json" | cut -d'"' -f4)
     grep -qF "\"LastEndedSeasonID\":\"$season\"" "$data/regatta-cache.json" ||
@@ -7238,11 +7238,34 @@ GameRunner.TheNoAdsScreenCountsDownBeforeTheFirstInterstitial)
         --remote-config "$(dirname "$0")/testdata/no_ads_screen_remote_config.json" \
         --script "$(dirname "$0")/testdata/no_ads_screen.json"
     expect_in_order "Mission: 'Level_Harvest_Wood' is completed" "Screen: NoAdsScreen opens." \
-        "No-ads screen: before the interstitial it offers noads with a countdown of 3 s." \
+        "No-ads screen: before the interstitial it offers noads for \$3.99 with a countdown of 3 s." \
         "Screen: NoAdsScreen closes." "No-ads screen: the countdown ended; the interstitial plays." \
         "Ads: ad_interstitial_tutorial_get_reward AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
         "Ads: InterstitialImpressionsCount = 1"
     expect_log "Script: 1 screens opened, every one closed."
+    ;;
+GameRunner.TheNoAdsPackBoughtFromTheHudEndsTheInterstitials)
+    # The same remote configuration lets interstitials play from the first mission on, without the
+    # no-ads screen. The HUD's no-ads button stands from the start; after the first mission it
+    # opens the no-ads pack, which sells the default product with the bundle's reward for the
+    # second mission, Money 100. The store stand-in answers paid: the reward is given and
+    # journalled, the ads go and the button with them, and the sale of wood, where the first
+    # interstitial plays without the pack (the test above), plays none.
+    run_game --data "$data" --seed 1 \
+        --remote-config "$(dirname "$0")/testdata/no_ads_pack_remote_config.json" \
+        --script "$(dirname "$0")/testdata/no_ads_pack.json"
+    expect_in_order "HUD: NoAdsButton shows." "Mission: 'Level_Harvest_Wood' is completed" \
+        "Screen: StoreNoAdsPackScreen opens." \
+        "No-ads pack: StoreNoAdsPackNewScreen from hud_button offers noads for \$3.99 with x100 Money." \
+        "Purchases journal: noads bought 1 time(s), granting Money 100." \
+        "Screen: StoreNoAdsPackScreen closes." "HUD: NoAdsButton hides." \
+        "No-ads pack: it closed bought; the ads are off." \
+        "Header: level 1, 20 / 40; Money 268, Ticket 30." \
+        "Mission: 'Level_Sell_Wood' is completed"
+    expect_no_log "Ads: ad_interstitial" "an interstitial played after the no-ads purchase"
+    expect_no_log "Ads: InterstitialImpressionsCount" "an interstitial was counted after the purchase"
+    expect_log "Script: 1 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
 *)
     echo "unknown test $test_name" >&2
