@@ -34,7 +34,9 @@ bool NoAdsButtonController::IsOnSale() {
 }
 
 void NoAdsButtonController::UpdateView() {
-    SceneObject()->SetActive(IsOnSale());
+    if (_button) {
+        _button->SceneObject()->SetActive(IsOnSale());
+    }
 }
 
 void NoAdsButtonController::Awake() {

@@ -34,6 +34,7 @@
 #include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 namespace StoreNoAdsPackScreenTesting {
@@ -226,9 +227,13 @@ TEST_P(NoAdsButtonTest, TheHudButtonShowsOnlyWhileTheOfferIsOnSale) {
     if (sale.premium) {
         QuillKitInternal::QuillKit::enablePremium();
     }
-    const Engine::Ref<NoAdsButtonController> button =
-        Engine::SceneObject::Create("NoAdsButton")->AddComponent<NoAdsButtonController>();
-    button->UpdateView();
+    const Engine::Ref<NoAdsButtonController> controller =
+        Engine::SceneObject::Create("RightColumn")->AddComponent<NoAdsButtonController>();
+    const Engine::Ref<Loomwork::UI::LoomButton> button =
+        Engine::SceneObject::Create("NoAdsButton")->AddComponent<Loomwork::UI::LoomButton>();
+    button->SceneObject()->SetActive(!sale.shown);
+    controller->SetParts(button);
+    controller->UpdateView();
     EXPECT_EQ(button->SceneObject()->ActiveSelf(), sale.shown);
     EXPECT_EQ(NoAdsButtonController::IsOnSale(), sale.shown);
 }
