@@ -81,6 +81,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchClipboard(*this);
     WatchFreePaidOffer(*this);
     WatchNoAdsScreen(*this);
+    WatchStoreNoAdsPackScreen(*this);
     WatchHudLists(*this);
     WatchResearchLab(*this);
     WatchMine(*this);

@@ -4,8 +4,11 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "platform/engine/scene_object.h"
 #include "platform/sdk/in_app_store.h"
+#include "publisher/quill_kit.h"
 #include "store/no_ads/no_ads_screen.h"
+#include "store/no_ads/store_no_ads_pack_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -43,6 +46,47 @@ void WatchNoAdsScreen(FrontEnd& frontEnd) {
             frontEnd.Show("No-ads screen", "the countdown ended; the interstitial plays.");
         }
     });
+}
+
+// The store's no-ads pack as it stands open (its scene, where it was opened from, the product and
+// its prices, the extra rewards) and, as it goes, whether the ads went with it.
+void WatchStoreNoAdsPackScreen(FrontEnd& frontEnd) {
+    frontEnd.EachFrame(
+        [&frontEnd, seen = Engine::Ref<StoreNoAdsPackScreen>(), open = false]() mutable {
+            Engine::Ref<StoreNoAdsPackScreen> screen =
+                Loomwork::UI::UIScreenLayout::FindScreen<StoreNoAdsPackScreen>();
+            if (screen && screen != seen && screen->State() != Loomwork::UI::ScreenState::Active) {
+                return;
+            }
+            if (open && screen != seen) {
+                open = false;
+                frontEnd.Show("No-ads pack", QuillKitInternal::QuillKit::isPremium()
+                                                 ? "it closed bought; the ads are off."
+                                                 : "it closed; the ads stay on.");
+            }
+            if (!screen || screen == seen) {
+                return;
+            }
+            seen = screen;
+            open = true;
+            std::string offer = screen->ProductId().empty() ? "nothing" : screen->ProductId();
+            if (!screen->Price().empty()) {
+                offer += " for " + screen->Price();
+            }
+            if (!screen->OldPrice().empty()) {
+                offer += " instead of " + screen->OldPrice();
+            }
+            if (!screen->Sale().empty()) {
+                offer += " (" + screen->Sale() + " off)";
+            }
+            std::string rewards;
+            for (const std::string& line : screen->RewardLines()) {
+                rewards += (rewards.empty() ? " with " : ", ") + line;
+            }
+            frontEnd.Show("No-ads pack", std::string(screen->SceneObject()->Name()) + " from "
+                                             + screen->Params().ActionSource + " offers " + offer
+                                             + rewards + ".");
+        });
 }
 
 }  // namespace Game

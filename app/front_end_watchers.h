@@ -215,6 +215,9 @@ void WatchPayerPrediction(FrontEnd& frontEnd);
 void WatchFreePaidOffer(FrontEnd& frontEnd);
 // The no-ads screen before an interstitial as it opens and as its countdown ends.
 void WatchNoAdsScreen(FrontEnd& frontEnd);
+// The store's no-ads pack as it opens (what it sells, for how much, with which rewards) and as
+// it closes, bought or not.
+void WatchStoreNoAdsPackScreen(FrontEnd& frontEnd);
 // The HUD's lists: the island counters list as it shows, hides and its rows come and go; the
 // markers screen's arrows as they show and hide.
 void WatchHudLists(FrontEnd& frontEnd);

@@ -452,14 +452,14 @@ GameRunner.LeavesTheMarketByTheGamepad)
         "Gamepad: the Action1 glyph of 'InventoryButton' shows." \
         "Gamepad: the Cancel glyph of 'Close' shows." \
         "Screen: ShopScreen opens." \
-        "Script: goal 59 (action: leave the market unsold by the gamepad) begins" \
+        "Script: goal 60 (action: leave the market unsold by the gamepad) begins" \
         "Gamepad: Cancel presses 'Close'." \
         "Screen: ShopScreen closes." \
         "Gamepad: the Cancel glyph of 'Close' hides." \
-        "Script: goal 60 (closed: the market closes) reached"
+        "Script: goal 61 (closed: the market closes) reached"
     (($(grep -c "^Gamepad connected: " "$log") == 1)) || fail "the gamepad was reported more than once"
     (($(grep -c "^Gamepad: .* presses " "$log") == 1)) || fail "a gamepad button pressed another button"
-    expect_log "Script: 5 screens opened, every one closed."
+    expect_log "Script: 6 screens opened, every one closed."
     ;;
 GameRunner.OpensAndClosesAScreen)
     # The hero walks into the market, whose screen opens; the screen's close button closes it,
@@ -3025,7 +3025,7 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
         "Screen: ShipWaitingScreen opens." \
         "Ship waiting screen: 09:5" \
         "Screen: ShipWaitingScreen closes."
-    expect_log "Script: 6 screens opened, every one closed."
+    expect_log "Script: 7 screens opened, every one closed."
     run_game --data "$data" --seed 1 --away 2h --analytics \
         --script "$(dirname "$0")/testdata/trade_port_reward.json"
     expect_in_order "$berth its ship is back with 1 Gold; the reward waits for the hero" \
@@ -3796,21 +3796,21 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
         "Camera: follows Level_ResourceExchanger." \
         "HUD: the bag holds Wood 51, Stone 26, KtulhuCoin 50." \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
-        "Script: goal 22 (press: the bridge site's search button) reached" \
+        "Script: goal 23 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
         "Hint screen: Wood x14, buy for 3 Gold; cards: Emitter, ResourceExchanger." \
         'Analytics: hint_screen {"resource":"Wood","price":3}' \
         'Analytics: hint_screen_click {"resource":"Wood","amount":14,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Camera: a focus flies to a point of interest." \
-        "Script: goal 25 (wait: the camera flies to the grove) reached" \
+        "Script: goal 26 (wait: the camera flies to the grove) reached" \
         "World button: ExchangerButton over ButtonAnchor shows." \
         "Screen: ResourceExchangerScreen opens." \
         'Analytics: exchanger_screen_open' \
-        "Script: goal 27 (press: the exchanger's button) reached" \
+        "Script: goal 28 (press: the exchanger's button) reached" \
         "Exchanger: 10 KtulhuCoin for 3 Wood." \
-        "Script: goal 28 (press: exchange the first lot) reached" \
-        "Script: goal 32 (press: exchange the last lot) reached" \
+        "Script: goal 29 (press: exchange the first lot) reached" \
+        "Script: goal 33 (press: exchange the last lot) reached" \
         'Alert: "Not enough sea coins" shows.' \
         "Screen: ResourceExchangerScreen closes." \
         "World button: ExchangerButton over ButtonAnchor goes." \
@@ -3826,13 +3826,13 @@ GameRunner.TheSearchButtonGoesOnceTheHeroCarriesEnough)
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/search_buttons.json"
     expect_in_order \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
-        "Script: goal 22 (press: the bridge site's search button) reached" \
+        "Script: goal 23 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
         "Hint screen: Wood x14, buy for 3 Gold; cards: Emitter, ResourceExchanger." \
         "Screen: ResourcesHintScreen closes." \
         "HUD: the bag holds Wood 10, Stone 6, KtulhuCoin 50." \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas goes." \
-        "Script: goal 25 (hold: harvest the wood the bridge still needs) reached"
+        "Script: goal 26 (hold: harvest the wood the bridge still needs) reached"
     ;;
 GameRunner.TheHeroWearsItsFirstWeapon)
     # Buying the arena's gate unlocks the hero's attack, which drops the first weapon at the gate;
@@ -4034,10 +4034,10 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     # takes the button's place.
     button=$(grep -n "^HUD: AvailableQuestsButton shows\.$" "$log" | head -1 | cut -d: -f1 || true)
     [[ -n $button ]] && ((bought < button)) || fail "the available-quests button showed before a giver waited"
-    expect_in_order "Script: goal 23 (press: the available-quests button) begins" \
+    expect_in_order "Script: goal 24 (press: the available-quests button) begins" \
         "Action</color>: ShowAvailableQuests" "Camera: a focus flies to a point of interest." \
-        "Camera: the focus is over." "Script: goal 24 (wait: the camera's tour over the settler) reached" \
-        "Script: goal 29 (press: the settler's second line) reached" "HUD: AvailableQuestsButton hides."
+        "Camera: the focus is over." "Script: goal 25 (wait: the camera's tour over the settler) reached" \
+        "Script: goal 30 (press: the settler's second line) reached" "HUD: AvailableQuestsButton hides."
     expect_log "Screen: QuestScreenView opens."
     expect_log "Story dialog: Settler_01 on the right: level_settler_wood_start_message_0_key."
     expect_log "Quest: 'Level_Quest_Wood' of Level_Settler_01 runs."
@@ -5059,10 +5059,10 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     expect_in_order "Mission: 'Level_Unlock_Cell_1' is completed" \
         "Screen: SocialSubscriptionPopup opens." \
         "Social popup: the pages: Facebook with a reward of 5, Discord with a reward of 5." \
-        "Script: goal 37 (press: close the social popup) begins" \
+        "Script: goal 38 (press: close the social popup) begins" \
         "Screen: SocialSubscriptionPopup closes." \
-        "Script: goal 37 (press: close the social popup) reached"
-    expect_market_closed_by_its_button 5
+        "Script: goal 38 (press: close the social popup) reached"
+    expect_market_closed_by_its_button 6
     grep -qE "^Script summary: .*WoodenPlank 1; level 6\.$" "$log" || fail "no plank or level 6"
     # Every storage of the save, with what it holds: the sites keep what they were paid; the
     # exchanger, come once the storehouse stood, gave its 50 sea coins.
@@ -5126,7 +5126,7 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
             || fail "the output lacks the credit of $away s"
         expect_log "Script: goal 3 (walk: to the north grove) skipped, 'Level_Harvest_Wood' is completed."
         expect_log "Script: goal 15 (complete) skipped, 'Level_Collect_Building_Materials' is completed."
-        expect_log "Script: goal 26 (buy: carry wood to the plankmill site) skipped, 'Level_Build_Plankmill' is completed."
+        expect_log "Script: goal 27 (buy: carry wood to the plankmill site) skipped, 'Level_Build_Plankmill' is completed."
         [[ -n $(goal_line "press: buy the axe's next level" "skipped, 'Level_Upgrade_Axe' is completed") ]] \
             || fail "the axe's level was not skipped"
         [[ -n $(goal_line "complete: raise the monument's three stages" "skipped, 'Level_Raise_Monument' is completed") ]] \
@@ -7288,18 +7288,18 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         'Race info: "The clan race" "Take a mission on the missions tab' \
         "Regatta notifications: missions to take." \
         "HUD: the race button's notification badge shows." \
-        "Script: goal 28 (press: the HUD's race button under the race screen: nothing more opens) begins" \
+        "Script: goal 29 (press: the HUD's race button under the race screen: nothing more opens) begins" \
         "Analytics: ui_regatta_hud_click" \
-        "Script: goal 29 (press: close the race's info, which the race screen brings the first time) begins" \
+        "Script: goal 30 (press: close the race's info, which the race screen brings the first time) begins" \
         "Screen: RegattaInfoScreen closes." \
-        "Script: goal 30 (press: close the race screen) begins" \
+        "Script: goal 31 (press: close the race screen) begins" \
         "Screen: RegattaScreen closes." \
-        "Script: goal 33 (press: the HUD's race button) begins" \
+        "Script: goal 34 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
         "Race screen: missions: MissionCell0 " \
         "HUD: the race button's notification badge hides." \
-        "Script: goal 35 (press: a free wood mission) begins" \
+        "Script: goal 36 (press: a free wood mission) begins" \
         'action button "Take". It shows 3600 s.' \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15; locked while a page loads." \
         "Analytics: regatta_challenge_start_attempt {" \
@@ -7308,7 +7308,7 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Analytics: regatta_challenge_update {" '"challenge_status":"canceled"' \
         "Race screen: no mission selected." \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
-        "Script: goal 56 (press: another free mission) begins" \
+        "Script: goal 57 (press: another free mission) begins" \
         'action button "Take". It shows 3600 s.' \
         "Race screen: no mission selected." \
         "Screen: MessageScreen opens." \
@@ -7318,15 +7318,15 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Screen: RegattaScreen closes." \
         "Regatta report: the race runs on the local race, leaderboard regatta_lb_local, profile regatta_profile_local." \
         "Regatta report: the race is available, missions left today: 0."
-    expect_log "Script: 10 screens opened, every one closed."
+    expect_log "Script: 11 screens opened, every one closed."
     # Each opening of the info is counted and reported, the footer's too; the HUD's race button,
     # pressed under the race screen that the race opened by itself, opens no second one.
     expect_in_order "analytics: ui_regatta_show_info 1 0 0 0" \
-        "Script: goal 63 (press: the footer's info button: the race's info again) begins" \
+        "Script: goal 64 (press: the footer's info button: the race's info again) begins" \
         "analytics: ui_regatta_show_info 2 0 0 0" "Screen: RegattaInfoScreen opens." \
-        "Screen: RegattaInfoScreen closes." "Script: goal 65 (press: close the race screen) begins"
+        "Screen: RegattaInfoScreen closes." "Script: goal 66 (press: close the race screen) begins"
     [[ $(grep -c "^Screen: RegattaInfoScreen opens" "$log") == 2 ]] || fail "the race's info did not open twice"
-    sed -n '/^Script: goal 28 /,/^Script: goal 29 /p' "$log" | grep -q "^Screen: Regatta" &&
+    sed -n '/^Script: goal 29 /,/^Script: goal 30 /p' "$log" | grep -q "^Screen: Regatta" &&
         fail "the HUD's race button opened a screen beside the open race screen"
     # The tapped cell's mission is the one taken: its slot gets a new mission and it joins the
     # taken missions under their title.
@@ -7337,8 +7337,8 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         fail "the grid does not show $taken taken with a new mission in its slot"
     expect_log "Regatta: the player holds $taken (in progress, CollectResources 10 Wood, 10 points)."
     # While the wood mission runs, a tap on a free mission changes nothing.
-    expect_log "Script: goal 38 (press: a free mission, while the wood runs: nothing) reached"
-    sed -n '/^Script: goal 38 (press: a free mission, while the wood runs: nothing) begins/,/^Script: goal 39 /p' "$log" |
+    expect_log "Script: goal 39 (press: a free mission, while the wood runs: nothing) reached"
+    sed -n '/^Script: goal 39 (press: a free mission, while the wood runs: nothing) begins/,/^Script: goal 40 /p' "$log" |
         grep -q "^Race screen: selected" && fail "a free tap selected a mission while one ran"
     [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 4 ]] ||
         fail "not four missions were taken"
@@ -7647,11 +7647,34 @@ GameRunner.TheNoAdsScreenCountsDownBeforeTheFirstInterstitial)
         --remote-config "$(dirname "$0")/testdata/no_ads_screen_remote_config.json" \
         --script "$(dirname "$0")/testdata/no_ads_screen.json"
     expect_in_order "Mission: 'Level_Harvest_Wood' is completed" "Screen: NoAdsScreen opens." \
-        "No-ads screen: before the interstitial it offers noads with a countdown of 3 s." \
+        "No-ads screen: before the interstitial it offers noads for \$3.99 with a countdown of 3 s." \
         "Screen: NoAdsScreen closes." "No-ads screen: the countdown ended; the interstitial plays." \
         "Ads: ad_interstitial_tutorial_get_reward AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
         "Ads: InterstitialImpressionsCount = 1"
     expect_log "Script: 1 screens opened, every one closed."
+    ;;
+GameRunner.TheNoAdsPackBoughtFromTheHudEndsTheInterstitials)
+    # The same remote configuration lets interstitials play from the first mission on, without the
+    # no-ads screen. The HUD's no-ads button stands from the start; after the first mission it
+    # opens the no-ads pack, which sells the default product with the bundle's reward for the
+    # second mission, Money 100. The store stand-in answers paid: the reward is given and
+    # journalled, the ads go and the button with them, and the sale of wood, where the first
+    # interstitial plays without the pack (the test above), plays none.
+    run_game --data "$data" --seed 1 \
+        --remote-config "$(dirname "$0")/testdata/no_ads_pack_remote_config.json" \
+        --script "$(dirname "$0")/testdata/no_ads_pack.json"
+    expect_in_order "HUD: NoAdsButton shows." "Mission: 'Level_Harvest_Wood' is completed" \
+        "Screen: StoreNoAdsPackScreen opens." \
+        "No-ads pack: StoreNoAdsPackNewScreen from hud_button offers noads for \$3.99 with x100 Money." \
+        "Purchases journal: noads bought 1 time(s), granting Money 100." \
+        "Screen: StoreNoAdsPackScreen closes." "HUD: NoAdsButton hides." \
+        "No-ads pack: it closed bought; the ads are off." \
+        "Header: level 1, 20 / 40; Money 268, Ticket 30." \
+        "Mission: 'Level_Sell_Wood' is completed"
+    expect_no_log "Ads: ad_interstitial" "an interstitial played after the no-ads purchase"
+    expect_no_log "Ads: InterstitialImpressionsCount" "an interstitial was counted after the purchase"
+    expect_log "Script: 1 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
 *)
     echo "unknown test $test_name" >&2

@@ -49,6 +49,11 @@ public:
     bool ShouldShowNoAdsOfferOnMission(const std::string& missionId) const override;
     // The session's timed-offer button (island_session_screen_services.cc).
     void ShowTimedOfferButton() override;
+    // The no-ads pack screens and the HUD's no-ads buttons (island_no_ads.cc).
+    void ShowStoreNoAdsPackScreen(bool newScreen, const std::string& noAdsOfferId,
+                                  const std::string& source,
+                                  ActionInitiator actionInitiator) override;
+    void UpdateNoAdsButton() override;
     // The ladder's screen (island_session_screen_services.cc).
     void ShowFreePaidOfferScreen(const std::shared_ptr<FreePaidSessionData>& offer, bool isAutoShow,
                                  const std::string& source, Closed closed) override;

@@ -19,6 +19,7 @@
 #include "platform/engine/scene_object.h"
 #include "save/current_save.h"
 #include "save/pass_seasons_area.h"
+#include "store/no_ads/store_no_ads_pack_screen.h"
 #include "store/offers/free_paid_offer_screen.h"
 #include "store/remote_offers/store_bundle_screen.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -112,6 +113,10 @@ bool IslandSessionScreenServices::IsScreenOpen(SessionScreen screen) const {
         return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<FreePaidOfferScreen>());
     case SessionScreen::StoreBundle:
         return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<StoreBundleScreen>());
+    // Both pack scenes hold the same screen: either one open keeps the other shut.
+    case SessionScreen::StoreNoAdsPack:
+    case SessionScreen::StoreNoAdsPackNew:
+        return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<StoreNoAdsPackScreen>());
     default:
         return false;
     }

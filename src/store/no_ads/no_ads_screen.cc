@@ -10,8 +10,9 @@
 #include "platform/engine/time.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
-#include "publisher/quill_kit.h"
-#include "store/purchases/offers_purchases.h"
+#include "store/no_ads/no_ads_button_controller.h"
+#include "store/no_ads/no_ads_pack.h"
+#include "store/no_ads/store_no_ads_pack_screen.h"
 #include "store/purchases/purchase_service.h"
 
 namespace Game {
@@ -99,9 +100,7 @@ void NoAdsScreen::OnPurchaseCompleted(const PurchaseResult& result) {
     _purchasing = false;
     SetInteractable(true);
     if (result.IsPaid()) {
-        OffersPurchases::AddPurchase(_params.IapProductId);
-        result.Acknowledge();
-        QuillKitInternal::QuillKit::enablePremium();
+        GiveNoAdsPurchase(result, RewardPlacement);
         Close(Result{.OfferAccepted = true});
     }
 }
@@ -126,6 +125,8 @@ RUNTIME_RECORD_CONVERSIONS(NoAdsScreen)
 
 void RegisterNoAdsComponentTypes() {
     Engine::ComponentTypes::Register<NoAdsScreen>();
+    Engine::ComponentTypes::Register<StoreNoAdsPackScreen>();
+    Engine::ComponentTypes::Register<NoAdsButtonController>();
 }
 
 }  // namespace Game

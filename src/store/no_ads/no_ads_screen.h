@@ -55,6 +55,7 @@ public:
 
     static constexpr float OpenSeconds = 0.3f;
     static constexpr float CloseSeconds = 0.3f;
+    static constexpr const char* RewardPlacement = "no_ads_screen";
 
     NoAdsScreen();
     ~NoAdsScreen() override;
@@ -117,6 +118,7 @@ private:
 RUNTIME_TYPE_NAME(NoAdsScreen, "Game.NoAdsScreen");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(NoAdsScreen);
 
+// The no-ads screens and the HUD's no-ads button.
 void RegisterNoAdsComponentTypes();
 
 }  // namespace Game
