@@ -7379,7 +7379,7 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # profile. The store tab, with no store in the race's built-in binding, stays empty.
     play_local_race regatta_board.json
     expect_in_order "Analytics: regatta_lb_update" \
-        "Script: goal 34 (press: the race tab) begins" \
+        "Script: goal 35 (press: the race tab) begins" \
         "Race screen: the race tab; missions page live, race page live; footer, rewards 0/4." \
         "Race page: the ships sail on from the scores last seen." \
         "Race page: the tracks span 0 to 1080, scrolled to 10%." \
@@ -7387,12 +7387,12 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Race page: row 2: place 2 Iron Guard 98, its ship at -1197." \
         "Race page: row 3: place 3 Thunderbolts 86, its ship at -1230." \
         "Screen: RegattaScreen closes." \
-        "Script: goal 39 (press: the HUD's race button again) begins" \
+        "Script: goal 40 (press: the HUD's race button again) begins" \
         "Race page: the tracks span 0 to 1080, scrolled to 10%." \
         "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
         "Screen: RegattaScreen closes."
     # The clan's own leaderboard ranks its members, none with race points yet.
-    expect_in_order "Script: goal 43 (press: the clan's own leaderboard) begins" \
+    expect_in_order "Script: goal 44 (press: the clan's own leaderboard) begins" \
         "Race screen: the leaderboards tab; missions page live, race page live; footer without counters." \
         "Clanmates page: row 1: Kestrel 0, Icons/Leaderboard/Place1, shaded." \
         "Clanmates page: row 2: Marlow 0, Icons/Leaderboard/Place2, shaded."
@@ -7400,18 +7400,18 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         fail "the player's own row is not third in its colours"
     # A tap on the owner's row opens the owner's profile, view only: the defaults under the
     # loading shade until the game server answers, then the owner's published hero.
-    expect_in_order "Script: goal 45 (clanmate: the owner's row) begins" \
+    expect_in_order "Script: goal 46 (clanmate: the owner's row) begins" \
         "Screen: ClanUserInfoScreen opens." \
         "Clan profile: loading under its shade, '', level 1, flag ''; equipment Weapon wooden_sword_new, Shield -," \
         "Clan profile: 'Marlow', level 12, flag '2 1 3 0 4 1'; equipment Weapon steel_sword_new," \
         "Screen: ClanUserInfoScreen closes."
     # The store tab: the built-in binding names no store, so the page stays empty and says so.
-    expect_in_order "Script: goal 49 (press: the store tab: the race names no store) begins" \
+    expect_in_order "Script: goal 50 (press: the store tab: the race names no store) begins" \
         "Regatta Store ID is null or empty!" \
         "Race screen: the store tab; missions page live, race page live; footer without counters." \
-        "Script: goal 50 (press: close the race screen) begins"
+        "Script: goal 51 (press: close the race screen) begins"
     # The second look starts where the first ended: the ships stand still.
-    sed -n '/^Script: goal 39 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
+    sed -n '/^Script: goal 40 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
         fail "the ships sailed again over scores already seen"
     grep -qF '"LeaderboardScoresSeen":{"Value":{' "$data/regatta-cache.json" ||
         fail "the cache lacks the seen scores"
@@ -7431,7 +7431,7 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         "Screen: RegattaScreen opens." \
         "Race page: row 1: place 1 Tide Runners 244, its ship at -802, markers 900, 244 collected, 396, 576 (your row)." \
         "Screen: RegattaMilestoneRewardScreen opens." \
-        "Script: goal 57 (press: get the reward) begins" \
+        "Script: goal 58 (press: get the reward) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
         "Screen: RegattaScreen closes." \
         "Screen: MailListScreen opens." \
@@ -7450,7 +7450,7 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         fail "the milestone popup did not come once"
     # A score letter tells no leaderboard's end.
     grep -q "leaderboard_end" "$log" && fail "the milestone's letter reported a leaderboard's end"
-    expect_log "Script: 11 screens opened, every one closed."
+    expect_log "Script: 12 screens opened, every one closed."
     ;;
 GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
     # The settler's quest takes the HUD's additional card; a clan race's wood mission taken after
@@ -7467,12 +7467,12 @@ GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
         "Task cards: the task-list button shows (2 tasks)." \
         "Screen: TaskCardScreen opens." \
         "Task list: Quest Level_Quest_Wood 0/20 (selected), RegattaMission $race 0/10." \
-        "Script: goal 61 (press: the race's mission's row puts it on the HUD's card) begins" \
+        "Script: goal 62 (press: the race's mission's row puts it on the HUD's card) begins" \
         "Task cards: additional card: RegattaMission $race 0/10." \
         "Task list: Quest Level_Quest_Wood 0/20, RegattaMission $race 0/10 (selected)." \
-        "Script: goal 63 (press: the selected row: the list makes way while the camera shows" \
+        "Script: goal 64 (press: the selected row: the list makes way while the camera shows" \
         "Camera: a focus flies to a point of interest." "Camera: the focus is over." \
-        "Script: goal 65 (press: a tap beside the list closes it) begins" \
+        "Script: goal 66 (press: a tap beside the list closes it) begins" \
         "Screen: TaskCardScreen closes." "Task list: closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_additionalCardTypeInFocus": 3,'
@@ -7488,11 +7488,11 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     play_local_race regatta_mission_finish.json
     mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
-    expect_in_order "Script: goal 35 (press: take it) begins" \
+    expect_in_order "Script: goal 36 (press: take it) begins" \
         "Analytics: regatta_challenge_start_attempt {\"challenge_id\":\"$mission\",\"success\":true" \
         "Task cards: additional card: RegattaMission $mission 0/10, collapsed." \
         "Regatta: the race card: $mission 0 / 10, None." \
-        "Script: goal 41 (gather: harvest the mission's ten wood) begins" \
+        "Script: goal 42 (gather: harvest the mission's ten wood) begins" \
         "Task cards: additional card: RegattaMission $mission 9/10, collapsed." \
         "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"reached\"" \
         "Task cards: additional card: RegattaMission $mission 10/10 performed, collapsed." \
@@ -7500,18 +7500,18 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
         "Regatta: the race card: $mission 10 / 10, Performed." \
         "Regatta notifications: a completed mission, missions to take." \
         "HUD: the race button's notification badge shows." \
-        "Script: goal 43 (press: the HUD's race button) begins" \
+        "Script: goal 44 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
         "Race screen: missions: MissionCell0 $mission (completed, CollectResources 10 Wood, 10 points), " \
         'action button "Finish"' \
-        "Script: goal 45 (press: finish it) begins" \
+        "Script: goal 46 (press: finish it) begins" \
         "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"completed\"" \
         "Regatta: no mission held." \
         "Regatta: no race card." \
         "Header: level 3, 100 / 190; Money 126, Ticket 30, Gold 5." \
         "Analytics: regatta_lb_send_points" \
-        "Script: goal 47 (press: the race tab: the clan's new score) begins" \
+        "Script: goal 48 (press: the race tab: the clan's new score) begins" \
         "Race page: the ships sail on from the scores last seen." \
         "Race page: row 1: place 1 Tide Runners 114, its ship at -1154, markers 900, 244, 396, 576 (your row)." \
         "Screen: RegattaScreen closes."
@@ -7527,9 +7527,9 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     [[ $(grep -c "^Analytics: trackHardIncome 5 0 regatta_mission_reward$" "$log") == 1 ]] ||
         fail "the mission did not pay its Gold once"
     # The finished mission is gone from the race's list and from the save.
-    sed -n '/^Script: goal 46 /,$p' "$log" | grep -q "^Regatta: missions: .*$mission" &&
+    sed -n '/^Script: goal 47 /,$p' "$log" | grep -q "^Regatta: missions: .*$mission" &&
         fail "the finished mission stayed in the race's list"
-    expect_log "Script: 9 screens opened, every one closed."
+    expect_log "Script: 10 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_activeMission": null,'
     ;;
@@ -7550,11 +7550,11 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
     expect_no_log '"challenge_status":"expired"' "the mission expired before the player left"
-    cooling=$(sed -n '/^Script: goal 37 /q; p' "$log" | grep "^Race screen: missions: " | tail -1 |
+    cooling=$(sed -n '/^Script: goal 38 /q; p' "$log" | grep "^Race screen: missions: " | tail -1 |
         sed -nE 's/.*MissionCell2 ([0-9a-f-]+) \(cooling down, .*/\1/p')
     [[ -n $cooling ]] || fail "the taken mission's slot does not cool down"
-    expect_in_order "Script: goal 37 (press: skip the freed slot's cooldown" \
-        "SkipTimer (invoked): missionId: $cooling" "Script: goal 38 (wait: the skip ends) begins"
+    expect_in_order "Script: goal 38 (press: skip the freed slot's cooldown" \
+        "SkipTimer (invoked): missionId: $cooling" "Script: goal 39 (wait: the skip ends) begins"
     expect_no_log "SkipTimer (server response)" "the race was asked to skip without skip items"
     expect_no_log "regatta_mission_skip_timer" "skip items were charged or sold"
     run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
@@ -7603,7 +7603,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # popup's close closes the race screen too.
     play_local_race regatta_season_end.json "$(race_letters_state)"
     expect_in_order "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
-        "Script: goal 39 (action: Ctrl+D closes it) begins" \
+        "Script: goal 40 (action: Ctrl+D closes it) begins" \
         "State timer ended: ActiveSeason" \
         "Screen: RegattaScreen closes." \
         "Regatta: season state Synchronizing until " \
@@ -7611,7 +7611,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
         "HUD: RegattaButton hides." \
         "Screen: RegattaFinishScreen opens." \
         'Finish screen: place 1, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
-        "Script: goal 41 (press: got it: the mail) begins" \
+        "Script: goal 42 (press: got it: the mail) begins" \
         "Screen: RegattaFinishScreen closes." \
         "Screen: MailListScreen opens." \
         "Screen: MailMessageScreen opens." \
@@ -7626,14 +7626,14 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
         "Screen: RegattaScreen opens." \
         "Screen: RegattaCantParticipateScreen opens." \
         "Can't participate: \"The clan race is not open right now. Come back soon!\"." \
-        "Script: goal 54 (press: its close closes the race screen too) begins" \
+        "Script: goal 55 (press: its close closes the race screen too) begins" \
         "Screen: RegattaCantParticipateScreen closes." \
         "Screen: RegattaScreen closes."
     [[ $(grep -c "^Screen: RegattaFinishScreen opens.$" "$log") == 1 ]] ||
         fail "the season's end was not presented once"
     [[ $(grep -c "^Analytics: leaderboard_end " "$log") == 1 ]] ||
         fail "the season's letter did not report the leaderboard's end once"
-    expect_log "Script: 12 screens opened, every one closed."
+    expect_log "Script: 13 screens opened, every one closed."
     # The ended season is marked as seen, so that no later start presents it again.
     season=$(grep -o '"LastActiveSeasonID":"[0-9a-f-]*"' "$data/regatta-cache.json" | cut -d'"' -f4)
     grep -qF "\"LastEndedSeasonID\":\"$season\"" "$data/regatta-cache.json" ||
