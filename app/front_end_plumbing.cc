@@ -1,7 +1,7 @@
 // The island's pipe and conveyor chains as the player sees them: each chain's pieces, and whether
 // it runs from its start to its end, printed whenever that changes, and each batch a conveyor
-// brings to its end; the vacuum tool's upgrade row and how much its liquid storages hold.
-// Looked at after each frame.
+// brings to its end; the vacuum tool's upgrade row, how much its liquid storages hold, and when
+// the hero takes it out and puts it away. Looked at after each frame.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -13,6 +13,7 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "app/runner_frame.h"
+#include "app/scripted_hero.h"
 #include "buildings/upgrade_element.h"
 #include "buildings/upgrade_screen.h"
 #include "level/workers/construction_transport.h"
@@ -25,6 +26,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
+#include "player/character_tool.h"
+#include "player/player_character.h"
 #include "production/resource_storage.h"
 #include "save/game_save_data.h"
 #include "save/resource_storage_container.h"
@@ -183,6 +186,15 @@ void WatchVacuumToolStorages(FrontEnd& frontEnd, std::map<std::string, int>& lim
     }
 }
 
+// Whether the hero has the vacuum tool in hand.
+bool HeroHoldsVacuumTool() {
+    const Engine::Ref<PlayerCharacter> hero = ScriptedHero();
+    const auto tools =
+        hero ? hero->SceneObject()->GetComponent<CharacterToolController>() : nullptr;
+    return tools && tools->Selected() != nullptr
+           && tools->Selected()->Action() == CharacterAction::UseVacuumCleaner;
+}
+
 // "shows building", "shows breaking" or "is hidden", with the icon the shown button carries.
 std::string ModeButtonState() {
     const auto buttons = Engine::FindObjectsByType<ConstructionModeButton>();
@@ -209,8 +221,14 @@ void WatchPlumbing(FrontEnd& frontEnd) {
     auto limits = std::make_shared<std::map<std::string, int>>();
     auto upgrades = std::make_shared<std::string>();
     auto vacuumRow = std::make_shared<std::string>();
+    auto vacuumInHand = std::make_shared<bool>(false);
     frontEnd.EachFrame([&frontEnd, seen, delivered, modeButton, stages, tanks, limits, upgrades,
-                        vacuumRow] {
+                        vacuumRow, vacuumInHand] {
+        if (const bool holds = HeroHoldsVacuumTool(); holds != *vacuumInHand) {
+            *vacuumInHand = holds;
+            frontEnd.Show("Plumbing", holds ? "the hero takes out the vacuum tool."
+                                            : "the hero puts the vacuum tool away.");
+        }
         if (std::string state = ModeButtonState(); state != *modeButton) {
             *modeButton = state;
             frontEnd.Show("Plumbing", "the construction mode button " + state);

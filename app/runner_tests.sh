@@ -2116,6 +2116,20 @@ GameRunner.TheBlacksmithBuysTheVacuumToolALargerTank)
     grep -A10 -F '"PlayerLavaLiquidCollectorStorage": {' "$log" | grep -qF '"rl": 40' \
         || fail "the lava storage does not hold the tool's new capacity"
     ;;
+GameRunner.TheHeroPutsTheVacuumToolAwayAsHeLeavesThePlumbingCorner)
+    # The hero takes the vacuum tool out at the lava pool and keeps it in hand beside the pool;
+    # the corner's exit zone has him put it away as he walks off towards the village.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_leave.json"
+    expect_in_order \
+        "Script: goal 1 (walk: to the lava pool in the plumbing corner) begins" \
+        "Plumbing: the hero takes out the vacuum tool." \
+        "Script: goal 4 (wait: beside the pool) reached" \
+        "Script: goal 5 (walk: out of the plumbing corner) begins" \
+        "Plumbing: the hero puts the vacuum tool away." \
+        "Script: goal 5 (walk: out of the plumbing corner) reached"
+    [[ $(grep -cF "Plumbing: the hero puts the vacuum tool away." "$log") == 1 ]] \
+        || fail "the vacuum tool was put away before the hero left the corner"
+    ;;
 GameRunner.ThePlumbingCornersRedPipeChainStandsOpen)
     # The plumbing corner's red pipe chain is laid as the level starts: its start, one laid piece
     # and, two cells on, its end, which nothing joins yet. The chain shows open with its two

@@ -13,6 +13,9 @@
 #include "platform/engine/application_paths.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh.h"
+#include "platform/engine/physics/box_collider.h"
+#include "platform/engine/physics/rigidbody.h"
+#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
@@ -22,6 +25,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/console.h"
+#include "player/character_tool.h"
 #include "testing/source_tree.h"
 
 namespace Game {
@@ -120,6 +124,44 @@ TEST_F(WorldHelpersTest, TheStageViewShowsThePurchasedStagesThenEachNewOneWithAB
     StepFrame(UnlimitedUnlockableStageView::BounceSeconds / 2);
     EXPECT_NEAR(root->Transform().LocalScale().x, 1, 0.01f);
     EXPECT_EQ(updates, (std::vector<std::pair<int, bool>>{{0, false}, {3, true}}));
+}
+
+// The hero keeps the tool in hand while inside the zone and puts it away as he leaves; a tool
+// taken out again outside stays.
+TEST_F(WorldHelpersTest, TheHeroPutsHisToolAwayAsHeLeavesTheZone) {
+    auto zone = Engine::SceneObject::Create("PlumbingCornerExit");
+    auto box = zone->AddComponent<Engine::BoxCollider>();
+    box->SetSize({4, 2, 4});
+    box->SetIsTrigger(true);
+    zone->AddComponent<ResetPlayerCharacterToolTrigger>();
+
+    auto hero = Engine::SceneObject::Create("Hero");
+    hero->SetActive(false);
+    hero->Transform().SetPosition({1, 0, 0});
+    hero->AddComponent<Engine::SphereCollider>();
+    hero->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+    hero->AddComponent<PlayerCharacterTarget>();
+    auto tools = hero->AddComponent<CharacterToolController>();
+    auto vacuum = Engine::SceneObject::Create("VacuumCleaner", hero->Transform())
+                      ->AddComponent<CharacterTool>();
+    vacuum->SetActions(CharacterAction::UseVacuumCleaner);
+    tools->SetParts({vacuum});
+    hero->SetActive(true);
+    tools->SelectTool(CharacterAction::UseVacuumCleaner);
+    StepFrame(0.02f);
+    hero->Transform().SetPosition({1.5f, 0, 0.5f});
+    StepFrame(0.02f);
+    EXPECT_EQ(tools->Selected(), vacuum.Get());
+
+    hero->Transform().SetPosition({20, 0, 0});
+    StepFrame(0.02f);
+    EXPECT_EQ(tools->Selected(), nullptr);
+    EXPECT_FALSE(vacuum->SceneObject()->ActiveSelf());
+
+    tools->SelectTool(CharacterAction::UseVacuumCleaner);
+    hero->Transform().SetPosition({30, 0, 0});
+    StepFrame(0.02f);
+    EXPECT_EQ(tools->Selected(), vacuum.Get());
 }
 
 // A character whose scene is named by a pair takes that pair's mesh as its own copies, on the
