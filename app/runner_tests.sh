@@ -6988,6 +6988,10 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
         "Clans report: the player is in 'Tide Runners' with role 2."
     grep -q 'Analytics: clan_join {.*"clan_name":"Tide Runners",.*"type_clan_join":5}' "$log" ||
         fail "the open clan's join was not reported as a join from the search"
+    # The clan's stats wait for the player's role from the game server: the joined player is a
+    # member (2) there too, among the clan's three.
+    grep -q 'Analytics: clan_stats {.*"clan_users":3,"clan_role_type":2,"clan_name":"Tide Runners",.*"user_list":"Kestrel,Marlow,player' "$log" ||
+        fail "the join's stats did not carry the member's role loaded from the server"
     ;;
 GameRunner.AClanAskingForAHigherLevelOrFullTurnsThePlayerAway)
     # A clan that asks for a level above the player's, or has no room left, says so instead of

@@ -120,6 +120,7 @@ void ClansAnalytics::OnClanChanged(const std::shared_ptr<Clan>& oldClan,
         return;
     }
     if (!oldClan && newClan) {
+        _joinClanmatesLoaded = false;
         const std::vector<std::string>& requests = _storage.UserJoinRequests();
         if (std::find(requests.begin(), requests.end(), newClan->Id()) != requests.end()) {
             _joinTypeAwaiter = ClanJoinType::Request;
@@ -133,19 +134,31 @@ void ClansAnalytics::OnClanChanged(const std::shared_ptr<Clan>& oldClan,
 
 void ClansAnalytics::OnClanmatesChanged(const std::vector<std::shared_ptr<ClanUser>>&) {
     // The join waits for a list of a clan the cache holds.
-    const std::shared_ptr<Clan> clan = _storage.StoredClan();
-    if (!_joinTypeAwaiter || !clan) {
-        return;
+    if (_joinTypeAwaiter && _storage.StoredClan()) {
+        _joinClanmatesLoaded = true;
     }
-    const ClanJoinType joinType = *_joinTypeAwaiter;
-    _joinTypeAwaiter.reset();
-    TrackClanJoin(clan, joinType);
+    TryTrackAwaitedJoin();
 }
 
 void ClansAnalytics::OnUserRoleChanged(std::optional<GroupUserState> role) {
     if (role) {
         _lastPresentRole = role;
     }
+    TryTrackAwaitedJoin();
+}
+
+// The clanmates and the role of a joined clan come in two answers, in either order; the join and
+// its stats wait for both, so that the stats carry the role the server gave. Without a clan the
+// manager holds no role, so a present one is the new clan's.
+void ClansAnalytics::TryTrackAwaitedJoin() {
+    const std::shared_ptr<Clan> clan = _storage.StoredClan();
+    if (!_joinTypeAwaiter || !_joinClanmatesLoaded || !clan || !_manager.MyselfRole()) {
+        return;
+    }
+    const ClanJoinType joinType = *_joinTypeAwaiter;
+    _joinTypeAwaiter.reset();
+    _joinClanmatesLoaded = false;
+    TrackClanJoin(clan, joinType);
 }
 
 void ClansAnalytics::TrackClansSearch(const ClansList& clans) {

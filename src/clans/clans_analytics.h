@@ -81,6 +81,7 @@ private:
     void OnClanChanged(const std::shared_ptr<Clan>& oldClan, const std::shared_ptr<Clan>& newClan);
     void OnClanmatesChanged(const std::vector<std::shared_ptr<ClanUser>>& clanmates);
     void OnUserRoleChanged(std::optional<GroupUserState> role);
+    void TryTrackAwaitedJoin();
     void TrackClanLeave(const std::shared_ptr<Clan>& oldClan, bool wasKicked);
     void TrackClanCreate(const std::shared_ptr<Clan>& clan);
     void TrackClanJoin(const std::shared_ptr<Clan>& clan, ClanJoinType joinType);
@@ -93,6 +94,8 @@ private:
     const ClansSettings& _settings;
     bool _inited = false;
     std::optional<ClanJoinType> _joinTypeAwaiter;
+    // The awaited join's first clanmates list has come.
+    bool _joinClanmatesLoaded = false;
     std::optional<GroupUserState> _lastPresentRole;
     Runtime::ScopedSubscription _clanChanged;
     Runtime::ScopedSubscription _clanmatesChanged;

@@ -596,14 +596,19 @@ TEST_F(ClansManagerTest, CreatingLoadsTheNewClanAndReportsCreateJoinStats) {
     EXPECT_THAT(errors, ElementsAre(200));
 }
 
-TEST_F(ClansManagerTest, JoinsAreReportedAfterTheFirstClanmatesList) {
+// A join is reported once the new clan's first clanmates list and the player's role have both
+// come from the server, in either order: the stats carry the role loaded (a member), not the one
+// known before it arrived.
+TEST_F(ClansManagerTest, JoinsAreReportedAfterTheFirstClanmatesListAndTheRole) {
     struct Case {
         bool requested;
+        bool roleFirst;
         int joinType;
     };
 
-    for (const Case& c : {Case{true, 3}, Case{false, 5}}) {
-        SCOPED_TRACE(c.joinType);
+    for (const Case& c :
+         {Case{true, true, 3}, Case{false, true, 5}, Case{false, false, 5}, Case{true, false, 3}}) {
+        SCOPED_TRACE(std::to_string(c.joinType) + (c.roleFirst ? " role first" : " list first"));
         manager->Deinit();
         std::filesystem::remove(
             std::filesystem::path(Engine::ApplicationPaths::PersistentDataPath())
@@ -614,14 +619,33 @@ TEST_F(ClansManagerTest, JoinsAreReportedAfterTheFirstClanmatesList) {
         if (c.requested) {
             manager->Analytics()->TrackJoinRequestSent(ManagerClan("g9", false));
         }
-        const std::size_t before = QuillKitInternal::Testing::TrackedEvents("clan_join").size();
+        const std::size_t joins = QuillKitInternal::Testing::TrackedEvents("clan_join").size();
+        const std::size_t stats = QuillKitInternal::Testing::TrackedEvents("clan_stats").size();
         manager->LoadFullUserClanData(true, nullptr);
         provider().userClan(ManagerOk(), ManagerClan("g9"));
-        provider().role(ManagerOk(), GroupUserState::Member);
-        EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("clan_join").size(), before);
-        provider().users(ManagerOk(), ManagerMembers({{"me", 2}, {"u2", 0}, {"u3", 2}}));
+        const auto answerRole = [&] {
+            provider().role(ManagerOk(), GroupUserState::Member);
+        };
+        const auto answerList = [&] {
+            provider().users(ManagerOk(), ManagerMembers({{"me", 2}, {"u2", 0}, {"u3", 2}}));
+        };
+        if (c.roleFirst) {
+            answerRole();
+        } else {
+            answerList();
+        }
+        EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("clan_join").size(), joins);
+        EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("clan_stats").size(), stats);
+        if (c.roleFirst) {
+            answerList();
+        } else {
+            answerRole();
+        }
+        ASSERT_EQ(QuillKitInternal::Testing::TrackedEvents("clan_join").size(), joins + 1);
         EXPECT_EQ(Extra("clan_join")["type_clan_join"], c.joinType);
         EXPECT_EQ(Extra("clan_join")["clan_users"], "3");
+        EXPECT_EQ(Extra("clan_stats")["clan_role_type"], 2);
+        EXPECT_EQ(Extra("clan_stats")["clan_users"], 3);
         EXPECT_THAT(manager->DataCache()->UserJoinRequests(), IsEmpty());
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/mathf.h"
 #include "platform/engine/physics/collider.h"
@@ -36,10 +37,18 @@ bool IsVisible(const Engine::Transform& transform, const Engine::Transform* targ
     }
     Engine::Vector3 position = transform.Position();
     Engine::Vector3 toTarget = target->Position() - position;
-    auto hit =
-        Engine::Physics::Raycast(position + Engine::Vector3::Up(), toTarget.Normalized(),
-                                 toTarget.Magnitude() + 1, ObjectLayerMask::ProjectileTarget());
-    return hit && hit->collider && hit->collider->SceneObject() == target->SceneObject();
+    // The ray starts at the observer's head, on or inside its own body: what the observer is
+    // made of or carries does not block its view.
+    const std::vector<Engine::RaycastHit> hits =
+        Engine::Physics::RaycastAll(position + Engine::Vector3::Up(), toTarget.Normalized(),
+                                    toTarget.Magnitude() + 1, ObjectLayerMask::ProjectileTarget());
+    for (const Engine::RaycastHit& hit : hits) {
+        if (!hit.collider || hit.collider->Transform().IsChildOf(transform)) {
+            continue;
+        }
+        return hit.collider->SceneObject() == target->SceneObject();
+    }
+    return false;
 }
 
 namespace {

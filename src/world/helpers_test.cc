@@ -207,6 +207,24 @@ TEST_F(HelpersSceneTest, VisibleWhenTheRayAboveFirstHitsTheTarget) {
     EXPECT_FALSE(Helpers::IsVisible(observer->Transform(), &bare->Transform()));
 }
 
+// The look starts at the observer's own head height: its own body, and what it carries, never
+// hide a target from it (a hero whose capsule's top lay level with the ray's start stood beside
+// an enemy and never struck).
+TEST_F(HelpersSceneTest, TheObserversOwnCollidersNeverHideATarget) {
+    observer->SetLayer(Engine::Layers::NameToLayer("Player"));
+    // A body reaching out in front of the observer's feet, across the ray.
+    auto body = observer->AddComponent<Engine::BoxCollider>();
+    body->SetCenter({0, 1, 0.4f});
+    body->SetSize({0.6f, 2, 0.4f});
+    auto carried = Place("Carried", {0, 0, 0.8f}, "Default", {1, 4, 0.2f});
+    carried->Transform().SetParent(&observer->Transform());
+    auto target = Place("Target", {0, 0, 1.5f}, "Player", {0.6f, 4, 0.6f});
+    EXPECT_TRUE(Helpers::IsVisible(observer->Transform(), &target->Transform()));
+    // Another object's body in the way still hides it.
+    Place("Wall", {0, 0, 1.05f}, "Default", {1, 4, 0.1f});
+    EXPECT_FALSE(Helpers::IsVisible(observer->Transform(), &target->Transform()));
+}
+
 TEST_F(HelpersSceneTest, OutlinesTurnTransparentBelowAnObjectOnlyWhileTheLevelsDrawNone) {
     StrokeMaterial::RegisterBuiltIns();
     const auto body = Engine::Material::Create("Body");
