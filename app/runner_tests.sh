@@ -2786,7 +2786,8 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
     # The first island's sales pay for the port's first ship, bought on the upgrade screen of its
     # upgrade place; the berth asks for its first order, which the hero harvests and carries in;
     # the ship sails and the berth's timer button opens the waiting screen with the time left.
-    # Two hours later the ship is back: the reward button opens the reward screen, whose button
+    # Two hours later the ship is back: the reward button opens the reward screen; closed without
+    # taking, the reward stays at the berth and its button opens the screen again, whose button
     # takes the reward, credited with "trade_port", and the berth waits for its next order.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/trade_port_voyage.json"
     berth="Trade port: berth 'Level_TradeShip_1':"
@@ -2806,8 +2807,18 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
         "World button: ShipRewardButton over ShipButtonAnchor shows." \
         "Screen: ShipRewardScreen opens." \
         "Ship reward screen: the ship brings Gold x1." \
+        "Script: goal 4 (press: not now: close the reward screen) begins" \
+        "Screen: ShipRewardScreen closes." \
+        "Script: goal 7 (press: the berth's reward button again) reached" \
+        "Screen: ShipRewardScreen opens." \
+        "Ship reward screen: the ship brings Gold x1." \
+        "Script: goal 9 (press: take the reward) begins" \
         "Screen: ShipRewardScreen closes." \
         "$berth no order yet"
+    # The closed screen took nothing: the berth kept its reward until the take.
+    sed -n '/goal 4 (press: not now/,/goal 9 (press: take/p' "$log" | grep -qF "$berth no order yet" &&
+        fail "closing the reward screen took the reward"
+    (($(grep -c "^Analytics: trackHardIncome " "$log") == 1)) || fail "the reward was not given once"
     # The reward's Gold, credited with the port's placement.
     expect_log "Analytics: trackHardIncome 1 0 trade_port"
     ;;
