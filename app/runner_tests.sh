@@ -2928,14 +2928,21 @@ GameRunner.TheHeroShearsASheepOfTheFarm)
 GameRunner.TheSheepFarmsPopupPricesTheNextSheep)
     # The sheep farm's purchase place floats its button as the hero walks in; the button opens
     # the purchase popup with the farm's count and the next sheep's price, which the hero's
-    # starting purse cannot pay: the not-enough alert shows and nothing is bought. Walking out
+    # starting purse cannot pay: the not-enough alert shows and nothing is bought. A touch of the
+    # stick puts the popup away and brings the button back, which opens it again. Walking out
     # takes the popup away, and the save keeps no sheep bought.
     run_game --data "$data" --script "$(dirname "$0")/testdata/sheep_purchase.json"
     expect_in_order "Farm: the Sheep button floats over the farm." \
         "Farm: the Sheep popup shows 0 / 6 for 500 Money." \
         "Script: goal 4 (press: buy a sheep) begins" \
         'Alert: "not_enough_money_key" shows.' \
+        "Script: goal 6 (drag: a touch of the stick, still in the place) begins" \
+        "Farm: the Sheep button floats over the farm." \
+        "Script: goal 8 (press: the farm's sheep button again) begins" \
+        "Farm: the Sheep popup shows 0 / 6 for 500 Money." \
+        "Script: goal 10 (walk: out of the purchase place) begins" \
         "Farm: the Sheep purchase goes."
+    (($(grep -c "^Farm: the Sheep purchase goes\.$" "$log") == 1)) || fail "the stick's touch took the purchase place away"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A1 '"Level_SheepFarm": {' "$log" | grep -qF '"_count": 0' || fail "a sheep was bought unpaid"
     ;;
