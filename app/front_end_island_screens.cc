@@ -52,7 +52,9 @@ void ShowReceiverState(FrontEnd& frontEnd, const ResourceReceiverStateScreen& sc
         if (!card || !card->SceneObject()->ActiveSelf()) {
             continue;
         }
+        const auto& count = card->CountLabel();
         text += (text.empty() ? "" : ", ") + Runtime::EnumName(card->GetResourceType())
+                + (count ? " " + count->Text() : std::string())
                 + (card->IsHasResources() ? " (enough)" : " (find)");
     }
     frontEnd.Show("Receiver state", (text.empty() ? "nothing missing" : text) + ".");

@@ -3540,6 +3540,27 @@ GameRunner.TheSearchButtonGoesOnceTheHeroCarriesEnough)
         "World button: SearchResourceButton over Level_Bridge_1_Canvas goes." \
         "Script: goal 25 (hold: harvest the wood the bridge still needs) reached"
     ;;
+GameRunner.TheLandCellsSearchButtonShowsWhatTheSiteStillNeeds)
+    # Once the bridge and the plankmill stand, the land cell's site waits for stone and wood,
+    # neither of which the hero carries enough of: its search button opens the site's state
+    # screen with both counters, the held part in red. A card's find button opens the
+    # where-to-get screen for what that card still lacks; its quarry card closes both screens
+    # and the camera flies to the quarry.
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/receiver_state.json"
+    expect_in_order "Mission: 'Level_Unlock_Cell_1' (Level_008_Level_Unlock_Cell_1) starts." \
+        "World button: SearchResourceButton over Level_Cell_1_Canvas shows." \
+        "Script: goal 28 (press: the land cell site's search button) reached" \
+        "Screen: ResourceReceiverStateScreen opens." \
+        "Receiver state: Stone <color=#ff6363>6</color>/20 (find), Wood <color=#ff6363>0</color>/20 (find)." \
+        "Script: goal 30 (press: where to find what a card lacks) reached" \
+        "Screen: ResourcesHintScreen opens." \
+        "Hint screen: Stone x14, buy for 4 Gold; cards: Factory, Emitter / Mine, ResourceExchanger." \
+        'Analytics: hint_screen_click {"resource":"Stone","amount":14,"source":"emitter","price":0}' \
+        "Screen: ResourcesHintScreen closes." \
+        "Screen: ResourceReceiverStateScreen closes." \
+        "Camera: a focus flies to a point of interest."
+    expect_log "Script: 5 screens opened, every one closed."
+    ;;
 GameRunner.TheHeroWearsItsFirstWeapon)
     # Buying the arena's gate unlocks the hero's attack, which drops the first weapon at the gate;
     # the hero picks it up. At the island's equipment upgrade place the merge screen shows the
