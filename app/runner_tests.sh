@@ -3558,7 +3558,9 @@ GameRunner.TheLandCellsSearchButtonShowsWhatTheSiteStillNeeds)
     # neither of which the hero carries enough of: its search button opens the site's state
     # screen with both counters, the held part in red. A card's find button opens the
     # where-to-get screen for what that card still lacks; its quarry card closes both screens
-    # and the camera flies to the quarry.
+    # and the camera flies to the quarry. With the stone carried in (and the wood picked up on the
+    # way), only wood is short: the search button opens the where-to-get screen on what the site
+    # still lacks at once, without the state screen.
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/receiver_state.json"
     expect_in_order "Mission: 'Level_Unlock_Cell_1' (Level_008_Level_Unlock_Cell_1) starts." \
         "World button: SearchResourceButton over Level_Cell_1_Canvas shows." \
@@ -3571,8 +3573,16 @@ GameRunner.TheLandCellsSearchButtonShowsWhatTheSiteStillNeeds)
         'Analytics: hint_screen_click {"resource":"Stone","amount":14,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Screen: ResourceReceiverStateScreen closes." \
-        "Camera: a focus flies to a point of interest."
-    expect_log "Script: 5 screens opened, every one closed."
+        "Camera: a focus flies to a point of interest." \
+        "Script: goal 37 (wait: the site takes the stone) reached at " \
+        "Script: goal 39 (press: the search button, with only wood short) reached" \
+        "Screen: ResourcesHintScreen opens." \
+        "Hint screen: Wood x9, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
+        "Screen: ResourcesHintScreen closes."
+    # The site holds all its stone and the wood the hero brought; the state screen showed once.
+    expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 11."
+    (($(grep -c "^Screen: ResourceReceiverStateScreen opens\.$" "$log") == 1)) || fail "the state screen opened with one resource short"
+    expect_log "Script: 6 screens opened, every one closed."
     ;;
 GameRunner.TheHeroWearsItsFirstWeapon)
     # Buying the arena's gate unlocks the hero's attack, which drops the first weapon at the gate;
