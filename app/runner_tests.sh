@@ -2979,6 +2979,24 @@ GameRunner.TheWoodConverterQueuesAPaidOrderOfPlanks)
     run_game --data "$data" --seed 1 --away 10m --script "$scratch/wait.json"
     expect_log "Script summary: 'Level_WoodConverterOutput' holds WoodenPlank 5."
     ;;
+GameRunner.TheWoodConverterWithoutWoodShowsWhereToFindIt)
+    # A new player walks into the wood converter with an empty bag: its screen offers nothing to
+    # convert, and its source button asks where to find one wood. The grove is the only place
+    # the island has for it and nothing can buy it yet, so the hint answers at once, without a
+    # record, and the camera flies to the grove; leaving the zone closes the converter's screen.
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/wood_converter_empty.json"
+    expect_in_order "Screen: ResourceConvertingFactoryScreen opens." \
+        "Converter: 0 Wood held; makes WoodenPlank, Stone; nothing to convert." \
+        "Script: goal 3 (press: where to find wood) reached" \
+        "Hint screen: Wood x1; cards: Emitter." \
+        "Screen: ResourcesHintScreen closes." \
+        "Camera: a focus flies to a point of interest." \
+        "Camera: the focus is over." \
+        "Screen: ResourceConvertingFactoryScreen closes." \
+        "Script: goal 6 (closed: the converter's screen closes as the hero leaves) reached"
+    expect_no_log "Analytics: hint_screen" "the hint that answered by itself was recorded"
+    expect_no_log "Converter: the queue holds" "an order was queued without wood"
+    ;;
 GameRunner.TheFarmHouseSellsItsFactoriesAndUpgradesThem)
     # The farm house's zone opens its screen on the cows' tab: the cow shed for 5 Wood, locked
     # until the first of its kind is bought. The paid shed gives way to its upgrade row, whose
