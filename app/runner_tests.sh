@@ -3435,6 +3435,17 @@ GameRunner.TheWoodcuttersStackSellsWoodOnTheNotEnoughScreen)
     (($(script_storage "$log" "Script summary: " PlayerStorage Wood) == 20)) || fail "the bag lacks the ticket's wood"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_rewardedPlacementUsedCount": {' '"ad_rewarded_resource_seller0_Wood": 1'
+    # The next run takes the last free use: the row then cools down for the half hour counted
+    # from the first use. Half an hour later both free uses are back.
+    again="$(dirname "$0")/testdata/wood_seller_again.json"
+    run_game --data "$data" --script "$again"
+    expect_in_order "Script: goal 4 (press: the last free use) reached" \
+        "$screen\"Watch and take\" x20 for a ticket or an ad, cooling 29 minutes 5"
+    (($(script_storage "$log" "Script summary: " PlayerStorage Wood) == 40)) || fail "the last free use gave no wood"
+    run_game --data "$data" --away 30m --script "$again"
+    expect_in_order "$screen\"Watch and take\" x20 for a ticket or an ad, \"2 free\"; \"Buy a stack\" x30 for 5 Gold." \
+        "Script: goal 4 (press: the last free use) reached" \
+        "$screen\"Watch and take\" x20 for a ticket or an ad, \"1 free\"; \"Buy a stack\" x30 for 5 Gold."
     ;;
 GameRunner.TheMineSellsTheToolThePlayerLacks)
     # In the island's mine a new player holds no drill: tapping the drill's button opens the
