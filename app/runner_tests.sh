@@ -2788,10 +2788,11 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
     # the ship sails and the berth's timer button opens the waiting screen with the time left.
     # Its skip button opens the skip-time screen, which hands out its first three items; they
     # skip a quarter of an hour of the twenty minutes, and closed, the waiting screen runs its
-    # countdown down to what is left and stays.
-    # Two hours later the ship is back: the reward button opens the reward screen; closed without
-    # taking, the reward stays at the berth and its button opens the screen again, whose button
-    # takes the reward, credited with "trade_port", and the berth waits for its next order.
+    # countdown down to what is left and stays open until the voyage's end closes it: the ship is
+    # back with its reward. On the next run the reward still waits: the reward button opens the
+    # reward screen; closed without taking, the reward stays at the berth and its button opens
+    # the screen again, whose button takes the reward, credited with "trade_port", and the berth
+    # waits for its next order.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/trade_port_voyage.json"
     berth="Trade port: berth 'Level_TradeShip_1':"
     expect_in_order "Trade port: the upgrade screen lists Level_TradeShip_1 (Buy, 200 Money), Level_TradeShip_2 (Locked)." \
@@ -2807,15 +2808,17 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
         "items SkipTimeTier0 x3 (chosen), SkipTimeTier1 x0, SkipTimeTier2 x0, SkipTimeTier3 x0; 3 chosen skip 00:15:00" \
         "Screen: SkipTimeScreen closes." "Skip-time screen: closed with 4 minutes 5" \
         "Ship waiting screen: the skip runs the countdown to 04:5" \
-        "Script: goal 38 (press: close the waiting screen) begins" \
-        "Screen: ShipWaitingScreen closes."
+        "Script: goal 38 (wait: the screen stays open on the rest of the voyage) reached" \
+        "Screen: ShipWaitingScreen closes." \
+        "World button: ShipRewardButton over ShipButtonAnchor shows." \
+        "$berth its ship is back with 1 Gold; the reward waits for the hero"
     # The three items are spent under the berth's skip placement.
     expect_log 'Analytics: resource_movement {"movement":"outcome","resource":"SkipTimeTier0","amount":3,"amount_total":3,"source":"trade_port_level_tradeship_1_timer_skip"'
-    # A partial skip leaves the ship at sea: no reward before the waiting screen is closed.
-    expect_no_log "World button: ShipRewardButton" "the partial skip brought the ship back"
+    # A partial skip leaves the ship at sea: no reward before the voyage's end.
+    sed -n '/^Skip-time screen: closed with/,/^Screen: ShipWaitingScreen closes\.$/p' "$log" |
+        grep -qF "$berth its ship is back" && fail "the partial skip brought the ship back"
     expect_log "Script: 7 screens opened, every one closed."
-    run_game --data "$data" --seed 1 --away 2h --analytics \
-        --script "$(dirname "$0")/testdata/trade_port_reward.json"
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/trade_port_reward.json"
     expect_in_order "$berth its ship is back with 1 Gold; the reward waits for the hero" \
         "World button: ShipRewardButton over ShipButtonAnchor shows." \
         "Screen: ShipRewardScreen opens." \
