@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/front_end.h"
@@ -52,7 +53,9 @@ void ShowReceiverState(FrontEnd& frontEnd, const ResourceReceiverStateScreen& sc
         if (!card || !card->SceneObject()->ActiveSelf()) {
             continue;
         }
+        const auto& count = card->CountLabel();
         text += (text.empty() ? "" : ", ") + Runtime::EnumName(card->GetResourceType())
+                + (count ? " " + count->Text() : std::string())
                 + (card->IsHasResources() ? " (enough)" : " (find)");
     }
     frontEnd.Show("Receiver state", (text.empty() ? "nothing missing" : text) + ".");
@@ -179,9 +182,27 @@ void WatchIslandScreens(FrontEnd& frontEnd) {
     // The not-enough screen's new rows draw their texts in their first update, a frame after
     // the screen opens: the frames left before it is shown.
     auto notEnoughOpened = std::make_shared<int>(0);
-    frontEnd.EachFrame([&frontEnd, exchanger, converter, notEnoughOpened] {
+
+    // The waiting screen's countdown each time it settles after a skip's run (its first settling
+    // ends the opening, whose time is shown as it loads).
+    struct WaitingSeen {
+        bool animating = true;
+        int settled = 0;
+    };
+
+    auto waitingSeen = std::make_shared<WaitingSeen>();
+    frontEnd.EachFrame([&frontEnd, exchanger, converter, notEnoughOpened, waitingSeen] {
         exchanger->Look();
         converter->Look();
+        if (auto waiting = UIScreenLayout::FindScreen<ShipWaitingScreen>();
+            !waiting || waiting->State() != Loomwork::UI::ScreenState::Active) {
+            *waitingSeen = {};
+        } else if (waiting->IsAnimating()) {
+            waitingSeen->animating = true;
+        } else if (std::exchange(waitingSeen->animating, false) && waitingSeen->settled++ > 0) {
+            frontEnd.Show("Ship waiting screen",
+                          "the skip runs the countdown to " + waiting->TimeText() + " left.");
+        }
         if (*notEnoughOpened > 0 && --*notEnoughOpened == 0) {
             if (auto notEnough = UIScreenLayout::FindScreen<BaseNotEnoughResourcesScreen>()) {
                 ShowNotEnoughScreen(frontEnd, *notEnough);

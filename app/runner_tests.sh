@@ -3026,8 +3026,13 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
     # The first island's sales pay for the port's first ship, bought on the upgrade screen of its
     # upgrade place; the berth asks for its first order, which the hero harvests and carries in;
     # the ship sails and the berth's timer button opens the waiting screen with the time left.
-    # Two hours later the ship is back: the reward button opens the reward screen, whose button
-    # takes the reward, credited with "trade_port", and the berth waits for its next order.
+    # Its skip button opens the skip-time screen, which hands out its first three items; they
+    # skip a quarter of an hour of the twenty minutes, and closed, the waiting screen runs its
+    # countdown down to what is left and stays open until the voyage's end closes it: the ship is
+    # back with its reward. On the next run the reward still waits: the reward button opens the
+    # reward screen; closed without taking, the reward stays at the berth and its button opens
+    # the screen again, whose button takes the reward, credited with "trade_port", and the berth
+    # waits for its next order.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/trade_port_voyage.json"
     berth="Trade port: berth 'Level_TradeShip_1':"
     expect_in_order "Trade port: the upgrade screen lists Level_TradeShip_1 (Buy, 200 Money), Level_TradeShip_2 (Locked)." \
@@ -3037,17 +3042,39 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
         "World button: ShipWaitingButton over ShipButtonAnchor shows." \
         "$berth its ship is away with 1 Gold" \
         "Screen: ShipWaitingScreen opens." \
-        "Ship waiting screen: 09:5" \
-        "Screen: ShipWaitingScreen closes."
-    expect_log "Script: 7 screens opened, every one closed."
-    run_game --data "$data" --seed 1 --away 2h --analytics \
-        --script "$(dirname "$0")/testdata/trade_port_reward.json"
+        "Ship waiting screen: 19:5" \
+        "Screen: SkipTimeScreen opens." \
+        "Skip-time screen: 19 minutes 5" \
+        "items SkipTimeTier0 x3 (chosen), SkipTimeTier1 x0, SkipTimeTier2 x0, SkipTimeTier3 x0; 3 chosen skip 00:15:00" \
+        "Screen: SkipTimeScreen closes." "Skip-time screen: closed with 4 minutes 5" \
+        "Ship waiting screen: the skip runs the countdown to 04:5" \
+        "Script: goal 39 (wait: the screen stays open on the rest of the voyage) reached" \
+        "Screen: ShipWaitingScreen closes." \
+        "World button: ShipRewardButton over ShipButtonAnchor shows." \
+        "$berth its ship is back with 1 Gold; the reward waits for the hero"
+    # The three items are spent under the berth's skip placement.
+    expect_log 'Analytics: resource_movement {"movement":"outcome","resource":"SkipTimeTier0","amount":3,"amount_total":3,"source":"trade_port_level_tradeship_1_timer_skip"'
+    # A partial skip leaves the ship at sea: no reward before the voyage's end.
+    sed -n '/^Skip-time screen: closed with/,/^Screen: ShipWaitingScreen closes\.$/p' "$log" |
+        grep -qF "$berth its ship is back" && fail "the partial skip brought the ship back"
+    expect_log "Script: 8 screens opened, every one closed."
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/trade_port_reward.json"
     expect_in_order "$berth its ship is back with 1 Gold; the reward waits for the hero" \
         "World button: ShipRewardButton over ShipButtonAnchor shows." \
         "Screen: ShipRewardScreen opens." \
         "Ship reward screen: the ship brings Gold x1." \
+        "Script: goal 4 (press: not now: close the reward screen) begins" \
+        "Screen: ShipRewardScreen closes." \
+        "Script: goal 7 (press: the berth's reward button again) reached" \
+        "Screen: ShipRewardScreen opens." \
+        "Ship reward screen: the ship brings Gold x1." \
+        "Script: goal 9 (press: take the reward) begins" \
         "Screen: ShipRewardScreen closes." \
         "$berth no order yet"
+    # The closed screen took nothing: the berth kept its reward until the take.
+    sed -n '/goal 4 (press: not now/,/goal 9 (press: take/p' "$log" | grep -qF "$berth no order yet" &&
+        fail "closing the reward screen took the reward"
+    (($(grep -c "^Analytics: trackHardIncome " "$log") == 1)) || fail "the reward was not given once"
     # The reward's Gold, credited with the port's placement.
     expect_log "Analytics: trackHardIncome 1 0 trade_port"
     ;;
@@ -3159,14 +3186,21 @@ GameRunner.TheHeroShearsASheepOfTheFarm)
 GameRunner.TheSheepFarmsPopupPricesTheNextSheep)
     # The sheep farm's purchase place floats its button as the hero walks in; the button opens
     # the purchase popup with the farm's count and the next sheep's price, which the hero's
-    # starting purse cannot pay: the not-enough alert shows and nothing is bought. Walking out
+    # starting purse cannot pay: the not-enough alert shows and nothing is bought. A touch of the
+    # stick puts the popup away and brings the button back, which opens it again. Walking out
     # takes the popup away, and the save keeps no sheep bought.
     run_game --data "$data" --script "$(dirname "$0")/testdata/sheep_purchase.json"
     expect_in_order "Farm: the Sheep button floats over the farm." \
         "Farm: the Sheep popup shows 0 / 6 for 500 Money." \
         "Script: goal 4 (press: buy a sheep) begins" \
         'Alert: "not_enough_money_key" shows.' \
+        "Script: goal 6 (drag: a touch of the stick, still in the place) begins" \
+        "Farm: the Sheep button floats over the farm." \
+        "Script: goal 8 (press: the farm's sheep button again) begins" \
+        "Farm: the Sheep popup shows 0 / 6 for 500 Money." \
+        "Script: goal 10 (walk: out of the purchase place) begins" \
         "Farm: the Sheep purchase goes."
+    (($(grep -c "^Farm: the Sheep purchase goes\.$" "$log") == 1)) || fail "the stick's touch took the purchase place away"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A1 '"Level_SheepFarm": {' "$log" | grep -qF '"_count": 0' || fail "a sheep was bought unpaid"
     ;;
@@ -3189,6 +3223,24 @@ GameRunner.TheWoodConverterQueuesAPaidOrderOfPlanks)
     printf '{"name": "a moment at home", "goals": [{"goal": "wait", "seconds": 1}]}' >"$scratch/wait.json"
     run_game --data "$data" --seed 1 --away 10m --script "$scratch/wait.json"
     expect_log "Script summary: 'Level_WoodConverterOutput' holds WoodenPlank 5."
+    ;;
+GameRunner.TheWoodConverterWithoutWoodShowsWhereToFindIt)
+    # A new player walks into the wood converter with an empty bag: its screen offers nothing to
+    # convert, and its source button asks where to find one wood. The grove is the only place
+    # the island has for it and nothing can buy it yet, so the hint answers at once, without a
+    # record, and the camera flies to the grove; leaving the zone closes the converter's screen.
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/wood_converter_empty.json"
+    expect_in_order "Screen: ResourceConvertingFactoryScreen opens." \
+        "Converter: 0 Wood held; makes WoodenPlank, Stone; nothing to convert." \
+        "Script: goal 3 (press: where to find wood) reached" \
+        "Hint screen: Wood x1; cards: Emitter." \
+        "Screen: ResourcesHintScreen closes." \
+        "Camera: a focus flies to a point of interest." \
+        "Camera: the focus is over." \
+        "Screen: ResourceConvertingFactoryScreen closes." \
+        "Script: goal 6 (closed: the converter's screen closes as the hero leaves) reached"
+    expect_no_log "Analytics: hint_screen" "the hint that answered by itself was recorded"
+    expect_no_log "Converter: the queue holds" "an order was queued without wood"
     ;;
 GameRunner.TheFarmHouseSellsItsFactoriesAndUpgradesThem)
     # The farm house's zone opens its screen on the cows' tab: the cow shed for 5 Wood, locked
@@ -3628,6 +3680,17 @@ GameRunner.TheWoodcuttersStackSellsWoodOnTheNotEnoughScreen)
     (($(script_storage "$log" "Script summary: " PlayerStorage Wood) == 20)) || fail "the bag lacks the ticket's wood"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_rewardedPlacementUsedCount": {' '"ad_rewarded_resource_seller0_Wood": 1'
+    # The next run takes the last free use: the row then cools down for the half hour counted
+    # from the first use. Half an hour later both free uses are back.
+    again="$(dirname "$0")/testdata/wood_seller_again.json"
+    run_game --data "$data" --script "$again"
+    expect_in_order "Script: goal 4 (press: the last free use) reached" \
+        "$screen\"Watch and take\" x20 for a ticket or an ad, cooling 29 minutes 5"
+    (($(script_storage "$log" "Script summary: " PlayerStorage Wood) == 40)) || fail "the last free use gave no wood"
+    run_game --data "$data" --away 30m --script "$again"
+    expect_in_order "$screen\"Watch and take\" x20 for a ticket or an ad, \"2 free\"; \"Buy a stack\" x30 for 5 Gold." \
+        "Script: goal 4 (press: the last free use) reached" \
+        "$screen\"Watch and take\" x20 for a ticket or an ad, \"1 free\"; \"Buy a stack\" x30 for 5 Gold."
     ;;
 GameRunner.TheMineSellsTheToolThePlayerLacks)
     # In the island's mine a new player holds no drill: tapping the drill's button opens the
@@ -3847,6 +3910,37 @@ GameRunner.TheSearchButtonGoesOnceTheHeroCarriesEnough)
         "HUD: the bag holds Wood 10, Stone 6, KtulhuCoin 50." \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas goes." \
         "Script: goal 26 (hold: harvest the wood the bridge still needs) reached"
+    ;;
+GameRunner.TheLandCellsSearchButtonShowsWhatTheSiteStillNeeds)
+    # Once the bridge and the plankmill stand, the land cell's site waits for stone and wood,
+    # neither of which the hero carries enough of: its search button opens the site's state
+    # screen with both counters, the held part in red. A card's find button opens the
+    # where-to-get screen for what that card still lacks; its quarry card closes both screens
+    # and the camera flies to the quarry. With the stone carried in (and the wood picked up on the
+    # way), only wood is short: the search button opens the where-to-get screen on what the site
+    # still lacks at once, without the state screen.
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/receiver_state.json"
+    expect_in_order "Mission: 'Level_Unlock_Cell_1' (Level_008_Level_Unlock_Cell_1) starts." \
+        "World button: SearchResourceButton over Level_Cell_1_Canvas shows." \
+        "Script: goal 28 (press: the land cell site's search button) reached" \
+        "Screen: ResourceReceiverStateScreen opens." \
+        "Receiver state: Stone <color=#ff6363>6</color>/20 (find), Wood <color=#ff6363>0</color>/20 (find)." \
+        "Script: goal 30 (press: where to find what a card lacks) reached" \
+        "Screen: ResourcesHintScreen opens." \
+        "Hint screen: Stone x14, buy for 4 Gold; cards: Factory, Emitter / Mine, ResourceExchanger." \
+        'Analytics: hint_screen_click {"resource":"Stone","amount":14,"source":"emitter","price":0}' \
+        "Screen: ResourcesHintScreen closes." \
+        "Screen: ResourceReceiverStateScreen closes." \
+        "Camera: a focus flies to a point of interest." \
+        "Script: goal 37 (wait: the site takes the stone) reached at " \
+        "Script: goal 39 (press: the search button, with only wood short) reached" \
+        "Screen: ResourcesHintScreen opens." \
+        "Hint screen: Wood x9, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
+        "Screen: ResourcesHintScreen closes."
+    # The site holds all its stone and the wood the hero brought; the state screen showed once.
+    expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 11."
+    (($(grep -c "^Screen: ResourceReceiverStateScreen opens\.$" "$log") == 1)) || fail "the state screen opened with one resource short"
+    expect_log "Script: 6 screens opened, every one closed."
     ;;
 GameRunner.TheHeroWearsItsFirstWeapon)
     # Buying the arena's gate unlocks the hero's attack, which drops the first weapon at the gate;

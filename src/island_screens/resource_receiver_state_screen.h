@@ -44,6 +44,8 @@ public:
 
     const Engine::Ref<Engine::UI::Button>& FindButton() const { return _findButton; }
 
+    const Engine::Ref<Engine::UI::UIText>& CountLabel() const { return _countText; }
+
     // "<color=#ff6363>A</color>/R" while A < R, else "A/R", in short notation.
     static std::string CountText(int availableCount, int requiredCount);
 

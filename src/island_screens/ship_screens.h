@@ -61,6 +61,9 @@ public:
 
     const Engine::Ref<Engine::UI::Button>& SkipButton() const { return _skipButton; }
 
+    // While it opens, and from a skip's press until its run to the new time ends.
+    bool IsAnimating() const { return _animating; }
+
     void Close() { Close(nullptr); }
 
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;

@@ -105,8 +105,10 @@ TEST_F(ShipScreensTest, APartialSkipRunsToTheNewTimeAndAFullOneClosesTheScreenSk
     Press(views.closeButton);
     StepFrame(0.5f);
     EXPECT_EQ(screen->TimeText(), "38:45");  // half the run, eased, from 50:00 to 35:00
+    EXPECT_TRUE(screen->IsAnimating());
     StepFrames(3, 0.5f);
     EXPECT_EQ(screen->TimeText(), "35:00");
+    EXPECT_FALSE(screen->IsAnimating());  // the countdown ticks on again
     EXPECT_TRUE(Open<ShipWaitingScreen>());
     EXPECT_TRUE(closed.empty());
 
