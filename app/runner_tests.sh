@@ -3922,25 +3922,25 @@ GameRunner.TheLandCellsSearchButtonShowsWhatTheSiteStillNeeds)
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/receiver_state.json"
     expect_in_order "Mission: 'Level_Unlock_Cell_1' (Level_008_Level_Unlock_Cell_1) starts." \
         "World button: SearchResourceButton over Level_Cell_1_Canvas shows." \
-        "Script: goal 28 (press: the land cell site's search button) reached" \
+        "Script: goal 29 (press: the land cell site's search button) reached" \
         "Screen: ResourceReceiverStateScreen opens." \
         "Receiver state: Stone <color=#ff6363>6</color>/20 (find), Wood <color=#ff6363>0</color>/20 (find)." \
-        "Script: goal 30 (press: where to find what a card lacks) reached" \
+        "Script: goal 31 (press: where to find what a card lacks) reached" \
         "Screen: ResourcesHintScreen opens." \
         "Hint screen: Stone x14, buy for 4 Gold; cards: Factory, Emitter / Mine, ResourceExchanger." \
         'Analytics: hint_screen_click {"resource":"Stone","amount":14,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Screen: ResourceReceiverStateScreen closes." \
         "Camera: a focus flies to a point of interest." \
-        "Script: goal 37 (wait: the site takes the stone) reached at " \
-        "Script: goal 39 (press: the search button, with only wood short) reached" \
+        "Script: goal 38 (wait: the site takes the stone) reached at " \
+        "Script: goal 40 (press: the search button, with only wood short) reached" \
         "Screen: ResourcesHintScreen opens." \
         "Hint screen: Wood x9, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
         "Screen: ResourcesHintScreen closes."
     # The site holds all its stone and the wood the hero brought; the state screen showed once.
     expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 11."
     (($(grep -c "^Screen: ResourceReceiverStateScreen opens\.$" "$log") == 1)) || fail "the state screen opened with one resource short"
-    expect_log "Script: 6 screens opened, every one closed."
+    expect_log "Script: 7 screens opened, every one closed."
     ;;
 GameRunner.TheHeroWearsItsFirstWeapon)
     # Buying the arena's gate unlocks the hero's attack, which drops the first weapon at the gate;

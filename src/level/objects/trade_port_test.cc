@@ -18,7 +18,7 @@
 namespace Game::Testing {
 namespace {
 
-constexpr float kDeliverySeconds = 600;  // the built-in settings' 10 minutes at level 0
+constexpr float kDeliverySeconds = 1200;  // the built-in settings' 20 minutes at level 0
 
 class TradePortTest : public IslandObjectsTest {
 protected:
@@ -129,7 +129,7 @@ TEST_F(TradePortTest, AWholeCycleFromOrderToDeliveryRewardCooldownAndTheNextOrde
     EXPECT_FALSE(Record().HasReward());
     EXPECT_FALSE(Record().HasOrder());
     EXPECT_EQ(Record().Delivery().LevelIndex(), 1);
-    EXPECT_FLOAT_EQ(Record().Interval(), 11 * 60);
+    EXPECT_FLOAT_EQ(Record().Interval(), 21 * 60);
     EXPECT_EQ(completed, 1);
 
     // The cooldown's dial fills over 3 s, then a quarter second, then the next order.
@@ -150,7 +150,7 @@ TEST_F(TradePortTest, AShipAwayWhenTheGameClosedComesBackAfterItsTime) {
     };
 
     for (const Case& test :
-         {Case{"back before the time", 100, true}, Case{"back after the time", 700, false}}) {
+         {Case{"back before the time", 100, true}, Case{"back after the time", 1300, false}}) {
         SCOPED_TRACE(test.name);
         Restart();
         GameSaveServices::SetCurrent(clock);
