@@ -32,7 +32,6 @@
 #include "save/current_save.h"
 #include "save/equipment_area.h"
 #include "save/experience_area.h"
-#include "save/game_save_data.h"
 #include "save/missions_area.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/purchases_area.h"

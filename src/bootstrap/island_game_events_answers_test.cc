@@ -17,8 +17,8 @@
 #include "events_ui/game_event_page_test_support.h"
 #include "game/play/game_manager.h"
 #include "platform/runtime/enum_traits.h"
+#include "save/current_save.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "world/gameplay_data_services.h"
 
 namespace Game {

@@ -25,7 +25,6 @@
 #include "platform/runtime/saturating_math.h"
 #include "production/resource_behaviour_type.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/live_features_area.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"

@@ -22,7 +22,6 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/location_area.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"

@@ -41,7 +41,6 @@
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_event_settings.h"

@@ -41,7 +41,6 @@
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
 #include "save/lottery_and_medals_area.h"
 #include "save/save_test_support.h"
 #include "ui/screens/alerts_service.h"

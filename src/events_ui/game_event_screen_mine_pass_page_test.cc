@@ -31,7 +31,6 @@
 #include "platform/runtime/json_codec.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
 #include "save/live_features_area.h"
 #include "save/mine_pass_container.h"
 #include "save/resource_storage_area.h"

@@ -20,9 +20,9 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
 namespace Game {

@@ -11,7 +11,7 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/lottery_and_medals_area.h"
 #include "save/save_test_support.h"
 #include "settings/medals_settings.h"

@@ -43,7 +43,6 @@
 #include "production/production_component_types.h"
 #include "production/resource_indicator.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/home_area.h"
 #include "save/home_containers.h"
 #include "save/save_test_support.h"

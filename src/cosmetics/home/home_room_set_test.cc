@@ -34,7 +34,6 @@
 #include "platform/runtime/console.h"
 #include "production/resource_collector.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/home_area.h"
 #include "save/home_containers.h"
 #include "save/save_test_support.h"

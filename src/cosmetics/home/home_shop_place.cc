@@ -18,7 +18,6 @@
 #include "production/resource_indicator.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/home_area.h"
 #include "save/home_containers.h"
 #include "settings/game_settings.h"

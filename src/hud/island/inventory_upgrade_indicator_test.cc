@@ -11,7 +11,6 @@
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/equipment_area.h"
-#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
