@@ -1,16 +1,18 @@
 #include "bootstrap/island_local_notifications_services.h"
 
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/mine_and_free_paid_offers_area.h"
 
 namespace Game {
 
 std::optional<Runtime::DateTime>
 IslandLocalNotificationsServices::StartBackgroundToolMiningTime() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (save == nullptr) {
         return std::nullopt;
     }
-    const MineMiniGame::SharedContainer& shared = save->MineSharedContainer();
+    const MineMiniGame::SharedContainer& shared =
+        SaveArea<MineAndFreePaidOffersArea>(save)->MineSharedContainer();
     if (!shared.IsBackgroundToolMiningStarted()) {
         return std::nullopt;
     }

@@ -8,8 +8,12 @@
 #include "devconsole/console_utils.h"
 #include "devconsole/console_widget.h"
 #include "resources/equipment_item.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/experience_area.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 
@@ -29,29 +33,29 @@ RaidCalculatorConsoleWindow::RaidCalculatorConsoleWindow() {
 }
 
 void RaidCalculatorConsoleWindow::Recalculate() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (!save) {
         Console::ConsoleUtils::WarnNotAvailable("GameSaveData");
         return;
     }
     _raidCalculator.Clear();
-    _raidCalculator.SetArenaEnemyLevelIndex(save->ArenaLevelIndex());
-    _raidCalculator.SetPlayerXP(save->PlayerXP());
+    _raidCalculator.SetArenaEnemyLevelIndex(SaveArea<CavesArea>(save)->ArenaLevelIndex());
+    _raidCalculator.SetPlayerXP(SaveArea<ExperienceArea>(save)->PlayerXP());
     _raidCalculator.Recalculate(_iterations->Value(), _commonGlyphsCount->Value(),
                                 _specialGlyphsCount->Value());
-    save->SetPlayerXP(_raidCalculator.PlayerXP());
-    save->SetArenaLevelIndex(_raidCalculator.ArenaEnemyLevelIndex());
+    SaveArea<ExperienceArea>(save)->SetPlayerXP(_raidCalculator.PlayerXP());
+    SaveArea<CavesArea>(save)->SetArenaLevelIndex(_raidCalculator.ArenaEnemyLevelIndex());
     for (const auto& [type, count] : _raidCalculator.Resources()) {
-        (void)save->AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count,
-                                Placement, false);
+        (void)SaveArea<ResourceStorageArea>(save)->AddResource(
+            std::string(PlayerStorage::kPlayerStorageId), type, count, Placement, false);
     }
     const GameSettings& settings = GameSettings::Get();
     for (const std::string& id : _raidCalculator.Inventory()) {
         const GameSettings::InventoryItemEconomyDescriptor* descriptor =
             settings.GetEquipmentDescriptor(id);
         if (descriptor != nullptr) {
-            save->CollectItem(std::make_shared<EquipmentItem>(id, descriptor->MinRarity(), 1),
-                              Placement, false);
+            SaveArea<EquipmentArea>(save)->CollectItem(
+                std::make_shared<EquipmentItem>(id, descriptor->MinRarity(), 1), Placement, false);
         }
     }
 }

@@ -12,8 +12,11 @@
 #include "devconsole/console_controls.h"
 #include "devconsole/console_input_fields.h"
 #include "devconsole/console_test_support.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
 #include "settings/resource_extensions.h"
@@ -164,28 +167,28 @@ TEST_F(RaidCalculatorTest, EmptyTablesAndHugeCountsAreSafe) {
 TEST_F(RaidCalculatorTest, TheWindowHandsTheOutcomeToTheSave) {
     Install(Settings(std::string("[") + kWayOf3 + "]"));
     Testing::InstallFileSaveProvider();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    save->SetArenaLevelIndex(7);
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    SaveArea<CavesArea>(save)->SetArenaLevelIndex(7);
     RaidCalculatorConsoleWindow window;
     const auto press = [&] {
         Console::Testing::Button(window, "Recalculate").Press();
     };
     const auto shards = [&] {
-        return save->GetResource(std::string(PlayerStorage::kPlayerStorageId),
-                                 ResourceType::OrbsShards);
+        return SaveArea<ResourceStorageArea>(save)->GetResource(
+            std::string(PlayerStorage::kPlayerStorageId), ResourceType::OrbsShards);
     };
     press();
-    EXPECT_EQ(save->ArenaLevelIndex(), 7);
-    EXPECT_EQ(save->PlayerXP(), 0);
+    EXPECT_EQ(SaveArea<CavesArea>(save)->ArenaLevelIndex(), 7);
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->PlayerXP(), 0);
     EXPECT_EQ(shards(), 0);
 
     Console::Testing::TypeOver(Console::Testing::Control<Console::IntInputField>(window, 0), "2");
     press();
-    EXPECT_EQ(save->ArenaLevelIndex(), 9);
-    EXPECT_EQ(save->PlayerXP(), window.Calculator().PlayerXP());
+    EXPECT_EQ(SaveArea<CavesArea>(save)->ArenaLevelIndex(), 9);
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->PlayerXP(), window.Calculator().PlayerXP());
     EXPECT_EQ(shards(), 6);
     press();
-    EXPECT_EQ(save->ArenaLevelIndex(), 11);
+    EXPECT_EQ(SaveArea<CavesArea>(save)->ArenaLevelIndex(), 11);
     EXPECT_EQ(shards(), 12);
 }
 

@@ -14,10 +14,11 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/json_codec.h"
 #include "publisher/quill_kit_test_support.h"
+#include "save/current_save.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_event_settings.h"
 #include "settings/random_source_test_support.h"
@@ -311,9 +312,13 @@ TEST_F(GameEventChallengeTest, RewardsPayPointsAndLockWithoutThePremium) {
     }
     host.premium = true;
     EXPECT_EQ(challenge.GetMedalPointsRewardAmount(*SlotAt(1).ProgressiveMissionsPool()[1]), 4);
-    const auto save = GameSaveData::Instance();
-    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::OlympicMedal), 13);
-    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::LaurelWreath), 2);
+    const auto save = CurrentSave();
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage",
+                                                               ResourceType::OlympicMedal),
+              13);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage",
+                                                               ResourceType::LaurelWreath),
+              2);
 }
 
 TEST_F(GameEventChallengeTest, ExpiryRemovesTheCardAndSetupsCountACompletionOnce) {

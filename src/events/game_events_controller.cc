@@ -25,10 +25,15 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/saturating_math.h"
 #include "publisher/analytics/analytics_helper.h"
+#include "save/current_save.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "save/islands_area.h"
+#include "save/live_features_area.h"
+#include "save/missions_area.h"
 #include "save/pass_seasons_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "save/travel_type.h"
 #include "settings/game_event_settings.h"
 #include "settings/game_events_settings.h"
@@ -181,11 +186,11 @@ const GameEventsSettings& GameEventsController::Settings() const {
 }
 
 GameEventsData& GameEventsController::Data() const {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (save == nullptr) {
         throw std::logic_error("GameEventsController: no player save");
     }
-    return save->GetGameEventsData();
+    return SaveArea<LiveFeaturesArea>(save)->GetGameEventsData();
 }
 
 bool GameEventsController::IsEventsEnabled() const {
@@ -455,10 +460,10 @@ Engine::Routine GameEventsController::WaitSessionReady() {
 
 void GameEventsController::OnLevelLoaded() {
     if (IsEventActive()) {
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
         const std::string& level = GameManager::CurrentLevelName();
-        if (save != nullptr && save->IsNeedCleanPurchasedData(level)) {
-            save->RemoveFromCleanPurhcasedDataScheduller(level);
+        if (save != nullptr && SaveArea<IslandsArea>(save)->IsNeedCleanPurchasedData(level)) {
+            SaveArea<IslandsArea>(save)->RemoveFromCleanPurhcasedDataScheduller(level);
         }
     }
     UpdateEvents();
@@ -555,11 +560,12 @@ void GameEventsController::Step(Runtime::DateTime now) {
             EventStarted.Raise(*this, active);
             continue;
         }
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
         // An event without a lock mission is open to everybody.
         const bool unlocked =
             settings->LockMissionId().empty()
-            || (save != nullptr && save->IsMissionCompleted(settings->LockMissionId()));
+            || (save != nullptr
+                && SaveArea<MissionsArea>(save)->IsMissionCompleted(settings->LockMissionId()));
         if (valid) {
             if (unlocked) {
                 _eventReadyToStart = id;
@@ -797,12 +803,12 @@ void GameEventsController::ReturnFullScreenVfx() {
 
 void GameEventsController::TryOpenGameEventIsland() {
     const std::string island = GetActiveEventIslandName();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (!IsEventActive() || island.empty() || island == "Level" || save == nullptr
-        || save->WasMysteryIslandOpened(island)) {
+        || SaveArea<PurchasesArea>(save)->WasMysteryIslandOpened(island)) {
         return;
     }
-    save->MysteryIslandWasOpened(island);
+    SaveArea<PurchasesArea>(save)->MysteryIslandWasOpened(island);
 }
 
 bool GameEventsController::IsContentReady(const std::string& eventId) const {
@@ -810,20 +816,21 @@ bool GameEventsController::IsContentReady(const std::string& eventId) const {
 }
 
 int GameEventsController::PrimaryResourcesAmount(const GameEventSettings& settings) const {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     int amount = 0;
     for (ResourceType type : settings.PrimaryEventResources()) {
-        amount = Runtime::SafePlus(amount, std::max(0, save->GetResourceForPlayer(type)));
+        amount = Runtime::SafePlus(
+            amount, std::max(0, SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(type)));
     }
     return amount;
 }
 
 std::int32_t GameEventsController::CalculateEventReward(const GameEventSettings& settings) const {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     std::int32_t reward = 0;
     for (const auto& entry : settings.EventConvertSettings().ConvertSettings()) {
         const std::int32_t value = EventResourceConversion::GetConvertedValue(
-            entry, save->GetResourceForPlayer(entry.resourceType));
+            entry, SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(entry.resourceType));
         reward = Runtime::SafePlus(reward, std::max(0, value));
     }
     return reward;
@@ -927,12 +934,14 @@ void GameEventsController::FinishEventActivityLater(float seconds) {
 }
 
 void GameEventsController::RemoveAllEventResourcesFromStorages(const std::string& eventId) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (const GameEventSettings* settings = GetGameEventSettings(eventId)) {
         for (const GameEventResource& resource : settings->EventResources()) {
             const ResourceType type = resource.GetResourceType();
-            save->RemoveResource("PlayerStorage", type, save->GetResource("PlayerStorage", type),
-                                 kEventEndedPlacement);
+            SaveArea<ResourceStorageArea>(save)->RemoveResource(
+                "PlayerStorage", type,
+                SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage", type),
+                kEventEndedPlacement);
         }
     }
 }
@@ -1036,14 +1045,15 @@ void GameEventsController::RunEventStartAction(std::function<void()> callback) {
 
 void GameEventsController::TryClearEvent(const std::string& eventId) {
     const GameEventSettings* settings = GetGameEventSettings(eventId);
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (settings == nullptr || save == nullptr) {
         return;
     }
     for (const GameEventResource& resource : settings->EventResources()) {
         const ResourceType type = resource.GetResourceType();
-        save->RemoveResourceFromPlayer(type, save->GetResourceForPlayer(type),
-                                       eventId + "_start_cleanup");
+        SaveArea<ResourceStorageArea>(save)->RemoveResourceFromPlayer(
+            type, SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(type),
+            eventId + "_start_cleanup");
     }
 }
 

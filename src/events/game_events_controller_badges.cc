@@ -14,9 +14,9 @@
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "save/live_features_area.h"
 #include "save/mine_pass_container.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_event_settings.h"
 #include "settings/mine_pass_settings.h"
 #include "store/vip/vip_chest_notifications_handler.h"
@@ -121,14 +121,15 @@ bool GameEventsController::IsActiveEventNotificationActiveForLottery(
     const GameEventSettings& settings) const {
     const ResourceType key = settings.LotterySettings()._lotteryResource;
     return BadgeEventHasSection(settings, GameEventScreenSectionType::Lottery)
-           && GameSaveData::Instance()->GetResourceForPlayer(key) >= 1
+           && CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(key) >= 1
            && GameEventMiniGames::Current().AvailableLotterySteps(settings.LotteryId()) >= 1;
 }
 
 bool GameEventsController::IsActiveEventNotificationActiveForMine(
     const GameEventSettings& settings) const {
     return BadgeEventHasSection(settings, GameEventScreenSectionType::Mine)
-           && GameSaveData::Instance()->GetResourceForPlayer(ResourceType::MineMiniGameToolPickaxe)
+           && CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(
+                  ResourceType::MineMiniGameToolPickaxe)
                   >= 1;
 }
 
@@ -152,8 +153,8 @@ bool GameEventsController::IsActiveEventNotificationActiveForMinePass(
     }
     const int target = config->GetPointsAmountTarget(container->Level());
     const int left = Runtime::SafeMinus(target, container->Points());
-    const int load =
-        GameSaveData::Instance()->GetResourceForPlayer(config->PassPointsLoadResources());
+    const int load = CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(
+        config->PassPointsLoadResources());
     const bool enoughLoad = load >= 1 && load >= left && left > 0;
     const bool full = container->Points() == target;
     const bool prizes = !IsActiveEventPremiumPurchased() || container->IsPremiumRewardsReceived()

@@ -7,8 +7,8 @@
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "missions/story/mission_services.h"
+#include "save/current_save.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "settings/game_event_settings.h"
 
 namespace Game {
@@ -27,7 +27,7 @@ void GameEventsController::TryReleaseChallengeMissions() {
 }
 
 std::string GameEventsController::ChallengeEventId() const {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     return save != nullptr ? Data().LastEventId() : std::string();
 }
 

@@ -15,8 +15,8 @@
 #include "publisher/analytics/analytics_helper.h"
 #include "save/current_save.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "save/islands_area.h"
+#include "save/live_features_area.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/wardrobe_data.h"
 #include "settings/game_event_settings.h"
@@ -199,11 +199,13 @@ void GameEventsController::GiveImmediatePremiumRewards() {
 bool GameEventsController::CompletePurchasePremium(
     const std::string& eventId, const std::string& productId, GameEventPremiumType premiumTypes,
     std::optional<int> level, const std::string& /*placement*/, bool silently) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     const GameEventSettings* settings =
         GameSettings::Get().GameEventsSettings().TryGetEventSettings(eventId);
     const std::shared_ptr<GameEvent> record =
-        save != nullptr ? save->GetGameEventsData().GetGameEvent(eventId) : nullptr;
+        save != nullptr
+            ? SaveArea<LiveFeaturesArea>(save)->GetGameEventsData().GetGameEvent(eventId)
+            : nullptr;
     if (premiumTypes == GameEventPremiumType::None || settings == nullptr || record == nullptr) {
         return false;
     }

@@ -7,9 +7,10 @@
 
 #include "events/game_events_controller.h"
 #include "platform/runtime/saturating_math.h"
+#include "save/current_save.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_event_settings.h"
 #include "settings/random_by_weight.h"
 
@@ -47,8 +48,8 @@ bool WithinCooldown(Runtime::DateTime last, Runtime::DateTime now, float cooldow
 
 void GameEventsController::SubscribeStorage() {
     _storageUpdates.clear();
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
-        _storageUpdates = save->SubscribeResourceUpdates(
+    if (const std::shared_ptr<GameSaveData> save = CurrentSave()) {
+        _storageUpdates = SaveArea<ResourceStorageArea>(save)->SubscribeResourceUpdates(
             PlayerStorageId(), this, &GameEventsController::GameSaveData_OnResourceUpdated);
     }
 }
@@ -60,14 +61,17 @@ const GameEventSettings* GameEventsController::ActiveIdSettings() const {
 
 int GameEventsController::AddGameEventResource(ResourceType resourceType, int value,
                                                const std::string& placement) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    return save != nullptr ? save->AddResource(PlayerStorageId(), resourceType, value, placement)
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    return save != nullptr ? SaveArea<ResourceStorageArea>(save)->AddResource(
+               PlayerStorageId(), resourceType, value, placement)
                            : 0;
 }
 
 int GameEventsController::GetEventResource(ResourceType resourceType) const {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    return save != nullptr ? save->GetResource(PlayerStorageId(), resourceType) : 0;
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    return save != nullptr
+               ? SaveArea<ResourceStorageArea>(save)->GetResource(PlayerStorageId(), resourceType)
+               : 0;
 }
 
 std::vector<ResourceType>

@@ -22,8 +22,9 @@
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
+#include "save/live_features_area.h"
 #include "save/location_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "save/travel_type.h"
 #include "testing/source_tree.h"
@@ -96,13 +97,14 @@ protected:
                 parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
                 roots.front()->GetComponent<GameEventEndedScreen>()->SetParts(std::move(parts));
             });
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-        GameEventsData& data = save->GetGameEventsData();
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
+        GameEventsData& data = SaveArea<LiveFeaturesArea>(save)->GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
         GameEvent& record = *data.AddGameEvent("fair");
         record.Start();
         record.RefreshDateTime = Runtime::DateTime::MaxValue();
-        save->AddResource("PlayerStorage", ResourceType::EasterEgg, 3, "test");
+        SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::EasterEgg,
+                                                         3, "test");
         GameEventScreens::SetCurrent(screens);
         manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
         controller = GameEventsController::Create(*manager, nullptr);
@@ -121,7 +123,7 @@ protected:
     }
 
     static int Held(ResourceType type) {
-        return GameSaveData::Instance()->GetResourceForPlayer(type);
+        return CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(type);
     }
 
     std::shared_ptr<EndedScreens> screens = std::make_shared<EndedScreens>();
@@ -170,7 +172,7 @@ TEST_F(GameEventEndedScreenTest, ClosingClaimsTheRewardOnceAndRemovesTheEvent) {
 // On the event's own island the claim sends the hero home a second later, although the screen
 // that asked has gone by then.
 TEST_F(GameEventEndedScreenTest, OnTheEventsIslandTheClaimTravelsHomeASecondLater) {
-    SaveArea<LocationArea>(GameSaveData::Instance())
+    SaveArea<LocationArea>(CurrentSave())
         ->SetCurrentLocation("FairIsland", TravelType::ForceTravel, {});
     StepFrames(3, 0.1f);
     const auto screen = UIScreenLayout::FindScreen<GameEventEndedScreen>();

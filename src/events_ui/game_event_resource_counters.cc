@@ -16,7 +16,8 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "production/resource_icons.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_event_settings.h"
 #include "ui/tweening/tweening_extensions.h"
 #include "ui/widgets/loom_button.h"
@@ -95,7 +96,7 @@ void GameEventStoreResourcesController::Initialize(GameEventsController& control
         _hasNotEnoughButton = settings != nullptr && settings->HasNotEnoughButtonForResources();
         resources = controller.GetActiveEventResourceIndicatorResources();
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     for (const ResourceType type : resources) {
         if (!_resourceCounterTemplate || _resourceCounters.contains(type)) {
             continue;
@@ -104,7 +105,8 @@ void GameEventStoreResourcesController::Initialize(GameEventsController& control
             Tarn::Extensions::EngineClassesExtensions::Instantiate(
                 *_resourceCounterTemplate, _resourcesRoot ? &_resourcesRoot->Transform() : nullptr);
         counter->SceneObject()->SetActive(true);
-        ConfigureCounter(*counter, type, save->GetResource("PlayerStorage", type));
+        ConfigureCounter(*counter, type,
+                         SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage", type));
         _resourceCounters.emplace(type, counter);
     }
     _resourceUpdated = controller.EventResourceUpdated.Subscribe(

@@ -24,9 +24,10 @@
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
+#include "save/live_features_area.h"
 #include "save/save_test_support.h"
 #include "testing/source_tree.h"
 #include "ui/screens/back_button_handler.h"
@@ -103,7 +104,7 @@ protected:
             parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
             roots.front()->GetComponent<GameEventSuperPremiumScreen>()->SetParts(std::move(parts));
         });
-        GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
+        GameEventsData& data = CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
         record = data.AddGameEvent("fair");
         record->Start();
@@ -250,7 +251,7 @@ constexpr const char* kRewardsPopup = R"(, "_superPremiumPopupSettings": {
 // takes input. On a challenge event it holds the challenge's own premium popup back a day.
 TEST_F(GameEventSuperPremiumScreenTest, TheRewardsPopupShowsATileForEachRewardWithAProduct) {
     Launch("PremiumRewardsPopup", kOneUpgrade, kRewardsPopup);
-    GameSaveData::Instance()->GetGameEventsData().SetLastEvent("fair");
+    CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData().SetLastEvent("fair");
     const Runtime::DateTime shown = TimeManager::UTCNow();
     const auto screen = Open();
     EXPECT_NEAR((record->LeaderboardChallengeData->NextTimeToShow() - shown).TotalHours(), 24,

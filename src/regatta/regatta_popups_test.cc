@@ -27,7 +27,8 @@
 #include "regatta/regatta_records.h"
 #include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "save/save_test_support.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -248,7 +249,7 @@ TEST_F(RegattaPopupsTest, TheInfoPopupCountsItsOpeningsAndOnceClosedWithTheRaceI
     provider->LoadOrCreate();
     Testing::InstallSaveProvider(provider);
     QuillKitInternal::Testing::StartQuillKit();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     ASSERT_TRUE(save);
     constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 
@@ -273,8 +274,8 @@ TEST_F(RegattaPopupsTest, TheInfoPopupCountsItsOpeningsAndOnceClosedWithTheRaceI
 
     for (const auto& each : openings) {
         SCOPED_TRACE(each.name);
-        save->EditRegatta().SetUserSawInfoScreen(false);
-        save->EditRegatta().SetInfoPopupShownCount(each.countBefore);
+        SaveArea<CoreSaveArea>(save)->EditRegatta().SetUserSawInfoScreen(false);
+        SaveArea<CoreSaveArea>(save)->EditRegatta().SetInfoPopupShownCount(each.countBefore);
         Engine::Ref<Engine::SceneObject> race;
         if (each.race) {
             race = Engine::SceneObject::Create("RegattaManager");
@@ -284,7 +285,7 @@ TEST_F(RegattaPopupsTest, TheInfoPopupCountsItsOpeningsAndOnceClosedWithTheRaceI
         StepFrame(0.1f);
         const auto info = UIScreenLayout::FindScreen<RegattaInfoScreen>();
         ASSERT_TRUE(info);
-        EXPECT_EQ(save->Regatta().InfoPopupShownCount(), each.count);
+        EXPECT_EQ(SaveArea<CoreSaveArea>(save)->Regatta().InfoPopupShownCount(), each.count);
         const auto events = QuillKitInternal::Testing::TrackedEvents("ui_regatta_show_info");
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events.back().param1, each.count);
@@ -307,7 +308,7 @@ TEST_F(RegattaPopupsTest, TheInfoPopupCountsItsOpeningsAndOnceClosedWithTheRaceI
         }
         StepFrames(5, 0.1f);
         EXPECT_FALSE(UIScreenLayout::FindScreen<RegattaInfoScreen>());
-        EXPECT_EQ(save->Regatta().UserSawInfoScreen(), each.seen);
+        EXPECT_EQ(SaveArea<CoreSaveArea>(save)->Regatta().UserSawInfoScreen(), each.seen);
         EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("ui_regatta_show_info").size(),
                   events.size());
         if (race) {

@@ -13,7 +13,7 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "publisher/analytics/analytics_helper.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
 #include "settings/wardrobe_settings.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -101,9 +101,9 @@ void BuyWardrobeOutfitScreen::OnLoaded(const Input& input) {
     _purchased = _buyOutfitModule->ProductWasPurchased.Subscribe(
         [this](const OutfitProduct&) { OnPurchased(); });
     PopWindowIn();
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (save) {
-        WardrobeData& wardrobe = save->GetWardrobeData();
+        WardrobeData& wardrobe = SaveArea<PetsAndBackpacksArea>(save)->GetWardrobeData();
         AnalyticsHelper::TrackCharacterOutfitPurchaseScreenOpening(
             input.Item, setId.value_or(std::string()), _activeCharacter,
             wardrobe.PurchaseScreenOpeningNumber());

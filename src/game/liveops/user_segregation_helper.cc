@@ -18,7 +18,9 @@
 #include "platform/runtime/time_span.h"
 #include "publisher/quill_kit_analytics.h"
 #include "publisher/quill_kit_logger.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "settings/game_settings.h"
 #include "settings/user_segregation_settings.h"
 
@@ -96,8 +98,9 @@ void UserSegregationHelper::Configure(
         Loomwork::Loggers::LogOption::None));
     config.Loggers.push_back(
         std::make_shared<QuillKitInternal::QuillKitLogger>("user_segregation", LogLevel::Error));
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
-        UserSegregationService::Instance().SetUserTierOverride(save->UserTierOverride());
+    if (const std::shared_ptr<GameSaveData> save = CurrentSave()) {
+        UserSegregationService::Instance().SetUserTierOverride(
+            SaveArea<CoreSaveArea>(save)->UserTierOverride());
     }
     MinMissionWatch().Reset();
     if (!CheckMinMission()) {
@@ -113,8 +116,8 @@ bool UserSegregationHelper::CheckMinMission() {
     if (mission.empty()) {
         return true;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    return save && save->IsMissionCompleted(mission);
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    return save && SaveArea<MissionsArea>(save)->IsMissionCompleted(mission);
 }
 
 void UserSegregationHelper::SyncAfterMinMissionComplete(Mission&) {
@@ -143,8 +146,8 @@ std::optional<int> UserSegregationHelper::ResolveUserTier(const LocalData& data)
             + std::to_string(static_cast<int>(SegregationSettings().UserTierCalculator()))
             + " is not implemented.");
     }
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
-        save->SetUserTierOverride(tier);
+    if (const std::shared_ptr<GameSaveData> save = CurrentSave()) {
+        SaveArea<CoreSaveArea>(save)->SetUserTierOverride(tier);
     }
     UserSegregationService::Instance().SetUserTierOverride(tier);
     TrackPlayerTier(tier, data);
@@ -202,10 +205,10 @@ void UserSegregationHelper::TrackPlayerTier(int tier, const LocalData& data) {
     } catch (const std::exception& error) {
         Runtime::Console::LogError(error.what());
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     QuillKitInternal::QuillKitAnalytics::TrackEvent(
-        "player_tier", tier, 0, 0, save ? save->CurrentMissionTrackId() : std::string(),
-        statistics);
+        "player_tier", tier, 0, 0,
+        save ? SaveArea<MissionsArea>(save)->CurrentMissionTrackId() : std::string(), statistics);
 }
 
 std::size_t UserSegregationHelper::TierIndex(std::size_t count) {

@@ -20,7 +20,8 @@
 #include "platform/runtime/data_value.h"
 #include "production/resource_icons.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "store/rewards/product.h"
 #include "store/rewards/product_view.h"
 #include "store/rewards/products.h"
@@ -252,9 +253,10 @@ void FlyingResourcesVfx::CreateSet(const Engine::Vector3& sourcePosition,
             std::shared_ptr<PendingGrant> grant;
             if (addResources) {
                 grant = std::make_shared<PendingGrant>([type, count, placement] {
-                    if (const auto save = GameSaveData::Instance()) {
-                        save->AddResource(std::string(ResourceStorage::PlayerStorageName), type,
-                                          count, placement, true);
+                    if (const auto save = CurrentSave()) {
+                        SaveArea<ResourceStorageArea>(save)->AddResource(
+                            std::string(ResourceStorage::PlayerStorageName), type, count, placement,
+                            true);
                     }
                 });
             }

@@ -15,7 +15,8 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -138,8 +139,8 @@ void LevelProgress::PlayLevelUp(bool animated) {
         .AppendInterval(kPause)
         .AppendCallback([this, animated] {
             _newLevel = false;
-            if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
-                UpdateXP(save->XP(), animated);
+            if (const std::shared_ptr<GameSaveData> save = CurrentSave()) {
+                UpdateXP(SaveArea<ExperienceArea>(save)->XP(), animated);
             }
         });
 }

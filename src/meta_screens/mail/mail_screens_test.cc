@@ -35,8 +35,8 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/json_codec.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/live_features_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "store/rewards/product.h"
 #include "testing/source_tree.h"
@@ -412,7 +412,7 @@ TEST_F(MailScreensTest, TheGiftsAreGivenOnceWhateverClaimsTheLetter) {
     Start({GiftLetter("twice", 1), GiftLetter("elsewhere", 1)});
     Loomwork::Mail::MailService& service = Loomwork::Mail::MailService::Instance();
     const auto wood = [] {
-        return CurrentSave()->GetResourceForPlayer(ResourceType::Wood);
+        return CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(ResourceType::Wood);
     };
     const int before = wood();
 
@@ -452,14 +452,16 @@ TEST_F(MailScreensTest, GiftsOfNoAmountAreLeftOut) {
         R"({"Rewards": {"Resources": [{"Type": "Wood", "Value": -50}, {"Type": "Stone", "Value": 0},
             {"Type": "Fish", "Value": 3}]}})"));
     Start({GameLetter::FromLocal(model)});
-    const int wood = CurrentSave()->GetResourceForPlayer(ResourceType::Wood);
+    const int wood =
+        CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(ResourceType::Wood);
     std::optional<MailMessageResult> result;
     const auto screen = OpenLetter(
         Loomwork::Mail::MailService::Instance().Letters()->FindLetter("hostile"), result);
     ASSERT_EQ(screen->Products().size(), 1U);
     EXPECT_EQ(screen->Products()[0]->AnalyticsRepresentation(), "Fish:3");
     Button(*screen, "LetterPopup/LetterClaimButton")->OnClick.Raise();
-    EXPECT_EQ(CurrentSave()->GetResourceForPlayer(ResourceType::Wood), wood);
+    EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(ResourceType::Wood),
+              wood);
 }
 
 // The clan race's reward letters get rows, their empty texts filled (here with the fallbacks, no
@@ -533,7 +535,8 @@ TEST_F(MailScreensTest, AnAutomaticOpeningFindsTheLettersCopyAndItsClaimGivesOnc
     list->Close();
     Step(5);
 
-    const int wood = CurrentSave()->GetResourceForPlayer(ResourceType::Wood);
+    const int wood =
+        CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(ResourceType::Wood);
     list = open(GameLetterType::LeaderboardPlaceReward);
     ASSERT_TRUE(list);
     const auto letter = Loomwork::UI::UIScreenLayout::FindScreen<MailMessageScreen>();
@@ -542,7 +545,8 @@ TEST_F(MailScreensTest, AnAutomaticOpeningFindsTheLettersCopyAndItsClaimGivesOnc
     const auto claim = Button(*letter, "LetterPopup/LetterClaimButton");
     claim->OnClick.Raise();
     claim->OnClick.Raise();
-    EXPECT_EQ(CurrentSave()->GetResourceForPlayer(ResourceType::Wood), wood + 7);
+    EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(ResourceType::Wood),
+              wood + 7);
     EXPECT_TRUE(Loomwork::Mail::MailService::Instance().IsLetterClaimed("place"));
 }
 
@@ -571,13 +575,15 @@ TEST_F(MailScreensTest, ALiveEventsPlaceLetterGivesItsPlacesChestUnderTheLeaderb
     EXPECT_EQ(shown->Attachment()->GameEventID(), "cup");
     EXPECT_EQ(shown->Attachment()->CustomPlacement(), "leaderboard_reward");
 
-    const int gold = CurrentSave()->GetResourceForPlayer(ResourceType::Gold);
+    const int gold =
+        CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(ResourceType::Gold);
     screen->Rows()[0]->LoomButton()->OnClick.Raise();
     Step(3);
     const auto letter = Loomwork::UI::UIScreenLayout::FindScreen<MailMessageScreen>();
     ASSERT_TRUE(letter);
     Button(*letter, "LetterPopup/LetterClaimButton")->OnClick.Raise();
-    EXPECT_EQ(CurrentSave()->GetResourceForPlayer(ResourceType::Gold), gold + 50);
+    EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(ResourceType::Gold),
+              gold + 50);
     EXPECT_TRUE(Loomwork::Mail::MailService::Instance().IsLetterClaimed("first"));
 }
 

@@ -18,7 +18,10 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "production/limited_resource_receiver_base.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/live_features_area.h"
+#include "save/missions_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/products_settings.h"
@@ -58,13 +61,15 @@ void ResourcesRequimentPanel::Initialize(const std::string& missionId,
     }
     _maxShown = GameSettings::Get().MissionSettingsInternal().MaxResourceIndicatorCount();
 
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     MissionsArea::MissionPurchaseInfo info;
-    if (save && save->TryGetMissionPurchaseInfo(missionId, info)) {
+    if (save && SaveArea<MissionsArea>(save)->TryGetMissionPurchaseInfo(missionId, info)) {
         const std::vector<ResourceSet>* price =
             GameSettings::Get().ProductsSettings().GetProductPrice(info.ProductId, true);
         const LiveFeaturesArea::Order order =
-            price == nullptr ? save->GetOrderUnlimitedResourceReceiver(info.ReceiverId) : nullptr;
+            price == nullptr ? SaveArea<LiveFeaturesArea>(save)->GetOrderUnlimitedResourceReceiver(
+                info.ReceiverId)
+                             : nullptr;
         if (price == nullptr && order) {
             price = order.get();
         }
@@ -72,11 +77,13 @@ void ResourcesRequimentPanel::Initialize(const std::string& missionId,
             Runtime::Console::LogError("Null price at " + missionId);
         } else {
             _storageId = info.ReceiverId;
-            _storageSubscriptions = save->SubscribeResourceUpdates(
+            _storageSubscriptions = SaveArea<ResourceStorageArea>(save)->SubscribeResourceUpdates(
                 _storageId, this, &ResourcesRequimentPanel::OnResourceUpdated);
             for (const ResourceSet& set : *price) {
                 _required.emplace_back(set.Type(), set.Count());
-                const int missing = set.Count() - save->GetResource(_storageId, set.Type());
+                const int missing =
+                    set.Count()
+                    - SaveArea<ResourceStorageArea>(save)->GetResource(_storageId, set.Type());
                 const bool known = std::ranges::any_of(
                     _indicators, [&set](const auto& entry) { return entry.first == set.Type(); });
                 if (missing > 0 && !known && _template && _container) {
@@ -98,11 +105,12 @@ void ResourcesRequimentPanel::Initialize(const std::string& missionId,
 }
 
 void ResourcesRequimentPanel::OnPriceVisibilityChanged(LimitedResourceReceiverBase& receiver) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (_missionId.empty() || !save) {
         return;
     }
-    SetPriceVisible(save->UpdateMissionPurchaseInfo(_missionId, receiver.ProductId(), receiver.Id(),
+    SetPriceVisible(SaveArea<MissionsArea>(save)
+                        ->UpdateMissionPurchaseInfo(_missionId, receiver.ProductId(), receiver.Id(),
                                                     receiver.IsPriceVisible())
                         .PriceVisible);
 }

@@ -25,7 +25,8 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -125,9 +126,9 @@ void TaskCard::TryShowTaskCardTutorial(float delay) {
 }
 
 bool TaskCard::CanShowCardTutorial() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     return GameManager::CurrentLevelName() == "Level" && save
-           && save->LevelNumber()
+           && SaveArea<CoreSaveArea>(save)->LevelNumber()
                   <= GameSettings::Get().MissionSettingsInternal().MaxTaskCardTutorialLevel();
 }
 
