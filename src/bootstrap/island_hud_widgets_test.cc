@@ -11,7 +11,6 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/tween/tweens.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
@@ -27,7 +26,7 @@ protected:
         Testing::InstallSettings("{}");
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
         CurrentSaveArea<ResourceStorageArea>()->SetResourcesLimit("PlayerStorage", 40);
     }
 

@@ -17,9 +17,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/date_time.h"
+#include "save/current_save.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "save/live_features_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -44,7 +45,7 @@ protected:
         GameSaveServices::SetCurrent(std::make_shared<FixedServerTime>());
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
         _manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
     }
 
@@ -65,7 +66,7 @@ protected:
     }
 
     void Create(const std::string& id, DateTime refresh = DateTime::MaxValue()) {
-        GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
+        GameEventsData& data = CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
         GameEvent& record = *data.AddGameEvent(id);
         record.Start();

@@ -32,7 +32,6 @@
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/islands_area.h"
 #include "save/live_features_area.h"
@@ -40,6 +39,7 @@
 #include "save/pets_and_backpacks_area.h"
 #include "save/purchases_area.h"
 #include "save/purchases_journal.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "save/wardrobe_data.h"
 #include "settings/ai_enemy_type.h"
@@ -118,7 +118,7 @@ protected:
         GameSaveServices::SetCurrent(_time);
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
         _manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
     }
 
@@ -136,7 +136,9 @@ protected:
         StepFrame(0);
     }
 
-    static GameEventsData& Data() { return GameSaveData::Instance()->GetGameEventsData(); }
+    static GameEventsData& Data() {
+        return CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData();
+    }
 
     // A running record of "fair" (its daily refresh at `refresh`).
     static GameEvent& Running(DateTime refresh = DateTime::MaxValue()) {
@@ -503,12 +505,15 @@ TEST_F(GameEventsControllerTest, ThePlayersEventResourcesAreCountedAsTheyChange)
                               + std::to_string(count));
         });
     log.clear();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     EXPECT_EQ(_controller->AddGameEventResource(ResourceType::EasterEgg, 5, "hunt"), 5);
     // The store's spending is not today's count; any other spending is.
-    save->RemoveResource("PlayerStorage", ResourceType::EasterEgg, 2, "event_store_screen");
-    save->RemoveResource("PlayerStorage", ResourceType::EasterEgg, 1, "exchange");
-    save->AddResource("PlayerStorage", ResourceType::Wood, 4, "harvest");
+    SaveArea<ResourceStorageArea>(save)->RemoveResource("PlayerStorage", ResourceType::EasterEgg, 2,
+                                                        "event_store_screen");
+    SaveArea<ResourceStorageArea>(save)->RemoveResource("PlayerStorage", ResourceType::EasterEgg, 1,
+                                                        "exchange");
+    SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::Wood, 4,
+                                                     "harvest");
     EXPECT_THAT(changes, ElementsAre("EasterEgg 0 to 5", "EasterEgg 5 to 3", "EasterEgg 3 to 2"));
     EXPECT_THAT(log, ElementsAre("badges", "badges", "badges"));
     EXPECT_EQ(record.GetEventResourceData(ResourceType::EasterEgg).CollectedResourceCountPerDay, 4);
@@ -518,7 +523,8 @@ TEST_F(GameEventsControllerTest, ThePlayersEventResourcesAreCountedAsTheyChange)
 
     // After Dispose the storage no longer reaches the controller.
     _controller->Dispose();
-    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 1, "hunt");
+    SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::EasterEgg, 1,
+                                                     "hunt");
     EXPECT_EQ(changes.size(), 3u);
 }
 
@@ -553,7 +559,7 @@ TEST_F(GameEventsControllerTest, TheRunningEventsMissionsAreChosenOnceADayAndLea
     const std::shared_ptr<GameEventActiveMission> old = missions.ActiveMissions.front()->Mission;
     auto provider = std::make_shared<Testing::RecordingProvider>();
     provider->LoadOrCreate();
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Game::Testing::InstallSaveProvider(provider);
     _controller->ReinitGameSave();
     old->SetProgressChecked(old->Target());
     EXPECT_EQ(missions.CompletedMissionsNumber, 0);
@@ -632,11 +638,14 @@ TEST_F(GameEventsControllerTest, PassPointsComeFromThePassResourceAndReportEachN
     _controller->PassLevelChanged.Add([&](IGameEventsController&, int level) {
         pass.push_back("level " + std::to_string(level));
     });
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 4, "hunt");
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::EasterEgg, 4,
+                                                     "hunt");
     // Spending the resource takes no points; crossing two levels at once reports the last.
-    save->RemoveResource("PlayerStorage", ResourceType::EasterEgg, 4, "exchange");
-    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 30, "hunt");
+    SaveArea<ResourceStorageArea>(save)->RemoveResource("PlayerStorage", ResourceType::EasterEgg, 4,
+                                                        "exchange");
+    SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::EasterEgg, 30,
+                                                     "hunt");
     _controller->AddActiveEventPassPoints(0);
     EXPECT_THAT(pass, ElementsAre("4", "level 2", "34"));
     EXPECT_EQ(record.PassData->PassPoints, 34);
@@ -662,7 +671,8 @@ TEST_F(GameEventsControllerTest, ThePassFollowsWhatTheWorldsPassProductAbsorbed)
         R"("_ingamePassProductId": "Totem", "_ingamePassEntityId": "totem_1", )";
     json.insert(json.find("\"_passPointsResource\""), sync);
     CurrentSaveArea<PurchasesArea>()->PurchaseMultyStageProduct("totem_1");
-    GameSaveData::Instance()->AddResource("totem_1", ResourceType::EasterEgg, 4, "receiver");
+    CurrentSaveArea<ResourceStorageArea>()->AddResource("totem_1", ResourceType::EasterEgg, 4,
+                                                        "receiver");
     CreateFrom(json, Utc(3, 2));
     // One stage of 10 eggs bought and 4 more stored: 14 points, fewer than before, no level event.
     EXPECT_EQ(record.PassData->PassPoints, 14);
@@ -684,9 +694,9 @@ TEST_F(GameEventsControllerTest, PassRewardsAreClaimedOncePerReachedLevelAndOwne
     const auto product = [&](int level, int slot) {
         return *sets[static_cast<std::size_t>(level - 1)].GetProduct(slot);
     };
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     const auto amount = [&](ResourceType type) {
-        return save->GetResource("PlayerStorage", type);
+        return SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage", type);
     };
 
     EXPECT_FALSE(c.IsAnyUnclaimedEventPassRewards());
@@ -827,10 +837,11 @@ TEST_F(GameEventsControllerTest, ARewardListIsShownScreenByScreenBeforeItIsHande
     screens->Close();
 
     // A chest in a mixed list is given as its loot screen opens; the next waits for the player.
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     show({Reward(Type::Chest, "box"), Reward(Type::Item, "sword")});
     EXPECT_THAT(screens->chests, ElementsAre("box"));
-    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Ruby), 3);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage", ResourceType::Ruby),
+              3);
     EXPECT_TRUE(screens->previews.empty());
     screens->Close();
     EXPECT_EQ(screens->previews.size(), 1U);
@@ -895,9 +906,13 @@ TEST_F(GameEventsControllerTest, APassRewardBeingShownCannotBeClaimedAgain) {
         *c.GetActiveEventPassSettings()->_productsSets[0].GetProduct(0);
     EXPECT_TRUE(c.TryGetActiveEventPassReward(free, 1, 0));
     EXPECT_FALSE(c.TryGetActiveEventPassReward(free, 1, 0));
-    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Wood), 0);
+    EXPECT_EQ(
+        CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage", ResourceType::Wood),
+        0);
     screens->Close();
-    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Wood), 5);
+    EXPECT_EQ(
+        CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage", ResourceType::Wood),
+        5);
     EXPECT_TRUE(record.PassData->IsRewardTaken(1, 0));
     EXPECT_FALSE(c.TryGetActiveEventPassReward(free, 1, 0));
     GameEventRewardScreens::SetCurrent(nullptr);
@@ -923,7 +938,8 @@ TEST_F(GameEventsControllerTest, EachNewlyRecordedTierGivesTheImmediateRewards) 
     int purchased = 0;
     c.PremiumPurchased.Add([&] { ++purchased; });
     const auto money = [] {
-        return GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Money);
+        return CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage",
+                                                                   ResourceType::Money);
     };
     const int before = money();
     EXPECT_EQ(c.GetActiveEventPremiumLevel(), -1);
@@ -960,7 +976,8 @@ TEST_F(GameEventsControllerTest, APaidPremiumIsRecordedOnItsOwnEventsRecordOnce)
     Create(PremiumFair(), Utc(3, 2));
     using Type = GameEventPremiumType;
     const auto money = [] {
-        return GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Money);
+        return CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage",
+                                                                   ResourceType::Money);
     };
     const auto islands = CurrentSaveArea<IslandsArea>();
     const auto emblem = [&] {
@@ -1044,7 +1061,9 @@ TEST_F(GameEventsControllerTest, AMineEventsPassFollowsItsMinePass) {
         *c.GetActiveGameEventSettings()->GetMinePassConfig()->GetReward(1));
     c.TryGiveMinePremiumRewards();
     EXPECT_FALSE(container->IsPremiumRewardsReceived());
-    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Ruby), 0);
+    EXPECT_EQ(
+        CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage", ResourceType::Ruby),
+        0);
 }
 
 // "fair" with a store paid in eggs (its primary resource): `products` and `bundles` as JSON
@@ -1097,8 +1116,9 @@ TEST_F(GameEventsControllerTest, AChestProductGivesItsMainRewardOnceByItsShareOf
                                  "box", 2),
                    Utc(3, 2));
         GameEventsController& c = *_controller;
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-        save->AddResource("PlayerStorage", ResourceType::EasterEgg, 10, "hunt");
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
+        SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::EasterEgg,
+                                                         10, "hunt");
         const GameEventProduct& crate = *c.GetActiveEventProducts().at(0);
         const auto gold = std::make_shared<ResourceProduct>(ResourceType::Gold, 3, nullptr);
         const auto rubies = std::make_shared<ResourceProduct>(ResourceType::Ruby, 2, nullptr);
@@ -1112,9 +1132,15 @@ TEST_F(GameEventsControllerTest, AChestProductGivesItsMainRewardOnceByItsShareOf
         }
         EXPECT_EQ(outcomes, one.outcomes);
         const auto mains = std::ranges::count(outcomes, 'm');
-        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Gold), 3 * mains);
-        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Ruby), 2 * (one.count - mains));
-        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::EasterEgg), 10 - one.count);
+        EXPECT_EQ(
+            SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage", ResourceType::Gold),
+            3 * mains);
+        EXPECT_EQ(
+            SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage", ResourceType::Ruby),
+            2 * (one.count - mains));
+        EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage",
+                                                                   ResourceType::EasterEgg),
+                  10 - one.count);
         // Sold out.
         EXPECT_FALSE(c.HasMoreProducts(crate));
         EXPECT_FALSE(c.TryPurchaseProduct(crate, {gold}, rubies));
@@ -1148,16 +1174,17 @@ TEST_F(GameEventsControllerTest, AStorePurchaseIsPaidOnceItsScreensAreDone) {
     c.NotEnoughResource.Add([&](IGameEventsController&, ResourceType type) {
         signals.push_back("not enough " + Runtime::EnumName(type));
     });
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     const auto held = [&](ResourceType type) {
-        return save->GetResource("PlayerStorage", type);
+        return SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage", type);
     };
     ASSERT_EQ(c.GetActiveEventProducts().size(), 3U);
     const GameEventProduct& pack = *c.GetActiveEventProducts()[0];
     const GameEventProduct& tools = *c.GetActiveEventProducts()[1];
     const GameEventProduct& gems = *c.GetActiveEventProducts()[2];
     const auto gold = std::make_shared<ResourceProduct>(ResourceType::Gold, 4, nullptr);
-    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 7, "hunt");
+    SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::EasterEgg, 7,
+                                                     "hunt");
 
     // Nothing is paid or given while the reward screen shows; a second purchase waits.
     EXPECT_TRUE(c.TryPurchaseProduct(pack, {gold}, nullptr));
@@ -1221,7 +1248,9 @@ TEST_F(GameEventsControllerTest, BundlesAreCountedForTheEventOrForTheDay) {
     EXPECT_FALSE(c.IsActiveEventBundleAvailable("daily"));
     EXPECT_TRUE(c.IsActiveEventBundleAvailable("free"));
     EXPECT_FALSE(c.IsActiveEventBundleAvailable("unknown"));
-    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Gold), 8);
+    EXPECT_EQ(
+        CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage", ResourceType::Gold),
+        8);
     EXPECT_THAT(bought, ElementsAre("once", "daily", "daily", "daily"));
     // Only the bundle sold as a store product goes into the purchases journal; its sync waits
     // under the global token, cancelled as the program does at its end.
@@ -1249,7 +1278,7 @@ TEST_F(GameEventsControllerTest, BadgesFollowTheEventsDataUntilTheirSectionIsVis
         fair.more += sections + more;
         Create(fair, Utc(3, 2));
     };
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     GameEvent& record = Running();
     record.IsMissionsNotificationAvailable = false;
     launch("[]");
@@ -1262,7 +1291,8 @@ TEST_F(GameEventsControllerTest, BadgesFollowTheEventsDataUntilTheirSectionIsVis
     EXPECT_FALSE(store());
     c.TryDisableActiveEventOfferNotification(Section::Products);
     EXPECT_TRUE(record.IsProductNotificationAvailable);
-    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 5, "hunt");
+    SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::EasterEgg, 5,
+                                                     "hunt");
     EXPECT_TRUE(store());
     EXPECT_TRUE(c.IsActiveEventNotificationActive());
     // Visited: off, also after a daily refresh, until the next launch.
@@ -1310,8 +1340,8 @@ TEST_F(GameEventsControllerTest, BadgesFollowTheEventsDataUntilTheirSectionIsVis
         fresh.IsProductNotificationAvailable = false;
         fresh.IsOfferNotificationAvailable = false;
         fresh.IsMissionsNotificationAvailable = false;
-        GameSaveData::Instance()->AddResource("PlayerStorage",
-                                              ResourceType::MineMiniGameToolPickaxe, 1, "mine");
+        CurrentSaveArea<ResourceStorageArea>()->AddResource(
+            "PlayerStorage", ResourceType::MineMiniGameToolPickaxe, 1, "mine");
         EXPECT_TRUE(events.IsActiveEventNotificationActiveForSection(Section::Mine));
         EXPECT_FALSE(events.IsActiveEventNotificationActive());
     }
@@ -1358,7 +1388,7 @@ TEST_F(GameEventsControllerTest, TheLotteryBadgeNeedsItsSectionAKeyAndAStep) {
                Utc(3, 2));
         lottery->steps = one.steps;
         if (one.keys > 0) {
-            GameSaveData::Instance()->AddResource(
+            CurrentSaveArea<ResourceStorageArea>()->AddResource(
                 "PlayerStorage", ResourceType::EasterLotteryTicket, one.keys, "hunt");
         }
         EXPECT_EQ(_controller->IsActiveEventNotificationActiveForSection(Section::Lottery),
@@ -1623,7 +1653,8 @@ TEST_F(GameEventsControllerTest, ASoldOutEventIsCompletedEarlyWhenItAllowsIt) {
             EXPECT_EQ(id, "fair");
             ++forced;
         });
-        GameSaveData::Instance()->AddResource("PlayerStorage", ResourceType::EasterEgg, 5, "hunt");
+        CurrentSaveArea<ResourceStorageArea>()->AddResource("PlayerStorage",
+                                                            ResourceType::EasterEgg, 5, "hunt");
         const GameEventProduct& pack = *c.GetActiveEventProducts().at(0);
         ASSERT_TRUE(c.TryPurchaseProduct(pack, {}, nullptr));
         EXPECT_TRUE(screens->opened.empty());
@@ -1643,7 +1674,8 @@ TEST_F(GameEventsControllerTest, ASoldOutEventIsCompletedEarlyWhenItAllowsIt) {
         }
         // Not used as end screen: the event keeps running, and so do its eggs.
         EXPECT_EQ(c.ActiveEventId(), "fair");
-        EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::EasterEgg),
+        EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage",
+                                                                      ResourceType::EasterEgg),
                   3);
         GameEventScreens::SetCurrent(nullptr);
     }

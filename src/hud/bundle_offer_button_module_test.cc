@@ -20,7 +20,6 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/offers_area.h"
 #include "save/save_test_support.h"
 #include "settings/iap_store_bundle_type.h"
@@ -62,7 +61,7 @@ protected:
         HudServices::SetCurrent(_store);
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();

@@ -15,7 +15,6 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/timer_formatter.h"
@@ -47,7 +46,7 @@ protected:
         Testing::InstallSettings("{}");
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
         _object = Engine::SceneObject::Create("HealthPotionTile");
         _object->SetActive(false);
         const auto child = [this](const char* name) {

@@ -9,7 +9,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "resources/equipment_item.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/widgets_test_support.h"
 
@@ -24,7 +25,7 @@ protected:
         Testing::InstallSettings("{}");
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
         RunHost();
     }
 
@@ -37,7 +38,7 @@ protected:
     }
 
     static void Collect(const char* id) {
-        GameSaveData::Instance()->CollectItem(
+        CurrentSaveArea<EquipmentArea>()->CollectItem(
             std::make_shared<EquipmentItem>(id, ItemRarity::Common, 1), "test", true);
     }
 
@@ -89,14 +90,14 @@ TEST_F(HeroButtonTest, ItDecidesASecondAfterEnablingUnlessAnItemComesFirst) {
     StepFrame(0.6f);
     EXPECT_TRUE(_button->ShowBadge());
 
-    GameSaveData::Instance()->ClearNewCollectedItems();
+    CurrentSaveArea<EquipmentArea>()->ClearNewCollectedItems();
     EXPECT_FALSE(_button->ShowBadge());
     Collect("axe_1");  // the save's count event decides at once
     EXPECT_TRUE(_button->ShowBadge());
 
     // Disabled, it no longer follows the save.
     _button->SceneObject()->SetActive(false);
-    GameSaveData::Instance()->ClearNewCollectedItems();
+    CurrentSaveArea<EquipmentArea>()->ClearNewCollectedItems();
     EXPECT_TRUE(_button->ShowBadge());
 }
 

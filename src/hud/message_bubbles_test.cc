@@ -21,7 +21,6 @@
 #include "platform/engine/ui/ui_text.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
-#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/loom_button.h"
 
@@ -45,7 +44,7 @@ protected:
         GameSaveServices::SetCurrent(_services);
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
         auto canvas = Engine::SceneObject::Create("Canvas");
         canvas->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta({1000, 1000});
         canvas->AddComponent<Engine::UI::Canvas>();

@@ -10,7 +10,6 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/offers_area.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/timer_formatter.h"
@@ -25,7 +24,7 @@ protected:
         GameSaveServices::SetCurrent(_services);
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
     }
 
     ~NoAdsOfferTimerTest() override { GameSaveServices::SetCurrent(nullptr); }

@@ -13,7 +13,6 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/console.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
@@ -34,7 +33,7 @@ protected:
         Testing::InstallSettings("{}");
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
     }
 
     template <class TModule, class TLabel>

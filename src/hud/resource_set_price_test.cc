@@ -10,7 +10,6 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/tween/tweens.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
@@ -29,7 +28,7 @@ protected:
         Game::Testing::InstallSettings("{}");
         auto provider = std::make_shared<Game::Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<Game::GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
     }
 
     static Game::ResourceStorageArea& Bag() {

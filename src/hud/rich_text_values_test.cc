@@ -12,7 +12,6 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/exception.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
@@ -28,7 +27,7 @@ protected:
         Engine::Tweens::Install();
         Game::Testing::InstallSettings("{}");
         _provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<Game::GameSaveData>(_provider);
+        Game::Testing::InstallSaveProvider(_provider);
     }
 
     template <class T>

@@ -13,7 +13,6 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
@@ -37,7 +36,7 @@ protected:
         GameSaveServices::SetCurrent(_services);
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
     }
 
     ~TimerRewardedButtonTest() override { GameSaveServices::SetCurrent(nullptr); }

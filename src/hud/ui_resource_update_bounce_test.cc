@@ -10,7 +10,6 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
@@ -24,7 +23,7 @@ protected:
         Testing::InstallSettings("{}");
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
         _bounce = Engine::SceneObject::Create("Counter")->AddComponent<UIResourceUpdateBounce>();
         _bounce->SetExcludeTypes({ResourceType::Stone});
     }

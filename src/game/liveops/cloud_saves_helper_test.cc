@@ -15,7 +15,8 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "save/game_save_metadata.h"
 #include "save/save_test_support.h"
 
@@ -97,7 +98,7 @@ protected:
         Testing::InstallSettings(json);
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
     }
 
     ~CloudSavesHelperTest() override { CloudSaveScreens::SetCurrent(nullptr); }
@@ -151,11 +152,11 @@ TEST_F(CloudSavesHelperTest, AsksOnlyForAnotherSaveLineOrACloudSaveOfALaterMinut
     };
     for (const Case& test : cases) {
         UseSettings(test.settings);
-        const auto save = GameSaveData::Instance();
-        save->SetCloudSaveTime(test.local);
+        const auto save = CurrentSave();
+        SaveArea<CoreSaveArea>(save)->SetCloudSaveTime(test.local);
         GameSaveMetadata remote;
-        remote.SetCloudSaveInstanceId(test.otherLine ? "another-line"
-                                                     : save->CloudSaveInstanceId());
+        remote.SetCloudSaveInstanceId(
+            test.otherLine ? "another-line" : SaveArea<CoreSaveArea>(save)->CloudSaveInstanceId());
         remote.SetCloudSaveTime(test.cloud);
         EXPECT_EQ(CloudSavesHelper::ShouldShowSaveSelectionScreen(*save, remote), test.asks)
             << test.local.ToString("o") << " " << test.cloud.ToString("o");
@@ -180,8 +181,8 @@ TEST_F(CloudSavesHelperTest, ASaveOfANewerBuildIsRefusedWithTheNotice) {
 
 TEST_F(CloudSavesHelperTest, TheSyncJudgesTheCloudHeader) {
     using Result = CloudSavesHelper::SyncGameSaveResult;
-    const auto save = GameSaveData::Instance();
-    save->SetCloudSaveTime(At(10, 0, 0));
+    const auto save = CurrentSave();
+    SaveArea<CoreSaveArea>(save)->SetCloudSaveTime(At(10, 0, 0));
     auto client = std::make_shared<HeaderOnlyClient>();
     const auto sync = [&] {
         const Runtime::Task<Result> task = CloudSavesHelper::SyncGameSaveFunc(client, {});
@@ -196,7 +197,7 @@ TEST_F(CloudSavesHelperTest, TheSyncJudgesTheCloudHeader) {
     EXPECT_EQ(sync(), Result::NoData);
     header("null");
     EXPECT_EQ(sync(), Result::InvalidData);
-    const std::string line = save->CloudSaveInstanceId();
+    const std::string line = SaveArea<CoreSaveArea>(save)->CloudSaveInstanceId();
     header(R"({"CloudSaveInstanceId":")" + line
            + R"(","CloudSaveTime":"2026-03-01T10:00:40Z","GameVersion":"v999.0.0"})");
     EXPECT_EQ(sync(), Result::InvalidData);

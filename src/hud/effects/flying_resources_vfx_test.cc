@@ -16,7 +16,8 @@
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "store/rewards/products.h"
 
@@ -42,7 +43,7 @@ protected:
         Testing::InstallSettings("{}");
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
         auto factory = Engine::SceneObject::Create("FlyingResourcesVfxFactory");
         // Templates wait under an inactive holder, so their copies come out active.
         auto icons = Engine::SceneObject::Create("Templates", factory->Transform());
@@ -79,7 +80,7 @@ protected:
     }
 
     static int Stored(ResourceType type) {
-        return GameSaveData::Instance()->GetResource(
+        return CurrentSaveArea<ResourceStorageArea>()->GetResource(
             std::string(ResourceStorage::PlayerStorageName), type);
     }
 

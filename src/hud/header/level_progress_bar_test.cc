@@ -19,7 +19,9 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/purchases_area.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
 #include "ui/widgets/widgets_test_support.h"
@@ -38,14 +40,14 @@ protected:
             R"({"_xpSettings": {"_levelProgressDescriptor": [0, 100, 200, 0, 400]}})");
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
         RunHost();
         _landings =
             LevelProgressVFX::Landed().Subscribe([this](const LevelProgressVFX&) { ++_landed; });
     }
 
     void Make(int xp) {
-        GameSaveData::Instance()->SetXP(xp);
+        CurrentSaveArea<ExperienceArea>()->SetXP(xp);
         const auto root = Element("Header");
         root->SetActive(false);
         const auto bar = Element("LevelBar", root.Get());
@@ -128,7 +130,7 @@ TEST_F(LevelProgressBarTest, TheFirstDisplayShowsTheLevelItsEndAndTheFill) {
 
 TEST_F(LevelProgressBarTest, AGainInsideALevelRunsOnePointFourSecondsWithTenParticles) {
     Make(20);
-    GameSaveData::Instance()->SetXP(60);
+    CurrentSaveArea<ExperienceArea>()->SetXP(60);
     EXPECT_EQ(Shown(), "1 | 20 / 100");
     EXPECT_TRUE(_ghost->SceneObject()->ActiveSelf());
     Play(0.7f);
@@ -144,13 +146,13 @@ TEST_F(LevelProgressBarTest, AGainInsideALevelRunsOnePointFourSecondsWithTenPart
     EXPECT_EQ(_landed, 10);
     EXPECT_EQ(_haptics->feedbacks.size(), 10u);
 
-    GameSaveData::Instance()->SetXP(60);  // the same XP changes nothing
+    CurrentSaveArea<ExperienceArea>()->SetXP(60);  // the same XP changes nothing
     EXPECT_FALSE(_bar->IsAnimating());
 }
 
 TEST_F(LevelProgressBarTest, AGainOverALevelFillsTheOldLevelFlashesAndEndsAtTheNewOne) {
     Make(50);
-    GameSaveData::Instance()->SetXP(250);
+    CurrentSaveArea<ExperienceArea>()->SetXP(250);
     std::vector<std::string> counters;
     for (float t = 0; t < 2.3f; t += kFrame) {
         StepFrame(kFrame);
@@ -171,7 +173,7 @@ TEST_F(LevelProgressBarTest, AGainOverALevelFillsTheOldLevelFlashesAndEndsAtTheN
 
 TEST_F(LevelProgressBarTest, XPInALowerLevelIsShownAtOnce) {
     Make(250);
-    GameSaveData::Instance()->SetXP(40);
+    CurrentSaveArea<ExperienceArea>()->SetXP(40);
     EXPECT_EQ(Shown(), "1 | 40 / 100");
     EXPECT_NEAR(_fill->FillAmount(), 0.4f, 1e-5f);
     EXPECT_FALSE(_bar->IsAnimating());
@@ -195,7 +197,7 @@ TEST_F(LevelProgressBarTest, TheHeaderStartsItsBarOnceAndStaysOnTopWhileALockerR
     _header->ForceInitialize();
     _header->ForceInitialize();
     EXPECT_EQ(flag->shown, std::vector<std::string>({"saved", "saved"}));
-    GameSaveData::Instance()->SetXP(20);
+    CurrentSaveArea<ExperienceArea>()->SetXP(20);
     Play(1.5f);
     EXPECT_EQ(_counter->Text(), "20 / 100");  // one subscription: one animation
 
@@ -224,7 +226,7 @@ TEST_F(LevelProgressBarTest, TheLockSignShowsExactlyWhileXPIsLockedAndWithoutAPr
     Loomwork::DeferredSceneBehaviour::InvokeDeferredEvents();
     EXPECT_FALSE(sign->ActiveSelf());  // nothing locks XP
 
-    GameSaveData::Instance()->SetLockXPProduct("xp_lock");
+    CurrentSaveArea<ExperienceArea>()->SetLockXPProduct("xp_lock");
     EXPECT_TRUE(sign->ActiveSelf());
     // The settings name no price for the product: the sign shows without icon and count.
     EXPECT_FALSE(lock->Price().has_value());
@@ -232,8 +234,8 @@ TEST_F(LevelProgressBarTest, TheLockSignShowsExactlyWhileXPIsLockedAndWithoutAPr
     EXPECT_FALSE(count->SceneObject()->ActiveSelf());
     lock->OnClick();  // no price, no mine to focus: nothing happens
 
-    GameSaveData::Instance()->PurchaseProduct("xp_lockPurchase", true);
-    GameSaveData::Instance()->SetXP(20);
+    CurrentSaveArea<PurchasesArea>()->PurchaseProduct("xp_lockPurchase", true);
+    CurrentSaveArea<ExperienceArea>()->SetXP(20);
     EXPECT_FALSE(sign->ActiveSelf());
 }
 

@@ -10,7 +10,8 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/widgets_test_support.h"
 
@@ -28,7 +29,7 @@ protected:
             R"({"_xpSettings": {"_levelProgressDescriptor": [0, 100, 200, 0, 400]}})");
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
         RunHost();
         const auto bar = Element("OldLevelBar");
         _level = Add<Engine::UI::UIText>("Level", bar.Get());
@@ -70,7 +71,7 @@ TEST_F(LevelProgressTest, AGainInsideALevelCountsAndFillsInPointThreeSeconds) {
 
 TEST_F(LevelProgressTest, AGainOverALevelFlashesRestartsEmptyAndFillsToTheSavedXP) {
     _bar->UpdateXP(50, false);
-    GameSaveData::Instance()->SetXP(250);
+    CurrentSaveArea<ExperienceArea>()->SetXP(250);
     _bar->UpdateXP(250);
     EXPECT_EQ(_level->Text(), "2");  // the new level at once
     // The counter and the fill run 0.3 s while the flash waits as long.
@@ -93,7 +94,7 @@ TEST_F(LevelProgressTest, AGainOverALevelFlashesRestartsEmptyAndFillsToTheSavedX
 }
 
 TEST_F(LevelProgressTest, ALevelWithoutWidthIsFull) {
-    GameSaveData::Instance()->SetXP(300);
+    CurrentSaveArea<ExperienceArea>()->SetXP(300);
     _bar->UpdateXP(300, false);  // level 3 ends where it starts; 300 is level 4's start
     EXPECT_EQ(_level->Text(), "4");
     Play(2);  // even unanimated, a new level flashes and restarts from the saved XP

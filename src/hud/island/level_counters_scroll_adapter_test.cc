@@ -22,7 +22,6 @@
 #include "production/resource_mine.h"
 #include "production/resource_processing_factory.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "world/location.h"
@@ -57,7 +56,7 @@ protected:
         Testing::InstallSettings(Settings(preferred));
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
         Storages().SetResourcesLimit("PlayerStorage", 1000);
     }
 

@@ -17,7 +17,6 @@
 #include "production/production_component_types.h"
 #include "production/resource_indicator.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "save/store_area.h"
 #include "save/store_screen_daily_product_descriptor.h"
@@ -91,7 +90,7 @@ protected:
         Testing::InstallSettings(R"({"_levelDailyMissionSet": {"_showResourcePopup": true}})");
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
         _buttonObject = Engine::SceneObject::Create("StoreButton");
         _buttonObject->SetActive(false);
         auto loom = _buttonObject->AddComponent<Loomwork::UI::LoomButton>();

@@ -12,7 +12,6 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
@@ -31,7 +30,7 @@ protected:
         Testing::InstallSettings("{}");
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Game::Testing::InstallSaveProvider(provider);
         Storages().SetResourcesLimit("PlayerStorage", 40);
         _changes = UIInventoryButton::Changed().Subscribe(
             [this](const UIInventoryButton&, Shake shake) { _shakes.push_back(shake); });

@@ -12,7 +12,6 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/json_codec.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "save/timers_and_offers_area.h"
@@ -26,7 +25,7 @@ protected:
     FacadeStoreNotificationTest() {
         GameSaveServices::SetCurrent(_time);
         _provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Game::Testing::InstallSaveProvider(_provider);
         EXPECT_TRUE(Runtime::PopulateFromJsonText(R"({"_storeDescriptors": [
             {"_id": "fair", "_mainStoreResource": "Money", "_notifyResourceCount": 500,
              "_productsSettings": [{"_id": "a", "_prices": [{"_type": "Money", "_amount": 10}]}]},

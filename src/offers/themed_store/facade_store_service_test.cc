@@ -18,7 +18,6 @@
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
 #include "save/facade_store_save_data.h"
-#include "save/game_save_data.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
@@ -140,7 +139,7 @@ protected:
         Testing::InstallSettings("{}");
         GameSaveServices::SetCurrent(_time);
         _provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Game::Testing::InstallSaveProvider(_provider);
         EXPECT_TRUE(Runtime::PopulateFromJsonText(kStoreJson, Runtime::RecordRef(_settings)));
         FacadeStoreScreens::SetCurrent(_screens);
         _service =
@@ -279,7 +278,7 @@ TEST_F(FacadeStoreServiceTest, APurchaseIsPaidGrantedAndSavedBeforeItsRevealWhic
     EXPECT_EQ(_provider->saves, 1);
     EXPECT_THAT(_screens->log, ElementsAre("preview a b c (3 products)"));
     EXPECT_TRUE(_log.empty());
-    const auto document = Testing::DocumentOf(*GameSaveData::Instance());
+    const auto document = Testing::DocumentOf(*CurrentSave());
     EXPECT_EQ(document["_facadeStoreSaveData"]["_storeToStoreContainer"]["fair"]
                       ["_productPurchaseDatas"]["dresses"]["PurchasesCount"]["$numberInt"],
               "1");

@@ -10,7 +10,6 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/process_resets.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/missions_area.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/save_test_support.h"
@@ -42,7 +41,7 @@ class BundleOffersHelperTest : public ::testing::Test, private Runtime::ScopedPr
 protected:
     BundleOffersHelperTest() {
         Testing::InstallSettings(kSettings);
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Game::Testing::InstallSaveProvider(_provider);
         GameSaveServices::SetCurrent(_services);
     }
 
@@ -143,8 +142,7 @@ TEST_F(BundleOffersHelperTest, TheStarterPackSellsWhileSwitchedOnNamedUnlockedAn
         Testing::InstallSettings(R"({"_iapSettings": {"_starterPackSettings": {"_isEnabled": )"
                                  + each.enabled + R"(, "_activationMission": ")" + each.mission
                                  + R"(", "_bundle": {"_productId": ")" + each.product + R"("}}}})");
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
-            std::make_shared<Testing::RecordingProvider>());
+        Game::Testing::InstallSaveProvider(std::make_shared<Testing::RecordingProvider>());
         GameSaveServices::SetCurrent(std::make_shared<Testing::RecordingServices>());
         if (each.missionDone) {
             CurrentSaveArea<MissionsArea>()->SetMissionCompleted("first");

@@ -10,7 +10,6 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/process_resets.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/offer_records.h"
 #include "save/offers_area.h"
 #include "save/save_test_support.h"
@@ -36,8 +35,7 @@ class LimitedBundlesTest : public ::testing::Test, private Runtime::ScopedProces
 protected:
     void Start(const std::string& settings) {
         Testing::InstallSettings(settings);
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
-            std::make_shared<Testing::RecordingProvider>());
+        Game::Testing::InstallSaveProvider(std::make_shared<Testing::RecordingProvider>());
         GameSaveServices::SetCurrent(std::make_shared<Testing::RecordingServices>());
     }
 

@@ -12,7 +12,6 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/process_resets.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/offers_area.h"
 #include "save/save_test_support.h"
 
@@ -30,7 +29,7 @@ class NoAdsOfferHelperTest : public ::testing::Test, private Runtime::ScopedProc
 protected:
     NoAdsOfferHelperTest() {
         Testing::InstallSettings(kSettings);
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Game::Testing::InstallSaveProvider(_provider);
         GameSaveServices::SetCurrent(services);
     }
 

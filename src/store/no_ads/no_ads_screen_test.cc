@@ -23,7 +23,6 @@
 #include "save/core_save_area.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "store/no_ads/no_ads_screen_impressions_handler.h"
 #include "testing/source_tree.h"
@@ -92,7 +91,7 @@ protected:
         QuillKitInternal::Testing::StartQuillKit();
         GameSaveServices::SetCurrent(_services);
         _provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Game::Testing::InstallSaveProvider(_provider);
         RegisterCurrentSaveQueries();
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();

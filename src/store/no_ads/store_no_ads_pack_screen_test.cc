@@ -24,7 +24,6 @@
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "store/helpers/no_ads_offer_helper.h"
 #include "store/no_ads/no_ads_button_controller.h"
@@ -84,7 +83,7 @@ protected:
         QuillKitInternal::Testing::StartQuillKit();
         GameSaveServices::SetCurrent(_services);
         _provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Game::Testing::InstallSaveProvider(_provider);
         RegisterCurrentSaveQueries();
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
