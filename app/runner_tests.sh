@@ -5727,6 +5727,28 @@ assert record["isActive"] == (sys.argv[2] == "again"), record
 PY
     done
     ;;
+GameRunner.TheExplorersPackTellsOfItsBundleOnceItsShowingIsOver)
+    # The explorer's pack, made known by the timed offer's look at its bundle, is sold only in
+    # that bundle: once the bundle's two days on show are over, the pack's collection card is
+    # locked with its source ended, and its press opens the info screen that tells of the bundle
+    # with only a close button, which leaves the collection as it was, the pack no longer new.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/timed_offer.json"
+    run_game --data "$data" --seed 1 --away 1m \
+        --script "$(dirname "$0")/testdata/explorers_bundle_collection.json"
+    expect_log "explorer_pack BundlePart +15, new"
+    run_game --data "$data" --seed 1 --away 2d \
+        --script "$(dirname "$0")/testdata/explorers_bundle_over.json"
+    expect_in_order "Offer button: island_timed_bundle is over, the button fades." \
+        "Screen: BackpacksCollectionScreen opens." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, new, bag_travel_starter_pack StarterPack +12." \
+        "Screen: BackpackInfoScreen opens." \
+        'Backpack info: "bag_explorer_pack_name_key" reads "offer_backpack_key", with the close button.' \
+        "Screen: BackpackInfoScreen closes." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, bag_travel_starter_pack StarterPack +12." \
+        "Screen: BackpacksCollectionScreen closes." "Screen: HeroScreen closes."
+    expect_no_log "Screen: BuyBackpackScreen opens." "the ended bundle's pack was offered for sale"
+    expect_log "Script: 3 screens opened, every one closed."
+    ;;
 GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     # Wood carried to the museum's site builds it, and the new museum opens by itself with its
     # first-visit card: the grid shows every monument (the hidden one too) by its state, padded
