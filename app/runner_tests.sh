@@ -5727,6 +5727,36 @@ assert record["isActive"] == (sys.argv[2] == "again"), record
 PY
     done
     ;;
+GameRunner.TheExplorersBundleIsBoughtFromItsPacksCardInTheCollection)
+    # While the explorer's bundle is on show, its pack's collection card is part of the bundle:
+    # its press opens the bundle's store screen (reported as a bundle item's press), whose purchase
+    # gives the pack with the bundle's gold and money, and the collection puts the new pack on
+    # the hero by itself, its places added to the bag.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/timed_offer.json"
+    run_game --data "$data" --seed 1 --away 1m \
+        --script "$(dirname "$0")/testdata/explorers_bundle_collection_bought.json"
+    expect_in_order "Screen: BackpacksCollectionScreen opens." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack BundlePart +15, new, bag_travel_starter_pack StarterPack +12." \
+        "Screen: StoreBundleScreen opens." \
+        'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): x1 explorer_pack +15 capacity (grid 1), x50 Gold (grid 1), x500 Money (grid 1) for $7.99.' \
+        "Purchases journal: island_timed_bundle bought 1 time(s), granting Gold 50, Money 500." \
+        "Store bundle: island_timed_bundle is bought and gives bag:explorer_pack, Gold:50, Money:500 with IAPRemoteOffer." \
+        "Screen: StoreBundleScreen closes." \
+        "Backpack: the hero carries 'explorer_pack'; owned: pouch, explorer_pack; places earned: 15." \
+        "Backpacks collection: pouch Owned, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Owned, worn, bag_travel_starter_pack StarterPack +12." \
+        "Screen: BackpacksCollectionScreen closes." \
+        "Backpacks collection: closed; the hero carries 'explorer_pack', the bag holds up to 165 places." \
+        "Screen: HeroScreen closes."
+    expect_log "Script: 4 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not hold the bundle's pack on the hero"
+import json, sys
+area = json.load(open(sys.argv[1]))
+assert area["_activePlayerBackpack"] == "explorer_pack", area["_activePlayerBackpack"]
+assert area["_backpacksInventory"] == ["pouch", "explorer_pack"], area["_backpacksInventory"]
+assert area["_playerBackpackEarnSpace"] == 15, area["_playerBackpackEarnSpace"]
+PY
+    ;;
 GameRunner.TheExplorersPackTellsOfItsBundleOnceItsShowingIsOver)
     # The explorer's pack, made known by the timed offer's look at its bundle, is sold only in
     # that bundle: once the bundle's two days on show are over, the pack's collection card is
