@@ -4,6 +4,7 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hero_screens/backpacks/backpack_info_screen.h"
 #include "hero_screens/backpacks/backpack_screen.h"
 #include "hero_screens/backpacks/backpacks_collection_screen.h"
 #include "hero_screens/backpacks/buy_backpack_screen.h"
@@ -41,6 +42,7 @@ public:
         LookAtCollection();
         LookAtCollectionScreen();
         LookAtPurchaseScreen();
+        LookAtInfoScreen();
     }
 
 private:
@@ -170,11 +172,38 @@ private:
         _purchaseShown = shown;
     }
 
+    // The info screen's texts and controls once it takes input.
+    void LookAtInfoScreen() {
+        const Engine::Ref<BackpackInfoScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<BackpackInfoScreen>();
+        const bool shown = screen && screen->Interactable();
+        if (shown && !_infoShown) {
+            // The texts' keys: the headless run localizes nothing.
+            const auto key = [](const auto& text) {
+                return text ? text->Key() : std::string();
+            };
+            std::string controls;
+            if (screen->FindShown()) {
+                controls = "the find button under \"" + key(screen->ActionText()) + "\"";
+            } else if (screen->ActionShown()) {
+                controls = "the purchase under \"" + key(screen->ActionText()) + "\"";
+            }
+            if (screen->CloseShown()) {
+                controls += std::string(controls.empty() ? "" : " and ") + "the close button";
+            }
+            _frontEnd.Show("Backpack info",
+                           "\"" + key(screen->Title()) + "\" reads \"" + key(screen->Description())
+                               + "\", with " + (controls.empty() ? "no control" : controls) + ".");
+        }
+        _infoShown = shown;
+    }
+
     const FrontEnd& _frontEnd;
     std::set<std::string> _newInCollection;
     bool _collectionShown = false;
     bool _collectionOpen = false;
     bool _purchaseShown = false;
+    bool _infoShown = false;
     bool _open = false;
     std::string _carried;
 };

@@ -5821,6 +5821,78 @@ assert record["isActive"] == (sys.argv[2] == "again"), record
 PY
     done
     ;;
+GameRunner.TheExplorersBundleIsBoughtFromItsPacksCardInTheCollection)
+    # While the explorer's bundle is on show, its pack's collection card is part of the bundle:
+    # its press opens the bundle's store screen (reported as a bundle item's press), whose purchase
+    # gives the pack with the bundle's gold and money, and the collection puts the new pack on
+    # the hero by itself, its places added to the bag.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/timed_offer.json"
+    run_game --data "$data" --seed 1 --away 1m \
+        --script "$(dirname "$0")/testdata/explorers_bundle_collection_bought.json"
+    expect_in_order "Screen: BackpacksCollectionScreen opens." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack BundlePart +15, new, bag_travel_starter_pack StarterPack +12." \
+        "Screen: StoreBundleScreen opens." \
+        'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): x1 explorer_pack +15 capacity (grid 1), x50 Gold (grid 1), x500 Money (grid 1) for $7.99.' \
+        "Purchases journal: island_timed_bundle bought 1 time(s), granting Gold 50, Money 500." \
+        "Store bundle: island_timed_bundle is bought and gives bag:explorer_pack, Gold:50, Money:500 with IAPRemoteOffer." \
+        "Screen: StoreBundleScreen closes." \
+        "Backpack: the hero carries 'explorer_pack'; owned: pouch, explorer_pack; places earned: 15." \
+        "Backpacks collection: pouch Owned, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Owned, worn, bag_travel_starter_pack StarterPack +12." \
+        "Screen: BackpacksCollectionScreen closes." \
+        "Backpacks collection: closed; the hero carries 'explorer_pack', the bag holds up to 165 places." \
+        "Screen: HeroScreen closes."
+    expect_log "Script: 4 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not hold the bundle's pack on the hero"
+import json, sys
+area = json.load(open(sys.argv[1]))
+assert area["_activePlayerBackpack"] == "explorer_pack", area["_activePlayerBackpack"]
+assert area["_backpacksInventory"] == ["pouch", "explorer_pack"], area["_backpacksInventory"]
+assert area["_playerBackpackEarnSpace"] == 15, area["_playerBackpackEarnSpace"]
+PY
+    ;;
+GameRunner.TheExplorersPackTellsOfItsBundleOnceItsShowingIsOver)
+    # The explorer's pack, made known by the timed offer's look at its bundle, is sold only in
+    # that bundle: once the bundle's two days on show are over, the pack's collection card is
+    # locked with its source ended, and its press opens the info screen that tells of the bundle
+    # with only a close button, which leaves the collection as it was, the pack no longer new.
+    # The sack, the stand's backpack of the day, opens the stand's offer from its card: one of
+    # the day's VIP tickets takes it, the collection puts it on the hero by itself, and the stand
+    # moves on to its next backpack.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/timed_offer.json"
+    run_game --data "$data" --seed 1 --away 1m \
+        --script "$(dirname "$0")/testdata/explorers_bundle_collection.json"
+    expect_log "explorer_pack BundlePart +15, new"
+    run_game --data "$data" --seed 1 --away 2d \
+        --script "$(dirname "$0")/testdata/explorers_bundle_over.json"
+    expect_in_order "Offer button: island_timed_bundle is over, the button fades." \
+        "Screen: BackpacksCollectionScreen opens." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, new, bag_travel_starter_pack StarterPack +12." \
+        "Screen: BackpackInfoScreen opens." \
+        'Backpack info: "bag_explorer_pack_name_key" reads "offer_backpack_key", with the close button.' \
+        "Screen: BackpackInfoScreen closes." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, bag_travel_starter_pack StarterPack +12." \
+        "Analytics: backpack_screen_open sack" "Screen: BackpackScreen opens." \
+        'Backpack: the offer of '"'"'sack'"'"' reads "backpack_screen_description_text", +5 places, with the ticket button.' \
+        "Screen: BackpackScreen closes." \
+        "Backpack: the hero carries 'sack'; owned: pouch, sack; places earned: 5." \
+        "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, bag_travel_starter_pack StarterPack +12." \
+        "Header: level 1, 25 / 40; hero level 1, 0 / 100; Money 236, Ticket 59." \
+        "Screen: BackpacksCollectionScreen closes." \
+        "Backpacks collection: closed; the hero carries 'sack', the bag holds up to 155 places." \
+        "Screen: HeroScreen closes."
+    expect_no_log "Screen: BuyBackpackScreen opens." "the ended bundle's pack was offered for sale"
+    expect_log "Script: 4 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not hold the sack taken from the collection"
+import json, sys
+area = json.load(open(sys.argv[1]))
+assert area["_activePlayerBackpack"] == "sack", area["_activePlayerBackpack"]
+assert area["_backpacksInventory"] == ["pouch", "sack"], area["_backpacksInventory"]
+assert area["_playerBackpackEarnSpace"] == 5, area["_playerBackpackEarnSpace"]
+assert area["_currentAdsOfferBackpack"] == "basket", area["_currentAdsOfferBackpack"]
+PY
+    ;;
 GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     # Wood carried to the museum's site builds it, and the new museum opens by itself with its
     # first-visit card: the grid shows every monument (the hidden one too) by its state, padded

@@ -80,6 +80,8 @@ public:
     // Scene configuration, before the screen wakes.
     void SetViews(Views views);
 
+    const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& Title() const { return _title; }
+
     const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& Description() const {
         return _description;
     }
