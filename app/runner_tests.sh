@@ -5766,9 +5766,9 @@ GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
     # beside the museum give the seven starter fossils (the first hole gives the save's first
     # item); the first fossil says what fossils are for, the other kinds say nothing. Back in the
     # museum the help button brings the bubble for 3 s; each fossil picked and recycled moves the
-    # bar towards the first chest and leaves the list. The fifth reaches the chest (5 Gold), which
-    # is given at once and starts the 24 h wait; its loot opens as the museum closes. The first
-    # monument's two fossils stay in the list.
+    # bar towards the first chest under a poof and sparks flying to it, and leaves the list. The
+    # fifth reaches the chest (5 Gold), which is given at once and starts the 24 h wait; its loot
+    # opens as the museum closes. The first monument's two fossils stay in the list.
     run_game --data "$data" --script "$(dirname "$0")/testdata/fossil_recycler.json"
     dinosaurs="FossilDinosaur1 1, FossilDinosaur2 1"
     fossils="FossilArmor1 1, FossilArmor2 1, FossilDagger1 1, FossilDagger2 1, $dinosaurs, FossilGear1 1"
@@ -5784,6 +5784,7 @@ GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
         "Fossil recycler: the help bubble shows." "Fossil recycler: the help bubble goes." \
         "Fossil recycler: the list holds $fossils; FossilArmor1 picked, 1 to recycle; the chest's bar at 0/5; the recycle button shows." \
         "Fossil recycler: the list holds FossilArmor2 1, FossilDagger1 1, FossilDagger2 1, $dinosaurs, FossilGear1 1; nothing picked; the chest's bar at 1/5; the help button shows." \
+        "Fossil recycler: the recycle poof bursts 15 sparks." "Fossil recycler: 10 sparks fly to the chest's bar." \
         "Fossil recycler: the list holds FossilDagger2 1, $dinosaurs, FossilGear1 1; nothing picked; the chest's bar at 3/5; the help button shows." \
         "Fossil recycler: the list holds $dinosaurs, FossilGear1 1; FossilGear1 picked, 1 to recycle; the chest's bar at 4/5; the recycle button shows." \
         'Analytics: fossil_recycler_chest_taken {"rewards":"Gold:5","reward_index":1}' \
@@ -5795,6 +5796,8 @@ GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
         "Screen: ChestLootScreen closes." "HUD: Gold 5 flies in."
     (($(grep -c '^Bubble: "fossil_first_found_key" shows' "$log") == 1)) || fail "a second kind of fossil spoke"
     (($(grep -c '^Analytics: fossil_recycler_chest_taken' "$log") == 1)) || fail "not one chest given"
+    (($(grep -c "^Fossil recycler: the recycle poof bursts 15 sparks.$" "$log") == 5)) || fail "not one poof a recycle"
+    (($(grep -c "^Fossil recycler: 10 sparks fly to the chest's bar.$" "$log") == 5)) || fail "not one flight a recycle"
     # The way to the dig site passes the villager, whose talk the player taps through.
     expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
     # The mine's gate bought first (so that the dig site holds no key) levels the island up.
