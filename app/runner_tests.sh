@@ -547,7 +547,8 @@ GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
     # the sword to Uncommon and completes the hub's mission action; half a second later the
     # altar shows the next step's price, short. The descension altar then gives the Uncommon
     # step's gold back for the sword, which returns to Common; the basic sword is destroyed for
-    # its runes and leaves the inventory.
+    # its runes and leaves the inventory. Each descension bursts its poof and throws up up to 10
+    # icons of each refund.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/ascension_altar.json"
     expect_in_order "Level: Hub is loaded." \
@@ -562,9 +563,12 @@ GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
         "Screen: ItemsDescensionScreen opens." "Analytics: descension_open" \
         'Descension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1: "descend_key" gives Gold 20.' \
         "Analytics: descension_done steel_sword_new" \
+        "Descension altar: 10 refund icons pop up." "Descension altar: the poof bursts 15 sparks." \
         "Descension altar: picks from steel_sword_new Common 1." \
         'Descension altar: picks from steel_sword_new Common 1; steel_sword_new Common 1: "destroy_key" gives RuneWeaponSword 10.' \
-        "Analytics: descension_done steel_sword_new" "Descension altar: picks from nothing." \
+        "Analytics: descension_done steel_sword_new" \
+        "Descension altar: 10 refund icons pop up." "Descension altar: the poof bursts 15 sparks." \
+        "Descension altar: picks from nothing." \
         "Screen: ItemsDescensionScreen closes." "Script: 2 screens opened, every one closed."
     expect_log "Analytics: trackHardIncome 20 0 ascension_tutorial"
     expect_log "Analytics: trackHardOutcome 20 20 item_ascension"
