@@ -1,13 +1,16 @@
 // The museum's fossil recycler as the player sees it: the fossil tiles with their counts, the
 // picked fossil with what one recycle takes, the chest's progress, the button under the pick
-// (recycle, help or the countdown, read once as it shows) and the help bubble. Each is told when
-// it changes.
+// (recycle, help or the countdown, read once as it shows), the help bubble and a recycle's poof
+// and sparks. Each is told when it changes.
 #include <memory>
 #include <string>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hud/ui_fly_to_point.h"
+#include "hud/ui_poof_fx.h"
 #include "island_screens/fossil_decomposition_section.h"
+#include "platform/engine/particle_system.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -22,6 +25,9 @@ struct RecyclerSeen {
     std::string state;
     bool countdown = false;
     bool bubble = false;
+    // The effects' counts at the last look; -1 before the first, which only takes them in.
+    int poofEmitted = -1;
+    int sparksLaunched = -1;
 };
 
 std::string RecyclerState(const FossilDecompositionSection& section) {
@@ -47,6 +53,24 @@ std::string RecyclerState(const FossilDecompositionSection& section) {
                                               : "";
     }
     return shown + ".";
+}
+
+void TellEffects(const FrontEnd& frontEnd, const FossilDecompositionSelectionSlot& slot,
+                 RecyclerSeen& seen) {
+    const auto& poof = slot.PoofFx();
+    const int emitted = poof && poof->Particles() ? poof->Particles()->EmittedCount() : 0;
+    if (seen.poofEmitted >= 0 && emitted > seen.poofEmitted) {
+        frontEnd.Show(kTopic, "the recycle poof bursts "
+                                  + std::to_string(emitted - seen.poofEmitted) + " sparks.");
+    }
+    seen.poofEmitted = emitted;
+    const auto& fly = slot.FlyToPointFx();
+    const int launched = fly ? fly->Particles().LaunchedCount() : 0;
+    if (seen.sparksLaunched >= 0 && launched > seen.sparksLaunched) {
+        frontEnd.Show(kTopic, std::to_string(launched - seen.sparksLaunched)
+                                  + " sparks fly to the chest's bar.");
+    }
+    seen.sparksLaunched = launched;
 }
 
 void LookAtRecycler(const FrontEnd& frontEnd, RecyclerSeen& seen) {
@@ -76,6 +100,9 @@ void LookAtRecycler(const FrontEnd& frontEnd, RecyclerSeen& seen) {
         frontEnd.Show(kTopic, "the countdown reads \"" + slot->CountdownText() + "\".");
     }
     seen.countdown = countdown;
+    if (slot != nullptr) {
+        TellEffects(frontEnd, *slot, seen);
+    }
     const bool bubble = section->ShowsHelpBubble();
     if (bubble != seen.bubble) {
         frontEnd.Show(kTopic, bubble ? "the help bubble shows." : "the help bubble goes.");

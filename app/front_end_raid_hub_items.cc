@@ -7,6 +7,9 @@
 #include "hero_screens/raid_hub/items_ascension_screen.h"
 #include "hero_screens/raid_hub/items_descension_screen.h"
 #include "hero_screens/raid_hub/spheres_merge_screen.h"
+#include "hud/ui_poof_fx.h"
+#include "hud/ui_resource_poof_fx.h"
+#include "platform/engine/particle_system.h"
 #include "platform/runtime/enum_traits.h"
 #include "resources/equipment_item.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -152,6 +155,7 @@ public:
             Loomwork::UI::UIScreenLayout::FindScreen<ItemsDescensionScreen>();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
             _state.clear();
+            _effectsSeen = false;
             return;
         }
         std::string items;
@@ -180,11 +184,35 @@ public:
             _state = state;
             _frontEnd.Show(kDescensionTopic, state + ".");
         }
+        TellEffects(*screen);
     }
 
 private:
+    // A descension's poof and refund icons as they burst; the first look only takes in the
+    // counts.
+    void TellEffects(const ItemsDescensionScreen& screen) {
+        const auto& poof = screen.PoofFx();
+        const int sparks = poof && poof->Particles() ? poof->Particles()->EmittedCount() : 0;
+        const auto& refund = screen.ResourcePoofFx();
+        const int icons = refund ? refund->Particles().LaunchedCount() : 0;
+        if (_effectsSeen && icons > _icons) {
+            _frontEnd.Show(kDescensionTopic,
+                           std::to_string(icons - _icons) + " refund icons pop up.");
+        }
+        if (_effectsSeen && sparks > _sparks) {
+            _frontEnd.Show(kDescensionTopic,
+                           "the poof bursts " + std::to_string(sparks - _sparks) + " sparks.");
+        }
+        _sparks = sparks;
+        _icons = icons;
+        _effectsSeen = true;
+    }
+
     const FrontEnd& _frontEnd;
     std::string _state;
+    bool _effectsSeen = false;
+    int _sparks = 0;
+    int _icons = 0;
 };
 
 }  // namespace

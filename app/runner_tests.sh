@@ -547,7 +547,8 @@ GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
     # the sword to Uncommon and completes the hub's mission action; half a second later the
     # altar shows the next step's price, short. The descension altar then gives the Uncommon
     # step's gold back for the sword, which returns to Common; the basic sword is destroyed for
-    # its runes and leaves the inventory.
+    # its runes and leaves the inventory. Each descension bursts its poof and throws up up to 10
+    # icons of each refund.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/ascension_altar.json"
     expect_in_order "Level: Hub is loaded." \
@@ -562,9 +563,12 @@ GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
         "Screen: ItemsDescensionScreen opens." "Analytics: descension_open" \
         'Descension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1: "descend_key" gives Gold 20.' \
         "Analytics: descension_done steel_sword_new" \
+        "Descension altar: 10 refund icons pop up." "Descension altar: the poof bursts 15 sparks." \
         "Descension altar: picks from steel_sword_new Common 1." \
         'Descension altar: picks from steel_sword_new Common 1; steel_sword_new Common 1: "destroy_key" gives RuneWeaponSword 10.' \
-        "Analytics: descension_done steel_sword_new" "Descension altar: picks from nothing." \
+        "Analytics: descension_done steel_sword_new" \
+        "Descension altar: 10 refund icons pop up." "Descension altar: the poof bursts 15 sparks." \
+        "Descension altar: picks from nothing." \
         "Screen: ItemsDescensionScreen closes." "Script: 2 screens opened, every one closed."
     expect_log "Analytics: trackHardIncome 20 0 ascension_tutorial"
     expect_log "Analytics: trackHardOutcome 20 20 item_ascension"
@@ -5932,9 +5936,9 @@ GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
     # beside the museum give the seven starter fossils (the first hole gives the save's first
     # item); the first fossil says what fossils are for, the other kinds say nothing. Back in the
     # museum the help button brings the bubble for 3 s; each fossil picked and recycled moves the
-    # bar towards the first chest and leaves the list. The fifth reaches the chest (5 Gold), which
-    # is given at once and starts the 24 h wait; its loot opens as the museum closes. The first
-    # monument's two fossils stay in the list.
+    # bar towards the first chest under a poof and sparks flying to it, and leaves the list. The
+    # fifth reaches the chest (5 Gold), which is given at once and starts the 24 h wait; its loot
+    # opens as the museum closes. The first monument's two fossils stay in the list.
     run_game --data "$data" --script "$(dirname "$0")/testdata/fossil_recycler.json"
     dinosaurs="FossilDinosaur1 1, FossilDinosaur2 1"
     fossils="FossilArmor1 1, FossilArmor2 1, FossilDagger1 1, FossilDagger2 1, $dinosaurs, FossilGear1 1"
@@ -5950,6 +5954,7 @@ GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
         "Fossil recycler: the help bubble shows." "Fossil recycler: the help bubble goes." \
         "Fossil recycler: the list holds $fossils; FossilArmor1 picked, 1 to recycle; the chest's bar at 0/5; the recycle button shows." \
         "Fossil recycler: the list holds FossilArmor2 1, FossilDagger1 1, FossilDagger2 1, $dinosaurs, FossilGear1 1; nothing picked; the chest's bar at 1/5; the help button shows." \
+        "Fossil recycler: the recycle poof bursts 15 sparks." "Fossil recycler: 10 sparks fly to the chest's bar." \
         "Fossil recycler: the list holds FossilDagger2 1, $dinosaurs, FossilGear1 1; nothing picked; the chest's bar at 3/5; the help button shows." \
         "Fossil recycler: the list holds $dinosaurs, FossilGear1 1; FossilGear1 picked, 1 to recycle; the chest's bar at 4/5; the recycle button shows." \
         'Analytics: fossil_recycler_chest_taken {"rewards":"Gold:5","reward_index":1}' \
@@ -5961,6 +5966,8 @@ GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
         "Screen: ChestLootScreen closes." "HUD: Gold 5 flies in."
     (($(grep -c '^Bubble: "fossil_first_found_key" shows' "$log") == 1)) || fail "a second kind of fossil spoke"
     (($(grep -c '^Analytics: fossil_recycler_chest_taken' "$log") == 1)) || fail "not one chest given"
+    (($(grep -c "^Fossil recycler: the recycle poof bursts 15 sparks.$" "$log") == 5)) || fail "not one poof a recycle"
+    (($(grep -c "^Fossil recycler: 10 sparks fly to the chest's bar.$" "$log") == 5)) || fail "not one flight a recycle"
     # The way to the dig site passes the villager, whose talk the player taps through.
     expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
     # The mine's gate bought first (so that the dig site holds no key) levels the island up.

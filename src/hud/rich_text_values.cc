@@ -109,6 +109,10 @@ void LimitedCounterView::ResetView() {
     SetValues(-1, -1);
 }
 
+std::string LimitedCounterView::Text() const {
+    return _counterText ? _counterText->Text() : std::string();
+}
+
 void LimitedCounterView::UpdateCounter() {
     if (!_counterText) {
         return;

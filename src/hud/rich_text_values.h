@@ -124,6 +124,8 @@ public:
     void SetValues(int count, int limit);
     // "--/--".
     void ResetView();
+    // The label's text; empty without a label.
+    [[nodiscard]] std::string Text() const;
 
     // Scene configuration.
     void SetParts(Engine::Ref<Engine::UI::RichTextLabel> text, bool allowOverflow) {

@@ -97,6 +97,7 @@ TEST_F(UIEffectsTest, AResourcePoofThrowsCappedIconsThatFallAndComeBackFrontFirs
     EXPECT_EQ(two->Transform().ChildCount(), 2);
     EXPECT_EQ(random->Remaining(), 0u);
     EXPECT_EQ(two->Particles().PooledCount(), 1);
+    EXPECT_EQ(two->Particles().LaunchedCount(), 3) << "a reused particle counts as launched again";
 }
 
 TEST_F(UIEffectsTest, FlyingParticlesRunStraightThroughTheirMiddlePointToTheTarget) {

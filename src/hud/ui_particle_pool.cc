@@ -1,5 +1,6 @@
 #include "hud/ui_particle_pool.h"
 
+#include <limits>
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
@@ -43,6 +44,9 @@ UIEffectParticle UIParticlePool::Take(const Engine::SceneObject& particleTemplat
 void UIParticlePool::Launch(UIEffectParticle particle) {
     particle.Object->SetActive(true);
     _live.push_back(std::move(particle));
+    if (_launched < std::numeric_limits<int>::max()) {
+        ++_launched;
+    }
 }
 
 int UIParticlePool::Advance(float seconds) {

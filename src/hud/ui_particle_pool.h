@@ -49,10 +49,15 @@ public:
 
     int PooledCount() const { return static_cast<int>(_pool.size()); }
 
+    // Every particle launched so far (saturating), so that a front end can tell each burst apart
+    // while an earlier one still flies.
+    int LaunchedCount() const { return _launched; }
+
 private:
     std::deque<UIEffectParticle> _pool;
     std::vector<UIEffectParticle> _live;
     std::vector<UIEffectParticle> _toDestroy;
+    int _launched = 0;
 };
 
 }  // namespace Game

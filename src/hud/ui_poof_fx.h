@@ -22,6 +22,8 @@ public:
         _particleSystem = std::move(system);
     }
 
+    const Engine::Ref<Engine::ParticleSystem>& Particles() const { return _particleSystem; }
+
     template <class Self = UIPoofFx>
     static constexpr auto Fields() {
         using Runtime::Field;

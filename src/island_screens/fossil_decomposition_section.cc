@@ -9,6 +9,8 @@
 #include "hud/hud_services.h"
 #include "hud/tutorial_controller.h"
 #include "hud/tutorial_overlays.h"
+#include "hud/ui_fly_to_point.h"
+#include "hud/ui_poof_fx.h"
 #include "island_screens/island_screens_component_types.h"
 #include "island_screens/monument_manager.h"
 #include "platform/engine/component_types.h"
@@ -218,6 +220,12 @@ void FossilDecompositionSelectionSlot::SetIntaractable(bool interactable) {
 }
 
 void FossilDecompositionSelectionSlot::FossilUtilized(bool deselect) {
+    if (_poofFx) {
+        _poofFx->Play();
+    }
+    if (_resourcePoofFx) {
+        _resourcePoofFx->Play();
+    }
     if (deselect) {
         Select(ResourceType::None);
     } else {

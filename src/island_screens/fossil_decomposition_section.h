@@ -51,6 +51,8 @@ class FossilRecycleReward;
 class FossilUtilizationData;
 class IProduct;
 class ResourceIndicator;
+class UIFlyToPoint;
+class UIPoofFx;
 
 // One fossil tile of the list, or (static) the picked fossil's own display.
 class FossilDecompositionResourceElement final : public Engine::Behaviour {
@@ -133,6 +135,11 @@ public:
     bool ShowsHelpButton() const;
     std::string CountdownText() const;
 
+    // The recycle's effects, each played by every recycle when the scene has it.
+    const Engine::Ref<UIPoofFx>& PoofFx() const { return _poofFx; }
+
+    const Engine::Ref<UIFlyToPoint>& FlyToPointFx() const { return _resourcePoofFx; }
+
     template <class Self = FossilDecompositionSelectionSlot>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -142,7 +149,9 @@ public:
                           Field("_decomposeButton", &Self::_decomposeButton),
                           Field("_unknownFossilButton", &Self::_unknownFossilButton),
                           Field("_timeoutButton", &Self::_timeoutButton),
-                          Field("_timeoutButtonText", &Self::_timeoutButtonText)};
+                          Field("_timeoutButtonText", &Self::_timeoutButtonText),
+                          Field("_poofFx", &Self::_poofFx),
+                          Field("_resourcePoofFx", &Self::_resourcePoofFx)};
     }
 
 protected:
@@ -164,6 +173,8 @@ private:
     Engine::Ref<Engine::UI::Button> _unknownFossilButton;
     Engine::Ref<Engine::UI::Button> _timeoutButton;
     Engine::Ref<Engine::UI::UIText> _timeoutButtonText;
+    Engine::Ref<UIPoofFx> _poofFx;
+    Engine::Ref<UIFlyToPoint> _resourcePoofFx;
     std::weak_ptr<FossilDecompositionSection> _section;
     ResourceType _currentSelected = ResourceType::None;
     bool _countingDown = false;

@@ -11,12 +11,15 @@
 #include "hud/hud_services.h"
 #include "hud/hud_widget_component_types.h"
 #include "hud/notification_badge.h"
+#include "hud/ui_fly_to_point.h"
+#include "hud/ui_poof_fx.h"
 #include "island_screens/island_screens_component_types.h"
 #include "island_screens/island_screens_test_support.h"
 #include "island_screens/monument_manager.h"
 #include "island_screens/museum_screen.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/particle_system.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "production/resource_indicator.h"
@@ -88,6 +91,9 @@ protected:
         RegisterHudWidgetComponentTypes();
         Engine::ComponentTypes::Register<NotificationBadge>();
         Engine::ComponentTypes::Register<ResourceIndicator>();
+        Engine::ComponentTypes::Register<Engine::ParticleSystem>();
+        Engine::ComponentTypes::Register<UIPoofFx>();
+        Engine::ComponentTypes::Register<UIFlyToPoint>();
         QuillKitInternal::Testing::StartQuillKit();
         MonumentManager::Initialize();
         Testing::AddShippedScreenScene<MuseumScreen>("MuseumScreen");
@@ -140,8 +146,8 @@ protected:
     std::shared_ptr<RecordingChestLoot> loot;
 };
 
-// 7 of 10 still needed: all 7 go, the tile goes and nothing stays picked; the bar shows the
-// progress. No chest, no cooldown.
+// 7 of 10 still needed: all 7 go with the poof and the sparks, the tile goes and nothing stays
+// picked; the bar shows the progress. No chest, no cooldown.
 TEST_F(FossilDecompositionSectionTest, ARecycleBelowTheTargetTakesEveryFossilOfTheKind) {
     Start(kTenForGold);
     Give(ResourceType::FossilArmor1, 7);
@@ -157,7 +163,12 @@ TEST_F(FossilDecompositionSectionTest, ARecycleBelowTheTargetTakesEveryFossilOfT
     EXPECT_EQ(Slot(*section).PickedFossil()->ShownCount(), 7);
     EXPECT_TRUE(section->Tiles().front()->IsSelected());
     Press("Recycle");
-    StepFrames(10, 0.05f);
+    // The recycle bursts the slot's poof and sends its sparks to the chest's bar, gone again
+    // once their lifetime is out.
+    EXPECT_EQ(Slot(*section).PoofFx()->Particles()->EmittedCount(), 15);
+    EXPECT_EQ(Slot(*section).FlyToPointFx()->Particles().Live().size(), 10U);
+    StepFrames(20, 0.05f);
+    EXPECT_TRUE(Slot(*section).FlyToPointFx()->Particles().Live().empty());
     EXPECT_EQ(Held(ResourceType::FossilArmor1), 0);
     EXPECT_THAT(TileTexts(*section), ElementsAre("FossilDagger1 2"));
     EXPECT_EQ(Slot(*section).CurrentSelected(), ResourceType::None);

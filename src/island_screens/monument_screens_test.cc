@@ -12,6 +12,8 @@
 #include "buildings/monument_trigger.h"
 #include "hud/hud_widget_component_types.h"
 #include "hud/notification_badge.h"
+#include "hud/ui_fly_to_point.h"
+#include "hud/ui_poof_fx.h"
 #include "island_screens/island_screens_component_types.h"
 #include "island_screens/island_screens_test_support.h"
 #include "island_screens/monument_blueprint_screen.h"
@@ -25,6 +27,7 @@
 #include "missions/story/mission_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/particle_system.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -92,6 +95,9 @@ protected:
         RegisterHudWidgetComponentTypes();
         Engine::ComponentTypes::Register<NotificationBadge>();
         Engine::ComponentTypes::Register<ResourceIndicator>();
+        Engine::ComponentTypes::Register<Engine::ParticleSystem>();
+        Engine::ComponentTypes::Register<UIPoofFx>();
+        Engine::ComponentTypes::Register<UIFlyToPoint>();
         QuillKitInternal::Testing::StartQuillKit();
         MonumentManager::Initialize();
         manager = MonumentManager::Get();

@@ -1,10 +1,10 @@
 #include "regatta/regatta_footer.h"
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "hud/rich_text_values.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
-#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "regatta/regatta_info_screen.h"
 #include "ui/widgets/loom_button.h"
@@ -13,19 +13,16 @@ namespace Game::Regatta {
 
 namespace {
 
+using Sunmeadow::UI::RichText::LimitedCounterView;
 using Tarn::Extensions::EngineClassesExtensions;
 
-std::string Count(int value) {
-    return value < 0 ? std::string("--") : std::to_string(value);
+std::string ShownText(const Engine::Ref<LimitedCounterView>& counter) {
+    return counter && counter->SceneObject()->ActiveSelf() ? counter->Text() : std::string();
 }
 
-std::string ShownText(const Engine::Ref<Engine::UI::UIText>& text) {
-    return text && text->SceneObject()->ActiveSelf() ? text->Text() : std::string();
-}
-
-void SetShown(const Engine::Ref<Engine::UI::UIText>& text, bool shown) {
-    if (text) {
-        text->SceneObject()->SetActive(shown);
+void SetShown(const Engine::Ref<LimitedCounterView>& counter, bool shown) {
+    if (counter) {
+        counter->SceneObject()->SetActive(shown);
     }
 }
 
@@ -40,10 +37,6 @@ void RegattaFooter::Awake() {
 
 void RegattaFooter::OnDestroy() {
     _taps.clear();
-}
-
-std::string RegattaFooter::CounterText(int count, int limit) {
-    return Count(count) + "/" + Count(limit);
 }
 
 std::string RegattaFooter::MissionsCounterText() const {
@@ -64,13 +57,13 @@ void RegattaFooter::SetLocked(bool locked) {
 
 void RegattaFooter::SetMissionsCounter(int taken, int total) {
     if (_missionsCounter) {
-        _missionsCounter->SetText(CounterText(taken, total));
+        _missionsCounter->SetValues(taken, total);
     }
 }
 
 void RegattaFooter::SetRewardsCounter(int taken, int total) {
     if (_rewardsCounter) {
-        _rewardsCounter->SetText(CounterText(taken, total));
+        _rewardsCounter->SetValues(taken, total);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The race screen's footer: the missions taken today over the day's allowance, the race's
-// rewards reached over those of the league, each shown on the tab it belongs to ("--" for a
-// count not known), the info button that opens the race's information popup, and the shade that
-// locks it while a page loads.
+// rewards reached over those of the league, each a "count/limit" label on the tab it belongs to
+// ("--" for a count not known), the info button that opens the race's information popup, and the
+// shade that locks it while a page loads.
 
 #include <cstdint>
 #include <string>
@@ -20,8 +20,8 @@ namespace Engine {
 class SceneObject;
 }
 
-namespace Engine::UI {
-class UIText;
+namespace Sunmeadow::UI::RichText {
+class LimitedCounterView;
 }
 
 namespace Loomwork::UI {
@@ -38,9 +38,6 @@ public:
         Leaderboards = 2,
         Store = 3
     };
-
-    // "count/limit", a negative number as "--".
-    [[nodiscard]] static std::string CounterText(int count, int limit);
 
     FooterType Type() const { return _type; }
 
@@ -69,8 +66,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Ref<Engine::UI::UIText> _missionsCounter;
-    Engine::Ref<Engine::UI::UIText> _rewardsCounter;
+    Engine::Ref<Sunmeadow::UI::RichText::LimitedCounterView> _missionsCounter;
+    Engine::Ref<Sunmeadow::UI::RichText::LimitedCounterView> _rewardsCounter;
     Engine::Ref<Engine::SceneObject> _twoCountersSpacer;
     Engine::Ref<Engine::SceneObject> _lockingShade;
     Engine::Ref<Loomwork::UI::LoomButton> _infoButton;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "game/clock/time_manager.h"
 #include "hud/hud_test_support.h"
 #include "hud/resource_button_module.h"
+#include "hud/rich_text_values.h"
 #include "hud/ui_progress_bar.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_file.h"
@@ -127,10 +129,6 @@ TEST(RegattaScreenRulesTest, TheInitialTabTheCoversAndTheCountersFollowTheRace) 
         EXPECT_EQ(shown.Missions, each.missions) << each.activeSeason << each.canCompete;
         EXPECT_EQ(shown.Race, each.race) << each.activeSeason << each.canCompete;
     }
-
-    EXPECT_EQ(RegattaFooter::CounterText(-1, -1), "--/--");
-    EXPECT_EQ(RegattaFooter::CounterText(0, -1), "0/--");
-    EXPECT_EQ(RegattaFooter::CounterText(11, 15), "11/15");
 }
 
 TEST(RegattaScreenRulesTest, AMissionsStateDecidesTheCellTheHeadersTimerAndTheActionLabel) {
@@ -207,6 +205,7 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
         Engine::ComponentTypes::Register<UIProgressBar>();
+        Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::LimitedCounterView>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModule>();
         RegisterRegattaComponentTypes();
         Engine::Tweens::Install();
@@ -284,6 +283,13 @@ TEST_F(RegattaScreenTest, OpensOnTheRaceWithoutARaceLocksWhilePagesLoadAndStepsA
     _screen->SelectTab(Tab::Missions);
     EXPECT_EQ(_screen->Footer()->MissionsCounterText(), "--/--");
     EXPECT_EQ(_screen->Footer()->RewardsCounterText(), "");
+    // Each counter is the scene's count-over-limit label: an unknown side is "--", a count is
+    // never shown past its limit.
+    for (const auto& [taken, total, shown] :
+         {std::tuple{11, 15, "11/15"}, std::tuple{0, -1, "--/--"}, std::tuple{7, 5, "5/5"}}) {
+        _screen->Footer()->SetMissionsCounter(taken, total);
+        EXPECT_EQ(_screen->Footer()->MissionsCounterText(), shown) << taken << "/" << total;
+    }
 
     RegattaMissionsPage& page = *_screen->MissionsPage();
     page.InvokeLoadingStateChanged(true);

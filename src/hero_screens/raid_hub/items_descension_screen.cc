@@ -4,10 +4,13 @@
 #include <map>
 #include <utility>
 
+#include "hud/ui_poof_fx.h"
+#include "hud/ui_resource_poof_fx.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/saturating_math.h"
 #include "player/equipment/equipment_item_rules.h"
 #include "player/equipment/equipment_texts.h"
 #include "publisher/analytics/analytics_helper.h"
@@ -210,7 +213,17 @@ void ItemsDescensionScreen::Descend() {
             storage->AddResource(storageName, entry.Type(), entry.Amount(), Placement);
         }
     }
+    if (_resourcePoofFx && !resources.empty()) {
+        std::map<ResourceType, int> icons;
+        for (const ResourcePrice& entry : resources) {
+            icons[entry.Type()] = Runtime::SafePlus(icons[entry.Type()], entry.Amount());
+        }
+        _resourcePoofFx->Play(icons);
+    }
     AnalyticsHelper::DescensionDone(item->Id(), rarity, level);
+    if (_poofFx) {
+        _poofFx->Play();
+    }
     if (_canvasGroup) {
         _canvasGroup->SetInteractable(false);
     }

@@ -32,6 +32,8 @@
 namespace Game {
 
 class EquipmentItem;
+class UIPoofFx;
+class UIResourcePoofFx;
 
 // What taking `item` apart gives: for a basic or legacy item its destruction or shatter result,
 // else the important resources of its ascensions and level-ups, summed per resource and ordered
@@ -70,6 +72,12 @@ public:
 
     const Engine::Ref<InventorySelector>& Selector() const { return _inventorySelector; }
 
+    // The descension's effects: the poof over the source card, and the refund's icons thrown
+    // up from the refund row.
+    const Engine::Ref<UIPoofFx>& PoofFx() const { return _poofFx; }
+
+    const Engine::Ref<UIResourcePoofFx>& ResourcePoofFx() const { return _resourcePoofFx; }
+
     template <class Self = ItemsDescensionScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -82,7 +90,9 @@ public:
                           Field("_resourcesView", &Self::_resourcesView),
                           Field("_resourcesGrid", &Self::_resourcesGrid),
                           Field("_descensionButton", &Self::_descensionButton),
-                          Field("_descensionButtonText", &Self::_descensionButtonText)};
+                          Field("_descensionButtonText", &Self::_descensionButtonText),
+                          Field("_poofFx", &Self::_poofFx),
+                          Field("_resourcePoofFx", &Self::_resourcePoofFx)};
     }
 
 protected:
@@ -108,6 +118,8 @@ private:
     Engine::Ref<Engine::UI::GridLayoutGroup> _resourcesGrid;
     Engine::Ref<Loomwork::UI::LoomButton> _descensionButton;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _descensionButtonText;
+    Engine::Ref<UIPoofFx> _poofFx;
+    Engine::Ref<UIResourcePoofFx> _resourcePoofFx;
 
     std::shared_ptr<EquipmentItem> _selectedItem;
     std::vector<ResourcePrice> _resources;

@@ -11,7 +11,11 @@
 #include "buildings/buildings_test_support.h"
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 #include "hero_screens/shipped_screen_test_support.h"
+#include "hud/ui_poof_fx.h"
+#include "hud/ui_resource_poof_fx.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/particle_system.h"
+#include "platform/engine/rigidbody_2d.h"
 #include "platform/engine/scene_object.h"
 #include "resources/equipment_item.h"
 #include "save/current_save.h"
@@ -57,6 +61,10 @@ protected:
         Testing::StartShippedScreens();
         RegisterRaidHubScreensComponentTypes();
         Engine::ComponentTypes::Register<EntityId>();
+        Engine::ComponentTypes::Register<Engine::ParticleSystem>();
+        Engine::ComponentTypes::Register<Engine::Rigidbody2D>();
+        Engine::ComponentTypes::Register<UIPoofFx>();
+        Engine::ComponentTypes::Register<UIResourcePoofFx>();
         Testing::AddShippedScreenScene<ItemsDescensionScreen>("ItemsDescensionScreen");
         Storages().SetResourcesLimit("PlayerStorage", 1000);
     }
@@ -102,8 +110,9 @@ TEST_F(ItemsDescensionScreenTest, TheRefundSumsTheImportantPartsOfEveryStepAndLe
 }
 
 // The press resets the item and pays the refund in the same step (a run stopped before the view
-// follows keeps both or neither); two refunds beside the slot lay out in three columns; the
-// basic cap then shows the destroy button and leaves the inventory.
+// follows keeps both or neither) under the poof, with up to 10 icons of each refund thrown up;
+// two refunds beside the slot lay out in three columns; the basic cap then shows the destroy
+// button and leaves the inventory under a second poof, its runes' icons thrown up as well.
 TEST_F(ItemsDescensionScreenTest, TheItemChangesWithTheRefundAndABasicItemIsDestroyed) {
     const auto cap = Collect(ItemRarity::Rare, 4);
     const Engine::Ref<ItemsDescensionScreen> screen = Open();
@@ -119,6 +128,8 @@ TEST_F(ItemsDescensionScreenTest, TheItemChangesWithTheRefundAndABasicItemIsDest
     EXPECT_EQ(cap->StoredLevel(), 1);
     EXPECT_EQ(Held(ResourceType::Gold), 27);
     EXPECT_EQ(Held(ResourceType::IronOre), 5);
+    EXPECT_EQ(screen->PoofFx()->Particles()->EmittedCount(), 15);
+    EXPECT_EQ(screen->ResourcePoofFx()->Particles().LaunchedCount(), 10 + 5);
     StepFrames(4, 0.2f);
     EXPECT_FALSE(screen->SelectedItem());
     EXPECT_EQ(Equipment().GetInventory().size(), 1U);
@@ -130,6 +141,8 @@ TEST_F(ItemsDescensionScreenTest, TheItemChangesWithTheRefundAndABasicItemIsDest
     Press("DescensionButton", 0);
     EXPECT_TRUE(Equipment().GetInventory().empty());
     EXPECT_EQ(Held(ResourceType::Gold), 27);
+    EXPECT_EQ(screen->PoofFx()->Particles()->EmittedCount(), 30);
+    EXPECT_EQ(screen->ResourcePoofFx()->Particles().LaunchedCount(), 15 + 10);
 }
 
 }  // namespace
