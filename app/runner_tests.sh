@@ -4976,6 +4976,24 @@ GameRunner.TheHudsOfferWallPaysItsCoinsAsMoney)
     expect_no_log "analytics: ofw_error" "the wall failed"
     expect_no_log "TapjoyComponent not found" "the main scene has no offer-wall component"
     ;;
+GameRunner.TheOfferWallIsOnlyForPlayersWhoNeverPaid)
+    # The offer walls are on for players who never paid: the publisher's live server tells the
+    # wall's manager what the player has spent. A player who spent 12.50 dollars walks onto the
+    # island with the wall connected, and the HUD has no offer-wall button; one whose answer is
+    # 0 dollars sees it. Either way the wall's first balance (0 coins) pays nothing.
+    play=(--offer-wall --script "$(dirname "$0")/testdata/offerwall_payer.json")
+    run_game --data "$scratch/payer" --payer-spends 12.5 "${play[@]}"
+    expect_in_order "OfferWallsManager -> UpdateInfo()" "Offer wall: ready" \
+        'OfferWallsManager -> Request Live Server Response: {"data":{"spends":12.5},"result":true}' \
+        "Offer wall: Coins 0" "Script: goal 2 (wait: the HUD settles; the offer wall is connected) reached"
+    expect_no_log "HUD: OfferWallsButton shows." "a paying player was offered the wall"
+    run_game --data "$scratch/non-payer" --payer-spends 0 "${play[@]}"
+    expect_in_order 'OfferWallsManager -> Request Live Server Response: {"data":{"spends":0.0},"result":true}' \
+        "Offer wall: Coins 0" "HUD: OfferWallsButton shows." \
+        "Script: goal 2 (wait: the HUD settles; the offer wall is connected) reached"
+    expect_no_log "Handle_OfferWallsRewards" "the first balance paid"
+    expect_no_log "Screen: OfferWallRewardScreen opens." "the first balance paid"
+    ;;
 GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
     # A fixed start time and seed make a run repeat itself: the second new save of the whole
     # first island's script is the first one byte for byte; another seed draws other values (the
