@@ -1475,6 +1475,24 @@ GameRunner.TheConsolesFarmPassWindowCompletesAMissionAndEndsTheDay)
         'Console: window "Farm Pass".' 'Console:   dropdown "spend_wood".' \
         'Console:   "Start time: Thursday, 31 December 2026".'
     ;;
+GameRunner.TheConsolesNextDayClosesTheOpenFarmPassScreenFirst)
+    # The farm pass's screen opens as the player comes back to the island after the run that
+    # started the pass, and the console opens over it. "Next day" closes the open screen before
+    # it ends the pass day, as the window's warning says; the next day's missions are drawn after
+    # that, and the screen does not open again.
+    start_time_server
+    echo 1798761600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/farm_pass.json"
+    time_after_last_run 600
+    run_game --data "$data" --away 10m --build-configuration Development "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/dev_console_farm_pass_open.json"
+    expect_in_order "Screen: FarmPassScreen opens." 'Console: "Farm Pass": [Next day] is pressed.' \
+        "Screen: FarmPassScreen closes." "Farm pass: day 2 of 'farm_pass_1', 5 missions." \
+        "Farm pass: mission 'collect_coins' (CollectCoins, basic) 0/100." \
+        "Script: goal 7 (closed) reached"
+    (($(grep -c "^Screen: FarmPassScreen opens" "$log") == 1)) || fail "the pass screen opened again"
+    ;;
 GameRunner.TheConsolesRaidCalculatorPlaysDungeonsIntoTheSave)
     # The raid calculator on the console's General page: without dungeons the save's arena level
     # index and hero XP go back unchanged and nothing is granted; three dungeons with two common
