@@ -4383,7 +4383,7 @@ GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
         expect_log "Season pass: claimable now: 60 Wood of tier 1."
         expect_log "Season pass: the unlock dialog asks 10 for the next tier."
         (($(grep -c "^Screen: PassScreen closes\.$" "$log") == 1)) || fail "the screen did not close once"
-        expect_log "Script: goal 13 (closed) reached"
+        expect_log "Script: goal 14 (closed) reached"
         [[ $(season_start) == "$started" ]] || fail "the season started again"
     done
     ;;
@@ -5011,6 +5011,25 @@ GameRunner.TheOfferWallIsOnlyForPlayersWhoNeverPaid)
         "Script: goal 2 (wait: the HUD settles; the offer wall is connected) reached"
     expect_no_log "Handle_OfferWallsRewards" "the first balance paid"
     expect_no_log "Screen: OfferWallRewardScreen opens." "the first balance paid"
+    ;;
+GameRunner.TheConsolesOfferWallToolsMoveTheBalanceButPayOnlyWhatTheVendorTakes)
+    # In a development build the console's offer-wall window has the wall's developer tools: with
+    # them on, "Earn" puts 30 coins over what the vendor holds. Back in the game the wall reads
+    # 30 coins (+30), and the game asks the vendor to take them back before it pays: the vendor
+    # holds none ("Balance too low"), so nothing is paid. "Spend" takes the 30 away again: the
+    # next reading, 0 coins (-30), pays nothing either.
+    run_game --data "$data" --build-configuration Development --offer-wall --analytics \
+        --script "$(dirname "$0")/testdata/dev_console_offerwall.json"
+    expect_in_order "Offer wall: Coins 0" "HUD: OfferWallsButton shows." \
+        'Console: "Dev options" reads on.' 'Console: "Tapjoy Service" reads field "30".' \
+        'Console: "Tapjoy Service": [Earn] is pressed.' \
+        "analytics: balance_changed 30 30 0 0 | | |" "Offer wall: Coins 30 (+30)" \
+        "Failed to spend managed currency." "Balance too low (ErrorCode = RequestFailed)" \
+        'Console: "Tapjoy Service": [Spend] is pressed.' \
+        "analytics: balance_changed 0 -30 0 0 | | |" "Offer wall: Coins 0 (-30)" \
+        "Script: goal 14 (closed) reached"
+    expect_no_log "Screen: OfferWallRewardScreen opens." "coins the vendor never took were paid"
+    expect_no_log "Handle_OfferWallsRewards" "coins the vendor never took were paid"
     ;;
 GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
     # A fixed start time and seed make a run repeat itself: the second new save of the whole
