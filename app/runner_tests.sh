@@ -5014,10 +5014,12 @@ GameRunner.TheOfferWallIsOnlyForPlayersWhoNeverPaid)
     ;;
 GameRunner.TheConsolesOfferWallToolsMoveTheBalanceButPayOnlyWhatTheVendorTakes)
     # In a development build the console's offer-wall window has the wall's developer tools: with
-    # them on, "Earn" puts 30 coins over what the vendor holds. Back in the game the wall reads
-    # 30 coins (+30), and the game asks the vendor to take them back before it pays: the vendor
-    # holds none ("Balance too low"), so nothing is paid. "Spend" takes the 30 away again: the
-    # next reading, 0 coins (-30), pays nothing either.
+    # them on, "Earn" puts 30 coins over what the vendor holds, and the wall reads its balance a
+    # second later: 30 coins (+30). The game asks the vendor to take them back before it pays;
+    # the vendor holds none ("Balance too low"), so nothing is paid. "Spend" takes the 30 away
+    # again: 0 coins (-30) pays nothing either. With the simulated wall switched on, the HUD's
+    # button opens the console's own wall, whose offer of 100 coins adds to the tools' coins: read
+    # once the wall has closed (+100), they are not the vendor's either, and nothing is paid.
     run_game --data "$data" --build-configuration Development --offer-wall --analytics \
         --script "$(dirname "$0")/testdata/dev_console_offerwall.json"
     expect_in_order "Offer wall: Coins 0" "HUD: OfferWallsButton shows." \
@@ -5027,9 +5029,13 @@ GameRunner.TheConsolesOfferWallToolsMoveTheBalanceButPayOnlyWhatTheVendorTakes)
         "Failed to spend managed currency." "Balance too low (ErrorCode = RequestFailed)" \
         'Console: "Tapjoy Service": [Spend] is pressed.' \
         "analytics: balance_changed 0 -30 0 0 | | |" "Offer wall: Coins 0 (-30)" \
-        "Script: goal 14 (closed) reached"
+        'Console: "Offerwall Simulation" reads on.' "Offer wall: Offerwall_MainMenuButton opens" \
+        "Script: goal 17 (press: the simulated wall's offer of 100 coins) begins" \
+        "Offer wall: Offerwall_MainMenuButton closes: Ok" "Offer wall: Coins 100 (+100)" \
+        "Balance too low (ErrorCode = RequestFailed)" "Script: goal 19 (closed) reached"
     expect_no_log "Screen: OfferWallRewardScreen opens." "coins the vendor never took were paid"
     expect_no_log "Handle_OfferWallsRewards" "coins the vendor never took were paid"
+    expect_no_log "analytics: ofw_error" "the simulated wall failed"
     ;;
 GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
     # A fixed start time and seed make a run repeat itself: the second new save of the whole
