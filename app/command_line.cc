@@ -237,6 +237,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_option("--payer-probability", options.payerProbability,
                    "Let the publisher's live server answer payer predictions with this probability")
         ->check(CLI::Range(0.0f, 1.0f));
+    app.add_option("--payer-spends", options.payerSpends,
+                   "Let the publisher's live server answer that the player has spent this many "
+                   "dollars")
+        ->check(CLI::Range(0.0f, 1000000.0f));
     app.add_flag("--offer-wall", options.offerWall,
                  "Let the offer-wall vendor's service answer the SDK, which connects (off: the "
                  "SDK never connects)");

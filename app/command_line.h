@@ -61,6 +61,8 @@ struct GameOptions {
     std::optional<std::pair<std::string, int>> gameServer;
     // Set: the publisher's live server answers payer predictions with this probability.
     std::optional<float> payerProbability;
+    // Set: the publisher's live server answers that the player has spent this many dollars.
+    std::optional<float> payerSpends;
     // The offer-wall vendor's service answers the SDK's connection (off: it never connects).
     bool offerWall = false;
     // The support endpoint of this run; empty: support is off.

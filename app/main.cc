@@ -173,6 +173,9 @@ int main(int argc, char** argv) {
     if (options.payerProbability) {
         Game::AnswerPayerPredictions(*options.payerProbability);
     }
+    if (options.payerSpends) {
+        Game::AnswerPayerSpends(*options.payerSpends);
+    }
     Sdk::QuillKitNative::Scripted().supportTicket = options.supportTicket;
     // Off the vendor's service, the offer wall never connects, so no run shows it unasked.
     Sdk::Tapjoy::Scripted().connectAnswered = options.offerWall;

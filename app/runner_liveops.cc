@@ -18,18 +18,35 @@
 
 namespace Game {
 
-void AnswerPayerPredictions(float probability) {
-    Sdk::QuillKitNative::Script& script = Sdk::QuillKitNative::Scripted();
+namespace {
+
+// Live requests are off in the built-in remote configuration; a scripted answer switches them on.
+void EnableLiveRequests(Sdk::QuillKitNative::Script& script) {
     nlohmann::json config = nlohmann::json::parse(
-        Engine::Resources::LoadText(Sdk::QuillKitNative::kBuiltInRemoteConfig).value_or("{}"),
+        script.remoteConfig.value_or(
+            Engine::Resources::LoadText(Sdk::QuillKitNative::kBuiltInRemoteConfig).value_or("{}")),
         nullptr, false);
     if (!config.is_object()) {
         config = nlohmann::json::object();
     }
     config["runtime"]["disable_live_request"] = 0;
     script.remoteConfig = config.dump();
+}
+
+}  // namespace
+
+void AnswerPayerPredictions(float probability) {
+    Sdk::QuillKitNative::Script& script = Sdk::QuillKitNative::Scripted();
+    EnableLiveRequests(script);
     script.liveAnswers["payer_prediction"] =
         nlohmann::json{{"result", true}, {"data", {{"probability", probability}}}}.dump();
+}
+
+void AnswerPayerSpends(float dollars) {
+    Sdk::QuillKitNative::Script& script = Sdk::QuillKitNative::Scripted();
+    EnableLiveRequests(script);
+    script.liveAnswers["payer_spends"] =
+        nlohmann::json{{"result", true}, {"data", {{"spends", dollars}}}}.dump();
 }
 
 bool PressSupportButton() {

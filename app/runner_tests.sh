@@ -1479,6 +1479,24 @@ GameRunner.TheConsolesFarmPassWindowCompletesAMissionAndEndsTheDay)
         'Console: window "Farm Pass".' 'Console:   dropdown "spend_wood".' \
         'Console:   "Start time: Thursday, 31 December 2026".'
     ;;
+GameRunner.TheConsolesNextDayClosesTheOpenFarmPassScreenFirst)
+    # The farm pass's screen opens as the player comes back to the island after the run that
+    # started the pass, and the console opens over it. "Next day" closes the open screen before
+    # it ends the pass day, as the window's warning says; the next day's missions are drawn after
+    # that, and the screen does not open again.
+    start_time_server
+    echo 1798761600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/farm_pass.json"
+    time_after_last_run 600
+    run_game --data "$data" --away 10m --build-configuration Development "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/dev_console_farm_pass_open.json"
+    expect_in_order "Screen: FarmPassScreen opens." 'Console: "Farm Pass": [Next day] is pressed.' \
+        "Screen: FarmPassScreen closes." "Farm pass: day 2 of 'farm_pass_1', 5 missions." \
+        "Farm pass: mission 'collect_coins' (CollectCoins, basic) 0/100." \
+        "Script: goal 7 (closed) reached"
+    (($(grep -c "^Screen: FarmPassScreen opens" "$log") == 1)) || fail "the pass screen opened again"
+    ;;
 GameRunner.TheConsolesRaidCalculatorPlaysDungeonsIntoTheSave)
     # The raid calculator on the console's General page: without dungeons the save's arena level
     # index and hero XP go back unchanged and nothing is granted; three dungeons with two common
@@ -4463,7 +4481,7 @@ GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
         expect_log "Season pass: claimable now: 60 Wood of tier 1."
         expect_log "Season pass: the unlock dialog asks 10 for the next tier."
         (($(grep -c "^Screen: PassScreen closes\.$" "$log") == 1)) || fail "the screen did not close once"
-        expect_log "Script: goal 13 (closed) reached"
+        expect_log "Script: goal 14 (closed) reached"
         [[ $(season_start) == "$started" ]] || fail "the season started again"
     done
     ;;
@@ -5073,6 +5091,49 @@ GameRunner.TheHudsOfferWallPaysItsCoinsAsMoney)
     (($(grep -c "^Screen: OfferWallRewardScreen opens" "$log") == 1)) || fail "not one payment"
     expect_no_log "analytics: ofw_error" "the wall failed"
     expect_no_log "TapjoyComponent not found" "the main scene has no offer-wall component"
+    ;;
+GameRunner.TheOfferWallIsOnlyForPlayersWhoNeverPaid)
+    # The offer walls are on for players who never paid: the publisher's live server tells the
+    # wall's manager what the player has spent. A player who spent 12.50 dollars walks onto the
+    # island with the wall connected, and the HUD has no offer-wall button; one whose answer is
+    # 0 dollars sees it. Either way the wall's first balance (0 coins) pays nothing.
+    play=(--offer-wall --script "$(dirname "$0")/testdata/offerwall_payer.json")
+    run_game --data "$scratch/payer" --payer-spends 12.5 "${play[@]}"
+    expect_in_order "OfferWallsManager -> UpdateInfo()" "Offer wall: ready" \
+        'OfferWallsManager -> Request Live Server Response: {"data":{"spends":12.5},"result":true}' \
+        "Offer wall: Coins 0" "Script: goal 2 (wait: the HUD settles; the offer wall is connected) reached"
+    expect_no_log "HUD: OfferWallsButton shows." "a paying player was offered the wall"
+    run_game --data "$scratch/non-payer" --payer-spends 0 "${play[@]}"
+    expect_in_order 'OfferWallsManager -> Request Live Server Response: {"data":{"spends":0.0},"result":true}' \
+        "Offer wall: Coins 0" "HUD: OfferWallsButton shows." \
+        "Script: goal 2 (wait: the HUD settles; the offer wall is connected) reached"
+    expect_no_log "Handle_OfferWallsRewards" "the first balance paid"
+    expect_no_log "Screen: OfferWallRewardScreen opens." "the first balance paid"
+    ;;
+GameRunner.TheConsolesOfferWallToolsMoveTheBalanceButPayOnlyWhatTheVendorTakes)
+    # In a development build the console's offer-wall window has the wall's developer tools: with
+    # them on, "Earn" puts 30 coins over what the vendor holds, and the wall reads its balance a
+    # second later: 30 coins (+30). The game asks the vendor to take them back before it pays;
+    # the vendor holds none ("Balance too low"), so nothing is paid. "Spend" takes the 30 away
+    # again: 0 coins (-30) pays nothing either. With the simulated wall switched on, the HUD's
+    # button opens the console's own wall, whose offer of 100 coins adds to the tools' coins: read
+    # once the wall has closed (+100), they are not the vendor's either, and nothing is paid.
+    run_game --data "$data" --build-configuration Development --offer-wall --analytics \
+        --script "$(dirname "$0")/testdata/dev_console_offerwall.json"
+    expect_in_order "Offer wall: Coins 0" "HUD: OfferWallsButton shows." \
+        'Console: "Dev options" reads on.' 'Console: "Tapjoy Service" reads field "30".' \
+        'Console: "Tapjoy Service": [Earn] is pressed.' \
+        "analytics: balance_changed 30 30 0 0 | | |" "Offer wall: Coins 30 (+30)" \
+        "Failed to spend managed currency." "Balance too low (ErrorCode = RequestFailed)" \
+        'Console: "Tapjoy Service": [Spend] is pressed.' \
+        "analytics: balance_changed 0 -30 0 0 | | |" "Offer wall: Coins 0 (-30)" \
+        'Console: "Offerwall Simulation" reads on.' "Offer wall: Offerwall_MainMenuButton opens" \
+        "Script: goal 17 (press: the simulated wall's offer of 100 coins) begins" \
+        "Offer wall: Offerwall_MainMenuButton closes: Ok" "Offer wall: Coins 100 (+100)" \
+        "Balance too low (ErrorCode = RequestFailed)" "Script: goal 19 (closed) reached"
+    expect_no_log "Screen: OfferWallRewardScreen opens." "coins the vendor never took were paid"
+    expect_no_log "Handle_OfferWallsRewards" "coins the vendor never took were paid"
+    expect_no_log "analytics: ofw_error" "the simulated wall failed"
     ;;
 GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
     # A fixed start time and seed make a run repeat itself: the second new save of the whole
