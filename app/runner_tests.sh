@@ -4096,8 +4096,10 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # the token: the game reloads into the hub, where the hero stands at its spawn point 0.1 s
     # after the load. The home island's map marks its wood and, with the player's storage bought,
     # its stone, not yet the plank mill's planks, and the settler's running quest at his quest
-    # point (kept in the save); each island's map tints the screen's side frames and shade with
-    # its own colours. On the hub the map's info button explains fast travel; the home island's
+    # point (kept in the save); the hero's marker sits where the bearings from the island's three
+    # landmarks to him cross (east of the middle, near the gate he came from). Each island's map
+    # tints the screen's side frames and shade with its own colours. On the hub, which has no
+    # landmarks, the marker stays hidden; the map's info button explains fast travel; the home island's
     # resource marks read from the save alone are the same, while its quest mark hides (the hub
     # has no such quest point); a second trip without a token answers where to get one and pays
     # nothing.
@@ -4113,6 +4115,7 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Fast travel: around it the side frames (0.36, 0.55, 0.27, 1.00), (0.36, 0.55, 0.27, 1.00); the shade (0.10, 0.22, 0.16, 0.80)." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
         "Fast travel: on the map of Level the quest mark at Level_QuestPoint_Settler shows Waiting." \
+        "Fast travel: the hero's marker shows at (66.6, 10.8, 0.0) on the map of Level." \
         "Fast travel: the map of Hub shows." \
         "Fast travel: around it the side frames (0.72, 0.58, 0.36, 1.00), (0.72, 0.58, 0.36, 1.00); the shade (0.24, 0.18, 0.10, 0.80)." \
         "Fast travel: the bubble asks x1." \
@@ -4126,6 +4129,7 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     expect_in_order '"_perIslandFastTravelUsages": {' '"Hub": 1'
     expect_in_order '"_ownersByQuestPoint": {' '"Level_QuestPoint_Settler": "Level_Settler_01"'
     run_game --data "$data" --script "$(dirname "$0")/testdata/fast_travel_short.json"
+    expect_in_order "Fast travel: the map of Hub shows." "Fast travel: the hero's marker is hidden."
     expect_in_order "Fast travel: portal tokens 0." "Screen: FastTravelMapInfoScreen opens." \
         "Screen: FastTravelMapInfoScreen closes." "Fast travel: the map of Level shows." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
@@ -4157,7 +4161,7 @@ GameRunner.TheIslandsTeleportPadsOfferEachOtherOnTheirScreen)
         || fail "the hint showed more than once in a run"
     grep -q "^Script: goal 9 (wait: the screen closes) reached at .*the hero stands at (-27.7, 22.0)" "$log" \
         || fail "tapping the pad the hero stands on moved him"
-    # Beside the west pad the fast-travel map places the hero on it; its north pad, paid with the
+    # Beside the west pad the fast-travel map places the hero, and his marker, on it; its north pad, paid with the
     # portal token, takes him there at once, where the pad lets him be.
     run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/teleport_pads_marker.json"
     expect_in_order \
@@ -4165,6 +4169,7 @@ GameRunner.TheIslandsTeleportPadsOfferEachOtherOnTheirScreen)
         "Fast travel: the map lists Level; the hero is at LevelTeleportWest." \
         "Fast travel: portal tokens 1." \
         "Fast travel: on the map of Level the quest mark at Level_QuestPoint_Settler shows Waiting." \
+        "Fast travel: the hero's marker shows at (-160.0, 120.0, 0.0) on the map of Level." \
         "Fast travel: the bubble asks x1." \
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
         "Script: goal 5 (wait: the hero arrives) reached at "
