@@ -4182,8 +4182,8 @@ GameRunner.TheShipOpensTheIslandsMap)
     # the downloading screen, then opens the islands map: home (where the ship is) completed, the
     # hub reachable, the fishing island locked behind its mission and the spare position coming
     # soon, with one counter for the trip price every island shares; the chart's background, twice
-    # as high as wide, repeats its picture twice. Tapping home, where the hero is, closes the map
-    # without a trip.
+    # as high as wide, repeats its picture twice, and a dotted road of five points runs from home
+    # to the hub. Tapping home, where the hero is, closes the map without a trip.
     run_game --data "$data" --script "$(dirname "$0")/testdata/islands_map.json"
     # The HUD names the island the hero is on.
     expect_log 'Island name: "Sunmeadow".'
@@ -4192,6 +4192,7 @@ GameRunner.TheShipOpensTheIslandsMap)
         "Islands map: the chart shows Level Completed (ship), Hub InPorgress, DistantIsland_46_Fishing Locked, IslandItem ComingSoon; trip counters: Money " \
         "Islands map: event characters shown: none." \
         "Islands map: the background repeats its picture 2.0 times up the chart." \
+        "Islands map: the road RoadHomeToHub has 5 points, 5 drawn." \
         "Screen: IslandsMapScreen closes."
     expect_no_log "Travel: from Level" "closing the map on the current island travelled"
     # The next visit needs no download. The locked island answers with the alert; the hub's info
