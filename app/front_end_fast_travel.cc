@@ -1,7 +1,7 @@
 // The fast-travel map as the player sees it: the listed islands and the portal tokens as it opens,
 // the island whose map shows with its marks and the colours it gives the screen around it, the
-// confirmation bubble's price, the counter's changes; and, after a trip to another island, where
-// the hero stands once the teleport manager has put him there.
+// confirmation bubble's price, the counter's changes, the hero's marker on the map; and, after a
+// trip to another island, where the hero stands once the teleport manager has put him there.
 #include <memory>
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "level/travel/teleport_manager.h"
 #include "meta_screens/fast_travel/enter_teleport_view.h"
 #include "meta_screens/fast_travel/fast_travel_map_screen.h"
+#include "meta_screens/fast_travel/fast_travel_player_view.h"
 #include "meta_screens/fast_travel/island_model.h"
 #include "meta_screens/fast_travel/map_resource_indicator.h"
 #include "meta_screens/fast_travel/portal_token_count_view.h"
@@ -36,11 +37,22 @@ std::string IndicatorsText(const TeleportScreenMap& map) {
            + "; hidden: " + (hidden.empty() ? "none" : hidden) + ".";
 }
 
+// The island of the panel the marker was parented to.
+std::string MarkerPanelLevel(const FastTravelPlayerView& marker) {
+    for (const Engine::Transform* at = marker.Transform().Parent(); at; at = at->Parent()) {
+        if (const auto map = at->SceneObject()->GetComponent<TeleportScreenMap>()) {
+            return map->Level();
+        }
+    }
+    return "no island";
+}
+
 struct FastTravelWatch {
     Engine::Ref<FastTravelMapScreen> screen;
     const TeleportScreenMap* shown = nullptr;
     bool bubble = false;
     std::string tokens;
+    std::string marker;
     Engine::Ref<TeleportManager> manager;
     Runtime::ScopedSubscription arrived;
 };
@@ -74,6 +86,7 @@ void WatchFastTravel(FrontEnd& frontEnd) {
             watch->shown = nullptr;
             watch->bubble = false;
             watch->tokens.clear();
+            watch->marker.clear();
             std::string listed;
             for (const IslandModel* model : screen->Islands()) {
                 listed += (listed.empty() ? "" : ", ") + model->LevelName();
@@ -98,6 +111,17 @@ void WatchFastTravel(FrontEnd& frontEnd) {
             }
             if (const std::string marks = QuestMarksText(*map); !marks.empty()) {
                 frontEnd.Show("Fast travel", "on the map of " + map->Level() + " " + marks + ".");
+            }
+        }
+        if (const FastTravelPlayerView* marker = screen->PlayerView()) {
+            // Where the marker sits on the panel that carries it.
+            const std::string text =
+                marker->IsShown() ? "shows at " + TenthsPlace(marker->Transform().LocalPosition())
+                                        + " on the map of " + MarkerPanelLevel(*marker)
+                                  : std::string("is hidden");
+            if (text != watch->marker) {
+                watch->marker = text;
+                frontEnd.Show("Fast travel", "the hero's marker " + text + ".");
             }
         }
         const EnterTeleportView* view = screen->EnterView();

@@ -1,7 +1,7 @@
 // The islands map as the player sees it once it is interactable: each island of the chart with
 // its state (and where the ship is), the trip counters, the event characters' portraits with
-// their countdowns, the background's repeats; the island info popup's flag, slots and button;
-// the HUD's island name whenever it changes.
+// their countdowns, the background's repeats, the roads' points; the island info popup's flag,
+// slots and button; the HUD's island name whenever it changes.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "meta_screens/islands_map/island_background_image.h"
 #include "meta_screens/islands_map/island_character_slots.h"
 #include "meta_screens/islands_map/island_info_screen.h"
+#include "meta_screens/islands_map/island_map_road_constructor.h"
 #include "meta_screens/islands_map/island_name.h"
 #include "meta_screens/islands_map/islands_map_screen.h"
 #include "meta_screens/islands_map/map_island_item.h"
@@ -51,6 +52,16 @@ std::string MapText(const IslandsMapScreen& map) {
     }
     return "the chart shows " + (items.empty() ? "no island" : items)
            + "; trip counters: " + (counters.empty() ? "none" : counters) + ".";
+}
+
+// A road's points and how many of them are drawn.
+std::string RoadText(const IslandMapRoadConstructor& road) {
+    int drawn = 0;
+    for (const auto& point : road.RoadPoints()) {
+        drawn += point && point->Color().a > 0 ? 1 : 0;
+    }
+    return "the road " + road.SceneObject()->Name() + " has " + std::to_string(road.PointCount())
+           + " points, " + std::to_string(drawn) + " drawn.";
 }
 
 // How often the background's picture repeats up the chart, read from its drawn mesh.
@@ -141,6 +152,10 @@ void WatchIslandsMap(FrontEnd& frontEnd) {
             for (const auto& background :
                  map->SceneObject()->GetComponentsInChildren<IslandBackgroundImage>()) {
                 frontEnd.Show("Islands map", BackgroundText(*background));
+            }
+            for (const auto& road :
+                 map->SceneObject()->GetComponentsInChildren<IslandMapRoadConstructor>()) {
+                frontEnd.Show("Islands map", RoadText(*road));
             }
         }
         const Engine::Ref<IslandInfoScreen> info =

@@ -4212,8 +4212,10 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # the token: the game reloads into the hub, where the hero stands at its spawn point 0.1 s
     # after the load. The home island's map marks its wood and, with the player's storage bought,
     # its stone, not yet the plank mill's planks, and the settler's running quest at his quest
-    # point (kept in the save); each island's map tints the screen's side frames and shade with
-    # its own colours. On the hub the map's info button explains fast travel; the home island's
+    # point (kept in the save); the hero's marker sits where the bearings from the island's three
+    # landmarks to him cross (east of the middle, near the gate he came from). Each island's map
+    # tints the screen's side frames and shade with its own colours. On the hub, which has no
+    # landmarks, the marker stays hidden; the map's info button explains fast travel; the home island's
     # resource marks read from the save alone are the same, while its quest mark hides (the hub
     # has no such quest point); a second trip without a token answers where to get one and pays
     # nothing.
@@ -4229,6 +4231,7 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Fast travel: around it the side frames (0.36, 0.55, 0.27, 1.00), (0.36, 0.55, 0.27, 1.00); the shade (0.10, 0.22, 0.16, 0.80)." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
         "Fast travel: on the map of Level the quest mark at Level_QuestPoint_Settler shows Waiting." \
+        "Fast travel: the hero's marker shows at (66.6, 10.8, 0.0) on the map of Level." \
         "Fast travel: the map of Hub shows." \
         "Fast travel: around it the side frames (0.72, 0.58, 0.36, 1.00), (0.72, 0.58, 0.36, 1.00); the shade (0.24, 0.18, 0.10, 0.80)." \
         "Fast travel: the bubble asks x1." \
@@ -4242,6 +4245,7 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     expect_in_order '"_perIslandFastTravelUsages": {' '"Hub": 1'
     expect_in_order '"_ownersByQuestPoint": {' '"Level_QuestPoint_Settler": "Level_Settler_01"'
     run_game --data "$data" --script "$(dirname "$0")/testdata/fast_travel_short.json"
+    expect_in_order "Fast travel: the map of Hub shows." "Fast travel: the hero's marker is hidden."
     expect_in_order "Fast travel: portal tokens 0." "Screen: FastTravelMapInfoScreen opens." \
         "Screen: FastTravelMapInfoScreen closes." "Fast travel: the map of Level shows." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
@@ -4273,7 +4277,7 @@ GameRunner.TheIslandsTeleportPadsOfferEachOtherOnTheirScreen)
         || fail "the hint showed more than once in a run"
     grep -q "^Script: goal 9 (wait: the screen closes) reached at .*the hero stands at (-27.7, 22.0)" "$log" \
         || fail "tapping the pad the hero stands on moved him"
-    # Beside the west pad the fast-travel map places the hero on it; its north pad, paid with the
+    # Beside the west pad the fast-travel map places the hero, and his marker, on it; its north pad, paid with the
     # portal token, takes him there at once, where the pad lets him be.
     run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/teleport_pads_marker.json"
     expect_in_order \
@@ -4281,6 +4285,7 @@ GameRunner.TheIslandsTeleportPadsOfferEachOtherOnTheirScreen)
         "Fast travel: the map lists Level; the hero is at LevelTeleportWest." \
         "Fast travel: portal tokens 1." \
         "Fast travel: on the map of Level the quest mark at Level_QuestPoint_Settler shows Waiting." \
+        "Fast travel: the hero's marker shows at (-160.0, 120.0, 0.0) on the map of Level." \
         "Fast travel: the bubble asks x1." \
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
         "Script: goal 5 (wait: the hero arrives) reached at "
@@ -4293,8 +4298,8 @@ GameRunner.TheShipOpensTheIslandsMap)
     # the downloading screen, then opens the islands map: home (where the ship is) completed, the
     # hub reachable, the fishing island locked behind its mission and the spare position coming
     # soon, with one counter for the trip price every island shares; the chart's background, twice
-    # as high as wide, repeats its picture twice. Tapping home, where the hero is, closes the map
-    # without a trip.
+    # as high as wide, repeats its picture twice, and a dotted road of five points runs from home
+    # to the hub. Tapping home, where the hero is, closes the map without a trip.
     run_game --data "$data" --script "$(dirname "$0")/testdata/islands_map.json"
     # The HUD names the island the hero is on.
     expect_log 'Island name: "Sunmeadow".'
@@ -4303,6 +4308,7 @@ GameRunner.TheShipOpensTheIslandsMap)
         "Islands map: the chart shows Level Completed (ship), Hub InPorgress, DistantIsland_46_Fishing Locked, IslandItem ComingSoon; trip counters: Money " \
         "Islands map: event characters shown: none." \
         "Islands map: the background repeats its picture 2.0 times up the chart." \
+        "Islands map: the road RoadHomeToHub has 5 points, 5 drawn." \
         "Screen: IslandsMapScreen closes."
     expect_no_log "Travel: from Level" "closing the map on the current island travelled"
     # The next visit needs no download. The locked island answers with the alert; the hub's info

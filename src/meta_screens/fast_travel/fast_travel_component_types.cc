@@ -3,6 +3,7 @@
 #include "meta_screens/fast_travel/enter_teleport_view.h"
 #include "meta_screens/fast_travel/fast_travel_map_info_screen.h"
 #include "meta_screens/fast_travel/fast_travel_map_screen.h"
+#include "meta_screens/fast_travel/fast_travel_player_view.h"
 #include "meta_screens/fast_travel/island_selection_view.h"
 #include "meta_screens/fast_travel/map_quest_indicator.h"
 #include "meta_screens/fast_travel/map_resource_indicator.h"
@@ -26,6 +27,7 @@ void RegisterFastTravelComponentTypes() {
     ComponentTypes::Register<IslandSelectionView>();
     ComponentTypes::Register<EnterTeleportView>();
     ComponentTypes::Register<PortalTokenCountView>();
+    ComponentTypes::Register<FastTravelPlayerView>();
     ComponentTypes::Register<FastTravelMapScreen>();
     ComponentTypes::Register<FastTravelMapInfoScreen>();
     ComponentTypes::Register<ShowFastTravelMap>();

@@ -11,10 +11,12 @@
 #include "level/travel/travel_services.h"
 #include "meta_screens/fast_travel/enter_teleport_view.h"
 #include "meta_screens/fast_travel/fast_travel_map_info_screen.h"
+#include "meta_screens/fast_travel/fast_travel_player_view.h"
 #include "meta_screens/fast_travel/island_model.h"
 #include "meta_screens/fast_travel/island_selection_view.h"
 #include "meta_screens/fast_travel/portal_token_count_view.h"
 #include "meta_screens/fast_travel/teleport_screen_map.h"
+#include "missions/story/island_missions_set.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -27,6 +29,7 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
+#include "player/player_character_spawn_point.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "save/current_save.h"
 #include "save/islands_area.h"
@@ -41,6 +44,7 @@ namespace Game {
 namespace {
 
 constexpr float kNearTeleportDistance = 2.5f;
+constexpr const char* kCellPoint = "Cell";
 
 std::string LoadedLevelName() {
     const auto location = Location::Instance();
@@ -57,7 +61,7 @@ std::string NearestPlayerPoint() {
             return nearest->Id();
         }
     }
-    return "Cell";
+    return kCellPoint;
 }
 
 bool IsUsable(const TeleportScreenMap& map) {
@@ -124,8 +128,17 @@ void FastTravelMapScreen::OnLoaded(const FastTravelMapInput& input) {
     if (_caption) {
         _caption->SetText(model.IslandName());
     }
-    SelectProperMap(model.LevelName());
+    if (_playerView) {
+        _playerView->Hide();
+    }
+    const bool shown = SelectProperMap(model.LevelName());
     UpdateModelSelection(model.LevelName());
+    if (_playerView && _selectedMap && _selectedMap->Map()) {
+        _playerView->Transform().SetParent(&_selectedMap->Map()->Transform(), false);
+    }
+    if (shown) {
+        UpdatePlayerView();
+    }
     if (input.IsFirstRun) {
         FastTravelMapInfoScreen::Show(FastTravelMapInfoScreen::SceneName);
     }
@@ -180,13 +193,15 @@ void FastTravelMapScreen::OnIslandModelSelected(IslandModel& model) {
     if (_caption) {
         _caption->SetText(model.IslandName());
     }
-    SelectProperMap(model.LevelName());
+    if (SelectProperMap(model.LevelName())) {
+        UpdatePlayerView();
+    }
     UpdateModelSelection(model.LevelName());
 }
 
-void FastTravelMapScreen::SelectProperMap(const std::string& levelName) {
+bool FastTravelMapScreen::SelectProperMap(const std::string& levelName) {
     if (_selectedMap && _selectedMap->Level() == levelName) {
-        return;
+        return false;
     }
     _selectedMap = {};
     for (const Listed& listed : _islands) {
@@ -204,11 +219,51 @@ void FastTravelMapScreen::SelectProperMap(const std::string& levelName) {
         }
     }
     if (!_selectedMap) {
-        return;
+        return false;
     }
     _selectedMap->Initialize(levelName, {},
                              [this](const std::string& id) { OnTeleportSelected(id); });
     AnalyticsHelper::FastTravelClick(LoadedLevelName(), _playerPoint, levelName);
+    return true;
+}
+
+void FastTravelMapScreen::UpdatePlayerView() {
+    const std::string loaded = LoadedLevelName();
+    const auto found = std::ranges::find_if(_islands, [&loaded](const Listed& listed) {
+        return listed.map && listed.map->Level() == loaded;
+    });
+    _playerPoint = NearestPlayerPoint();
+    const auto location = Location::Instance();
+    if (found == _islands.end() || !location || !location->PlayerCharacter()) {
+        return;
+    }
+    TeleportScreenMap& map = *found->map;
+    const bool nearTeleport = _playerPoint != kCellPoint;
+    if (nearTeleport) {
+        map.Initialize(loaded, _playerPoint,
+                       [this](const std::string& id) { OnTeleportSelected(id); });
+    }
+    const auto set = IslandMissionsSet::Instance();
+    if (!set || set->PlayerPositionTrackers().size() < 2 || !_playerView) {
+        return;
+    }
+    if (nearTeleport) {
+        _playerView->Transform().SetPosition(map.GetTeleportPositionById(_playerPoint));
+    } else {
+        const Engine::Vector3 hero = location->PlayerCharacter()->Transform().Position();
+        std::vector<Engine::Vector3> points;
+        std::vector<Engine::Vector3> bearings;
+        for (const auto& tracker : set->PlayerPositionTrackers()) {
+            if (tracker) {
+                points.push_back(map.GetGPSPoint(tracker->Id()));
+                bearings.push_back(MapBearing(tracker->Transform().Position(), hero));
+            }
+        }
+        _playerView->Transform().SetPosition(CrossBearings(points, bearings));
+    }
+    if (map.HasPositionTrackingMarkers()) {
+        _playerView->Init();
+    }
 }
 
 void FastTravelMapScreen::UpdateModelSelection(const std::string& levelName) {

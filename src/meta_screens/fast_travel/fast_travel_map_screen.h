@@ -29,6 +29,7 @@ class UIText;
 namespace Game {
 
 class EnterTeleportView;
+class FastTravelPlayerView;
 class IslandModel;
 class IslandSelectNotifier;
 class IslandSelectionView;
@@ -72,6 +73,9 @@ public:
 
     const PortalTokenCountView* Counter() const { return _counterView.Get(); }
 
+    // The marker of the hero on the loaded island's panel.
+    const FastTravelPlayerView* PlayerView() const { return _playerView.Get(); }
+
     // Tinted with the shown panel's colours.
     const std::vector<Engine::Ref<Engine::UI::Graphic>>& SidesFrameBorders() const {
         return _sidesFrameBorders;
@@ -79,7 +83,7 @@ public:
 
     const Engine::Ref<Engine::UI::Graphic>& ShadeBackground() const { return _shadeBackground; }
 
-    // The teleport within reach of the hero when the map opened, else "Cell".
+    // The teleport within reach of the hero, else "Cell".
     const std::string& PlayerPoint() const { return _playerPoint; }
 
     template <class Self = FastTravelMapScreen>
@@ -93,6 +97,7 @@ public:
                           Field("_btnClose", &Self::_btnClose),
                           Field("_infoButton", &Self::_infoButton),
                           Field("_counterView", &Self::_counterView),
+                          Field("_playerView", &Self::_playerView),
                           Field("_fastTravelIslandSorting", &Self::_fastTravelIslandSorting),
                           Field("_sidesFrameBorders", &Self::_sidesFrameBorders),
                           Field("_shadeBackground", &Self::_shadeBackground)};
@@ -113,7 +118,9 @@ private:
     void BuildIslandList();
     void SetupMapItem(const Engine::Ref<TeleportScreenMap>& map, const std::string& eventId);
     void OnIslandModelSelected(IslandModel& model);
-    void SelectProperMap(const std::string& levelName);
+    // True when it showed another panel.
+    bool SelectProperMap(const std::string& levelName);
+    void UpdatePlayerView();
     void UpdateModelSelection(const std::string& levelName);
     void OnTeleportSelected(const std::string& teleportId);
     void OnEnterRequested();
@@ -126,6 +133,7 @@ private:
     Engine::Ref<Engine::UI::Button> _btnClose;
     Engine::Ref<Engine::UI::Button> _infoButton;
     Engine::Ref<PortalTokenCountView> _counterView;
+    Engine::Ref<FastTravelPlayerView> _playerView;
     std::vector<std::string> _fastTravelIslandSorting;
     std::vector<Engine::Ref<Engine::UI::Graphic>> _sidesFrameBorders;
     Engine::Ref<Engine::UI::Graphic> _shadeBackground;

@@ -15,9 +15,11 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "player/player_character_spawn_point.h"
 #include "production/limited_resource_receiver_base.h"
 
 namespace Game {
@@ -138,6 +140,13 @@ Engine::Vector3 TeleportScreenMap::GetTeleportPositionById(const std::string& te
     }
     Runtime::Console::LogWarning("The map of " + _level + " has no teleport " + teleportId + ".");
     return Transform().Position();
+}
+
+Engine::Vector3 TeleportScreenMap::GetGPSPoint(const std::string& key) const {
+    const auto marker = std::ranges::find_if(
+        _positionTrackers, [&key](const auto& each) { return each && each->Id() == key; });
+    return marker == _positionTrackers.end() ? Engine::Vector3::Zero()
+                                             : (*marker)->Transform().Position();
 }
 
 void TeleportScreenMap::ApplyShadeColors(

@@ -24,6 +24,7 @@ namespace Engine::UI {
 class Button;
 class CanvasGroup;
 class Graphic;
+class RectTransform;
 }  // namespace Engine::UI
 
 namespace Game {
@@ -75,6 +76,7 @@ public:
 };
 
 class MapResourceIndicator;
+class PlayerPositionTracker;
 
 class TeleportScreenMap final : public Engine::Behaviour {
 public:
@@ -102,6 +104,15 @@ public:
     const std::vector<Engine::Ref<MapResourceIndicator>>& ResourceIndicators() const {
         return _mapResourceIndicators;
     }
+
+    // The map rectangle, which carries the fast-travel map's marker of the hero.
+    const Engine::Ref<Engine::UI::RectTransform>& Map() const { return _map; }
+
+    // The place of the panel's marker of that world tracker; the zero vector without one.
+    [[nodiscard]] Engine::Vector3 GetGPSPoint(const std::string& key) const;
+
+    // More than one marker: enough to place the hero between them.
+    bool HasPositionTrackingMarkers() const { return _positionTrackers.size() > 1; }
 
     bool HasShipButtons() const { return static_cast<bool>(_teleportToSpawnPointButton); }
 
@@ -145,7 +156,11 @@ public:
             Field("_canvasGroup", &Self::_canvasGroup),
             Field("_mapResourceIndicators", &Self::_mapResourceIndicators),
             Field("_fastTravelMapBacgroundShadeColor", &Self::_fastTravelMapBacgroundShadeColor),
-            Field("_fastTravelMapSideShadeColor", &Self::_fastTravelMapSideShadeColor)};
+            Field("_fastTravelMapSideShadeColor", &Self::_fastTravelMapSideShadeColor),
+            Field("_map", &Self::_map),
+            Field("_positionTrackers", &Self::_positionTrackers),
+            Field("_questsCanvasGroup", &Self::_questsCanvasGroup),
+            Field("_pointsOfInterestCanvasGroup", &Self::_pointsOfInterestCanvasGroup)};
     }
 
 protected:
@@ -163,6 +178,11 @@ private:
     std::vector<Engine::Ref<MapResourceIndicator>> _mapResourceIndicators;
     Engine::Color _fastTravelMapBacgroundShadeColor;
     Engine::Color _fastTravelMapSideShadeColor;
+    Engine::Ref<Engine::UI::RectTransform> _map;
+    std::vector<Engine::Ref<PlayerPositionTracker>> _positionTrackers;
+    // Layers of the layout that nothing fades: the quest marks and the landmarks.
+    Engine::Ref<Engine::UI::CanvasGroup> _questsCanvasGroup;
+    Engine::Ref<Engine::UI::CanvasGroup> _pointsOfInterestCanvasGroup;
 };
 
 RUNTIME_TYPE_NAME(TeleportScreenButton, "Game.TeleportScreenButton");

@@ -3,6 +3,7 @@
 #include "meta_screens/islands_map/island_background_image.h"
 #include "meta_screens/islands_map/island_character_slots.h"
 #include "meta_screens/islands_map/island_info_screen.h"
+#include "meta_screens/islands_map/island_map_road_constructor.h"
 #include "meta_screens/islands_map/island_name.h"
 #include "meta_screens/islands_map/islands_map_screen.h"
 #include "meta_screens/islands_map/map_island_item.h"
@@ -17,6 +18,7 @@ void RegisterIslandsMapComponentTypes() {
     ComponentTypes::Register<IslandObject>();
     ComponentTypes::Register<MapIslandItem>();
     ComponentTypes::Register<IslandsMapScreen>();
+    ComponentTypes::Register<IslandMapRoadConstructor>();
     ComponentTypes::Register<IslandResourceItem>();
     ComponentTypes::Register<IslandInfoScreen>();
     ComponentTypes::Register<IslandName>();

@@ -29,6 +29,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/type_info.h"
+#include "player/player_character_spawn_point.h"
 #include "resources/resource_type.h"
 
 namespace Game {
@@ -114,6 +115,12 @@ public:
 
     // The first quest point of that id, or none.
     QuestNPCPoint* GetQuestNPCPoint(std::string_view id) const;
+
+    // Landmarks of the island whose bearings to the hero place him on its map.
+    const std::vector<Engine::Ref<PlayerPositionTracker>>& PlayerPositionTrackers() const {
+        return _playerPositionTrackers;
+    }
+
     // Among the active points, the nearest to `position` that `owner` holds; else the nearest
     // that nobody holds; else none.
     QuestNPCPoint* GetNearestQuestNPCPoint(const std::string& owner,
@@ -197,7 +204,8 @@ public:
                           Field("_upgradeControlHandlers", &Self::_upgradeControlHandlers),
                           Field("_upgradeScreenTriggers", &Self::_upgradeScreenTriggers),
                           Field("_monuments", &Self::_monuments),
-                          Field("_questNPCPoints", &Self::_questNPCPoints)};
+                          Field("_questNPCPoints", &Self::_questNPCPoints),
+                          Field("_playerPositionTrackers", &Self::_playerPositionTrackers)};
     }
 
 private:
@@ -220,6 +228,7 @@ private:
     std::vector<Engine::Ref<UpgradeScreenTrigger>> _upgradeScreenTriggers;
     std::vector<Engine::Ref<MonumentTrigger>> _monuments;
     std::vector<Engine::Ref<QuestNPCPoint>> _questNPCPoints;
+    std::vector<Engine::Ref<PlayerPositionTracker>> _playerPositionTrackers;
     std::optional<std::map<std::string, Engine::Ref<IslandMissionLink>, std::less<>>>
         _missionLinksCache;
 };
