@@ -4487,7 +4487,7 @@ GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
         expect_log "Season pass: claimable now: 60 Wood of tier 1."
         expect_log "Season pass: the unlock dialog asks 10 for the next tier."
         (($(grep -c "^Screen: PassScreen closes\.$" "$log") == 1)) || fail "the screen did not close once"
-        expect_log "Script: goal 14 (closed) reached"
+        expect_log "Script: goal 13 (closed) reached"
         [[ $(season_start) == "$started" ]] || fail "the season started again"
     done
     ;;
