@@ -6791,6 +6791,23 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1'
     ;;
+GameRunner.TheWardrobesFirstHairPickTakesTheHerosCapOff)
+    # The first hole of the arena gives the cap, which the hero puts on at once. At home, the
+    # first pick of a hair in the wardrobe takes the cap off, so that the hair shows: the save
+    # keeps the helmet's slot empty and remembers the hair's set, and the hero loses the cap's
+    # health. Going back to the hair worn before changes nothing, so nothing is reported.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/wardrobe_hair.json"
+    expect_in_order "Equipment: the hero collects 'leaf_cap' (collect_drop)" \
+        "Travel: from Level to Home." "Screen: WardrobeScreen opens." \
+        "110 of 110 health left." \
+        "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_plain, HeroHair Skin_Hair_hero_hair_blond." \
+        "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_plain, HeroHair Skin_Hair_hero_hair_brown." \
+        "Screen: WardrobeScreen closes."
+    expect_no_log "skin_was_changed" "the hero's look was reported changed after going back to it"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_equipment": {},'
+    expect_in_order '"_wardrobeData": {' '"Hero": {' '"_unEquippedItemSets": [' '"hair"' '"Princess": {'
+    ;;
 GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
     # The publisher's configuration turns the clans on. The hero builds the clan house with wood:
     # the camera flies to it and the princess tells about clans in two lines, once per save. With
