@@ -1,15 +1,14 @@
-#include "cosmetics/wardrobe_screens/wardrobe_characters.h"
-
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "cosmetics/wardrobe_screens/wardrobe_characters.h"
+#include "cosmetics/wardrobe_screens/wardrobe_screens_component_types.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
-#include "cosmetics/wardrobe_screens/wardrobe_screens_component_types.h"
 #include "player/equipment/equipment_component_types.h"
 #include "resources/equipment_item.h"
 #include "save/current_save.h"
@@ -48,15 +47,14 @@ protected:
     static EquipmentArea& Equipment() { return *CurrentSaveArea<EquipmentArea>(); }
 
     static Engine::Ref<WardrobeCharacter> Preview(bool withInventory) {
-        const std::string model = withInventory
-                                      ? R"([{"id": 3, "type": "Game.CharacterInventory"}])"
-                                      : "[]";
+        const std::string model =
+            withInventory ? R"([{"id": 3, "type": "Game.CharacterInventory"}])" : "[]";
         const auto file = Engine::SceneFile::Parse("WardrobeHero", R"({"objects": [
             {"id": 1, "name": "WardrobeHero", "components": [{"id": 2,
                 "type": "Game.WardrobeCharacter", "fields": {"_characterType": "Hero",
                 "_character": 4, "_inventoryItemsForUnEquip": ["Helmet"]}}]},
-            {"id": 4, "name": "WardrobeHeroModel", "parent": 1, "components": )" + model
-                                                                  + "}]}");
+            {"id": 4, "name": "WardrobeHeroModel", "parent": 1, "components": )"
+                                                                       + model + "}]}");
         const auto roots = file->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
         return roots.front()->GetComponent<WardrobeCharacter>();
     }
@@ -69,6 +67,7 @@ TEST_F(WardrobeCharacterTest, OnlyAListedSlotOfAPreviewWithItsInventoryIsTakenOf
         EquipmentItemType slot;
         bool takenOff;
     };
+
     const Case cases[] = {{"the helmet", true, EquipmentItemType::Helmet, true},
                           {"a slot not listed", true, EquipmentItemType::Armor, false},
                           {"no inventory on the model", false, EquipmentItemType::Helmet, false}};
