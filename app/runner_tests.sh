@@ -7002,12 +7002,16 @@ GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
         '"princess_dress_blue"' '"IsOldDataMigrated": true'
     ;;
 GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
-    # The HUD's wardrobe button opens the wardrobe on the hero's hair; the switch button goes to
-    # the princess and back; the outfit tab lists the hero's tunics with their ways to buy. The
-    # gold tunic, which nothing sells, only shows on the hero; the green one, sold for a video,
-    # takes a ticket while the hero carries one, and the bought tunic is worn and owned.
+    # The wardrobe is the home's: its HUD button shows once the hero is in the home, and takes
+    # taps once the cleaning hint's bubble has gone with the hero's first steps. It opens the
+    # wardrobe on the hero's hair; the switch button goes to the princess and back; the outfit tab
+    # lists the hero's tunics with their ways to buy. The gold tunic, which nothing sells, only
+    # shows on the hero at home; the green one, sold for a video, takes a ticket while the hero
+    # carries one, and the bought tunic is worn and owned.
     run_game --data "$data" --script "$(dirname "$0")/testdata/wardrobe.json"
-    expect_in_order "HUD: WardrobeButton shows." "Screen: WardrobeScreen opens." \
+    (($(grep -c '^HUD: WardrobeButton shows' "$log") == 1)) || fail "the wardrobe button showed outside the home"
+    expect_in_order "Scenes: Main, Home." "HUD: WardrobeButton shows." "Travel: from Level to Home." \
+        'Bubble: "first_home_cleaning_1_key" goes.' "Screen: WardrobeScreen opens." \
         'Wardrobe: Hero shown as "player_name_key", switch to Princess; tabs: hair (active) outfit; 4 columns: hero_hair_brown (chosen), hero_hair_blond; 10 empty.' \
         'Wardrobe: Princess shown as "princess_name_key", switch to Hero; tabs: dress (active) hair; 4 columns: princess_dress_blue (chosen), princess_dress_pink (locked); 10 empty.' \
         'Wardrobe: Hero shown as "player_name_key", switch to Princess; tabs: hair (active) outfit;' \
@@ -7020,10 +7024,29 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
         "4 columns: hero_tunic_plain, hero_tunic_green (chosen), hero_tunic_red (price 500), hero_tunic_gold (locked); 8 empty." \
         "Screen: WardrobeScreen closes." \
         'Analytics: skin_was_changed {"character":"Hero","type":"outfit","id":"hero_tunic_green"}'
-    expect_log "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_green, HeroHair Skin_Hair_hero_hair_brown."
+    expect_in_order "Travel: from Level to Home." \
+        "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_gold, HeroHair Skin_Hair_hero_hair_brown." \
+        "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_green, HeroHair Skin_Hair_hero_hair_brown."
     expect_no_log "is not set up for purchase" "the green tunic was refused"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1'
+    ;;
+GameRunner.TheWardrobesFirstHairPickTakesTheHerosCapOff)
+    # The first hole of the arena gives the cap, which the hero puts on at once. At home, the
+    # first pick of a hair in the wardrobe takes the cap off, so that the hair shows: the save
+    # keeps the helmet's slot empty and remembers the hair's set, and the hero loses the cap's
+    # health. Going back to the hair worn before changes nothing, so nothing is reported.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/wardrobe_hair.json"
+    expect_in_order "Equipment: the hero collects 'leaf_cap' (collect_drop)" \
+        "Travel: from Level to Home." "Screen: WardrobeScreen opens." \
+        "110 of 110 health left." \
+        "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_plain, HeroHair Skin_Hair_hero_hair_blond." \
+        "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_plain, HeroHair Skin_Hair_hero_hair_brown." \
+        "Screen: WardrobeScreen closes."
+    expect_no_log "skin_was_changed" "the hero's look was reported changed after going back to it"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_equipment": {},'
+    expect_in_order '"_wardrobeData": {' '"Hero": {' '"_unEquippedItemSets": [' '"hair"' '"Princess": {'
     ;;
 GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
     # The publisher's configuration turns the clans on. The hero builds the clan house with wood:

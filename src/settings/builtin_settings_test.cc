@@ -365,7 +365,9 @@ TEST_F(BuiltInSettingsTest, MonumentsHaveTheirFossilsVisualsAndTiles) {
 
 TEST_F(BuiltInSettingsTest, TheFirstIslandLeadsToTheIslandsMap) {
     EXPECT_EQ(settings->GetIntroLevel(0), "Level");
-    EXPECT_EQ(settings->GetLevelCanvasSettings("Level").Name(), "Level");
+    // The wardrobe's button is the home's HUD's, not the island's.
+    EXPECT_TRUE(settings->GetLevelCanvasSettings("Home").UseHomeWardrobe());
+    EXPECT_FALSE(settings->GetLevelCanvasSettings("Level").UseHomeWardrobe());
     EXPECT_FALSE(settings->SimpleCaves().empty());
     ASSERT_FALSE(settings->IslandMapContainers().empty());
     for (const auto& island : settings->IslandMapContainers()) {

@@ -1,5 +1,9 @@
 #include "cosmetics/wardrobe_screens/wardrobe_screen.h"
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "cosmetics/wardrobe/wardrobe_controller.h"
 #include "cosmetics/wardrobe_screens/wardrobe_characters.h"
 #include "cosmetics/wardrobe_screens/wardrobe_items.h"
@@ -12,10 +16,25 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
+#include "save/game_save_services.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
+
+namespace {
+
+std::set<std::string> HeroLook(const std::weak_ptr<WardrobeController>& wardrobe) {
+    const auto controller = wardrobe.lock();
+    if (!controller) {
+        return {};
+    }
+    const std::vector<std::string> items =
+        controller->GetCharacterSelectedOutfitItems(WardrobeCharacterType::Hero);
+    return {items.begin(), items.end()};
+}
+
+}  // namespace
 
 void WardrobeScreen::Awake() {
     if (_closeButton) {
@@ -26,6 +45,7 @@ void WardrobeScreen::Awake() {
 void WardrobeScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) {
     UIScreen::OnLoaded(parameters);
     InitializeElements();
+    _heroLookAtOpening = HeroLook(_wardrobeController);
     if (_root) {
         _root->SetAlpha(0);
     }
@@ -99,6 +119,9 @@ void WardrobeScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 void WardrobeScreen::OnDestroy() {
     Engine::Tweens::Kill(this);
     _closeClicked.Reset();
+    if (!_heroLookAtOpening || HeroLook(_wardrobeController) != *_heroLookAtOpening) {
+        GameSaveServices::Current().SyncUserMetadata();
+    }
     UIScreen::OnDestroy();
 }
 

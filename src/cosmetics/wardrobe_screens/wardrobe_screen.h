@@ -4,8 +4,12 @@
 // close button. It fades in on unscaled time and takes input only then (a back press meanwhile
 // is swallowed), the grid a moment later; with the advertisement banner shown its bottom controls
 // move up. Closing puts every character's preview back to what it wears; the first close wins.
+// Once gone, a screen that changed what the hero wears asks for the player's profile to be synced.
 
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 #include <tuple>
 
 #include "platform/engine/ref.h"
@@ -90,6 +94,9 @@ private:
     Engine::Ref<WardrobeItemsController> _itemsController;
 
     std::weak_ptr<WardrobeController> _wardrobeController;
+    // What the hero wore at the opening, as a set: going from A to B and back to A reorders the
+    // saved items without changing the look.
+    std::optional<std::set<std::string>> _heroLookAtOpening;
     Runtime::ScopedSubscription _closeClicked;
 };
 
