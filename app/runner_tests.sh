@@ -1799,6 +1799,37 @@ GameRunner.TheConsolesInboxWindowsStayUsableAfterFailedResets)
         'Mail: letter 1027updateInfo "What'"'"'s new on the island": Unchanged.'
     expect_no_log "was not reached" "a console goal failed"
     ;;
+GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
+    # The console's debug levels hold the scene tools' test level: "Load" travels there, where a
+    # panel stands over the hero with the two god-mode buttons, the potion button and the frame-rate
+    # label. The hero's god-mode button pressed twice turns its label green with the mode on, then
+    # black again with it off; the enemies' button turns theirs on. The potion button shows once the
+    # hero is spawned, "0" in red, then the two potions the console's resources window adds, in
+    # white; pressed at full health it drinks none. Leaving the level disables the panel, which
+    # says so.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_scene_tools.json"
+    expect_in_order 'Console: "Level" reads dropdown "CheatsTest".' \
+        'Console: "Level": [Load] is pressed.' \
+        "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in black, player god mode off." \
+        "Scene tools: 'EnemyGodModeButton' reads \"Enemy God Mode\" in black, enemy god mode off." \
+        "Scene tools: the potion button is hidden." "Travel: from Level to CheatsTest." \
+        'Scene tools: the potion button shows the potion count "0" in red.' \
+        'Scene tools: the frame rate reads "60 FPS" in white.' \
+        "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in green, player god mode on." \
+        "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in black, player god mode off." \
+        "Scene tools: 'EnemyGodModeButton' reads \"Enemy God Mode\" in green, enemy god mode on." \
+        'Console: "HealthPotion": [Add] is pressed.' \
+        'Scene tools: the potion button shows the potion count "2" in white.' \
+        "Script: goal 15 (press: the hero is at full health: the potion stays) reached" \
+        'Console: "Level": [Load] is pressed.' "Disabled CheatsPanel" \
+        "Travel: from CheatsTest to Level."
+    expect_no_log 'the potion count "1"' "the potion button drank a potion at full health"
+    expect_no_log "player_heal" "the potion button drank a potion at full health"
+    expect_no_log "was not reached" "a goal failed"
+    "$save_dump" "$data/gamesave.json" >"$log" 2>&1 || fail "save-dump failed"
+    expect_log '"HealthPotion": 2'
+    ;;
 GameRunner.TheConsolesToolbarArrowsAndCloseButtonsTakeTheTaps)
     # The open console's toolbar strip holds its close button and the tools' switches, the arrows
     # show beside the four pages and the close bar below them; each tap at a part's centre lands
