@@ -91,16 +91,18 @@ void WatchSceneTools(FrontEnd& frontEnd) {
             }
         }
         for (const auto& fps : Engine::FindObjectsByType<FPSDisplay>()) {
+            // The label stays empty until the first period is over, and hidden until the display
+            // is enabled: it counts all the same.
             const Engine::SceneObject& object = *fps->SceneObject();
-            // The label stays empty until the first period is over.
             const auto texts = object.GetComponentsInChildren<Engine::UI::UIText>();
             if (!object.ActiveInHierarchy() || texts.empty() || texts.front()->Text().empty()) {
                 continue;
             }
-            std::string state = LabelText(object);
+            std::string state =
+                (texts.front()->Enabled() ? "reads " : "is hidden, holding ") + LabelText(object);
             std::string& last = (*shown)[object.Name()];
             if (last != state) {
-                frontEnd.Show(kSceneToolsTopic, "the frame rate reads " + state + ".");
+                frontEnd.Show(kSceneToolsTopic, "the frame-rate label " + state + ".");
                 last = std::move(state);
             }
         }

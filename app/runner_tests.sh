@@ -1802,7 +1802,7 @@ GameRunner.TheConsolesInboxWindowsStayUsableAfterFailedResets)
 GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
     # The console's debug levels hold the scene tools' test level: "Load" travels there, where a
     # panel stands over the hero with the two god-mode buttons, the potion button and the frame-rate
-    # label. The hero's god-mode button pressed twice turns its label green with the mode on, then
+    # label (hidden until something enables it, counting all the same). The hero's god-mode button pressed twice turns its label green with the mode on, then
     # black again with it off; the enemies' button turns theirs on. The potion button shows once the
     # hero is spawned, "0" in red, then the two potions the console's resources window adds, in
     # white; pressed at full health it drinks none. Leaving the level disables the panel, which
@@ -1815,7 +1815,7 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
         "Scene tools: 'EnemyGodModeButton' reads \"Enemy God Mode\" in black, enemy god mode off." \
         "Scene tools: the potion button is hidden." "Travel: from Level to CheatsTest." \
         'Scene tools: the potion button shows the potion count "0" in red.' \
-        'Scene tools: the frame rate reads "60 FPS" in white.' \
+        'Scene tools: the frame-rate label is hidden, holding "60 FPS" in white.' \
         "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in green, player god mode on." \
         "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in black, player god mode off." \
         "Scene tools: 'EnemyGodModeButton' reads \"Enemy God Mode\" in green, enemy god mode on." \
