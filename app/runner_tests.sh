@@ -1801,12 +1801,14 @@ GameRunner.TheConsolesInboxWindowsStayUsableAfterFailedResets)
     ;;
 GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
     # The console's debug levels hold the scene tools' test level: "Load" travels there, where a
-    # panel stands over the hero with the two god-mode buttons, the potion button and the frame-rate
-    # label (hidden until something enables it, counting all the same). The hero's god-mode button pressed twice turns its label green with the mode on, then
-    # black again with it off; the enemies' button turns theirs on. The potion button shows once the
-    # hero is spawned, "0" in red, then the two potions the console's resources window adds, in
-    # white; pressed at full health it drinks none. Leaving the level disables the panel, which
-    # says so.
+    # panel stands over the hero with the two god-mode buttons, the stats button, the potion
+    # button and the frame-rate label (hidden until something enables it, counting all the same).
+    # The hero's god-mode button pressed twice turns its label green with the mode on, then black
+    # again with it off; the enemies' button turns theirs on. Once the console's "Unlock All
+    # Content" has put the hero's weapon on, the stats button puts it on again. The potion button
+    # shows once the hero is spawned, "0" in red, then the two potions the console's resources
+    # window adds, in white; pressed at full health it drinks none. Leaving the level disables the
+    # panel, which says so.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_scene_tools.json"
     expect_in_order 'Console: "Level" reads dropdown "CheatsTest".' \
@@ -1819,9 +1821,13 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
         "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in green, player god mode on." \
         "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in black, player god mode off." \
         "Scene tools: 'EnemyGodModeButton' reads \"Enemy God Mode\" in green, enemy god mode on." \
+        'Console: "Gameplay": [Unlock All Content] is pressed.' \
+        "Equipment: the hero puts on 'steel_sword_new'." \
+        "(press: the hero's items are put on again) begins" \
+        "Equipment: the hero puts on 'steel_sword_new'." \
         'Console: "HealthPotion": [Add] is pressed.' \
         'Scene tools: the potion button shows the potion count "2" in white.' \
-        "Script: goal 15 (press: the hero is at full health: the potion stays) reached" \
+        "(press: the hero is at full health: the potion stays) reached" \
         'Console: "Level": [Load] is pressed.' "Disabled CheatsPanel" \
         "Travel: from CheatsTest to Level."
     expect_no_log 'the potion count "1"' "the potion button drank a potion at full health"
