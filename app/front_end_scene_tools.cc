@@ -5,14 +5,17 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "app/scripted_hero.h"
 #include "cheats/god_mode_buttons.h"
 #include "cheats/heal_button.h"
 #include "devconsole/debug/fps_display.h"
+#include "hud/ui_flare_fx.h"
 #include "platform/engine/color.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_text.h"
 #include "player/character_health.h"
+#include "player/player_character.h"
 
 namespace Game {
 
@@ -83,11 +86,29 @@ void WatchSceneTools(FrontEnd& frontEnd) {
             const Engine::SceneObject& object = *heal->SceneObject();
             const bool shows = object.ActiveInHierarchy()
                                && !object.GetComponentsInChildren<Engine::UI::UIText>().empty();
-            std::string state = shows ? "shows the potion count " + LabelText(object) : "is hidden";
+            const auto flares = object.GetComponentsInChildren<UIFlareFx>();
+            std::string state =
+                shows ? "shows the potion count " + LabelText(object)
+                            + (!flares.empty() && flares.front()->Running() ? ", flaring" : "")
+                      : "is hidden";
             std::string& last = (*shown)[object.Name()];
             if (last != state) {
                 frontEnd.Show(kSceneToolsTopic, "the potion button " + state + ".");
                 last = std::move(state);
+            }
+            // What the potion button answers to.
+            const auto hero = ScriptedHero();
+            const auto health = hero ? hero->Health() : nullptr;
+            if (health) {
+                char text[64];
+                std::snprintf(text, sizeof text, "%.2f",
+                              static_cast<double>(health->NormalizedValue()));
+                std::string& shownHealth = (*shown)["hero health"];
+                if (shownHealth != text) {
+                    frontEnd.Show(kSceneToolsTopic, std::string("the hero's health reads ") + text
+                                                        + " of its initial health.");
+                    shownHealth = text;
+                }
             }
         }
         for (const auto& fps : Engine::FindObjectsByType<FPSDisplay>()) {
