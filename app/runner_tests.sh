@@ -1809,8 +1809,9 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
     # again. The potion button shows once the hero is spawned, "0" in red, then the two potions
     # the console's resources window adds, in white; pressed at full health it drinks none. Burnt
     # below a fifth of its health, the hero sees the button flare; a press drinks one potion and
-    # heals one whole initial health, and the next burn, at full health, ends the flare. Leaving
-    # the level disables the panel, which says so.
+    # heals one whole initial health, and the next burn, at full health, ends the flare. With the
+    # hero's god mode on again, the fire burns nothing. Leaving the level disables the panel,
+    # which says so.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_scene_tools.json"
     expect_in_order 'Console: "Level" reads dropdown "CheatsTest".' \
@@ -1839,6 +1840,9 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
         "Scene tools: the hero's health reads 1.00 of its initial health." \
         'Scene tools: the potion button shows the potion count "1" in white.' \
         "Scene tools: the hero's health reads 0.91 of its initial health." \
+        "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in green, player god mode on." \
+        "(walk: through the fire unhurt) reached" \
+        "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in black, player god mode off." \
         'Console: "Level": [Load] is pressed.' "Disabled CheatsPanel" \
         "Travel: from CheatsTest to Level."
     # The press at full health drank nothing: the first potion goes with the second press.
@@ -1846,6 +1850,9 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
     second_press=$(grep -n "(press: a potion heals the hero) begins" "$log" | cut -d: -f1)
     ((first_drink > second_press)) || fail "the potion button drank a potion at full health"
     expect_log '"resource":"HealthPotion","amount":1,"amount_total":2,"source":"player_heal"'
+    # With the hero's god mode on, the walk through the fire burns nothing.
+    sed -n '/(press: the hero.s god mode on) reached/,/(press: and off) begins/p' "$log" |
+        grep -q "Hero: the hero takes" && fail "the hero was burnt in god mode"
     expect_no_log "was not reached" "a goal failed"
     "$save_dump" "$data/gamesave.json" >"$log" 2>&1 || fail "save-dump failed"
     expect_log '"HealthPotion": 1'
