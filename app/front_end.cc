@@ -51,6 +51,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchBackpackResourcesScreen(*this);
     WatchRaidShops(*this);
     WatchRaidHubScreens(*this);
+    WatchSceneTools(*this);
     WatchRaidHubItemScreens(*this);
     WatchGlyphAltar(*this);
     WatchHubTrader(*this);

@@ -278,7 +278,7 @@ private:
 };
 
 // What the characters wear as the player sees it: equipment pickups as they come out, each item
-// the hero collects, the weapon the hero's model shows, and the looks of the island's
+// the hero collects or puts on, the weapon the hero's model shows, and the looks of the island's
 // characters whose looks are written per island.
 class EquipmentWatch {
 public:
@@ -301,6 +301,9 @@ public:
             _save = save;
             _collected =
                 save ? save->InventoryItemCollected.Subscribe(this, &EquipmentWatch::OnCollected)
+                     : Runtime::ScopedSubscription();
+            _equipped =
+                save ? save->InventoryItemEquipped.Subscribe(this, &EquipmentWatch::OnEquipped)
                      : Runtime::ScopedSubscription();
         }
         if (_frames++ % kScanFrames == 0) {
@@ -339,6 +342,12 @@ private:
                                         + std::to_string(_save->GetInventory().size()) + " items.");
     }
 
+    void OnEquipped(EquipmentItemType, const EquipmentArea::ItemPtr& item) {
+        if (item) {
+            _frontEnd.Show("Equipment", "the hero puts on '" + item->Id() + "'.");
+        }
+    }
+
     void BindHero(const Engine::Ref<PlayerCharacter>& hero) {
         _hero = hero;
         _weapons.clear();
@@ -368,6 +377,7 @@ private:
     Engine::Ref<PlayerCharacter> _hero;
     std::shared_ptr<EquipmentArea> _save;
     Runtime::ScopedSubscription _collected;
+    Runtime::ScopedSubscription _equipped;
     std::vector<Engine::Ref<EquipmentResource>> _lying;
     std::vector<std::pair<Engine::Ref<CharacterWeapon>, std::string>> _weapons;
     std::vector<std::pair<Engine::Ref<NPCSkinChangeByLevel>, std::string>> _looks;

@@ -172,6 +172,9 @@ void WatchBossZone(FrontEnd& frontEnd);
 void WatchTutorialLayer(FrontEnd& frontEnd);
 // The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.
 void WatchRaidHubScreens(FrontEnd& frontEnd);
+// The test levels' scene tools: the god-mode buttons' labels and modes, the potion button's
+// count, the frame-rate label (front_end_scene_tools.cc).
+void WatchSceneTools(FrontEnd& frontEnd);
 // The revival screen: its offers as it opens, its countdown's pauses and stop
 // (front_end_revive.cc).
 void WatchReviveScreen(FrontEnd& frontEnd);

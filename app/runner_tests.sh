@@ -1821,6 +1821,64 @@ GameRunner.TheConsolesInboxWindowsStayUsableAfterFailedResets)
         'Mail: letter 1027updateInfo "What'"'"'s new on the island": Unchanged.'
     expect_no_log "was not reached" "a console goal failed"
     ;;
+GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
+    # The console's debug levels hold the scene tools' test level: "Load" travels there, where a
+    # panel stands over the hero with the two god-mode buttons, the stats button, the potion
+    # button and the frame-rate label (hidden until something enables it, counting all the same),
+    # beside a burning patch. The hero's god-mode button pressed twice turns its label green with
+    # the mode on, then black again with it off; the enemies' button turns theirs on. Once the
+    # console's "Unlock All Content" has put the hero's weapon on, the stats button puts it on
+    # again. The potion button shows once the hero is spawned, "0" in red, then the two potions
+    # the console's resources window adds, in white; pressed at full health it drinks none. Burnt
+    # below a fifth of its health, the hero sees the button flare; a press drinks one potion and
+    # heals one whole initial health, and the next burn, at full health, ends the flare. With the
+    # hero's god mode on again, the fire burns nothing. Leaving the level disables the panel,
+    # which says so.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_scene_tools.json"
+    expect_in_order 'Console: "Level" reads dropdown "CheatsTest".' \
+        'Console: "Level": [Load] is pressed.' \
+        "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in black, player god mode off." \
+        "Scene tools: 'EnemyGodModeButton' reads \"Enemy God Mode\" in black, enemy god mode off." \
+        "Scene tools: the potion button is hidden." "Travel: from Level to CheatsTest." \
+        'Scene tools: the potion button shows the potion count "0" in red.' \
+        "Scene tools: the hero's health reads 1.00 of its initial health." \
+        'Scene tools: the frame-rate label is hidden, holding "60 FPS" in white.' \
+        "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in green, player god mode on." \
+        "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in black, player god mode off." \
+        "Scene tools: 'EnemyGodModeButton' reads \"Enemy God Mode\" in green, enemy god mode on." \
+        'Console: "Gameplay": [Unlock All Content] is pressed.' \
+        "Equipment: the hero puts on 'steel_sword_new'." \
+        "(press: the hero's items are put on again) begins" \
+        "Equipment: the hero puts on 'steel_sword_new'." \
+        'Console: "HealthPotion": [Add] is pressed.' \
+        'Scene tools: the potion button shows the potion count "2" in white.' \
+        "(press: the hero is at full health: the potion stays) reached" \
+        "Scene tools: the hero's health reads 0.27 of its initial health." \
+        'Scene tools: the potion button shows the potion count "2" in white, flaring.' \
+        "Scene tools: the hero's health reads 0.18 of its initial health." \
+        "(press: a potion heals the hero) begins" \
+        'Scene tools: the potion button shows the potion count "1" in white, flaring.' \
+        "Scene tools: the hero's health reads 1.00 of its initial health." \
+        'Scene tools: the potion button shows the potion count "1" in white.' \
+        "Scene tools: the hero's health reads 0.91 of its initial health." \
+        "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in green, player god mode on." \
+        "(walk: through the fire unhurt) reached" \
+        "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in black, player god mode off." \
+        'Console: "Level": [Load] is pressed.' "Disabled CheatsPanel" \
+        "Travel: from CheatsTest to Level."
+    # The press at full health drank nothing: the first potion goes with the second press.
+    first_drink=$(grep -n 'the potion count "1"' "$log" | head -n 1 | cut -d: -f1)
+    second_press=$(grep -n "(press: a potion heals the hero) begins" "$log" | cut -d: -f1)
+    ((first_drink > second_press)) || fail "the potion button drank a potion at full health"
+    expect_log '"resource":"HealthPotion","amount":1,"amount_total":2,"source":"player_heal"'
+    # With the hero's god mode on, the walk through the fire burns nothing.
+    sed -n '/(press: the hero.s god mode on) reached/,/(press: and off) begins/p' "$log" |
+        grep -q "Hero: the hero takes" && fail "the hero was burnt in god mode"
+    expect_no_log "was not reached" "a goal failed"
+    "$save_dump" "$data/gamesave.json" >"$log" 2>&1 || fail "save-dump failed"
+    expect_log '"HealthPotion": 1'
+    ;;
 GameRunner.TheConsolesToolbarArrowsAndCloseButtonsTakeTheTaps)
     # The open console's toolbar strip holds its close button and the tools' switches, the arrows
     # show beside the four pages and the close bar below them; each tap at a part's centre lands

@@ -1,0 +1,133 @@
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "app/scripted_hero.h"
+#include "cheats/god_mode_buttons.h"
+#include "cheats/heal_button.h"
+#include "devconsole/debug/fps_display.h"
+#include "hud/ui_flare_fx.h"
+#include "platform/engine/color.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/ui_text.h"
+#include "player/character_health.h"
+#include "player/player_character.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kSceneToolsTopic = "Scene tools";
+
+// The colours the tools show their states in by name, any other by its components.
+std::string ColourName(const Engine::Color& colour) {
+    const auto is = [&colour](float r, float g, float b) {
+        return colour.r == r && colour.g == g && colour.b == b && colour.a == 1;
+    };
+    if (is(0, 1, 0)) {
+        return "green";
+    }
+    if (is(0, 0, 0)) {
+        return "black";
+    }
+    if (is(1, 1, 1)) {
+        return "white";
+    }
+    if (is(1, 0, 0)) {
+        return "red";
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f, %.2f)", static_cast<double>(colour.r),
+                  static_cast<double>(colour.g), static_cast<double>(colour.b),
+                  static_cast<double>(colour.a));
+    return text;
+}
+
+// '"Player God Mode" in green': a tool's first label as a player reads it.
+std::string LabelText(const Engine::SceneObject& tool) {
+    for (const auto& text : tool.GetComponentsInChildren<Engine::UI::UIText>()) {
+        return "\"" + text->Text() + "\" in " + ColourName(text->Color());
+    }
+    return "no label";
+}
+
+template <class Button>
+void LookAtGodModeButtons(const FrontEnd& frontEnd, std::map<std::string, std::string>& shown,
+                          const char* mode, bool on) {
+    for (const auto& button : Engine::FindObjectsByType<Button>()) {
+        const Engine::SceneObject& object = *button->SceneObject();
+        if (!object.ActiveInHierarchy()) {
+            continue;
+        }
+        std::string state = LabelText(object) + ", " + mode + " god mode " + (on ? "on" : "off");
+        std::string& last = shown[object.Name()];
+        if (last != state) {
+            frontEnd.Show(kSceneToolsTopic, "'" + object.Name() + "' reads " + state + ".");
+            last = std::move(state);
+        }
+    }
+}
+
+}  // namespace
+
+void WatchSceneTools(FrontEnd& frontEnd) {
+    auto shown = std::make_shared<std::map<std::string, std::string>>();
+    frontEnd.EachFrame([&frontEnd, shown] {
+        LookAtGodModeButtons<PlayerGodModeButton>(frontEnd, *shown, "player",
+                                                  CharacterHealth::PlayerGodMode());
+        LookAtGodModeButtons<EnemyGodModeButton>(frontEnd, *shown, "enemy",
+                                                 CharacterHealth::EnemyGodMode());
+        for (const auto& heal : Engine::FindObjectsByType<HealButton>()) {
+            // The component stays; its button shows and hides with the hero's potions.
+            const Engine::SceneObject& object = *heal->SceneObject();
+            const bool shows = object.ActiveInHierarchy()
+                               && !object.GetComponentsInChildren<Engine::UI::UIText>().empty();
+            const auto flares = object.GetComponentsInChildren<UIFlareFx>();
+            std::string state =
+                shows ? "shows the potion count " + LabelText(object)
+                            + (!flares.empty() && flares.front()->Running() ? ", flaring" : "")
+                      : "is hidden";
+            std::string& last = (*shown)[object.Name()];
+            if (last != state) {
+                frontEnd.Show(kSceneToolsTopic, "the potion button " + state + ".");
+                last = std::move(state);
+            }
+            // What the potion button answers to.
+            const auto hero = ScriptedHero();
+            const auto health = hero ? hero->Health() : nullptr;
+            if (health) {
+                char text[64];
+                std::snprintf(text, sizeof text, "%.2f",
+                              static_cast<double>(health->NormalizedValue()));
+                std::string& shownHealth = (*shown)["hero health"];
+                if (shownHealth != text) {
+                    frontEnd.Show(kSceneToolsTopic, std::string("the hero's health reads ") + text
+                                                        + " of its initial health.");
+                    shownHealth = text;
+                }
+            }
+        }
+        for (const auto& fps : Engine::FindObjectsByType<FPSDisplay>()) {
+            // The label stays empty until the first period is over, and hidden until the display
+            // is enabled: it counts all the same.
+            const Engine::SceneObject& object = *fps->SceneObject();
+            const auto texts = object.GetComponentsInChildren<Engine::UI::UIText>();
+            if (!object.ActiveInHierarchy() || texts.empty() || texts.front()->Text().empty()) {
+                continue;
+            }
+            std::string state =
+                (texts.front()->Enabled() ? "reads " : "is hidden, holding ") + LabelText(object);
+            std::string& last = (*shown)[object.Name()];
+            if (last != state) {
+                frontEnd.Show(kSceneToolsTopic, "the frame-rate label " + state + ".");
+                last = std::move(state);
+            }
+        }
+    });
+}
+
+}  // namespace Game
