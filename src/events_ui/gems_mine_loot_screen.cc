@@ -10,6 +10,7 @@
 #include "events_ui/game_event_ended_screen.h"
 #include "events_ui/game_event_exchange_screen.h"
 #include "events_ui/game_event_forced_completion_screen.h"
+#include "events_ui/game_event_button.h"
 #include "events_ui/game_event_golden_ticket_button.h"
 #include "events_ui/game_event_hint_view.h"
 #include "events_ui/game_event_info_screen.h"
@@ -502,6 +503,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GemsMineLootScreen>();
     Engine::ComponentTypes::Register<ProductViewItem>();
     Engine::ComponentTypes::Register<GameEventGoldenTicketButton>();
+    Engine::ComponentTypes::Register<GameEventButton>();
     Engine::ComponentTypes::Register<GameEventScreenTab>();
     Engine::ComponentTypes::Register<GameEventScreenTabsController>();
     Engine::ComponentTypes::Register<GameEventScreenPage>();

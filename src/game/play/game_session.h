@@ -67,6 +67,7 @@ class GameSessionAction;
 class GameSessionActionScheduler;
 class IGameEventsController;
 class SeasonPassButton;
+class SessionEventButton;
 class SocialSubscribtionButton;
 template <class TSeason, class TSettings>
 class SeasonPassButtonShowingAction;
@@ -423,7 +424,8 @@ public:
                           Field("_seasonPassButtonView", &Self::_seasonPassButtonView),
                           Field("_farmPassButtonView", &Self::_farmPassButtonView),
                           Field("_gameSessionActionScheduler", &Self::_gameSessionActionScheduler),
-                          Field("_elementsActionScheduler", &Self::_elementsActionScheduler)};
+                          Field("_elementsActionScheduler", &Self::_elementsActionScheduler),
+                          Field("_gameEventButton", &Self::_gameEventButton)};
     }
 
 protected:
@@ -494,6 +496,7 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _fastTravelButton;
     Engine::Ref<Loomwork::UI::LoomButton> _offerWallsHudButton;
     Engine::Ref<BundleOfferButtonModule> _bundleOfferButton;
+    Engine::Ref<SessionEventButton> _gameEventButton;
     Engine::Ref<SocialSubscribtionButton> _socialSubscriptionButton;
     // The reveals shown through a callback; a new one is queued only once the last completed.
     std::shared_ptr<ElementActionBase> _freePaidOfferButtonAction;
