@@ -12,8 +12,8 @@
 #include "events/game_event_missions.h"
 #include "events/game_events_controller.h"
 #include "events_ui/challenge_event_golden_ticket_screen.h"
-#include "events_ui/game_event_button.h"
 #include "events_ui/current_game_events_controller.h"
+#include "events_ui/game_event_button.h"
 #include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_ended_screen.h"
 #include "events_ui/game_event_exchange_screen.h"
@@ -281,9 +281,8 @@ public:
         if (const auto& timer = screen->TimerView(); timer && timer->TimerText()) {
             countdown = ", ends in " + timer->TimerText()->Text();
         }
-        _frontEnd.Show(_label,
-                       "on " + Runtime::EnumName(screen->Section()) + ", " + PageText(*screen)
-                           + ", tabs " + tabs + countdown);
+        _frontEnd.Show(_label, "on " + Runtime::EnumName(screen->Section()) + ", "
+                                   + PageText(*screen) + ", tabs " + tabs + countdown);
         ShowStoreCards(*screen);
         GameEventScreenFull* shown = screen.Get();
         _sectionShown = screen->SectionShown.Subscribe([this, shown](GameEventScreenSectionType) {
@@ -411,8 +410,7 @@ private:
         }
         for (const Engine::Ref<GameEventStoreProduct>& card : page->StoreProducts()->Products()) {
             if (onlyId.empty() || card->Product().Id() == onlyId) {
-                _frontEnd.Show(_label,
-                               DescribeGameEventStoreCard(*card));
+                _frontEnd.Show(_label, DescribeGameEventStoreCard(*card));
             }
         }
     }

@@ -6166,7 +6166,8 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     ;;
 GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth
-    # choice (on a day without the fair it offers three: the flag editor's own test).
+    # choice (on a day without the fair it offers three: the flag editor's own test). The fair's
+    # screen, which opens by itself at its start, is closed first.
     start_time_server
     echo 1806742800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \

@@ -7,8 +7,8 @@
 
 namespace Game {
 
-ShowGameEventScreenAction::ShowGameEventScreenAction(
-    std::weak_ptr<GameEventsController> controller, std::function<void()> onExecute)
+ShowGameEventScreenAction::ShowGameEventScreenAction(std::weak_ptr<GameEventsController> controller,
+                                                     std::function<void()> onExecute)
     : GameSessionAction(GameSessionActionType::ShowGameEventScreenAction)
     , _controller(std::move(controller))
     , _onExecute(std::move(onExecute)) {}

@@ -31,14 +31,16 @@ void GameEventButton::Start() {
     _gameEventsController = CurrentGameEventsController();
     const auto controller = _gameEventsController.lock();
     if (controller != nullptr) {
-        const auto update = [this](IGameEventsController&, const std::string&) { UpdateState(); };
+        const auto update = [this](IGameEventsController&, const std::string&) {
+            UpdateState();
+        };
         _subscriptions.push_back(controller->EventsUpdated.Subscribe([this] { UpdateState(); }));
         _subscriptions.push_back(controller->EventStarted.Subscribe(update));
         _subscriptions.push_back(controller->EventCompleted.Subscribe(update));
         _subscriptions.push_back(controller->EventUIContentLoaded.Subscribe(update));
         _subscriptions.push_back(controller->EventForceComplete.Subscribe(update));
-        _subscriptions.push_back(controller->EventRemoved.Subscribe(
-            [this](IGameEventsController&, const std::string&) {
+        _subscriptions.push_back(
+            controller->EventRemoved.Subscribe([this](IGameEventsController&, const std::string&) {
                 UpdateState();
                 Hide();
             }));
@@ -209,8 +211,8 @@ void GameEventButton::OnPassLevelChanged() {
     UpdateBadge();
     for (const Engine::Ref<Engine::SceneObject>& element : _passLevelBounceElements) {
         if (element) {
-            Loomwork::TweeningExtensions::DOBounceSimple(element->Transform(), kPassLevelBounceScale,
-                                               kPassLevelBounceSeconds)
+            Loomwork::TweeningExtensions::DOBounceSimple(
+                element->Transform(), kPassLevelBounceScale, kPassLevelBounceSeconds)
                 .SetTimeMode(Engine::TimeMode::Unscaled)
                 .SetId(_buttonCanvas.Get());
         }

@@ -60,6 +60,7 @@ public:
     bool IsShown() const;
     bool IsBadgeOn() const;
     bool IsEndedShown() const;
+
     bool IsScreenRequested() const { return _showScreenRequested; }
 
     const Engine::Ref<Loomwork::Timer::LegacyTextTimerView>& TimerView() const {
@@ -69,7 +70,8 @@ public:
     template <class Self = GameEventButton>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_icon", &Self::_icon), Field("_button", &Self::_button),
+        return std::tuple{Field("_icon", &Self::_icon),
+                          Field("_button", &Self::_button),
                           Field("_layoutElement", &Self::_layoutElement),
                           Field("_timerView", &Self::_timerView),
                           Field("_timerTransform", &Self::_timerTransform),
