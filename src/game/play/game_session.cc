@@ -89,8 +89,8 @@ void GameSession::Awake() {
         }
     }
     SetCanvasGroupsAlpha(0, 0);
-    if (_gameEventButton) {
-        _gameEventButton->HideImmediate();
+    if (const auto button = EventButton()) {
+        button->HideImmediate();
     }
     if (_inventoryButton) {
         _buttonClicks.push_back(_inventoryButton->OnClick.Subscribe([this] { ShowInventory(); }));
@@ -304,9 +304,9 @@ void GameSession::ShowUI() {
     static_cast<void>(UpdateFreePaidOfferButton(kRevealSeconds));
     static_cast<void>(UpdateSocialSubscriptionButton(kRevealSeconds));
     UpdateOfferWallsHUDButtonState();
-    if (_gameEventButton) {
-        _gameEventButton->SetActionScheduler(_elementsActionScheduler);
-        _gameEventButton->SetIsVisible(!Settings().HideEventButton());
+    if (const auto button = EventButton()) {
+        button->SetActionScheduler(_elementsActionScheduler);
+        button->SetIsVisible(!Settings().HideEventButton());
     }
     if (_elementsActionScheduler) {
         _elementsActionScheduler->SetIsExecuteActionsEnabled();
@@ -390,6 +390,11 @@ void QueueOrExecuteSessionAction(std::shared_ptr<GameSessionAction> action) {
     } else {
         action->Execute();
     }
+}
+
+Engine::Ref<SessionEventButton> GameSession::EventButton() const {
+    return _gameEventButtonRoot ? _gameEventButtonRoot->GetComponent<SessionEventButton>()
+                                : Engine::Ref<SessionEventButton>();
 }
 
 void GameSession::AddAction(std::shared_ptr<GameSessionAction> action) {

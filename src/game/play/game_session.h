@@ -425,7 +425,7 @@ public:
                           Field("_farmPassButtonView", &Self::_farmPassButtonView),
                           Field("_gameSessionActionScheduler", &Self::_gameSessionActionScheduler),
                           Field("_elementsActionScheduler", &Self::_elementsActionScheduler),
-                          Field("_gameEventButton", &Self::_gameEventButton)};
+                          Field("_gameEventButtonRoot", &Self::_gameEventButtonRoot)};
     }
 
 protected:
@@ -442,6 +442,8 @@ protected:
 private:
     // The reveal of the HUD when play starts.
     void ShowUI();
+    // The live event's HUD button, or none.
+    Engine::Ref<SessionEventButton> EventButton() const;
     // Starts in the background the download of each content key whose mission is completed.
     void DownloadContentIfRequired();
     void OnTutorialCompleted(const std::string& missionId);
@@ -496,7 +498,9 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _fastTravelButton;
     Engine::Ref<Loomwork::UI::LoomButton> _offerWallsHudButton;
     Engine::Ref<BundleOfferButtonModule> _bundleOfferButton;
-    Engine::Ref<SessionEventButton> _gameEventButton;
+    // The live event's HUD button sits above the session: the session holds its object and asks
+    // it for the button, which a build without the event screens lacks.
+    Engine::Ref<Engine::SceneObject> _gameEventButtonRoot;
     Engine::Ref<SocialSubscribtionButton> _socialSubscriptionButton;
     // The reveals shown through a callback; a new one is queued only once the last completed.
     std::shared_ptr<ElementActionBase> _freePaidOfferButtonAction;
