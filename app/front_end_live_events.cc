@@ -13,6 +13,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/challenge_event_golden_ticket_screen.h"
 #include "events_ui/current_game_events_controller.h"
+#include "events_ui/game_event_button.h"
 #include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_ended_screen.h"
 #include "events_ui/game_event_exchange_screen.h"
@@ -39,6 +40,7 @@
 #include "game/play/game_manager.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "island_screens/base_exchange_resource_item.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
@@ -244,16 +246,20 @@ public:
             ShowStoreCards(*screen, std::exchange(_boughtCard, {}));
         }
         if (screen.Get() == _screen && screen && std::exchange(_bundleBought, false)) {
-            _frontEnd.Show("live event screen GameEventScreenFull", PageText(*screen));
+            _frontEnd.Show(_label, PageText(*screen));
         }
         // A screen is described once it has loaded its tabs and page.
         if (screen.Get() == _screen || (screen && !screen->IsActive())) {
             return;
         }
         if (_screen != nullptr) {
-            _frontEnd.Show("live event screen GameEventScreenFull", "closed");
+            _frontEnd.Show(_label, "closed");
         }
         _screen = screen.Get();
+        if (screen) {
+            // Named by its scene: the full and the middle-sized screens share the behaviour.
+            _label = "live event screen " + screen->SceneObject()->Scene().Name();
+        }
         _sectionShown.Reset();
         _productPurchased.Reset();
         _bundlePurchased.Reset();
@@ -275,13 +281,12 @@ public:
         if (const auto& timer = screen->TimerView(); timer && timer->TimerText()) {
             countdown = ", ends in " + timer->TimerText()->Text();
         }
-        _frontEnd.Show("live event screen GameEventScreenFull",
-                       "on " + Runtime::EnumName(screen->Section()) + ", " + PageText(*screen)
-                           + ", tabs " + tabs + countdown);
+        _frontEnd.Show(_label, "on " + Runtime::EnumName(screen->Section()) + ", "
+                                   + PageText(*screen) + ", tabs " + tabs + countdown);
         ShowStoreCards(*screen);
         GameEventScreenFull* shown = screen.Get();
         _sectionShown = screen->SectionShown.Subscribe([this, shown](GameEventScreenSectionType) {
-            _frontEnd.Show("live event screen GameEventScreenFull", PageText(*shown));
+            _frontEnd.Show(_label, PageText(*shown));
             ShowStoreCards(*shown);
         });
         if (const auto events = CurrentGameEventsController()) {
@@ -405,14 +410,14 @@ private:
         }
         for (const Engine::Ref<GameEventStoreProduct>& card : page->StoreProducts()->Products()) {
             if (onlyId.empty() || card->Product().Id() == onlyId) {
-                _frontEnd.Show("live event screen GameEventScreenFull",
-                               DescribeGameEventStoreCard(*card));
+                _frontEnd.Show(_label, DescribeGameEventStoreCard(*card));
             }
         }
     }
 
     FrontEnd& _frontEnd;
     const GameEventScreenFull* _screen = nullptr;
+    std::string _label;
     Runtime::ScopedSubscription _sectionShown;
     Runtime::ScopedSubscription _productPurchased;
     Runtime::ScopedSubscription _bundlePurchased;
@@ -607,9 +612,43 @@ std::string DescribeGoldenTicketScreen(const ChallengeEventGoldenTicketScreen& s
     return "\"" + TextUnder(*screen.SceneObject()) + "\"";
 }
 
+// The HUD's event button as the player sees it: each time it comes or goes, its badge and its
+// countdown (or its ended state) as it comes.
+class LiveEventButtonWatch {
+public:
+    explicit LiveEventButtonWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        std::string now = "hidden";
+        for (const auto& button : Engine::FindObjectsByType<GameEventButton>()) {
+            if (button->IsShown()) {
+                now = std::string("shown") + (button->IsBadgeOn() ? ", badge on" : "")
+                      + (button->IsEndedShown() ? ", event ended" : "");
+            }
+        }
+        if (now == _shown) {
+            return;
+        }
+        _shown = now;
+        std::string countdown;
+        for (const auto& button : Engine::FindObjectsByType<GameEventButton>()) {
+            if (button->IsShown() && !button->IsEndedShown() && button->TimerView()
+                && button->TimerView()->TimerText()) {
+                countdown = ", ends in " + button->TimerView()->TimerText()->Text();
+            }
+        }
+        _frontEnd.Show("HUD", "the event button " + now + countdown + ".");
+    }
+
+private:
+    FrontEnd& _frontEnd;
+    std::string _shown = "hidden";
+};
+
 }  // namespace
 
 void WatchLiveEvents(FrontEnd& frontEnd) {
+    auto button = std::make_shared<LiveEventButtonWatch>(frontEnd);
     auto watch = std::make_shared<LiveEventsWatch>(frontEnd);
     auto screens = std::make_shared<LiveEventScreenWatch>(frontEnd);
     auto previews = std::make_shared<LiveEventScreenOpeningWatch<GameEventStorePreviewScreen>>(
@@ -631,9 +670,10 @@ void WatchLiveEvents(FrontEnd& frontEnd) {
     auto goldenTicket =
         std::make_shared<LiveEventScreenOpeningWatch<ChallengeEventGoldenTicketScreen>>(
             frontEnd, "live event golden ticket", &DescribeGoldenTicketScreen, true);
-    frontEnd.EachFrame([watch, screens, previews, chests, exchanges, sellers, notEnough, ended,
-                        info, forced, goldenTicket] {
+    frontEnd.EachFrame([watch, button, screens, previews, chests, exchanges, sellers, notEnough,
+                        ended, info, forced, goldenTicket] {
         watch->Look();
+        button->Look();
         screens->Look();
         previews->Look();
         chests->Look();

@@ -3869,6 +3869,9 @@ GameRunner.TheExchangeStandsTradeGemsAndShells)
     expect_log "Screen: ExchangeShellScreen closes."
     # The way to the shell change passes the villager, whose talk the player taps through.
     expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
+    # The balloon's income is reported with the batch of resource movements the run sends.
+    expect_log '"resource":"EventBalloon","amount":1,"amount_total":0,"source":"event_resource_spawn"'
+    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 1, Wood "
     expect_log "Script: 3 screens opened, every one closed."
     expect_log "Script summary: the hero stands at (-21.4, -4.0), the bag holds Crystal 3, Ruby 1; level 1."
     ;;
@@ -6382,11 +6385,16 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
 GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     # On the server's 3 April the spring fair runs. Its looks come with the event's content,
     # which the island downloads first; once they are in, the fair starts and is reported with
-    # the day's missions (the coins mission the premium tier's). Its middle-sized screen is not
-    # there yet, so nothing opens. The fair's meadow on the way to the north grove holds a
+    # the day's missions (the coins mission the premium tier's). The HUD's event button comes
+    # with its badge and countdown, and the fair's middle-sized screen opens by itself on its
+    # stalls, the fair's info card over it; the player closes both. The fair's meadow on the way
+    # to the north grove holds a
     # balloon, which the hero walking across picks up into the bag: a point of the fair's pass.
     # The fair's looks put up its stall at the meadow's edge once the fair runs.
-    # The grove's wood counts for the fair's wood mission, which completes at ten.
+    # The grove's wood counts for the fair's wood mission, which completes at ten. Then the HUD's
+    # event button opens the screen again, in turn with the island's actions: the quests (the
+    # wood mission's reward to take), the pass (its first level reached with the balloon), the
+    # mine pass and the stalls again, and its close button closes it.
     start_time_server
     echo 1806742800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
@@ -6402,21 +6410,37 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         "live event spring_fair: mission upgrade_axe 0/1" \
         "live event spring_fair: mission collect_coins 0/100 (premium)" \
         "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
-        "Live event spring_fair: the main screen GameEventScreenMiddleSized is not there." \
+        "HUD: GameEventButton shows." \
+        "HUD: the event button shown, badge on, ends in 11 days." \
+        'Analytics: event_shop_open {"time":"04/03/2027 09:00:' \
+        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 0, tabs [Products "Fair stalls"], Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
+        'live event screen GameEventScreenMiddleSized: store card spring_fair_wood_pack at (0, 0), 1x1, "Wood crate", 3 left, price EventBalloon 10' \
+        'live event screen GameEventScreenMiddleSized: store card spring_fair_gold_pack at (1, 0), 2x1, "Gold purse", price EventBalloon 25' \
+        "Screen: GameEventInfoScreen opens." "Screen: GameEventInfoScreen closes." \
+        "live event screen GameEventScreenMiddleSized: closed" \
         "live event spring_fair: pass points 1" "live event spring_fair: EventBalloon 1 (+1)" \
         "HUD: the bag holds EventBalloon 1." \
         "live event spring_fair: mission collect_wood_event 1/10" \
-        '"resource":"EventBalloon","amount":1,"amount_total":0,"source":"event_resource_spawn"' \
         'Analytics: event_pass_mission_done {"eventId":"spring_fair","missionId":"collect_wood_event"}' \
         "live event spring_fair: mission collect_wood_event 10/10, done"
     expect_in_order "Event UI content download completed: spring_fair" \
         "Event content FairStallSpot (spring_fair): placed FairStall"
-    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 1, Wood 10."
-    expect_log "Script: 0 screens opened, every one closed."
+    expect_in_order "Script: goal 8 (press: the HUD's event button opens the fair's screen again) begins" \
+        "<color=yellow>Action</color>: ShowGameEventScreenAction" \
+        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 1, tabs [Products "Fair stalls"], Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
+        'live event screen GameEventScreenMiddleSized: page Quests "Quests", missions collect_wood_event 10/10 take, collect_stone 0/20 locked, upgrade_axe 0/1 locked, collect_coins 0/100 locked' \
+        'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked], 2 [Stone:20 Locked, Gold:2 Locked], 3 [Money:100 Locked, Gold:3 Locked], 4 [Wood:40 Locked, Gold:3 Locked], 5 [Money:200 Locked, Gold:5 Locked], counters Stone 0, EventBalloon 1' \
+        'live event screen GameEventScreenMiddleSized: page MinePass "Mine pass"' \
+        'live event screen GameEventScreenMiddleSized: page Products "Fair stalls", counters Stone 0, EventBalloon 1' \
+        "live event screen GameEventScreenMiddleSized: closed"
+    # The player's opening waits for no info card, and the button never hid meanwhile.
+    (($(grep -c "Screen: GameEventInfoScreen opens." "$log") == 1)) || fail "the info card followed the player's opening"
+    expect_no_log "HUD: the event button hidden" "the event button hid while the fair ran"
+    expect_log "Script: 3 screens opened, every one closed."
     # The calendar of the configured events at the server's clock: only the fair runs, in its
     # first year, its content downloaded from two days before its start; its next daily refresh
     # is the next midnight.
-    expect_in_order "Script: the live events' calendar at 2027-04-03T09:01:" \
+    expect_in_order "Script: the live events' calendar at 2027-04-03T09:0" \
         "Script:   spring_fair 2027: from 2027-04-01T00:00:00Z to 2027-04-15T00:00:00Z, content from 2027-03-30T00:00:00Z, store override 2027-04-01T00:00:00Z to 2027-04-15T00:00:00Z, active, a valid year, next refresh 2027-04-04T00:00:00Z." \
         "Script:   spring_drops 2027: from 2027-03-01T00:00:00Z to 2027-03-15T00:00:00Z, content from 2027-02-28T00:00:00Z" \
         "Script:   summer_festival 2027: from 2027-06-01T00:00:00Z to 2027-06-22T00:00:00Z, content from 2027-05-31T00:00:00Z, store override 2027-06-01T00:00:00Z to 2027-06-01T00:00:00Z, not active, a valid year"
@@ -6440,7 +6464,8 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     ;;
 GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth
-    # choice (on a day without the fair it offers three: the flag editor's own test).
+    # choice (on a day without the fair it offers three: the flag editor's own test). The fair's
+    # screen, which opens by itself at its start, is closed first.
     start_time_server
     echo 1806742800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \

@@ -33,7 +33,8 @@ bool IslandGameEventScreens::ShowMainScreen(const std::string& screenKey,
             });
         return true;
     }
-    if (screenKey != "GameEventScreenFull") {
+    // The middle-sized screen is the full screen's behaviour in a layout of its own.
+    if (screenKey != "GameEventScreenFull" && screenKey != "GameEventScreenMiddleSized") {
         return false;
     }
     GameEventScreenFull::Show(

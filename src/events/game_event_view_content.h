@@ -178,6 +178,9 @@ public:
 
     const std::string& InfoDescriptionKey() const { return infoDescriptionKey; }
 
+    // The HUD button's message when a tap comes after the event sold out and finishes early.
+    const std::string& ForcedCompleteEventAlertKey() const { return forcedCompleteEventAlerKey; }
+
     const Engine::Color& StoreProductCounterColor() const { return storeProductCounterColor; }
 
     float MissionSectionPatternTileValue() const { return _missionSectionPatternTileValue; }
@@ -219,6 +222,7 @@ public:
             Field("sectionConfigs", &Self::sectionConfigs),
             Field("colorScheme", &Self::colorScheme),
             Field("infoDescriptionKey", &Self::infoDescriptionKey),
+            Field("forcedCompleteEventAlerKey", &Self::forcedCompleteEventAlerKey),
             Field("isCompleteScreenLogoVisible", &Self::isCompleteScreenLogoVisible),
             Field("isCompleteScreenHeaderOutlinesVisible",
                   &Self::isCompleteScreenHeaderOutlinesVisible),
@@ -243,6 +247,7 @@ private:
     std::vector<GameEventScreenSectionViewConfig> sectionConfigs;
     GameEventScreenColorScheme colorScheme = GameEventScreenColorScheme::Blue;
     std::string infoDescriptionKey;
+    std::string forcedCompleteEventAlerKey;
     bool isCompleteScreenLogoVisible = true;
     bool isCompleteScreenHeaderOutlinesVisible = true;
     Engine::Color storeProductCounterColor{1, 235.0f / 255, 4.0f / 255, 1};

@@ -15,6 +15,7 @@
 #include "events/game_event_screens.h"
 #include "events/game_event_store_preview_parameters.h"
 #include "events/game_events_view_library.h"
+#include "events/show_game_event_screen_action.h"
 #include "game/play/game_manager.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/loom_game_save_data.h"
@@ -1544,6 +1545,44 @@ TEST_F(GameEventsControllerTest, TheMainScreenOpensOneAtATimeOnTheSectionOfItsIt
     EXPECT_FALSE(open(false, false, ""));
     EXPECT_FALSE(c.IsStoreScreenActive());
     EXPECT_FALSE(c.IsEventScreenLoading());
+}
+
+// The HUD button's queued opening: the player's, on no section; it completes whether the screen
+// opens or not, and it releases its button once, also when it is dropped without running.
+TEST_F(GameEventsControllerTest, ThePlayersQueuedOpeningAlwaysReleasesItsButtonOnce) {
+    QuillKitInternal::Testing::StartQuillKit();
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    Create(ScreenFair(R"([{"sectionType": "Quests"}, {"sectionType": "Products"}])"), Utc(3, 2));
+    auto screens = std::make_shared<RecordedEventScreens>();
+    GameEventScreens::SetCurrent(screens);
+    int released = 0;
+    const auto action = [&] {
+        return std::make_shared<ShowGameEventScreenAction>(_controller, [&] { ++released; });
+    };
+
+    auto first = action();
+    EXPECT_EQ(first->Type(), GameSessionActionType::ShowGameEventScreenAction);
+    first->Execute();
+    EXPECT_TRUE(first->IsCompleted());
+    EXPECT_EQ(released, 1);
+    EXPECT_THAT(screens->opened, ElementsAre("GameEventScreenFull none"));
+    EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("event_shop_press_button").size(), 1U);
+    // While the screen is open a second one is refused, and completes all the same.
+    auto second = action();
+    second->Execute();
+    EXPECT_TRUE(second->IsCompleted());
+    EXPECT_EQ(released, 2);
+    EXPECT_EQ(screens->opened.size(), 1U);
+    std::exchange(screens->closeMain, {})();
+    // Run once, it releases nothing more when it goes; dropped unrun, it releases as it goes.
+    first.reset();
+    second.reset();
+    EXPECT_EQ(released, 2);
+    (void)action();
+    EXPECT_EQ(released, 3);
+    GameEventScreens::SetCurrent(nullptr);
 }
 
 TEST_F(GameEventsControllerTest, ATripleOrUnknownScreenChangesTheItemsSectionOrRefuses) {

@@ -6,6 +6,7 @@
 #include "events_ui/challenge_event_golden_ticket_screen.h"
 #include "events_ui/event_reward_reveal.h"
 #include "events_ui/free_paid_offer_prize_screen.h"
+#include "events_ui/game_event_button.h"
 #include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_ended_screen.h"
 #include "events_ui/game_event_exchange_screen.h"
@@ -502,6 +503,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GemsMineLootScreen>();
     Engine::ComponentTypes::Register<ProductViewItem>();
     Engine::ComponentTypes::Register<GameEventGoldenTicketButton>();
+    Engine::ComponentTypes::Register<GameEventButton>();
     Engine::ComponentTypes::Register<GameEventScreenTab>();
     Engine::ComponentTypes::Register<GameEventScreenTabsController>();
     Engine::ComponentTypes::Register<GameEventScreenPage>();

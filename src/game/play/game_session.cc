@@ -11,6 +11,7 @@
 #include "game/play/game_session_screen_actions.h"
 #include "game/play/season_pass_button_showing_action.h"
 #include "game/play/session_action_queue.h"
+#include "game/play/session_event_button.h"
 #include "game/play/session_level_services.h"
 #include "game/play/social_subscription_button.h"
 #include "hud/bundle_offer_button_module.h"
@@ -88,6 +89,9 @@ void GameSession::Awake() {
         }
     }
     SetCanvasGroupsAlpha(0, 0);
+    if (const auto button = EventButton()) {
+        button->HideImmediate();
+    }
     if (_inventoryButton) {
         _buttonClicks.push_back(_inventoryButton->OnClick.Subscribe([this] { ShowInventory(); }));
     }
@@ -300,6 +304,10 @@ void GameSession::ShowUI() {
     static_cast<void>(UpdateFreePaidOfferButton(kRevealSeconds));
     static_cast<void>(UpdateSocialSubscriptionButton(kRevealSeconds));
     UpdateOfferWallsHUDButtonState();
+    if (const auto button = EventButton()) {
+        button->SetActionScheduler(_elementsActionScheduler);
+        button->SetIsVisible(!Settings().HideEventButton());
+    }
     if (_elementsActionScheduler) {
         _elementsActionScheduler->SetIsExecuteActionsEnabled();
     }
@@ -382,6 +390,11 @@ void QueueOrExecuteSessionAction(std::shared_ptr<GameSessionAction> action) {
     } else {
         action->Execute();
     }
+}
+
+Engine::Ref<SessionEventButton> GameSession::EventButton() const {
+    return _gameEventButtonRoot ? _gameEventButtonRoot->GetComponent<SessionEventButton>()
+                                : Engine::Ref<SessionEventButton>();
 }
 
 void GameSession::AddAction(std::shared_ptr<GameSessionAction> action) {

@@ -67,6 +67,7 @@ class GameSessionAction;
 class GameSessionActionScheduler;
 class IGameEventsController;
 class SeasonPassButton;
+class SessionEventButton;
 class SocialSubscribtionButton;
 template <class TSeason, class TSettings>
 class SeasonPassButtonShowingAction;
@@ -423,7 +424,8 @@ public:
                           Field("_seasonPassButtonView", &Self::_seasonPassButtonView),
                           Field("_farmPassButtonView", &Self::_farmPassButtonView),
                           Field("_gameSessionActionScheduler", &Self::_gameSessionActionScheduler),
-                          Field("_elementsActionScheduler", &Self::_elementsActionScheduler)};
+                          Field("_elementsActionScheduler", &Self::_elementsActionScheduler),
+                          Field("_gameEventButtonRoot", &Self::_gameEventButtonRoot)};
     }
 
 protected:
@@ -440,6 +442,8 @@ protected:
 private:
     // The reveal of the HUD when play starts.
     void ShowUI();
+    // The live event's HUD button, or none.
+    Engine::Ref<SessionEventButton> EventButton() const;
     // Starts in the background the download of each content key whose mission is completed.
     void DownloadContentIfRequired();
     void OnTutorialCompleted(const std::string& missionId);
@@ -494,6 +498,9 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _fastTravelButton;
     Engine::Ref<Loomwork::UI::LoomButton> _offerWallsHudButton;
     Engine::Ref<BundleOfferButtonModule> _bundleOfferButton;
+    // The live event's HUD button sits above the session: the session holds its object and asks
+    // it for the button, which a build without the event screens lacks.
+    Engine::Ref<Engine::SceneObject> _gameEventButtonRoot;
     Engine::Ref<SocialSubscribtionButton> _socialSubscriptionButton;
     // The reveals shown through a callback; a new one is queued only once the last completed.
     std::shared_ptr<ElementActionBase> _freePaidOfferButtonAction;
