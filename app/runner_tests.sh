@@ -1489,7 +1489,7 @@ GameRunner.TheConsolesNextDayClosesTheOpenFarmPassScreenFirst)
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/farm_pass.json"
     time_after_last_run 600
-    run_game --data "$data" --away 10m --build-configuration Development "${time_server[@]}" \
+    run_game --data "$data" --away 10m --seed 1 --build-configuration Development "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/dev_console_farm_pass_open.json"
     expect_in_order "Screen: FarmPassScreen opens." 'Console: "Farm Pass": [Next day] is pressed.' \
         "Screen: FarmPassScreen closes." "Farm pass: day 2 of 'farm_pass_1', 5 missions." \
