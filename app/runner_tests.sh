@@ -3869,9 +3869,6 @@ GameRunner.TheExchangeStandsTradeGemsAndShells)
     expect_log "Screen: ExchangeShellScreen closes."
     # The way to the shell change passes the villager, whose talk the player taps through.
     expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
-    # The balloon's income is reported with the batch of resource movements the run sends.
-    expect_log '"resource":"EventBalloon","amount":1,"amount_total":0,"source":"event_resource_spawn"'
-    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 1, Wood "
     expect_log "Script: 3 screens opened, every one closed."
     expect_log "Script summary: the hero stands at (-21.4, -4.0), the bag holds Crystal 3, Ruby 1; level 1."
     ;;
@@ -6436,6 +6433,9 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     # The player's opening waits for no info card, and the button never hid meanwhile.
     (($(grep -c "Screen: GameEventInfoScreen opens." "$log") == 1)) || fail "the info card followed the player's opening"
     expect_no_log "HUD: the event button hidden" "the event button hid while the fair ran"
+    # The balloon's income is reported with the batch of resource movements the run sends.
+    expect_log '"resource":"EventBalloon","amount":1,"amount_total":0,"source":"event_resource_spawn"'
+    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 1, Wood "
     expect_log "Script: 3 screens opened, every one closed."
     # The calendar of the configured events at the server's clock: only the fair runs, in its
     # first year, its content downloaded from two days before its start; its next daily refresh
