@@ -5,6 +5,7 @@
 #include "buildings/buildings_component_types.h"
 #include "hud/message_bubbles.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"

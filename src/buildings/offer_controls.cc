@@ -11,6 +11,7 @@
 #include "buildings/order_stall_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "save/current_save.h"

@@ -6,6 +6,7 @@
 #include "buildings/buildings_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
 #include "player/player_services.h"

@@ -6,6 +6,7 @@
 #include "buildings/skip_time_parameters.h"
 #include "buildings/skip_time_screen_opening.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
 #include "player/player_services.h"

@@ -9,6 +9,7 @@
 
 #include "devconsole/console_controls.h"
 #include "devconsole/console_dashboard_scroll.h"
+#include "devconsole/console_layouts.h"
 #include "devconsole/console_page.h"
 #include "devconsole/console_test_support.h"
 #include "devconsole/console_toggle.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/ui/graphic_raycaster.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/exception.h"
 
 namespace Halden::DevConsole {

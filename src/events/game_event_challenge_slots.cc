@@ -10,6 +10,7 @@
 #include "save/current_save_queries.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
+#include "save/missions_area.h"
 #include "settings/random_source.h"
 
 namespace Game::ChallengeSlots {

@@ -5,6 +5,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_screen_full.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_event_settings.h"
 #include "ui/widgets/localization/localized_text_module.h"

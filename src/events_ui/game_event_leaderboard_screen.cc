@@ -16,6 +16,7 @@
 #include "hud/screen_error_notification.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"

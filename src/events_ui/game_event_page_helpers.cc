@@ -5,6 +5,7 @@
 
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/engine/vector2.h"
 #include "platform/runtime/data_value.h"

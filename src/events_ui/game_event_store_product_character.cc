@@ -6,6 +6,7 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
 #include "player/equipment/character_backpack.h"

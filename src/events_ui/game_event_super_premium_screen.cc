@@ -6,6 +6,7 @@
 #include "events/game_events_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"

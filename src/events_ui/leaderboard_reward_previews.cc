@@ -11,6 +11,7 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"

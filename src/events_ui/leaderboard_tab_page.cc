@@ -13,6 +13,7 @@
 #include "game/clock/time_manager.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"

@@ -7,6 +7,7 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/horizontal_or_vertical_layout_group.h"
 #include "platform/engine/ui/input_field.h"

@@ -7,6 +7,7 @@
 #include "buildings/building_screens.h"
 #include "island_screens/island_screens_component_types.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"

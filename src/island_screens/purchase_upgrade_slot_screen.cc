@@ -6,6 +6,7 @@
 #include "buildings/buildings_services.h"
 #include "buildings/popup_animation.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"

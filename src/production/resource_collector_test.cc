@@ -8,6 +8,7 @@
 
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
+#include "player/character_animator.h"
 #include "player/character_tool.h"
 #include "production/collect_resource_indicator.h"
 #include "production/production_test_support.h"

@@ -3,6 +3,7 @@
 #include "game/play/game_manager_services.h"
 #include "hud/basic_popup_animation.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/data_value.h"
 #include "regatta/regatta_manager.h"

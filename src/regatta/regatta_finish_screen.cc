@@ -11,6 +11,7 @@
 #include "liveops/mail/mail_service.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"

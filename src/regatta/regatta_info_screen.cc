@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"

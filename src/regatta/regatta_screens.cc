@@ -4,6 +4,7 @@
 
 #include "hud/basic_popup_animation.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"

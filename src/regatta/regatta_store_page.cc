@@ -3,6 +3,7 @@
 #include <string>
 
 #include "offers/themed_store_screens/facade_store_screen.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "regatta/regatta_cache.h"

@@ -3,6 +3,7 @@
 
 #include "platform/runtime/data_value.h"
 #include "settings/backpack_settings.h"
+#include "settings/buildings_view_settings.h"
 #include "settings/free_paid_offer_settings.h"
 #include "settings/game_settings_fields.h"
 #include "settings/inventory_settings.h"

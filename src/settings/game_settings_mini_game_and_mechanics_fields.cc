@@ -2,6 +2,7 @@
 // walks, with the sections it holds.
 
 #include "platform/runtime/data_value.h"
+#include "settings/achievement_settings.h"
 #include "settings/game_resource_seller_settings.h"
 #include "settings/game_settings_fields.h"
 #include "settings/healing_and_animal_settings.h"

@@ -5,6 +5,7 @@
 #include "settings/afk_patrol_settings.h"
 #include "settings/clans_settings.h"
 #include "settings/game_settings_fields.h"
+#include "settings/mail_settings.h"
 #include "settings/pass_settings.h"
 #include "settings/regatta_settings.h"
 #include "settings/remote_offers_settings.h"

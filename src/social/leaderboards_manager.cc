@@ -6,6 +6,7 @@
 #include "backend/results/execute_safe_then.h"
 #include "backend/services/quillbay_services_client.h"
 #include "game/play/game_manager_services.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/object.h"
 #include "platform/engine/time.h"
 #include "platform/gameserver/api_leaderboard.h"

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/ui_text.h"
 
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 
 namespace Engine::UI {
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/image.h"
 #include "platform/runtime/data_value.h"

@@ -7,6 +7,7 @@
 #include "clans/screens/clan_flag.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "save/flag_data_container.h"
 

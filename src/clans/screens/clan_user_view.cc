@@ -8,6 +8,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
 #include "settings/game_settings.h"
 #include "ui/widgets/localization/localization_service.h"

@@ -9,6 +9,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"

@@ -28,6 +28,7 @@
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "ui/screens/loading_button_state.h"
 #include "ui/widgets/material_driven_images.h"
 #include "ui/widgets/text_value_switcher.h"

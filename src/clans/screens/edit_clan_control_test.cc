@@ -19,6 +19,7 @@
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/image.h"

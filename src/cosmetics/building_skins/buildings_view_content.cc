@@ -9,6 +9,7 @@
 #include "cosmetics/building_skins/building_view_switch_button.h"
 #include "cosmetics/building_skins/building_view_switch_screen.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 
 namespace Game {

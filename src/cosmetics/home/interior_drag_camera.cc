@@ -8,6 +8,7 @@
 #include "platform/engine/layers.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"

@@ -13,6 +13,7 @@
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
 

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/runtime/data_record.h"

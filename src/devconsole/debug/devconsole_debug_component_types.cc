@@ -8,6 +8,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/dropdown.h"
 #include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/ui_text.h"
 
 namespace Game {
 

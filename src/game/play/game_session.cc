@@ -24,6 +24,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
 #include "save/caves_area.h"

@@ -4,6 +4,7 @@
 
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "settings/arena_settings.h"
 #include "settings/game_settings.h"
 

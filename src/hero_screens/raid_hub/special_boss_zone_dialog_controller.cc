@@ -4,6 +4,7 @@
 
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/lottery_and_medals_area.h"

@@ -9,6 +9,7 @@
 #include "game/play/game_manager.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/material.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/shader.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/image.h"

@@ -7,6 +7,7 @@
 #include "level/diving/bathyscaphe_readouts.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"

@@ -5,6 +5,7 @@
 #include "level/objects/world_object_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"

@@ -2,6 +2,7 @@
 
 #include "level/objects/world_object_component_types.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"

@@ -4,6 +4,7 @@
 #include "game/play/game_manager_services.h"
 #include "game/play/game_session.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 
 namespace Game {

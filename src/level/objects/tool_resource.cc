@@ -3,6 +3,7 @@
 #include "buildings/upgrade_controller.h"
 #include "level/objects/world_object_component_types.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "player/player_services.h"

@@ -9,6 +9,7 @@
 #include "level/offers/world_offers_component_types.h"
 #include "offers/animal_form_offer_controllers.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/process_resets.h"
 #include "player/player_boost_controller.h"

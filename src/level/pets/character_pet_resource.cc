@@ -2,6 +2,7 @@
 
 #include "level/pets/pets_component_types.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 
 namespace Game {

@@ -7,6 +7,7 @@
 #include "mechanics/liquids/liquid_zone.h"
 #include "mechanics/liquids/liquids_component_types.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"

@@ -3,7 +3,9 @@
 #include "mechanics/liquids/liquids_component_types.h"
 #include "mechanics/liquids/player_liquid_zone_collector.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
+#include "production/resource_storage.h"
 
 namespace Game {
 

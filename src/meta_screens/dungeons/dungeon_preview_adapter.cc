@@ -6,6 +6,7 @@
 #include "meta_screens/dungeons/dungeon_data.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_value.h"

@@ -13,6 +13,7 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"

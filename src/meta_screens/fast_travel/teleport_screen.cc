@@ -6,6 +6,7 @@
 #include "meta_screens/fast_travel/teleport_screen_map.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/button.h"

@@ -3,6 +3,7 @@
 #include "meta_screens/flags/havenloft_button.h"
 #include "meta_screens/flags/havenloft_screen.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/ui/scroll_rect.h"
 #include "social/flag_editing/flag_configuration_button_base.h"
 #include "social/flag_editing/havenloft_flag_part_button.h"

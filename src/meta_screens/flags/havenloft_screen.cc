@@ -8,6 +8,7 @@
 #include "hud/header/flag.h"
 #include "meta_screens/flags/havenloft_button.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"

@@ -6,6 +6,7 @@
 #include "missions/story/mission_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/quests_area.h"

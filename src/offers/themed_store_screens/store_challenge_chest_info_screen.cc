@@ -7,6 +7,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/store_info_popup_parts.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/layout_element.h"
 #include "platform/runtime/console.h"

@@ -8,6 +8,7 @@
 #include "hud/resource_set_price.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
 #include "offers/themed_store_screens/store_info_popup_parts.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products_helper.h"

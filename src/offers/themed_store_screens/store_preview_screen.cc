@@ -8,6 +8,7 @@
 #include "events_ui/game_event_product_preview.h"
 #include "events_ui/game_event_store_product_character.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/grid_layout_group.h"
 #include "platform/engine/ui/ui_tweens.h"

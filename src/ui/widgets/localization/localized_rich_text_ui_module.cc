@@ -1,5 +1,7 @@
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 
+#include "ui/widgets/localization/localization_service.h"
+
 namespace Loomwork::Localization {
 
 using Engine::UI::FontStyles;

@@ -8,6 +8,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "ui/widgets/localization/in_memory_localization_provider.h"
+#include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/localization/localization_service_config.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
 #include "ui/widgets/localization/localization_test_support.h"
