@@ -9,6 +9,7 @@
 
 #include "backend/cloudsave/qbs_cloud_save_client.h"
 #include "backend/services/quillbay_services_client.h"
+#include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/multiple_loggers_wrapper.h"
 #include "host/storage/engine_player_prefs_provider.h"
 #include "host/storage/json_data_serializer.h"
@@ -43,6 +44,15 @@ RUNTIME_PROCESS_RESET(Game, [] {
 constexpr int kAutouploadPollMilliseconds = 1000;
 constexpr int kFirstAutosyncRetryMilliseconds = 1000;
 constexpr int kMaxAutosyncRetryMilliseconds = 600000;
+
+// A cycle ends when the service stops it or at the end of the process, whose cancellation of the
+// global token unwinds it: stopped only by the service's reset, its wait would be dropped
+// while suspended, leaving its coroutine frame and the service it holds behind.
+std::shared_ptr<Runtime::CancellationTokenSource> CycleSource() {
+    return std::make_shared<Runtime::CancellationTokenSource>(
+        Runtime::CancellationTokenSource::CreateLinkedTokenSource(
+            Halden::Threading::EngineCancellationTokenSource::GlobalToken()));
+}
 
 [[noreturn]] void Refuse(const char* message) {
     throw Runtime::InvalidOperationException(message);
@@ -414,7 +424,7 @@ void CloudSaveService::StartAutoupload() {
     if (_autouploadSource) {
         _autouploadSource->Cancel();
     }
-    _autouploadSource = std::make_shared<Runtime::CancellationTokenSource>();
+    _autouploadSource = CycleSource();
     _nextUploadTime = Now() + static_cast<float>(_autouploadPeriod.TotalSeconds());
     const Runtime::Task<> cycle = AutouploadCycleAsync(_autouploadSource->Token());
     // Observed here: a cancellation ends the cycle quietly, anything else is an error.
@@ -451,7 +461,7 @@ void CloudSaveService::StartAutosync() {
     if (_autosyncSource) {
         _autosyncSource->Cancel();
     }
-    _autosyncSource = std::make_shared<Runtime::CancellationTokenSource>();
+    _autosyncSource = CycleSource();
     // Nobody observes the cycle: it logs its own failures.
     [[maybe_unused]] const Runtime::Task<> cycle = AutosyncCycleAsync(_autosyncSource);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/cloudsave/cloud_save_test_support.h"
+#include "host/app_host/engine_cancellation_token_source.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/net/testing/await_task.h"
 #include "platform/runtime/clock.h"
@@ -252,6 +253,33 @@ TEST_F(CloudSaveServiceTest, TheAutosyncRetriesWithGrowingWaits) {
     AdvanceSeconds(60);
     EXPECT_EQ(Count("sync"), syncs) << "a successful sync ends the cycle";
 }
+
+// The game quits with the service's cycles waiting: the end of the process cancels the global
+// token, and the cycles unwind rather than keep the service alive in frames never resumed.
+class CloudSaveServiceCycleEndTest : public CloudSaveServiceTest,
+                                     public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CloudSaveServiceCycleEndTest, TheEndOfTheProcessUnwindsAWaitingCycle) {
+    const bool autosync = GetParam();
+    CloudSaveServiceConfig config = Config();
+    config.AutouploadEnabled = !autosync;
+    config.AutouploadAfterSync = false;
+    config.AutosyncEnabled = autosync;
+    result = SyncGameSaveResult::Failed;
+    Run(std::move(config));
+    if (!autosync) {
+        Sync(SyncGameSaveResult::KeepLocalSave);
+    }
+    AdvanceSeconds(2);
+    ASSERT_GT(service.use_count(), 1) << "a waiting cycle holds its service";
+    Halden::Threading::EngineCancellationTokenSource::CancelGlobal();
+    EXPECT_EQ(service.use_count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycles, CloudSaveServiceCycleEndTest, ::testing::Bool(),
+                         [](const auto& info) {
+                             return info.param ? "AutosyncRetrying" : "AutouploadWaiting";
+                         });
 
 }  // namespace
 }  // namespace Loomwork::Nakama::CloudSave
