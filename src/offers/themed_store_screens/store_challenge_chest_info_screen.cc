@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "buildings/popup_animation.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/store_info_popup_parts.h"
 #include "platform/engine/scene_references.h"
-#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/layout_element.h"
 #include "platform/runtime/console.h"
 #include "save/facade_store_save_data.h"
@@ -47,18 +45,6 @@ StoreChestInfoTile StoreChallengeChestInfoScreen::ResourceTile(ResourceType type
         tile.viewElements = range.min == range.max ? kChestTileAmount : kChestTileRange;
     }
     return tile;
-}
-
-void StoreChallengeChestInfoScreen::Awake() {
-    if (_touchBlocker) {
-        _clicks.push_back(_touchBlocker->OnClick.Subscribe([this] { Close(); }));
-    }
-    if (_closeButton) {
-        _clicks.push_back(_closeButton->OnClick.Subscribe([this] { Close(); }));
-    }
-    if (_purchaseButton) {
-        _clicks.push_back(_purchaseButton->OnClick.Subscribe([this] { Purchase(); }));
-    }
 }
 
 void StoreChallengeChestInfoScreen::OnLoaded(const Parameters& parameters) {
@@ -175,55 +161,6 @@ void StoreChallengeChestInfoScreen::AddTile(const StoreChestInfoTile& tile) {
     }
 }
 
-void StoreChallengeChestInfoScreen::Present() {
-    const auto self = Engine::Ref<StoreChallengeChestInfoScreen>::From(this);
-    PresentStoreInfoPopup(_shade, _canvasGroup, this, [self] {
-        if (self && !self->IsClosing()) {
-            self->_interactable = true;
-            if (self->_canvasGroup) {
-                self->_canvasGroup->SetInteractable(true);
-            }
-        }
-    });
-}
-
-void StoreChallengeChestInfoScreen::Purchase() {
-    if (!IsClosing()) {
-        InternalClose(StartStoreInfoPurchase(_parameters.Product, _feedbackOutline), true);
-    }
-}
-
-void StoreChallengeChestInfoScreen::Close() {
-    InternalClose(kCloseDelaySeconds, false);
-}
-
-void StoreChallengeChestInfoScreen::InternalClose(float delay, bool purchase) {
-    if (!BeginClosing()) {
-        return;
-    }
-    _interactable = false;
-    SetInteractable(false);
-    Engine::Tweens::Kill(this);
-    const auto self = Engine::Ref<StoreChallengeChestInfoScreen>::From(this);
-    // The purchase runs on the parameters' copy: the screen may be gone when it answers.
-    CloseHandingOver(_shade, _canvasGroup, this, kShowSeconds, delay,
-                     purchase ? _parameters.PurchaseCallback : nullptr, [self] {
-                         if (self) {
-                             self->UIScreen::Close(Loomwork::UI::UntypedScreenValue{});
-                         }
-                     });
-}
-
-void StoreChallengeChestInfoScreen::OnBackButtonPressed(
-    Loomwork::IBackButtonPressedEventArgs& args) {
-    UIScreen::OnBackButtonPressed(args);
-    if (_interactable) {
-        Close();
-    } else {
-        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
-    }
-}
-
 void StoreChallengeChestInfoScreen::Report() const {
     StoreChestInfoShown shown;
     shown.storeId = _parameters.StoreId;
@@ -234,12 +171,6 @@ void StoreChallengeChestInfoScreen::Report() const {
     shown.tiles = _tiles;
     shown.mainPurchased = _mainPurchased;
     StoreChestInfosShown().Raise(shown);
-}
-
-void StoreChallengeChestInfoScreen::OnDestroy() {
-    _clicks.clear();
-    Engine::Tweens::Kill(this);
-    UIScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(StoreChallengeChestInfoScreen)

@@ -4,11 +4,7 @@
 // description, its main reward's icon with a label once the main item was obtained (the preview
 // then dimmed to 0.44), the resources the chest can hold (the product's fake previews instead when
 // it lists them) with the most of each or its range, the purchases left and the prices inside the
-// purchase button. The purchase button closes the pop-up and then runs the card's purchase: 0.01 s
-// after the press when the player can pay, with the open-chest feedback, else after 0.2 s so that
-// the store's not-enough flow follows the close. The close button, the shade and the back button
-// (once the opening has ended) close it without purchase. Every tween runs on unscaled time with
-// the screen as its id.
+// purchase button, in the info pop-ups' frame (store_info_popup.h).
 //
 //     StoreChallengeChestInfoScreen::Show(
 //         {.StoreId = "village_fair", .Product = product,
@@ -19,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "offers/themed_store_screens/store_info_popup.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -32,7 +29,6 @@
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 #include "settings/store_descriptor.h"
-#include "ui/screens/ui_screen.h"
 
 namespace Game {
 
@@ -70,24 +66,16 @@ struct StoreChestInfoShown {
 Runtime::Event<const StoreChestInfoShown&>& StoreChestInfosShown();
 
 class StoreChallengeChestInfoScreen final
-    : public Loomwork::UI::UIScreen<StoreChallengeChestInfoScreen,
-                                    StoreChallengeChestInfoScreenParameters> {
+    : public StoreInfoPopup<StoreChallengeChestInfoScreen,
+                            StoreChallengeChestInfoScreenParameters> {
 public:
-    using Parameters = StoreChallengeChestInfoScreenParameters;
-
-    static constexpr float kShowSeconds = 0.2f;
     static constexpr float kPurchasedPreviewAlpha = 0.44f;
     static constexpr float kTileSize = 157;
-    static constexpr float kCloseDelaySeconds = 0.2f;
 
     // The content tile of `amount` of a resource the chest `chestId` holds (none: a fake preview
     // of a bare icon).
     [[nodiscard]] static StoreChestInfoTile ResourceTile(ResourceType type, int amount,
                                                          const std::string& chestId);
-
-    void Close();
-    void Purchase();
-    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
     const std::vector<StoreChestInfoTile>& Tiles() const { return _tiles; }
 
@@ -115,21 +103,13 @@ public:
     }
 
 protected:
-    void Awake() override;
     void OnLoaded(const Parameters& parameters) override;
-    void OnDestroy() override;
 
 private:
     void SetUpElements();
     void AddTile(const StoreChestInfoTile& tile);
-    void Present();
-    void InternalClose(float delay, bool purchase);
     void Report() const;
 
-    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
-    Engine::Ref<Engine::UI::Image> _shade;
-    Engine::Ref<Engine::UI::Button> _closeButton;
-    Engine::Ref<Engine::UI::Button> _touchBlocker;
     Engine::Ref<Engine::SceneObject> _backTransform;
     Engine::Ref<Engine::UI::UIText> _chestName;
     Engine::Ref<Engine::UI::UIText> _chestDescription;
@@ -140,17 +120,12 @@ private:
     Engine::Ref<Engine::SceneObject> _rewardItemTemplate;
     Engine::Ref<Engine::UI::UIText> _counter;
     std::string _counterKey;
-    Engine::Ref<Engine::UI::Button> _purchaseButton;
     Engine::Ref<Engine::UI::UIText> _purchasePrices;
     Engine::Ref<Engine::SceneObject> _purchasedLabel;
-    Engine::Ref<Engine::SceneObject> _feedbackOutline;
 
-    Parameters _parameters;
     std::vector<StoreChestInfoTile> _tiles;
     int _left = 0;
     bool _mainPurchased = false;
-    bool _interactable = false;
-    std::vector<Runtime::ScopedSubscription> _clicks;
 };
 
 RUNTIME_TYPE_NAME(StoreChallengeChestInfoScreen, "Game.StoreChallengeChestInfoScreen");

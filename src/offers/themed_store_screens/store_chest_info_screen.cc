@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "buildings/popup_animation.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/resource_set_price.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
 #include "offers/themed_store_screens/store_info_popup_parts.h"
 #include "platform/engine/scene_references.h"
-#include "platform/engine/tween/tweens.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products_helper.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -27,18 +25,6 @@ const std::string& PicturedChest(const StoreProduct& product) {
 }
 
 }  // namespace
-
-void StoreChestInfoScreen::Awake() {
-    if (_touchBlocker) {
-        _clicks.push_back(_touchBlocker->OnClick.Subscribe([this] { Close(); }));
-    }
-    if (_closeButton) {
-        _clicks.push_back(_closeButton->OnClick.Subscribe([this] { Close(); }));
-    }
-    if (_purchaseButton) {
-        _clicks.push_back(_purchaseButton->OnClick.Subscribe([this] { Purchase(); }));
-    }
-}
 
 void StoreChestInfoScreen::OnLoaded(const Parameters& parameters) {
     _parameters = parameters;
@@ -73,54 +59,6 @@ void StoreChestInfoScreen::SetUpElements() {
     }
 }
 
-void StoreChestInfoScreen::Present() {
-    const auto self = Engine::Ref<StoreChestInfoScreen>::From(this);
-    PresentStoreInfoPopup(_shade, _canvasGroup, this, [self] {
-        if (self && !self->IsClosing()) {
-            self->_interactable = true;
-            if (self->_canvasGroup) {
-                self->_canvasGroup->SetInteractable(true);
-            }
-        }
-    });
-}
-
-void StoreChestInfoScreen::Purchase() {
-    if (!IsClosing()) {
-        InternalClose(StartStoreInfoPurchase(_parameters.Product, _feedbackOutline), true);
-    }
-}
-
-void StoreChestInfoScreen::Close() {
-    InternalClose(kCloseDelaySeconds, false);
-}
-
-void StoreChestInfoScreen::InternalClose(float delay, bool purchase) {
-    if (!BeginClosing()) {
-        return;
-    }
-    _interactable = false;
-    SetInteractable(false);
-    Engine::Tweens::Kill(this);
-    const auto self = Engine::Ref<StoreChestInfoScreen>::From(this);
-    // The purchase runs on the parameters' copy: the screen may be gone when it answers.
-    CloseHandingOver(_shade, _canvasGroup, this, kShowSeconds, delay,
-                     purchase ? _parameters.PurchaseCallback : nullptr, [self] {
-                         if (self) {
-                             self->UIScreen::Close(Loomwork::UI::UntypedScreenValue{});
-                         }
-                     });
-}
-
-void StoreChestInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    UIScreen::OnBackButtonPressed(args);
-    if (_interactable) {
-        Close();
-    } else {
-        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
-    }
-}
-
 void StoreChestInfoScreen::Report() const {
     StoreChestInfoShown shown;
     shown.productId = _parameters.Product.Id();
@@ -129,12 +67,6 @@ void StoreChestInfoScreen::Report() const {
     shown.prices = StorePricesText(_parameters.Product.Prices());
     shown.chestId = PicturedChest(_parameters.Product);
     StoreChestInfosShown().Raise(shown);
-}
-
-void StoreChestInfoScreen::OnDestroy() {
-    _clicks.clear();
-    Engine::Tweens::Kill(this);
-    UIScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(StoreChestInfoScreen)

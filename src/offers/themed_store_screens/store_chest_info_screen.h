@@ -2,11 +2,7 @@
 
 // What a themed store's product whose first reward is a chest brings, before the player buys it:
 // the chest's picture, the product's name, the purchases left, one price label per price and the
-// purchase button. The purchase button closes the pop-up and then runs the card's purchase:
-// 0.01 s after the press when the player can pay, with the open-chest feedback, else after 0.2 s
-// so that the store's not-enough flow follows the close. The close button, the shade and the
-// back button (once the opening has ended) close it without purchase. Every tween runs on
-// unscaled time with the screen as its id.
+// purchase button, in the info pop-ups' frame (store_info_popup.h).
 //
 //     StoreChestInfoScreen::Show({.Product = product, .ProductPurchaseData = record,
 //                                 .PurchaseCallback = [card] { card->OnStoreProductInfoPurchase();
@@ -15,6 +11,7 @@
 #include <functional>
 #include <tuple>
 
+#include "offers/themed_store_screens/store_info_popup.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
@@ -27,7 +24,6 @@
 #include "platform/runtime/type_info.h"
 #include "save/facade_store_save_data.h"
 #include "settings/store_descriptor.h"
-#include "ui/screens/ui_screen.h"
 
 namespace Sunmeadow::UI {
 class ResourcePriceModule;
@@ -43,17 +39,8 @@ struct StoreChestInfoScreenParameters {
 };
 
 class StoreChestInfoScreen final
-    : public Loomwork::UI::UIScreen<StoreChestInfoScreen, StoreChestInfoScreenParameters> {
+    : public StoreInfoPopup<StoreChestInfoScreen, StoreChestInfoScreenParameters> {
 public:
-    using Parameters = StoreChestInfoScreenParameters;
-
-    static constexpr float kShowSeconds = 0.2f;
-    static constexpr float kCloseDelaySeconds = 0.2f;
-
-    void Close();
-    void Purchase();
-    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
-
     template <class Self = StoreChestInfoScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -73,20 +60,12 @@ public:
     }
 
 protected:
-    void Awake() override;
     void OnLoaded(const Parameters& parameters) override;
-    void OnDestroy() override;
 
 private:
     void SetUpElements();
-    void Present();
-    void InternalClose(float delay, bool purchase);
     void Report() const;
 
-    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
-    Engine::Ref<Engine::UI::Image> _shade;
-    Engine::Ref<Engine::UI::Button> _closeButton;
-    Engine::Ref<Engine::UI::Button> _touchBlocker;
     Engine::Ref<Engine::SceneObject> _backTransform;
     Engine::Ref<Engine::UI::UIText> _chestName;
     // The chest's icon, until the store's downloadable look brings its model.
@@ -95,13 +74,8 @@ private:
     std::string _counterKey;
     Engine::Ref<Engine::UI::RectTransform> _priceItemsRoot;
     Engine::Ref<Sunmeadow::UI::ResourcePriceModule> _priceItemTemplate;
-    Engine::Ref<Engine::UI::Button> _purchaseButton;
-    Engine::Ref<Engine::SceneObject> _feedbackOutline;
 
-    Parameters _parameters;
     int _left = 0;
-    bool _interactable = false;
-    std::vector<Runtime::ScopedSubscription> _clicks;
 };
 
 RUNTIME_TYPE_NAME(StoreChestInfoScreen, "Game.StoreChestInfoScreen");
