@@ -4546,6 +4546,38 @@ GameRunner.TheFarmPassPremiumIsBoughtOnItsPremiumScreen)
     expect_in_order "Farm pass: the season holds 60 points." "Farm pass: the season's premium is owned."
     expect_no_log "fp_season_premium_paid" "the next run bought the premium again"
     ;;
+GameRunner.TheFarmPassPremiumPaidAsTheGameDiesIsOwnedAtTheNextStart)
+    # The premium is bought on the farm pass's premium screen as the game dies: the store keeps
+    # the paid order and never answers, so the season has no premium yet. The next start gives
+    # the order's record to the season it was bought for (reported with the rewards tab's
+    # placement), once; the start after that has nothing left to give.
+    start_time_server
+    echo 1798761600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/farm_pass.json"
+    time_after_last_run 600
+    status=0
+    "$game" --data "$data" --away 600s "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/pass_premium_unfinished.json" >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "the run that died during the purchase exited with $status"
+    expect_log "Farm pass: the premium's buy button reads \$4.99."
+    expect_no_log "Farm pass: the season's premium is owned." "an unanswered purchase was given"
+    grep -q '"ProductId":"farm_pass_1_premium"' "$data/iap-orders.json" || fail "the store forgot the paid order"
+    printf '{"name": "a look", "goals": [{"goal": "wait", "seconds": 1}]}' >"$scratch/look.json"
+    for run in recovery again; do
+        time_after_last_run 60
+        run_game --data "$data" --away 60s --analytics "${time_server[@]}" --script "$scratch/look.json"
+        if [[ $run == recovery ]]; then
+            expect_in_order "Store: the order order-1 of 'farm_pass_1_premium' was given with IAPStoreUncompleteTransaction." \
+                "Farm pass: the season's premium is owned."
+            expect_log "analytics: fp_season_premium_paid 1 1 0 0 farm_pass_1 | farm_pass_1_premium | |"
+        else
+            expect_log "Farm pass: the season's premium is owned."
+            expect_no_log "IAPStoreUncompleteTransaction" "the recovered order was given twice"
+        fi
+    done
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the recovered order was left pending"
+    ;;
 GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
     # The season pass's season starts with the passes, on the server's day; the HUD's season
     # pass button opens its screen: on the first day the first tier's free reward can be claimed,
