@@ -42,8 +42,8 @@ public:
 };
 
 // The store sells the pass's premium.
-struct PremiumStoreFolders {
-    PremiumStoreFolders() {
+struct PremiumScreenStoreFolders {
+    PremiumScreenStoreFolders() {
         Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(),
                                 R"({"Products": [{"Id": "farm_premium", "PriceMicros": 4990000,
                                     "CurrencyCode": "USD", "PriceText": "$4.99"}]})");
@@ -52,7 +52,7 @@ struct PremiumStoreFolders {
     Engine::ScopedTestFolders folders;
 };
 
-class FarmPassPremiumScreenTest : private PremiumStoreFolders, public Testing::MissionsTest {
+class FarmPassPremiumScreenTest : private PremiumScreenStoreFolders, public Testing::MissionsTest {
 protected:
     FarmPassPremiumScreenTest() { Prepare(); }
 
