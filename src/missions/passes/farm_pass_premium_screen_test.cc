@@ -8,10 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "missions/passes/farm_pass_screen_scene.h"
+#include "missions/passes/pass_screens_test_support.h"
 #include "missions/story/missions_test_support.h"
-#include "platform/engine/file_stream.h"
 #include "platform/engine/scene_manager.h"
-#include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/sdk/in_app_store.h"
 #include "save/current_save_queries.h"
@@ -41,18 +40,7 @@ public:
     int purchased = 0;
 };
 
-// The store sells the pass's premium.
-struct PremiumScreenStoreFolders {
-    PremiumScreenStoreFolders() {
-        Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(),
-                                R"({"Products": [{"Id": "farm_premium", "PriceMicros": 4990000,
-                                    "CurrencyCode": "USD", "PriceText": "$4.99"}]})");
-    }
-
-    Engine::ScopedTestFolders folders;
-};
-
-class FarmPassPremiumScreenTest : private PremiumScreenStoreFolders, public Testing::MissionsTest {
+class FarmPassPremiumScreenTest : private Testing::FarmPremiumStore, public Testing::MissionsTest {
 protected:
     FarmPassPremiumScreenTest() { Prepare(); }
 

@@ -16,10 +16,8 @@
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/pass_screens_test_support.h"
 #include "missions/story/missions_test_support.h"
-#include "platform/engine/file_stream.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/sdk/in_app_store.h"
@@ -590,18 +588,7 @@ TEST_F(FarmPassScreenTest, EveryFiveSecondsAFinishedMissionsCardPlaysItsRewardEf
     EXPECT_EQ(screen->MissionCards(), cards);
 }
 
-// The store sells the pass's premium.
-struct FarmPassStoreFolders {
-    FarmPassStoreFolders() {
-        Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(),
-                                R"({"Products": [{"Id": "farm_premium", "PriceMicros": 4990000,
-                                    "CurrencyCode": "USD", "PriceText": "$4.99"}]})");
-    }
-
-    Engine::ScopedTestFolders folders;
-};
-
-class FarmPassScreenStoreTest : private FarmPassStoreFolders, public FarmPassScreenTest {};
+class FarmPassScreenStoreTest : private Testing::FarmPremiumStore, public FarmPassScreenTest {};
 
 // Without a premium screen the footer's cell sells the premium: a purchase on the missions tab
 // reports its placement 2 and turns the footer to the owned mark.
