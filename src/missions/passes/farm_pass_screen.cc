@@ -83,7 +83,8 @@ std::optional<std::string> FarmPassStatusCell::PriceText() const {
 }
 
 void FarmPassStatusCell::Buy() {
-    if (!_control || _purchasing || !_buttonShown) {
+    // A premium bought meanwhile through another cell is not sold twice.
+    if (!_control || _purchasing || !_buttonShown || _handler->Season().IsPremiumPurchased()) {
         return;
     }
     // The record names the season and where it was bought, so that an order whose screen is

@@ -63,6 +63,11 @@ public:
 // and then ends the order.
 class FarmPassStatusCell {
 public:
+    FarmPassStatusCell() = default;
+    // Its store answers and button taps are bound to this cell where it stands.
+    FarmPassStatusCell(const FarmPassStatusCell&) = delete;
+    FarmPassStatusCell& operator=(const FarmPassStatusCell&) = delete;
+
     // `buyButton` may be missing: purchases then come only through OnPurchaseCompleted.
     void Initialize(IFarmPassStatusCellHandler* handler, std::string productId,
                     Engine::Ref<Engine::UI::Button> buyButton = {});
