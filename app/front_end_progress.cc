@@ -68,7 +68,7 @@ std::string Describe(const ActivePassMission& mission) {
 }
 
 // The farm pass as the player follows it: the day's missions as they are drawn, their progress
-// to completion and their claims, and the season's points.
+// to completion and their claims, the season's points and its premium once owned.
 class FarmPassWatch {
 public:
     explicit FarmPassWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -94,6 +94,10 @@ public:
                 _points = season->PassPoints();
                 _frontEnd.Show(kFarmPass,
                                "the season holds " + std::to_string(_points) + " points.");
+            }
+            if (season->IsPremiumPurchased() && !_premium) {
+                _premium = true;
+                _frontEnd.Show(kFarmPass, "the season's premium is owned.");
             }
         }
         for (const auto& mission : save->ActiveFarmPassMissions()) {
@@ -129,6 +133,7 @@ private:
     const FrontEnd& _frontEnd;
     std::string _day;
     int _points = -1;
+    bool _premium = false;
     std::map<std::string, Seen> _missions;
 };
 
@@ -173,7 +178,7 @@ void ShowScreen(const FrontEnd& frontEnd, FarmPassScreen& screen) {
 
 // The farm pass's premium screen as it takes input: its benefit and its preview row, each cell
 // with the outlines it shows.
-void ShowPremiumScreen(const FrontEnd& frontEnd, const FarmPassPremiumScreen& screen) {
+void ShowPremiumScreen(const FrontEnd& frontEnd, FarmPassPremiumScreen& screen) {
     std::string row;
     for (const FarmPassPremiumPreviewCell& cell : screen.PreviewCells()) {
         const int outlines = (cell.Outline1 ? 1 : 0) + (cell.Outline2 ? 1 : 0);
@@ -185,6 +190,11 @@ void ShowPremiumScreen(const FrontEnd& frontEnd, const FarmPassPremiumScreen& sc
                                                           : std::string("no benefit"))
                                  + " and previews " + (row.empty() ? std::string("nothing") : row)
                                  + ".");
+    const FarmPassStatusCell& cell = screen.StatusCell();
+    frontEnd.Show(kFarmPass, cell.ButtonShown()
+                                 ? "the premium's buy button reads "
+                                       + cell.PriceText().value_or("no price") + "."
+                                 : std::string("the premium screen has no buy button."));
 }
 
 // The owner mark the season pass screen shows on an outfit cell, as ", the hero's mark"; none

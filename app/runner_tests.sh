@@ -4516,6 +4516,68 @@ GameRunner.TheFarmPassPremiumScreenShowsItsBenefitAndPreview)
     expect_log "Farm pass: the card of mission 'spend_wood' plays its reward effect."
     expect_log "Script: goal 14 (closed) reached"
     ;;
+GameRunner.TheFarmPassPremiumIsBoughtOnItsPremiumScreen)
+    # On the farm pass's missions tab the finished premium mission's claim button opens the
+    # premium screen while the premium is not owned; its buy button reads the store's price of
+    # the pass's premium. The store sells it: the season's premium is owned (reported once, with
+    # the missions tab's placement), the order is ended, and the premium screen closes by
+    # itself. The same claim button now claims the mission's points. The next run finds the
+    # premium in the save.
+    start_time_server
+    echo 1798761600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/farm_pass.json"
+    time_after_last_run 600
+    run_game --data "$data" --away 600s --analytics "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/pass_premium_purchase.json"
+    expect_in_order "Farm pass: mission 'spend_wood' (SpendResources, premium) 10/10." \
+        "Script: goal 4 (press: claim the finished premium mission: the premium is not owned yet) begins" \
+        "Screen: FarmPassPremiumScreen opens." "Farm pass: the premium's buy button reads \$4.99." \
+        "analytics: fp_season_premium_paid 1 2 0 0 farm_pass_1 | farm_pass_1_premium | |" \
+        "Screen: FarmPassPremiumScreen closes." "Farm pass: the season's premium is owned." \
+        "Script: goal 7 (press: claim the premium mission, now owned) begins" \
+        "Farm pass: the season holds 60 points." "Farm pass: mission 'spend_wood' claimed." \
+        "Script: goal 10 (closed) reached"
+    (($(grep -c "^Analytics: fp_season_premium_paid " "$log") == 1)) || fail "the premium was not reported once"
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the premium's order was left pending"
+    printf '{"name": "a look", "goals": [{"goal": "wait", "seconds": 1}]}' >"$scratch/look.json"
+    time_after_last_run 60
+    run_game --data "$data" --away 60s "${time_server[@]}" --script "$scratch/look.json"
+    expect_in_order "Farm pass: the season holds 60 points." "Farm pass: the season's premium is owned."
+    expect_no_log "fp_season_premium_paid" "the next run bought the premium again"
+    ;;
+GameRunner.TheFarmPassPremiumPaidAsTheGameDiesIsOwnedAtTheNextStart)
+    # The premium is bought on the farm pass's premium screen as the game dies: the store keeps
+    # the paid order and never answers, so the season has no premium yet. The next start gives
+    # the order's record to the season it was bought for (reported with the rewards tab's
+    # placement), once; the start after that has nothing left to give.
+    start_time_server
+    echo 1798761600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/farm_pass.json"
+    time_after_last_run 600
+    status=0
+    "$game" --data "$data" --away 600s "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/pass_premium_unfinished.json" >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "the run that died during the purchase exited with $status"
+    expect_log "Farm pass: the premium's buy button reads \$4.99."
+    expect_no_log "Farm pass: the season's premium is owned." "an unanswered purchase was given"
+    grep -q '"ProductId":"farm_pass_1_premium"' "$data/iap-orders.json" || fail "the store forgot the paid order"
+    printf '{"name": "a look", "goals": [{"goal": "wait", "seconds": 1}]}' >"$scratch/look.json"
+    for run in recovery again; do
+        time_after_last_run 60
+        run_game --data "$data" --away 60s --analytics "${time_server[@]}" --script "$scratch/look.json"
+        if [[ $run == recovery ]]; then
+            expect_in_order "Store: the order order-1 of 'farm_pass_1_premium' was given with IAPStoreUncompleteTransaction." \
+                "Farm pass: the season's premium is owned."
+            expect_log "analytics: fp_season_premium_paid 1 1 0 0 farm_pass_1 | farm_pass_1_premium | |"
+        else
+            expect_log "Farm pass: the season's premium is owned."
+            expect_no_log "IAPStoreUncompleteTransaction" "the recovered order was given twice"
+        fi
+    done
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the recovered order was left pending"
+    ;;
 GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
     # The season pass's season starts with the passes, on the server's day; the HUD's season
     # pass button opens its screen: on the first day the first tier's free reward can be claimed,

@@ -41,7 +41,7 @@ void FarmPassPremiumScreen::OnLoaded(const Input& input) {
         Close(nullptr);
         return;
     }
-    _statusCell.Initialize(_input.Handler, _input.Set.PassPremiumIapID());
+    _statusCell.Initialize(_input.Handler, _input.Set.PassPremiumIapID(), _views.buyPremium);
     Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_views.statusCell,
                                                                   _statusCell.ButtonShown());
     if (_views.passName) {

@@ -62,8 +62,9 @@ public:
         std::vector<Engine::Ref<Engine::SceneObject>> elements;
         // Where the preview cells are made.
         Engine::Ref<Engine::SceneObject> previewRow;
-        // The purchase cell's object, shown while the premium can be bought.
+        // The purchase cell's object, shown while the premium can be bought, and its buy button.
         Engine::Ref<Engine::SceneObject> statusCell;
+        Engine::Ref<Engine::UI::Button> buyPremium;
     };
 
     void SetViews(Views views) { _views = std::move(views); }

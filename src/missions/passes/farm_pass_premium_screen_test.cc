@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "missions/passes/farm_pass_screen_scene.h"
+#include "missions/passes/pass_screens_test_support.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/sdk/in_app_store.h"
 #include "save/current_save_queries.h"
 #include "save/pass_seasons.h"
 #include "save/save_test_support.h"
@@ -25,7 +27,7 @@ using Loomwork::UI::UIScreenLayout;
 
 class FakeHandler final : public IFarmPassStatusCellHandler {
 public:
-    void PremiumStatusWasPurchased() override {}
+    void PremiumStatusWasPurchased() override { ++purchased; }
 
     FarmPassSeason& Season() override { return season; }
 
@@ -35,9 +37,10 @@ public:
 
     FarmPassSeason season;
     std::string id = "farm";
+    int purchased = 0;
 };
 
-class FarmPassPremiumScreenTest : public Testing::MissionsTest {
+class FarmPassPremiumScreenTest : private Testing::FarmPremiumStore, public Testing::MissionsTest {
 protected:
     FarmPassPremiumScreenTest() { Prepare(); }
 
@@ -157,6 +160,42 @@ TEST_F(FarmPassPremiumScreenTest, NotNowTheShadeAndTheBackButtonClose) {
         StepFrame(0);
         EXPECT_FALSE(UIScreenLayout::FindScreen<FarmPassPremiumScreen>());
     }
+}
+
+// The buy button buys the premium from the store: a cancelled purchase changes nothing; a paid
+// one marks the season's premium bought once, tells the farm pass screen, hides the cell and
+// ends the order; the hidden cell buys no more.
+TEST_F(FarmPassPremiumScreenTest, TheBuyButtonBuysThePremiumOnceAndEndsTheOrder) {
+    const Engine::Ref<FarmPassPremiumScreen> screen = Open("12.5");
+    ASSERT_TRUE(screen);
+    StepFrame(0.4f);
+    EXPECT_EQ(screen->StatusCell().PriceText(), "$4.99");
+    const auto buy = [&] {
+        screen->SceneObject()
+            ->Transform()
+            .Find("PremiumContent/Buttons/PremiumCell/BuyPremium")
+            ->SceneObject()
+            ->GetComponent<Engine::UI::Button>()
+            ->OnPointerClick({});
+        StepFrames(3, 0.05f);
+    };
+
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Cancelled);
+    buy();
+    EXPECT_FALSE(handler.season.IsPremiumPurchased());
+    EXPECT_EQ(handler.purchased, 0);
+    EXPECT_TRUE(screen->StatusCell().ButtonShown());
+
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Paid);
+    buy();
+    EXPECT_TRUE(handler.season.IsPremiumPurchased());
+    EXPECT_EQ(handler.purchased, 1);
+    EXPECT_FALSE(screen->StatusCell().ButtonShown());
+    EXPECT_TRUE(Sdk::InAppStore::PendingOrders().empty());
+    buy();
+    EXPECT_EQ(handler.purchased, 1);
+    EXPECT_THAT(saveServices->calls,
+                ::testing::Contains("TrackFarmPassPremiumPaid farm farm_premium 1 1"));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
 #include "settings/game_settings.h"
+#include "store/purchases/iap_content.h"
+#include "store/purchases/purchase_service.h"
 #include "ui/screens/back_button_handler.h"
 
 namespace Game {
@@ -49,13 +51,52 @@ void ShowFarmPassBenefit(Engine::UI::UIText& text, float size) {
 
 // The purchase cell.
 
-void FarmPassStatusCell::Initialize(IFarmPassStatusCellHandler* handler, std::string productId) {
+void FarmPassStatusCell::Initialize(IFarmPassStatusCellHandler* handler, std::string productId,
+                                    Engine::Ref<Engine::UI::Button> buyButton) {
     _handler = handler;
     _productId = std::move(productId);
+    _wiring.clear();
+    _control.reset();
+    _purchasing = false;
     if (_productId.empty() || _handler == nullptr) {
         return;
     }
     _buttonShown = !_handler->Season().IsPremiumPurchased();
+    _control = std::make_shared<IapPurchaseControl>();
+    _control->SetProduct(_productId, nullptr);
+    _wiring.push_back(_control->PurchaseCompleted.Subscribe(
+        [this](IapPurchaseControl&, const PurchaseResult& result) {
+            _purchasing = false;
+            OnPurchaseCompleted(result.IsPaid());
+            // The season holds the premium before the store forgets the order.
+            if (result.IsPaid()) {
+                result.Acknowledge();
+            }
+        }));
+    if (buyButton) {
+        _wiring.push_back(buyButton->OnClick.Subscribe([this] { Buy(); }));
+    }
+}
+
+std::optional<std::string> FarmPassStatusCell::PriceText() const {
+    return _control ? _control->PriceText() : std::nullopt;
+}
+
+void FarmPassStatusCell::Buy() {
+    // A premium bought meanwhile through another cell is not sold twice.
+    if (!_control || _purchasing || !_buttonShown || _handler->Season().IsPremiumPurchased()) {
+        return;
+    }
+    // The record names the season and where it was bought, so that an order whose screen is
+    // gone still reaches the season.
+    FarmPassPremiumIapContent content;
+    content.ProductId = _productId;
+    content.PassId = _handler->SeasonID();
+    content.PassVersion = _handler->Season().Version();
+    content.PassPlacement = _handler->Placement();
+    _control->SetProduct(_productId, &content);
+    _purchasing = true;
+    _control->Buy();
 }
 
 void FarmPassStatusCell::OnPurchaseCompleted(bool paid) {
@@ -141,7 +182,7 @@ void FarmPassScreen::OnLoaded(const Parameters& parameters) {
                                 points);
     }
 
-    _statusCell.Initialize(this, _set->PassPremiumIapID());
+    _statusCell.Initialize(this, _set->PassPremiumIapID(), _views.buyPremium);
 
     // The rows, and the last stage holding the reward to focus with its first such reward.
     int focusEntry = -1;

@@ -39,6 +39,7 @@ namespace Game {
 
 class FarmPassNotificationsHandler;
 class FarmPassSeason;
+class IapPurchaseControl;
 class PassMissionHolder;
 class PassMissionView;
 class PassMissionsManager;
@@ -57,23 +58,39 @@ public:
     virtual int Placement() const = 0;
 };
 
-// The premium purchase cell: its button shows while the season's premium is not bought; a paid
-// purchase marks the premium bought once and tells the handler.
+// The premium purchase cell: its button shows while the season's premium is not bought and buys
+// the product from the store; a paid purchase marks the premium bought once, tells the handler
+// and then ends the order.
 class FarmPassStatusCell {
 public:
-    void Initialize(IFarmPassStatusCellHandler* handler, std::string productId);
+    FarmPassStatusCell() = default;
+    // Its store answers and button taps are bound to this cell where it stands.
+    FarmPassStatusCell(const FarmPassStatusCell&) = delete;
+    FarmPassStatusCell& operator=(const FarmPassStatusCell&) = delete;
+
+    // `buyButton` may be missing: purchases then come only through OnPurchaseCompleted.
+    void Initialize(IFarmPassStatusCellHandler* handler, std::string productId,
+                    Engine::Ref<Engine::UI::Button> buyButton = {});
 
     const std::string& ProductId() const { return _productId; }
 
     bool ButtonShown() const { return _buttonShown; }
 
+    // The store's price of the product; none when the store does not sell it.
+    [[nodiscard]] std::optional<std::string> PriceText() const;
+
     // The store's purchase button finished a purchase of the product.
     void OnPurchaseCompleted(bool paid);
 
 private:
+    void Buy();
+
     IFarmPassStatusCellHandler* _handler = nullptr;
     std::string _productId;
     bool _buttonShown = false;
+    bool _purchasing = false;
+    std::shared_ptr<IapPurchaseControl> _control;
+    std::vector<Runtime::ScopedSubscription> _wiring;
 };
 
 // Shows `size` as "{0}%" in `text` (12.5 reads "12.5%"), or hides the text when it is not above
@@ -142,8 +159,9 @@ public:
         Engine::Ref<Engine::SceneObject> passInfoGroup;
         Engine::Ref<Engine::UI::Button> showPremiumPass;
         Engine::Ref<Engine::SceneObject> activePremium;
-        // The purchase cell's object.
+        // The purchase cell's object and its buy button.
         Engine::Ref<Engine::SceneObject> statusCell;
+        Engine::Ref<Engine::UI::Button> buyPremium;
         float slotHeight = 160;
         // The rows' layout group's top padding.
         float rowsTopOffset = 40;

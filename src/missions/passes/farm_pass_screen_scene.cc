@@ -59,6 +59,8 @@ void BuildFarmPassScreenScene(Engine::Scene scene) {
     views.showPremiumPass = Element("ShowPremium", under)->AddComponent<Engine::UI::Button>();
     views.activePremium = Element("ActivePremium", under);
     views.statusCell = Element("PremiumCell", under);
+    views.buyPremium =
+        Element("BuyPremium", views.statusCell->Transform())->AddComponent<Engine::UI::Button>();
     auto screen = root->AddComponent<FarmPassScreen>();
     screen->SetParts(Loomwork::UI::QuietScreenParts());
     screen->SetViews(std::move(views));
@@ -85,6 +87,8 @@ void BuildFarmPassPremiumScreenScene(Engine::Scene scene) {
     views.previewRow = Element("PreviewRow", content);
     auto buttons = Element("Buttons", content);
     views.statusCell = Element("PremiumCell", buttons->Transform());
+    views.buyPremium =
+        Element("BuyPremium", views.statusCell->Transform())->AddComponent<Engine::UI::Button>();
     views.notNowButton =
         Element("NotNow", buttons->Transform())->AddComponent<Engine::UI::Button>();
     views.elements = {title, benefitGroup, views.previewRow};

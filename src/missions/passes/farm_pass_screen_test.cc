@@ -20,6 +20,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/sdk/in_app_store.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/pass_seasons.h"
@@ -585,6 +586,30 @@ TEST_F(FarmPassScreenTest, EveryFiveSecondsAFinishedMissionsCardPlaysItsRewardEf
     EXPECT_EQ(flares(), (std::vector<int>{0, 2}));
     // The draw shuffles a copy: the screen's cards keep their card order.
     EXPECT_EQ(screen->MissionCards(), cards);
+}
+
+class FarmPassScreenStoreTest : private Testing::FarmPremiumStore, public FarmPassScreenTest {};
+
+// Without a premium screen the footer's cell sells the premium: a purchase on the missions tab
+// reports its placement 2 and turns the footer to the owned mark.
+TEST_F(FarmPassScreenStoreTest, TheFootersCellBuysThePremiumWhereTheTabSays) {
+    const Engine::Ref<FarmPassScreen> screen = Open();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->StatusCellShown());
+    EXPECT_EQ(screen->StatusCell().PriceText(), "$4.99");
+    screen->OnTabSelected(false);
+    screen->SceneObject()
+        ->Transform()
+        .Find("PremiumCell/BuyPremium")
+        ->SceneObject()
+        ->GetComponent<Engine::UI::Button>()
+        ->OnPointerClick({});
+    StepFrames(3, 0.05f);
+    EXPECT_TRUE(season->IsPremiumPurchased());
+    EXPECT_THAT(saveServices->calls, Contains("TrackFarmPassPremiumPaid farm farm_premium 1 2"));
+    EXPECT_TRUE(Sdk::InAppStore::PendingOrders().empty());
+    EXPECT_FALSE(screen->StatusCellShown());
+    EXPECT_TRUE(screen->ActivePremiumShown());
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
 #include "missions/passes/pass_screens_test_support.h"
 
 #include "host/app_host/app_host.h"
+#include "platform/engine/file_stream.h"
 #include "platform/runtime/culture_info.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/sdk/in_app_store.h"
 #include "ui/widgets/localization/in_memory_localization_provider.h"
 #include "ui/widgets/localization/localization_service_config.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
 
 namespace Game::Testing {
+
+FarmPremiumStore::FarmPremiumStore() {
+    Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(),
+                            R"({"Products": [{"Id": "farm_premium", "PriceMicros": 4990000,
+                                "CurrencyCode": "USD", "PriceText": "$4.99"}]})");
+}
 
 KeyTexts::KeyTexts() {
     namespace Localization = Loomwork::Localization;

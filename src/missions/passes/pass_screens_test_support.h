@@ -3,7 +3,7 @@
 // For the pass screens' tests: pass screen services that write every call into `calls` as one
 // line of text ("ShowMessage complete_fp_missions_key"), hand out the reward views a test
 // set up by reward id, and can hold the chest loot screen's loot back; and the texts the
-// screens' countdowns write.
+// screens' countdowns write; and a store that sells the test pass's premium.
 
 #include <functional>
 #include <map>
@@ -12,12 +12,21 @@
 #include <vector>
 
 #include "missions/passes/pass_screen_services.h"
+#include "platform/engine/scoped_test_folders.h"
 
 namespace Halden {
 class IAppHost;
 }
 
 namespace Game::Testing {
+
+// Test folders whose store catalogue sells "farm_premium" for $4.99; a fixture derives from it
+// before the scene test, so that the store reads it.
+struct FarmPremiumStore {
+    FarmPremiumStore();
+
+    Engine::ScopedTestFolders folders;
+};
 
 // A ready localization service in English that answers every key with the key itself, on a
 // host of its own that runs while this lives: the countdowns' views write their texts with it.

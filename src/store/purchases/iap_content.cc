@@ -10,6 +10,8 @@
 #include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
 #include "save/game_save_data.h"
+#include "save/pass_seasons.h"
+#include "save/pass_seasons_area.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
 #include "store/purchases/purchase_services.h"
@@ -115,8 +117,24 @@ void BattlePassPremiumIapContent::Give(const std::string& placement) {
     GiveUnsupported("BattlePassPremiumProduct", PassId, placement);
 }
 
-void FarmPassPremiumIapContent::Give(const std::string& placement) {
-    GiveUnsupported("FarmPassPremiumProduct", PassId, placement);
+// An order whose screen closed before it was paid, or recovered at the next start: the premium
+// goes to the stored season it was bought for. A season that is no longer stored (or a newer
+// version of the pass) cannot take it, so the order stays pending rather than being lost.
+void FarmPassPremiumIapContent::Give(const std::string& /*placement*/) {
+    FarmPassSeason* season = nullptr;
+    if (const std::shared_ptr<PassSeasonsArea> seasons = CurrentSaveArea<PassSeasonsArea>()) {
+        const auto found = seasons->FarmPassSeasons().find(PassId);
+        if (found != seasons->FarmPassSeasons().end() && found->second != nullptr
+            && found->second->Version() == PassVersion) {
+            season = found->second.get();
+        }
+    }
+    if (season == nullptr) {
+        throw Runtime::InvalidOperationException("The farm pass season '" + PassId + "' (version "
+                                                 + std::to_string(PassVersion)
+                                                 + ") is not in the save.");
+    }
+    season->PremiumPurchased(PassId, ProductId, PassPlacement);
 }
 
 void UpgradeSlotIapContent::Give(const std::string& /*placement*/) {

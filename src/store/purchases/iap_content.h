@@ -164,8 +164,8 @@ public:
     }
 };
 
-// The pass and event premiums: their products have no save operation yet, so giving throws and
-// a recovered order stays pending.
+// The season pass premium: its product has no save operation yet, so giving throws and a
+// recovered order stays pending.
 class BattlePassPremiumIapContent final : public IapContentKind<BattlePassPremiumIapContent> {
 public:
     static constexpr std::string_view DefaultTag = "battle-pass-premium";
@@ -184,6 +184,9 @@ public:
     }
 };
 
+// The farm pass premium of one season (its pass and version), bought where PassPlacement says.
+// Giving it (an order whose screen closed, or recovered at the next start) marks the stored
+// season's premium bought; while that season is not in the save the order stays pending.
 class FarmPassPremiumIapContent final : public IapContentKind<FarmPassPremiumIapContent> {
 public:
     static constexpr std::string_view DefaultTag = "farm-pass-premium";

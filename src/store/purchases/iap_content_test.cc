@@ -13,8 +13,11 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_save_data.h"
+#include "save/pass_seasons.h"
+#include "save/pass_seasons_area.h"
 #include "save/save_test_support.h"
 #include "store/purchases/iap_content_utls.h"
 #include "store/purchases/iap_product_ids.h"
@@ -148,6 +151,27 @@ TEST_F(IapContentTest, GivingEachKindChangesTheSaveAsItsRecordSays) {
     // The premiums have no save operation yet: giving fails, so a recovery keeps the order.
     EXPECT_THROW(Give(R"({"Tag": "battle-pass-premium", "PassId": "s1"})"),
                  Runtime::NotSupportedException);
+}
+
+// A farm pass premium goes to the stored season of its pass and version, once; while the save
+// holds no such season (none, or another version of the pass) giving fails, so the order stays
+// pending.
+TEST_F(IapContentTest, AFarmPassPremiumRecordGoesOnlyToTheSeasonItWasBoughtFor) {
+    const std::string record = R"({"Tag": "farm-pass-premium", "ProductId": "farm_premium",
+        "PassId": "farm", "PassVersion": 2, "PassPlacement": 2})";
+    EXPECT_THROW(Give(record), Runtime::InvalidOperationException);
+    const std::shared_ptr<PassSeasonsArea> seasons = CurrentSaveArea<PassSeasonsArea>();
+    ASSERT_TRUE(seasons);
+    FarmPassSeason& season = seasons->GetFarmPassSeason("farm", 1);
+    EXPECT_THROW(Give(record), Runtime::InvalidOperationException);
+    EXPECT_FALSE(season.IsPremiumPurchased());
+
+    season.SetVersion(2);
+    Give(record);
+    Give(record);
+    EXPECT_TRUE(season.IsPremiumPurchased());
+    EXPECT_EQ(
+        std::ranges::count(_services->calls, "TrackFarmPassPremiumPaid farm farm_premium 1 2"), 1);
 }
 
 // A paid slot raises the extra count by one each time, a duplicate delivery past the maximum
