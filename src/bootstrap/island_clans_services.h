@@ -18,6 +18,10 @@ namespace Game {
 
 class IslandClansServices : public Clans::ClansServices {
 public:
+    // A development build whose developer sets this preference gets the clans made up on the
+    // device instead of the game server's.
+    static constexpr const char* kTestProviderPreference = "bw_dev_clansProvider";
+
     bool IsGameReady() override;
     bool IsMissionCompleted(const std::string& missionId) override;
     std::optional<std::string> CurrentMissionId() override;
