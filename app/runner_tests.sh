@@ -1777,6 +1777,30 @@ GameRunner.TheConsolesTierWindowsOverrideThePayersTier)
         "Console:   User Tier Override: [+] (greyed) [-] (greyed) off."
     expect_no_log "was not reached" "a console goal failed"
     ;;
+GameRunner.TheConsolesTestChatJoinsTheClansChannelAndSendsATestMessage)
+    # In a development build signed in to the project's game server, the player joins the open
+    # clan; the console's test chat, on a data provider of its own, first refuses to connect
+    # without a clan, finds the clan once opened, joins the clan's channel over the real socket
+    # (the player alone, then the player's own second presence heard), sends "ping", which the
+    # server acknowledges (the input clears) and echoes, and leaves the channel again. The socket
+    # is the connection's, which the clan chat joined the same channel on: the clan chat's own
+    # leave at the quit is then refused by the server, and logged.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/dev_console_test_chat.json"
+    expect_in_order 'Console: "Test chat": [Connect] is pressed.' \
+        'Console: "Test chat": [Disconnect] is pressed.' 'Console: window "Test chat".' \
+        'Console:   Online: "Not connected".' 'Console:   [Close] [Connect] [Send] (greyed).' \
+        'Console:   field "".' 'Console:   field "Trying to join chat...' \
+        "Cannot join clan, user has no clan!" "Clan: Tide Runners" "Trying to join chat..." \
+        "Joined chat: " "Received presence: 1 joins, 0 leaves, total: 2" \
+        "Sending message..." "Message sent!" "): ping" "Disconnecting..." "Disconnected!"
+    grep -q '^Joined chat: .*, total members: 1$' "$log" || fail "the panel counts more than the player"
+    grep -q '^\[player[0-9a-f]*\] ([0-9TZ:-]*): ping$' "$log" \
+        || fail "the panel does not log the server's copy of its test message"
+    expect_no_log "was not reached" "a console goal failed"
+    ;;
 GameRunner.TheConsolesClanChatWindowAddsTheTextAsAFailedMessage)
     # In a development build signed in to the project's game server, the player joins the open
     # clan and opens its chat; the console over it shows the clan by name and id and takes the

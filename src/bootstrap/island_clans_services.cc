@@ -126,6 +126,13 @@ std::shared_ptr<Clans::IClansDataProvider> MakeTestDataProvider(const ClansSetti
 
 }  // namespace
 
+std::shared_ptr<Clans::IClansDataProvider> MakeServerClansDataProvider() {
+    const ClansSettings& settings = GameSettings::Get().ClansSettings();
+    return std::make_shared<Clans::NakamaClansDataProvider>(
+        [] { return NakamaClientHelper::ServicesClient(); },
+        Clans::ClansPageSizes{settings.ElementsPerPage(), settings.ChatMessagesPerPage()});
+}
+
 bool IslandClansServices::IsGameReady() {
     return CurrentSave() != nullptr && MissionsManager::IsReady();
 }
@@ -166,9 +173,7 @@ std::shared_ptr<Clans::IClansDataProvider> IslandClansServices::CreateDataProvid
         && Engine::PlayerPrefs::GetInt(kTestProviderPreference, 0) != 0) {
         return MakeTestDataProvider(settings);
     }
-    return std::make_shared<Clans::NakamaClansDataProvider>(
-        [] { return NakamaClientHelper::ServicesClient(); },
-        Clans::ClansPageSizes{settings.ElementsPerPage(), settings.ChatMessagesPerPage()});
+    return MakeServerClansDataProvider();
 }
 
 void IslandClansServices::DownloadContentInBackground(const std::string& content) {

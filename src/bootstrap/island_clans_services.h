@@ -16,6 +16,9 @@
 
 namespace Game {
 
+// The clans' seam over the game server, with the clan settings' page sizes.
+[[nodiscard]] std::shared_ptr<Clans::IClansDataProvider> MakeServerClansDataProvider();
+
 class IslandClansServices : public Clans::ClansServices {
 public:
     // A development build whose developer sets this preference gets the clans made up on the
