@@ -1,5 +1,6 @@
 #include "clans/test_clans_data_provider.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <utility>
@@ -114,7 +115,7 @@ Runtime::Task<> ClansPageTask(std::shared_ptr<const TestClansDataProvider::Share
         co_return;
     }
     const int start = PageStart(cursor);
-    const int count = shared->sources.ElementsPerPage;
+    const int count = std::max(0, shared->sources.ElementsPerPage);
     auto page = std::make_shared<ClansList>();
     const PageEnd end = co_await DrawPage(count, token, [&](int i) {
         page->Clans.push_back(TestClansDataGenerator::GetRandomClan(
@@ -167,7 +168,7 @@ Runtime::Task<> UsersPageTask(std::shared_ptr<const TestClansDataProvider::Share
         page->groupUsers.push_back(std::move(*player));
     }
     const int start = PageStart(cursor);
-    const int count = shared->sources.ElementsPerPage;
+    const int count = std::max(0, shared->sources.ElementsPerPage);
     const PageEnd end = co_await DrawPage(count, token, [&](int) {
         page->groupUsers.push_back(
             TestClansDataGenerator::GetRandomClanUser(shared->pools, joinRequests));
