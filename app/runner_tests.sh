@@ -234,6 +234,17 @@ play_local_race() {
         --script "$(dirname "$0")/testdata/$1"
 }
 
+# The same with the clans made up on the device (the developer's "bw_dev_clansProvider" on) in
+# a seeded development build; the account still signs in to the game server.
+play_test_clans() {
+    mkdir -p "$data"
+    echo '{"bw_dev_clansProvider": 1}' >"$data/prefs.json"
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/$1"
+}
+
 # The game server's usual state with the clan race's reward letters (a season's place, a
 # milestone's score) among its letters, written to $scratch/race-letters-state.json.
 race_letters_state() {
@@ -1764,6 +1775,30 @@ GameRunner.TheConsolesTierWindowsOverrideThePayersTier)
         'Console: "Payer Prediction Service": [Reset] is pressed.' \
         'Console: window "Payer Prediction Service".' 'Console:   User Tier: field "0" (greyed).' \
         "Console:   User Tier Override: [+] (greyed) [-] (greyed) off."
+    expect_no_log "was not reached" "a console goal failed"
+    ;;
+GameRunner.TheConsolesTestChatJoinsTheClansChannelAndSendsATestMessage)
+    # In a development build signed in to the project's game server, the player joins the open
+    # clan; the console's test chat, on a data provider of its own, first refuses to connect
+    # without a clan, finds the clan once opened, joins the clan's channel over the real socket
+    # (the player alone, then the player's own second presence heard), sends "ping", which the
+    # server acknowledges (the input clears) and echoes, and leaves the channel again. The socket
+    # is the connection's, which the clan chat joined the same channel on: the clan chat's own
+    # leave at the quit is then refused by the server, and logged.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/dev_console_test_chat.json"
+    expect_in_order 'Console: "Test chat": [Connect] is pressed.' \
+        'Console: "Test chat": [Disconnect] is pressed.' 'Console: window "Test chat".' \
+        'Console:   Online: "Not connected".' 'Console:   [Close] [Connect] [Send] (greyed).' \
+        'Console:   field "".' 'Console:   field "Trying to join chat...' \
+        "Cannot join clan, user has no clan!" "Clan: Tide Runners" "Trying to join chat..." \
+        "Joined chat: " "Received presence: 1 joins, 0 leaves, total: 2" \
+        "Sending message..." "Message sent!" "): ping" "Disconnecting..." "Disconnected!"
+    grep -q '^Joined chat: .*, total members: 1$' "$log" || fail "the panel counts more than the player"
+    grep -q '^\[player[0-9a-f]*\] ([0-9TZ:-]*): ping$' "$log" \
+        || fail "the panel does not log the server's copy of its test message"
     expect_no_log "was not reached" "a console goal failed"
     ;;
 GameRunner.TheConsolesClanChatWindowAddsTheTextAsAFailedMessage)
@@ -7229,6 +7264,33 @@ GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
         --script "$(dirname "$0")/testdata/clan_house_again.json"
     expect_log "World button: ClanButton over ButtonAnchor shows."
     expect_no_log "princess_clan_tutor" "the clan house was told about again"
+    ;;
+GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
+    # A development build whose developer switched on the made-up clans: the account signs in to
+    # the game server, but the clans come from the device. The manager finds the player in a
+    # generated clan at once, so the HUD's clans button opens its chat, which has nothing to join
+    # and says it is not connected; the request button asks nothing of the server. The clan house
+    # shows another generated clan (each answer makes a new one) with its twenty generated
+    # members and the player; the first page of members was one of the failures the made-up
+    # server answers one time in six, and the list pulled again.
+    play_test_clans clans_test_provider.json
+    expect_in_order "Login successful. (User ID = " \
+        "Resource requests are not implemented in TestClansDataProvider" \
+        "HUD: ClansHudButton shows." \
+        "Screen: ClanChatScreen opens." \
+        "Clan chat screen: the header reads 'Offline'." \
+        "Clan chat screen: 'Awesome Clan 067', the footer is locked." \
+        "Clan chat screen: the banner says 'The clan chat is not connected.'." \
+        "Screen: ClanChatScreen closes." \
+        "Screen: ClansScreen opens." \
+        "Clans screen: clan 'Awesome Clan 066', 19 / 30 members." \
+        "Clans screen: the player's clan, the list reads 'Pull to try again'." \
+        "Clans screen: the banner says 'Test Message: Error!'." \
+        "Clans screen: clan 'Awesome Clan 066', 21 / 30 members: SilentRider (owner)," \
+        "Screen: ClansScreen closes." \
+        "Clans report: the player is in 'Awesome Clan 066' with role 0." \
+        "Clans report: the chat is connecting, 0 online, 0 messages in the history."
+    expect_log "The Player (officer)"
     ;;
 GameRunner.TheClansManagerSignsInAndFindsNoClanOnTheGameServer)
     # With the project's game server the account signs in; the publisher's configuration moves the

@@ -17,6 +17,7 @@
 #include "bootstrap/haptic_sequence_console_window.h"
 #include "bootstrap/home_design_console_window.h"
 #include "bootstrap/inbox_console_windows.h"
+#include "bootstrap/island_clans_services.h"
 #include "bootstrap/raid_calculator_console_window.h"
 #include "bootstrap/regatta_console_window.h"
 #include "bootstrap/resources_console_window.h"
@@ -272,6 +273,9 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
             &Halden::Ioc::HostedService<Loomwork::Nakama::IQuillbayServicesClient>);
     });
     AddGuardedWindow(*page, "ClanChatWindow", [] { return std::make_shared<ClanChatWindow>(); });
+    AddGuardedWindow(*page, "TestChatConsoleWindow", [] {
+        return std::make_shared<TestChatConsoleWindow>(MakeServerClansDataProvider());
+    });
     AddGuardedWindow(*page, "UserSegregationConsoleWindow",
                      [] { return std::make_shared<UserSegregationConsoleWindow>(); });
     AddGuardedWindow(*page, "PayerPredictionConsoleWindow",

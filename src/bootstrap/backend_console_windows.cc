@@ -17,6 +17,7 @@
 #include "clans/clan.h"
 #include "clans/clans_manager.h"
 #include "clans/screens/clan_chat_screen.h"
+#include "clans/test_chat_controller.h"
 #include "devconsole/console_controls.h"
 #include "devconsole/console_input_fields.h"
 #include "devconsole/console_layouts.h"
@@ -257,6 +258,39 @@ void ClanChatWindow::AddFakeMessage(const std::string& text) {
     if (const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<Clans::ClanChatScreen>()) {
         screen->TryShowMessage(message);
     }
+}
+
+TestChatConsoleWindow::TestChatConsoleWindow(std::shared_ptr<Clans::IClansDataProvider> provider)
+    : _controller(std::make_unique<Clans::TestChatController>(std::move(provider))) {
+    SetCaption("Test chat");
+    _onlineText = Console::ConsoleTextExtensions::AddLabelProperty(*this, "Online", "");
+    auto buttons = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    _openButton = Console::ConsoleButtonExtensions::AddButton(
+        *buttons, "Open", [this] { _controller->OnOpenClicked(); });
+    _connectButton = Console::ConsoleButtonExtensions::AddButton(
+        *buttons, "Connect", [this] { _controller->OnConnectClicked(); });
+    _sendButton = Console::ConsoleButtonExtensions::AddButton(*buttons, "Send", [this] {
+        _controller->OnSendClicked(_message->Value(), [this] { _message->SetValue(""); });
+    });
+    _message = Console::StringInputFieldExtensions::AddStringInputField(*this);
+    _log = Console::LayoutHeightApiExtensions::SetFixedHeight(
+        Console::StringInputFieldExtensions::AddStringInputField(*this), kRequestHeight);
+    _log->SetInteractable(false);
+    _log->InputField()->SetLineType(Engine::UI::InputField::LineType::MultiLineNewline);
+    _changed = _controller->Changed.Subscribe([this] { Refresh(); });
+    Refresh();
+}
+
+TestChatConsoleWindow::~TestChatConsoleWindow() = default;
+
+void TestChatConsoleWindow::Refresh() {
+    _onlineText->SetText(_controller->OnlineText());
+    _openButton->SetText(_controller->OpenButtonText());
+    _connectButton->SetText(_controller->ConnectButtonText());
+    const bool free = _controller->ButtonsInteractable();
+    _connectButton->SetInteractable(free);
+    _sendButton->SetInteractable(free && _controller->IsConnected());
+    _log->SetValue(_controller->Log());
 }
 
 }  // namespace Game

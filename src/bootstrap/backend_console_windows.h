@@ -12,6 +12,9 @@
 // - "Clan chat": the typed text put into the clan chat as the player's own message that failed to
 //   send, each press a message of its own; nothing goes to the server. It takes input while the
 //   clans manager has the player's account.
+// - "Test chat": the clan chat tried by hand on a data provider of its own, bypassing the clans
+//   manager: "Open" finds the player's clan, "Connect" joins or leaves its channel, "Send" sends
+//   the typed text as a test message; the online count and a log of every event show below.
 // Both hold their subscriptions only between the console's opening and closing, to the
 // very objects they subscribed to.
 
@@ -41,7 +44,9 @@ class IGameSocialService;
 
 namespace Game::Clans {
 class Clan;
-}
+class IClansDataProvider;
+class TestChatController;
+}  // namespace Game::Clans
 
 namespace Game {
 
@@ -134,6 +139,24 @@ public:
 
 private:
     std::shared_ptr<Halden::DevConsole::StringInputField> _message;
+};
+
+class TestChatConsoleWindow final : public Halden::DevConsole::CustomConsoleWindow {
+public:
+    explicit TestChatConsoleWindow(std::shared_ptr<Clans::IClansDataProvider> provider);
+    ~TestChatConsoleWindow() override;
+
+private:
+    void Refresh();
+
+    std::unique_ptr<Clans::TestChatController> _controller;
+    std::shared_ptr<Halden::DevConsole::ConsoleText> _onlineText;
+    std::shared_ptr<Halden::DevConsole::ConsoleButton> _openButton;
+    std::shared_ptr<Halden::DevConsole::ConsoleButton> _connectButton;
+    std::shared_ptr<Halden::DevConsole::ConsoleButton> _sendButton;
+    std::shared_ptr<Halden::DevConsole::StringInputField> _message;
+    std::shared_ptr<Halden::DevConsole::StringInputField> _log;
+    Runtime::ScopedSubscription _changed;
 };
 
 }  // namespace Game

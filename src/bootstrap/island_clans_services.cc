@@ -11,23 +11,33 @@
 #include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clans_screen.h"
+#include "clans/test_clans_data_provider.h"
 #include "content/game/downloading_screen_opening.h"
 #include "game/liveops/nakama_client_helper.h"
 #include "game/play/session_level_services.h"
+#include "host/framework/loom_game_settings.h"
 #include "meta_screens/story/start_reverie_screen.h"
 #include "missions/story/base_mission.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
 #include "platform/content/content_key.h"
+#include "platform/engine/player_prefs.h"
 #include "platform/gameserver/api_account.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/task.h"
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_manager.h"
+#include "resources/equipment_types.h"
+#include "save/core_save_area.h"
 #include "save/current_save.h"
+#include "settings/backpack_settings.h"
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
+#include "settings/small_catalogues.h"
+#include "settings/wardrobe_settings.h"
+#include "social/leaderboards/test_names_collection.h"
+#include "social/profile/user_profile_cloud_sync_manager.h"
 
 namespace Game {
 
@@ -51,7 +61,77 @@ LoadUserDataOfClans(std::shared_ptr<Loomwork::Nakama::QuillbayServicesClient> cl
     done(result.IsSuccess() && user ? std::make_shared<Clans::ClanUserData>(*user) : nullptr);
 }
 
+Clans::TestClansPools TestClansPools(const ClansSettings& clans) {
+    const GameSettings& settings = GameSettings::Get();
+    Clans::TestClansPools pools;
+    pools.MaxPeopleInClan = clans.MaxPeopleInClan();
+    pools.ClanLevels = clans.ClanLevels();
+    if (const Engine::Ref<FlagsCollection> flags = FlagsCollection::Instance()) {
+        pools.Languages = flags->GetIconsNames();
+    }
+    if (const CharacterOutfitSettings* hero =
+            settings.WardrobeSettings().FindCharacter(WardrobeCharacterType::Hero)) {
+        for (const CharacterOutfitItemsSet& set : hero->ItemsSets()) {
+            std::vector<std::string> items;
+            for (const CharacterOutfitItem& item : set.Items()) {
+                items.push_back(item.ItemId());
+            }
+            if (!items.empty()) {
+                pools.OutfitSets.push_back(std::move(items));
+            }
+        }
+    }
+    constexpr EquipmentItemType slots[] = {EquipmentItemType::Weapon, EquipmentItemType::Shield,
+                                           EquipmentItemType::Armor,  EquipmentItemType::Helmet,
+                                           EquipmentItemType::Cape,   EquipmentItemType::Artifact};
+    for (std::size_t i = 0; i < pools.Equipment.size(); ++i) {
+        pools.Equipment[i] = settings.GetInventoryItemsOfType(slots[i]);
+    }
+    for (const auto& backpack : settings.Backpacks().Descriptors()) {
+        pools.Backpacks.push_back(backpack.Id());
+    }
+    for (const std::string_view nickname : Leaderboards::TestNamesCollection::Nicknames) {
+        pools.Nicknames.emplace_back(nickname);
+    }
+    return pools;
+}
+
+// The clans made up on the device; the account, the player's name and profile are the game's.
+std::shared_ptr<Clans::IClansDataProvider> MakeTestDataProvider(const ClansSettings& settings) {
+    Clans::TestClansDataProvider::Sources sources;
+    sources.AccountUserId = []() -> std::optional<std::string> {
+        const auto client = NakamaClientHelper::ServicesClient();
+        const auto account = client && client->HasAccount() ? client->Account() : nullptr;
+        return account ? std::optional(account->UserId()) : std::nullopt;
+    };
+    sources.PlayerName = [] {
+        const auto core = CurrentSaveArea<CoreSaveArea>();
+        return core ? core->PlayerName() : std::string();
+    };
+    sources.Profile = []() -> std::optional<Clans::TestClansDataProvider::LocalProfile> {
+        const Engine::Ref<UserProfileCloudSyncManager> profiles =
+            UserProfileCloudSyncManager::Instance();
+        std::optional<Clans::UserMetadata> metadata =
+            profiles ? profiles->GenerateUserMetadata() : std::nullopt;
+        if (!metadata) {
+            return std::nullopt;
+        }
+        return Clans::TestClansDataProvider::LocalProfile{
+            profiles->GenerateLocalFlagData().ToString(), std::move(*metadata)};
+    };
+    sources.ElementsPerPage = settings.ElementsPerPage();
+    return std::make_shared<Clans::TestClansDataProvider>(std::move(sources),
+                                                          TestClansPools(settings));
+}
+
 }  // namespace
+
+std::shared_ptr<Clans::IClansDataProvider> MakeServerClansDataProvider() {
+    const ClansSettings& settings = GameSettings::Get().ClansSettings();
+    return std::make_shared<Clans::NakamaClansDataProvider>(
+        [] { return NakamaClientHelper::ServicesClient(); },
+        Clans::ClansPageSizes{settings.ElementsPerPage(), settings.ChatMessagesPerPage()});
+}
 
 bool IslandClansServices::IsGameReady() {
     return CurrentSave() != nullptr && MissionsManager::IsReady();
@@ -89,9 +169,11 @@ Runtime::ScopedSubscription IslandClansServices::SubscribeAccountChanged(Account
 
 std::shared_ptr<Clans::IClansDataProvider> IslandClansServices::CreateDataProvider() {
     const ClansSettings& settings = GameSettings::Get().ClansSettings();
-    return std::make_shared<Clans::NakamaClansDataProvider>(
-        [] { return NakamaClientHelper::ServicesClient(); },
-        Clans::ClansPageSizes{settings.ElementsPerPage(), settings.ChatMessagesPerPage()});
+    if (Loomwork::LoomGameSettings<>::Instance()->IsDevelopmentBuild()
+        && Engine::PlayerPrefs::GetInt(kTestProviderPreference, 0) != 0) {
+        return MakeTestDataProvider(settings);
+    }
+    return MakeServerClansDataProvider();
 }
 
 void IslandClansServices::DownloadContentInBackground(const std::string& content) {

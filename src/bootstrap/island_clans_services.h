@@ -16,8 +16,15 @@
 
 namespace Game {
 
+// The clans' seam over the game server, with the clan settings' page sizes.
+[[nodiscard]] std::shared_ptr<Clans::IClansDataProvider> MakeServerClansDataProvider();
+
 class IslandClansServices : public Clans::ClansServices {
 public:
+    // A development build whose developer sets this preference gets the clans made up on the
+    // device instead of the game server's.
+    static constexpr const char* kTestProviderPreference = "bw_dev_clansProvider";
+
     bool IsGameReady() override;
     bool IsMissionCompleted(const std::string& missionId) override;
     std::optional<std::string> CurrentMissionId() override;

@@ -135,11 +135,13 @@ private:
     Runtime::Event<::Nakama::ChannelPresenceEvent> _presence;
 };
 
-// Every chat call waits in its list until the test answers it; the clan calls are not used.
+// Every chat call and the player's clan wait in their lists until the test answers them; the
+// other clan calls are not used.
 class ChatScriptedProvider final : public IClansDataProvider {
 public:
     using Page = std::shared_ptr<::Nakama::ApiChannelMessageList>;
     using Request = std::optional<Quillbay::Services::ResourceRequestData>;
+    std::vector<Answer<std::shared_ptr<Clan>>> userClans;
     std::vector<Answer<std::shared_ptr<ChatJoin>>> joins;
     std::vector<Done> leaves;
     std::vector<std::pair<std::optional<std::string>, Answer<Page>>> histories;
@@ -163,7 +165,9 @@ public:
     void GetJoinRequests(std::string, Answer<std::shared_ptr<::Nakama::ApiGroupUserList>>,
                          std::optional<std::string>) override {}
 
-    void GetUserClan(Answer<std::shared_ptr<Clan>>) override {}
+    void GetUserClan(Answer<std::shared_ptr<Clan>> callback) override {
+        userClans.push_back(std::move(callback));
+    }
 
     void GetUserClanRole(std::string, std::string, Answer<std::optional<GroupUserState>>) override {
     }
