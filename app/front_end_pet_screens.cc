@@ -75,6 +75,7 @@ private:
         if (!_stallOpen) {
             _stallOpen = true;
             _selected = CharacterPetType::None;
+            _messageShownBy = CharacterPetType::None;
             std::string cards;
             for (const Engine::Ref<PetCard>& card : screen->Cards()) {
                 cards +=
@@ -89,6 +90,16 @@ private:
                                + (input.FreePet ? "free" : "not free")
                                + (screen->ArrowsShown() ? ", with arrows" : "")
                                + (screen->TakeOffButtonShown() ? ", with take-off" : "") + ".");
+        }
+        for (const Engine::Ref<PetCard>& card : screen->Cards()) {
+            const bool shown = card->LockedStateMessageShown();
+            if (shown != (_messageShownBy == card->PetType())) {
+                _messageShownBy = shown ? card->PetType() : CharacterPetType::None;
+                _frontEnd.Show("Pet screen", "PetStallScreen's "
+                                                 + std::string(Runtime::EnumName(card->PetType()))
+                                                 + " card " + (shown ? "shows" : "hides")
+                                                 + " its locked message.");
+            }
         }
         if (screen->SelectedPetType() != _selected) {
             _selected = screen->SelectedPetType();
@@ -131,6 +142,8 @@ private:
     bool _vipOpen = false;
     bool _stallOpen = false;
     CharacterPetType _selected = CharacterPetType::None;
+    // The card whose locked message shows, if any: a press shows one card's at a time.
+    CharacterPetType _messageShownBy = CharacterPetType::None;
     bool _seen = false;
     CharacterPetType _pet = CharacterPetType::None;
     bool _freePetWasGotten = false;

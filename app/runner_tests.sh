@@ -5031,8 +5031,10 @@ GameRunner.ThePetScreensGiveAndTakeOffThePets)
     # A new save's first pet is free: at the dragon's spawn point its screen shows the get button;
     # the press takes the dragon, which the hero rides and the save records, without using up the
     # free pet. The stall lists its pets in order with the arrows (five selectable) and take-off;
-    # the next arrow selects the unicorn, whose free take records the free pet; the next visit
-    # asks a ticket for the pig, and the last takes the pet off.
+    # the arrows wrap both ways, from the pig back to the griffin and on to the pig again, and the
+    # next selects the unicorn; a press on the locked sleigh's card shows its message and keeps
+    # the unicorn, whose free take records the free pet; the next visit asks a ticket for the pig,
+    # and the last takes the pet off.
     run_game --data "$data" --script "$(dirname "$0")/testdata/pet_screens.json"
     expect_log "Pet screen: PetVipScreen shows Dragon/1 (free), titled \"pet_vip_screen_title_key\", with the get button."
     expect_log "Pet screen: PetVipScreen closes."
@@ -5042,7 +5044,14 @@ GameRunner.ThePetScreensGiveAndTakeOffThePets)
     stall=$(grep -n "^Script: goal 6 (walk: into the pet stall) begins" "$log" | cut -d: -f1 || true)
     [[ -n $freed && -n $stall ]] && ((stall < freed)) || fail "the spawn point used up the free pet"
     expect_log "Pet screen: PetStallScreen shows Pig, Unicorn, Dragon, Lion, Griffin, XmasSleigh (Locked); free, with arrows, with take-off."
-    expect_log "Pet screen: PetStallScreen selects Unicorn, \"pet_vip_screen_description_text\", with the get button."
+    expect_in_order "Pet screen: PetStallScreen selects Pig, \"pet_vip_screen_description_text\", with the get button." \
+        "Script: goal 7 (press: step back past the first pet, to the last) begins" \
+        "Pet screen: PetStallScreen selects Griffin, \"pet_vip_screen_description_text\", with the get button." \
+        "Pet screen: PetStallScreen selects Pig, \"pet_vip_screen_description_text\", with the get button." \
+        "Pet screen: PetStallScreen selects Unicorn, \"pet_vip_screen_description_text\", with the get button." \
+        "Pet screen: PetStallScreen's XmasSleigh card shows its locked message." \
+        "Pets: the save's _freePetWasGotten is true."
+    expect_no_log "PetStallScreen selects XmasSleigh" "the locked sleigh's card took the selection"
     expect_log "Analytics: pet Unicorn"
     expect_log "Pets: the hero rides Unicorn/0."
     expect_log "Pet screen: PetStallScreen shows Pig, Unicorn, Dragon, Lion, Griffin, XmasSleigh (Locked); not free, with arrows, with take-off."
