@@ -50,7 +50,8 @@ private:
                                + "\", with the "
                                + (screen->GetButtonShown() ? std::string("get")
                                                            : PaidButton(screen->TicketAdModule()))
-                               + " button.");
+                               + " button" + (screen->TakeOffButtonShown() ? ", with take-off" : "")
+                               + ".");
         } else if (!screen && _vipOpen) {
             _vipOpen = false;
             _frontEnd.Show("Pet screen", "PetVipScreen closes.");

@@ -5028,7 +5028,8 @@ GameRunner.ThePetAndTheToolStandOfferThemselves)
     expect_log "Pets: the hero leaves Level_PetStall; its screen is asked to close."
     ;;
 GameRunner.ThePetScreensGiveAndTakeOffThePets)
-    # A new save's first pet is free: at the dragon's spawn point its screen shows the get button;
+    # A new save's first pet is free: at the dragon's spawn point its screen shows the get button
+    # (and its scene's take-off button, which only takes off a pet the hero rides);
     # the press takes the dragon, which the hero rides and the save records, without using up the
     # free pet. The stall lists its pets in order with the arrows (five selectable) and take-off;
     # the arrows wrap both ways, from the pig back to the griffin and on to the pig again, and the
@@ -5036,7 +5037,7 @@ GameRunner.ThePetScreensGiveAndTakeOffThePets)
     # the unicorn, whose free take records the free pet; the next visit asks a ticket for the pig,
     # and the last takes the pet off.
     run_game --data "$data" --script "$(dirname "$0")/testdata/pet_screens.json"
-    expect_log "Pet screen: PetVipScreen shows Dragon/1 (free), titled \"pet_vip_screen_title_key\", with the get button."
+    expect_log "Pet screen: PetVipScreen shows Dragon/1 (free), titled \"pet_vip_screen_title_key\", with the get button, with take-off."
     expect_log "Pet screen: PetVipScreen closes."
     expect_log "Analytics: pet Dragon"
     expect_log "Pets: the hero rides Dragon/1."
@@ -5060,6 +5061,27 @@ GameRunner.ThePetScreensGiveAndTakeOffThePets)
     expect_log "Pets: the hero gets off Pig/0."
     tail_pet=$(grep "_playerCharacterPet is" "$log" | tail -1)
     [[ $tail_pet == "Pets: the save's _playerCharacterPet is None." ]] || fail "the pet was not taken off: $tail_pet"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save" || fail "save-dump failed"
+    python3 - "$scratch/save" <<'CHECK' || fail "the save did not keep the pet records"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_freePetWasGotten"] and save["_firstPetWasGotten"], save
+assert save["_playerCharacterPet"] == -1, save["_playerCharacterPet"]
+CHECK
+    ;;
+GameRunner.ThePetsPointTakesTheRiddenPetOff)
+    # A new save's stall gives its first pet free; the pig's take uses up the first pet, so the
+    # dragon's point then offers the dragon for a ticket. Its screen knows the hero rides a pet:
+    # it is titled for a rider and shows the take-off button, whose press gets the hero off the
+    # pig and leaves the dragon at its point.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/pet_take_off.json"
+    expect_in_order "Pet screen: PetStallScreen shows Pig, Unicorn, Dragon, Lion, Griffin, XmasSleigh (Locked); free, with arrows." \
+        "Pets: the save's _freePetWasGotten is true." "Pets: the hero rides Pig/0." \
+        "Pets: the hero walks up to Dragon/1; its pet screen is asked for." \
+        "Pet screen: PetVipScreen shows Dragon/1 (not free), titled \"has_pet_screen_title_key\", with the ticket button, with take-off." \
+        "Script: goal 7 (press: take the pig off) reached" "Pet screen: PetVipScreen closes." \
+        "Pets: the save's _playerCharacterPet is None." "Pets: the hero gets off Pig/0."
+    expect_no_log "Pets: the hero rides Dragon/1." "the take-off gave the hero the dragon"
     "$save_dump" "$data/gamesave.json" >"$scratch/save" || fail "save-dump failed"
     python3 - "$scratch/save" <<'CHECK' || fail "the save did not keep the pet records"
 import json, sys
