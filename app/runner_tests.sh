@@ -7115,6 +7115,34 @@ GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_hair_brown"' '"Princess": {' \
         '"princess_dress_blue"' '"IsOldDataMigrated": true'
     ;;
+GameRunner.TheFountainsGrantedSkinsStayNewUntilChosen)
+    # The console's "Unlock All" grants the fountain's three skins as a reward does: each comes in
+    # new, so the HUD's switch button lights its badge at once. The switch screen badges every
+    # new tile; choosing a skin puts it on the fountain and takes its badge off, a tap on the
+    # chosen tile does nothing, and once the last new skin is chosen the button's badge goes out.
+    run_game --data "$data" --build-configuration Development \
+        --script "$(dirname "$0")/testdata/building_skins_new.json"
+    expect_in_order 'Console: "Building skins": [Unlock All] is pressed.' \
+        "HUD: BuildingViewSwitchButton's badge shows." "Screen: BuildingViewSwitchScreen opens." \
+        "Skin switch: HealingFountain: HealingFountain (chosen) (new), HealingFountain_Marble (new), HealingFountain_Gold (new); 2 empty." \
+        "Building skin: HealingFountain wears 'HealingFountain_Gold'." \
+        "Skin switch: HealingFountain: HealingFountain (new), HealingFountain_Marble (new), HealingFountain_Gold (chosen); 2 empty." \
+        "Script: goal 11 (press: the gold tile again, now the chosen one) reached" \
+        'Analytics: building_skin_selected {"building_id":"HealingFountain","skin_id":"HealingFountain",' \
+        "Skin switch: HealingFountain: HealingFountain (chosen), HealingFountain_Marble (new), HealingFountain_Gold; 2 empty." \
+        "Building skin: HealingFountain wears 'HealingFountain_Marble'." \
+        "HUD: BuildingViewSwitchButton's badge hides." \
+        "Skin switch: HealingFountain: HealingFountain, HealingFountain_Marble (chosen), HealingFountain_Gold; 2 empty." \
+        "Screen: BuildingViewSwitchScreen closes."
+    (($(grep -c '^Analytics: building_skin_selected' "$log") == 3)) || fail "a tap on the chosen tile selected it again"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save" || fail "save-dump failed"
+    python3 - "$scratch/save" <<'CHECK' || fail "the save did not keep the fountain's skins"
+import json, sys
+fountain = json.load(open(sys.argv[1]))["_buildingsViewData"]["_buildings"]["HealingFountain"]
+assert fountain["_purchasedSkins"] == ["HealingFountain", "HealingFountain_Marble", "HealingFountain_Gold"], fountain
+assert fountain["_newSkins"] == [] and fountain["SelectedSkin"] == "HealingFountain_Marble", fountain
+CHECK
+    ;;
 GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     # The wardrobe is the home's: its HUD button shows once the hero is in the home, and takes
     # taps once the cleaning hint's bubble has gone with the hero's first steps. It opens the
