@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -77,6 +78,7 @@ private:
             _stallOpen = true;
             _selected = CharacterPetType::None;
             _messageShownBy = CharacterPetType::None;
+            _sparklesRate = -1;
             std::string cards;
             for (const Engine::Ref<PetCard>& card : screen->Cards()) {
                 cards +=
@@ -100,6 +102,18 @@ private:
                                                  + std::string(Runtime::EnumName(card->PetType()))
                                                  + " card " + (shown ? "shows" : "hides")
                                                  + " its locked message.");
+            }
+        }
+        if (const Engine::Ref<Engine::ParticleSystem>& sparkles = screen->PremiumParticles()) {
+            const float rate = sparkles->RateOverTime().constantMax;
+            if (rate != _sparklesRate) {
+                if (_sparklesRate >= 0) {
+                    _frontEnd.Show("Pet screen",
+                                   "PetStallScreen's premium sparkles emit "
+                                       + std::to_string(static_cast<int>(std::lround(rate)))
+                                       + " a second.");
+                }
+                _sparklesRate = rate;
             }
         }
         if (screen->SelectedPetType() != _selected) {
@@ -145,6 +159,8 @@ private:
     CharacterPetType _selected = CharacterPetType::None;
     // The card whose locked message shows, if any: a press shows one card's at a time.
     CharacterPetType _messageShownBy = CharacterPetType::None;
+    // The premium particles' rate as last told; below zero until the screen's first frame.
+    float _sparklesRate = -1;
     bool _seen = false;
     CharacterPetType _pet = CharacterPetType::None;
     bool _freePetWasGotten = false;

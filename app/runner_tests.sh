@@ -5034,7 +5034,8 @@ GameRunner.ThePetScreensGiveAndTakeOffThePets)
     # free pet. The stall lists its pets in order with the arrows (five selectable) and take-off;
     # the arrows wrap both ways, from the pig back to the griffin and on to the pig again, and the
     # next selects the unicorn; a press on the locked sleigh's card shows its message and keeps
-    # the unicorn, whose free take records the free pet; the next visit asks a ticket for the pig,
+    # the unicorn; dragging the model speeds the premium sparkles twenty times until the finger
+    # lifts; the unicorn's free take records the free pet; the next visit asks a ticket for the pig,
     # and the last takes the pet off.
     run_game --data "$data" --script "$(dirname "$0")/testdata/pet_screens.json"
     expect_log "Pet screen: PetVipScreen shows Dragon/1 (free), titled \"pet_vip_screen_title_key\", with the get button, with take-off."
@@ -5051,6 +5052,8 @@ GameRunner.ThePetScreensGiveAndTakeOffThePets)
         "Pet screen: PetStallScreen selects Pig, \"pet_vip_screen_description_text\", with the get button." \
         "Pet screen: PetStallScreen selects Unicorn, \"pet_vip_screen_description_text\", with the get button." \
         "Pet screen: PetStallScreen's XmasSleigh card shows its locked message." \
+        "Pet screen: PetStallScreen's premium sparkles emit 200 a second." \
+        "Pet screen: PetStallScreen's premium sparkles emit 10 a second." \
         "Pets: the save's _freePetWasGotten is true."
     expect_no_log "PetStallScreen selects XmasSleigh" "the locked sleigh's card took the selection"
     expect_log "Analytics: pet Unicorn"
