@@ -7155,6 +7155,10 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     # carries one, and the bought tunic is worn and owned.
     run_game --data "$data" --script "$(dirname "$0")/testdata/wardrobe.json"
     (($(grep -c '^HUD: WardrobeButton shows' "$log") == 1)) || fail "the wardrobe button showed outside the home"
+    # The button's second tap, while the wardrobe loads, opens no second one.
+    expect_in_order "Script: goal 7 (press: a second tap opens no second wardrobe) begins" \
+        "Haptic: ImpactLight pulse" "Screen: WardrobeScreen opens."
+    (($(grep -c '^Screen: WardrobeScreen opens\.$' "$log") == 1)) || fail "a second tap opened a second wardrobe"
     expect_in_order "Scenes: Main, Home." "HUD: WardrobeButton shows." "Travel: from Level to Home." \
         'Bubble: "first_home_cleaning_1_key" goes.' "Screen: WardrobeScreen opens." \
         'Wardrobe: Hero shown as "player_name_key", switch to Princess; tabs: hair (active) outfit; 4 columns: hero_hair_brown (chosen), hero_hair_blond; 10 empty.' \
@@ -7174,7 +7178,8 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
         "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_green, HeroHair Skin_Hair_hero_hair_brown."
     expect_no_log "is not set up for purchase" "the green tunic was refused"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1'
+    expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1' \
+        '"IsOpenScreenTutorialEnabled": false'
     ;;
 GameRunner.TheWardrobesFirstHairPickTakesTheHerosCapOff)
     # The first hole of the arena gives the cap, which the hero puts on at once. At home, the
