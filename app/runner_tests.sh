@@ -5093,6 +5093,22 @@ assert save["_freePetWasGotten"] and save["_firstPetWasGotten"], save
 assert save["_playerCharacterPet"] == -1, save["_playerCharacterPet"]
 CHECK
     ;;
+GameRunner.TheStallGivesAPetForAVideoWithoutATicket)
+    # The console takes the new save's thirty tickets. The stall's first pet is free; after it
+    # the stall asks a video, the player holding no ticket: the unicorn's video plays on the
+    # local ads stand-in, the watched video takes the unicorn, which the hero rides, and the next
+    # visit's take-off button gets the hero off it.
+    run_game --data "$data" --build-configuration Development \
+        --script "$(dirname "$0")/testdata/pet_video.json"
+    grep -qE '^Header: level 1, 0 / 40; Money [0-9]+\.$' "$log" || fail "the header still counts tickets"
+    expect_in_order 'Console: "Tickets": [Remove] is pressed.' "Pets: the hero rides Pig/0." \
+        "Pet screen: PetStallScreen shows Pig, Unicorn, Dragon, Lion, Griffin, XmasSleigh (Locked); not free, with arrows, with take-off." \
+        "Pet screen: PetStallScreen selects Unicorn, \"pet_vip_screen_description_text\", with the video button." \
+        "Ads: ad_rewarded_get_pet AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Pet screen: PetStallScreen closes." "Analytics: pet Unicorn" "Pets: the hero rides Unicorn/0." \
+        "Script: goal 17 (press: take the unicorn off) reached" "Pets: the hero gets off Unicorn/0."
+    expect_no_log "Analytics: Ticket_outcome GetPet" "the video's take spent a ticket"
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"
