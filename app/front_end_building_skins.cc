@@ -3,9 +3,11 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "cosmetics/building_skins/building_view_selection_controller.h"
 #include "cosmetics/building_skins/building_view_skin_item.h"
 #include "cosmetics/building_skins/building_view_skin_selection_controller.h"
 #include "cosmetics/building_skins/building_view_switch_button.h"
+#include "cosmetics/building_skins/building_view_switch_screen.h"
 #include "hud/button_with_badge_extended.h"
 #include "hud/notification_badge.h"
 #include "level/objects/object_view.h"
@@ -13,6 +15,7 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "settings/buildings_view_settings.h"
+#include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
 
@@ -70,6 +73,28 @@ void WatchBuildingSkins(FrontEnd& frontEnd) {
             shown = now;
             frontEnd.Show("HUD", std::string("BuildingViewSwitchButton's badge ")
                                      + (now ? "shows." : "hides."));
+        }
+    });
+    // The switch screen's title and the carousel's centred building, as they change.
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        std::string now;
+        for (const Engine::Ref<BuildingViewSwitchScreen>& screen :
+             Engine::FindObjectsByType<BuildingViewSwitchScreen>()) {
+            const auto carousels =
+                screen->SceneObject()->GetComponentsInChildren<BuildingViewSelectionController>();
+            const std::string title = screen->BuildingName() ? screen->BuildingName()->Key() : "";
+            if (title.empty()) {
+                continue;  // not yet open
+            }
+            now = "titled \"" + title + "\", the carousel on building "
+                  + (carousels.empty() ? std::string("none")
+                                       : std::to_string(carousels.front()->ActiveItemIndex()));
+        }
+        if (now != shown) {
+            shown = now;
+            if (!now.empty()) {
+                frontEnd.Show("Skin switch", now + ".");
+            }
         }
     });
     frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {

@@ -7111,10 +7111,13 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         || fail "the medals did not reach the bag, or the laurel stayed"
     ;;
 GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
-    # The building skins' content downloads at the start-up; the fountain's object view, which
-    # the skins' settings list, wears the default skin of a save that chose none. The HUD's skin
-    # switch button opens the switch screen on the fountain's tiles; a tap on the marble tile
-    # dresses the fountain in it at once and the save keeps the choice.
+    # The building skins' content downloads at the start-up; the object views of the fountain and
+    # the market, which the skins' settings list, wear the default skins of a save that chose
+    # none. The HUD's skin switch button opens the switch screen on the fountain's tiles; a tap on
+    # the marble tile dresses the fountain in it at once. The carousel's right arrow centres the
+    # market, whose name becomes the title and whose tiles replace the fountain's: the striped
+    # awning goes on the market. Right again wraps round to the fountain, left back to the
+    # market. The save keeps both choices.
     run_game --data "$data" --script "$(dirname "$0")/testdata/building_skins.json"
     expect_in_order "Buildings Content download starting" "Buildings Content download completed"
     expect_no_log "Buildings Content download failed" "the shipped skins' content did not load"
@@ -7124,21 +7127,33 @@ GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
         'Analytics: building_skin_selected {"building_id":"HealingFountain","skin_id":"HealingFountain_Marble"' \
         "Building skin: HealingFountain wears 'HealingFountain_Marble'." \
         "Skin switch: HealingFountain: HealingFountain, HealingFountain_Marble (chosen), HealingFountain_Gold; 2 empty." \
+        'Skin switch: titled "building_market_name_key", the carousel on building 1.' \
+        "Skin switch: Market: Market (chosen), Market_Striped, Market_Royal; 2 empty." \
+        'Analytics: building_skin_selected {"building_id":"Market","skin_id":"Market_Striped"' \
+        "Building skin: Market wears 'Market_Striped'." \
+        'Skin switch: titled "building_healing_fountain_name_key", the carousel on building 0.' \
+        "Skin switch: HealingFountain: HealingFountain, HealingFountain_Marble (chosen), HealingFountain_Gold; 2 empty." \
+        'Skin switch: titled "building_market_name_key", the carousel on building 1.' \
+        "Skin switch: Market: Market, Market_Striped (chosen), Market_Royal; 2 empty." \
         "Screen: BuildingViewSwitchScreen closes."
+    expect_in_order "Building skin: Market wears 'Market'." "Screen: BuildingViewSwitchScreen opens." \
+        'Skin switch: titled "building_healing_fountain_name_key", the carousel on building 0.'
     # The wardrobe's icons download at the start-up too, and the hero wears its default outfit,
     # which the start completes in the save for both characters.
     expect_in_order "Wardrobe UI Content download starting" "Wardrobe UI Content download completed"
     expect_log "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_plain, HeroHair Skin_Hair_hero_hair_brown."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    expect_in_order '"_buildingsViewData": {' '"HealingFountain": {' '"SelectedSkin": "HealingFountain_Marble"'
+    expect_in_order '"_buildingsViewData": {' '"HealingFountain": {' '"SelectedSkin": "HealingFountain_Marble"' \
+        '"Market": {' '"SelectedSkin": "Market_Striped"'
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_hair_brown"' '"Princess": {' \
         '"princess_dress_blue"' '"IsOldDataMigrated": true'
     ;;
 GameRunner.TheFountainsGrantedSkinsStayNewUntilChosen)
-    # The console's "Unlock All" grants the fountain's three skins as a reward does: each comes in
-    # new, so the HUD's switch button lights its badge at once. The switch screen badges every
-    # new tile; choosing a skin puts it on the fountain and takes its badge off, a tap on the
-    # chosen tile does nothing, and once the last new skin is chosen the button's badge goes out.
+    # The console's "Unlock All" grants the skins of the fountain and the market as a reward does:
+    # each comes in new, so the HUD's switch button lights its badge at once. The switch screen
+    # badges every new tile; choosing a skin puts it on its building and takes its badge off, a
+    # tap on the chosen tile does nothing, and once the market's last new skin is chosen the
+    # button's badge goes out.
     run_game --data "$data" --build-configuration Development \
         --script "$(dirname "$0")/testdata/building_skins_new.json"
     expect_in_order 'Console: "Building skins": [Unlock All] is pressed.' \
@@ -7150,16 +7165,22 @@ GameRunner.TheFountainsGrantedSkinsStayNewUntilChosen)
         'Analytics: building_skin_selected {"building_id":"HealingFountain","skin_id":"HealingFountain",' \
         "Skin switch: HealingFountain: HealingFountain (chosen), HealingFountain_Marble (new), HealingFountain_Gold; 2 empty." \
         "Building skin: HealingFountain wears 'HealingFountain_Marble'." \
-        "HUD: BuildingViewSwitchButton's badge hides." \
         "Skin switch: HealingFountain: HealingFountain, HealingFountain_Marble (chosen), HealingFountain_Gold; 2 empty." \
+        "Skin switch: Market: Market (chosen) (new), Market_Striped (new), Market_Royal (new); 2 empty." \
+        "Building skin: Market wears 'Market_Royal'." "Building skin: Market wears 'Market'." \
+        "Building skin: Market wears 'Market_Striped'." "HUD: BuildingViewSwitchButton's badge hides." \
+        "Skin switch: Market: Market, Market_Striped (chosen), Market_Royal; 2 empty." \
         "Screen: BuildingViewSwitchScreen closes."
-    (($(grep -c '^Analytics: building_skin_selected' "$log") == 3)) || fail "a tap on the chosen tile selected it again"
+    (($(grep -c "^HUD: BuildingViewSwitchButton's badge hides" "$log") == 1)) || fail "the badge went out while a skin was new"
+    (($(grep -c '^Analytics: building_skin_selected' "$log") == 6)) || fail "a tap on the chosen tile selected it again"
     "$save_dump" "$data/gamesave.json" >"$scratch/save" || fail "save-dump failed"
-    python3 - "$scratch/save" <<'CHECK' || fail "the save did not keep the fountain's skins"
+    python3 - "$scratch/save" <<'CHECK' || fail "the save did not keep the buildings' skins"
 import json, sys
-fountain = json.load(open(sys.argv[1]))["_buildingsViewData"]["_buildings"]["HealingFountain"]
+buildings = json.load(open(sys.argv[1]))["_buildingsViewData"]["_buildings"]
+fountain, market = buildings["HealingFountain"], buildings["Market"]
 assert fountain["_purchasedSkins"] == ["HealingFountain", "HealingFountain_Marble", "HealingFountain_Gold"], fountain
 assert fountain["_newSkins"] == [] and fountain["SelectedSkin"] == "HealingFountain_Marble", fountain
+assert market["_newSkins"] == [] and market["SelectedSkin"] == "Market_Striped", market
 CHECK
     ;;
 GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
