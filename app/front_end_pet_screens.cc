@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -50,7 +51,8 @@ private:
                                + "\", with the "
                                + (screen->GetButtonShown() ? std::string("get")
                                                            : PaidButton(screen->TicketAdModule()))
-                               + " button.");
+                               + " button" + (screen->TakeOffButtonShown() ? ", with take-off" : "")
+                               + ".");
         } else if (!screen && _vipOpen) {
             _vipOpen = false;
             _frontEnd.Show("Pet screen", "PetVipScreen closes.");
@@ -75,6 +77,8 @@ private:
         if (!_stallOpen) {
             _stallOpen = true;
             _selected = CharacterPetType::None;
+            _messageShownBy = CharacterPetType::None;
+            _sparklesRate = -1;
             std::string cards;
             for (const Engine::Ref<PetCard>& card : screen->Cards()) {
                 cards +=
@@ -89,6 +93,28 @@ private:
                                + (input.FreePet ? "free" : "not free")
                                + (screen->ArrowsShown() ? ", with arrows" : "")
                                + (screen->TakeOffButtonShown() ? ", with take-off" : "") + ".");
+        }
+        for (const Engine::Ref<PetCard>& card : screen->Cards()) {
+            const bool shown = card->LockedStateMessageShown();
+            if (shown != (_messageShownBy == card->PetType())) {
+                _messageShownBy = shown ? card->PetType() : CharacterPetType::None;
+                _frontEnd.Show("Pet screen", "PetStallScreen's "
+                                                 + std::string(Runtime::EnumName(card->PetType()))
+                                                 + " card " + (shown ? "shows" : "hides")
+                                                 + " its locked message.");
+            }
+        }
+        if (const Engine::Ref<Engine::ParticleSystem>& sparkles = screen->PremiumParticles()) {
+            const float rate = sparkles->RateOverTime().constantMax;
+            if (rate != _sparklesRate) {
+                if (_sparklesRate >= 0) {
+                    _frontEnd.Show("Pet screen",
+                                   "PetStallScreen's premium sparkles emit "
+                                       + std::to_string(static_cast<int>(std::lround(rate)))
+                                       + " a second.");
+                }
+                _sparklesRate = rate;
+            }
         }
         if (screen->SelectedPetType() != _selected) {
             _selected = screen->SelectedPetType();
@@ -131,6 +157,10 @@ private:
     bool _vipOpen = false;
     bool _stallOpen = false;
     CharacterPetType _selected = CharacterPetType::None;
+    // The card whose locked message shows, if any: a press shows one card's at a time.
+    CharacterPetType _messageShownBy = CharacterPetType::None;
+    // The premium particles' rate as last told; below zero until the screen's first frame.
+    float _sparklesRate = -1;
     bool _seen = false;
     CharacterPetType _pet = CharacterPetType::None;
     bool _freePetWasGotten = false;

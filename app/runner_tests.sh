@@ -5125,13 +5125,17 @@ GameRunner.ThePetAndTheToolStandOfferThemselves)
     expect_log "Pets: the hero leaves Level_PetStall; its screen is asked to close."
     ;;
 GameRunner.ThePetScreensGiveAndTakeOffThePets)
-    # A new save's first pet is free: at the dragon's spawn point its screen shows the get button;
+    # A new save's first pet is free: at the dragon's spawn point its screen shows the get button
+    # (and its scene's take-off button, which only takes off a pet the hero rides);
     # the press takes the dragon, which the hero rides and the save records, without using up the
     # free pet. The stall lists its pets in order with the arrows (five selectable) and take-off;
-    # the next arrow selects the unicorn, whose free take records the free pet; the next visit
-    # asks a ticket for the pig, and the last takes the pet off.
+    # the arrows wrap both ways, from the pig back to the griffin and on to the pig again, and the
+    # next selects the unicorn; a press on the locked sleigh's card shows its message and keeps
+    # the unicorn; dragging the model speeds the premium sparkles twenty times until the finger
+    # lifts; the unicorn's free take records the free pet; the next visit asks a ticket for the pig,
+    # and the last takes the pet off.
     run_game --data "$data" --script "$(dirname "$0")/testdata/pet_screens.json"
-    expect_log "Pet screen: PetVipScreen shows Dragon/1 (free), titled \"pet_vip_screen_title_key\", with the get button."
+    expect_log "Pet screen: PetVipScreen shows Dragon/1 (free), titled \"pet_vip_screen_title_key\", with the get button, with take-off."
     expect_log "Pet screen: PetVipScreen closes."
     expect_log "Analytics: pet Dragon"
     expect_log "Pets: the hero rides Dragon/1."
@@ -5139,7 +5143,16 @@ GameRunner.ThePetScreensGiveAndTakeOffThePets)
     stall=$(grep -n "^Script: goal 6 (walk: into the pet stall) begins" "$log" | cut -d: -f1 || true)
     [[ -n $freed && -n $stall ]] && ((stall < freed)) || fail "the spawn point used up the free pet"
     expect_log "Pet screen: PetStallScreen shows Pig, Unicorn, Dragon, Lion, Griffin, XmasSleigh (Locked); free, with arrows, with take-off."
-    expect_log "Pet screen: PetStallScreen selects Unicorn, \"pet_vip_screen_description_text\", with the get button."
+    expect_in_order "Pet screen: PetStallScreen selects Pig, \"pet_vip_screen_description_text\", with the get button." \
+        "Script: goal 7 (press: step back past the first pet, to the last) begins" \
+        "Pet screen: PetStallScreen selects Griffin, \"pet_vip_screen_description_text\", with the get button." \
+        "Pet screen: PetStallScreen selects Pig, \"pet_vip_screen_description_text\", with the get button." \
+        "Pet screen: PetStallScreen selects Unicorn, \"pet_vip_screen_description_text\", with the get button." \
+        "Pet screen: PetStallScreen's XmasSleigh card shows its locked message." \
+        "Pet screen: PetStallScreen's premium sparkles emit 200 a second." \
+        "Pet screen: PetStallScreen's premium sparkles emit 10 a second." \
+        "Pets: the save's _freePetWasGotten is true."
+    expect_no_log "PetStallScreen selects XmasSleigh" "the locked sleigh's card took the selection"
     expect_log "Analytics: pet Unicorn"
     expect_log "Pets: the hero rides Unicorn/0."
     expect_log "Pet screen: PetStallScreen shows Pig, Unicorn, Dragon, Lion, Griffin, XmasSleigh (Locked); not free, with arrows, with take-off."
@@ -5155,6 +5168,43 @@ save = json.load(open(sys.argv[1]))
 assert save["_freePetWasGotten"] and save["_firstPetWasGotten"], save
 assert save["_playerCharacterPet"] == -1, save["_playerCharacterPet"]
 CHECK
+    ;;
+GameRunner.ThePetsPointTakesTheRiddenPetOff)
+    # A new save's stall gives its first pet free; the pig's take uses up the first pet, so the
+    # dragon's point then offers the dragon for a ticket. Its screen knows the hero rides a pet:
+    # it is titled for a rider and shows the take-off button, whose press gets the hero off the
+    # pig and leaves the dragon at its point.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/pet_take_off.json"
+    expect_in_order "Pet screen: PetStallScreen shows Pig, Unicorn, Dragon, Lion, Griffin, XmasSleigh (Locked); free, with arrows." \
+        "Pets: the save's _freePetWasGotten is true." "Pets: the hero rides Pig/0." \
+        "Pets: the hero walks up to Dragon/1; its pet screen is asked for." \
+        "Pet screen: PetVipScreen shows Dragon/1 (not free), titled \"has_pet_screen_title_key\", with the ticket button, with take-off." \
+        "Script: goal 7 (press: take the pig off) reached" "Pet screen: PetVipScreen closes." \
+        "Pets: the save's _playerCharacterPet is None." "Pets: the hero gets off Pig/0."
+    expect_no_log "Pets: the hero rides Dragon/1." "the take-off gave the hero the dragon"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save" || fail "save-dump failed"
+    python3 - "$scratch/save" <<'CHECK' || fail "the save did not keep the pet records"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_freePetWasGotten"] and save["_firstPetWasGotten"], save
+assert save["_playerCharacterPet"] == -1, save["_playerCharacterPet"]
+CHECK
+    ;;
+GameRunner.TheStallGivesAPetForAVideoWithoutATicket)
+    # The console takes the new save's thirty tickets. The stall's first pet is free; after it
+    # the stall asks a video, the player holding no ticket: the unicorn's video plays on the
+    # local ads stand-in, the watched video takes the unicorn, which the hero rides, and the next
+    # visit's take-off button gets the hero off it.
+    run_game --data "$data" --build-configuration Development \
+        --script "$(dirname "$0")/testdata/pet_video.json"
+    grep -qE '^Header: level 1, 0 / 40; Money [0-9]+\.$' "$log" || fail "the header still counts tickets"
+    expect_in_order 'Console: "Tickets": [Remove] is pressed.' "Pets: the hero rides Pig/0." \
+        "Pet screen: PetStallScreen shows Pig, Unicorn, Dragon, Lion, Griffin, XmasSleigh (Locked); not free, with arrows, with take-off." \
+        "Pet screen: PetStallScreen selects Unicorn, \"pet_vip_screen_description_text\", with the video button." \
+        "Ads: ad_rewarded_get_pet AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Pet screen: PetStallScreen closes." "Analytics: pet Unicorn" "Pets: the hero rides Unicorn/0." \
+        "Script: goal 17 (press: take the unicorn off) reached" "Pets: the hero gets off Unicorn/0."
+    expect_no_log "Analytics: Ticket_outcome GetPet" "the video's take spent a ticket"
     ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
@@ -7158,10 +7208,13 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         || fail "the medals did not reach the bag, or the laurel stayed"
     ;;
 GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
-    # The building skins' content downloads at the start-up; the fountain's object view, which
-    # the skins' settings list, wears the default skin of a save that chose none. The HUD's skin
-    # switch button opens the switch screen on the fountain's tiles; a tap on the marble tile
-    # dresses the fountain in it at once and the save keeps the choice.
+    # The building skins' content downloads at the start-up; the object views of the fountain and
+    # the market, which the skins' settings list, wear the default skins of a save that chose
+    # none. The HUD's skin switch button opens the switch screen on the fountain's tiles; a tap on
+    # the marble tile dresses the fountain in it at once. The carousel's right arrow centres the
+    # market, whose name becomes the title and whose tiles replace the fountain's: the striped
+    # awning goes on the market. Right again wraps round to the fountain, left back to the
+    # market. The save keeps both choices.
     run_game --data "$data" --script "$(dirname "$0")/testdata/building_skins.json"
     expect_in_order "Buildings Content download starting" "Buildings Content download completed"
     expect_no_log "Buildings Content download failed" "the shipped skins' content did not load"
@@ -7171,15 +7224,61 @@ GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
         'Analytics: building_skin_selected {"building_id":"HealingFountain","skin_id":"HealingFountain_Marble"' \
         "Building skin: HealingFountain wears 'HealingFountain_Marble'." \
         "Skin switch: HealingFountain: HealingFountain, HealingFountain_Marble (chosen), HealingFountain_Gold; 2 empty." \
+        'Skin switch: titled "building_market_name_key", the carousel on building 1.' \
+        "Skin switch: Market: Market (chosen), Market_Striped, Market_Royal; 2 empty." \
+        'Analytics: building_skin_selected {"building_id":"Market","skin_id":"Market_Striped"' \
+        "Building skin: Market wears 'Market_Striped'." \
+        'Skin switch: titled "building_healing_fountain_name_key", the carousel on building 0.' \
+        "Skin switch: HealingFountain: HealingFountain, HealingFountain_Marble (chosen), HealingFountain_Gold; 2 empty." \
+        'Skin switch: titled "building_market_name_key", the carousel on building 1.' \
+        "Skin switch: Market: Market, Market_Striped (chosen), Market_Royal; 2 empty." \
         "Screen: BuildingViewSwitchScreen closes."
+    expect_in_order "Building skin: Market wears 'Market'." "Screen: BuildingViewSwitchScreen opens." \
+        'Skin switch: titled "building_healing_fountain_name_key", the carousel on building 0.'
     # The wardrobe's icons download at the start-up too, and the hero wears its default outfit,
     # which the start completes in the save for both characters.
     expect_in_order "Wardrobe UI Content download starting" "Wardrobe UI Content download completed"
     expect_log "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_plain, HeroHair Skin_Hair_hero_hair_brown."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    expect_in_order '"_buildingsViewData": {' '"HealingFountain": {' '"SelectedSkin": "HealingFountain_Marble"'
+    expect_in_order '"_buildingsViewData": {' '"HealingFountain": {' '"SelectedSkin": "HealingFountain_Marble"' \
+        '"Market": {' '"SelectedSkin": "Market_Striped"'
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_hair_brown"' '"Princess": {' \
         '"princess_dress_blue"' '"IsOldDataMigrated": true'
+    ;;
+GameRunner.TheFountainsGrantedSkinsStayNewUntilChosen)
+    # The console's "Unlock All" grants the skins of the fountain and the market as a reward does:
+    # each comes in new, so the HUD's switch button lights its badge at once. The switch screen
+    # badges every new tile; choosing a skin puts it on its building and takes its badge off, a
+    # tap on the chosen tile does nothing, and once the market's last new skin is chosen the
+    # button's badge goes out.
+    run_game --data "$data" --build-configuration Development \
+        --script "$(dirname "$0")/testdata/building_skins_new.json"
+    expect_in_order 'Console: "Building skins": [Unlock All] is pressed.' \
+        "HUD: BuildingViewSwitchButton's badge shows." "Screen: BuildingViewSwitchScreen opens." \
+        "Skin switch: HealingFountain: HealingFountain (chosen) (new), HealingFountain_Marble (new), HealingFountain_Gold (new); 2 empty." \
+        "Building skin: HealingFountain wears 'HealingFountain_Gold'." \
+        "Skin switch: HealingFountain: HealingFountain (new), HealingFountain_Marble (new), HealingFountain_Gold (chosen); 2 empty." \
+        "Script: goal 11 (press: the gold tile again, now the chosen one) reached" \
+        'Analytics: building_skin_selected {"building_id":"HealingFountain","skin_id":"HealingFountain",' \
+        "Skin switch: HealingFountain: HealingFountain (chosen), HealingFountain_Marble (new), HealingFountain_Gold; 2 empty." \
+        "Building skin: HealingFountain wears 'HealingFountain_Marble'." \
+        "Skin switch: HealingFountain: HealingFountain, HealingFountain_Marble (chosen), HealingFountain_Gold; 2 empty." \
+        "Skin switch: Market: Market (chosen) (new), Market_Striped (new), Market_Royal (new); 2 empty." \
+        "Building skin: Market wears 'Market_Royal'." "Building skin: Market wears 'Market'." \
+        "Building skin: Market wears 'Market_Striped'." "HUD: BuildingViewSwitchButton's badge hides." \
+        "Skin switch: Market: Market, Market_Striped (chosen), Market_Royal; 2 empty." \
+        "Screen: BuildingViewSwitchScreen closes."
+    (($(grep -c "^HUD: BuildingViewSwitchButton's badge hides" "$log") == 1)) || fail "the badge went out while a skin was new"
+    (($(grep -c '^Analytics: building_skin_selected' "$log") == 6)) || fail "a tap on the chosen tile selected it again"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save" || fail "save-dump failed"
+    python3 - "$scratch/save" <<'CHECK' || fail "the save did not keep the buildings' skins"
+import json, sys
+buildings = json.load(open(sys.argv[1]))["_buildingsViewData"]["_buildings"]
+fountain, market = buildings["HealingFountain"], buildings["Market"]
+assert fountain["_purchasedSkins"] == ["HealingFountain", "HealingFountain_Marble", "HealingFountain_Gold"], fountain
+assert fountain["_newSkins"] == [] and fountain["SelectedSkin"] == "HealingFountain_Marble", fountain
+assert market["_newSkins"] == [] and market["SelectedSkin"] == "Market_Striped", market
+CHECK
     ;;
 GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     # The wardrobe is the home's: its HUD button shows once the hero is in the home, and takes
@@ -7190,6 +7289,10 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     # carries one, and the bought tunic is worn and owned.
     run_game --data "$data" --script "$(dirname "$0")/testdata/wardrobe.json"
     (($(grep -c '^HUD: WardrobeButton shows' "$log") == 1)) || fail "the wardrobe button showed outside the home"
+    # The button's second tap, while the wardrobe loads, opens no second one.
+    expect_in_order "Script: goal 7 (press: a second tap opens no second wardrobe) begins" \
+        "Haptic: ImpactLight pulse" "Screen: WardrobeScreen opens."
+    (($(grep -c '^Screen: WardrobeScreen opens\.$' "$log") == 1)) || fail "a second tap opened a second wardrobe"
     expect_in_order "Scenes: Main, Home." "HUD: WardrobeButton shows." "Travel: from Level to Home." \
         'Bubble: "first_home_cleaning_1_key" goes.' "Screen: WardrobeScreen opens." \
         'Wardrobe: Hero shown as "player_name_key", switch to Princess; tabs: hair (active) outfit; 4 columns: hero_hair_brown (chosen), hero_hair_blond; 10 empty.' \
@@ -7209,7 +7312,8 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
         "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_green, HeroHair Skin_Hair_hero_hair_brown."
     expect_no_log "is not set up for purchase" "the green tunic was refused"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1'
+    expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1' \
+        '"IsOpenScreenTutorialEnabled": false'
     ;;
 GameRunner.TheWardrobesFirstHairPickTakesTheHerosCapOff)
     # The first hole of the arena gives the cap, which the hero puts on at once. At home, the

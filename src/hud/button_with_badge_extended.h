@@ -19,6 +19,8 @@ class ButtonWithBadgeExtended : public Engine::Behaviour {
 public:
     const Engine::Ref<Loomwork::UI::LoomButton>& Button() const { return _button; }
 
+    const Engine::Ref<NotificationBadge>& Badge() const { return _badge; }
+
     // Active: shown (animated 0.2 s later) and bouncing once shown; inactive: hidden, animated
     // or at once.
     void SetBadgeActive(bool active, bool animated);

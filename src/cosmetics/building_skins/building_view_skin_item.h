@@ -74,6 +74,8 @@ public:
 
     void SetIsLocked(bool locked);
 
+    const Engine::Ref<NotificationBadge>& Badge() const { return _notificationBadge; }
+
     // The tile grows to its size, or shrinks away, in `duration` seconds.
     Engine::Tween Show(float duration);
     Engine::Tween Hide(float duration);

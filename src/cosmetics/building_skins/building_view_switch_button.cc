@@ -16,7 +16,11 @@ void BuildingViewSwtichButton::Awake() {
         _contentLoaded =
             controller->ContentLoaded.Subscribe(this, &BuildingViewSwtichButton::UpdateVisibility);
         _skinPreviewed = controller->BuildingViewSkinPreviewed.Subscribe(
-            this, &BuildingViewSwtichButton::OnBuildingViewSkinPreviewed);
+            this, &BuildingViewSwtichButton::RefreshBadge);
+        // A granted skin comes in new: the badge lights with the grant, not only at the next
+        // selection or showing of the button.
+        _skinPurchased = controller->BuildingViewSkinPurchased.Subscribe(
+            this, &BuildingViewSwtichButton::RefreshBadge);
     }
     if (_button && _button->Button()) {
         _clicked = _button->Button()->OnClick.Subscribe([this] {
@@ -38,6 +42,7 @@ void BuildingViewSwtichButton::OnEnable() {
 void BuildingViewSwtichButton::OnDestroy() {
     _contentLoaded.Reset();
     _skinPreviewed.Reset();
+    _skinPurchased.Reset();
     _clicked.Reset();
     _buildingsViewController.reset();
 }
@@ -52,7 +57,7 @@ void BuildingViewSwtichButton::UpdateVisibility() {
     }
 }
 
-void BuildingViewSwtichButton::OnBuildingViewSkinPreviewed(const std::string&, const std::string&) {
+void BuildingViewSwtichButton::RefreshBadge(const std::string&, const std::string&) {
     if (const auto controller = _buildingsViewController.lock(); controller && _button) {
         _button->SetBadgeActive(controller->IsAnyNewSkin(), true);
     }

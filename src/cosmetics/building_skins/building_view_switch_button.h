@@ -1,7 +1,8 @@
 #pragma once
 
 // The island HUD's button of the skin switch screen: shown only while the skins' content is
-// there (and some building wears skins), with its badge lit while any skin is new.
+// there (and some building wears skins), with its badge lit while any skin is new (from a grant
+// until its selection).
 
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ class BuildingViewSwtichButton final : public Engine::Behaviour {
 public:
     void SetButton(Engine::Ref<ButtonWithBadgeExtended> button) { _button = std::move(button); }
 
+    const Engine::Ref<ButtonWithBadgeExtended>& Button() const { return _button; }
+
     template <class Self = BuildingViewSwtichButton>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -35,12 +38,14 @@ protected:
 
 private:
     void UpdateVisibility();
-    void OnBuildingViewSkinPreviewed(const std::string& buildingId, const std::string& skinId);
+    // After a preview or selection (which clears the skin's new mark) and after a grant.
+    void RefreshBadge(const std::string& buildingId, const std::string& skinId);
 
     Engine::Ref<ButtonWithBadgeExtended> _button;
     std::weak_ptr<BuildingsViewController> _buildingsViewController;
     Runtime::ScopedSubscription _contentLoaded;
     Runtime::ScopedSubscription _skinPreviewed;
+    Runtime::ScopedSubscription _skinPurchased;
     Runtime::ScopedSubscription _clicked;
 };
 

@@ -48,6 +48,11 @@ public:
 
     bool IsInteractionEnabled() const { return _interaction; }
 
+    // The title: the centred building's name.
+    const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& BuildingName() const {
+        return _buildingName;
+    }
+
     template <class Self = BuildingViewSwitchScreen>
     static constexpr auto Fields() {
         using Runtime::Field;

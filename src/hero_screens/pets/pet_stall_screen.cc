@@ -15,6 +15,7 @@
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
 #include "settings/game_settings.h"
@@ -145,6 +146,8 @@ void PetStallScreen::Awake() {
         if (!card) {
             continue;
         }
+        // Named after its pet, so that each card of the row can be told apart.
+        card->SceneObject()->SetName("PetCard_" + std::string(Runtime::EnumName(pet.Type)));
         card->SceneObject()->SetActive(true);
         card->Initialize(*descriptor, pet.State);
         _subscriptions.push_back(card->Pressed.Subscribe(this, &PetStallScreen::OnCardPressed));

@@ -107,6 +107,9 @@ public:
         return _characterPetController;
     }
 
+    // The premium particles, which a drag of the model speeds up.
+    const Engine::Ref<Engine::ParticleSystem>& PremiumParticles() const { return _particlesVip; }
+
     bool ArrowsShown() const;
     bool GetFreeButtonShown() const;
     bool TakeOffButtonShown() const;

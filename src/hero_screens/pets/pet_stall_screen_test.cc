@@ -178,8 +178,8 @@ protected:
     std::vector<PetScreenResult> results;
 };
 
-// One card per pet in the stall's order, even for a pet listed twice; the first is selected and
-// the arrows show only above four selectable pets.
+// One card per pet in the stall's order, even for a pet listed twice, named after its pet; the
+// first is selected and the arrows show only above four selectable pets.
 TEST_F(PetStallScreenTest, TheCardsFollowTheStallsOrderOncePerPet) {
     UseOrder(R"(["Pig", "Dragon", "Pig", "Unicorn", "XmasSleigh"])");
     Engine::Ref<PetStallScreen> screen = WalkIn();
@@ -187,6 +187,7 @@ TEST_F(PetStallScreenTest, TheCardsFollowTheStallsOrderOncePerPet) {
     EXPECT_EQ(CardTypes(*screen),
               (std::vector{Type::Pig, Type::Dragon, Type::Unicorn, Type::XmasSleigh}));
     EXPECT_EQ(screen->Cards()[3]->PetState(), State::Locked);
+    EXPECT_EQ(screen->Cards()[3]->SceneObject()->Name(), "PetCard_XmasSleigh");
     EXPECT_EQ(screen->AvailablePetsToSelect(),
               (std::vector{Type::Pig, Type::Dragon, Type::Unicorn}));
     EXPECT_EQ(screen->SelectedPetType(), Type::Pig);
