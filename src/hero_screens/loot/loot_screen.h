@@ -150,8 +150,8 @@ RUNTIME_TYPE_NAME(LootScreen, "Game.LootScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LootScreen);
 
-// Registers the loot and welcome-back screens' component types and the welcome-back sign's, so
-// that scene files can name them.
+// Registers the loot and welcome-back screens' component types, the welcome-back sign's and the
+// raid's loot log, so that scene files can name them.
 void RegisterLootScreensComponentTypes();
 
 }  // namespace Game
