@@ -29,6 +29,7 @@ public:
     void ShowLootLog(std::function<void()> closed);
 
     const std::map<ResourceType, int>& Resources() const { return _resources; }
+
     const std::vector<std::string>& Equipment() const { return _equipment; }
 
 protected:
