@@ -649,8 +649,9 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
         "Arena: 'ArenaChest' opens." \
         "Equipment: the hero collects 'steel_sword_new' (arena)" \
         "Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 2, " \
-        "Screen: LootScreen opens." "Loot: steel_sword_new, Gold 20, OrbUncommon 2, " \
-        "Screen: LootScreen closes." "Analytics: Ticket_outcome ArenaBonusLoot" \
+        "Screen: LootScreen opens." 'Loot: the title reads "<color=#FFFB42FF>Raid loot</color>".' \
+        "Loot: steel_sword_new, Gold 20, OrbUncommon 2, " \
+        'Loot: the title reads "<color=#F600FFFF>Bonus loot</color>".' "Screen: LootScreen closes." "Analytics: Ticket_outcome ArenaBonusLoot" \
         "Travel: from Arena_Sand to Hub." "Level: Hub is loaded."
     grep -qE "^Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 2, (Rune[A-Za-z]+ [0-9]+, )+OrbsShards 5\.$" "$log" ||
         fail "the chest did not pay the two glyphs' reward"

@@ -80,6 +80,9 @@ public:
 
     bool IsBonusButtonShown() const;
 
+    // The title as shown, rich-text tags included; empty without a title view.
+    std::string TitleText() const { return _title ? _title->Text() : std::string(); }
+
     bool CanClose() const { return _touchBlocker && _touchBlocker->IsInteractable(); }
 
     // The bonus button module's completion.
