@@ -1,16 +1,19 @@
 // The small components of the screens' templates: the scale fitter, the size changer, the
-// rotation anchor and the skinned counter.
+// rotation anchor, the skinned counter and the overlaid image.
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/material.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/shader.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "ui/widgets/rect_size_helpers.h"
 #include "ui/widgets/skinned_counter.h"
+#include "ui/widgets/ui_overlaid_image.h"
 #include "ui/widgets/widgets_test_support.h"
 
 namespace Game {
@@ -109,6 +112,52 @@ TEST_F(SmallUiComponentsTest, TheSkinnedCounterPaintsItsSetsAndSkipsAMissingStro
     counter->SetInactive();
     EXPECT_EQ(back->Color(), Engine::Color::Red());
     EXPECT_EQ(stroke->Color(), Engine::Color::Blue());
+}
+
+// The image draws with one private copy per base material, carrying the overlay's values; the
+// copy goes when the image is switched off.
+TEST_F(SmallUiComponentsTest, TheOverlaidImageTintsAPrivateCopyOfItsMaterial) {
+    const int intensity = Engine::Shader::PropertyToID("_OverlayIntensity");
+    auto image = Add<UIOverlaidImage>("Blueprint");
+    const auto base = Engine::Material::Create("ui_overlay");
+    image->SetMaterial(base);
+    image->SetOverlayIntensity(1);
+    image->SetOverlayDarkestColor(Engine::Color::Blue());
+    StepFrame(0.02f);
+
+    const Engine::Ref<Engine::Material> copy = image->RenderedMaterial();
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy == base);
+    EXPECT_EQ(copy->HideFlags(), Engine::HideFlags::DontSave);
+    EXPECT_FLOAT_EQ(copy->GetFloat(intensity), 1);
+    EXPECT_EQ(copy->GetColor(Engine::Shader::PropertyToID("_OverlayDarkestColor")),
+              Engine::Color::Blue());
+    EXPECT_EQ(copy->GetColor(Engine::Shader::PropertyToID("_OverlayBrightestColor")),
+              Engine::Color::White());
+    EXPECT_FLOAT_EQ(base->GetFloat(intensity), 0);
+
+    // The same base keeps its copy, which takes the new values; the same value again rebuilds
+    // nothing.
+    image->SetOverlayIntensity(0.5f);
+    StepFrame(0.02f);
+    EXPECT_TRUE(image->RenderedMaterial() == copy);
+    EXPECT_FLOAT_EQ(copy->GetFloat(intensity), 0.5f);
+    const int rebuilds = image->MaterialRebuildCount();
+    image->SetOverlayIntensity(0.5f);
+    StepFrame(0.02f);
+    EXPECT_EQ(image->MaterialRebuildCount(), rebuilds);
+
+    // Another base gets a copy of its own; the old one is destroyed.
+    image->SetMaterial(Engine::Material::Create("ui_overlay_2"));
+    StepFrames(2, 0.02f);
+    const Engine::Ref<Engine::Material> other = image->RenderedMaterial();
+    EXPECT_FALSE(copy);
+    ASSERT_TRUE(other);
+    EXPECT_FLOAT_EQ(other->GetFloat(intensity), 0.5f);
+
+    image->SceneObject()->SetActive(false);
+    StepFrame(0.02f);
+    EXPECT_FALSE(other);
 }
 
 }  // namespace SmallUiComponentsTests
