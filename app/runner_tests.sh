@@ -657,8 +657,8 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
         fail "the chest did not pay the two glyphs' reward"
     chest=$(sed -n 's/^Arena: the chest gave \(.*\)\.$/\1/p' "$log")
     expect_log "Loot: $chest; the bonus button shows."
-    grep -qE "^Loot: (OrbUncommon 1, )?Gold ([5-9]|10)(, Rune[A-Za-z]+ [0-9]+)+\.$" "$log" ||
-        fail "the loot screen did not show the bonus loot"
+    grep -qE "^Loot: OrbUncommon 1, Gold ([5-9]|10)(, Rune[A-Za-z]+ [0-9]+)+\.$" "$log" ||
+        fail "the loot screen did not show the bonus loot, the first one of a save with its orb"
     grep -qE "^Analytics: trackHardIncome ([5-9]|10) [0-9]+ LootBonus$" "$log" ||
         fail "the bonus gold was not added to the storage"
     grep -qE '"resource":"Rune[A-Za-z]+","amount":[0-9]+,"amount_total":[0-9]+,"source":"LootBonus"' "$log" ||
@@ -679,6 +679,7 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     expect_log '"_previousCompletedArenaCount": 1,'
     expect_log '"_tutorialXp": 30,'
     expect_log '"_isAscensionTutorialPrepared": true,'
+    expect_log '"_isBonusLootCollected": true,'
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the bonus loot should have taken one of the thirty"
     ;;
