@@ -28,7 +28,8 @@ std::string LootCards(const LootScreen& screen) {
     return cards.empty() ? "no cards" : cards;
 }
 
-// The loot screen's cards as it opens and as the bonus replaces them, and its bonus button.
+// The loot screen's title and cards as it opens and as the bonus replaces them, and its bonus
+// button.
 class LootScreensWatch {
 public:
     explicit LootScreensWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -38,12 +39,18 @@ public:
             Loomwork::UI::UIScreenLayout::FindScreen<LootScreen>();
         if (!screen) {
             _cards.clear();
+            _title.clear();
             return;
         }
         // Its cards are laid out as it finishes opening: before, it shows none.
         if (screen->State() == Loomwork::UI::ScreenState::None) {
             return;
         }
+        const std::string title = screen->TitleText();
+        if (title != _title && !title.empty()) {
+            _frontEnd.Show("Loot", "the title reads \"" + title + "\".");
+        }
+        _title = title;
         const std::string cards = LootCards(*screen);
         const bool bonus = screen->IsBonusButtonShown();
         if (cards == _cards && bonus == _bonus) {
@@ -57,6 +64,7 @@ public:
 private:
     const FrontEnd& _frontEnd;
     std::string _cards;
+    std::string _title;
     bool _bonus = false;
 };
 

@@ -640,7 +640,9 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     # spends; the first chest of a save also lays out the ascension tutorial's sword and its
     # price, and the way out shows. Leaving through it completes the arena (the next arena index,
     # one more arena done), and the hub's first move gives the arena's dungeon XP, held back as no
-    # arena mission runs.
+    # arena mission runs. On the way out the arena's loot log shows everything the run dropped on
+    # the loot screen, with the bonus loot button: a ticket takes the bonus, which the same screen
+    # shows after its flash and the storage gets at once; a tap closes it and the trip goes on.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/arena_run.json"
     expect_in_order "Level: Hub is loaded." "Screen: GlyphSelectionScreen opens." \
@@ -658,9 +660,21 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
         "Arena: 'ArenaChest' opens." \
         "Equipment: the hero collects 'steel_sword_new' (arena)" \
         "Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 2, " \
+        "Screen: LootScreen opens." 'Loot: the title reads "<color=#FFFB42FF>Raid loot</color>".' \
+        "Loot: steel_sword_new, Gold 20, OrbUncommon 2, " \
+        'Loot: the title reads "<color=#F600FFFF>Bonus loot</color>".' "Screen: LootScreen closes." "Analytics: Ticket_outcome ArenaBonusLoot" \
         "Travel: from Arena_Sand to Hub." "Level: Hub is loaded."
     grep -qE "^Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 2, (Rune[A-Za-z]+ [0-9]+, )+OrbsShards 5\.$" "$log" ||
         fail "the chest did not pay the two glyphs' reward"
+    chest=$(sed -n 's/^Arena: the chest gave \(.*\)\.$/\1/p' "$log")
+    expect_log "Loot: $chest; the bonus button shows."
+    grep -qE "^Loot: OrbUncommon 1, Gold ([5-9]|10)(, Rune[A-Za-z]+ [0-9]+)+\.$" "$log" ||
+        fail "the loot screen did not show the bonus loot, the first one of a save with its orb"
+    grep -qE "^Analytics: trackHardIncome ([5-9]|10) [0-9]+ LootBonus$" "$log" ||
+        fail "the bonus gold was not added to the storage"
+    grep -qE '"resource":"Rune[A-Za-z]+","amount":[0-9]+,"amount_total":[0-9]+,"source":"LootBonus"' "$log" ||
+        fail "the bonus runes were not added to the storage"
+    (($(grep -c "^Screen: LootScreen opens" "$log") == 1)) || fail "the loot log opened twice"
     grep -qE "^Analytics: trackSoftIncome 100 [0-9]+ lever_up_reward$" "$log" ||
         fail "the level's reward was not dropped"
     expect_log '"resource":"OrbUncommon","amount":2,"amount_total":0,"source":"arena"'
@@ -676,6 +690,9 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     expect_log '"_previousCompletedArenaCount": 1,'
     expect_log '"_tutorialXp": 30,'
     expect_log '"_isAscensionTutorialPrepared": true,'
+    expect_log '"_isBonusLootCollected": true,'
+    tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
+    [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the bonus loot should have taken one of the thirty"
     ;;
 GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     # The hub's trader sells a common and a special glyph for money (spheres_market_open, each

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bootstrap/island_service_helpers.h"
+#include "hero_screens/loot/loot_logger.h"
 #include "meta_screens/fast_travel/teleport_screen.h"
 #include "meta_screens/islands_map/islands_map_screen.h"
 #include "missions/conditions/event_counter_mission_conditions.h"
@@ -34,6 +35,14 @@ bool IslandTravelServices::CurrentMissionLeavesIsland() {
     Mission* mission = manager ? manager->CurrentMission() : nullptr;
     return mission != nullptr
            && dynamic_cast<LeaveIslandMissionCondition*>(mission->Condition()) != nullptr;
+}
+
+void IslandTravelServices::ShowLootLog(std::function<void()> closed) {
+    if (const auto logger = LootLogger::Instance()) {
+        logger->ShowLootLog(std::move(closed));
+        return;
+    }
+    closed();
 }
 
 void IslandTravelServices::ShowIslandsMap(

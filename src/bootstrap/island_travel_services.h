@@ -6,7 +6,7 @@
 // when its condition is a trip off the island. The downloads, the restart and the jump onto a
 // teleport pad keep the base's content service, game manager and pads. A missing resource (the
 // ship's map) gets the missions' not-enough hint. The ship's islands map is the islands map screen,
-// the pads' selection screen the teleport screen.
+// the pads' selection screen the teleport screen. The way out shows the raid's loot log.
 
 #include <functional>
 #include <optional>
@@ -33,6 +33,9 @@ public:
     void ShowTeleportScreen(const std::string& level, const std::string& currentTeleportId,
                             std::function<void(std::optional<std::string>)> closed) override;
     void CloseTeleportScreen() override;
+
+    // The level's `LootLogger`; at once without one.
+    void ShowLootLog(std::function<void()> closed) override;
 
     void ShowNotEnough(ResourceType type, int count, const std::string& placement) override;
     // Analytics, through the catalogue (island_analytics_answers.cc).

@@ -482,6 +482,7 @@ void VisitSeams(const SeamVisit& visit) {
             GAME_SEAM_HOOK(ShowTeleportScreen);
             GAME_SEAM_HOOK(CloseTeleportScreen);
             GAME_SEAM_HOOK(ShowInterstitial);
+            GAME_SEAM_HOOK(ShowLootLog);
             GAME_SEAM_HOOK(ShowNotEnough);
             GAME_SEAM_HOOK(QueueFocusCamera);
             GAME_SEAM_HOOK(TeleportPlayer);

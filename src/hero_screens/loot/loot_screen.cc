@@ -4,6 +4,7 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/string_extensions.h"
+#include "hero_screens/loot/loot_logger.h"
 #include "hero_screens/loot/welcome_back_screen.h"
 #include "hero_screens/loot/welcome_back_screen_trigger.h"
 #include "platform/engine/component_types.h"
@@ -345,6 +346,7 @@ RUNTIME_RECORD_CONVERSIONS(LootScreen)
 
 void RegisterLootScreensComponentTypes() {
     Engine::ComponentTypes::Register<LootScreen>();
+    Engine::ComponentTypes::Register<LootLogger>();
     Engine::ComponentTypes::Register<WelcomeBackElementsList>();
     Engine::ComponentTypes::Register<WelcomeBackScreen>();
     Engine::ComponentTypes::Register<WelcomeBackScreenTrigger>();

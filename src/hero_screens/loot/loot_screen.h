@@ -80,6 +80,9 @@ public:
 
     bool IsBonusButtonShown() const;
 
+    // The title as shown, rich-text tags included; empty without a title view.
+    std::string TitleText() const { return _title ? _title->Text() : std::string(); }
+
     bool CanClose() const { return _touchBlocker && _touchBlocker->IsInteractable(); }
 
     // The bonus button module's completion.
@@ -150,8 +153,8 @@ RUNTIME_TYPE_NAME(LootScreen, "Game.LootScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LootScreen);
 
-// Registers the loot and welcome-back screens' component types and the welcome-back sign's, so
-// that scene files can name them.
+// Registers the loot and welcome-back screens' component types, the welcome-back sign's and the
+// raid's loot log, so that scene files can name them.
 void RegisterLootScreensComponentTypes();
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "hero_screens/loot/loot_screen.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "extensions/core/string_extensions.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/loot/loot_logger.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_file.h"
@@ -16,6 +19,8 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "production/arena_drop_controller.h"
+#include "production/enemy_drop_controllers.h"
 #include "production/production_component_types.h"
 #include "save/arena_hub_area.h"
 #include "save/current_save.h"
@@ -29,6 +34,7 @@
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/rewarded_video_button_module.h"
+#include "world/view/palette.h"
 
 namespace Game {
 namespace {
@@ -55,7 +61,7 @@ protected:
     // A fresh process with or without the bonus loot switched on.
     void Begin(bool bonus) {
         Start(Settings(bonus));
-        StartEnglishTexts({{"loot_bonus_key", "Bonus loot"}});
+        StartEnglishTexts({{"loot_bonus_key", "Bonus loot"}, {"arena_loot_title", "Raid loot"}});
         RegisterCurrentSaveQueries();
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
@@ -108,6 +114,15 @@ protected:
             }
         }
         return cards;
+    }
+
+    static std::string Title(const LootScreen& screen) {
+        return screen.SceneObject()
+            ->Transform()
+            .Find("Panel/Title")
+            ->SceneObject()
+            ->GetComponent<Engine::UI::UIText>()
+            ->Text();
     }
 
     static float TapAlpha(const LootScreen& screen) {
@@ -233,17 +248,92 @@ TEST_F(LootScreenTest, TheBonusIsGrantedOnceAndShownInPlace) {
     ASSERT_FALSE(cards.empty());
     EXPECT_EQ(cards.front(), "OrbUncommon 1 lucky");
     EXPECT_EQ(cards[1], "Gold " + std::to_string(gold));
-    EXPECT_NE(screen->SceneObject()
-                  ->Transform()
-                  .Find("Panel/Title")
-                  ->SceneObject()
-                  ->GetComponent<Engine::UI::UIText>()
-                  ->Text()
-                  .find("Bonus loot"),
-              std::string::npos);
+    EXPECT_NE(Title(*screen).find("Bonus loot"), std::string::npos);
     StepFrames(20, 0.1f);
     EXPECT_FALSE(screen->IsBonusButtonShown());
     EXPECT_TRUE(screen->CanClose());
+}
+
+// The raid's loot log over the level's chest, boss and enemy drops.
+class LootLoggerTest : public LootScreenTest {
+protected:
+    LootLoggerTest() {
+        auto drops = Engine::SceneObject::Create("Drops");
+        arena = drops->AddComponent<ArenaDropController>();
+        bosses = drops->AddComponent<BossEnemyDropController>();
+        enemies = drops->AddComponent<ResourceEnemyDropController>();
+        logger = Engine::SceneObject::Create("LootLog")->AddComponent<LootLogger>();
+        StepFrames(1, 0.01f);
+    }
+
+    // The log's screen, or none when it opened nothing.
+    Engine::Ref<LootScreen> Show() {
+        logger->ShowLootLog([this] { ++logClosed; });
+        StepFrames(1, 0.001f);
+        return UIScreenLayout::FindScreen<LootScreen>();
+    }
+
+    void Tap(LootScreen& screen) {
+        StepFrames(10, 0.1f);
+        screen.InvokeClosing();
+        StepFrames(3, 0.1f);
+    }
+
+    Engine::Ref<ArenaDropController> arena;
+    Engine::Ref<BossEnemyDropController> bosses;
+    Engine::Ref<ResourceEnemyDropController> enemies;
+    Engine::Ref<LootLogger> logger;
+    int logClosed = 0;
+};
+
+TEST_F(LootLoggerTest, TheLogSumsTheDropsListsEveryKnownItemAndEmptiesOnceShown) {
+    bosses->OnResourcesDropped.Raise({{Wood, 5}});
+    bosses->OnResourcesDropped.Raise({{Wood, 7}, {Gold, 2}});
+    arena->OnChestContentDropped.Raise({"cap", "ghost_blade"}, {{Wood, 3}});
+    enemies->OnEquipmentDropped.Raise("cap");
+
+    auto screen = Show();
+    ASSERT_TRUE(screen);
+    // Every drop of a known item is listed, in order; an id without a descriptor is left out.
+    EXPECT_EQ(Cards(*screen),
+              (std::vector<std::string>{"Equipment cap", "Equipment cap", "Wood 15", "Gold 2"}));
+    EXPECT_TRUE(screen->IsBonusButtonShown());
+    EXPECT_EQ(Title(*screen),
+              Tarn::Extensions::StringExtensions::ColorizeRich("Raid loot", Palette::LootYellow));
+    EXPECT_EQ(logClosed, 0);
+    EXPECT_EQ(logger->Resources().size(), 2u);
+
+    Tap(*screen);
+    EXPECT_EQ(logClosed, 1);
+    EXPECT_TRUE(logger->Resources().empty());
+    EXPECT_TRUE(logger->Equipment().empty());
+
+    // Shown and emptied, the log has nothing more to show.
+    EXPECT_FALSE(Show());
+    EXPECT_EQ(logClosed, 2);
+}
+
+TEST_F(LootLoggerTest, NothingDroppedCallsBackAtOnceWithoutAScreen) {
+    logger->ShowLootLog([this] { ++logClosed; });
+    EXPECT_EQ(logClosed, 1);
+    StepFrames(2, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<LootScreen>());
+    EXPECT_EQ(logClosed, 1);
+}
+
+// A logger switched off hears nothing, switched back on it listens again; sums saturate.
+TEST_F(LootLoggerTest, ASwitchedBackOnLogListensAgainAndItsSumsSaturate) {
+    logger->SceneObject()->SetActive(false);
+    bosses->OnResourcesDropped.Raise({{Wood, 5}});
+    enemies->OnEquipmentDropped.Raise("cap");
+    EXPECT_TRUE(logger->Resources().empty());
+    EXPECT_TRUE(logger->Equipment().empty());
+
+    logger->SceneObject()->SetActive(true);
+    bosses->OnResourcesDropped.Raise({{Wood, std::numeric_limits<int>::max()}});
+    arena->OnChestContentDropped.Raise({"cap"}, {{Wood, 5}});
+    EXPECT_EQ(logger->Resources().at(Wood), std::numeric_limits<int>::max());
+    EXPECT_EQ(logger->Equipment(), std::vector<std::string>{"cap"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "extensions/core/sprite_extensions.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/material.h"
@@ -26,7 +27,7 @@ namespace {
 
 // The picture of a catalogue sprite as a texture; none without a sprite.
 Engine::Ref<Engine::Texture2D> FlagSpriteTexture(const SpriteReference& sprite) {
-    return sprite.Asset() ? sprite.Asset()->Texture() : Engine::Ref<Engine::Texture2D>{};
+    return Tarn::Extensions::SpriteExtensions::ToTexture(sprite.Asset().get());
 }
 
 bool FlagLevelListed(const std::vector<GameSettings::IslandMapContainer>& islands,

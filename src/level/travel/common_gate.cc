@@ -47,11 +47,31 @@ void CompleteArenaOnExit() {
 
 void CommonGate::EnterToGate(PlayerCharacterTarget& player, const Engine::Vector3& position,
                              std::function<void()> entered) {
-    if (IsExit()) {
-        CompleteArenaOnExit();
+    if (!IsExit()) {
+        BeginEnterToGate(player, position);
+        BaseGate::EnterToGate(player, position, std::move(entered));
+        return;
     }
-    BeginEnterToGate(player, position);
-    BaseGate::EnterToGate(player, position, std::move(entered));
+    // The way out shows the level's loot log first; the hero entering again while it shows
+    // starts no second trip.
+    if (_leaving) {
+        return;
+    }
+    _leaving = true;
+    TravelServices::Current().ShowLootLog([self = Engine::Ref<CommonGate>::From(this),
+                                           hero = Engine::Ref<PlayerCharacterTarget>::From(&player),
+                                           position, entered = std::move(entered)]() mutable {
+        if (!self) {
+            return;
+        }
+        self->_leaving = false;
+        if (!hero) {
+            return;
+        }
+        CompleteArenaOnExit();
+        self->BeginEnterToGate(*hero, position);
+        self->BaseGate::EnterToGate(*hero, position, std::move(entered));
+    });
 }
 
 void CommonEventGate::OnEnable() {

@@ -1,10 +1,10 @@
 #pragma once
 
 // The plain gates: CommonGate leads to a level's spawn point named in the scene (a door to the
-// hub, a cave's way in or out) without a cooldown; CommonEventGate is the event portal, which
-// also plays its effect at the hero, announces the trip, opens the target on the islands map and
-// reports the portal's use. PrincessCaveCompleteGate marks the princess's cave completed when its
-// gate is used.
+// hub, a cave's way in or out) without a cooldown; its way out shows the level's loot log before
+// the trip; CommonEventGate is the event portal, which also plays its effect at the hero,
+// announces the trip, opens the target on the islands map and reports the portal's use.
+// PrincessCaveCompleteGate marks the princess's cave completed when its gate is used.
 
 #include <functional>
 #include <memory>
@@ -63,6 +63,8 @@ private:
     std::string _levelName;
     std::string _levelPoint;
     bool _gateOnIsland = false;
+    // The way out's loot log shows.
+    bool _leaving = false;
 };
 
 RUNTIME_TYPE_NAME(CommonGate, "Game.CommonGate")

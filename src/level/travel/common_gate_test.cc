@@ -205,6 +205,35 @@ TEST_F(CommonGateTest, LeavingAnArenaByItsWayOutCompletesIt) {
     }
 }
 
+// The way out waits for the level's loot log: the arena completes and the trip goes on once the
+// log closed; entering again meanwhile starts no second log or trip.
+TEST_F(CommonGateTest, TheWayOutGoesOnOnceTheLootLogClosed) {
+    Start();
+    Engine::SceneObject::Create("Level")->AddComponent<Location>()->SetIsArena(true);
+    int completed = 0;
+    SaveArea<ExperienceArea>(save)->ArenaCompleted.Add([&completed] { ++completed; });
+    travel->holdLootLog = true;
+    auto gate = MakeGate();
+    auto hero = Hero();
+
+    MoveTo(*hero, 0);
+    MoveTo(*hero, 10);
+    MoveTo(*hero, 0);
+
+    ASSERT_EQ(travel->lootLogs.size(), 1u);
+    EXPECT_THAT(*trace, ElementsAre("island event island_enter", "download Hub", "download Hub"));
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(SaveArea<CavesArea>(save)->ArenaLevelIndex(), 0);
+
+    travel->lootLogs.front()();
+
+    EXPECT_THAT(*trace, ElementsAre("island event island_enter", "download Hub", "download Hub",
+                                    "island event island_exit", "restart style 0"));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(SaveArea<CavesArea>(save)->ArenaLevelIndex(), 1);
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "Hub");
+}
+
 TEST_F(CommonGateTest, TheEventPortalPlaysItsEffectOpensTheMapAndAnnouncesTheTripAgain) {
     Start();
     CountAnnouncements();

@@ -3,11 +3,12 @@
 // What gates, the ship, teleports and the event boat ask of areas above the world layer or not
 // built yet: the download of a level's content, the restart into the new level, analytics, the
 // portal feedback, the islands map and the teleport selection screen, interstitial ads, the
-// not-enough hint, the camera's focus actions and the current mission's wish to leave the island.
-// Every answer of this base means "that part is not there", except the download (the downloading
-// screen over the content service) and the restart (the game manager's): no screen opens (a
-// screen's callback hears "no choice" at once), no ad shows (its callback runs at once), a focus
-// runs its callbacks at once, so no caller waits for ever. The game registers its part; tests
+// raid's loot log on the way out, the not-enough hint, the camera's focus actions and the current
+// mission's wish to leave the island. Every answer of this base means "that part is not there",
+// except the download (the downloading screen over the content service) and the restart (the game
+// manager's): no screen opens (a screen's callback hears "no choice" at once, the loot log's at
+// once), no ad shows (its callback runs at once), a focus runs its callbacks at once, so no caller
+// waits for ever. The game registers its part; tests
 // register recorders.
 
 #include <functional>
@@ -75,6 +76,10 @@ public:
                                   std::function<void()> finished) {
         finished();
     }
+
+    // The level's loot log, shown as the hero leaves through the way out; `closed` runs once it
+    // was shown (at once when the level logs nothing).
+    virtual void ShowLootLog(std::function<void()> closed) { closed(); }
 
     // The not-enough hint for `count` of `type`.
     virtual void ShowNotEnough(ResourceType /*type*/, int /*count*/,

@@ -84,6 +84,14 @@ void RecordingTravelServices::ShowInterstitial(const std::string& placement,
     finished();
 }
 
+void RecordingTravelServices::ShowLootLog(std::function<void()> closed) {
+    if (holdLootLog) {
+        lootLogs.push_back(std::move(closed));
+        return;
+    }
+    closed();
+}
+
 void RecordingTravelServices::ShowNotEnough(ResourceType type, int count,
                                             const std::string& placement) {
     Record("not enough " + Runtime::EnumName(type) + " " + std::to_string(count) + " " + placement);

@@ -63,6 +63,8 @@ public:
                             std::function<void(std::optional<std::string>)> closed) override;
     void CloseTeleportScreen() override;
     void ShowInterstitial(const std::string& placement, std::function<void()> finished) override;
+    // Closed at once unless `holdLootLog`, then held in `lootLogs`.
+    void ShowLootLog(std::function<void()> closed) override;
     void ShowNotEnough(ResourceType type, int count, const std::string& placement) override;
     void QueueFocusCamera(Engine::Transform& target, float delay, float time,
                           std::function<void()> focused, std::function<void()> finished) override;
@@ -75,6 +77,8 @@ public:
     std::function<void(std::optional<std::string>)> teleportScreen;
     std::function<void()> focusFocused;
     std::function<void()> focusFinished;
+    bool holdLootLog = false;
+    std::vector<std::function<void()>> lootLogs;
     bool missionLeavesIsland = false;
 
 private:
