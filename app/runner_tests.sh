@@ -602,7 +602,8 @@ GameRunner.TheGlyphAltarLetsTheHeroChooseADungeonOnceTheFirstMissionIsDone)
     # splash, which it hides: the four arenas of the settings, all open on a new save, then the
     # random entry. The carousel steps on to the ice, back to the sand and, back once more, round
     # to the random entry behind its question mark; its enter draws one of the open arenas, records
-    # one visit and the choice (random), and the splash's cover closes the screen.
+    # one visit and the choice (random), the splash's cover closes the screen and the drawn jungle
+    # arena loads with its guardian standing.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 3 \
         --script "$(dirname "$0")/testdata/dungeon_selection.json"
     expect_in_order "Level: Hub is loaded." "Screen: GlyphSelectionScreen opens." \
@@ -614,7 +615,9 @@ GameRunner.TheGlyphAltarLetsTheHeroChooseADungeonOnceTheFirstMissionIsDone)
         'Dungeon: "Sand Dungeon"; enemies Mummy, Scarab1, SkeletonSwordsman; the enter button.' \
         'Dungeon: "Random Dungeon" behind a question mark; enemies Unknown, Unknown, Unknown, Unknown, Unknown; the enter button.' \
         "Analytics: trackLevelExtraStarted Arena_Jungle" "Splash: shown, style Raid" \
-        "Screen: DungeonSelectionScreen closes." "Script: 2 screens opened, every one closed."
+        "Screen: DungeonSelectionScreen closes." "Level: Arena_Jungle is loaded." \
+        "Fight: 'StoneGolem' stands at (2.0, 6.0) with 50 health." \
+        "Script: 2 screens opened, every one closed."
     (($(grep -c "^Analytics: trackLevelExtraStarted Arena_" "$log") == 1)) || fail "entered twice"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Arena_Jungle": 1'
@@ -665,6 +668,39 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     expect_log '"_previousCompletedArenaCount": 1,'
     expect_log '"_tutorialXp": 30,'
     expect_log '"_isAscensionTutorialPrepared": true,'
+    ;;
+GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
+    # Once the first mission is done the armed hero enters the glyph altar without glyphs and
+    # chooses the ice dungeon, the carousel's second page: the ice arena loads (not the island)
+    # with its two spiders, skeleton archer, slime and golem standing. Each one broken gives its
+    # class's kill XP (Swarm 3, Archer 8, Tank 12, Boss 90), which takes the new hero to level 2;
+    # the chest opens only once all five are down, pays the glyph-less reward with the first
+    # chest's tutorial sword, and its way out completes the arena.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/second_arena.json"
+    expect_in_order "Level: Hub is loaded." "Screen: DungeonSelectionScreen opens." \
+        'Dungeon: "Ice Dungeon"; enemies SkeletonArcher, Spider, Slime; the enter button.' \
+        "Screen: DungeonSelectionScreen closes." \
+        "Travel: from Hub to Arena_Ice." "Level: Arena_Ice is loaded." \
+        "Fight: 'Spider_1' stands at (-4.0, -3.0) with 6 health." \
+        "Fight: 'Spider_2' stands at (4.0, -3.0) with 6 health." \
+        "Fight: 'SkeletonArcher' stands at (-6.0, 2.0) with 10 health." \
+        "Fight: 'Slime' stands at (6.0, 2.0) with 16 health." \
+        "Fight: 'Golem' stands at (0.0, 6.0) with 40 health." \
+        "Fight: 'Spider_1' breaks." "Fight: 'Spider_2' breaks." "Fight: 'Slime' breaks." \
+        "Fight: 'SkeletonArcher' breaks." "Fight: 'Golem' breaks." \
+        "Screen: LevelUpScreen opens." \
+        "Level up: level 2; health_bonus_key 110 -> 120, attack_power_bonus_key 1 -> 2; rewards Money 100." \
+        "Screen: LevelUpScreen closes." "hero level 2, 116 / 200" \
+        "Arena: 'ArenaChest' opens." \
+        "Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 1, OrbsShards 3." \
+        "Travel: from Arena_Ice to Hub." "Level: Hub is loaded." \
+        "Script: 5 screens opened, every one closed."
+    (($(grep -c "^Level: Level is loaded" "$log") == 1)) || fail "the arena fell back to the island"
+    (($(grep -c "^Arena: 'ArenaChest' opens" "$log") == 1)) || fail "the chest opened twice"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_playerXp": 116,'
+    expect_log '"_completedArenaCount": 1,'
     ;;
 GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     # The hub's trader sells a common and a special glyph for money (spheres_market_open, each
