@@ -624,8 +624,9 @@ GameRunner.TheGlyphAltarLetsTheHeroChooseADungeonOnceTheFirstMissionIsDone)
     ;;
 GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     # The armed hero buys a common and a special glyph from the hub's trader and takes both into
-    # the sand arena from the glyph altar: its two mummies and its guardian stand, and each one
-    # broken gives its kill XP (5, 5, 90), so the guardian's brings the hero to level 2 and the
+    # the sand arena from the glyph altar: its two mummies and its guardian walk up to the hero
+    # in their zones and strike it (the second mummy joins the first one's fight, the guardian
+    # comes to meet the hero), and each one broken gives its kill XP (5, 5, 90), so the guardian's brings the hero to level 2 and the
     # level-up screen opens with the level's stats and reward; a tap takes the reward (no
     # interstitial to show) and closes it. The chest opens only once every enemy is down and pays
     # what the altar promised for the two glyphs (2 spheres, 5 shards, their runes), which it
@@ -643,7 +644,9 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
         "Fight: 'Mummy_1' stands at (-3.0, -2.0) with 10 health." \
         "Fight: 'Mummy_2' stands at (3.0, -2.0) with 10 health." \
         "Fight: 'Anubis' stands at (0.0, 5.0) with 30 health." \
-        "Fight: 'Mummy_1' breaks." "Fight: 'Mummy_2' breaks." "Fight: 'Anubis' breaks." \
+        "Fight: 'Mummy_1' strikes the hero." "Fight: 'Mummy_1' breaks." \
+        "Fight: 'Mummy_2' strikes the hero." "Fight: 'Mummy_2' breaks." \
+        "Fight: 'Anubis' strikes the hero." "Fight: 'Anubis' breaks." \
         "Screen: LevelUpScreen opens." \
         "Level up: level 2; health_bonus_key 110 -> 120, attack_power_bonus_key 1 -> 2; rewards Money 100." \
         "Screen: LevelUpScreen closes." "hero level 2, 100 / 200" \
@@ -672,10 +675,12 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
 GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
     # Once the first mission is done the armed hero enters the glyph altar without glyphs and
     # chooses the ice dungeon, the carousel's second page: the ice arena loads (not the island)
-    # with its two spiders, skeleton archer, slime and golem standing. Each one broken gives its
-    # class's kill XP (Swarm 3, Archer 8, Tank 12, Boss 90), which takes the new hero to level 2;
-    # the chest opens only once all five are down, pays the glyph-less reward with the first
-    # chest's tutorial sword, and its way out completes the arena.
+    # with its two spiders, skeleton archer, slime and golem. Each one walks up to the hero that
+    # comes into its zone and strikes it (the archer crosses the arena to the first spider's
+    # fight, the slime and the golem come to meet the hero); each one broken gives its class's
+    # kill XP (Swarm 3, Archer 8, Tank 12, Boss 90), which takes the new hero to level 2. The
+    # chest opens only once all five are down, pays the glyph-less reward with the first chest's
+    # tutorial sword, and its way out completes the arena.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/second_arena.json"
     expect_in_order "Level: Hub is loaded." "Screen: DungeonSelectionScreen opens." \
@@ -687,8 +692,10 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
         "Fight: 'SkeletonArcher' stands at (-6.0, 2.0) with 10 health." \
         "Fight: 'Slime' stands at (6.0, 2.0) with 16 health." \
         "Fight: 'Golem' stands at (0.0, 6.0) with 40 health." \
-        "Fight: 'Spider_1' breaks." "Fight: 'Spider_2' breaks." "Fight: 'Slime' breaks." \
-        "Fight: 'SkeletonArcher' breaks." "Fight: 'Golem' breaks." \
+        "Fight: 'Spider_1' breaks." "Fight: 'SkeletonArcher' strikes the hero." \
+        "Hero: the hero takes " "Fight: 'SkeletonArcher' breaks." "Fight: 'Spider_2' breaks." \
+        "Fight: 'Slime' strikes the hero." "Fight: 'Slime' breaks." \
+        "Fight: 'Golem' strikes the hero." "Fight: 'Golem' breaks." \
         "Screen: LevelUpScreen opens." \
         "Level up: level 2; health_bonus_key 110 -> 120, attack_power_bonus_key 1 -> 2; rewards Money 100." \
         "Screen: LevelUpScreen closes." "hero level 2, 116 / 200" \
@@ -1538,7 +1545,7 @@ GameRunner.TheConsolesRaidCalculatorPlaysDungeonsIntoTheSave)
     # index and hero XP go back unchanged and nothing is granted; three dungeons with two common
     # glyphs each play from arena level 0 (their rooms drawn by the index), and their chests'
     # spheres, every rune and the dust as orb shards go into the player's storage as
-    # "raid_calculator", the index moved on to 3 and the kills' XP added (rooms 30, three bosses
+    # "raid_calculator", the index moved on to 3 and the kills' XP added (rooms 110, three bosses
     # 270): the hero passes levels 2 and 3, whose rewards the calculator grants too, and reaches
     # level 4, whose level-up screen opens once the console closes and goes at a tap.
     run_game --data "$data" --build-configuration Development --seed 1 --analytics \
@@ -1556,7 +1563,7 @@ GameRunner.TheConsolesRaidCalculatorPlaysDungeonsIntoTheSave)
     expect_in_order "Screen: LevelUpScreen opens." "Level up: level 4;" "Screen: LevelUpScreen closes."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_arenaLevelIndex": 3,'
-    expect_log '"_playerXp": 300,'
+    expect_log '"_playerXp": 380,'
     ;;
 GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
     # On the console's second page the "Saves" window offers the build's test saves, the
