@@ -678,9 +678,11 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
     # with its two spiders, skeleton archer, slime and golem. Each one walks up to the hero that
     # comes into its zone and strikes it (the archer crosses the arena to the first spider's
     # fight, the slime and the golem come to meet the hero); each one broken gives its class's
-    # kill XP (Swarm 3, Archer 8, Tank 12, Boss 90), which takes the new hero to level 2. The
-    # chest opens only once all five are down, pays the glyph-less reward with the first chest's
-    # tutorial sword, and its way out completes the arena.
+    # kill XP (Swarm 3, Archer 8, Tank 12, Boss 90), which takes the new hero to level 2: the
+    # back button closes the level-up screen and drops the level's reward without an
+    # interstitial, leaving no pending reward in the save. The chest opens only once all five are
+    # down, pays the glyph-less reward with the first chest's tutorial sword, and its way out
+    # completes the arena.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/second_arena.json"
     expect_in_order "Level: Hub is loaded." "Screen: DungeonSelectionScreen opens." \
@@ -705,7 +707,11 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
         "Script: 5 screens opened, every one closed."
     (($(grep -c "^Level: Level is loaded" "$log") == 1)) || fail "the arena fell back to the island"
     (($(grep -c "^Arena: 'ArenaChest' opens" "$log") == 1)) || fail "the chest opened twice"
+    grep -qE "^Analytics: trackSoftIncome 100 [0-9]+ lever_up_reward$" "$log" ||
+        fail "the back button did not drop the level's reward"
+    ! grep -q "^Ads: " "$log" || fail "the back button showed an interstitial"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_levelUprewards": [],'
     expect_log '"_playerXp": 116,'
     expect_log '"_completedArenaCount": 1,'
     ;;
