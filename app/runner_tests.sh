@@ -1553,7 +1553,8 @@ GameRunner.TheConsolesRaidCalculatorPlaysDungeonsIntoTheSave)
     # spheres, every rune and the dust as orb shards go into the player's storage as
     # "raid_calculator", the index moved on to 3 and the kills' XP added (rooms 110, three bosses
     # 270): the hero passes levels 2 and 3, whose rewards the calculator grants too, and reaches
-    # level 4, whose level-up screen opens once the console closes and goes at a tap.
+    # level 4, whose one level-up screen (the three rises came at once) opens once the console
+    # closes and goes at a tap, which drops its reward.
     run_game --data "$data" --build-configuration Development --seed 1 --analytics \
         --script "$(dirname "$0")/testdata/dev_console_raid.json"
     expect_in_order 'Console: "Raid Calculator": [Recalculate] is pressed.' \
@@ -1567,6 +1568,10 @@ GameRunner.TheConsolesRaidCalculatorPlaysDungeonsIntoTheSave)
         'Analytics: resource_movement {"movement":"income","resource":"OrbUncommon","amount":3,"amount_total":0,"source":"raid_calculator"' \
         'Analytics: resource_movement {"movement":"income","resource":"OrbsShards","amount":21,"amount_total":0,"source":"raid_calculator"'
     expect_in_order "Screen: LevelUpScreen opens." "Level up: level 4;" "Screen: LevelUpScreen closes."
+    (($(grep -c "^Screen: LevelUpScreen opens" "$log") == 1)) ||
+        fail "the three levels risen at once showed more than one level-up screen"
+    grep -qE "^Analytics: trackHardIncome 5 [0-9]+ lever_up_reward$" "$log" ||
+        fail "the tap did not drop the level's reward"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_arenaLevelIndex": 3,'
     expect_log '"_playerXp": 380,'
