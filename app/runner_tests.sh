@@ -715,6 +715,28 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
     expect_log '"_playerXp": 116,'
     expect_log '"_completedArenaCount": 1,'
     ;;
+GameRunner.TheLevelUpScreensFirstTapShowsAnInterstitialAndTheSecondTakesTheRewards)
+    # With interstitials allowed from the first mission on, the ice arena's run (the arena's own
+    # interstitial playing before the dungeon selection) ends in the level-up screen: its first
+    # tap keeps the rewards aside and plays the level-up interstitial while the screen stays, the
+    # second tap closes it and drops the level's reward.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --remote-config "$(dirname "$0")/testdata/interstitials_remote_config.json" \
+        --script "$(dirname "$0")/testdata/level_up_interstitial.json"
+    expect_in_order "Level: Arena_Ice is loaded." "Fight: 'Golem' breaks." \
+        "Screen: LevelUpScreen opens." \
+        "Level up: level 2; health_bonus_key 110 -> 120, attack_power_bonus_key 1 -> 2; rewards Money 100." \
+        "(press: the first tap keeps the rewards for later and shows the interstitial) begins" \
+        "Ads: ad_interstitial_levelup_screen_out AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "(press: the second tap takes the level's rewards and closes it) begins" \
+        "Screen: LevelUpScreen closes." "Script: 5 screens opened, every one closed."
+    (($(grep -c "^Ads: ad_interstitial_levelup_screen_out" "$log") == 1)) ||
+        fail "the level-up interstitial did not play exactly once"
+    grep -qE "^Analytics: trackSoftIncome 100 [0-9]+ lever_up_reward$" "$log" ||
+        fail "the second tap did not drop the level's reward"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_levelUprewards": [],'
+    ;;
 GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     # The hub's trader sells a common and a special glyph for money (spheres_market_open, each
     # card counting its purchase, the sold-out special swapped or kept); the first glyph found
