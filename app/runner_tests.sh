@@ -737,6 +737,34 @@ GameRunner.TheLevelUpScreensFirstTapShowsAnInterstitialAndTheSecondTakesTheRewar
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_levelUprewards": [],'
     ;;
+GameRunner.ALevelUpLeftBetweenItsTapsDropsItsRewardsAtTheNextStart)
+    # The same run as above stops between the level-up's taps: the first tap kept the level's
+    # reward aside in the save and played the interstitial, the player looked away (the game
+    # saved) and the game is killed with the screen still open. The next start, in the hub, drops
+    # the kept reward at the hero as the level runs and empties the save's list.
+    status=0
+    "$game" --data "$data" --start-time 2027-01-01T00:00:00Z --ntp-server off \
+        --remote-config "$(dirname "$0")/testdata/interstitials_remote_config.json" \
+        --script "$(dirname "$0")/testdata/level_up_killed.json" --kill-at-frame 15000 \
+        >"$log" 2>&1 || status=$?
+    ((status == 137)) || fail "exit code $status for the killed run, not 137"
+    expect_in_order "Screen: LevelUpScreen opens." \
+        "Ads: ad_interstitial_levelup_screen_out AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "(away: the player looks away, and the game saves) reached" \
+        "Script: stopped at frame 15000 without quitting."
+    ! grep -q "^Screen: LevelUpScreen closes" "$log" || fail "the level-up screen closed"
+    ! grep -q "lever_up_reward" "$log" || fail "the reward dropped before the second tap"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A3 '"_levelUprewards": \[' "$log" | grep -qF '"_amount": 100' ||
+        fail "the save did not keep the level's reward"
+    run_game --data "$data" --start-time 2027-01-01T01:00:00Z \
+        --script "$(dirname "$0")/testdata/level_up_restart.json"
+    expect_log "Level: Hub is loaded."
+    grep -qE "^Analytics: trackSoftIncome 100 [0-9]+ lever_up_reward$" "$log" ||
+        fail "the next start did not drop the kept reward"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_levelUprewards": [],'
+    ;;
 GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     # The hub's trader sells a common and a special glyph for money (spheres_market_open, each
     # card counting its purchase, the sold-out special swapped or kept); the first glyph found
