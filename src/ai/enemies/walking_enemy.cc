@@ -85,8 +85,8 @@ Engine::Routine WalkingEnemy::ChaseRoutine() {
             }
             Stop();
             co_yield Engine::WaitForSeconds{windUp};
-            if (_target && Alive() && _target->Value() > 0 &&
-                DistanceToTarget() <= attack.Radius()) {
+            if (_target && Alive() && _target->Value() > 0
+                && DistanceToTarget() <= attack.Radius()) {
                 _target->TakeDamage(_health, DamageSourceType::Melee, damage, false);
                 Struck.Raise();
             }
