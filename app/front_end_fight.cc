@@ -7,6 +7,7 @@
 
 #include "ai/enemies/enemy_dummy.h"
 #include "ai/enemies/grenade_thrower.h"
+#include "ai/enemies/walking_enemy.h"
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "app/runner_frame.h"
@@ -310,14 +311,21 @@ private:
                                         _frontEnd.Show("Fight", "'" + name + "' breaks.");
                                     })});
         }
-        _throws.clear();
+        _enemyAttacks.clear();
         for (const auto& thrower :
              Engine::FindObjectsByType<GrenadeThrower>(Engine::FindObjectsInactive::Include)) {
             const std::string name = thrower->Health() ? thrower->Health()->SceneObject()->Name()
                                                        : thrower->SceneObject()->Name();
-            _throws.push_back(thrower->Thrown.Subscribe([this, name] {
+            _enemyAttacks.push_back(thrower->Thrown.Subscribe([this, name] {
                 _frontEnd.Show("Fight", "'" + name + "' throws a grenade at the hero.");
             }));
+        }
+        for (const auto& walker :
+             Engine::FindObjectsByType<WalkingEnemy>(Engine::FindObjectsInactive::Include)) {
+            const std::string name = walker->Health() ? walker->Health()->SceneObject()->Name()
+                                                      : walker->SceneObject()->Name();
+            _enemyAttacks.push_back(walker->Struck.Subscribe(
+                [this, name] { _frontEnd.Show("Fight", "'" + name + "' strikes the hero."); }));
         }
         BindArenaChests();
     }
@@ -353,7 +361,8 @@ private:
     Engine::Ref<PlayerCharacter> _hero;
     Runtime::ScopedSubscription _swings;
     std::vector<Dummy> _dummies;
-    std::vector<Runtime::ScopedSubscription> _throws;
+    // The grenade throws and the blows of the level's enemies.
+    std::vector<Runtime::ScopedSubscription> _enemyAttacks;
     std::vector<Runtime::ScopedSubscription> _chests;
     Runtime::ScopedSubscription _chestPaid;
 };

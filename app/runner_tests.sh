@@ -613,7 +613,8 @@ GameRunner.TheGlyphAltarLetsTheHeroChooseADungeonOnceTheFirstMissionIsDone)
     # splash, which it hides: the four arenas of the settings, all open on a new save, then the
     # random entry. The carousel steps on to the ice, back to the sand and, back once more, round
     # to the random entry behind its question mark; its enter draws one of the open arenas, records
-    # one visit and the choice (random), and the splash's cover closes the screen.
+    # one visit and the choice (random), the splash's cover closes the screen and the drawn jungle
+    # arena loads with its guardian standing.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 3 \
         --script "$(dirname "$0")/testdata/dungeon_selection.json"
     expect_in_order "Level: Hub is loaded." "Screen: GlyphSelectionScreen opens." \
@@ -625,15 +626,18 @@ GameRunner.TheGlyphAltarLetsTheHeroChooseADungeonOnceTheFirstMissionIsDone)
         'Dungeon: "Sand Dungeon"; enemies Mummy, Scarab1, SkeletonSwordsman; the enter button.' \
         'Dungeon: "Random Dungeon" behind a question mark; enemies Unknown, Unknown, Unknown, Unknown, Unknown; the enter button.' \
         "Analytics: trackLevelExtraStarted Arena_Jungle" "Splash: shown, style Raid" \
-        "Screen: DungeonSelectionScreen closes." "Script: 2 screens opened, every one closed."
+        "Screen: DungeonSelectionScreen closes." "Level: Arena_Jungle is loaded." \
+        "Fight: 'StoneGolem' stands at (2.0, 6.0) with 50 health." \
+        "Script: 2 screens opened, every one closed."
     (($(grep -c "^Analytics: trackLevelExtraStarted Arena_" "$log") == 1)) || fail "entered twice"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Arena_Jungle": 1'
     ;;
 GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     # The armed hero buys a common and a special glyph from the hub's trader and takes both into
-    # the sand arena from the glyph altar: its two mummies and its guardian stand, and each one
-    # broken gives its kill XP (5, 5, 90), so the guardian's brings the hero to level 2 and the
+    # the sand arena from the glyph altar: its two mummies and its guardian walk up to the hero
+    # in their zones and strike it (the second mummy joins the first one's fight, the guardian
+    # comes to meet the hero), and each one broken gives its kill XP (5, 5, 90), so the guardian's brings the hero to level 2 and the
     # level-up screen opens with the level's stats and reward; a tap takes the reward (no
     # interstitial to show) and closes it. The chest opens only once every enemy is down and pays
     # what the altar promised for the two glyphs (2 spheres, 5 shards, their runes), which it
@@ -653,7 +657,9 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
         "Fight: 'Mummy_1' stands at (-3.0, -2.0) with 10 health." \
         "Fight: 'Mummy_2' stands at (3.0, -2.0) with 10 health." \
         "Fight: 'Anubis' stands at (0.0, 5.0) with 30 health." \
-        "Fight: 'Mummy_1' breaks." "Fight: 'Mummy_2' breaks." "Fight: 'Anubis' breaks." \
+        "Fight: 'Mummy_1' strikes the hero." "Fight: 'Mummy_1' breaks." \
+        "Fight: 'Mummy_2' strikes the hero." "Fight: 'Mummy_2' breaks." \
+        "Fight: 'Anubis' strikes the hero." "Fight: 'Anubis' breaks." \
         "Screen: LevelUpScreen opens." \
         "Level up: level 2; health_bonus_key 110 -> 120, attack_power_bonus_key 1 -> 2; rewards Money 100." \
         "Screen: LevelUpScreen closes." "hero level 2, 100 / 200" \
@@ -693,6 +699,99 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     expect_log '"_isBonusLootCollected": true,'
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the bonus loot should have taken one of the thirty"
+    ;;
+GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
+    # Once the first mission is done the armed hero enters the glyph altar without glyphs and
+    # chooses the ice dungeon, the carousel's second page: the ice arena loads (not the island)
+    # with its two spiders, skeleton archer, slime and golem. Each one walks up to the hero that
+    # comes into its zone and strikes it (the archer crosses the arena to the first spider's
+    # fight, the slime and the golem come to meet the hero); each one broken gives its class's
+    # kill XP (Swarm 3, Archer 8, Tank 12, Boss 90), which takes the new hero to level 2: the
+    # back button closes the level-up screen and drops the level's reward without an
+    # interstitial, leaving no pending reward in the save. The chest opens only once all five are
+    # down, pays the glyph-less reward with the first chest's tutorial sword, and its way out
+    # completes the arena.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/second_arena.json"
+    expect_in_order "Level: Hub is loaded." "Screen: DungeonSelectionScreen opens." \
+        'Dungeon: "Ice Dungeon"; enemies SkeletonArcher, Spider, Slime; the enter button.' \
+        "Screen: DungeonSelectionScreen closes." \
+        "Travel: from Hub to Arena_Ice." "Level: Arena_Ice is loaded." \
+        "Fight: 'Spider_1' stands at (-4.0, -3.0) with 6 health." \
+        "Fight: 'Spider_2' stands at (4.0, -3.0) with 6 health." \
+        "Fight: 'SkeletonArcher' stands at (-6.0, 2.0) with 10 health." \
+        "Fight: 'Slime' stands at (6.0, 2.0) with 16 health." \
+        "Fight: 'Golem' stands at (0.0, 6.0) with 40 health." \
+        "Fight: 'Spider_1' breaks." "Fight: 'SkeletonArcher' strikes the hero." \
+        "Hero: the hero takes " "Fight: 'SkeletonArcher' breaks." "Fight: 'Spider_2' breaks." \
+        "Fight: 'Slime' strikes the hero." "Fight: 'Slime' breaks." \
+        "Fight: 'Golem' strikes the hero." "Fight: 'Golem' breaks." \
+        "Screen: LevelUpScreen opens." \
+        "Level up: level 2; health_bonus_key 110 -> 120, attack_power_bonus_key 1 -> 2; rewards Money 100." \
+        "Screen: LevelUpScreen closes." "hero level 2, 116 / 200" \
+        "Arena: 'ArenaChest' opens." \
+        "Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 1, OrbsShards 3." \
+        "Travel: from Arena_Ice to Hub." "Level: Hub is loaded." \
+        "Script: 5 screens opened, every one closed."
+    (($(grep -c "^Level: Level is loaded" "$log") == 1)) || fail "the arena fell back to the island"
+    (($(grep -c "^Arena: 'ArenaChest' opens" "$log") == 1)) || fail "the chest opened twice"
+    grep -qE "^Analytics: trackSoftIncome 100 [0-9]+ lever_up_reward$" "$log" ||
+        fail "the back button did not drop the level's reward"
+    ! grep -q "^Ads: " "$log" || fail "the back button showed an interstitial"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_levelUprewards": [],'
+    expect_log '"_playerXp": 116,'
+    expect_log '"_completedArenaCount": 1,'
+    ;;
+GameRunner.TheLevelUpScreensFirstTapShowsAnInterstitialAndTheSecondTakesTheRewards)
+    # With interstitials allowed from the first mission on, the ice arena's run (the arena's own
+    # interstitial playing before the dungeon selection) ends in the level-up screen: its first
+    # tap keeps the rewards aside and plays the level-up interstitial while the screen stays, the
+    # second tap closes it and drops the level's reward.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --remote-config "$(dirname "$0")/testdata/interstitials_remote_config.json" \
+        --script "$(dirname "$0")/testdata/level_up_interstitial.json"
+    expect_in_order "Level: Arena_Ice is loaded." "Fight: 'Golem' breaks." \
+        "Screen: LevelUpScreen opens." \
+        "Level up: level 2; health_bonus_key 110 -> 120, attack_power_bonus_key 1 -> 2; rewards Money 100." \
+        "(press: the first tap keeps the rewards for later and shows the interstitial) begins" \
+        "Ads: ad_interstitial_levelup_screen_out AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "(press: the second tap takes the level's rewards and closes it) begins" \
+        "Screen: LevelUpScreen closes." "Script: 5 screens opened, every one closed."
+    (($(grep -c "^Ads: ad_interstitial_levelup_screen_out" "$log") == 1)) ||
+        fail "the level-up interstitial did not play exactly once"
+    grep -qE "^Analytics: trackSoftIncome 100 [0-9]+ lever_up_reward$" "$log" ||
+        fail "the second tap did not drop the level's reward"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_levelUprewards": [],'
+    ;;
+GameRunner.ALevelUpLeftBetweenItsTapsDropsItsRewardsAtTheNextStart)
+    # The same run as above stops between the level-up's taps: the first tap kept the level's
+    # reward aside in the save and played the interstitial, the player looked away (the game
+    # saved) and the game is killed with the screen still open. The next start, in the hub, drops
+    # the kept reward at the hero as the level runs and empties the save's list.
+    status=0
+    "$game" --data "$data" --start-time 2027-01-01T00:00:00Z --ntp-server off \
+        --remote-config "$(dirname "$0")/testdata/interstitials_remote_config.json" \
+        --script "$(dirname "$0")/testdata/level_up_killed.json" --kill-at-frame 15000 \
+        >"$log" 2>&1 || status=$?
+    ((status == 137)) || fail "exit code $status for the killed run, not 137"
+    expect_in_order "Screen: LevelUpScreen opens." \
+        "Ads: ad_interstitial_levelup_screen_out AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "(away: the player looks away, and the game saves) reached" \
+        "Script: stopped at frame 15000 without quitting."
+    ! grep -q "^Screen: LevelUpScreen closes" "$log" || fail "the level-up screen closed"
+    ! grep -q "lever_up_reward" "$log" || fail "the reward dropped before the second tap"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A3 '"_levelUprewards": \[' "$log" | grep -qF '"_amount": 100' ||
+        fail "the save did not keep the level's reward"
+    run_game --data "$data" --start-time 2027-01-01T01:00:00Z \
+        --script "$(dirname "$0")/testdata/level_up_restart.json"
+    expect_log "Level: Hub is loaded."
+    grep -qE "^Analytics: trackSoftIncome 100 [0-9]+ lever_up_reward$" "$log" ||
+        fail "the next start did not drop the kept reward"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_levelUprewards": [],'
     ;;
 GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     # The hub's trader sells a common and a special glyph for money (spheres_market_open, each
@@ -1530,9 +1629,10 @@ GameRunner.TheConsolesRaidCalculatorPlaysDungeonsIntoTheSave)
     # index and hero XP go back unchanged and nothing is granted; three dungeons with two common
     # glyphs each play from arena level 0 (their rooms drawn by the index), and their chests'
     # spheres, every rune and the dust as orb shards go into the player's storage as
-    # "raid_calculator", the index moved on to 3 and the kills' XP added (rooms 30, three bosses
+    # "raid_calculator", the index moved on to 3 and the kills' XP added (rooms 110, three bosses
     # 270): the hero passes levels 2 and 3, whose rewards the calculator grants too, and reaches
-    # level 4, whose level-up screen opens once the console closes and goes at a tap.
+    # level 4, whose one level-up screen (the three rises came at once) opens once the console
+    # closes and goes at a tap, which drops its reward.
     run_game --data "$data" --build-configuration Development --seed 1 --analytics \
         --script "$(dirname "$0")/testdata/dev_console_raid.json"
     expect_in_order 'Console: "Raid Calculator": [Recalculate] is pressed.' \
@@ -1546,9 +1646,13 @@ GameRunner.TheConsolesRaidCalculatorPlaysDungeonsIntoTheSave)
         'Analytics: resource_movement {"movement":"income","resource":"OrbUncommon","amount":3,"amount_total":0,"source":"raid_calculator"' \
         'Analytics: resource_movement {"movement":"income","resource":"OrbsShards","amount":21,"amount_total":0,"source":"raid_calculator"'
     expect_in_order "Screen: LevelUpScreen opens." "Level up: level 4;" "Screen: LevelUpScreen closes."
+    (($(grep -c "^Screen: LevelUpScreen opens" "$log") == 1)) ||
+        fail "the three levels risen at once showed more than one level-up screen"
+    grep -qE "^Analytics: trackHardIncome 5 [0-9]+ lever_up_reward$" "$log" ||
+        fail "the tap did not drop the level's reward"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_arenaLevelIndex": 3,'
-    expect_log '"_playerXp": 300,'
+    expect_log '"_playerXp": 380,'
     ;;
 GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
     # On the console's second page the "Saves" window offers the build's test saves, the

@@ -3,6 +3,7 @@
 #include "ai/enemies/enemy_dummy.h"
 #include "ai/enemies/grenade_thrower.h"
 #include "ai/enemies/special_boss_zone_fake_enemy.h"
+#include "ai/enemies/walking_enemy.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -12,6 +13,7 @@ void RegisterEnemyComponentTypes() {
     Engine::ComponentTypes::Register<GrenadeThrower>();
     Engine::ComponentTypes::Register<SpecialBossZoneFakeEnemy>();
     Engine::ComponentTypes::Register<SpecialBossZoneFakeEnemyFactory>();
+    Engine::ComponentTypes::Register<WalkingEnemy>();
 }
 
 }  // namespace Game

@@ -1,30 +1,14 @@
 #include "ai/enemies/grenade_thrower.h"
 
-#include "platform/engine/physics/collider.h"
-#include "platform/engine/scene_object.h"
+#include "ai/enemies/hero_zone.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
-#include "player/player_character.h"
 #include "player/projectiles.h"
-#include "world/object_layer.h"
 
 namespace Game {
 
-namespace {
-
-// The hero's health behind a collider of the Player layer; none for anything else.
-Engine::Ref<CharacterHealth> HeroHealth(Engine::Collider& other) {
-    if (other.SceneObject()->Layer() != ObjectLayer::Player()) {
-        return {};
-    }
-    const Engine::Ref<PlayerCharacter> hero = other.SceneObject()->GetComponent<PlayerCharacter>();
-    return hero ? hero->Health() : Engine::Ref<CharacterHealth>();
-}
-
-}  // namespace
-
 void GrenadeThrower::OnTriggerEnter(Engine::Collider& other) {
-    Engine::Ref<CharacterHealth> hero = HeroHealth(other);
+    Engine::Ref<CharacterHealth> hero = HeroHealthBehind(other);
     if (!hero) {
         return;
     }
@@ -35,7 +19,7 @@ void GrenadeThrower::OnTriggerEnter(Engine::Collider& other) {
 }
 
 void GrenadeThrower::OnTriggerExit(Engine::Collider& other) {
-    if (_target && HeroHealth(other) == _target) {
+    if (_target && HeroHealthBehind(other) == _target) {
         _target = {};
     }
 }
