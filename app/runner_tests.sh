@@ -6462,6 +6462,25 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Level_FairBalloonMeadow"'
     ;;
+GameRunner.TheSpringFairsBalloonCounterShowsWhereToGetMoreBalloons)
+    # The spring fair's screen opens by itself on its stalls, whose balloon counter carries a
+    # plus button. Its tap opens the not-enough screen on the balloons: the fair's hint of them,
+    # five balloons for an ad (twice before a cooldown), and the way to the fair's quests, which takes the screen to its
+    # quests tab as the not-enough screen closes.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_not_enough.json"
+    expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
+        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 0' \
+        "Script: goal 3 (press: the balloon counter's plus button) begins" \
+        "Analytics: not_enough_screen_show EventBalloon" "Screen: GameEventNotEnoughScreen opens." \
+        'live event not enough: EventBalloon: "Need more balloons?": "Chop wood and finish quests to collect balloons.", rows [EventBalloon x5, 2 free], hints [Quests "Quests"]' \
+        'live event screen GameEventScreenMiddleSized: page Quests "Quests"' \
+        "Screen: GameEventNotEnoughScreen closes." "live event not enough: closed" \
+        "live event screen GameEventScreenMiddleSized: closed"
+    expect_log "Script: 3 screens opened, every one closed."
+    ;;
 GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth
     # choice (on a day without the fair it offers three: the flag editor's own test). The fair's
