@@ -6463,23 +6463,66 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     expect_log '"Level_FairBalloonMeadow"'
     ;;
 GameRunner.TheSpringFairsBalloonCounterShowsWhereToGetMoreBalloons)
-    # The spring fair's screen opens by itself on its stalls, whose balloon counter carries a
-    # plus button. Its tap opens the not-enough screen on the balloons: the fair's hint of them,
-    # five balloons for an ad (twice before a cooldown), and the way to the fair's quests, which takes the screen to its
-    # quests tab as the not-enough screen closes.
+    # The spring fair's screen opens by itself on its stalls, the fair's own info card over it
+    # (its looks bring it in place of the info screen's card): the player pages through it to
+    # its last page, whose button takes the screen to the fair's pass as the card closes. The
+    # pass's balloon counter carries a plus button. Its tap opens the not-enough screen on the
+    # balloons: the fair's hint of them, five balloons for an ad (twice before a cooldown), and
+    # the way to the fair's quests, which takes the screen to its quests as the not-enough screen
+    # closes.
     start_time_server
     echo 1806742800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_not_enough.json"
     expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
         'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 0' \
-        "Script: goal 3 (press: the balloon counter's plus button) begins" \
+        "Screen: GameEventInfoScreen opens." \
+        'live event info: page 1/3 "Collect balloons around the island and trade them at the fair.", arrows' \
+        'live event info: page 2/3 "Spend the balloons at the fair stalls", arrows' \
+        'live event info: page 3/3 "Every balloon raises the fair pass", got it' \
+        'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 ' \
+        "Screen: GameEventInfoScreen closes." "live event info: closed" \
+        "Script: goal 6 (press: the balloon counter's plus button) begins" \
         "Analytics: not_enough_screen_show EventBalloon" "Screen: GameEventNotEnoughScreen opens." \
         'live event not enough: EventBalloon: "Need more balloons?": "Chop wood and finish quests to collect balloons.", rows [EventBalloon x5, 2 free], hints [Quests "Quests"]' \
         'live event screen GameEventScreenMiddleSized: page Quests "Quests"' \
         "Screen: GameEventNotEnoughScreen closes." "live event not enough: closed" \
         "live event screen GameEventScreenMiddleSized: closed"
+    expect_no_log "Easter eggs" "the fair's info card spoke of the spring event's eggs"
     expect_log "Script: 3 screens opened, every one closed."
+    ;;
+GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
+    # Two minutes before the spring fair's end its screen opens by itself; the player closes it
+    # and walks across the fair's meadow, whose balloon goes to the bag. The next launch, just
+    # after midnight, completes the fair: the ended screen shows what the balloon converts into,
+    # three coins each; its claim takes the balloon, hands the coins over and closes it, and only
+    # then is the fair removed.
+    start_time_server
+    echo 1807747080 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-14T23:58:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_last_minutes.json"
+    expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z, next update in 1" \
+        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 0' \
+        "live event spring_fair: EventBalloon 1 (+1)"
+    echo 1807747201 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-15T00:00:01Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_end.json"
+    expect_in_order "live event spring_fair: ended, no update scheduled" \
+        "live event spring_fair: completed" \
+        'Analytics: event_end {"time":"04/15/2027 00:00:' \
+        "Screen: GameEventEndedScreen opens." \
+        "live event ended screen: reward x3 Money" \
+        "Script: goal 4 (press: the ended screen: its claim takes the balloon for the coins) begins" \
+        "live event spring_fair: EventBalloon 0 (-1)" \
+        "Screen: GameEventEndedScreen closes." "live event ended screen: closed" \
+        "live event spring_fair: removed" "live events: none current"
+    (($(grep -c "Screen: GameEventEndedScreen opens." "$log") == 1)) || fail "the ended screen opened twice"
+    (($(grep -c "trackSoftIncome .* event_ended" "$log") == 1)) || fail "the end reward was not given once"
+    expect_log '"launch":"spring_fair","event_currency_amount":1,"event_currency_get":1,"event_currency_spend":0,"convert_amount":3}'
+    expect_no_log "Screen: GameEventScreenFull opens." "the ended fair's screen opened"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_lastEventId": ""'
+    expect_in_order '"spring_fair": {' '"IsActive": false'
     ;;
 GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth

@@ -178,6 +178,9 @@ public:
 
     const std::string& InfoDescriptionKey() const { return infoDescriptionKey; }
 
+    // The event's own info card, which the info screen shows in place of its scene's.
+    const Engine::Ref<Engine::SceneObject>& InfoPopup() const { return infoPopup; }
+
     // The HUD button's message when a tap comes after the event sold out and finishes early.
     const std::string& ForcedCompleteEventAlertKey() const { return forcedCompleteEventAlerKey; }
 
@@ -222,6 +225,7 @@ public:
             Field("sectionConfigs", &Self::sectionConfigs),
             Field("colorScheme", &Self::colorScheme),
             Field("infoDescriptionKey", &Self::infoDescriptionKey),
+            Field("infoPopup", &Self::infoPopup),
             Field("forcedCompleteEventAlerKey", &Self::forcedCompleteEventAlerKey),
             Field("isCompleteScreenLogoVisible", &Self::isCompleteScreenLogoVisible),
             Field("isCompleteScreenHeaderOutlinesVisible",
@@ -247,6 +251,7 @@ private:
     std::vector<GameEventScreenSectionViewConfig> sectionConfigs;
     GameEventScreenColorScheme colorScheme = GameEventScreenColorScheme::Blue;
     std::string infoDescriptionKey;
+    Engine::Ref<Engine::SceneObject> infoPopup;
     std::string forcedCompleteEventAlerKey;
     bool isCompleteScreenLogoVisible = true;
     bool isCompleteScreenHeaderOutlinesVisible = true;
