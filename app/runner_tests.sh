@@ -6410,7 +6410,7 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         "HUD: GameEventButton shows." \
         "HUD: the event button shown, badge on, ends in 11 days." \
         'Analytics: event_shop_open {"time":"04/03/2027 09:00:' \
-        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 0, tabs [Products "Fair stalls"], Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
+        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 0, tabs [Products "Fair stalls"], Offers "Fair offers" badge, Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
         'live event screen GameEventScreenMiddleSized: store card spring_fair_wood_pack at (0, 0), 1x1, "Wood crate", 3 left, price EventBalloon 10' \
         'live event screen GameEventScreenMiddleSized: store card spring_fair_gold_pack at (1, 0), 2x1, "Gold purse", price EventBalloon 25' \
         "Screen: GameEventInfoScreen opens." "Screen: GameEventInfoScreen closes." \
@@ -6424,7 +6424,7 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         "Event content FairStallSpot (spring_fair): placed FairStall"
     expect_in_order "Script: goal 8 (press: the HUD's event button opens the fair's screen again) begins" \
         "<color=yellow>Action</color>: ShowGameEventScreenAction" \
-        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 1, tabs [Products "Fair stalls"], Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
+        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 1, tabs [Products "Fair stalls"], Offers "Fair offers" badge, Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
         'live event screen GameEventScreenMiddleSized: page Quests "Quests", missions collect_wood_event 10/10 take, collect_stone 0/20 locked, upgrade_axe 0/1 locked, collect_coins 0/100 locked' \
         'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked], 2 [Stone:20 Locked, Gold:2 Locked], 3 [Money:100 Locked, Gold:3 Locked], 4 [Wood:40 Locked, Gold:3 Locked], 5 [Money:200 Locked, Gold:5 Locked], counters Stone 0, EventBalloon 1' \
         'live event screen GameEventScreenMiddleSized: page MinePass "Mine pass"' \
@@ -6523,6 +6523,33 @@ GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'
     expect_in_order '"spring_fair": {' '"IsActive": false'
+    ;;
+GameRunner.TheSpringFairsOffersGiveTheirBundlesForTickets)
+    # The spring fair's offers page holds two bundles, each for a ticket (or an ad): the starter,
+    # once for the fair, leaves the page once got (and goes into the purchases journal), the
+    # money bag stays on offer and is got twice. Each shows what it brought on the store's
+    # preview, whose close grants it.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_offers.json"
+    expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
+        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 0, tabs [Products "Fair stalls"], Offers "Fair offers" badge, Quests "Quests" badge' \
+        'live event screen GameEventScreenMiddleSized: page Offers "Fair offers", bundles spring_fair_starter [Wood:40, Stone:20] 1 left ticket, spring_fair_money_bag [Money:50] ticket' \
+        '"id":"spring_fair_starter","price_type":"ticket","ticket_price":1,"success":1}' \
+        "live event preview: Wood:40, Stone:20 in 202x202 cells" "live event preview: closed" \
+        "Purchases journal: spring_fair_starter bought 1 time(s), granting Wood 40, Stone 20." \
+        'live event screen GameEventScreenMiddleSized: page Offers "Fair offers", bundles spring_fair_money_bag [Money:50] ticket' \
+        '"id":"spring_fair_money_bag","price_type":"ticket","ticket_price":1,"success":1}' \
+        "live event preview: Money:50 in 404x404 cells" "live event preview: closed" \
+        '"id":"spring_fair_money_bag","price_type":"ticket","ticket_price":1,"success":1}' \
+        'live event screen GameEventScreenMiddleSized: page Offers "Fair offers", bundles spring_fair_money_bag [Money:50] ticket' \
+        "live event screen GameEventScreenMiddleSized: closed"
+    (($(grep -c '"id":"spring_fair_money_bag","price_type":"ticket","ticket_price":1,"success":1}' "$log") == 2)) \
+        || fail "the money bag was not got twice"
+    expect_log "Script summary: 'PlayerStorage' holds Wood 40, Stone 20."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_purchasesJournal": {' '"spring_fair_starter": {' '"Count": 1,'
     ;;
 GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth
