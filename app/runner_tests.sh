@@ -6494,8 +6494,8 @@ GameRunner.TheSpringFairsBalloonCounterShowsWhereToGetMoreBalloons)
 GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
     # Two minutes before the spring fair's end its screen opens by itself; the player closes it
     # and walks across the fair's meadow, whose balloon goes to the bag. The next launch, just
-    # after midnight, completes the fair: the ended screen shows what the balloon converts into,
-    # three coins each; its claim takes the balloon, hands the coins over and closes it, and only
+    # after midnight, completes the fair: the ended screen, under the fair's own header, shows
+    # what the balloon converts into, three coins each; its claim takes the balloon, hands the coins over and closes it, and only
     # then is the fair removed.
     start_time_server
     echo 1807747080 >"$scratch/time"
@@ -6511,7 +6511,7 @@ GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
         "live event spring_fair: completed" \
         'Analytics: event_end {"time":"04/15/2027 00:00:' \
         "Screen: GameEventEndedScreen opens." \
-        "live event ended screen: reward x3 Money" \
+        'live event ended screen: reward x3 Money, "The Spring Fair is over"' \
         "Script: goal 4 (press: the ended screen: its claim takes the balloon for the coins) begins" \
         "live event spring_fair: EventBalloon 0 (-1)" \
         "Screen: GameEventEndedScreen closes." "live event ended screen: closed" \
@@ -6550,6 +6550,29 @@ GameRunner.TheSpringFairsOffersGiveTheirBundlesForTickets)
     expect_log "Script summary: 'PlayerStorage' holds Wood 40, Stone 20."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_purchasesJournal": {' '"spring_fair_starter": {' '"Count": 1,'
+    ;;
+GameRunner.TheSpringFairLeftWithoutBalloonsEndsOnItsForcedCompletionScreen)
+    # A player who picks up no balloon in the spring fair's last minutes holds none at its end:
+    # the launch after midnight completes the fair on the forced-completion screen as end
+    # screen, in the fair's own words; its got-it closes it and the fair is removed.
+    start_time_server
+    echo 1807747080 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-14T23:58:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_last_minutes_away.json"
+    expect_log "live event spring_fair: current, ends 2027-04-15T00:00:00Z"
+    expect_no_log "live event spring_fair: EventBalloon 1" "a balloon was found off the meadow"
+    echo 1807747201 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-15T00:00:01Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_forced_end.json"
+    expect_in_order "live event spring_fair: ended, no update scheduled" \
+        "live event spring_fair: completed" \
+        "Screen: GameEventForcedCompletionScreen opens." \
+        'live event forced completion: "The event is over": "The fair has ended with no balloons left to exchange", as end screen' \
+        "Screen: GameEventForcedCompletionScreen closes." "live event forced completion: closed" \
+        "live event spring_fair: removed" "live events: none current"
+    expect_no_log "Screen: GameEventEndedScreen opens." "the ended screen opened without balloons"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_lastEventId": ""'
     ;;
 GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth
