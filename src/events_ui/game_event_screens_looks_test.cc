@@ -1,10 +1,6 @@
-#include "events_ui/game_event_info_screen.h"
-
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,19 +9,19 @@
 #include "content/service/content_service_test_support.h"
 #include "events/game_events_controller.h"
 #include "events/game_events_view_library_test_support.h"
+#include "events_ui/game_event_ended_screen.h"
+#include "events_ui/game_event_forced_completion_screen.h"
+#include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
 #include "events_ui/game_event_popup.h"
+#include "events_ui/game_event_screen_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/play/game_manager.h"
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/scene_file.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/date_time.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
@@ -33,15 +29,13 @@
 #include "save/game_save_services.h"
 #include "save/live_features_area.h"
 #include "save/save_test_support.h"
-#include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
-#include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
-namespace InfoScreenLooksTest {
+namespace EventScreensLooksTest {
 
 using Loomwork::UI::UIScreenLayout;
 
@@ -53,11 +47,11 @@ public:
 };
 
 // The spring fair running with its shipped looks, downloaded from the content server, and the
-// shipped info screen's scene.
-class GameEventInfoScreenLooksTest : public ::testing::Test,
-                                     protected Loomwork::Addressable::Testing::ContentHostTest {
+// shipped scenes of the screens that wear them.
+class GameEventScreensLooksTest : public ::testing::Test,
+                                  protected Loomwork::Addressable::Testing::ContentHostTest {
 protected:
-    GameEventInfoScreenLooksTest() {
+    GameEventScreensLooksTest() {
         Engine::Tweens::Install();
         RegisterEventsUiComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
@@ -68,7 +62,12 @@ protected:
         Testing::InstallSaveProvider(provider);
         RegisterCurrentSaveQueries();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        AddInfoScreenScene();
+        Testing::AddShippedScreenScene<GameEventInfoScreen>("GameEventInfoScreen",
+                                                            "GameEventInfoScreen");
+        Testing::AddShippedScreenScene<GameEventForcedCompletionScreen>(
+            "GameEventForcedCompletionScreen", "GameEventForcedCompletionScreen");
+        Testing::AddShippedScreenScene<GameEventEndedScreen>("GameEventEndedScreen",
+                                                             "GameEventEndedScreen");
         Testing::InstallSettings(
             R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [{"_id": "spring_fair",
                "_eventDateTime": {"_month": 4, "_day": 1}, "_startEventOffsetDateTime": {},
@@ -87,26 +86,11 @@ protected:
         StepFrames(2);
     }
 
-    ~GameEventInfoScreenLooksTest() override {
+    ~GameEventScreensLooksTest() override {
         _manager->SetGameEventsController(nullptr);
         _controller->Dispose();
         StepFrame(0);
         GameSaveServices::SetCurrent(nullptr);
-    }
-
-    static void AddInfoScreenScene() {
-        std::ifstream file(SourceTree::Assets() / "scenes" / "GameEventInfoScreen.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        Engine::SceneManager::AddSceneToApplication(
-            "GameEventInfoScreen", [text = text.str()](Engine::Scene scene) {
-                const auto roots = Engine::SceneFile::Parse("GameEventInfoScreen.json", text)
-                                       ->Instantiate(scene, nullptr);
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-                roots.front()->GetComponent<GameEventInfoScreen>()->SetParts(std::move(parts));
-            });
     }
 
     Engine::Ref<GameManager> _manager;
@@ -115,7 +99,7 @@ protected:
 
 // The fair's looks bring its own card: the screen shows it under its popup root in place of
 // the scene's, pages through its three pages and closes through its got-it, not through focus.
-TEST_F(GameEventInfoScreenLooksTest, TheRunningEventsOwnCardTakesTheScenesPlace) {
+TEST_F(GameEventScreensLooksTest, TheRunningEventsOwnCardTakesTheScenesPlace) {
     ASSERT_TRUE(_controller->ActiveEventViewContent());
     std::optional<bool> focus;
     GameEventInfoScreen::Show(
@@ -149,5 +133,36 @@ TEST_F(GameEventInfoScreenLooksTest, TheRunningEventsOwnCardTakesTheScenesPlace)
     EXPECT_EQ(focus, std::optional<bool>(false));
 }
 
-}  // namespace InfoScreenLooksTest
+// The fair's looks name the forced-completion card's text, as end screen and after an early
+// end (the title stays the card's), and the ended screen's header.
+TEST_F(GameEventScreensLooksTest, TheFairsLooksNameTheEndScreensTexts) {
+    struct Case {
+        bool endScreen;
+        const char* title;
+        const char* description;
+    };
+
+    for (const Case& c : {Case{true, ForcedCompletionPopup::DefaultNoExchangeTitleKey,
+                               "ev_spring_fair_forcecomplete_no_exchange"},
+                          Case{false, ForcedCompletionPopup::DefaultTitleKey,
+                               "ev_spring_fair_forcecomplete_force_close"}}) {
+        GameEventForcedCompletionScreen::Show({.UseAsEndScreen = c.endScreen}, [](const auto&) {});
+        StepFrames(6, 0.1f);
+        const auto screen = UIScreenLayout::FindScreen<GameEventForcedCompletionScreen>();
+        ASSERT_TRUE(screen && screen->Popup());
+        EXPECT_EQ(screen->Popup()->Title()->Key(), c.title);
+        EXPECT_EQ(screen->Popup()->Description()->Key(), c.description);
+        screen->Popup()->Close();
+        StepFrames(8, 0.1f);
+        ASSERT_FALSE(UIScreenLayout::FindScreen<GameEventForcedCompletionScreen>());
+    }
+
+    GameEventEndedScreen::Show([](const auto&) {});
+    StepFrames(6, 0.1f);
+    const auto ended = UIScreenLayout::FindScreen<GameEventEndedScreen>();
+    ASSERT_TRUE(ended && ended->HeaderText());
+    EXPECT_EQ(ended->HeaderText()->Key(), "ev_spring_fair_complete_header");
+}
+
+}  // namespace EventScreensLooksTest
 }  // namespace Game
