@@ -6574,6 +6574,46 @@ GameRunner.TheSpringFairLeftWithoutBalloonsEndsOnItsForcedCompletionScreen)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'
     ;;
+GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
+    # On the fair's first day the hero crosses the fair's meadow (a balloon) to the north grove
+    # and harvests thirty wood; the passes' screens that open meanwhile are left. The HUD's event
+    # button opens the fair's screen on its stalls: the wood crate's ten balloons are not
+    # covered, so its tap reports the failed purchase and opens the event's exchange on the
+    # missing nine at two wood a balloon; the swap adds them, and the next tap buys the crate,
+    # shows its wood on the store's preview and counts the card down. On the quests the wood
+    # mission's reward, five balloons, is taken; on the pass the first level's free wood is
+    # claimed.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_stalls.json"
+    expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
+        "live event spring_fair: EventBalloon 1 (+1)" \
+        "Script: goal 12 (press: the HUD's event button opens the fair's screen on its stalls) begins" \
+        'live event screen GameEventScreenMiddleSized: store card spring_fair_wood_pack at (0, 0), 1x1, "Wood crate", 3 left, price EventBalloon 10' \
+        '"limit":3,"id":"spring_fair_wood_pack","price":10,"success":0}' \
+        "Screen: GameEventExchangeScreen opens." \
+        'live event exchange: "Swap your Wood for EventBalloon of the event": EventBalloon 9 of 9 for Wood 18' \
+        "live event spring_fair: EventBalloon 10 (+9)" \
+        "Screen: GameEventExchangeScreen closes." "live event exchange: closed" \
+        "live event preview: Wood:50 in 404x404 cells" "live event preview: closed" \
+        "live event spring_fair: EventBalloon 0 (-10)" \
+        "live event spring_fair: store bought spring_fair_wood_pack" \
+        '"limit":3,"id":"spring_fair_wood_pack","price":10,"success":1}' \
+        'live event screen GameEventScreenMiddleSized: store card spring_fair_wood_pack at (0, 0), 1x1, "Wood crate", 2 left, price EventBalloon 10' \
+        'live event screen GameEventScreenMiddleSized: page Quests "Quests", missions collect_wood_event 10/10 take' \
+        "live event spring_fair: EventBalloon 5 (+5)" \
+        "live event spring_fair: mission collect_wood_event 10/10, rewarded" \
+        'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked]' \
+        "live event preview: Wood:20 in 404x404 cells" "live event preview: closed" \
+        "Analytics: event_pass_get_rewards spring_fair" \
+        'levels 1 reached [Wood:20 Claimed, Gold:2 Locked]' \
+        "live event screen GameEventScreenMiddleSized: closed"
+    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 5, Wood 82."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A1 '"spring_fair_wood_pack": {' "$log" | grep -q '"PurchasesCount": 1' \
+        || fail "the save does not count the wood crate's purchase"
+    ;;
 GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth
     # choice (on a day without the fair it offers three: the flag editor's own test). The fair's
