@@ -563,11 +563,16 @@ std::string DescribeNotEnoughScreen(const GameEventNotEnoughScreen& screen) {
            + text(screen.Description()) + "\", rows [" + rows + "], hints [" + hints + "]";
 }
 
-// "reward x12 Money": the ended screen's final reward, as its amount text reads.
+// "reward x12 Money, "The event is over"": the ended screen's final reward, as its amount text
+// reads, and its header.
 std::string DescribeEndedScreen(const GameEventEndedScreen& screen) {
+    const auto header = screen.HeaderText()
+                            ? screen.HeaderText()->SceneObject()->GetComponent<Engine::UI::UIText>()
+                            : Engine::Ref<Engine::UI::UIText>();
     return "reward "
            + (screen.RewardAmountText() ? screen.RewardAmountText()->Text() : std::string("none"))
-           + " " + Runtime::EnumName(screen.RewardType());
+           + " " + Runtime::EnumName(screen.RewardType()) + ", \""
+           + (header ? header->Text() : std::string()) + "\"";
 }
 
 // The first text under `object`, as the player reads it.

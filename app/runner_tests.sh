@@ -6678,7 +6678,7 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         "HUD: GameEventButton shows." \
         "HUD: the event button shown, badge on, ends in 11 days." \
         'Analytics: event_shop_open {"time":"04/03/2027 09:00:' \
-        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 0, tabs [Products "Fair stalls"], Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
+        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 0, tabs [Products "Fair stalls"], Offers "Fair offers" badge, Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
         'live event screen GameEventScreenMiddleSized: store card spring_fair_wood_pack at (0, 0), 1x1, "Wood crate", 3 left, price EventBalloon 10' \
         'live event screen GameEventScreenMiddleSized: store card spring_fair_gold_pack at (1, 0), 2x1, "Gold purse", price EventBalloon 25' \
         "Screen: GameEventInfoScreen opens." "Screen: GameEventInfoScreen closes." \
@@ -6692,7 +6692,7 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         "Event content FairStallSpot (spring_fair): placed FairStall"
     expect_in_order "Script: goal 8 (press: the HUD's event button opens the fair's screen again) begins" \
         "<color=yellow>Action</color>: ShowGameEventScreenAction" \
-        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 1, tabs [Products "Fair stalls"], Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
+        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 1, tabs [Products "Fair stalls"], Offers "Fair offers" badge, Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
         'live event screen GameEventScreenMiddleSized: page Quests "Quests", missions collect_wood_event 10/10 take, collect_stone 0/20 locked, upgrade_axe 0/1 locked, collect_coins 0/100 locked' \
         'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked], 2 [Stone:20 Locked, Gold:2 Locked], 3 [Money:100 Locked, Gold:3 Locked], 4 [Wood:40 Locked, Gold:3 Locked], 5 [Money:200 Locked, Gold:5 Locked], counters Stone 0, EventBalloon 1' \
         'live event screen GameEventScreenMiddleSized: page MinePass "Mine pass"' \
@@ -6729,6 +6729,158 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         "live event spring_fair: EventBalloon 2 (+1)"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Level_FairBalloonMeadow"'
+    ;;
+GameRunner.TheSpringFairsBalloonCounterShowsWhereToGetMoreBalloons)
+    # The spring fair's screen opens by itself on its stalls, the fair's own info card over it
+    # (its looks bring it in place of the info screen's card): the player pages through it to
+    # its last page, whose button takes the screen to the fair's pass as the card closes. The
+    # pass's balloon counter carries a plus button. Its tap opens the not-enough screen on the
+    # balloons: the fair's hint of them, five balloons for an ad (twice before a cooldown), and
+    # the way to the fair's quests, which takes the screen to its quests as the not-enough screen
+    # closes.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_not_enough.json"
+    expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
+        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 0' \
+        "Screen: GameEventInfoScreen opens." \
+        'live event info: page 1/3 "Collect balloons around the island and trade them at the fair.", arrows' \
+        'live event info: page 2/3 "Spend the balloons at the fair stalls", arrows' \
+        'live event info: page 3/3 "Every balloon raises the fair pass", got it' \
+        'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 ' \
+        "Screen: GameEventInfoScreen closes." "live event info: closed" \
+        "Script: goal 6 (press: the balloon counter's plus button) begins" \
+        "Analytics: not_enough_screen_show EventBalloon" "Screen: GameEventNotEnoughScreen opens." \
+        'live event not enough: EventBalloon: "Need more balloons?": "Chop wood and finish quests to collect balloons.", rows [EventBalloon x5, 2 free], hints [Quests "Quests"]' \
+        'live event screen GameEventScreenMiddleSized: page Quests "Quests"' \
+        "Screen: GameEventNotEnoughScreen closes." "live event not enough: closed" \
+        "live event screen GameEventScreenMiddleSized: closed"
+    expect_no_log "Easter eggs" "the fair's info card spoke of the spring event's eggs"
+    expect_log "Script: 3 screens opened, every one closed."
+    ;;
+GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
+    # Two minutes before the spring fair's end its screen opens by itself; the player closes it
+    # and walks across the fair's meadow, whose balloon goes to the bag. The next launch, just
+    # after midnight, completes the fair: the ended screen, under the fair's own header, shows
+    # what the balloon converts into, three coins each; its claim takes the balloon, hands the coins over and closes it, and only
+    # then is the fair removed.
+    start_time_server
+    echo 1807747080 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-14T23:58:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_last_minutes.json"
+    expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z, next update in 1" \
+        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 0' \
+        "live event spring_fair: EventBalloon 1 (+1)"
+    echo 1807747201 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-15T00:00:01Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_end.json"
+    expect_in_order "live event spring_fair: ended, no update scheduled" \
+        "live event spring_fair: completed" \
+        'Analytics: event_end {"time":"04/15/2027 00:00:' \
+        "Screen: GameEventEndedScreen opens." \
+        'live event ended screen: reward x3 Money, "The Spring Fair is over"' \
+        "Script: goal 4 (press: the ended screen: its claim takes the balloon for the coins) begins" \
+        "live event spring_fair: EventBalloon 0 (-1)" \
+        "Screen: GameEventEndedScreen closes." "live event ended screen: closed" \
+        "live event spring_fair: removed" "live events: none current"
+    (($(grep -c "Screen: GameEventEndedScreen opens." "$log") == 1)) || fail "the ended screen opened twice"
+    (($(grep -c "trackSoftIncome .* event_ended" "$log") == 1)) || fail "the end reward was not given once"
+    expect_log '"launch":"spring_fair","event_currency_amount":1,"event_currency_get":1,"event_currency_spend":0,"convert_amount":3}'
+    expect_no_log "Screen: GameEventScreenFull opens." "the ended fair's screen opened"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_lastEventId": ""'
+    expect_in_order '"spring_fair": {' '"IsActive": false'
+    ;;
+GameRunner.TheSpringFairsOffersGiveTheirBundlesForTickets)
+    # The spring fair's offers page holds two bundles, each for a ticket (or an ad): the starter,
+    # once for the fair, leaves the page once got (and goes into the purchases journal), the
+    # money bag stays on offer and is got twice. Each shows what it brought on the store's
+    # preview, whose close grants it.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_offers.json"
+    expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
+        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 0, tabs [Products "Fair stalls"], Offers "Fair offers" badge, Quests "Quests" badge' \
+        'live event screen GameEventScreenMiddleSized: page Offers "Fair offers", bundles spring_fair_starter [Wood:40, Stone:20] 1 left ticket, spring_fair_money_bag [Money:50] ticket' \
+        '"id":"spring_fair_starter","price_type":"ticket","ticket_price":1,"success":1}' \
+        "live event preview: Wood:40, Stone:20 in 202x202 cells" "live event preview: closed" \
+        "Purchases journal: spring_fair_starter bought 1 time(s), granting Wood 40, Stone 20." \
+        'live event screen GameEventScreenMiddleSized: page Offers "Fair offers", bundles spring_fair_money_bag [Money:50] ticket' \
+        '"id":"spring_fair_money_bag","price_type":"ticket","ticket_price":1,"success":1}' \
+        "live event preview: Money:50 in 404x404 cells" "live event preview: closed" \
+        '"id":"spring_fair_money_bag","price_type":"ticket","ticket_price":1,"success":1}' \
+        'live event screen GameEventScreenMiddleSized: page Offers "Fair offers", bundles spring_fair_money_bag [Money:50] ticket' \
+        "live event screen GameEventScreenMiddleSized: closed"
+    (($(grep -c '"id":"spring_fair_money_bag","price_type":"ticket","ticket_price":1,"success":1}' "$log") == 2)) \
+        || fail "the money bag was not got twice"
+    expect_log "Script summary: 'PlayerStorage' holds Wood 40, Stone 20."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_purchasesJournal": {' '"spring_fair_starter": {' '"Count": 1,'
+    ;;
+GameRunner.TheSpringFairLeftWithoutBalloonsEndsOnItsForcedCompletionScreen)
+    # A player who picks up no balloon in the spring fair's last minutes holds none at its end:
+    # the launch after midnight completes the fair on the forced-completion screen as end
+    # screen, in the fair's own words; its got-it closes it and the fair is removed.
+    start_time_server
+    echo 1807747080 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-14T23:58:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_last_minutes_away.json"
+    expect_log "live event spring_fair: current, ends 2027-04-15T00:00:00Z"
+    expect_no_log "live event spring_fair: EventBalloon 1" "a balloon was found off the meadow"
+    echo 1807747201 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-15T00:00:01Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_forced_end.json"
+    expect_in_order "live event spring_fair: ended, no update scheduled" \
+        "live event spring_fair: completed" \
+        "Screen: GameEventForcedCompletionScreen opens." \
+        'live event forced completion: "The event is over": "The fair has ended with no balloons left to exchange", as end screen' \
+        "Screen: GameEventForcedCompletionScreen closes." "live event forced completion: closed" \
+        "live event spring_fair: removed" "live events: none current"
+    expect_no_log "Screen: GameEventEndedScreen opens." "the ended screen opened without balloons"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_lastEventId": ""'
+    ;;
+GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
+    # On the fair's first day the hero crosses the fair's meadow (a balloon) to the north grove
+    # and harvests thirty wood; the passes' screens that open meanwhile are left. The HUD's event
+    # button opens the fair's screen on its stalls: the wood crate's ten balloons are not
+    # covered, so its tap reports the failed purchase and opens the event's exchange on the
+    # missing nine at two wood a balloon; the swap adds them, and the next tap buys the crate,
+    # shows its wood on the store's preview and counts the card down. On the quests the wood
+    # mission's reward, five balloons, is taken; on the pass the first level's free wood is
+    # claimed.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_stalls.json"
+    expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
+        "live event spring_fair: EventBalloon 1 (+1)" \
+        "Script: goal 12 (press: the HUD's event button opens the fair's screen on its stalls) begins" \
+        'live event screen GameEventScreenMiddleSized: store card spring_fair_wood_pack at (0, 0), 1x1, "Wood crate", 3 left, price EventBalloon 10' \
+        '"limit":3,"id":"spring_fair_wood_pack","price":10,"success":0}' \
+        "Screen: GameEventExchangeScreen opens." \
+        'live event exchange: "Swap your Wood for EventBalloon of the event": EventBalloon 9 of 9 for Wood 18' \
+        "live event spring_fair: EventBalloon 10 (+9)" \
+        "Screen: GameEventExchangeScreen closes." "live event exchange: closed" \
+        "live event preview: Wood:50 in 404x404 cells" "live event preview: closed" \
+        "live event spring_fair: EventBalloon 0 (-10)" \
+        "live event spring_fair: store bought spring_fair_wood_pack" \
+        '"limit":3,"id":"spring_fair_wood_pack","price":10,"success":1}' \
+        'live event screen GameEventScreenMiddleSized: store card spring_fair_wood_pack at (0, 0), 1x1, "Wood crate", 2 left, price EventBalloon 10' \
+        'live event screen GameEventScreenMiddleSized: page Quests "Quests", missions collect_wood_event 10/10 take' \
+        "live event spring_fair: EventBalloon 5 (+5)" \
+        "live event spring_fair: mission collect_wood_event 10/10, rewarded" \
+        'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked]' \
+        "live event preview: Wood:20 in 404x404 cells" "live event preview: closed" \
+        "Analytics: event_pass_get_rewards spring_fair" \
+        'levels 1 reached [Wood:20 Claimed, Gold:2 Locked]' \
+        "live event screen GameEventScreenMiddleSized: closed"
+    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 5, Wood 82."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A1 '"spring_fair_wood_pack": {' "$log" | grep -q '"PurchasesCount": 1' \
+        || fail "the save does not count the wood crate's purchase"
     ;;
 GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth

@@ -178,8 +178,24 @@ public:
 
     const std::string& InfoDescriptionKey() const { return infoDescriptionKey; }
 
+    // The event's own info card, which the info screen shows in place of its scene's.
+    const Engine::Ref<Engine::SceneObject>& InfoPopup() const { return infoPopup; }
+
     // The HUD button's message when a tap comes after the event sold out and finishes early.
     const std::string& ForcedCompleteEventAlertKey() const { return forcedCompleteEventAlerKey; }
+
+    // The forced-completion card's text as end screen (nothing left to exchange) and after an
+    // early end; empty for the card's defaults.
+    const std::string& ForcedCompleteNoExchangeResourcesKey() const {
+        return forcedCompleteNoExchangeResourcesKey;
+    }
+
+    const std::string& ForcedCompleteForceCloseKey() const { return forcedCompleteForceCloseKey; }
+
+    // The ended screen's header; empty for the scene's.
+    const std::string& EventCompleteScreenHeaderTextKey() const {
+        return eventCompleteScreemHeaderTextKey;
+    }
 
     const Engine::Color& StoreProductCounterColor() const { return storeProductCounterColor; }
 
@@ -222,7 +238,12 @@ public:
             Field("sectionConfigs", &Self::sectionConfigs),
             Field("colorScheme", &Self::colorScheme),
             Field("infoDescriptionKey", &Self::infoDescriptionKey),
+            Field("infoPopup", &Self::infoPopup),
             Field("forcedCompleteEventAlerKey", &Self::forcedCompleteEventAlerKey),
+            Field("forcedCompleteNoExchangeResourcesKey",
+                  &Self::forcedCompleteNoExchangeResourcesKey),
+            Field("forcedCompleteForceCloseKey", &Self::forcedCompleteForceCloseKey),
+            Field("eventCompleteScreemHeaderTextKey", &Self::eventCompleteScreemHeaderTextKey),
             Field("isCompleteScreenLogoVisible", &Self::isCompleteScreenLogoVisible),
             Field("isCompleteScreenHeaderOutlinesVisible",
                   &Self::isCompleteScreenHeaderOutlinesVisible),
@@ -247,7 +268,11 @@ private:
     std::vector<GameEventScreenSectionViewConfig> sectionConfigs;
     GameEventScreenColorScheme colorScheme = GameEventScreenColorScheme::Blue;
     std::string infoDescriptionKey;
+    Engine::Ref<Engine::SceneObject> infoPopup;
     std::string forcedCompleteEventAlerKey;
+    std::string forcedCompleteNoExchangeResourcesKey;
+    std::string forcedCompleteForceCloseKey;
+    std::string eventCompleteScreemHeaderTextKey;
     bool isCompleteScreenLogoVisible = true;
     bool isCompleteScreenHeaderOutlinesVisible = true;
     Engine::Color storeProductCounterColor{1, 235.0f / 255, 4.0f / 255, 1};

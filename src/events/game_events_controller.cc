@@ -753,6 +753,10 @@ Engine::Ref<GameEventViewContent> GameEventsController::ActiveEventViewContent()
                            : Engine::Ref<GameEventViewContent>();
 }
 
+Engine::Ref<GameEventViewContent> GameEventsController::ShownEventViewContent() const {
+    return IsEventActive() ? ActiveEventViewContent() : EventViewContent(_eventReadyToComplete);
+}
+
 Engine::Ref<Engine::SceneObject>
 GameEventsController::GetActiveEventLevelObject(const std::string& objectId) const {
     const auto content = ActiveEventViewContent();

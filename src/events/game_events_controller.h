@@ -150,6 +150,9 @@ public:
     Engine::Ref<GameEventViewContent> EventViewContent(const std::string& eventId) const;
     // The running event's, while it is active.
     Engine::Ref<GameEventViewContent> ActiveEventViewContent() const;
+    // The looks the event screens wear: the running event's while it is active, else those of
+    // the ended event that waits for its completion.
+    Engine::Ref<GameEventViewContent> ShownEventViewContent() const;
     Engine::Ref<Engine::SceneObject>
     GetActiveEventLevelObject(const std::string& objectId) const override;
     bool IsEventStoreNotRequired(const std::string& eventId) const;

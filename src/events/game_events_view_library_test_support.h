@@ -2,17 +2,24 @@
 
 // The shipped event looks for the content tests: the built-in catalogue and the spring fair's
 // bundle as the content server's, and the built-in view library as the "GameEventsViewLibrary"
-// resource. Call inside a content test, whose folders and scene are set up.
+// resource. Call inside a content test, whose folders and scene are set up. The looks' info
+// card is made of the event screens' types: a test that has not registered them is served the
+// looks without it.
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "events/game_events_view_library.h"
 #include "platform/content/content_test_support.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/file_system.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -28,6 +35,42 @@ inline std::string ReadShippedFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+// `bundle` without its view content's info card and the objects under it, padded to its size,
+// which the catalogue lists.
+inline std::string WithoutInfoPopup(const std::string& bundle) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(bundle);
+    for (auto& [name, group] : json.items()) {
+        std::set<std::int64_t> removed;
+        for (auto& object : group["objects"]) {
+            if (!object.contains("components")) {
+                continue;
+            }
+            for (auto& component : object["components"]) {
+                if (component.contains("fields") && component["fields"].contains("infoPopup")) {
+                    removed.insert(component["fields"]["infoPopup"].get<std::int64_t>());
+                    component["fields"].erase("infoPopup");
+                }
+            }
+        }
+        // Parents come before their children in the file.
+        nlohmann::ordered_json kept = nlohmann::ordered_json::array();
+        for (auto& object : group["objects"]) {
+            const std::int64_t id = object["id"].get<std::int64_t>();
+            if (removed.contains(id)
+                || (object.contains("parent")
+                    && removed.contains(object["parent"].get<std::int64_t>()))) {
+                removed.insert(id);
+            } else {
+                kept.push_back(object);
+            }
+        }
+        group["objects"] = kept;
+    }
+    std::string text = json.dump();
+    text.resize(std::max(text.size(), bundle.size()), ' ');
+    return text;
+}
+
 inline void ServeShippedEventLooks() {
     Engine::UI::RegisterComponentTypes();
     RegisterEventsComponentTypes();
@@ -35,7 +78,10 @@ inline void ServeShippedEventLooks() {
     Content::Testing::WriteContent(
         Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"),
         ReadShippedFile(content / "catalog.json"),
-        {{"ev_spring_fair", ReadShippedFile(content / "ev_spring_fair.bundle")}});
+        {{"ev_spring_fair",
+          Engine::ComponentTypes::Find("Game.GameEventInfoPopup") != nullptr
+              ? ReadShippedFile(content / "ev_spring_fair.bundle")
+              : WithoutInfoPopup(ReadShippedFile(content / "ev_spring_fair.bundle"))}});
     Engine::Resources::Register("GameEventsViewLibrary", [] {
         auto library = Engine::ScriptableObject::CreateInstance<GameEventsViewLibrary>();
         EXPECT_TRUE(Runtime::PopulateFromJsonText(

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "platform/engine/component_types.h"
@@ -17,6 +18,7 @@
 #include "settings/game_settings.h"
 #include "settings/sprite_reference.h"
 #include "ui/screens/back_button_handler.h"
+#include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -33,6 +35,7 @@ void GameEventEndedScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& para
             _taps.push_back(button->OnClick.Subscribe([this] { Claim(); }));
         }
     }
+    ShowHeader();
     ShowReward();
     if (_claimButton) {
         _claimButton->SetInteractable(false);
@@ -53,6 +56,15 @@ void GameEventEndedScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& para
             });
     }
     UIScreen::OnLoaded(parameters);
+}
+
+void GameEventEndedScreen::ShowHeader() {
+    const auto controller = CurrentGameEventsController();
+    const Engine::Ref<GameEventViewContent> content =
+        controller ? controller->ShownEventViewContent() : Engine::Ref<GameEventViewContent>();
+    if (_headerText && content && !content->EventCompleteScreenHeaderTextKey().empty()) {
+        _headerText->SetKey(content->EventCompleteScreenHeaderTextKey(), true);
+    }
 }
 
 void GameEventEndedScreen::ShowReward() {

@@ -3,7 +3,8 @@
 // The end-of-event screen: the final reward the event resources left over convert into, claimed
 // by its claim button and by its close button alike, once per opening. The claim hands the
 // reward over, finishes the event's activity a second later on the controller's host and closes
-// the screen; it takes input only once its fade-in has ended.
+// the screen; it takes input only once its fade-in has ended. The event's looks may name its
+// header.
 //
 //     GameEventEndedScreen::Show([closed](const auto&) { closed(); });
 
@@ -24,6 +25,10 @@ class Image;
 class UIText;
 }  // namespace Engine::UI
 
+namespace Loomwork::Localization {
+class LocalizedTextModule;
+}
+
 namespace Loomwork::UI {
 class LoomButton;
 }
@@ -41,6 +46,10 @@ public:
 
     const Engine::Ref<Engine::UI::UIText>& RewardAmountText() const { return _rewardAmountText; }
 
+    const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& HeaderText() const {
+        return _headerText;
+    }
+
     // Once the fade-in has ended and until the claim.
     [[nodiscard]] bool IsInteractable() const;
 
@@ -52,8 +61,10 @@ public:
     template <class Self = GameEventEndedScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_root", &Self::_root), Field("_claimButton", &Self::_claimButton),
+        return std::tuple{Field("_root", &Self::_root),
+                          Field("_claimButton", &Self::_claimButton),
                           Field("_closeButton", &Self::_closeButton),
+                          Field("_headerText", &Self::_headerText),
                           Field("_rewardIcon", &Self::_rewardIcon),
                           Field("_rewardAmount", &Self::_rewardAmountText)};
     }
@@ -63,11 +74,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ShowHeader();
     void ShowReward();
 
     Engine::Ref<Engine::UI::CanvasGroup> _root;
     Engine::Ref<Loomwork::UI::LoomButton> _claimButton;
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
+    Engine::Ref<Loomwork::Localization::LocalizedTextModule> _headerText;
     Engine::Ref<Engine::UI::Image> _rewardIcon;
     Engine::Ref<Engine::UI::UIText> _rewardAmountText;
 

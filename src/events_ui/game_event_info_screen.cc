@@ -1,11 +1,15 @@
 #include "events_ui/game_event_info_screen.h"
 
+#include "events/game_event_view_content.h"
+#include "events/game_events_controller.h"
 #include "events_ui/game_event_popup.h"
+#include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "ui/screens/back_button_handler.h"
 
@@ -21,6 +25,7 @@ void GameEventInfoScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& param
         }));
     }
     _host.Reset(_shade);
+    UseEventPopup();
     UIScreen::OnLoaded(parameters);
     if (!_popup) {
         OnPopupClosed(false);
@@ -30,6 +35,30 @@ void GameEventInfoScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& param
     _wiring.push_back(_popup->Closed.Subscribe([this](bool focus) { OnPopupClosed(focus); }));
     _popup->PrepareElementsBeforeShow();
     _host.Show(*_popup, _shade, kShadeAlpha, Engine::Ref<GameEventInfoScreen>::From(this));
+}
+
+void GameEventInfoScreen::UseEventPopup() {
+    const auto controller = GameEventsController::Current();
+    const Engine::Ref<GameEventViewContent> content =
+        controller ? controller->ActiveEventViewContent() : Engine::Ref<GameEventViewContent>();
+    if (!content || !content->InfoPopup()) {
+        return;
+    }
+    const Engine::Ref<Engine::SceneObject> made =
+        Tarn::Extensions::EngineClassesExtensions::Instantiate(
+            *content->InfoPopup(), _popupRoot ? &_popupRoot->Transform() : nullptr);
+    made->SetActive(true);
+    const auto popup = made->GetComponent<GameEventInfoPopup>();
+    if (!popup) {
+        Runtime::Console::LogError("GameEventInfoScreen: the event's info popup '" + made->Name()
+                                   + "' has no GameEventInfoPopup; the screen shows its own.");
+        Engine::Object::Destroy(made.Get());
+        return;
+    }
+    if (_popup) {
+        _popup->SceneObject()->SetActive(false);
+    }
+    _popup = popup;
 }
 
 void GameEventInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The event's info screen: hosts the info popup over a shade. It takes input only between the
+// The event's info screen: hosts the info popup over a shade, the running event's own card
+// (its looks' `infoPopup`) when it has one, else the scene's. It takes input only between the
 // end of the popup's show and the start of its close; its result tells whether the popup closed
 // through a section focus button.
 //
@@ -46,7 +47,7 @@ public:
         using Runtime::Field;
         return std::tuple{Field("_shade", &Self::_shade),
                           Field("_touchBlocker", &Self::_touchBlocker),
-                          Field("_popup", &Self::_popup)};
+                          Field("_popupRoot", &Self::_popupRoot), Field("_popup", &Self::_popup)};
     }
 
 protected:
@@ -54,11 +55,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Puts the running event's own card in place of the scene's.
+    void UseEventPopup();
     void OnPopupCloseStarted();
     void OnPopupClosed(bool focusPressed);
 
     Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::Button> _touchBlocker;
+    Engine::Ref<Engine::SceneObject> _popupRoot;
     Engine::Ref<GameEventInfoPopup> _popup;
 
     GameEventPopupHost _host;

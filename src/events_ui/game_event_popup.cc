@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "buildings/popup_animation.h"
+#include "events/game_event_view_content.h"
+#include "events/game_events_controller.h"
+#include "events_ui/current_game_events_controller.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_references.h"
@@ -148,10 +151,16 @@ void ForcedCompletionPopup::Awake() {
     OnTap(_closeButton, close);
 }
 
-// The event's looks, which would name their own keys, are not loaded on the island: the texts
-// are the defaults.
+// The event's looks name their own texts; an event without looks has the defaults.
 void ForcedCompletionPopup::Initialize(bool runAsEndScreen) {
-    const ForcedCompletionTexts texts = ChooseForcedCompletionTexts({}, {}, runAsEndScreen);
+    const auto controller = CurrentGameEventsController();
+    const Engine::Ref<GameEventViewContent> content =
+        controller ? controller->ShownEventViewContent() : Engine::Ref<GameEventViewContent>();
+    const ForcedCompletionTexts texts = ChooseForcedCompletionTexts(
+        content ? std::string_view(content->ForcedCompleteNoExchangeResourcesKey())
+                : std::string_view(),
+        content ? std::string_view(content->ForcedCompleteForceCloseKey()) : std::string_view(),
+        runAsEndScreen);
     if (_description) {
         _description->SetKey(texts.descriptionKey, false);
     }

@@ -1,7 +1,5 @@
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +11,7 @@
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
 #include "events_ui/game_event_popup.h"
+#include "events_ui/game_event_screen_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/component_types.h"
@@ -20,17 +19,14 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/location_area.h"
 #include "save/travel_type.h"
-#include "testing/source_tree.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
-#include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
@@ -40,31 +36,7 @@ namespace {
 
 using Loomwork::UI::UIScreenLayout;
 
-std::string ReadAsset(const std::string& path) {
-    std::ifstream file(SourceTree::Assets() / path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The shipped scene `asset` under the scene name `name`, as the island opens it; `edit` changes
-// its text first.
-template <class TScreen>
-void AddShippedScreenScene(const std::string& name, const std::string& asset,
-                           std::string (*edit)(std::string) = nullptr) {
-    std::string text = ReadAsset("scenes/" + asset + ".json");
-    if (edit != nullptr) {
-        text = edit(std::move(text));
-    }
-    Engine::SceneManager::AddSceneToApplication(name, [name, text](Engine::Scene scene) {
-        const auto roots =
-            Engine::SceneFile::Parse(name + ".json", text)->Instantiate(scene, nullptr);
-        Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-        parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-        parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-        roots.front()->GetComponent<TScreen>()->SetParts(std::move(parts));
-    });
-}
+using Testing::AddShippedScreenScene;
 
 // The forced-completion scene whose screen holds no popup.
 std::string WithoutPopup(std::string text) {

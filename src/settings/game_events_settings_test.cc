@@ -47,7 +47,7 @@ TEST(GameEventsSettingsTest, TheBuiltInEventsLoadAndRunInTheirMonths) {
     const GameEventSettings* fair = events.TryGetEventSettings("spring_fair");
     ASSERT_NE(fair, nullptr);
     EXPECT_EQ(fair->ScreenType(), GameEventScreenType::MiddleSized);
-    EXPECT_EQ(fair->SectionConfigs().size(), 4u);
+    EXPECT_EQ(fair->SectionConfigs().size(), 5u);
     EXPECT_THAT(fair->ResourceCounters(),
                 ::testing::ElementsAre(ResourceType::EventBalloon, ResourceType::Stone));
     EXPECT_TRUE(fair->IsActive(Utc(2027, 4, 3, 9), 2027));
