@@ -2146,6 +2146,23 @@ GameRunner.PayerPredictionGivesTheTiersNoAdsOffer)
     expect_log '"_payerPrediction": {'
     expect_log '"_lastOfferId": "noads"'
     ;;
+GameRunner.PayerPredictionStillAsksAfterTheGameRestartsOnItsSave)
+    # The console's "Simulate reloading cloud save" takes the game down and up again on its save,
+    # as an applied cloud save does; the story's missions manager drops its subscribers then. The
+    # restarted game still asks the live server when "Level_Sell_Wood" completes, once, and its
+    # 0.35 gives tier 1 and the tier's no-ads offer.
+    run_game --data "$data" --build-configuration Development --seed 3 --analytics \
+        --payer-probability 0.35 --script "$(dirname "$0")/testdata/payer_prediction_after_reload.json"
+    expect_in_order 'Console: "Saves": [Simulate reloading cloud save] is pressed.' \
+        'Scenes: Main.' 'Scenes: Main, Level.' 'Splash: hidden.' \
+        "Mission: 'Level_Sell_Wood' is completed (" \
+        'analytics: ml_request_send 0 0 0 0 {"Mission":"Level_002_Level_Sell_Wood","PredictionStep":1,' \
+        'analytics: ml_request_get 35 1 1 0 {"Mission":"Level_002_Level_Sell_Wood",' \
+        "Payer prediction: probability 0.35, tier 1." \
+        "Payer prediction: the no-ads offer noads is on until "
+    (($(grep -c "^analytics: ml_request_send " "$log") == 1)) ||
+        fail "the trigger mission did not ask exactly once"
+    ;;
 GameRunner.TheHeroDrainsTheLavaPoolWithTheVacuumTool)
     # The hero walks into the plumbing corner's lava pool (15 x 15 liquid cells of its 17 x 17
     # field, 256 units): the vacuum tool drains it into the hero's lava storage up to the tool's

@@ -13,6 +13,8 @@
 #include "game/liveops/cloud_saves_helper.h"
 #include "game/liveops/offer_walls_manager.h"
 #include "game/liveops/offers_service_helper.h"
+#include "game/liveops/payer_prediction_helper.h"
+#include "game/liveops/user_segregation_helper.h"
 #include "game/play/controller.h"
 #include "game/play/farm_pass_notifications_handler.h"
 #include "hero_screens/backpacks/backpacks_manager.h"
@@ -87,6 +89,8 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         if (MissionsManager* missions = MissionsManager::Instance().Get()) {
             static_cast<void>(missions->MissionsLoaded.Add(&OffersServiceHelper::OnMissionsLoaded));
         }
+        PayerPredictionHelper::WatchMissions();
+        UserSegregationHelper::WatchMissions();
     } else if (manager == "StoreManager") {
         if (const Engine::Ref<StoreManager> store = StoreManager::Instance()) {
             store->Init();
