@@ -2658,8 +2658,9 @@ GameRunner.SignsInToTheGameServerByTheDevice)
     # With a game server the publisher's services client signs in at start by the device's id,
     # loads the account and keeps the session in its own file, readable by the player only; the
     # server's letters and offers reach their inboxes and files, and the player's name goes to the
-    # account, beside the update letter the launch composed. The next start reopens that session
-    # for the same user, and the same letters and offers change nothing.
+    # account, beside the update letter the launch composed; its requests go compressed and ask
+    # for compressed answers. The next start reopens that session for the same user, and the same
+    # letters and offers change nothing.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --player-name Tester
     expect_in_order "Login..." "Login successful. (User ID = " "Account loaded. Id = '" \
@@ -2669,6 +2670,9 @@ GameRunner.SignsInToTheGameServerByTheDevice)
     expect_in_order "Account loaded. Id = '" "Offers inbox: offer island_wood_pack (Simple): Added." \
         "Offers inbox: offer island_starter_chest (OneTime): Added."
     expect_no_log "Failed to update account." "the player's name did not reach the account"
+    # The client's traffic goes compressed both ways.
+    grep -qxF "A request arrived in gzip and took its answer in gzip." "$scratch/game-server.log" ||
+        fail "the game's requests did not go in gzip"
     grep -qF '"QuillbayMailProvider":{"Letters":[{"Id":"letter-welcome"' "$data/mail-service.json" ||
         fail "the server's letters were not kept"
     grep -qF '"QuillbayOffersProvider":{"Offers":[{"Id":"island_wood_pack"' "$data/offers-service.json" ||
