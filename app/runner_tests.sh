@@ -2150,7 +2150,8 @@ GameRunner.PayerPredictionStillAsksAfterTheGameRestartsOnItsSave)
     # The console's "Simulate reloading cloud save" takes the game down and up again on its save,
     # as an applied cloud save does; the story's missions manager drops its subscribers then. The
     # restarted game still asks the live server when "Level_Sell_Wood" completes, once, and its
-    # 0.35 gives tier 1 and the tier's no-ads offer.
+    # 0.35 gives tier 1 and the tier's no-ads offer. The HUD header follows the save the restart
+    # read: it shows the island level, XP and coins the mission brought.
     run_game --data "$data" --build-configuration Development --seed 3 --analytics \
         --payer-probability 0.35 --script "$(dirname "$0")/testdata/payer_prediction_after_reload.json"
     expect_in_order 'Console: "Saves": [Simulate reloading cloud save] is pressed.' \
@@ -2162,6 +2163,8 @@ GameRunner.PayerPredictionStillAsksAfterTheGameRestartsOnItsSave)
         "Payer prediction: the no-ads offer noads is on until "
     (($(grep -c "^analytics: ml_request_send " "$log") == 1)) ||
         fail "the trigger mission did not ask exactly once"
+    expect_in_order 'Splash: hidden.' "Mission: 'Level_Sell_Wood' is completed (" \
+        "Header: level 2, 40 / 100; Money 186, Ticket 30."
     ;;
 GameRunner.TheHeroDrainsTheLavaPoolWithTheVacuumTool)
     # The hero walks into the plumbing corner's lava pool (15 x 15 liquid cells of its 17 x 17
