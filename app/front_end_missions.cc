@@ -36,10 +36,17 @@ private:
 
     void LookAtMissions() {
         const Engine::Ref<MissionsManager>& missions = MissionsManager::Instance();
-        if (!missions || missions.Get() == _missions) {
+        if (!missions) {
+            return;
+        }
+        // A game restart empties the manager's level and drops every subscriber: watched again.
+        const bool emptied = missions->MissionLevel().empty();
+        if (missions.Get() == _missions && !(emptied && _levelSeen)) {
+            _levelSeen = _levelSeen || !emptied;
             return;
         }
         _missions = missions.Get();
+        _levelSeen = !emptied;
         if (Mission* live = missions->CurrentMission()) {
             ShowStart("runs", *live);
         }
@@ -120,6 +127,8 @@ private:
     FrontEnd& _frontEnd;
     // Only compared, to see a new one.
     const MissionsManager* _missions = nullptr;
+    // Whether the watched manager has had a level since it was subscribed to.
+    bool _levelSeen = false;
     const UpgradeController* _controller = nullptr;
     const GameSaveData* _upgradesSave = nullptr;
     const GameSaveData* _save = nullptr;

@@ -1,11 +1,11 @@
 // The project's own game server as a program, for the runner's scripts: it listens on a free
 // port of 127.0.0.1, writes the port to the given file and serves until it is ended, printing
 // each storage object a player writes as it first appears ("Stored game_saves/s1-header of
-// <user>."), each public profile a player publishes as it changes ("Profile of <user>: name
-// …, flag …, record ….") and each account's language as it changes ("Language of <user>: en.").
-// Its state
-// file gives the keys, the game's configurations, the publisher's leaderboards and quest profiles,
-// and the offers and letters every player gets:
+// <user>."), the first request that comes compressed and takes a compressed answer, each public
+// profile a player publishes as it changes ("Profile of <user>: name …, flag …, record ….") and
+// each account's language as it changes ("Language of <user>: en."). Its state file gives the keys,
+// the game's configurations, the publisher's leaderboards and quest profiles, and the offers and
+// letters every player gets:
 //   {"serverKey": …, "appKey": …, "gameConfigs": {id: value}, "leaderboards": […],
 //    "questProfiles": […], "offers": […], "letters": […], "groups": […]}
 // Each group is the group's JSON object with "members": {username: state}; every member becomes a
@@ -216,8 +216,22 @@ int main(int argc, char** argv) {
     std::set<std::string> reported;
     std::map<std::string, std::string> profiles;
     std::map<std::string, std::string> languages;
+    bool gzipSeen = false;
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!gzipSeen) {
+            gzipSeen = std::ranges::any_of(server.Requests(), [](const auto& request) {
+                const auto encoding = request.headers.find("content-encoding");
+                const auto accepted = request.headers.find("accept-encoding");
+                return encoding != request.headers.end() && encoding->second == "gzip"
+                       && accepted != request.headers.end()
+                       && accepted->second.find("gzip") != std::string::npos;
+            });
+            if (gzipSeen) {
+                std::printf("A request arrived in gzip and took its answer in gzip.\n");
+                std::fflush(stdout);
+            }
+        }
         for (const GameServerStandin::User& user : server.Users()) {
             std::string& last = profiles[user.id];
             const std::string line = "Profile of " + user.id + ": name '" + user.displayName

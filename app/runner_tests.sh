@@ -2302,6 +2302,26 @@ GameRunner.PayerPredictionGivesTheTiersNoAdsOffer)
     expect_log '"_payerPrediction": {'
     expect_log '"_lastOfferId": "noads"'
     ;;
+GameRunner.PayerPredictionStillAsksAfterTheGameRestartsOnItsSave)
+    # The console's "Simulate reloading cloud save" takes the game down and up again on its save,
+    # as an applied cloud save does; the story's missions manager drops its subscribers then. The
+    # restarted game still asks the live server when "Level_Sell_Wood" completes, once, and its
+    # 0.35 gives tier 1 and the tier's no-ads offer. The HUD header follows the save the restart
+    # read: it shows the island level, XP and coins the mission brought.
+    run_game --data "$data" --build-configuration Development --seed 3 --analytics \
+        --payer-probability 0.35 --script "$(dirname "$0")/testdata/payer_prediction_after_reload.json"
+    expect_in_order 'Console: "Saves": [Simulate reloading cloud save] is pressed.' \
+        'Scenes: Main.' 'Scenes: Main, Level.' 'Splash: hidden.' \
+        "Mission: 'Level_Sell_Wood' is completed (" \
+        'analytics: ml_request_send 0 0 0 0 {"Mission":"Level_002_Level_Sell_Wood","PredictionStep":1,' \
+        'analytics: ml_request_get 35 1 1 0 {"Mission":"Level_002_Level_Sell_Wood",' \
+        "Payer prediction: probability 0.35, tier 1." \
+        "Payer prediction: the no-ads offer noads is on until "
+    (($(grep -c "^analytics: ml_request_send " "$log") == 1)) ||
+        fail "the trigger mission did not ask exactly once"
+    expect_in_order 'Splash: hidden.' "Mission: 'Level_Sell_Wood' is completed (" \
+        "Header: level 2, 40 / 100; Money 186, Ticket 30."
+    ;;
 GameRunner.TheHeroDrainsTheLavaPoolWithTheVacuumTool)
     # The hero walks into the plumbing corner's lava pool (15 x 15 liquid cells of its 17 x 17
     # field, 256 units): the vacuum tool drains it into the hero's lava storage up to the tool's
@@ -2797,8 +2817,9 @@ GameRunner.SignsInToTheGameServerByTheDevice)
     # With a game server the publisher's services client signs in at start by the device's id,
     # loads the account and keeps the session in its own file, readable by the player only; the
     # server's letters and offers reach their inboxes and files, and the player's name goes to the
-    # account, beside the update letter the launch composed. The next start reopens that session
-    # for the same user, and the same letters and offers change nothing.
+    # account, beside the update letter the launch composed; its requests go compressed and ask
+    # for compressed answers. The next start reopens that session for the same user, and the same
+    # letters and offers change nothing.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --player-name Tester
     expect_in_order "Login..." "Login successful. (User ID = " "Account loaded. Id = '" \
@@ -2808,6 +2829,9 @@ GameRunner.SignsInToTheGameServerByTheDevice)
     expect_in_order "Account loaded. Id = '" "Offers inbox: offer island_wood_pack (Simple): Added." \
         "Offers inbox: offer island_starter_chest (OneTime): Added."
     expect_no_log "Failed to update account." "the player's name did not reach the account"
+    # The client's traffic goes compressed both ways.
+    grep -qxF "A request arrived in gzip and took its answer in gzip." "$scratch/game-server.log" ||
+        fail "the game's requests did not go in gzip"
     grep -qF '"QuillbayMailProvider":{"Letters":[{"Id":"letter-welcome"' "$data/mail-service.json" ||
         fail "the server's letters were not kept"
     grep -qF '"QuillbayOffersProvider":{"Offers":[{"Id":"island_wood_pack"' "$data/offers-service.json" ||

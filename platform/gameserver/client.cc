@@ -241,9 +241,11 @@ Client::SendForStatusAsync(std::string method, std::string pathAndQuery, std::st
         _trafficLogger(line);
     }
     const std::string logged = _trafficLogger ? method + " " + url : std::string();
-    std::shared_ptr<Net::HttpRequest> request = Net::HttpRequest::Send(
-        url, {std::move(method), std::move(headers), std::move(body)},
-        {.timeoutMilliseconds = _timeoutMilliseconds, .bodyLimit = DefaultBodyLimit});
+    std::shared_ptr<Net::HttpRequest> request =
+        Net::HttpRequest::Send(url, {std::move(method), std::move(headers), std::move(body)},
+                               {.timeoutMilliseconds = _timeoutMilliseconds,
+                                .bodyLimit = DefaultBodyLimit,
+                                .gzip = _gzip});
     {
         Runtime::CancellationTokenRegistration registration =
             token.Register([weak = std::weak_ptr<Net::HttpRequest>(request)] {

@@ -27,6 +27,10 @@ public:
 
     void SetTrafficLogger(TrafficLogger logger) { _trafficLogger = std::move(logger); }
 
+    // Bodies go gzip-compressed both ways (the server inflates requests and compresses answers
+    // for a client that takes gzip).
+    void SetCompression(bool gzip) { _gzip = gzip; }
+
     const std::string& Scheme() const override { return _scheme; }
 
     const std::string& Host() const override { return _host; }
@@ -192,6 +196,7 @@ private:
     std::string _serverKey;
     int _timeoutMilliseconds;
     TrafficLogger _trafficLogger;
+    bool _gzip = false;
 };
 
 }  // namespace Nakama

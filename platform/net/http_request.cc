@@ -7,8 +7,10 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/string.hpp>
 #include <openssl/ssl.h>
 
+#include "platform/net/gzip_body.h"
 #include "platform/net/http_request_worker.h"
 #include "platform/runtime/main_thread_context.h"
 
@@ -89,6 +91,13 @@ void HttpRequest::Worker::Start() {
     for (const auto& [name, value] : message.headers) {
         outgoing += name + ": " + value + "\r\n";
     }
+    if (options.gzip) {
+        outgoing += "Accept-Encoding: gzip\r\n";
+        if (!message.body.empty()) {
+            message.body = GzipCompress(message.body);
+            outgoing += "Content-Encoding: gzip\r\n";
+        }
+    }
     if (!message.body.empty() || message.method != "GET") {
         outgoing += "Content-Length: " + std::to_string(message.body.size()) + "\r\n";
     }
@@ -165,7 +174,18 @@ void HttpRequest::Worker::Received(beast::error_code error) {
         Finish(status, {}, "HTTP/1.1 " + std::to_string(status));
         return;
     }
-    Finish(status, std::move(response.body()), {}, std::string(response[http::field::etag]));
+    std::string etag(response[http::field::etag]);
+    if (options.gzip && beast::iequals(response[http::field::content_encoding], "gzip")) {
+        std::optional<std::string> inflated = GzipInflate(response.body(), options.bodyLimit);
+        if (!inflated) {
+            Fail("The response's gzip body does not read or is larger than "
+                 + std::to_string(options.bodyLimit) + " bytes");
+            return;
+        }
+        Finish(status, std::move(*inflated), {}, std::move(etag));
+        return;
+    }
+    Finish(status, std::move(response.body()), {}, std::move(etag));
 }
 
 void HttpRequest::Worker::Stop() {

@@ -24,7 +24,10 @@ namespace Net {
 
 struct HttpRequestOptions {
     int timeoutMilliseconds = 30'000;
+    // Of the answer as it arrives and, when inflated, as it reads.
     std::size_t bodyLimit = 64 * 1024;
+    // A body goes compressed ("Content-Encoding: gzip"), a gzip answer is asked for and inflated.
+    bool gzip = false;
 };
 
 // A request of any method. Header names and values may not hold line breaks (a malformed

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/net/gzip_body.h"
 #include "platform/net/testing/loopback_http_server.h"
 #include "platform/runtime/main_thread_context.h"
 #include "platform/runtime/process_resets.h"
@@ -126,6 +127,35 @@ TEST_F(HttpRequestTest, SendCarriesMethodHeadersAndBodyAndTakesAnyStatus) {
     EXPECT_EQ(seen.target, "/v2/account/link/custom?x=1");
     EXPECT_EQ(seen.headers["authorization"], "Bearer t");
     EXPECT_EQ(seen.body, R"({"id":"c"})");
+}
+
+TEST_F(HttpRequestTest, WithGzipTheBodyGoesCompressedAndTheAnswerIsInflated) {
+    LoopbackHttpServer::Request seen;
+    _server.Handle([&seen](const LoopbackHttpServer::Request& request) {
+        seen = request;
+        return LoopbackHttpServer::Response{200, R"({"objects":[]})"};
+    });
+    auto request =
+        HttpRequest::Send(_server.Url("/v2/storage"), {"PUT", {}, R"({"id":"c"})"}, {.gzip = true});
+    Finish(request);
+    EXPECT_TRUE(request->Succeeded()) << request->Error();
+    EXPECT_EQ(request->Body(), R"({"objects":[]})");
+    EXPECT_EQ(seen.headers["content-encoding"], "gzip");
+    EXPECT_EQ(seen.headers["accept-encoding"], "gzip");
+    EXPECT_EQ(seen.body, R"({"id":"c"})");  // inflated by the server
+    EXPECT_NE(seen.headers["content-length"], "10");
+
+    // A hostile server's gzip answer that does not inflate, or inflates past the limit, fails.
+    for (const std::string& body :
+         {std::string("not gzip"), GzipCompress(std::string(70'000, 'x'))}) {
+        _server.Answer("/hostile", {200, body, false, {{"Content-Encoding", "gzip"}}});
+        auto hostile = HttpRequest::Send(_server.Url("/hostile"), {"GET", {}, ""},
+                                         {.bodyLimit = 64 * 1024, .gzip = true});
+        Finish(hostile);
+        EXPECT_FALSE(hostile->Succeeded());
+        EXPECT_EQ(hostile->Error(),
+                  "The response's gzip body does not read or is larger than 65536 bytes");
+    }
 }
 
 TEST_F(HttpRequestTest, ALineBreakInAHeaderNeverReachesTheWire) {

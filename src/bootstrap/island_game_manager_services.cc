@@ -1,6 +1,7 @@
 #include "bootstrap/island_game_manager_services.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "backend/cloudsave/cloud_save_service.h"
@@ -13,10 +14,15 @@
 #include "game/liveops/cloud_saves_helper.h"
 #include "game/liveops/offer_walls_manager.h"
 #include "game/liveops/offers_service_helper.h"
+#include "game/liveops/payer_prediction_helper.h"
+#include "game/liveops/user_segregation_helper.h"
 #include "game/play/controller.h"
 #include "game/play/farm_pass_notifications_handler.h"
+#include "game/play/game_hud_manager.h"
 #include "hero_screens/backpacks/backpacks_manager.h"
 #include "host/app_host/app_host.h"
+#include "hud/header/game_hud_header_panel.h"
+#include "hud/header/level_progress_bar.h"
 #include "island_screens/monument_manager.h"
 #include "level/objects/level_factory_set.h"
 #include "level/travel/teleport_manager.h"
@@ -25,6 +31,8 @@
 #include "missions/story/missions_manager.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/process_resets.h"
+#include "production/header_resource_counters_controller.h"
 #include "publisher/ads_service.h"
 #include "publisher/game/ads_service_helper.h"
 #include "regatta/regatta_manager.h"
@@ -46,6 +54,49 @@
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
+namespace {
+
+// The game HUD's headers whose level bar and currency counters a restart let go: the next start
+// starts them again on the save it reads, which may be another one.
+std::vector<Engine::Ref<GameHudHeaderPanel>>& HeadersLetGo() {
+    static std::vector<Engine::Ref<GameHudHeaderPanel>> headers;
+    return headers;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] { HeadersLetGo().clear(); });
+
+void LetGoOfHudHeaders() {
+    const Engine::Ref<GameHudManager> hud = GameHudManager::Instance();
+    if (!hud) {
+        return;
+    }
+    for (const auto& header :
+         hud->SceneObject()->GetComponentsInChildren<GameHudHeaderPanel>(true)) {
+        const Engine::Ref<LevelProgressBar>& bar = header->LevelBar();
+        if (!bar || !bar->IsInited()) {
+            continue;
+        }
+        bar->Deinit();
+        if (const Engine::Ref<HeaderResourceCountersController>& counters = header->Counters()) {
+            counters->Deinit();
+        }
+        HeadersLetGo().push_back(header);
+    }
+}
+
+void StartHudHeadersAgain() {
+    for (const auto& header : std::exchange(HeadersLetGo(), {})) {
+        if (header && header->LevelBar()) {
+            header->LevelBar()->Init();
+            if (const Engine::Ref<HeaderResourceCountersController>& counters =
+                    header->Counters()) {
+                counters->Init();
+            }
+        }
+    }
+}
+
+}  // namespace
 
 void IslandGameManagerServices::SetGamepadInputActions(
     const std::shared_ptr<GameInputActions>& input) {
@@ -87,6 +138,10 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         if (MissionsManager* missions = MissionsManager::Instance().Get()) {
             static_cast<void>(missions->MissionsLoaded.Add(&OffersServiceHelper::OnMissionsLoaded));
         }
+        PayerPredictionHelper::WatchMissions();
+        UserSegregationHelper::WatchMissions();
+    } else if (manager == "HUD") {
+        StartHudHeadersAgain();
     } else if (manager == "StoreManager") {
         if (const Engine::Ref<StoreManager> store = StoreManager::Instance()) {
             store->Init();
@@ -162,6 +217,8 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
         if (MissionsManager* missions = MissionsManager::Instance().Get()) {
             missions->Deinit();
         }
+    } else if (manager == "HUD") {
+        LetGoOfHudHeaders();
     } else if (manager == "PassMissionsManager") {
         PassMissionsManager::Instance()->Deinit();
     } else if (manager == "UpgradeController") {

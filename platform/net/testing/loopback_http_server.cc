@@ -18,6 +18,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "platform/net/gzip_body.h"
 #include "platform/runtime/main_thread_context.h"
 
 namespace Net::Testing {
@@ -31,6 +32,7 @@ using tcp = asio::ip::tcp;
 namespace {
 
 constexpr auto kPatience = std::chrono::seconds(10);
+constexpr std::size_t kInflatedLimit = 64 * 1024 * 1024;
 
 LoopbackHttpServer::Request ToRequest(const http::request<http::string_body>& message) {
     LoopbackHttpServer::Request request;
@@ -44,7 +46,17 @@ LoopbackHttpServer::Request ToRequest(const http::request<http::string_body>& me
         request.headers[name] = std::string(field.value());
     }
     request.body = message.body();
+    // A compressed body reaches the handler inflated; one that does not inflate, as sent.
+    if (beast::iequals(message[http::field::content_encoding], "gzip")) {
+        if (std::optional<std::string> inflated = GzipInflate(request.body, kInflatedLimit)) {
+            request.body = std::move(*inflated);
+        }
+    }
     return request;
+}
+
+bool AcceptsGzip(const http::request<http::string_body>& message) {
+    return message[http::field::accept_encoding].find("gzip") != std::string_view::npos;
 }
 
 struct Exchange {
@@ -235,7 +247,14 @@ struct LoopbackHttpServer::State {
         for (const auto& [name, value] : response.headers) {
             exchange->response.set(name, value);
         }
-        exchange->response.body() = response.body;
+        // As a server does for a client that takes gzip.
+        if (AcceptsGzip(exchange->request) && !response.body.empty()
+            && exchange->response[http::field::content_encoding].empty()) {
+            exchange->response.set(http::field::content_encoding, "gzip");
+            exchange->response.body() = GzipCompress(response.body);
+        } else {
+            exchange->response.body() = response.body;
+        }
         exchange->response.keep_alive(false);
         exchange->response.prepare_payload();
         http::async_write(exchange->socket, exchange->response,

@@ -229,6 +229,7 @@ Runtime::Task<> NakamaBaseClient::RunInternalAsync(
 
     auto serverClient =
         std::make_shared<::Nakama::Client>(scheme, host, config->Port, config->ServerKey);
+    serverClient->SetCompression(config->UseGZip);
     if (config->EnableHttpLogging) {
         serverClient->SetTrafficLogger(
             [](const std::string& line) { Runtime::Console::Log(line); });

@@ -103,6 +103,25 @@ protected:
         return client;
     }
 
+    // Every request of a signed-in start: compressed with gzip asked for when `gzip`, else plain;
+    // the account read proves the answers inflate.
+    void ExpectTrafficInGzip(bool gzip) {
+        auto config = Config(StartupConnectionMode::Login);
+        config->UseGZip = gzip;
+        auto client = Start(config);
+        ASSERT_TRUE(PumpUntil([&] { return client->HasAccount(); }));
+        const std::vector<GameServerStandin::LoggedRequest> requests = server.Requests();
+        ASSERT_FALSE(requests.empty());
+        for (const GameServerStandin::LoggedRequest& request : requests) {
+            SCOPED_TRACE(request.target);
+            const auto encoding = request.headers.find("content-encoding");
+            const bool compressed = encoding != request.headers.end() && encoding->second == "gzip";
+            EXPECT_EQ(compressed, gzip && !request.body.empty());
+            EXPECT_EQ(request.headers.count("accept-encoding"), gzip ? 1u : 0u);
+        }
+        EXPECT_NE(requests.front().body.find(R"("id")"), std::string::npos);  // read inflated
+    }
+
     static void Settle(const Runtime::Task<>& task) {
         ASSERT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
     }
@@ -233,6 +252,14 @@ TEST_F(NakamaBaseClientTest, ALoginAfterAFailedOpenEndsOpenAndTheFailureIsLogged
     EXPECT_TRUE(client->Connected());
     EXPECT_TRUE(HasLineStarting("Error: Failed to open connection (Mode = Login).\n"));
     EXPECT_EQ(server.CountRequests("POST", "/v2/account/authenticate/device"), 1);
+}
+
+TEST_F(NakamaBaseClientTest, TheTrafficGoesInGzipByDefault) {
+    ExpectTrafficInGzip(true);
+}
+
+TEST_F(NakamaBaseClientTest, TheTrafficGoesPlainWithoutGzip) {
+    ExpectTrafficInGzip(false);
 }
 
 TEST_F(NakamaBaseClientTest, EachOpenBringsANewAccountAfterDisposingTheOld) {

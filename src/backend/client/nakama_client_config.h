@@ -31,6 +31,8 @@ struct NakamaClientConfig {
     std::string ServerUrl;
     std::string ServerKey;
     int Port = 7350;
+    // Request bodies go gzip-compressed and answers are asked for in gzip.
+    bool UseGZip = true;
     // Writes the client's web traffic to the engine console, secrets replaced by "***".
     bool EnableHttpLogging = false;
     StartupConnectionMode StartupMode = StartupConnectionMode::Open;

@@ -41,6 +41,9 @@ constexpr const char* kMainIsland = "Level";
 struct PredictionHelperState {
     std::function<std::shared_ptr<IPayerPredictor>()> makePredictor;
     std::vector<Runtime::ScopedSubscription> subscriptions;
+    // Only an enabled service watches the story; its subscriptions are renewed at each start.
+    bool enabled = false;
+    Runtime::ScopedSubscription missionCompleted;
     Runtime::ScopedSubscription missionStarted;
     // The service's loggers, for the handlers' failures.
     std::shared_ptr<Loomwork::Loggers::ILogger> logger;
@@ -156,24 +159,30 @@ void PayerPredictionHelper::Configure(
         std::make_shared<QuillKitInternal::QuillKitLogger>("payer_prediction_service", level));
     PredictionHelperState& state = PredictionState();
     state.subscriptions.clear();
-    state.missionStarted.Reset();
+    state.enabled = config.Enabled;
     state.logger = Loomwork::Loggers::LoggerUtils::GetLoggerWrapper(&config.Loggers, false);
-    if (!config.Enabled) {
-        return;
+    if (config.Enabled) {
+        PayerPredictionService& service = PayerPredictionService::Instance();
+        state.subscriptions.push_back(
+            service.PredictionStarted().Subscribe(&PayerPredictionHelper::OnPredictionStarted));
+        state.subscriptions.push_back(
+            service.PredictionCompleted().Subscribe(&PayerPredictionHelper::OnPredictionCompleted));
+        state.subscriptions.push_back(
+            service.UserTierChanged().Subscribe(&PayerPredictionHelper::OnUserTierChanged));
     }
-    PayerPredictionService& service = PayerPredictionService::Instance();
-    state.subscriptions.push_back(
-        service.PredictionStarted().Subscribe(&PayerPredictionHelper::OnPredictionStarted));
-    state.subscriptions.push_back(
-        service.PredictionCompleted().Subscribe(&PayerPredictionHelper::OnPredictionCompleted));
-    state.subscriptions.push_back(
-        service.UserTierChanged().Subscribe(&PayerPredictionHelper::OnUserTierChanged));
+    WatchMissions();
+}
+
+void PayerPredictionHelper::WatchMissions() {
+    PredictionHelperState& state = PredictionState();
+    state.missionCompleted.Reset();
+    state.missionStarted.Reset();
     const Engine::Ref<MissionsManager> missions = MissionsManager::Instance();
-    if (!missions) {
+    if (!state.enabled || !missions) {
         return;
     }
-    state.subscriptions.push_back(
-        missions->MissionCompleted.Subscribe(&PayerPredictionHelper::OnMissionComplete));
+    state.missionCompleted =
+        missions->MissionCompleted.Subscribe(&PayerPredictionHelper::OnMissionComplete);
     const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
     if (save && !save->PayerPrediction().HasUserTier()) {
         state.missionStarted =

@@ -37,6 +37,9 @@ public:
     PayerPredictionHelper() = delete;
 
     static void Configure(Loomwork::PayerPrediction::PayerPredictionServiceConfig& config);
+    // Subscribes an enabled service's handlers to the story's missions manager again: a game
+    // restart drops its subscribers, so the game calls this at each start.
+    static void WatchMissions();
 
     static std::shared_ptr<Loomwork::PayerPrediction::IPayerPredictor> CreatePredictor();
 

@@ -125,6 +125,22 @@ TEST_F(PayerPredictionHelperTest, TriggerMissionsAskOncePerStep) {
                               R"("DryRun":false})");
 }
 
+TEST_F(PayerPredictionHelperTest, EachStartWatchesTheStoryOnceAgainAfterARestart) {
+    Start();
+    // A game restart drops the manager's subscribers; the next start watches it again, and a
+    // start that finds the handlers still there does not add them twice.
+    manager->Deinit();
+    PayerPredictionHelper::WatchMissions();
+    PayerPredictionHelper::WatchMissions();
+
+    Complete("t1", 5);
+    EXPECT_EQ(predictor->calls, 1);
+    EXPECT_EQ(save->PayerPrediction().LastPredictionStep(), 1);
+    Answer(PayerPredictionResult::Predicted(0.35f));
+    EXPECT_EQ(save->PayerPrediction().UserTier(), 1);
+    EXPECT_EQ(TrackedEvents("ml_request_send").size(), 1u);
+}
+
 TEST_F(PayerPredictionHelperTest, ABrokenTriggerListIsLoggedAndTheStoryGoesOn) {
     Start(R"(, "_levelTriggers": ["t1", "typo"])");
     Runtime::ConsoleCapture console;

@@ -102,12 +102,17 @@ void UserSegregationHelper::Configure(
         UserSegregationService::Instance().SetUserTierOverride(
             SaveArea<CoreSaveArea>(save)->UserTierOverride());
     }
+    WatchMissions();
+}
+
+void UserSegregationHelper::WatchMissions() {
     MinMissionWatch().Reset();
-    if (!CheckMinMission()) {
-        if (const Engine::Ref<MissionsManager> missions = MissionsManager::Instance()) {
-            MinMissionWatch() = missions->MissionCompleted.Subscribe(
-                &UserSegregationHelper::SyncAfterMinMissionComplete);
-        }
+    if (CheckMinMission()) {
+        return;
+    }
+    if (const Engine::Ref<MissionsManager> missions = MissionsManager::Instance()) {
+        MinMissionWatch() = missions->MissionCompleted.Subscribe(
+            &UserSegregationHelper::SyncAfterMinMissionComplete);
     }
 }
 

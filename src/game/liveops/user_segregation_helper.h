@@ -27,6 +27,9 @@ public:
     UserSegregationHelper() = delete;
 
     static void Configure(Loomwork::UserSegregation::UserSegregationServiceConfig& config);
+    // Watches the story for the minimum mission again while it is not completed: a game restart
+    // drops the missions manager's subscribers, so the game calls this at each start.
+    static void WatchMissions();
 
     // The pinned tier once the minimum mission is completed, else none; Ravik or Tolmer by the
     // settings.

@@ -81,6 +81,15 @@ protected:
         return service;
     }
 
+    // The minimum mission "m2" completed in the save and raised as the manager raises it.
+    void CompleteMinMission() {
+        SaveArea<MissionsArea>(save)->SetMissionCompleted("m2");
+        Engine::Ref<Mission> mission = Engine::SceneObject::Create("m2")->AddComponent<Mission>();
+        mission->Initialize(1, "Level");
+        manager->MissionCompleted.Raise(*mission);
+        Runtime::MainThreadContext::RunPending();
+    }
+
     static LocalData Data(float maxValue, std::optional<double> daysAgo, float spent = 0) {
         const Runtime::DateTime now = Runtime::DateTime::UtcNow();
         LocalData data;
@@ -135,11 +144,7 @@ TEST_F(UserSegregationHelperTest, TheMinimumMissionPinsTheFirstTier) {
     EXPECT_EQ(service.UserTier(), 0);
     EXPECT_TRUE(QuillKitInternal::Testing::TrackedEvents("player_tier").empty());
 
-    SaveArea<MissionsArea>(save)->SetMissionCompleted("m2");
-    Engine::Ref<Mission> mission = Engine::SceneObject::Create("m2")->AddComponent<Mission>();
-    mission->Initialize(1, "Level");
-    manager->MissionCompleted.Raise(*mission);
-    Runtime::MainThreadContext::RunPending();
+    CompleteMinMission();
     EXPECT_EQ(source->fetches, 2);
     EXPECT_EQ(service.UserTier(), 1);
     EXPECT_EQ(service.UserTierOverride(), 1);
@@ -155,6 +160,24 @@ TEST_F(UserSegregationHelperTest, TheMinimumMissionPinsTheFirstTier) {
     Runtime::MainThreadContext::RunPending();
     EXPECT_EQ(service.UserTier(), 1);
     EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("player_tier").size(), 1u);
+}
+
+TEST_F(UserSegregationHelperTest, AGameRestartBeforeTheMinimumMissionStillSyncsOnIt) {
+    Install(std::string(R"("_enabled": true, "_minMission": "m2", )") + kRavik);
+    source->answer = {3, Runtime::DateTime::UtcNow() - Runtime::TimeSpan::FromDays(10), 30, 1, 25,
+                      10};
+    UserSegregationService& service = Start(source);
+    // The restart drops the manager's subscribers; the next start watches it again.
+    manager->Deinit();
+    UserSegregationHelper::WatchMissions();
+
+    CompleteMinMission();
+    EXPECT_EQ(source->fetches, 2);
+    EXPECT_EQ(service.UserTierOverride(), 1);
+    // Once it is completed a start watches nothing: a later completion syncs no more.
+    UserSegregationHelper::WatchMissions();
+    CompleteMinMission();
+    EXPECT_EQ(source->fetches, 2);
 }
 
 TEST_F(UserSegregationHelperTest, ALaterStartReadsEveryStoredStatistic) {
