@@ -13,7 +13,7 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
-#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_base.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "island_screens/research_lab_screen.h"
 #include "minigames/mine/game_event_mine_page.h"
@@ -214,8 +214,8 @@ void LookAtTheGuidance(const FrontEnd& frontEnd, MineSeen& seen) {
 
 // The mine of the live event's screen while its mine page shows.
 Engine::Ref<MineMiniGameBase> EventMinePage() {
-    const Engine::Ref<GameEventScreenFull> screen =
-        Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+    const Engine::Ref<GameEventScreenBase> screen =
+        Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>();
     const auto& pages = screen ? screen->PagesController() : nullptr;
     const auto& selected = pages ? pages->SelectedPage() : nullptr;
     if (!selected || !selected->SceneObject()->ActiveInHierarchy()) {

@@ -164,6 +164,9 @@ public:
 
     bool UseLogoInScreen() const { return useLogoInScreen; }
 
+    // The middle-sized main screen keeps its body clear of the advert banner.
+    bool ShouldScaleByAdBanner() const { return shouldScaleByAdBanner; }
+
     float WidgetBackgoundWidth() const { return widgetBackgoundWidth; }
 
     GameEventScreenColorScheme ColorScheme() const { return colorScheme; }
@@ -218,6 +221,7 @@ public:
             Field("hudIconBackground", &Self::hudIconBackground),
             Field("logoObject", &Self::logoObject),
             Field("useLogoInScreen", &Self::useLogoInScreen),
+            Field("shouldScaleByAdBanner", &Self::shouldScaleByAdBanner),
             Field("widgetBackgoundWidth", &Self::widgetBackgoundWidth),
             Field("sectionConfigs", &Self::sectionConfigs),
             Field("colorScheme", &Self::colorScheme),
@@ -243,6 +247,7 @@ private:
     Engine::Ref<Engine::Sprite> hudIconBackground;
     Engine::Ref<Engine::SceneObject> logoObject;
     bool useLogoInScreen = true;
+    bool shouldScaleByAdBanner = false;
     float widgetBackgoundWidth = 105;
     std::vector<GameEventScreenSectionViewConfig> sectionConfigs;
     GameEventScreenColorScheme colorScheme = GameEventScreenColorScheme::Blue;
