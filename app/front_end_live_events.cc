@@ -25,6 +25,7 @@
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_base.h"
+#include "events_ui/game_event_screen_footer.h"
 #include "events_ui/game_event_screen_middle_sized.h"
 #include "events_ui/game_event_screen_missions_page.h"
 #include "events_ui/game_event_screen_offers_page.h"
@@ -428,7 +429,21 @@ private:
         if (panel->BannerArea() && panel->BannerArea()->IsActive()) {
             text += ", kept clear of the ad banner";
         }
-        _frontEnd.Show(_label, text);
+        _frontEnd.Show(_label, text + FooterText(screen));
+    }
+
+    // ", footer with the single pass and its info": the footer below the pages while it shows.
+    static std::string FooterText(const GameEventScreenBase& screen) {
+        const auto& footer = screen.Footer();
+        if (!footer) {
+            return {};
+        }
+        if (!footer->SceneObject()->ActiveSelf()) {
+            return ", no footer";
+        }
+        const auto info = footer->SceneObject()->Transform().Find("FreeInfo");
+        return std::string(", footer with the ") + (footer->IsMegaPassUsed() ? "mega" : "single")
+               + " pass" + (info && info->SceneObject()->ActiveSelf() ? " and its info" : "");
     }
 
     // Each card of the store's page while it shows (only `onlyId`'s when given), in grid order.

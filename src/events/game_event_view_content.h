@@ -167,6 +167,12 @@ public:
     // The middle-sized main screen keeps its body clear of the advert banner.
     bool ShouldScaleByAdBanner() const { return shouldScaleByAdBanner; }
 
+    // The main screen's footer gives its height to the passes above a banner, or shrinks by the
+    // screen's unsafe bottom (neither on a screen taller than 9:16).
+    bool ShouldHideFooterIfNeeded() const { return shouldHideFooterIfNeeded; }
+
+    bool ShouldFooterResizeBySafeArea() const { return shouldFooterResizeBySafeArea; }
+
     float WidgetBackgoundWidth() const { return widgetBackgoundWidth; }
 
     GameEventScreenColorScheme ColorScheme() const { return colorScheme; }
@@ -222,6 +228,8 @@ public:
             Field("logoObject", &Self::logoObject),
             Field("useLogoInScreen", &Self::useLogoInScreen),
             Field("shouldScaleByAdBanner", &Self::shouldScaleByAdBanner),
+            Field("shouldHideFooterIfNeeded", &Self::shouldHideFooterIfNeeded),
+            Field("shouldFooterResizeBySafeArea", &Self::shouldFooterResizeBySafeArea),
             Field("widgetBackgoundWidth", &Self::widgetBackgoundWidth),
             Field("sectionConfigs", &Self::sectionConfigs),
             Field("colorScheme", &Self::colorScheme),
@@ -248,6 +256,8 @@ private:
     Engine::Ref<Engine::SceneObject> logoObject;
     bool useLogoInScreen = true;
     bool shouldScaleByAdBanner = false;
+    bool shouldHideFooterIfNeeded = false;
+    bool shouldFooterResizeBySafeArea = false;
     float widgetBackgoundWidth = 105;
     std::vector<GameEventScreenSectionViewConfig> sectionConfigs;
     GameEventScreenColorScheme colorScheme = GameEventScreenColorScheme::Blue;

@@ -8,6 +8,7 @@
 #include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_screen_footer.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_progress.h"
 #include "events_ui/game_event_screen_tabs.h"
@@ -122,6 +123,10 @@ void GameEventScreenBase::InitializeElements() {
     if (_progress) {
         _progress->Initialize(controller);
         _progress->HandleSelectedSection(_section);
+    }
+    if (_screenFooter) {
+        _screenFooter->Initialize(controller);
+        _screenFooter->HandleSelectedSection(_section);
     }
     InitializeExtendedElements(_section);
     controller->SyncActiveEventUIData();
@@ -275,6 +280,9 @@ void GameEventScreenBase::SelectSection(GameEventScreenSectionType section) {
     UpdateElementsVisibility(section);
     if (_progress) {
         _progress->HandleSelectedSection(section);
+    }
+    if (_screenFooter) {
+        _screenFooter->HandleSelectedSection(section);
     }
     if (const auto controller = Controller()) {
         controller->HandleEventScreenSectionSelection(section, _screenParameters);

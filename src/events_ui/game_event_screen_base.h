@@ -55,6 +55,7 @@ namespace Game {
 
 class GameEventsController;
 class GameEventScreenPagesController;
+class GameEventScreenFooter;
 class GameEventScreenProgress;
 class GameEventStoreResourcesController;
 class GameEventScreenTabsController;
@@ -94,8 +95,11 @@ public:
         return _timerView;
     }
 
-    // The pass's progress over the pages; none when the scene has none.
+    // The pass's progress over the pages and the footer below them; none when the scene has
+    // none (the full and middle-sized scenes have both).
     const Engine::Ref<GameEventScreenProgress>& Progress() const { return _progress; }
+
+    const Engine::Ref<GameEventScreenFooter>& Footer() const { return _screenFooter; }
 
     void SelectTab(GameEventScreenSectionType section);
 
@@ -133,7 +137,8 @@ public:
                           Field("_resourcesController", &Self::_resourcesController),
                           Field("_pagesController", &Self::_pagesController),
                           Field("_tabsController", &Self::_tabsController),
-                          Field("_progress", &Self::_progress)};
+                          Field("_progress", &Self::_progress),
+                          Field("_screenFooter", &Self::_screenFooter)};
     }
 
 protected:
@@ -176,6 +181,7 @@ private:
     Engine::Ref<GameEventScreenPagesController> _pagesController;
     Engine::Ref<GameEventScreenTabsController> _tabsController;
     Engine::Ref<GameEventScreenProgress> _progress;
+    Engine::Ref<GameEventScreenFooter> _screenFooter;
 
     GameEventScreenParameters _screenParameters;
     GameEventScreenSectionType _section = GameEventScreenSectionType::None;

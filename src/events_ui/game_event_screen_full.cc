@@ -2,9 +2,18 @@
 
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_page_helpers.h"
+#include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_screen_footer.h"
+#include "events_ui/game_event_screen_pages.h"
+#include "events_ui/game_event_screen_progress.h"
+#include "events_ui/game_event_screen_tabs.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_event_settings.h"
+#include "ui/widgets/loom_button.h"
+#include "ui/widgets/text_timer_view.h"
 
 namespace Game {
 

@@ -29,6 +29,7 @@
 #include "events_ui/game_event_premium_popups.h"
 #include "events_ui/game_event_premium_rewards_display.h"
 #include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_screen_footer.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_lottery_page.h"
 #include "events_ui/game_event_screen_middle_sized.h"
@@ -513,6 +514,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenFull>();
     Engine::ComponentTypes::Register<GameEventScreenMiddleSized>();
     Engine::ComponentTypes::Register<GameEventSectionBackgroundView>();
+    Engine::ComponentTypes::Register<GameEventScreenFooter>();
     Engine::ComponentTypes::Register<PageBodyOffset>();
     Engine::ComponentTypes::Register<ValentineHeaderFormatter>();
     Engine::ComponentTypes::Register<GameEventLeaderboardScreen>();
