@@ -6851,7 +6851,8 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
 GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
     # The quarry event's Mine tab hosts the event's own mine, "may_quarry_mine", on its own
     # record: it opens at its first depth in normal mode with the player's pickaxes, without
-    # the first visit's tutorial. The pickaxe breaks the top row's ground, and a tap on the
+    # the first visit's tutorial; its tool bar shows the normal pickaxe, selected, and no event
+    # pickaxe (the player has none). The pickaxe breaks the top row's ground, and a tap on the
     # opened cell takes the coins it held, which fly to their counter; the lottery's tab
     # hides the page and the mine stands as it was left when its tab shows again. Closing the
     # screen ends the mine's session.
@@ -6864,6 +6865,7 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
         'Lottery "Lottery", Mine "Quarry mine", Leaderboards "Quarry race", Quests "Quests"' \
         'live event screen GameEventScreenFull: page Mine "Quarry mine"' \
         "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
+        "Mine: the tool bar shows pickaxe*, drill, dynamite." \
         "Mine: row 1: g. g. g. gr g. g." \
         "Mine: the pickaxe counter reads 20/100." \
         "Mine: the pickaxe strikes (0, 1)." "Mine: cell (0, 1) (Ground) broken." \
