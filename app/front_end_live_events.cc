@@ -409,10 +409,15 @@ private:
     }
 
     // The middle-sized panel's own parts on the section shown: "on Quests: title "Spring Fair",
-    // section background shown, info button hidden, kept clear of the ad banner".
+    // section background shown, info button hidden, kept clear of the ad banner, no footer"; the
+    // footer alone on the full screen: "on Pass: footer with the single pass and its info".
     void ShowPanelLooks(const GameEventScreenBase& screen) {
         const auto* panel = dynamic_cast<const GameEventScreenMiddleSized*>(&screen);
         if (panel == nullptr) {
+            if (screen.Footer()) {
+                _frontEnd.Show(_label, "on " + Runtime::EnumName(screen.Section()) + ":"
+                                           + FooterText(screen).substr(1));
+            }
             return;
         }
         const auto shownText = [](bool shown) {

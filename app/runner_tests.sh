@@ -6193,7 +6193,8 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # follows it; the player pages through it to its last page, whose button takes the screen to
     # the quests. The player looks at the pass, its premium rewards locked (by then the counter
     # shows the first egg), and back at the store, then closes it. The store's cards stand on its grid: the wood pack in the first cell
-    # with its purchases left, the gold pack, sold once, two cells wide beside it.
+    # with its purchases left, the gold pack, sold once, two cells wide beside it. The footer with
+    # the single pass stands under the quests and the pass, its info under the pass.
     expect_in_order "live event spring_drops: current, ends" \
         'Analytics: event_shop_open {"time":"03/01/2027 12:00:' \
         "Screen: GameEventScreenFull opens." \
@@ -6205,11 +6206,14 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event info: page 2/3 "Spend the eggs in the event shop", arrows' \
         'live event info: page 3/3 "Event quests bring more rewards", got it' \
         'live event screen GameEventScreenFull: page Quests "Quests"' \
+        'live event screen GameEventScreenFull: on Quests: footer with the single pass' \
         "Screen: GameEventInfoScreen closes." \
         'Analytics: event_pass_open {"eventId":"spring_drops"}' \
         'live event screen GameEventScreenFull: page Pass "Pass", levels 1 [Money:20 Locked, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 1' \
+        'live event screen GameEventScreenFull: on Pass: footer with the single pass and its info' \
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 1' \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
+        'live event screen GameEventScreenFull: on Products: no footer' \
         "Screen: GameEventScreenFull closes." "live event screen GameEventScreenFull: closed"
     expect_in_order "Screen: GameEventInfoScreen closes." "live event info: closed"
     # The day's missions come with the start: the wood the hero harvests counts for the first,
