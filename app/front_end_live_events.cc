@@ -46,6 +46,7 @@
 #include "island_screens/base_exchange_resource_item.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/date_time.h"
@@ -409,8 +410,9 @@ private:
     }
 
     // The middle-sized panel's own parts on the section shown: "on Quests: title "Spring Fair",
-    // section background shown, info button hidden, kept clear of the ad banner, no footer"; the
-    // footer alone on the full screen: "on Pass: footer with the single pass and its info".
+    // logo shown, gradients shown, section background shown, info button hidden, kept clear of the
+    // ad banner, no footer"; the footer alone on the full screen: "on Pass: footer with the single
+    // pass and its info".
     void ShowPanelLooks(const GameEventScreenBase& screen) {
         const auto* panel = dynamic_cast<const GameEventScreenMiddleSized*>(&screen);
         if (panel == nullptr) {
@@ -426,11 +428,14 @@ private:
         const auto& title = panel->EventTitle();
         const auto& background = panel->SectionBackgroundView();
         const auto& info = panel->InfoButton();
-        std::string text = "on " + Runtime::EnumName(screen.Section()) + ": title \""
-                           + (title ? title->Text() : std::string()) + "\", section background "
-                           + shownText(background && background->SceneObject()->ActiveSelf())
-                           + ", info button "
-                           + shownText(info && info->SceneObject()->ActiveSelf());
+        std::string text =
+            "on " + Runtime::EnumName(screen.Section()) + ": title \""
+            + (title ? title->Text() : std::string()) + "\", logo "
+            + shownText(panel->Logo() && panel->Logo()->ActiveSelf()) + ", gradients "
+            + shownText(panel->TopGradient() && panel->TopGradient()->SceneObject()->ActiveSelf())
+            + ", section background "
+            + shownText(background && background->SceneObject()->ActiveSelf()) + ", info button "
+            + shownText(info && info->SceneObject()->ActiveSelf());
         if (panel->BannerArea() && panel->BannerArea()->IsActive()) {
             text += ", kept clear of the ad banner";
         }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "events/game_event_reward_screens.h"
+#include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_not_enough_screen.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
 #include "publisher/analytics/analytics_helper.h"
@@ -191,6 +193,38 @@ void GameEventScreenBase::ShowElements() {
         })
         .SetId(id)
         .SetTimeMode(Engine::TimeMode::Unscaled);
+}
+
+void GameEventScreenBase::ShowLogo(const Engine::Ref<Engine::SceneObject>& holder) const {
+    const auto controller = Controller();
+    const Engine::Ref<GameEventViewContent> looks =
+        controller ? controller->ActiveEventViewContent() : nullptr;
+    if (!holder || !looks || !looks->LogoObject()) {
+        return;
+    }
+    Tarn::Extensions::EngineClassesExtensions::Instantiate(*looks->LogoObject(),
+                                                           &holder->Transform());
+    holder->SetActive(looks->UseLogoInScreen());
+}
+
+void GameEventScreenBase::ApplySectionGradients(
+    GameEventScreenSectionType section, const Engine::Ref<Engine::UI::Graphic>& top,
+    const Engine::Ref<Engine::UI::Graphic>& bottom) const {
+    const auto controller = Controller();
+    const Engine::Ref<GameEventViewContent> looks =
+        controller ? controller->ActiveEventViewContent() : nullptr;
+    const GameEventScreenSectionViewConfig* config =
+        looks ? looks->GetSectionConfig(section) : nullptr;
+    if (config == nullptr) {
+        return;
+    }
+    for (const auto& [gradient, color] : {std::pair{top, config->topGradientColorAlpha},
+                                          std::pair{bottom, config->bottomGradientColorAlpha}}) {
+        if (gradient) {
+            gradient->SceneObject()->SetActive(config->useSectionGradients);
+            gradient->SetColor(color);
+        }
+    }
 }
 
 void GameEventScreenBase::SetInfoActive(bool active) {

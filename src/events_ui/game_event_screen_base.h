@@ -35,7 +35,8 @@ class SceneObject;
 
 namespace UI {
 class CanvasGroup;
-}
+class Graphic;
+}  // namespace UI
 }  // namespace Engine
 
 namespace Loomwork {
@@ -152,6 +153,14 @@ protected:
     std::shared_ptr<GameEventsController> Controller() const {
         return _gameEventsController.lock();
     }
+
+    // The looks the full and middle-sized screens share; a look the event's looks leave out is
+    // skipped. The event's logo copied under `holder`, which shows when the looks use it.
+    void ShowLogo(const Engine::Ref<Engine::SceneObject>& holder) const;
+    // The section's gradients, shown and coloured exactly when its looks use them.
+    void ApplySectionGradients(GameEventScreenSectionType section,
+                               const Engine::Ref<Engine::UI::Graphic>& top,
+                               const Engine::Ref<Engine::UI::Graphic>& bottom) const;
 
     void Start() override;
     void OnLoaded(const GameEventScreenParameters& parameters) override;

@@ -10,6 +10,7 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_event_settings.h"
 #include "ui/widgets/loom_button.h"
@@ -22,10 +23,12 @@ GameEventScreenFull::GameEventScreenFull() = default;
 GameEventScreenFull::~GameEventScreenFull() = default;
 
 void GameEventScreenFull::InitializeExtendedElements(GameEventScreenSectionType section) {
+    ShowLogo(_logo);
     UpdateSectionSettings(section);
 }
 
 void GameEventScreenFull::UpdateSectionSettings(GameEventScreenSectionType section) {
+    ApplySectionGradients(section, _topGradient, _botGradient);
     if (!_bodyOffset) {
         return;
     }

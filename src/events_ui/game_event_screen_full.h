@@ -1,7 +1,8 @@
 #pragma once
 
-// The full-size main event screen: the shared main screen with its pages' body lowered under the
-// header, further under the pass's progress bar on the sections that show it.
+// The full-size main event screen: the shared main screen with the event's logo, the section's
+// gradients and its pages' body lowered under the header, further under the pass's progress bar
+// on the sections that show it.
 //
 //     GameEventScreenBase::Show("GameEventScreenFull", parameters, closed, false, {}, shown);
 
@@ -11,6 +12,14 @@
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
+
+namespace Engine {
+class SceneObject;
+
+namespace UI {
+class Graphic;
+}
+}  // namespace Engine
 
 namespace Game {
 
@@ -28,8 +37,12 @@ public:
 
     template <class Self = GameEventScreenFull>
     static constexpr auto Fields() {
+        using Runtime::Field;
         return std::tuple_cat(GameEventScreenBase::Fields<Self>(),
-                              std::tuple{Runtime::Field("_bodyOffset", &Self::_bodyOffset)});
+                              std::tuple{Field("_logo", &Self::_logo),
+                                         Field("_bodyOffset", &Self::_bodyOffset),
+                                         Field("_topGradient", &Self::_topGradient),
+                                         Field("_botGradient", &Self::_botGradient)});
     }
 
 protected:
@@ -40,7 +53,10 @@ protected:
     void UpdateSectionSettings(GameEventScreenSectionType section) override;
 
 private:
+    Engine::Ref<Engine::SceneObject> _logo;
     Engine::Ref<PageBodyOffset> _bodyOffset;
+    Engine::Ref<Engine::UI::Graphic> _topGradient;
+    Engine::Ref<Engine::UI::Graphic> _botGradient;
 };
 
 RUNTIME_TYPE_NAME(GameEventScreenFull, "Game.GameEventScreenFull");

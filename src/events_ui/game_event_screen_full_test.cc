@@ -37,6 +37,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
@@ -269,8 +270,8 @@ TEST_F(GameEventScreenFullTest, ItOpensOnTheAskedSectionAndItsTabsSelectThePages
 
 // The middle-sized screen runs the same tabs and pages in its own panel: the event's title, the
 // section background behind the sections it lists, the info button where no looks hide it, the
-// pages' body where the scene lays it out (also under the pass), and no banner scaling without
-// looks that ask for it.
+// pages' body where the scene lays it out (also under the pass), and no logo, gradients or banner
+// scaling without looks that ask for them.
 TEST_F(GameEventScreenFullTest, TheMiddleSizedPanelShowsTheEventsTitleAndBackgroundBySection) {
     Launch(FullScreenFair(R"(, "_eventNameKey": "ev_fair_name")"));
     GameEventScreenBase::Show("GameEventScreenMiddleSized", {}, [this](const auto&) { ++closed; });
@@ -280,6 +281,9 @@ TEST_F(GameEventScreenFullTest, TheMiddleSizedPanelShowsTheEventsTitleAndBackgro
     EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventScreenFull>());
     EXPECT_EQ(screen->EventTitle()->Text(), "Fair");
     EXPECT_FALSE(screen->BannerArea()->IsActive());
+    // Without the event's looks there is no logo to show, and the scene's gradients stay.
+    EXPECT_FALSE(screen->Logo()->ActiveSelf());
+    EXPECT_FALSE(screen->TopGradient()->SceneObject()->ActiveSelf());
     const float openingBodyTop = BodyTop(*screen);
     StepFrames(2, 0.25f);
 

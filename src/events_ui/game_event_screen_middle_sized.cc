@@ -12,6 +12,7 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_event_settings.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
@@ -25,6 +26,7 @@ GameEventScreenMiddleSized::GameEventScreenMiddleSized() = default;
 GameEventScreenMiddleSized::~GameEventScreenMiddleSized() = default;
 
 void GameEventScreenMiddleSized::InitializeExtendedElements(GameEventScreenSectionType section) {
+    ShowLogo(_logo);
     UpdateSectionSettings(section);
     const auto controller = Controller();
     if (!controller) {
@@ -48,6 +50,7 @@ void GameEventScreenMiddleSized::UpdateSectionSettings(GameEventScreenSectionTyp
     const GameEventScreenSectionViewConfig* looks =
         content ? content->GetSectionConfig(section) : nullptr;
     SetInfoActive(looks == nullptr || looks->useInfoButton);
+    ApplySectionGradients(section, _topGradient, _botGradient);
     if (_sectionBackgroundView) {
         _sectionBackgroundView->OnSectionChanged(section);
     }

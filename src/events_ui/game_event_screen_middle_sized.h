@@ -1,9 +1,9 @@
 #pragma once
 
-// The middle-sized main event screen: the shared main screen in a panel with the event's title,
-// a background behind the sections that list it, the info button only on the sections whose
-// looks ask for it, and a body kept clear of the advert banner when the event's looks say so.
-// Its pages' body keeps the scene's layout.
+// The middle-sized main event screen: the shared main screen in a panel with the event's logo
+// and title, the section's gradients, a background behind the sections that list it, the info
+// button only on the sections whose looks ask for it, and a body kept clear of the advert banner
+// when the event's looks say so. Its pages' body keeps the scene's layout.
 //
 //     GameEventScreenBase::Show("GameEventScreenMiddleSized", parameters, closed, false, {},
 //                               shown);
@@ -14,6 +14,14 @@
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
+
+namespace Engine {
+class SceneObject;
+
+namespace UI {
+class Graphic;
+}
+}  // namespace Engine
 
 namespace Loomwork::Localization {
 class LocalizedRichTextUIModule;
@@ -40,12 +48,18 @@ public:
 
     const Engine::Ref<BannerScalableArea>& BannerArea() const { return _bannerScalableArea; }
 
+    const Engine::Ref<Engine::SceneObject>& Logo() const { return _logo; }
+
+    const Engine::Ref<Engine::UI::Graphic>& TopGradient() const { return _topGradient; }
+
     template <class Self = GameEventScreenMiddleSized>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
             GameEventScreenBase::Fields<Self>(),
-            std::tuple{Field("_eventTitle", &Self::_eventTitle),
+            std::tuple{Field("_logo", &Self::_logo), Field("_topGradient", &Self::_topGradient),
+                       Field("_botGradient", &Self::_botGradient),
+                       Field("_eventTitle", &Self::_eventTitle),
                        Field("_sectionBackgroundView", &Self::_sectionBackgroundView),
                        Field("_bannerScalableArea", &Self::_bannerScalableArea)});
     }
@@ -60,6 +74,9 @@ protected:
     void UpdateSectionSettings(GameEventScreenSectionType section) override;
 
 private:
+    Engine::Ref<Engine::SceneObject> _logo;
+    Engine::Ref<Engine::UI::Graphic> _topGradient;
+    Engine::Ref<Engine::UI::Graphic> _botGradient;
     Engine::Ref<Loomwork::Localization::LocalizedRichTextUIModule> _eventTitle;
     Engine::Ref<GameEventSectionBackgroundView> _sectionBackgroundView;
     Engine::Ref<BannerScalableArea> _bannerScalableArea;
