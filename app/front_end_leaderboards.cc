@@ -11,7 +11,7 @@
 #include "events_ui/game_event_leaderboard_page.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_leaderboard_selected_mission_view.h"
-#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_base.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
@@ -103,7 +103,7 @@ std::string DescribeLeaderboardPage(const LeaderboardTabPage& page) {
 
 // The board of the live event's screen while its leaderboard page shows.
 Engine::Ref<LeaderboardTabPage> EventScreenBoard() {
-    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>();
     const auto& pages = screen ? screen->PagesController() : nullptr;
     const auto& selected = pages ? pages->SelectedPage() : nullptr;
     const auto page =

@@ -24,13 +24,16 @@
 #include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_resource_counters.h"
-#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_base.h"
+#include "events_ui/game_event_screen_footer.h"
+#include "events_ui/game_event_screen_middle_sized.h"
 #include "events_ui/game_event_screen_missions_page.h"
 #include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_progress.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_section_background_view.h"
 #include "events_ui/game_event_seller_screen.h"
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_preview_screen.h"
@@ -38,10 +41,12 @@
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
+#include "hud/banner_layout_helpers.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "island_screens/base_exchange_resource_item.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/date_time.h"
@@ -55,6 +60,7 @@
 #include "settings/game_resource_seller_settings.h"
 #include "store/rewards/product.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/text_timer_view.h"
@@ -219,7 +225,7 @@ public:
     explicit LiveEventScreenWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
 
     // The pass's progress while it shows, each time it comes to rest: its badge and bar.
-    void LookAtProgress(const GameEventScreenFull* screen) {
+    void LookAtProgress(const GameEventScreenBase* screen) {
         const auto* progress = screen != nullptr ? screen->Progress().Get() : nullptr;
         std::string shown;
         if (progress != nullptr && progress->SceneObject()->ActiveInHierarchy()) {
@@ -238,8 +244,8 @@ public:
     }
 
     void Look() {
-        const Engine::Ref<GameEventScreenFull> screen =
-            Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+        const Engine::Ref<GameEventScreenBase> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>();
         LookAtProgress(screen.Get());
         // A bought card is described in the frame after, once the store has updated it.
         if (screen.Get() == _screen && screen && !_boughtCard.empty()) {
@@ -284,10 +290,12 @@ public:
         _frontEnd.Show(_label, "on " + Runtime::EnumName(screen->Section()) + ", "
                                    + PageText(*screen) + ", tabs " + tabs + countdown);
         ShowStoreCards(*screen);
-        GameEventScreenFull* shown = screen.Get();
+        ShowPanelLooks(*screen);
+        GameEventScreenBase* shown = screen.Get();
         _sectionShown = screen->SectionShown.Subscribe([this, shown](GameEventScreenSectionType) {
             _frontEnd.Show(_label, PageText(*shown));
             ShowStoreCards(*shown);
+            ShowPanelLooks(*shown);
         });
         if (const auto events = CurrentGameEventsController()) {
             _productPurchased = events->EventProductPurchased.Subscribe(
@@ -299,7 +307,7 @@ public:
 
 private:
     // "page Pass "Pass"": the page shown and its title.
-    static std::string PageText(const GameEventScreenFull& screen) {
+    static std::string PageText(const GameEventScreenBase& screen) {
         const auto& pages = screen.PagesController();
         const auto& page = pages ? pages->SelectedPage() : nullptr;
         if (!page) {
@@ -388,7 +396,7 @@ private:
     }
 
     // ", counters EasterEgg 3": the resource bar while it shows.
-    static std::string CountersText(const GameEventScreenFull& screen) {
+    static std::string CountersText(const GameEventScreenBase& screen) {
         const auto& bar = screen.ResourcesController();
         if (!bar || !bar->SceneObject()->ActiveInHierarchy()) {
             return {};
@@ -401,8 +409,55 @@ private:
         return text;
     }
 
+    // The middle-sized panel's own parts on the section shown: "on Quests: title "Spring Fair",
+    // logo shown, gradients shown, section background shown, info button hidden, kept clear of the
+    // ad banner, no footer"; the footer alone on the full screen: "on Pass: footer with the single
+    // pass and its info".
+    void ShowPanelLooks(const GameEventScreenBase& screen) {
+        const auto* panel = dynamic_cast<const GameEventScreenMiddleSized*>(&screen);
+        if (panel == nullptr) {
+            if (screen.Footer()) {
+                _frontEnd.Show(_label, "on " + Runtime::EnumName(screen.Section()) + ":"
+                                           + FooterText(screen).substr(1));
+            }
+            return;
+        }
+        const auto shownText = [](bool shown) {
+            return shown ? "shown" : "hidden";
+        };
+        const auto& title = panel->EventTitle();
+        const auto& background = panel->SectionBackgroundView();
+        const auto& info = panel->InfoButton();
+        std::string text =
+            "on " + Runtime::EnumName(screen.Section()) + ": title \""
+            + (title ? title->Text() : std::string()) + "\", logo "
+            + shownText(panel->Logo() && panel->Logo()->ActiveSelf()) + ", gradients "
+            + shownText(panel->TopGradient() && panel->TopGradient()->SceneObject()->ActiveSelf())
+            + ", section background "
+            + shownText(background && background->SceneObject()->ActiveSelf()) + ", info button "
+            + shownText(info && info->SceneObject()->ActiveSelf());
+        if (panel->BannerArea() && panel->BannerArea()->IsActive()) {
+            text += ", kept clear of the ad banner";
+        }
+        _frontEnd.Show(_label, text + FooterText(screen));
+    }
+
+    // ", footer with the single pass and its info": the footer below the pages while it shows.
+    static std::string FooterText(const GameEventScreenBase& screen) {
+        const auto& footer = screen.Footer();
+        if (!footer) {
+            return {};
+        }
+        if (!footer->SceneObject()->ActiveSelf()) {
+            return ", no footer";
+        }
+        const auto info = footer->SceneObject()->Transform().Find("FreeInfo");
+        return std::string(", footer with the ") + (footer->IsMegaPassUsed() ? "mega" : "single")
+               + " pass" + (info && info->SceneObject()->ActiveSelf() ? " and its info" : "");
+    }
+
     // Each card of the store's page while it shows (only `onlyId`'s when given), in grid order.
-    void ShowStoreCards(const GameEventScreenFull& screen, const std::string& onlyId = {}) {
+    void ShowStoreCards(const GameEventScreenBase& screen, const std::string& onlyId = {}) {
         const auto& pages = screen.PagesController();
         const auto& page = pages ? pages->SelectedPage() : nullptr;
         if (!page || !page->StoreProducts()) {
@@ -416,7 +471,7 @@ private:
     }
 
     FrontEnd& _frontEnd;
-    const GameEventScreenFull* _screen = nullptr;
+    const GameEventScreenBase* _screen = nullptr;
     std::string _label;
     Runtime::ScopedSubscription _sectionShown;
     Runtime::ScopedSubscription _productPurchased;

@@ -8,7 +8,7 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "events_ui/game_event_lottery_info_screen.h"
-#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_base.h"
 #include "events_ui/game_event_screen_lottery_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/lottery_cell_views.h"
@@ -86,8 +86,8 @@ public:
     explicit LotteryWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
 
     void Look() {
-        const Engine::Ref<GameEventScreenFull> screen =
-            Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+        const Engine::Ref<GameEventScreenBase> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>();
         const auto& pages = screen ? screen->PagesController() : nullptr;
         const auto& selected = pages ? pages->SelectedPage() : nullptr;
         const auto page =

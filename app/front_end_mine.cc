@@ -13,7 +13,7 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
-#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_base.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "island_screens/research_lab_screen.h"
 #include "minigames/mine/game_event_mine_page.h"
@@ -24,6 +24,7 @@
 #include "minigames/mine/mine_mini_game_field_view.h"
 #include "minigames/mine/mine_mini_game_info_screen.h"
 #include "minigames/mine/mine_mini_game_screen.h"
+#include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_minigame_resource_indicator.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
@@ -68,6 +69,8 @@ std::string MineToolName(ResourceType tool) {
         return "drill";
     case ResourceType::MineMiniGameToolDynamite:
         return "dynamite";
+    case ResourceType::MinePickaxeEvent:
+        return "event pickaxe";
     default:
         return Runtime::EnumName(tool);
     }
@@ -106,11 +109,27 @@ std::string MineTools() {
     return text;
 }
 
+// "pickaxe*, drill, dynamite": the tool buttons the mine's tool bar shows, the selected one
+// starred.
+std::string MineToolBar(const MineMiniGameBase& mine) {
+    const Engine::Transform* parent = mine.SceneObject()->Transform().Parent();
+    std::string text;
+    for (const auto& button :
+         parent != nullptr
+             ? parent->SceneObject()->GetComponentsInChildren<MineMiniGameToolButton>()
+             : std::vector<Engine::Ref<MineMiniGameToolButton>>()) {
+        text += (text.empty() ? "" : ", ") + MineToolName(button->Type())
+                + (mine.Field() && mine.Field()->SelectedTool() == button->Type() ? "*" : "");
+    }
+    return text;
+}
+
 void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
     const Engine::Ref<MineMiniGameBase>& mine = seen.mine;
     MineMiniGame::Container& container = *mine->Container();
     frontEnd.Show(kMine, "the mine opens at " + mine->FieldView()->DepthText() + ", progress "
                              + mine->ProgressText() + "; tools: " + MineTools() + ".");
+    frontEnd.Show(kMine, "the tool bar shows " + MineToolBar(*mine) + ".");
     for (int y = 0; y < MineMiniGame::Height; ++y) {
         frontEnd.Show(kMine, "row " + std::to_string(y) + ": " + MineRow(container, y));
     }
@@ -214,8 +233,8 @@ void LookAtTheGuidance(const FrontEnd& frontEnd, MineSeen& seen) {
 
 // The mine of the live event's screen while its mine page shows.
 Engine::Ref<MineMiniGameBase> EventMinePage() {
-    const Engine::Ref<GameEventScreenFull> screen =
-        Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+    const Engine::Ref<GameEventScreenBase> screen =
+        Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>();
     const auto& pages = screen ? screen->PagesController() : nullptr;
     const auto& selected = pages ? pages->SelectedPage() : nullptr;
     if (!selected || !selected->SceneObject()->ActiveInHierarchy()) {

@@ -6485,7 +6485,8 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # follows it; the player pages through it to its last page, whose button takes the screen to
     # the quests. The player looks at the pass, its premium rewards locked (by then the counter
     # shows the first egg), and back at the store, then closes it. The store's cards stand on its grid: the wood pack in the first cell
-    # with its purchases left, the gold pack, sold once, two cells wide beside it.
+    # with its purchases left, the gold pack, sold once, two cells wide beside it. The footer with
+    # the single pass stands under the quests and the pass, its info under the pass.
     expect_in_order "live event spring_drops: current, ends" \
         'Analytics: event_shop_open {"time":"03/01/2027 12:00:' \
         "Screen: GameEventScreenFull opens." \
@@ -6497,11 +6498,14 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event info: page 2/3 "Spend the eggs in the event shop", arrows' \
         'live event info: page 3/3 "Event quests bring more rewards", got it' \
         'live event screen GameEventScreenFull: page Quests "Quests"' \
+        'live event screen GameEventScreenFull: on Quests: footer with the single pass' \
         "Screen: GameEventInfoScreen closes." \
         'Analytics: event_pass_open {"eventId":"spring_drops"}' \
         'live event screen GameEventScreenFull: page Pass "Pass", levels 1 [Money:20 Locked, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 1' \
+        'live event screen GameEventScreenFull: on Pass: footer with the single pass and its info' \
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 1' \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
+        'live event screen GameEventScreenFull: on Products: no footer' \
         "Screen: GameEventScreenFull closes." "live event screen GameEventScreenFull: closed"
     expect_in_order "Screen: GameEventInfoScreen closes." "live event info: closed"
     # The day's missions come with the start: the wood the hero harvests counts for the first,
@@ -6683,7 +6687,11 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     # The grove's wood counts for the fair's wood mission, which completes at ten. Then the HUD's
     # event button opens the screen again, in turn with the island's actions: the quests (the
     # wood mission's reward to take), the pass (its first level reached with the balloon), the
-    # mine pass and the stalls again, and its close button closes it.
+    # mine pass and the stalls again, and its close button closes it. The fair's panel carries
+    # its logo and title and keeps clear of the ad banner, its gradients on all but the mine
+    # pass; its stalls and quests stand on the section background, the mine pass has no info
+    # button, and the footer with the single pass shows under the quests and the pass, its info
+    # under the pass.
     start_time_server
     echo 1806742800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
@@ -6717,10 +6725,15 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     expect_in_order "Script: goal 8 (press: the HUD's event button opens the fair's screen again) begins" \
         "<color=yellow>Action</color>: ShowGameEventScreenAction" \
         'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 1, tabs [Products "Fair stalls"], Offers "Fair offers" badge, Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
+        'live event screen GameEventScreenMiddleSized: on Products: title "Spring Fair", logo shown, gradients shown, section background shown, info button shown, kept clear of the ad banner, no footer' \
         'live event screen GameEventScreenMiddleSized: page Quests "Quests", missions collect_wood_event 10/10 take, collect_stone 0/20 locked, upgrade_axe 0/1 locked, collect_coins 0/100 locked' \
+        'live event screen GameEventScreenMiddleSized: on Quests: title "Spring Fair", logo shown, gradients shown, section background shown, info button shown, kept clear of the ad banner, footer with the single pass' \
         'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked], 2 [Stone:20 Locked, Gold:2 Locked], 3 [Money:100 Locked, Gold:3 Locked], 4 [Wood:40 Locked, Gold:3 Locked], 5 [Money:200 Locked, Gold:5 Locked], counters Stone 0, EventBalloon 1' \
+        'live event screen GameEventScreenMiddleSized: on Pass: title "Spring Fair", logo shown, gradients shown, section background hidden, info button shown, kept clear of the ad banner, footer with the single pass and its info' \
         'live event screen GameEventScreenMiddleSized: page MinePass "Mine pass"' \
+        'live event screen GameEventScreenMiddleSized: on MinePass: title "Spring Fair", logo shown, gradients hidden, section background hidden, info button hidden, kept clear of the ad banner, no footer' \
         'live event screen GameEventScreenMiddleSized: page Products "Fair stalls", counters Stone 0, EventBalloon 1' \
+        'live event screen GameEventScreenMiddleSized: on Products: title "Spring Fair", logo shown, gradients shown, section background shown, info button shown, kept clear of the ad banner, no footer' \
         "live event screen GameEventScreenMiddleSized: closed"
     # The player's opening waits for no info card, and the button never hid meanwhile.
     (($(grep -c "Screen: GameEventInfoScreen opens." "$log") == 1)) || fail "the info card followed the player's opening"
@@ -7287,7 +7300,8 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
 GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
     # The quarry event's Mine tab hosts the event's own mine, "may_quarry_mine", on its own
     # record: it opens at its first depth in normal mode with the player's pickaxes, without
-    # the first visit's tutorial. The pickaxe breaks the top row's ground, and a tap on the
+    # the first visit's tutorial; its tool bar shows the normal pickaxe, selected, and no event
+    # pickaxe (the player has none). The pickaxe breaks the top row's ground, and a tap on the
     # opened cell takes the coins it held, which fly to their counter; the lottery's tab
     # hides the page and the mine stands as it was left when its tab shows again. Closing the
     # screen ends the mine's session.
@@ -7300,6 +7314,7 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
         'Lottery "Lottery", Mine "Quarry mine", Leaderboards "Quarry race", Quests "Quests"' \
         'live event screen GameEventScreenFull: page Mine "Quarry mine"' \
         "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
+        "Mine: the tool bar shows pickaxe*, drill, dynamite." \
         "Mine: row 1: g. g. g. gr g. g." \
         "Mine: the pickaxe counter reads 20/100." \
         "Mine: the pickaxe strikes (0, 1)." "Mine: cell (0, 1) (Ground) broken." \

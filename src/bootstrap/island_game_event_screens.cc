@@ -7,7 +7,7 @@
 #include "events_ui/game_event_forced_completion_screen.h"
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_leaderboard_screen.h"
-#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_base.h"
 #include "events_ui/game_event_super_premium_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -33,11 +33,11 @@ bool IslandGameEventScreens::ShowMainScreen(const std::string& screenKey,
             });
         return true;
     }
-    // The middle-sized screen is the full screen's behaviour in a layout of its own.
+    // The full and middle-sized screens open through their shared base, each from its scene.
     if (screenKey != "GameEventScreenFull" && screenKey != "GameEventScreenMiddleSized") {
         return false;
     }
-    GameEventScreenFull::Show(
+    GameEventScreenBase::Show(
         screenKey, parameters,
         [closed = std::move(closed)](const auto&) {
             if (closed) {
@@ -45,7 +45,7 @@ bool IslandGameEventScreens::ShowMainScreen(const std::string& screenKey,
             }
         },
         false, {},
-        [shown = std::move(shown)](GameEventScreenFull&) {
+        [shown = std::move(shown)](GameEventScreenBase&) {
             if (shown) {
                 shown();
             }
@@ -54,13 +54,13 @@ bool IslandGameEventScreens::ShowMainScreen(const std::string& screenKey,
 }
 
 bool IslandGameEventScreens::IsMainScreenOpen() const {
-    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>())
+    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>())
            || static_cast<bool>(
                Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>());
 }
 
 bool IslandGameEventScreens::IsMainScreenOpenedByGame() const {
-    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>();
     return screen && screen->IsOpenedByGame();
 }
 
@@ -70,7 +70,7 @@ bool IslandGameEventScreens::CloseMainScreen(std::function<void()> closed) {
         leaderboard->ForceClose(std::move(closed));
         return true;
     }
-    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>();
     if (!screen) {
         return false;
     }

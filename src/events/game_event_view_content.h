@@ -164,6 +164,15 @@ public:
 
     bool UseLogoInScreen() const { return useLogoInScreen; }
 
+    // The middle-sized main screen keeps its body clear of the advert banner.
+    bool ShouldScaleByAdBanner() const { return shouldScaleByAdBanner; }
+
+    // The main screen's footer gives its height to the passes above a banner, or shrinks by the
+    // screen's unsafe bottom (neither on a screen taller than 9:16).
+    bool ShouldHideFooterIfNeeded() const { return shouldHideFooterIfNeeded; }
+
+    bool ShouldFooterResizeBySafeArea() const { return shouldFooterResizeBySafeArea; }
+
     float WidgetBackgoundWidth() const { return widgetBackgoundWidth; }
 
     GameEventScreenColorScheme ColorScheme() const { return colorScheme; }
@@ -234,6 +243,9 @@ public:
             Field("hudIconBackground", &Self::hudIconBackground),
             Field("logoObject", &Self::logoObject),
             Field("useLogoInScreen", &Self::useLogoInScreen),
+            Field("shouldScaleByAdBanner", &Self::shouldScaleByAdBanner),
+            Field("shouldHideFooterIfNeeded", &Self::shouldHideFooterIfNeeded),
+            Field("shouldFooterResizeBySafeArea", &Self::shouldFooterResizeBySafeArea),
             Field("widgetBackgoundWidth", &Self::widgetBackgoundWidth),
             Field("sectionConfigs", &Self::sectionConfigs),
             Field("colorScheme", &Self::colorScheme),
@@ -264,6 +276,9 @@ private:
     Engine::Ref<Engine::Sprite> hudIconBackground;
     Engine::Ref<Engine::SceneObject> logoObject;
     bool useLogoInScreen = true;
+    bool shouldScaleByAdBanner = false;
+    bool shouldHideFooterIfNeeded = false;
+    bool shouldFooterResizeBySafeArea = false;
     float widgetBackgoundWidth = 105;
     std::vector<GameEventScreenSectionViewConfig> sectionConfigs;
     GameEventScreenColorScheme colorScheme = GameEventScreenColorScheme::Blue;

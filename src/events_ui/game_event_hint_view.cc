@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "events/game_events_controller.h"
-#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_base.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
@@ -13,7 +13,7 @@
 
 namespace Game {
 
-void GameEventHintView::Initialize(Engine::Ref<GameEventScreenFull> parentScreen,
+void GameEventHintView::Initialize(Engine::Ref<GameEventScreenBase> parentScreen,
                                    const GameEventsController& controller,
                                    GameEventScreenSectionType targetSection,
                                    std::function<void()> onClicked) {

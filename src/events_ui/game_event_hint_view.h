@@ -28,14 +28,14 @@ class LoomButton;
 
 namespace Game {
 
-class GameEventScreenFull;
+class GameEventScreenBase;
 class GameEventsController;
 
 class GameEventHintView final : public Engine::Behaviour {
 public:
     // The hint text takes the section's tab name from the active event's settings; the find
     // button is bound anew.
-    void Initialize(Engine::Ref<GameEventScreenFull> parentScreen,
+    void Initialize(Engine::Ref<GameEventScreenBase> parentScreen,
                     const GameEventsController& controller,
                     GameEventScreenSectionType targetSection, std::function<void()> onClicked);
 
@@ -63,7 +63,7 @@ protected:
 private:
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _hintText;
     Engine::Ref<Loomwork::UI::LoomButton> _findButton;
-    Engine::Ref<GameEventScreenFull> _parentScreen;
+    Engine::Ref<GameEventScreenBase> _parentScreen;
     GameEventScreenSectionType _targetSection = GameEventScreenSectionType::None;
     std::function<void()> _onClicked;
     Runtime::ScopedSubscription _tap;

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "events_ui/game_event_popup.h"
-#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_base.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -52,7 +52,7 @@ void GameEventSectionFocusButton::Awake() {
 }
 
 void GameEventSectionFocusButton::Focus() {
-    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>();
     if (!screen) {
         return;
     }

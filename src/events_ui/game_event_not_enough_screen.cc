@@ -3,7 +3,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_hint_view.h"
-#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_base.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "island_screens/base_exchange_resource_item.h"
 #include "platform/engine/component_types.h"
@@ -43,7 +43,7 @@ void GameEventNotEnoughScreen::SetExchangeOffers() {
     if (!_resourceHintTemplate) {
         return;
     }
-    const auto eventScreen = parameters.ParentScreen.As<GameEventScreenFull>();
+    const auto eventScreen = parameters.ParentScreen.As<GameEventScreenBase>();
     for (const GameEventScreenSectionType target : section->TargetSections()) {
         Engine::Ref<GameEventHintView> view =
             Tarn::Extensions::EngineClassesExtensions::Instantiate(

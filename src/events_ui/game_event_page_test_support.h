@@ -66,11 +66,12 @@ inline std::shared_ptr<GameEventsController> StartRunningEvent(const std::string
     return controller;
 }
 
-// The shipped full event screen's scene, read once the sprites it names (the lottery cells'
-// covers) are registered from the shipped texture list; the data folder stays the test's. The
-// mine page's prefab holds the mine's parts, of a layer above the event screens: while their
-// types are not registered, an empty object stands in for it.
-inline std::shared_ptr<const Engine::SceneFile> ReadShippedEventScreen() {
+// A shipped main event screen's scene (the full one unless named), read once the sprites it names
+// (the lottery cells' covers) are registered from the shipped texture list; the data folder stays
+// the test's. The mine page's prefab holds the mine's parts, of a layer above the event screens:
+// while their types are not registered, an empty object stands in for it.
+inline std::shared_ptr<const Engine::SceneFile>
+ReadShippedEventScreen(const std::string& sceneName = "GameEventScreenFull") {
     const std::string dataPath = Engine::ApplicationPaths::DataPath();
     Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
     Engine::TextureAssets::Register("Textures");
@@ -82,7 +83,7 @@ inline std::shared_ptr<const Engine::SceneFile> ReadShippedEventScreen() {
                 kMinePagePrefab, R"({"objects": [{"id": 1, "name": "MineBoard"}]})")));
     }
     return Engine::SceneFile::Read(
-        (SourceTree::Assets() / "scenes" / "GameEventScreenFull.json").string());
+        (SourceTree::Assets() / "scenes" / (sceneName + ".json")).string());
 }
 
 // The shipped full event screen made in the active scene, and its page with a `Page`, shown.

@@ -1,38 +1,20 @@
 #include "events_ui/game_event_screen_full.h"
 
-#include <algorithm>
-#include <utility>
-
-#include "events/game_event_reward_screens.h"
 #include "events/game_events_controller.h"
-#include "events_ui/game_event_lottery_info_screen.h"
-#include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_page_helpers.h"
 #include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_screen_footer.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_progress.h"
 #include "events_ui/game_event_screen_tabs.h"
-#include "extensions/core/engine_classes_extensions.h"
-#include "game/play/game_manager.h"
-#include "game/play/session_offer_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/scene_references.h"
-#include "platform/engine/transform.h"
-#include "platform/engine/tween/sequence.h"
-#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
-#include "platform/engine/ui/ui_tweens.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/runtime/data_value.h"
-#include "publisher/analytics/analytics_helper.h"
-#include "resources/resource_price.h"
-#include "save/game_save_services.h"
 #include "settings/game_event_settings.h"
-#include "ui/screens/back_button_handler.h"
-#include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/text_timer_view.h"
-#include "ui/widgets/tween_timer_controller.h"
 
 namespace Game {
 
@@ -40,336 +22,22 @@ GameEventScreenFull::GameEventScreenFull() = default;
 
 GameEventScreenFull::~GameEventScreenFull() = default;
 
-void GameEventScreenFull::SetViews(Views views) {
-    _root = std::move(views.root);
-    _closeButton = std::move(views.closeButton);
-    _infoButton = std::move(views.infoButton);
-    _dateInfoTransform = std::move(views.dateInfoTransform);
-    _eventEndedTransform = std::move(views.eventEndedTransform);
-    _timerView = std::move(views.timerView);
-    _resourcesController = std::move(views.resourcesController);
-    _pagesController = std::move(views.pagesController);
-    _tabsController = std::move(views.tabsController);
-    _bodyOffset = std::move(views.bodyOffset);
-    _progress = std::move(views.progress);
+void GameEventScreenFull::InitializeExtendedElements(GameEventScreenSectionType section) {
+    ShowLogo(_logo);
+    UpdateSectionSettings(section);
 }
 
-bool GameEventScreenFull::ShowInfoOnStart() const {
-    const auto controller = Controller();
-    return controller != nullptr ? controller->IsInfoScreenDueOnStart(_screenParameters)
-                                 : _screenParameters.shouldShowInfoPopup;
-}
-
-bool GameEventScreenFull::IsRootInteractable() const {
-    return _root && _root->Interactable();
-}
-
-// The buttons are bound once the screen's scene has made its parts.
-void GameEventScreenFull::Start() {
-    if (_closeButton) {
-        _closeTap = _closeButton->OnClick.Subscribe([this] { InternalClose(); });
-    }
-    if (_infoButton) {
-        _infoTap = _infoButton->OnClick.Subscribe([this] { ShowInfo(); });
-    }
-}
-
-void GameEventScreenFull::OnLoaded(const GameEventScreenParameters& parameters) {
-    _screenParameters = parameters;
-    const auto manager = GameManager::Instance();
-    _gameEventsController =
-        manager ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
-                : nullptr;
-    _ownTrackingData =
-        AnalyticsHelper::TrySetPurchaseTrackingData("GameEventStore", ActionInitiator::Game);
-    InitializeElements();
-    PrepareElementsBeforeShow();
-    UIScreen::OnLoaded(parameters);
-    ShowElements();
-}
-
-void GameEventScreenFull::InitializeElements() {
-    const auto controller = Controller();
-    if (controller == nullptr) {
+void GameEventScreenFull::UpdateSectionSettings(GameEventScreenSectionType section) {
+    ApplySectionGradients(section, _topGradient, _botGradient);
+    if (!_bodyOffset) {
         return;
     }
-    _subscriptions.clear();
-    _subscriptions.push_back(controller->EventCompleted.Subscribe(
-        [this](IGameEventsController&, const std::string&) { OnEventCompleted(); }));
-    _subscriptions.push_back(
-        controller->EventNotificationsStateChanged.Subscribe([this](IGameEventsController&) {
-            if (_tabsController) {
-                _tabsController->OnNotificationsChanged();
-            }
-        }));
-    const GameEventSettings* settings = controller->GetActiveGameEventSettings();
-    const std::vector<GameEventScreenSectionConfig> configs =
-        settings != nullptr ? settings->SectionConfigs()
-                            : std::vector<GameEventScreenSectionConfig>();
-    _section = _screenParameters.targetPage.value_or(
-        configs.empty() ? GameEventScreenSectionType::None : configs.front().sectionType);
-    controller->HandleEventScreenSectionSelection(_section, _screenParameters);
-    UpdateElementsVisibility(_section);
-    if (_timerView) {
-        _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
-        _timerView->Attach(_timer);
-        _timer->Start([weak = _gameEventsController] {
-            const auto events = weak.lock();
-            return events ? events->GetEventRemainingTime() : Runtime::TimeSpan();
-        });
-    }
-    if (_resourcesController) {
-        _resourcesController->Initialize(*controller, false);
-        _subscriptions.push_back(_resourcesController->OnNotEnoughButtonClicked.Subscribe(
-            [this](ResourceType resource) { ShowNotEnoughScreen(resource, kNotEnoughPlacement); }));
-    }
-    if (!configs.empty()) {
-        if (_tabsController) {
-            _tabsController->Initialize(configs, _section, *controller);
-            _subscriptions.push_back(_tabsController->SectionSelected.Subscribe(
-                [this](GameEventScreenSectionType section) { SelectSection(section); }));
-        }
-        if (_pagesController) {
-            _pagesController->Initialize(configs, _section, _screenParameters.itemId);
-        }
-    }
-    // The progress replays from the points shown last; from here on the pages show them all.
-    if (_progress) {
-        _progress->Initialize(controller);
-        _progress->HandleSelectedSection(_section);
-    }
-    controller->SyncActiveEventUIData();
-    if (_bodyOffset) {
-        _bodyOffset->SetOffset(settings != nullptr && settings->DisplayPassProgressBar(_section)
-                                   ? kBodyOffsetWithPassProgress
-                                   : kBodyOffset);
-    }
-    SectionShown.Raise(_section);
-}
-
-void GameEventScreenFull::UpdateElementsVisibility(GameEventScreenSectionType section) {
     const auto controller = Controller();
     const GameEventSettings* settings =
         controller ? controller->GetActiveGameEventSettings() : nullptr;
-    const GameEventScreenSectionConfig* config =
-        settings != nullptr ? settings->SectionConfig(section) : nullptr;
-    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
-        _dateInfoTransform, config != nullptr && config->hasEventTimerVisible);
-    if (_resourcesController) {
-        _resourcesController->SceneObject()->SetActive(config != nullptr
-                                                       && config->hasResourcePanelVisible);
-    }
-}
-
-void GameEventScreenFull::PrepareElementsBeforeShow() {
-    EnableInteraction(false);
-    if (_root) {
-        _root->SetAlpha(0);
-    }
-}
-
-void GameEventScreenFull::EnableInteraction(bool enable) {
-    if (_root) {
-        _root->SetInteractable(enable);
-    }
-    if (_closeButton) {
-        _closeButton->SetEnabled(enable);
-    }
-}
-
-void GameEventScreenFull::ShowElements() {
-    const Engine::TweenId id(this);
-    const bool infoFollows = ShowInfoOnStart();
-    if (_root) {
-        Engine::UI::UiTweens::Fade(*_root, 1, kRootFadeSeconds)
-            .SetId(id)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .OnComplete([this, infoFollows] {
-                if (!infoFollows) {
-                    EnableInteraction(true);
-                }
-            });
-    }
-    if (!infoFollows) {
-        return;
-    }
-    // The page's elements stagger from here; the info screen follows a second after the last.
-    const float delay = kFirstElementDelaySeconds;
-    Engine::Tweens::Sequence()
-        .AppendInterval(delay + kInfoDelaySeconds)
-        .AppendCallback([this] {
-            EnableInteraction(true);
-            if (const auto controller = Controller()) {
-                controller->OpenEventInfoScreen();
-            }
-        })
-        .SetId(id)
-        .SetTimeMode(Engine::TimeMode::Unscaled);
-}
-
-void GameEventScreenFull::SelectTab(GameEventScreenSectionType section) {
-    if (_tabsController) {
-        static_cast<void>(_tabsController->SelectTab(section));
-    }
-}
-
-void GameEventScreenFull::ShowNotEnoughScreen(ResourceType tool, const std::string& placement) {
-    const auto controller = Controller();
-    const GameEventSettings* settings =
-        controller ? controller->GetActiveGameEventSettings() : nullptr;
-    if (settings == nullptr) {
-        return;
-    }
-    const GameEventResourceSection* hint = settings->GetResourceHintSections(tool);
-    const bool offer = hint != nullptr && !hint->OfferId().empty();
-    // Over an open not-enough screen only the hint's offer may still open.
-    if (Loomwork::UI::UIScreenLayout::FindScreen<GameEventNotEnoughScreen>()
-        && (!offer || hint->NotEnoghSection() != GameEventScreenSectionType::None)) {
-        return;
-    }
-    if (hint != nullptr && hint->NotEnoghSection() != GameEventScreenSectionType::None) {
-        SelectTab(hint->NotEnoghSection());
-        return;
-    }
-    if (offer) {
-        SessionOfferServices::Current().ShowResourceOfferScreen(
-            hint->OfferId(), kNotEnoughOfferSource, ActionInitiator::User, [](bool) {});
-        return;
-    }
-    // Without a first price the exchange has nothing to stand on: the screen below explains.
-    if (hint != nullptr && hint->ShouldOpenExchangeScreen() && !settings->EventProducts().empty()
-        && !settings->EventProducts().front().Prices().empty()) {
-        const ResourcePrice& price = settings->EventProducts().front().Prices().front();
-        controller->ProcessNotEnoughResources(price.Type(), price.Amount());
-        return;
-    }
-    // Without a hint the screen shows no rows (the event names no way to the resource).
-    GameEventNotEnoughScreen::Show(GameEventNotEnoughScreen::Parameters{
-        .Placement = placement,
-        .ToolType = tool,
-        .ExchangeViewTemplate = {},
-        .ExchangeRates =
-            hint != nullptr ? hint->ExhangeRates() : std::vector<ResourceItemExchangeRate>(),
-        .RewardedVideoPlacement = kNotEnoughAdPlacement,
-        .TicketPlacement = placement,
-        .OnScreenLoaded =
-            [](ResourceType resource) { AnalyticsHelper::NotEnoughScreenResource(resource); },
-        .OnClose =
-            [self = Engine::Ref<GameEventScreenFull>::From(this)](
-                Engine::Vector3 position, const std::vector<ResourceSet>& sets,
-                const std::string& granted) {
-                if (self) {
-                    self->GrantReward(position, sets, granted);
-                }
-            },
-        .HeaderKeyOverride = {},
-        .DescriptionOverride = {},
-        .ShouldUseDifferentSaveIdForEachExchange = false,
-        .ParentScreen = Engine::Ref<GameEventScreenFull>::From(this)});
-}
-
-// The sets are already in the storage: only their icons fly to the counters.
-void GameEventScreenFull::GrantReward(Engine::Vector3 position,
-                                      const std::vector<ResourceSet>& sets,
-                                      const std::string& placement) const {
-    if (sets.empty()) {
-        return;
-    }
-    const Engine::Ref<GameEventStoreResourcesController> counters = _resourcesController;
-    GameEventRewardScreens::Current().FlyGivenResources(
-        position,
-        [counters, position](ResourceType type) {
-            const auto counter = counters ? counters->GetCounter(type) : nullptr;
-            return counter ? counter->Transform().Position() : position;
-        },
-        sets, placement, kGrantedUnitsPerSet);
-}
-
-void GameEventScreenFull::SelectSection(GameEventScreenSectionType section) {
-    _section = section;
-    UpdateElementsVisibility(section);
-    if (_progress) {
-        _progress->HandleSelectedSection(section);
-    }
-    if (const auto controller = Controller()) {
-        controller->HandleEventScreenSectionSelection(section, _screenParameters);
-    }
-    if (_pagesController) {
-        _pagesController->SelectPage(section);
-    }
-    SectionShown.Raise(section);
-}
-
-// On the lottery page the lottery's own rules stand in for the event's info.
-void GameEventScreenFull::ShowInfo() {
-    const auto controller = Controller();
-    if (!controller || !_pagesController) {
-        return;
-    }
-    const auto& page = _pagesController->SelectedPage();
-    if (page && page->SectionType() == GameEventScreenSectionType::Lottery) {
-        GameEventLotteryInfoScreen::Show();
-    } else {
-        controller->OpenEventInfoScreen();
-    }
-}
-
-void GameEventScreenFull::OnEventCompleted() {
-    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_dateInfoTransform, false);
-    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_eventEndedTransform, true);
-    InternalClose();
-}
-
-void GameEventScreenFull::InternalClose() {
-    if (!_isClosed) {
-        Close({});
-    }
-}
-
-void GameEventScreenFull::ForceClose(std::function<void()> onClosed) {
-    if (onClosed) {
-        ScreenClosed().Add([onClosed = std::move(onClosed)](const auto&) { onClosed(); });
-    }
-    InternalClose();
-}
-
-void GameEventScreenFull::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (Interactable() && IsRootInteractable()) {
-        InternalClose();
-    } else {
-        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
-    }
-}
-
-// Once per opening, whatever asks for it.
-void GameEventScreenFull::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_isClosed) {
-        return;
-    }
-    _isClosed = true;
-    if (_ownTrackingData) {
-        AnalyticsHelper::ResetPurchaseTrackingData();
-        _ownTrackingData = false;
-    }
-    _subscriptions.clear();
-    Engine::Tweens::Complete(Engine::TweenId(this));
-    UIScreen::Close(result);
-}
-
-void GameEventScreenFull::OnDestroy() {
-    _subscriptions.clear();
-    _closeTap.Reset();
-    _infoTap.Reset();
-    if (_ownTrackingData) {
-        AnalyticsHelper::ResetPurchaseTrackingData();
-        _ownTrackingData = false;
-    }
-    if (_timer) {
-        _timer->Dispose();
-        _timer.reset();
-    }
-    Engine::Tweens::Kill(Engine::TweenId(this));
-    UIScreen::OnDestroy();
+    _bodyOffset->SetOffset(settings != nullptr && settings->DisplayPassProgressBar(section)
+                               ? kBodyOffsetWithPassProgress
+                               : kBodyOffset);
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenFull)

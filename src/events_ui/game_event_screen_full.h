@@ -1,68 +1,32 @@
 #pragma once
 
-// The full-size main event screen: the countdown or the event-ended block, the tab bar of the
-// event's sections and the page of the selected one, an info button and a close button. It opens
-// on the asked section (else the first configured), reports each selected section to the
-// controller, and takes no tap until its content has faded in (and, when it opened by itself,
-// until the info screen follows a second after its page). Its counters' plus buttons and its
-// pages ask it where to get an event resource. It closes once, by its close button, the back
-// button, the event's completion or a close from outside.
+// The full-size main event screen: the shared main screen with the event's logo, the section's
+// gradients and its pages' body lowered under the header, further under the pass's progress bar
+// on the sections that show it.
 //
-//     GameEventScreenFull::Show("GameEventScreenFull", parameters, closed, false, {}, shown);
+//     GameEventScreenBase::Show("GameEventScreenFull", parameters, closed, false, {}, shown);
 
-#include <functional>
-#include <memory>
-#include <string>
 #include <tuple>
-#include <vector>
 
-#include "events/game_event_screens.h"
+#include "events_ui/game_event_screen_base.h"
 #include "platform/engine/ref.h"
-#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
-#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
-#include "resources/resource_set.h"
-#include "resources/resource_type.h"
-#include "settings/game_event_types.h"
-#include "ui/screens/ui_screen.h"
 
 namespace Engine {
 class SceneObject;
 
 namespace UI {
-class CanvasGroup;
+class Graphic;
 }
 }  // namespace Engine
 
-namespace Loomwork {
-class IBackButtonPressedEventArgs;
-
-namespace Timer {
-class TweenTimerController;
-class LegacyTextTimerView;
-}  // namespace Timer
-
-namespace UI {
-class LoomButton;
-}
-}  // namespace Loomwork
-
 namespace Game {
 
-class GameEventsController;
-class GameEventScreenPagesController;
-class GameEventScreenProgress;
-class GameEventStoreResourcesController;
-class GameEventScreenTabsController;
 class PageBodyOffset;
 
-class GameEventScreenFull final
-    : public Loomwork::UI::UIScreen<GameEventScreenFull, GameEventScreenParameters> {
+class GameEventScreenFull final : public GameEventScreenBase {
 public:
-    static constexpr float kRootFadeSeconds = 0.2f;
-    static constexpr float kFirstElementDelaySeconds = 0.3f;
-    static constexpr float kInfoDelaySeconds = 1;
     // How far the pages' body sits below the header: lower with the pass's progress bar under
     // the section's tabs.
     static constexpr float kBodyOffset = 150;
@@ -71,132 +35,28 @@ public:
     GameEventScreenFull();
     ~GameEventScreenFull() override;
 
-    bool IsOpenedByGame() const { return _screenParameters.isOpenedByGame; }
-
-    // Opened by itself on an event that does not forbid the info screen at its start.
-    bool ShowInfoOnStart() const;
-
-    // The section the screen shows now.
-    GameEventScreenSectionType Section() const { return _section; }
-
-    const Engine::Ref<GameEventScreenTabsController>& TabsController() const {
-        return _tabsController;
-    }
-
-    const Engine::Ref<GameEventScreenPagesController>& PagesController() const {
-        return _pagesController;
-    }
-
-    // The event resources' bar; none when the scene has none.
-    const Engine::Ref<GameEventStoreResourcesController>& ResourcesController() const {
-        return _resourcesController;
-    }
-
-    bool IsRootInteractable() const;
-
-    const Engine::Ref<Loomwork::Timer::LegacyTextTimerView>& TimerView() const {
-        return _timerView;
-    }
-
-    // The pass's progress over the pages; none when the scene has none.
-    const Engine::Ref<GameEventScreenProgress>& Progress() const { return _progress; }
-
-    void SelectTab(GameEventScreenSectionType section);
-
-    static constexpr const char* kNotEnoughPlacement = "game_event_screen";
-    static constexpr const char* kNotEnoughAdPlacement = "ad_rewarded_notenough_event_resource";
-    static constexpr const char* kNotEnoughOfferSource = "not_enough";
-    static constexpr int kGrantedUnitsPerSet = 5;
-
-    // Where to get the event resource: the tab its hint names, the offer it names (also over an
-    // open not-enough screen), the event's exchange when the hint asks for it, else the
-    // not-enough screen with the hint's rates, whose granted sets fly to the counters.
-    void ShowNotEnoughScreen(ResourceType tool, const std::string& placement);
-
-    // Closes from outside; `onClosed` runs once it has closed.
-    void ForceClose(std::function<void()> onClosed);
-    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
-
-    // Raised on every section the screen shows, the opening one included.
-    Runtime::Event<GameEventScreenSectionType> SectionShown;
-
-    struct Views {
-        Engine::Ref<Engine::UI::CanvasGroup> root;
-        Engine::Ref<Loomwork::UI::LoomButton> closeButton;
-        Engine::Ref<Loomwork::UI::LoomButton> infoButton;
-        Engine::Ref<Engine::SceneObject> dateInfoTransform;
-        Engine::Ref<Engine::SceneObject> eventEndedTransform;
-        Engine::Ref<Loomwork::Timer::LegacyTextTimerView> timerView;
-        Engine::Ref<GameEventStoreResourcesController> resourcesController;
-        Engine::Ref<GameEventScreenPagesController> pagesController;
-        Engine::Ref<GameEventScreenTabsController> tabsController;
-        Engine::Ref<PageBodyOffset> bodyOffset;
-        Engine::Ref<GameEventScreenProgress> progress;
-    };
-
-    void SetViews(Views views);
-
     template <class Self = GameEventScreenFull>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_root", &Self::_root),
-                          Field("_closeButton", &Self::_closeButton),
-                          Field("_infoButton", &Self::_infoButton),
-                          Field("_dateInfoTransform", &Self::_dateInfoTransform),
-                          Field("_eventEndedTransform", &Self::_eventEndedTransform),
-                          Field("_timerView", &Self::_timerView),
-                          Field("_resourcesController", &Self::_resourcesController),
-                          Field("_pagesController", &Self::_pagesController),
-                          Field("_tabsController", &Self::_tabsController),
-                          Field("_bodyOffset", &Self::_bodyOffset),
-                          Field("_progress", &Self::_progress)};
+        return std::tuple_cat(GameEventScreenBase::Fields<Self>(),
+                              std::tuple{Field("_logo", &Self::_logo),
+                                         Field("_bodyOffset", &Self::_bodyOffset),
+                                         Field("_topGradient", &Self::_topGradient),
+                                         Field("_botGradient", &Self::_botGradient)});
     }
 
 protected:
-    void Start() override;
-    void OnLoaded(const GameEventScreenParameters& parameters) override;
-    void Close(const Loomwork::UI::UntypedScreenValue& result) override;
-    void OnDestroy() override;
+    // Announced as the variant, not as the base it opens through.
+    Runtime::TypeKey ScreenType() const override { return Runtime::TypeOf<GameEventScreenFull>(); }
+
+    void InitializeExtendedElements(GameEventScreenSectionType section) override;
+    void UpdateSectionSettings(GameEventScreenSectionType section) override;
 
 private:
-    void InitializeElements();
-    void PrepareElementsBeforeShow();
-    void ShowElements();
-    void EnableInteraction(bool enable);
-    void SelectSection(GameEventScreenSectionType section);
-    void UpdateElementsVisibility(GameEventScreenSectionType section);
-    void ShowInfo();
-    void OnEventCompleted();
-    void InternalClose();
-    void GrantReward(Engine::Vector3 position, const std::vector<ResourceSet>& sets,
-                     const std::string& placement) const;
-
-    std::shared_ptr<GameEventsController> Controller() const {
-        return _gameEventsController.lock();
-    }
-
-    Engine::Ref<Engine::UI::CanvasGroup> _root;
-    Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
-    Engine::Ref<Loomwork::UI::LoomButton> _infoButton;
-    Engine::Ref<Engine::SceneObject> _dateInfoTransform;
-    Engine::Ref<Engine::SceneObject> _eventEndedTransform;
-    Engine::Ref<Loomwork::Timer::LegacyTextTimerView> _timerView;
-    Engine::Ref<GameEventStoreResourcesController> _resourcesController;
-    Engine::Ref<GameEventScreenPagesController> _pagesController;
-    Engine::Ref<GameEventScreenTabsController> _tabsController;
+    Engine::Ref<Engine::SceneObject> _logo;
     Engine::Ref<PageBodyOffset> _bodyOffset;
-    Engine::Ref<GameEventScreenProgress> _progress;
-
-    GameEventScreenParameters _screenParameters;
-    GameEventScreenSectionType _section = GameEventScreenSectionType::None;
-    // The manager owns the controller; the screen only looks at it.
-    std::weak_ptr<GameEventsController> _gameEventsController;
-    std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
-    bool _ownTrackingData = false;
-    bool _isClosed = false;
-    std::vector<Runtime::ScopedSubscription> _subscriptions;
-    Runtime::ScopedSubscription _closeTap;
-    Runtime::ScopedSubscription _infoTap;
+    Engine::Ref<Engine::UI::Graphic> _topGradient;
+    Engine::Ref<Engine::UI::Graphic> _botGradient;
 };
 
 RUNTIME_TYPE_NAME(GameEventScreenFull, "Game.GameEventScreenFull");

@@ -14,10 +14,12 @@
 #include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_screen_middle_sized.h"
 #include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_section_background_view.h"
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
@@ -25,6 +27,7 @@
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "game/play/session_offer_services.h"
+#include "hud/banner_layout_helpers.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "hud/ticket_rewarded_video_test_support.h"
 #include "island_screens/base_exchange_resource_item.h"
@@ -34,6 +37,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
@@ -49,6 +53,7 @@
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -125,20 +130,26 @@ protected:
         StartEnglishTexts({{"tab_shop", "Shop"},
                            {"tab_quests", "Quests"},
                            {"tab_pass", "Pass"},
-                           {"event_store_product_left_key", "{0} left"}});
+                           {"event_store_product_left_key", "{0} left"},
+                           {"ev_fair_name", "Fair"}});
         GameSaveServices::SetCurrent(std::make_shared<ServerTimeServices>());
         RegisterCurrentSaveQueries();
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
         RegisterEventsUiComponentTypes();
+        RegisterBannerLayoutComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication("GameEventScreenFull", [](Engine::Scene scene) {
-            const auto roots = Testing::ReadShippedEventScreen()->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<GameEventScreenFull>()->SetParts(std::move(parts));
-        });
+        for (const char* sceneName : {"GameEventScreenFull", "GameEventScreenMiddleSized"}) {
+            Engine::SceneManager::AddSceneToApplication(
+                sceneName, [sceneName = std::string(sceneName)](Engine::Scene scene) {
+                    const auto roots =
+                        Testing::ReadShippedEventScreen(sceneName)->Instantiate(scene, nullptr);
+                    Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+                    parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+                    parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+                    roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
+                });
+        }
         GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
         GameEvent& record = *data.AddGameEvent("fair");
@@ -163,8 +174,19 @@ protected:
         return screen;
     }
 
+    // The pages' body's top edge below the header.
+    static float BodyTop(const GameEventScreenBase& screen) {
+        return -screen.SceneObject()
+                    ->Transform()
+                    .Find("Content/Pages")
+                    ->SceneObject()
+                    ->GetComponent<Engine::UI::RectTransform>()
+                    ->OffsetMax()
+                    .y;
+    }
+
     // "Shop*" for the selected tab, in the shown order.
-    static std::vector<std::string> Tabs(const GameEventScreenFull& screen) {
+    static std::vector<std::string> Tabs(const GameEventScreenBase& screen) {
         std::vector<std::string> tabs;
         for (const auto& tab : screen.TabsController()->ShownTabs()) {
             tabs.push_back(tab->Title()->Text() + (tab->IsSelected() ? "*" : ""));
@@ -182,7 +204,7 @@ protected:
         return {};
     }
 
-    static std::string ShownPage(const GameEventScreenFull& screen) {
+    static std::string ShownPage(const GameEventScreenBase& screen) {
         const auto& page = screen.PagesController()->SelectedPage();
         return page && page->SceneObject()->ActiveSelf() ? Runtime::EnumName(page->SectionType())
                                                          : "none";
@@ -226,20 +248,15 @@ TEST_F(GameEventScreenFullTest, ItOpensOnTheAskedSectionAndItsTabsSelectThePages
                       ->SceneObject()
                       ->ActiveSelf(),
                   one.target == std::nullopt);
-        // The pages' body sits lower under the pass's progress bar.
-        EXPECT_EQ(screen->SceneObject()
-                      ->Transform()
-                      .Find("Content/Pages")
-                      ->SceneObject()
-                      ->GetComponent<Engine::UI::RectTransform>()
-                      ->OffsetMax()
-                      .y,
-                  one.target == Section::Pass ? -GameEventScreenFull::kBodyOffsetWithPassProgress
-                                              : -GameEventScreenFull::kBodyOffset);
+        // The pages' body sits lower under the pass's progress bar, and follows the section.
+        EXPECT_EQ(BodyTop(*screen), one.target == Section::Pass
+                                        ? GameEventScreenFull::kBodyOffsetWithPassProgress
+                                        : GameEventScreenFull::kBodyOffset);
         StepFrames(2, 0.25f);
         Button("Tab_Quests")->OnClick.Raise();
         Button("Tab_Quests")->OnClick.Raise();
         EXPECT_EQ(ShownPage(*screen), "Quests");
+        EXPECT_EQ(BodyTop(*screen), GameEventScreenFull::kBodyOffset);
         EXPECT_EQ(Tabs(*screen), (std::vector<std::string>{"Shop", "Quests*", "Pass"}));
         screen->SelectTab(Section::Lottery);
         EXPECT_EQ(shown, (std::vector<std::string>{"Quests", "Quests"}));
@@ -249,6 +266,47 @@ TEST_F(GameEventScreenFullTest, ItOpensOnTheAskedSectionAndItsTabsSelectThePages
         StepFrame(0.01f);
     }
     EXPECT_EQ(closed, 2);
+}
+
+// The middle-sized screen runs the same tabs and pages in its own panel: the event's title, the
+// section background behind the sections it lists, the info button where no looks hide it, the
+// pages' body where the scene lays it out (also under the pass), and no logo, gradients or banner
+// scaling without looks that ask for them.
+TEST_F(GameEventScreenFullTest, TheMiddleSizedPanelShowsTheEventsTitleAndBackgroundBySection) {
+    Launch(FullScreenFair(R"(, "_eventNameKey": "ev_fair_name")"));
+    GameEventScreenBase::Show("GameEventScreenMiddleSized", {}, [this](const auto&) { ++closed; });
+    StepFrame(0.001f);
+    const auto screen = UIScreenLayout::FindScreen<GameEventScreenMiddleSized>();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventScreenFull>());
+    EXPECT_EQ(screen->EventTitle()->Text(), "Fair");
+    EXPECT_FALSE(screen->BannerArea()->IsActive());
+    // Without the event's looks there is no logo to show, and the scene's gradients stay.
+    EXPECT_FALSE(screen->Logo()->ActiveSelf());
+    EXPECT_FALSE(screen->TopGradient()->SceneObject()->ActiveSelf());
+    const float openingBodyTop = BodyTop(*screen);
+    StepFrames(2, 0.25f);
+
+    struct Case {
+        const char* tab;
+        const char* page;
+        bool background;
+    };
+
+    const Case cases[] = {{"Tab_Pass", "Pass", false},
+                          {"Tab_Quests", "Quests", true},
+                          {"Tab_Products", "Products", true}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.tab);
+        Button(one.tab)->OnClick.Raise();
+        EXPECT_EQ(ShownPage(*screen), one.page);
+        EXPECT_EQ(screen->SectionBackgroundView()->SceneObject()->ActiveSelf(), one.background);
+        EXPECT_TRUE(screen->InfoButton()->SceneObject()->ActiveSelf());
+        EXPECT_EQ(BodyTop(*screen), openingBodyTop);
+    }
+    Button("GameEventClose")->OnClick.Raise();
+    StepFrame(0.01f);
+    EXPECT_EQ(closed, 1);
 }
 
 // Opened by the player it takes taps once faded in; opened by itself it waits for the info

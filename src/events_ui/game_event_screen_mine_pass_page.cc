@@ -8,7 +8,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
-#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_base.h"
 #include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
@@ -74,10 +74,10 @@ void GameEventScreenMinePassPage::Awake() {
     if (_getMoreOreButton) {
         // The owner screen's way to the ore: its hint's tab, exchange or not-enough screen.
         _taps.push_back(_getMoreOreButton->OnClick.Subscribe([this] {
-            const auto screen = SceneObject()->GetComponentInParent<GameEventScreenFull>();
+            const auto screen = SceneObject()->GetComponentInParent<GameEventScreenBase>();
             if (screen && _minePassConfig != nullptr) {
                 screen->ShowNotEnoughScreen(_minePassConfig->PassPointsLoadResources(),
-                                            GameEventScreenFull::kNotEnoughPlacement);
+                                            GameEventScreenBase::kNotEnoughPlacement);
             }
         }));
     }

@@ -29,8 +29,10 @@
 #include "events_ui/game_event_premium_popups.h"
 #include "events_ui/game_event_premium_rewards_display.h"
 #include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_screen_footer.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_lottery_page.h"
+#include "events_ui/game_event_screen_middle_sized.h"
 #include "events_ui/game_event_screen_mine_pass_page.h"
 #include "events_ui/game_event_screen_missions_page.h"
 #include "events_ui/game_event_screen_offers_page.h"
@@ -38,6 +40,7 @@
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_progress.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_section_background_view.h"
 #include "events_ui/game_event_seller_screen.h"
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_preview_screen.h"
@@ -509,6 +512,9 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenPage>();
     Engine::ComponentTypes::Register<GameEventScreenPagesController>();
     Engine::ComponentTypes::Register<GameEventScreenFull>();
+    Engine::ComponentTypes::Register<GameEventScreenMiddleSized>();
+    Engine::ComponentTypes::Register<GameEventSectionBackgroundView>();
+    Engine::ComponentTypes::Register<GameEventScreenFooter>();
     Engine::ComponentTypes::Register<PageBodyOffset>();
     Engine::ComponentTypes::Register<ValentineHeaderFormatter>();
     Engine::ComponentTypes::Register<GameEventLeaderboardScreen>();

@@ -9,7 +9,7 @@
 #include "events/game_event_store_preview_parameters.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
-#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_base.h"
 #include "events_ui/play_button_message.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "minigames/lottery/lottery_analytic_helper.h"
@@ -657,7 +657,7 @@ void LotteryView::HidePlayHint() const {
 }
 
 void LotteryView::SetScreenInteractable(bool interactable) const {
-    if (const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>()) {
+    if (const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>()) {
         screen->SetInteractable(interactable);
     }
 }

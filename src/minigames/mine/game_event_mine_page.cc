@@ -6,6 +6,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "minigames/mine/mine_mini_game_base.h"
+#include "minigames/mine/mine_mini_game_pickaxe_selector.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -47,6 +48,9 @@ void GameEventMinePage::TryInitializePage(const GameEventsController& controller
     _isInitialized = true;
     _minigameBase->TryInitializeMiniGame(mineId, mine.GetEventMineMode(), false,
                                          mines->GetMinigameContainerById(mineId));
+    if (_pickaxeSelector) {
+        _pickaxeSelector->Initialize(mine.GetEventMineMode());
+    }
 }
 
 void GameEventMinePage::EnableInteraction(bool enable) {

@@ -10,6 +10,7 @@
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
 #include "minigames/mine/mine_mini_game_info_screen.h"
+#include "minigames/mine/mine_mini_game_pickaxe_selector.h"
 #include "minigames/mine/mine_mini_game_screen.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_mini_game_vfx.h"
@@ -38,6 +39,7 @@ void RegisterMineMiniGameComponentTypes() {
     ComponentTypes::Register<MinigameClickTutorial>();
     ComponentTypes::Register<GameEventMinePage>();
     ComponentTypes::Register<MineMinigameResourceIndicator>();
+    ComponentTypes::Register<MineMiniGamePickaxeSelector>();
 }
 
 }  // namespace Game

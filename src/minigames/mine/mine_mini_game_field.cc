@@ -35,10 +35,6 @@ namespace {
 constexpr float kMineUnlimitedRadius = std::numeric_limits<float>::max();
 constexpr const char* kMineCellNotAvailableKey = "mine_mini_game_cell_not_available_key";
 
-bool IsMinePickaxe(ResourceType tool) {
-    return tool == ResourceType::MineMiniGameToolPickaxe || tool == ResourceType::MinePickaxeEvent;
-}
-
 int MinePlayerAmount(ResourceType type) {
     const std::shared_ptr<ResourceStorageArea> storage = CurrentSaveArea<ResourceStorageArea>();
     return storage ? storage->GetResourceForPlayer(type) : 0;
@@ -113,6 +109,10 @@ void MineMiniGameField::Initialize(std::shared_ptr<MineMiniGame::Container> cont
 
 void MineMiniGameField::OnDestroy() {
     _subscriptions.clear();
+}
+
+bool MineMiniGameField::IsPickaxe(ResourceType tool) {
+    return tool == ResourceType::MineMiniGameToolPickaxe || tool == ResourceType::MinePickaxeEvent;
 }
 
 void MineMiniGameField::SelectTool(ResourceType type) {
@@ -232,14 +232,14 @@ void MineMiniGameField::UpdateGridSelection(const Engine::UI::PointerEventData& 
     const auto [x, y] = *point;
     if (HasSelectedTool()) {
         const MineMiniGame::Cell& cell = _container->GetCell(x, y);
-        if ((!_dragCellSelection || IsMinePickaxe(_selectedTool)) && _container->IsAvailable(x, y)
+        if ((!_dragCellSelection || IsPickaxe(_selectedTool)) && _container->IsAvailable(x, y)
             && cell.IsOpen() && cell.HasContent()) {
             _selectedCells.clear();
             _successCellSelection = false;
             return;
         }
         _successCellSelection = _container->TrySelect(_selectedTool, x, y, &_selectedCells);
-        if (IsMinePickaxe(_selectedTool)) {
+        if (IsPickaxe(_selectedTool)) {
             return;
         }
         for (const MineMiniGame::CellSelection& selected : _selectedCells) {
@@ -249,7 +249,7 @@ void MineMiniGameField::UpdateGridSelection(const Engine::UI::PointerEventData& 
                                                        : MineMiniGameCellView::State::Wrong);
             }
         }
-    } else if (!IsMinePickaxe(_selectedTool)) {
+    } else if (!IsPickaxe(_selectedTool)) {
         if (const std::size_t index = y * MineMiniGame::Width + x;
             index < _grid.size() && _grid[index]) {
             _grid[index]->SetState(MineMiniGameCellView::State::Wrong);

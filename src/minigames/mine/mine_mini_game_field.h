@@ -94,6 +94,8 @@ public:
     ResourceType SelectedTool() const { return _selectedTool; }
 
     void SelectTool(ResourceType type);
+    // The normal or the event pickaxe.
+    [[nodiscard]] static bool IsPickaxe(ResourceType tool);
     bool HasSelectedTool() const;
 
     float GridSize() const;

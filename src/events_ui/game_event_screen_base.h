@@ -1,0 +1,209 @@
+#pragma once
+
+// What the main event screens share: the countdown or the event-ended block, the tab bar of the
+// event's sections and the page of the selected one, an info button and a close button. It opens
+// on the asked section (else the first configured), reports each selected section to the
+// controller, and takes no tap until its content has faded in (and, when it opened by itself,
+// until the info screen follows a second after its page). Its counters' plus buttons and its
+// pages ask it where to get an event resource. It closes once, by its close button, the back
+// button, the event's completion or a close from outside.
+//
+// Each variant is a scene of its own named after it, opened through this base:
+//
+//     GameEventScreenBase::Show("GameEventScreenMiddleSized", parameters, closed, false, {},
+//     shown);
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "events/game_event_screens.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "resources/resource_set.h"
+#include "resources/resource_type.h"
+#include "settings/game_event_types.h"
+#include "ui/screens/ui_screen.h"
+
+namespace Engine {
+class SceneObject;
+
+namespace UI {
+class CanvasGroup;
+class Graphic;
+}  // namespace UI
+}  // namespace Engine
+
+namespace Loomwork {
+class IBackButtonPressedEventArgs;
+
+namespace Timer {
+class TweenTimerController;
+class LegacyTextTimerView;
+}  // namespace Timer
+
+namespace UI {
+class LoomButton;
+}
+}  // namespace Loomwork
+
+namespace Game {
+
+class GameEventsController;
+class GameEventScreenPagesController;
+class GameEventScreenFooter;
+class GameEventScreenProgress;
+class GameEventStoreResourcesController;
+class GameEventScreenTabsController;
+
+class GameEventScreenBase
+    : public Loomwork::UI::UIScreen<GameEventScreenBase, GameEventScreenParameters> {
+public:
+    static constexpr float kRootFadeSeconds = 0.2f;
+    static constexpr float kFirstElementDelaySeconds = 0.3f;
+    static constexpr float kInfoDelaySeconds = 1;
+    ~GameEventScreenBase() override;
+
+    bool IsOpenedByGame() const { return _screenParameters.isOpenedByGame; }
+
+    // Opened by itself on an event that does not forbid the info screen at its start.
+    bool ShowInfoOnStart() const;
+
+    // The section the screen shows now.
+    GameEventScreenSectionType Section() const { return _section; }
+
+    const Engine::Ref<GameEventScreenTabsController>& TabsController() const {
+        return _tabsController;
+    }
+
+    const Engine::Ref<GameEventScreenPagesController>& PagesController() const {
+        return _pagesController;
+    }
+
+    // The event resources' bar; none when the scene has none.
+    const Engine::Ref<GameEventStoreResourcesController>& ResourcesController() const {
+        return _resourcesController;
+    }
+
+    bool IsRootInteractable() const;
+
+    const Engine::Ref<Loomwork::Timer::LegacyTextTimerView>& TimerView() const {
+        return _timerView;
+    }
+
+    // The pass's progress over the pages and the footer below them; none when the scene has
+    // none (the full and middle-sized scenes have both).
+    const Engine::Ref<GameEventScreenProgress>& Progress() const { return _progress; }
+
+    const Engine::Ref<GameEventScreenFooter>& Footer() const { return _screenFooter; }
+
+    void SelectTab(GameEventScreenSectionType section);
+
+    // Shows or hides the info button (when the scene has one).
+    void SetInfoActive(bool active);
+
+    const Engine::Ref<Loomwork::UI::LoomButton>& InfoButton() const { return _infoButton; }
+
+    static constexpr const char* kNotEnoughPlacement = "game_event_screen";
+    static constexpr const char* kNotEnoughAdPlacement = "ad_rewarded_notenough_event_resource";
+    static constexpr const char* kNotEnoughOfferSource = "not_enough";
+    static constexpr int kGrantedUnitsPerSet = 5;
+
+    // Where to get the event resource: the tab its hint names, the offer it names (also over an
+    // open not-enough screen), the event's exchange when the hint asks for it, else the
+    // not-enough screen with the hint's rates, whose granted sets fly to the counters.
+    void ShowNotEnoughScreen(ResourceType tool, const std::string& placement);
+
+    // Closes from outside; `onClosed` runs once it has closed.
+    void ForceClose(std::function<void()> onClosed);
+    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
+
+    // Raised on every section the screen shows, the opening one included.
+    Runtime::Event<GameEventScreenSectionType> SectionShown;
+
+    template <class Self = GameEventScreenBase>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_root", &Self::_root),
+                          Field("_closeButton", &Self::_closeButton),
+                          Field("_infoButton", &Self::_infoButton),
+                          Field("_dateInfoTransform", &Self::_dateInfoTransform),
+                          Field("_eventEndedTransform", &Self::_eventEndedTransform),
+                          Field("_timerView", &Self::_timerView),
+                          Field("_resourcesController", &Self::_resourcesController),
+                          Field("_pagesController", &Self::_pagesController),
+                          Field("_tabsController", &Self::_tabsController),
+                          Field("_progress", &Self::_progress),
+                          Field("_screenFooter", &Self::_screenFooter)};
+    }
+
+protected:
+    GameEventScreenBase();
+
+    // The variant's own elements, once the tabs, pages and progress stand on the opening
+    // section; and its part of every later section's selection.
+    virtual void InitializeExtendedElements(GameEventScreenSectionType section) = 0;
+    virtual void UpdateSectionSettings(GameEventScreenSectionType section) = 0;
+
+    std::shared_ptr<GameEventsController> Controller() const {
+        return _gameEventsController.lock();
+    }
+
+    // The looks the full and middle-sized screens share; a look the event's looks leave out is
+    // skipped. The event's logo copied under `holder`, which shows when the looks use it.
+    void ShowLogo(const Engine::Ref<Engine::SceneObject>& holder) const;
+    // The section's gradients, shown and coloured exactly when its looks use them.
+    void ApplySectionGradients(GameEventScreenSectionType section,
+                               const Engine::Ref<Engine::UI::Graphic>& top,
+                               const Engine::Ref<Engine::UI::Graphic>& bottom) const;
+
+    void Start() override;
+    void OnLoaded(const GameEventScreenParameters& parameters) override;
+    void Close(const Loomwork::UI::UntypedScreenValue& result) override;
+    void OnDestroy() override;
+
+private:
+    void InitializeElements();
+    void PrepareElementsBeforeShow();
+    void ShowElements();
+    void EnableInteraction(bool enable);
+    void SelectSection(GameEventScreenSectionType section);
+    void UpdateElementsVisibility(GameEventScreenSectionType section);
+    void ShowInfo();
+    void OnEventCompleted();
+    void InternalClose();
+    void GrantReward(Engine::Vector3 position, const std::vector<ResourceSet>& sets,
+                     const std::string& placement) const;
+
+    Engine::Ref<Engine::UI::CanvasGroup> _root;
+    Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _infoButton;
+    Engine::Ref<Engine::SceneObject> _dateInfoTransform;
+    Engine::Ref<Engine::SceneObject> _eventEndedTransform;
+    Engine::Ref<Loomwork::Timer::LegacyTextTimerView> _timerView;
+    Engine::Ref<GameEventStoreResourcesController> _resourcesController;
+    Engine::Ref<GameEventScreenPagesController> _pagesController;
+    Engine::Ref<GameEventScreenTabsController> _tabsController;
+    Engine::Ref<GameEventScreenProgress> _progress;
+    Engine::Ref<GameEventScreenFooter> _screenFooter;
+
+    GameEventScreenParameters _screenParameters;
+    GameEventScreenSectionType _section = GameEventScreenSectionType::None;
+    // The manager owns the controller; the screen only looks at it.
+    std::weak_ptr<GameEventsController> _gameEventsController;
+    std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
+    bool _ownTrackingData = false;
+    bool _isClosed = false;
+    std::vector<Runtime::ScopedSubscription> _subscriptions;
+    Runtime::ScopedSubscription _closeTap;
+    Runtime::ScopedSubscription _infoTap;
+};
+
+RUNTIME_TYPE_NAME(GameEventScreenBase, "Game.GameEventScreenBase");
+
+}  // namespace Game

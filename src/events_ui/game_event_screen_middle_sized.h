@@ -1,0 +1,91 @@
+#pragma once
+
+// The middle-sized main event screen: the shared main screen in a panel with the event's logo
+// and title, the section's gradients, a background behind the sections that list it, the info
+// button only on the sections whose looks ask for it, and a body kept clear of the advert banner
+// when the event's looks say so. Its pages' body keeps the scene's layout.
+//
+//     GameEventScreenBase::Show("GameEventScreenMiddleSized", parameters, closed, false, {},
+//                               shown);
+
+#include <tuple>
+
+#include "events_ui/game_event_screen_base.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine {
+class SceneObject;
+
+namespace UI {
+class Graphic;
+}
+}  // namespace Engine
+
+namespace Loomwork::Localization {
+class LocalizedRichTextUIModule;
+}
+
+namespace Game {
+
+class BannerScalableArea;
+class GameEventSectionBackgroundView;
+
+class GameEventScreenMiddleSized final : public GameEventScreenBase {
+public:
+    GameEventScreenMiddleSized();
+    ~GameEventScreenMiddleSized() override;
+
+    // What a player sees of the variant's own parts; none when the scene has none.
+    const Engine::Ref<Loomwork::Localization::LocalizedRichTextUIModule>& EventTitle() const {
+        return _eventTitle;
+    }
+
+    const Engine::Ref<GameEventSectionBackgroundView>& SectionBackgroundView() const {
+        return _sectionBackgroundView;
+    }
+
+    const Engine::Ref<BannerScalableArea>& BannerArea() const { return _bannerScalableArea; }
+
+    const Engine::Ref<Engine::SceneObject>& Logo() const { return _logo; }
+
+    const Engine::Ref<Engine::UI::Graphic>& TopGradient() const { return _topGradient; }
+
+    template <class Self = GameEventScreenMiddleSized>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(
+            GameEventScreenBase::Fields<Self>(),
+            std::tuple{Field("_logo", &Self::_logo), Field("_topGradient", &Self::_topGradient),
+                       Field("_botGradient", &Self::_botGradient),
+                       Field("_eventTitle", &Self::_eventTitle),
+                       Field("_sectionBackgroundView", &Self::_sectionBackgroundView),
+                       Field("_bannerScalableArea", &Self::_bannerScalableArea)});
+    }
+
+protected:
+    // Announced as the variant, not as the base it opens through.
+    Runtime::TypeKey ScreenType() const override {
+        return Runtime::TypeOf<GameEventScreenMiddleSized>();
+    }
+
+    void InitializeExtendedElements(GameEventScreenSectionType section) override;
+    void UpdateSectionSettings(GameEventScreenSectionType section) override;
+
+private:
+    Engine::Ref<Engine::SceneObject> _logo;
+    Engine::Ref<Engine::UI::Graphic> _topGradient;
+    Engine::Ref<Engine::UI::Graphic> _botGradient;
+    Engine::Ref<Loomwork::Localization::LocalizedRichTextUIModule> _eventTitle;
+    Engine::Ref<GameEventSectionBackgroundView> _sectionBackgroundView;
+    Engine::Ref<BannerScalableArea> _bannerScalableArea;
+};
+
+RUNTIME_TYPE_NAME(GameEventScreenMiddleSized, "Game.GameEventScreenMiddleSized");
+
+// The conversions of the screen's fields compile once, in game_event_screen_middle_sized.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenMiddleSized);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventScreenMiddleSized);
+
+}  // namespace Game
