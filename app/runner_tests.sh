@@ -2373,18 +2373,23 @@ GameRunner.TheBlacksmithBuysTheVacuumToolALargerTank)
         || fail "the lava storage does not hold the tool's new capacity"
     ;;
 GameRunner.TheHeroPutsTheVacuumToolAwayAsHeLeavesThePlumbingCorner)
-    # The hero takes the vacuum tool out at the lava pool and keeps it in hand beside the pool;
-    # the corner's exit zone has him put it away as he walks off towards the village.
+    # The hero takes the vacuum tool out at the lava pool and keeps it in hand beside the pool,
+    # the liquid tank on his back; the corner's exit zone has him put it away as he walks off
+    # towards the village, and the tank goes with it.
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_leave.json"
     expect_in_order \
         "Script: goal 1 (walk: to the lava pool in the plumbing corner) begins" \
         "Plumbing: the hero takes out the vacuum tool." \
+        "Plumbing: the liquid tank rides on the hero's back." \
         "Script: goal 4 (wait: beside the pool) reached" \
         "Script: goal 5 (walk: out of the plumbing corner) begins" \
         "Plumbing: the hero puts the vacuum tool away." \
+        "Plumbing: the hero's backpack is back in place of the tank." \
         "Script: goal 5 (walk: out of the plumbing corner) reached"
     [[ $(grep -cF "Plumbing: the hero puts the vacuum tool away." "$log") == 1 ]] \
         || fail "the vacuum tool was put away before the hero left the corner"
+    [[ $(grep -cF "Plumbing: the hero's backpack is back in place of the tank." "$log") == 1 ]] \
+        || fail "the tank left the hero's back before he left the corner"
     ;;
 GameRunner.ThePlumbingCornersRedPipeChainStandsOpen)
     # The plumbing corner's red pipe chain is laid as the level starts: its start, one laid piece
