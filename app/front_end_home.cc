@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "cosmetics/home/room_object_select.h"
 #include "hud/resource_button_module.h"
 #include "level/objects/trash_resource_emitter.h"
+#include "level/offers/offer_resource.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/ui/image.h"
@@ -241,11 +243,31 @@ void WatchHomeEditor(FrontEnd& frontEnd) {
 }
 
 // The home shop's places each time one shows something else, and the packs of home products
-// lying about, as they appear and as they go.
+// and the home-product chests lying about, as they appear and as they go.
 void WatchHomeShop(FrontEnd& frontEnd) {
     auto shown = std::make_shared<std::map<std::string, std::string>>();
     auto packs = std::make_shared<std::map<const void*, std::string>>();
-    frontEnd.EachFrame([&frontEnd, shown, packs] {
+    auto chests = std::make_shared<std::set<const void*>>();
+    frontEnd.EachFrame([&frontEnd, shown, packs, chests] {
+        std::set<const void*> chestsNow;
+        for (const auto& chest : Engine::FindObjectsByType<OfferResource>()) {
+            if (chest->SceneObject()->ActiveInHierarchy()
+                && chest->Type() == OfferResourceType::HomeProductChest) {
+                chestsNow.insert(chest.Get());
+                if (!chests->contains(chest.Get())) {
+                    const Engine::Vector3 at = chest->Transform().Position();
+                    frontEnd.Show("Home", "a home-product chest lies at ("
+                                              + std::to_string(int(std::lround(at.x))) + ", "
+                                              + std::to_string(int(std::lround(at.z))) + ").");
+                }
+            }
+        }
+        for (const void* chest : *chests) {
+            if (!chestsNow.contains(chest)) {
+                frontEnd.Show("Home", "the home-product chest is picked up.");
+            }
+        }
+        *chests = std::move(chestsNow);
         for (const Engine::Ref<HomeShopPlace>& place : Engine::FindObjectsByType<HomeShopPlace>()) {
             const std::string text = PlaceText(*place);
             std::string& before = (*shown)[place->SceneObject()->Name()];

@@ -1,7 +1,8 @@
 // The island's pipe and conveyor chains as the player sees them: each chain's pieces, and whether
 // it runs from its start to its end, printed whenever that changes, and each batch a conveyor
-// brings to its end; the vacuum tool's upgrade row, how much its liquid storages hold, and when
-// the hero takes it out and puts it away. Looked at after each frame.
+// brings to its end; the vacuum tool's upgrade row, how much its liquid storages hold, when
+// the hero takes it out and puts it away, and when the liquid tank rides on his back. Looked at
+// after each frame.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -27,6 +28,7 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "player/character_tool.h"
+#include "player/equipment/player_character_backpack_controller.h"
 #include "player/player_character.h"
 #include "production/resource_storage.h"
 #include "save/game_save_data.h"
@@ -195,6 +197,14 @@ bool HeroHoldsVacuumTool() {
            && tools->Selected()->Action() == CharacterAction::UseVacuumCleaner;
 }
 
+// Whether the liquid tank rides on the hero's back in place of his backpack.
+bool HeroCarriesLiquidTank() {
+    const Engine::Ref<PlayerCharacter> hero = ScriptedHero();
+    const auto backpacks =
+        hero ? hero->SceneObject()->GetComponent<PlayerCharacterBackpackController>() : nullptr;
+    return backpacks && backpacks->IsLiquidTankShown();
+}
+
 // "shows building", "shows breaking" or "is hidden", with the icon the shown button carries.
 std::string ModeButtonState() {
     const auto buttons = Engine::FindObjectsByType<ConstructionModeButton>();
@@ -222,12 +232,19 @@ void WatchPlumbing(FrontEnd& frontEnd) {
     auto upgrades = std::make_shared<std::string>();
     auto vacuumRow = std::make_shared<std::string>();
     auto vacuumInHand = std::make_shared<bool>(false);
+    auto tankOnBack = std::make_shared<bool>(false);
     frontEnd.EachFrame([&frontEnd, seen, delivered, modeButton, stages, tanks, limits, upgrades,
-                        vacuumRow, vacuumInHand] {
+                        vacuumRow, vacuumInHand, tankOnBack] {
         if (const bool holds = HeroHoldsVacuumTool(); holds != *vacuumInHand) {
             *vacuumInHand = holds;
             frontEnd.Show("Plumbing", holds ? "the hero takes out the vacuum tool."
                                             : "the hero puts the vacuum tool away.");
+        }
+        if (const bool carries = HeroCarriesLiquidTank(); carries != *tankOnBack) {
+            *tankOnBack = carries;
+            frontEnd.Show("Plumbing", carries
+                                          ? "the liquid tank rides on the hero's back."
+                                          : "the hero's backpack is back in place of the tank.");
         }
         if (std::string state = ModeButtonState(); state != *modeButton) {
             *modeButton = state;

@@ -1698,6 +1698,23 @@ GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
         'Console: "Saves": [Yes] is pressed.' 'Script: the game quits after goal 6.'
     [[ ! -e $data/gamesave.json ]] || fail "the deleted save is still there"
     ;;
+GameRunner.TheHomeBarsLevelUpDropsAHomeProductChest)
+    # With the default room tidied and, in the development build, every part of the home bought
+    # from the console's home window, the hero places six of them in the home editor: their home
+    # XP carries the home bar past its first level, and a home-product chest drops beside the
+    # hero on the room's floor.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_level_up.json"
+    expect_in_order 'Console: "HomeDesign": [Unlock] is pressed.' "Travel: from Level to Home." \
+        "Screen: HomeScreen opens." "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
+        "HUD: the home bar shows level 1, 40 / 50, its chest shown." "Screen: HomeScreen closes." \
+        "HUD: the home bar shows level 2, 50 / 130, its chest shown." \
+        "Home: a home-product chest lies at (8, 5)."
+    (($(grep -c "^Home: a home-product chest lies at" "$log") == 1)) || fail "more than one chest dropped"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_homeXp": 50,'
+    ;;
 GameRunner.TheConsolesHomeWindowRaisesTheHouse)
     # The console's home window lists the shipped home's parts, the round carpet first, and
     # "Unlock All" buys every one; without a home table of levels "Upgrade House" raises the
@@ -2373,18 +2390,23 @@ GameRunner.TheBlacksmithBuysTheVacuumToolALargerTank)
         || fail "the lava storage does not hold the tool's new capacity"
     ;;
 GameRunner.TheHeroPutsTheVacuumToolAwayAsHeLeavesThePlumbingCorner)
-    # The hero takes the vacuum tool out at the lava pool and keeps it in hand beside the pool;
-    # the corner's exit zone has him put it away as he walks off towards the village.
+    # The hero takes the vacuum tool out at the lava pool and keeps it in hand beside the pool,
+    # the liquid tank on his back; the corner's exit zone has him put it away as he walks off
+    # towards the village, and the tank goes with it.
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_leave.json"
     expect_in_order \
         "Script: goal 1 (walk: to the lava pool in the plumbing corner) begins" \
         "Plumbing: the hero takes out the vacuum tool." \
+        "Plumbing: the liquid tank rides on the hero's back." \
         "Script: goal 4 (wait: beside the pool) reached" \
         "Script: goal 5 (walk: out of the plumbing corner) begins" \
         "Plumbing: the hero puts the vacuum tool away." \
+        "Plumbing: the hero's backpack is back in place of the tank." \
         "Script: goal 5 (walk: out of the plumbing corner) reached"
     [[ $(grep -cF "Plumbing: the hero puts the vacuum tool away." "$log") == 1 ]] \
         || fail "the vacuum tool was put away before the hero left the corner"
+    [[ $(grep -cF "Plumbing: the hero's backpack is back in place of the tank." "$log") == 1 ]] \
+        || fail "the tank left the hero's back before he left the corner"
     ;;
 GameRunner.ThePlumbingCornersRedPipeChainStandsOpen)
     # The plumbing corner's red pipe chain is laid as the level starts: its start, one laid piece

@@ -195,11 +195,17 @@ void CharacterToolController::SelectTool(CharacterAction action) {
             selected = tool;
         }
     }
+    const bool putAway = _selected && !selected;
     _selected = selected;
     if (_attackTrigger) {
         _attackTrigger->OnToolSelected(selected.Get());
     }
     if (!selected) {
+        // Putting the held tool away is news too: what came out with it (the liquid tank on the
+        // hero's back) goes back with it.
+        if (putAway) {
+            OnNewToolSelected.Raise(nullptr);
+        }
         return;
     }
     // Pets are not built yet: the hero never rides one here.
@@ -218,8 +224,8 @@ void CharacterToolController::SelectDefaultTool() {
 }
 
 void CharacterToolController::RemoveTool() {
-    _selected = {};
     SelectTool(CharacterAction::None);
+    _selected = {};
 }
 
 CharacterTool* CharacterToolController::FirstWithAction(CharacterAction action) const {

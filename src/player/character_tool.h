@@ -179,7 +179,8 @@ public:
 
     // Every tool shows or hides itself for `action`; the last one that serves it and may be
     // selected becomes the selected tool (none when there is none), and its walking state plays
-    // when it changes the character's and the hero walks on foot.
+    // when it changes the character's and the hero walks on foot. `OnNewToolSelected` hears of
+    // each selected tool, and with null when the held tool is put away.
     void SelectTool(CharacterAction action);
 
     // The default tool (the axe) when nothing is selected.

@@ -109,6 +109,26 @@ TEST_F(CharacterToolTest, TheLastServingToolIsSelectedUnlessItMayNotBe) {
     EXPECT_TRUE(controller->IsToolActive(CharacterAction::UseAxe));
 }
 
+TEST_F(CharacterToolTest, EachSelectionAndPuttingTheHeldToolAwayAreHeard) {
+    AddTool("Axe", CharacterAction::UseAxe);
+    AddTool("VacuumCleaner", CharacterAction::UseVacuumCleaner);
+    Start();
+    std::vector<std::string> heard;
+    auto subscription = controller->OnNewToolSelected.Subscribe([&heard](CharacterTool* tool) {
+        heard.push_back(tool != nullptr ? tool->SceneObject()->Name() : "none");
+    });
+
+    controller->SelectTool(CharacterAction::UseVacuumCleaner);
+    controller->SelectTool(CharacterAction::None);
+    // Nothing held: nothing is put away.
+    controller->SelectTool(CharacterAction::None);
+    controller->SelectTool(CharacterAction::UseAxe);
+    controller->RemoveTool();
+    controller->RemoveTool();
+    EXPECT_THAT(heard, ElementsAre("VacuumCleaner", "none", "Axe", "none"));
+    EXPECT_EQ(SelectedName(), "none");
+}
+
 TEST_F(CharacterToolTest, ActionTimesComeFromTheToolsOwnActionOnly) {
     auto sword = AddTool("Sword", CharacterAction::UseSword, {CharacterAction::UseKatana});
     sword->SetCharacterActionTime(0.8f);

@@ -93,7 +93,11 @@ TEST_F(CharacterBackpackTest, TheHeroSwapsItsBackpackForTheTankWhileCollectingLi
     backpack->SetRoot(root);
     auto tank = Engine::SceneObject::Create("Tank", hero->Transform());
     auto collector = hero->AddComponent<TestLiquidCollector>();
+    auto vacuum = Engine::SceneObject::Create("VacuumCleaner", hero->Transform())
+                      ->AddComponent<CharacterTool>();
+    vacuum->SetActions(CharacterAction::UseVacuumCleaner, {});
     auto tools = hero->AddComponent<CharacterToolController>();
+    tools->SetParts({vacuum});
     auto controller = hero->AddComponent<PlayerCharacterBackpackController>();
     controller->SetParts(backpack, tank, hero, tools);
     hero->SetActive(true);
@@ -101,10 +105,12 @@ TEST_F(CharacterBackpackTest, TheHeroSwapsItsBackpackForTheTankWhileCollectingLi
     ASSERT_TRUE(backpack->View());
     EXPECT_FALSE(tank->ActiveSelf());
 
+    // Putting the vacuum tool away (no tool selected) brings the backpack back.
+    tools->SelectTool(CharacterAction::UseVacuumCleaner);
     collector->LiquidCollecting().Raise(ResourceType::Water);
     EXPECT_FALSE(backpack->View());
     EXPECT_TRUE(tank->ActiveSelf());
-    tools->OnNewToolSelected.Raise(nullptr);
+    tools->SelectTool(CharacterAction::None);
     StepFrames(2);
     EXPECT_FALSE(tank->ActiveSelf());
     ASSERT_TRUE(backpack->View());
