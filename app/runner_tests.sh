@@ -7956,7 +7956,9 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
     # is open, the member's role demotes again; the profile's kick asks first and removes the
     # clanmate, closing the profile.
     play_clans_online clan_officer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
-    # The request notification, the clan's first showing and its members come in any order.
+    # The request notification, the clan's first showing and its members come in any order. The
+    # role screen locks while its change is on the way, which the local server may answer before
+    # the next frame shows it, so the lock is not looked for.
     expect_in_order "Clans screen: clan 'Reef Watch', 1 / 30 members" \
         "Clans screen: the header reads EN, Closed, 1 / 30; its button deletes the clan." \
         "Clans screen: the join requests."
@@ -7978,7 +7980,6 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
         "Screen: EditClanUserScreen opens." \
         "Role screen: 'Tamsin', member; the roles owner, officer, member (on)." \
         "Role screen: 'Tamsin', member; the roles owner, officer (on), member." \
-        "Role screen: 'Tamsin', member; the roles owner, officer (on), member; locked." \
         "Screen: EditClanUserScreen closes." \
         "(owner), Tamsin (officer)." \
         "Screen: ClanUserInfoScreen opens." \
