@@ -2938,6 +2938,29 @@ GameRunner.TheSettingsCloudButtonSignsInAndOut)
     grep -qF '"IsCloudSaveChangedManually": true' "$scratch/save.json" ||
         fail "the player's choice was not recorded"
     ;;
+GameRunner.TheCloudSaveSignsInAfterALevelOnceTheGameRestartedOnItsSave)
+    # With a game server the first start syncs the new save, finds no cloud save and uploads
+    # it, but leaves cloud save off; the next start signs in only after a level. The console's
+    # reload takes the game down and up again on its save first, which drops the story's
+    # watchers; the start watches it again, so completing the island's first level still signs
+    # the player in to the cloud save, once, and turns it on.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}"
+    expect_in_order "Start game save sync." "Game save sync completed with result 'NoData'."
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --analytics \
+        --script "$(dirname "$0")/testdata/cloud_save_after_reload.json"
+    expect_in_order 'Console: "Saves": [Simulate reloading cloud save] is pressed.' \
+        'Scenes: Main.' 'Scenes: Main, Level.' 'Splash: hidden.' \
+        "Mission: 'Level_Harvest_Wood' is completed (" \
+        "Start game save sync." \
+        "analytics: cloud_save_state_changed 1 1 0 0 enable | Trigger: AfterLevel | |" \
+        "Game save sync completed with result 'KeepLocalSave'."
+    (($(grep -c "Trigger: AfterLevel" "$log") == 1)) || fail "the level signed in more than once"
+    (($(grep -c "^Start game save sync\.$" "$log") == 1)) || fail "cloud save was on before the level"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
+    grep -qF '"_isCloudSaveActivated": true' "$scratch/save.json" ||
+        fail "the sign-in after the level did not activate the cloud save"
+    ;;
 GameRunner.TheAccountsLanguageFollowsTheGame)
     # Signed in to the game server, the account takes the game's language as its locale, and
     # choosing another language on the settings' list changes the account's at once.
