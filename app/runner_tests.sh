@@ -2867,7 +2867,7 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
     # save line: the save selection offers both, the device's as the later one (the same level,
     # two hours on); keeping the earlier cloud save asks the warning first, whose decline leaves
     # the choice open, and its acceptance applies the cloud save, whose save line the device
-    # then holds.
+    # then holds, under the loading splash, reported to analytics.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --analytics --script "$(dirname "$0")/testdata/cloud_save.json"
     expect_in_order "Login successful. (User ID = " "Start game save sync." \
@@ -2907,6 +2907,8 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
         "Screen: SaveSelectionWarningScreen opens." "Screen: SaveSelectionWarningScreen closes." \
         "Screen: SaveSelectionScreen closes." \
         'Analytics: cloud_save_selection_closed {"cloud_save":{"level":1},"local_save":{"level":1},"selected":"cloud","user_id":"'"$user"'"}' \
+        "Splash: shown, style Default" "Splash: hidden." \
+        "analytics: cloud_save_applying_result 1 0 0 0 | | |" \
         "Game save sync completed with result 'ApplyCloudSave'."
     (($(grep -c "Analytics: cloud_save_selection_closed" "$log") == 1)) || fail "the decline closed the selection"
     expect_no_log "Game save successfully uploaded after sync." "the other device overwrote the cloud save"
@@ -2943,7 +2945,8 @@ GameRunner.TheCloudSaveSignsInAfterALevelOnceTheGameRestartedOnItsSave)
     # it, but leaves cloud save off; the next start signs in only after a level. The console's
     # reload takes the game down and up again on its save first, which drops the story's
     # watchers; the start watches it again, so completing the island's first level still signs
-    # the player in to the cloud save, once, and turns it on.
+    # the player in to the cloud save, once, and turns it on. A quarter of an hour after that
+    # sign-in's sync the timer uploads the save, reported to analytics.
     start_game_server
     run_game --data "$data" "${game_server[@]}"
     expect_in_order "Start game save sync." "Game save sync completed with result 'NoData'."
@@ -2957,6 +2960,10 @@ GameRunner.TheCloudSaveSignsInAfterALevelOnceTheGameRestartedOnItsSave)
         "Game save sync completed with result 'KeepLocalSave'."
     (($(grep -c "Trigger: AfterLevel" "$log") == 1)) || fail "the level signed in more than once"
     (($(grep -c "^Start game save sync\.$" "$log") == 1)) || fail "cloud save was on before the level"
+    expect_in_order "Game save sync completed with result 'KeepLocalSave'." \
+        "Script: goal 14 (wait: the timed upload) begins" "Start uploading game save." \
+        "Game save successfully uploaded." "analytics: cloud_save_upload_result 1 0 0 0 | | |"
+    (($(grep -c "^Start uploading game save\.$" "$log") == 1)) || fail "the timer uploaded more than once"
     "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
     grep -qF '"_isCloudSaveActivated": true' "$scratch/save.json" ||
         fail "the sign-in after the level did not activate the cloud save"
