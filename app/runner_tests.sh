@@ -3557,8 +3557,11 @@ GameRunner.TheHeroEntersTheHomeThroughItsHouseAndLeavesByItsDoor)
     # The island's house shows the home's level; the wood that fills its site takes the hero
     # in: the home loads with the hero two steps inside its back entrance, from where it walks
     # three steps in, and the exit takes the hero back to the island, two steps in front of the
-    # house's door. The save keeps both points.
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    # house's door. The save keeps both points. Analytics hears the visit: "home_in" with no
+    # time, "home_out" with the seconds spent at home.
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/home.json"
+    expect_in_order "analytics: home_in 0 0 0 0 Level_Sell_Wood | {" "Travel: from Level to Home." \
+        "analytics: home_out 8 0 0 0 Level_Sell_Wood | {" "Travel: from Home to Level."
     expect_in_order 'Home: the house shows "LV 1".' \
         "Building site: 'Level_Home' waits for 10 resources." \
         "Building site: 'Level_Home' is bought" \
