@@ -2349,7 +2349,11 @@ GameRunner.TheBlacksmithBuysTheVacuumToolALargerTank)
     # first level) at the plumbing corner's pool. The blacksmith offers the axe, the pickaxe and
     # the vacuum tool; the vacuum tool's row names it and what its next level gives, and its
     # button takes the 20 stone: the tank holds up to 40, which the pool fills on the way back.
-    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_tool_upgrade.json"
+    # Analytics hears the purchase as a construction upgrade outside the upgrade screen's list.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/plumbing_tool_upgrade.json"
+    expect_in_order "Upgrade: paid 20 Stone." \
+        "analytics: construction_upgrade -1 2 0 0 VacuumCleanerTool | {" \
+        "Upgrade: VacuumCleanerTool reaches level 2."
     expect_in_order \
         "Script: goal 2 (hold: stone for the blacksmith) reached" \
         "Plumbing: the vacuum tool's PlayerLavaLiquidCollectorStorage holds up to 20" \
