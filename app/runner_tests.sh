@@ -2366,7 +2366,11 @@ GameRunner.TheBlacksmithBuysTheVacuumToolALargerTank)
     # first level) at the plumbing corner's pool. The blacksmith offers the axe, the pickaxe and
     # the vacuum tool; the vacuum tool's row names it and what its next level gives, and its
     # button takes the 20 stone: the tank holds up to 40, which the pool fills on the way back.
-    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_tool_upgrade.json"
+    # Analytics hears the purchase as a construction upgrade outside the upgrade screen's list.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/plumbing_tool_upgrade.json"
+    expect_in_order "Upgrade: paid 20 Stone." \
+        "analytics: construction_upgrade -1 2 0 0 VacuumCleanerTool | {" \
+        "Upgrade: VacuumCleanerTool reaches level 2."
     expect_in_order \
         "Script: goal 2 (hold: stone for the blacksmith) reached" \
         "Plumbing: the vacuum tool's PlayerLavaLiquidCollectorStorage holds up to 20" \
@@ -2889,7 +2893,7 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
     # save line: the save selection offers both, the device's as the later one (the same level,
     # two hours on); keeping the earlier cloud save asks the warning first, whose decline leaves
     # the choice open, and its acceptance applies the cloud save, whose save line the device
-    # then holds.
+    # then holds, under the loading splash, reported to analytics.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --analytics --script "$(dirname "$0")/testdata/cloud_save.json"
     expect_in_order "Login successful. (User ID = " "Start game save sync." \
@@ -2929,6 +2933,8 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
         "Screen: SaveSelectionWarningScreen opens." "Screen: SaveSelectionWarningScreen closes." \
         "Screen: SaveSelectionScreen closes." \
         'Analytics: cloud_save_selection_closed {"cloud_save":{"level":1},"local_save":{"level":1},"selected":"cloud","user_id":"'"$user"'"}' \
+        "Splash: shown, style Default" "Splash: hidden." \
+        "analytics: cloud_save_applying_result 1 0 0 0 | | |" \
         "Game save sync completed with result 'ApplyCloudSave'."
     (($(grep -c "Analytics: cloud_save_selection_closed" "$log") == 1)) || fail "the decline closed the selection"
     expect_no_log "Game save successfully uploaded after sync." "the other device overwrote the cloud save"
@@ -2959,6 +2965,34 @@ GameRunner.TheSettingsCloudButtonSignsInAndOut)
         fail "signing out did not deactivate the cloud save"
     grep -qF '"IsCloudSaveChangedManually": true' "$scratch/save.json" ||
         fail "the player's choice was not recorded"
+    ;;
+GameRunner.TheCloudSaveSignsInAfterALevelOnceTheGameRestartedOnItsSave)
+    # With a game server the first start syncs the new save, finds no cloud save and uploads
+    # it, but leaves cloud save off; the next start signs in only after a level. The console's
+    # reload takes the game down and up again on its save first, which drops the story's
+    # watchers; the start watches it again, so completing the island's first level still signs
+    # the player in to the cloud save, once, and turns it on. A quarter of an hour after that
+    # sign-in's sync the timer uploads the save, reported to analytics.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}"
+    expect_in_order "Start game save sync." "Game save sync completed with result 'NoData'."
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --analytics \
+        --script "$(dirname "$0")/testdata/cloud_save_after_reload.json"
+    expect_in_order 'Console: "Saves": [Simulate reloading cloud save] is pressed.' \
+        'Scenes: Main.' 'Scenes: Main, Level.' 'Splash: hidden.' \
+        "Mission: 'Level_Harvest_Wood' is completed (" \
+        "Start game save sync." \
+        "analytics: cloud_save_state_changed 1 1 0 0 enable | Trigger: AfterLevel | |" \
+        "Game save sync completed with result 'KeepLocalSave'."
+    (($(grep -c "Trigger: AfterLevel" "$log") == 1)) || fail "the level signed in more than once"
+    (($(grep -c "^Start game save sync\.$" "$log") == 1)) || fail "cloud save was on before the level"
+    expect_in_order "Game save sync completed with result 'KeepLocalSave'." \
+        "Script: goal 14 (wait: the timed upload) begins" "Start uploading game save." \
+        "Game save successfully uploaded." "analytics: cloud_save_upload_result 1 0 0 0 | | |"
+    (($(grep -c "^Start uploading game save\.$" "$log") == 1)) || fail "the timer uploaded more than once"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
+    grep -qF '"_isCloudSaveActivated": true' "$scratch/save.json" ||
+        fail "the sign-in after the level did not activate the cloud save"
     ;;
 GameRunner.TheAccountsLanguageFollowsTheGame)
     # Signed in to the game server, the account takes the game's language as its locale, and
@@ -3549,8 +3583,11 @@ GameRunner.TheHeroEntersTheHomeThroughItsHouseAndLeavesByItsDoor)
     # The island's house shows the home's level; the wood that fills its site takes the hero
     # in: the home loads with the hero two steps inside its back entrance, from where it walks
     # three steps in, and the exit takes the hero back to the island, two steps in front of the
-    # house's door. The save keeps both points.
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    # house's door. The save keeps both points. Analytics hears the visit: "home_in" with no
+    # time, "home_out" with the seconds spent at home.
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/home.json"
+    expect_in_order "analytics: home_in 0 0 0 0 Level_Sell_Wood | {" "Travel: from Level to Home." \
+        "analytics: home_out 8 0 0 0 Level_Sell_Wood | {" "Travel: from Home to Level."
     expect_in_order 'Home: the house shows "LV 1".' \
         "Building site: 'Level_Home' waits for 10 resources." \
         "Building site: 'Level_Home' is bought" \

@@ -140,6 +140,7 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         }
         PayerPredictionHelper::WatchMissions();
         UserSegregationHelper::WatchMissions();
+        CloudSavesHelper::WatchMissions();
     } else if (manager == "HUD") {
         StartHudHeadersAgain();
     } else if (manager == "StoreManager") {

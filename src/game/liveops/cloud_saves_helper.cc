@@ -50,6 +50,7 @@ struct HelperState {
     Runtime::ScopedSubscription uploadCompleted;
     Runtime::ScopedSubscription migrationStarting;
     Runtime::ScopedSubscription migrationCompleted;
+    bool running = false;
 };
 
 HelperState& State() {
@@ -153,12 +154,20 @@ void CloudSavesHelper::Run() {
         State().firstSync = service->BeforeUploadAfterSync().Subscribe(
             [](SyncGameSaveResult result) { OnFirstSyncBeforeUpload(result); });
     }
-    // The missions manager exists once the first island has loaded.
-    if (MissionsManager::IsReady()) {
-        State().missionCompleted = MissionsManager::Instance()->MissionCompleted.Subscribe(
-            [](Mission& mission) { OnMissionCompleted(mission); });
-    }
+    State().running = true;
+    WatchMissions();
     service->SetAutosyncEnabled(true);
+}
+
+void CloudSavesHelper::WatchMissions() {
+    HelperState& state = State();
+    state.missionCompleted.Reset();
+    // The missions manager exists once the first island has loaded.
+    if (!state.running || !MissionsManager::IsReady()) {
+        return;
+    }
+    state.missionCompleted = MissionsManager::Instance()->MissionCompleted.Subscribe(
+        [](Mission& mission) { OnMissionCompleted(mission); });
 }
 
 void CloudSavesHelper::OnFirstSyncBeforeUpload(SyncGameSaveResult result) {

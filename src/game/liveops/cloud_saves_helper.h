@@ -46,9 +46,12 @@ public:
     // The feature is on and the save is activated or waits for its first sync.
     static bool ShouldEnableService();
 
-    // After the first island has loaded, when the service is ready: the first-sync hook and the
-    // automatic sync.
+    // After the first island has loaded, when the service is ready: the first-sync hook, the
+    // sign-in after a level and the automatic sync.
     static void Run();
+    // Once running, each start of the missions manager watches its completed missions again: a
+    // game restart drops the manager's subscribers.
+    static void WatchMissions();
 
     [[nodiscard]] static Runtime::Task<bool>
     EnableCloudSavesAsync(CloudSaveEnableTrigger trigger, Runtime::CancellationToken token);

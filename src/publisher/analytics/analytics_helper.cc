@@ -157,9 +157,7 @@ std::int32_t UpgradeScreenPosition(UpgradeType type) {
     if (!GameSettings::IsReady()) {
         return -1;
     }
-    const auto& types = GameSettings::Get().GetUpgradeSettings().UpgradeScreenTypes();
-    const auto found = std::find(types.begin(), types.end(), type);
-    return found == types.end() ? -1 : static_cast<std::int32_t>(found - types.begin());
+    return GameSettings::Get().GetUpgradeSettings().UpgradeTypePosition(type);
 }
 
 // Whole seconds since the visit began, limited to 0 and the 32-bit range: a visit measured
