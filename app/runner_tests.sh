@@ -1768,6 +1768,40 @@ GameRunner.TheConsolesResultScreenTriplesAWatchedRewardAndDeclinesAGift)
     (($(grep -c "^Ads: ad_rewarded_result_gift" "$log") == 1)) || fail "the declined gift played its ad"
     (($(grep -c "^Ads: ad_rewarded_result_xmoney" "$log") == 1)) || fail "the reward's ad played twice"
     ;;
+GameRunner.TheResultScreensBackButtonWaitsForTheCloseAndTheRatingPromptShowsOnce)
+    # With the island's missions completed (the console's "Mission" row) the player has played
+    # enough to be asked for a rating. Each offered ad is reported as it shows. The back button
+    # does nothing while the close button fades in and then acts as it: the first close gives the
+    # 50 and asks for the store's rating instead of an interstitial. The second opening's gift
+    # offer is declined by the back button, which brings the reward panel; the next back press
+    # gives the 50, and since the rating was asked once the interstitial plays.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/result_screen_back.json"
+    expect_in_order 'Console: "Mission": [Complete All] is pressed.' \
+        'Console: "Money reward:": [Show Reward] is pressed.' "Screen: ResultScreen opens." \
+        "Analytics: trackRewardedOffer ad_rewarded_result_xmoney" \
+        'Result screen: the reward "Your reward" Money 50 with its ad for X3, the close button still fading in.' \
+        "Script: goal 6 (action: the back button does nothing yet) reached" \
+        'Result screen: the reward "Your reward" Money 50 with its ad for X3, the close button.' \
+        "Review: the store's rating prompt shows." "Screen: ResultScreen closes." \
+        "Header: level 1, 0 / 40; Money 218, Ticket 30." \
+        "Result screen: closed, 50 given, the gift kept." \
+        'Console: "Money reward:": [Show Gift] is pressed.' "Screen: ResultScreen opens." \
+        "Analytics: trackRewardedOffer ad_rewarded_result_gift" \
+        "Result screen: the gift meter at 100%, the gift's ad button, the close button." \
+        "Analytics: trackRewardedOffer ad_rewarded_result_xmoney" \
+        'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button still fading in.' \
+        'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button.' \
+        "Header: level 1, 0 / 40; Money 268, Ticket 30." "Screen: ResultScreen closes." \
+        "Ads: ad_interstitial_result AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Script: 2 screens opened, every one closed." "Result screen: closed, 50 given, the gift kept."
+    # The first back press, during the close button's fade, neither closed nor gave.
+    [[ $(grep -n -m1 "^Header: level 1, 0 / 40; Money 218" "$log" | cut -d: -f1) -gt \
+        $(grep -n -m1 "^Script: goal 8 " "$log" | cut -d: -f1) ]] || fail "the early back press gave"
+    (($(grep -c "^Review: " "$log") == 1)) || fail "the rating was asked more than once"
+    (($(grep -c "^Ads: ad_interstitial_result" "$log") == 1)) || fail "the first close played an ad"
+    expect_no_log "Ads: ad_rewarded_result" "a declined offer played its ad"
+    ;;
 GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # On the console's second page the race window shows the services' provider the race runs
     # on, its id overrides and, with no race mission held, its three mission buttons greyed. A
