@@ -235,6 +235,10 @@ public:
 
     void Look() {
         auto screen = Loomwork::UI::UIScreenLayout::FindScreen<SettingsScreen>();
+        // The pause holds the clock until the screen has gone, so the close is told then.
+        if (_open && screen && screen->State() == Loomwork::UI::ScreenState::Closing) {
+            return;
+        }
         if (screen && !screen->IsActive()) {
             screen = {};
         }

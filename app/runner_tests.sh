@@ -2147,6 +2147,21 @@ GameRunner.TheVillagersTalkPlaysOncePerSave)
     expect_log "Script: goal 6 (walk: home) reached"
     ! grep -q "level_villager_talk_message\|$talk is held" "$log" || fail "the talk played again"
     ;;
+GameRunner.ThePauseButtonStopsTheClockUntilThePauseHasGone)
+    # Once the hero is up and the play runs, the HUD's pause button takes the menu's settings'
+    # place: it opens the settings screen titled "Pause", the clock stands at 0 while it is open
+    # (the hero stays where it is), and it runs again at 1 once the screen has gone.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T10:00:00Z \
+        --script "$(dirname "$0")/testdata/settings_pause.json"
+    expect_in_order "Script: goal 3 (walk: the next starts the play) reached" \
+        "Screen: SettingsScreen opens." "Settings: the pause screen opens." \
+        "Settings: music on, sound on, vibration on; the save: MuteMusic false, MuteSfx false, IsHapticEnabled true; the audio mutes the music: false; the time scale is 0." \
+        'Settings: titled "Pause"; the switches "Music", "Sound", "Vibration".' \
+        "Script: goal 5 (wait: the game stands while the pause is open) reached at 5.8 s; the hero stands at (0.0, -12.6)" \
+        "Screen: SettingsScreen closes." "Settings: closed; the time scale is 1." \
+        "Script: goal 8 (walk: the play goes on) reached" "Script: 1 screens opened, every one closed."
+    expect_no_log "Settings: closed; the time scale is 0" "the clock stood after the close"
+    ;;
 GameRunner.TheSettingsScreenSwitchesTheMusicAndGivesTheSocialReward)
     # The HUD's menu offers the settings, its labels in the player's language: its switches
     # write the framework's save and the audio service at once, and the social page's first
