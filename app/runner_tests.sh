@@ -738,10 +738,25 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
     grep -qE "^Analytics: trackSoftIncome 100 [0-9]+ lever_up_reward$" "$log" ||
         fail "the back button did not drop the level's reward"
     ! grep -q "^Ads: " "$log" || fail "the back button showed an interstitial"
+    # The arena's visit is reported as a dungeon's (no enemy counts a broken boss yet, so it
+    # ends reported as left).
+    expect_in_order "Analytics: dungeon_started Arena_Ice" "Analytics: dungeon_leave Arena_Ice"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_levelUprewards": [],'
     expect_log '"_playerXp": 116,'
     expect_log '"_completedArenaCount": 1,'
+    expect_in_order '"_arenaVisitCounts": {' '"Arena_Ice": 1'
+    # The arena is a battle zone: its visit is reported, and leaving it starts its cooldown, so
+    # the next dungeon selection, at once, shows it locked behind the open ones for the 30
+    # minutes of a first visit (less the 14 s since), its page counting down over the skip's
+    # resource button in place of the enter button.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/dungeon_locks.json"
+    expect_in_order "Screen: DungeonSelectionScreen opens." \
+        "Dungeons: Arena_Sand open, Arena_Lava open, Arena_Jungle open, Arena_Ice locked for 1786 s, randomDungeon open." \
+        'Dungeon: "Random Dungeon" behind a question mark; enemies Unknown, Unknown, Unknown, Unknown, Unknown; the enter button.' \
+        'Dungeon: "Ice Dungeon"; enemies SkeletonArcher, Spider, Slime; unlocks in 29:44; the resource button.' \
+        "Screen: DungeonSelectionScreen closes." \
+        "Script: 2 screens opened, every one closed."
     ;;
 GameRunner.TheLevelUpScreensFirstTapShowsAnInterstitialAndTheSecondTakesTheRewards)
     # With interstitials allowed from the first mission on, the ice arena's run (the arena's own
