@@ -58,7 +58,7 @@ std::string Rows(const MailListScreen& inbox) {
                 + (row->IsActual() ? "new" : "handled") + ", " + row->Date() + ")";
         first = false;
     }
-    return text + ".";
+    return text + (inbox.IsScrollable() ? "; the list scrolls under its faders." : ".");
 }
 
 // What the player holds of the letter's resource gifts, as the HUD's counters show it.

@@ -2276,6 +2276,22 @@ GameRunner.TheFreePaidOfferSaysTheNetworkIsLost)
         "Screen: NoInternetConnectionScreen closes." "Script: goal 8 (closed: the notice closes) reached"
     expect_no_log "Screen: FreePaidOfferScreen opens." "the offer opened without a network"
     ;;
+GameRunner.AFullInboxScrollsUnderItsFaders)
+    # The game server holds four letters; with the update letter the launch composes the inbox
+    # has five rows, one more than its view holds, so it scrolls under its faders (the one-row
+    # inbox of GameRunner.TheMailboxShowsTheUpdateLetterAndTheMenuOpens shows none).
+    start_game_server "$(dirname "$0")/testdata/full_inbox_server_state.json"
+    run_game --data "$data" "${game_server[@]}" --seed 1 --start-time 2027-01-01T10:00:00Z \
+        --script "$(dirname "$0")/testdata/mail_full_inbox.json"
+    rows='"Welcome to the island" (letter-welcome, new, 01/01/2027), "The harvest festival"'
+    rows+=' (letter-festival, new, 01/01/2027), "A storm passed" (letter-storm, new, 01/01/2027),'
+    rows+=' "Market day" (letter-market, new, 01/01/2027), "What'"'"'s new on the island"'
+    rows+=' (1027updateInfo, new, 01/01/2027)'
+    expect_in_order "Mail: the inbox holds 5 letters, 5 unread, 5 unclaimed." \
+        "Script: goal 2 (press: the HUD's mail button) begins" \
+        "Mail list: 5 rows: $rows; the list scrolls under its faders." \
+        "Screen: MailListScreen closes." "Script: 1 screens opened, every one closed."
+    ;;
 GameRunner.TheMailboxShowsTheUpdateLetterAndTheMenuOpens)
     # The launch composes the update letter, whose badge shows on the HUD's mail button; the
     # inbox lists it, its row opens the two-page update notice, and the letter ends read and
