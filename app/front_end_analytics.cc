@@ -16,8 +16,8 @@ namespace Game {
 
 namespace {
 
-// The SDK's own level, chunk, tutorial, currency and item calls by their method and the
-// arguments that tell them apart ("trackLevelStarted m_first 1"); "" for any other call.
+// The SDK's own level, chunk, tutorial, currency, item and rewarded-offer calls by their method
+// and the arguments that tell them apart ("trackLevelStarted m_first 1"); "" for any other call.
 std::string TrackingCallText(const Sdk::QuillKitNative::Call& call) {
     struct Shown {
         std::string_view method;
@@ -32,7 +32,7 @@ std::string TrackingCallText(const Sdk::QuillKitNative::Call& call) {
         {"trackTutorialStep", {0, 1}},     {"trackSoftIncome", {0, 1, 2}},
         {"trackSoftOutcome", {0, 1, 2}},   {"trackHardIncome", {0, 1, 2}},
         {"trackHardOutcome", {0, 1, 2}},   {"trackItem", {0, 1, 2}},
-        {"trackItemLoss", {0, 1, 2}},
+        {"trackItemLoss", {0, 1, 2}},      {"trackRewardedOffer", {0}},
     };
     const auto shown = std::find_if(kShown.begin(), kShown.end(), [&](const Shown& entry) {
         return entry.method == call.method;
@@ -62,6 +62,11 @@ void WatchAnalytics(FrontEnd& frontEnd) {
             }
             if (call.method == "trackApplicationLoaded") {
                 frontEnd.Show("Analytics", "application_loaded");
+                return;
+            }
+            // The store's own rating prompt, drawn over the game on a device.
+            if (call.method == "showRateAppPopup") {
+                frontEnd.Show("Review", "the store's rating prompt shows.");
                 return;
             }
             if (const std::string tracked = TrackingCallText(call); !tracked.empty()) {

@@ -58,7 +58,7 @@ std::string Rows(const MailListScreen& inbox) {
                 + (row->IsActual() ? "new" : "handled") + ", " + row->Date() + ")";
         first = false;
     }
-    return text + ".";
+    return text + (inbox.IsScrollable() ? "; the list scrolls under its faders." : ".");
 }
 
 // What the player holds of the letter's resource gifts, as the HUD's counters show it.
@@ -235,6 +235,10 @@ public:
 
     void Look() {
         auto screen = Loomwork::UI::UIScreenLayout::FindScreen<SettingsScreen>();
+        // The pause holds the clock until the screen has gone, so the close is told then.
+        if (_open && screen && screen->State() == Loomwork::UI::ScreenState::Closing) {
+            return;
+        }
         if (screen && !screen->IsActive()) {
             screen = {};
         }

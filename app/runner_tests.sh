@@ -738,10 +738,25 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
     grep -qE "^Analytics: trackSoftIncome 100 [0-9]+ lever_up_reward$" "$log" ||
         fail "the back button did not drop the level's reward"
     ! grep -q "^Ads: " "$log" || fail "the back button showed an interstitial"
+    # The arena's visit is reported as a dungeon's (no enemy counts a broken boss yet, so it
+    # ends reported as left).
+    expect_in_order "Analytics: dungeon_started Arena_Ice" "Analytics: dungeon_leave Arena_Ice"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_levelUprewards": [],'
     expect_log '"_playerXp": 116,'
     expect_log '"_completedArenaCount": 1,'
+    expect_in_order '"_arenaVisitCounts": {' '"Arena_Ice": 1'
+    # The arena is a battle zone: its visit is reported, and leaving it starts its cooldown, so
+    # the next dungeon selection, at once, shows it locked behind the open ones for the 30
+    # minutes of a first visit (less the 14 s since), its page counting down over the skip's
+    # resource button in place of the enter button.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/dungeon_locks.json"
+    expect_in_order "Screen: DungeonSelectionScreen opens." \
+        "Dungeons: Arena_Sand open, Arena_Lava open, Arena_Jungle open, Arena_Ice locked for 1786 s, randomDungeon open." \
+        'Dungeon: "Random Dungeon" behind a question mark; enemies Unknown, Unknown, Unknown, Unknown, Unknown; the enter button.' \
+        'Dungeon: "Ice Dungeon"; enemies SkeletonArcher, Spider, Slime; unlocks in 29:44; the resource button.' \
+        "Screen: DungeonSelectionScreen closes." \
+        "Script: 2 screens opened, every one closed."
     ;;
 GameRunner.TheLevelUpScreensFirstTapShowsAnInterstitialAndTheSecondTakesTheRewards)
     # With interstitials allowed from the first mission on, the ice arena's run (the arena's own
@@ -1785,6 +1800,40 @@ GameRunner.TheConsolesResultScreenTriplesAWatchedRewardAndDeclinesAGift)
     (($(grep -c "^Ads: ad_rewarded_result_gift" "$log") == 1)) || fail "the declined gift played its ad"
     (($(grep -c "^Ads: ad_rewarded_result_xmoney" "$log") == 1)) || fail "the reward's ad played twice"
     ;;
+GameRunner.TheResultScreensBackButtonWaitsForTheCloseAndTheRatingPromptShowsOnce)
+    # With the island's missions completed (the console's "Mission" row) the player has played
+    # enough to be asked for a rating. Each offered ad is reported as it shows. The back button
+    # does nothing while the close button fades in and then acts as it: the first close gives the
+    # 50 and asks for the store's rating instead of an interstitial. The second opening's gift
+    # offer is declined by the back button, which brings the reward panel; the next back press
+    # gives the 50, and since the rating was asked once the interstitial plays.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/result_screen_back.json"
+    expect_in_order 'Console: "Mission": [Complete All] is pressed.' \
+        'Console: "Money reward:": [Show Reward] is pressed.' "Screen: ResultScreen opens." \
+        "Analytics: trackRewardedOffer ad_rewarded_result_xmoney" \
+        'Result screen: the reward "Your reward" Money 50 with its ad for X3, the close button still fading in.' \
+        "Script: goal 6 (action: the back button does nothing yet) reached" \
+        'Result screen: the reward "Your reward" Money 50 with its ad for X3, the close button.' \
+        "Review: the store's rating prompt shows." "Screen: ResultScreen closes." \
+        "Header: level 1, 0 / 40; Money 218, Ticket 30." \
+        "Result screen: closed, 50 given, the gift kept." \
+        'Console: "Money reward:": [Show Gift] is pressed.' "Screen: ResultScreen opens." \
+        "Analytics: trackRewardedOffer ad_rewarded_result_gift" \
+        "Result screen: the gift meter at 100%, the gift's ad button, the close button." \
+        "Analytics: trackRewardedOffer ad_rewarded_result_xmoney" \
+        'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button still fading in.' \
+        'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button.' \
+        "Header: level 1, 0 / 40; Money 268, Ticket 30." "Screen: ResultScreen closes." \
+        "Ads: ad_interstitial_result AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Script: 2 screens opened, every one closed." "Result screen: closed, 50 given, the gift kept."
+    # The first back press, during the close button's fade, neither closed nor gave.
+    [[ $(grep -n -m1 "^Header: level 1, 0 / 40; Money 218" "$log" | cut -d: -f1) -gt \
+        $(grep -n -m1 "^Script: goal 8 " "$log" | cut -d: -f1) ]] || fail "the early back press gave"
+    (($(grep -c "^Review: " "$log") == 1)) || fail "the rating was asked more than once"
+    (($(grep -c "^Ads: ad_interstitial_result" "$log") == 1)) || fail "the first close played an ad"
+    expect_no_log "Ads: ad_rewarded_result" "a declined offer played its ad"
+    ;;
 GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # On the console's second page the race window shows the services' provider the race runs
     # on, its id overrides and, with no race mission held, its three mission buttons greyed. A
@@ -2130,6 +2179,21 @@ GameRunner.TheVillagersTalkPlaysOncePerSave)
     expect_log "Script: goal 6 (walk: home) reached"
     ! grep -q "level_villager_talk_message\|$talk is held" "$log" || fail "the talk played again"
     ;;
+GameRunner.ThePauseButtonStopsTheClockUntilThePauseHasGone)
+    # Once the hero is up and the play runs, the HUD's pause button takes the menu's settings'
+    # place: it opens the settings screen titled "Pause", the clock stands at 0 while it is open
+    # (the hero stays where it is), and it runs again at 1 once the screen has gone.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T10:00:00Z \
+        --script "$(dirname "$0")/testdata/settings_pause.json"
+    expect_in_order "Script: goal 3 (walk: the next starts the play) reached" \
+        "Screen: SettingsScreen opens." "Settings: the pause screen opens." \
+        "Settings: music on, sound on, vibration on; the save: MuteMusic false, MuteSfx false, IsHapticEnabled true; the audio mutes the music: false; the time scale is 0." \
+        'Settings: titled "Pause"; the switches "Music", "Sound", "Vibration".' \
+        "Script: goal 5 (wait: the game stands while the pause is open) reached at 5.8 s; the hero stands at (0.0, -12.6)" \
+        "Screen: SettingsScreen closes." "Settings: closed; the time scale is 1." \
+        "Script: goal 8 (walk: the play goes on) reached" "Script: 1 screens opened, every one closed."
+    expect_no_log "Settings: closed; the time scale is 0" "the clock stood after the close"
+    ;;
 GameRunner.TheSettingsScreenSwitchesTheMusicAndGivesTheSocialReward)
     # The HUD's menu offers the settings, its labels in the player's language: its switches
     # write the framework's save and the audio service at once, and the social page's first
@@ -2228,6 +2292,22 @@ GameRunner.TheFreePaidOfferSaysTheNetworkIsLost)
         'No-connection notice: "No internet connection", "Check your internet connection and try again.".' \
         "Screen: NoInternetConnectionScreen closes." "Script: goal 8 (closed: the notice closes) reached"
     expect_no_log "Screen: FreePaidOfferScreen opens." "the offer opened without a network"
+    ;;
+GameRunner.AFullInboxScrollsUnderItsFaders)
+    # The game server holds four letters; with the update letter the launch composes the inbox
+    # has five rows, one more than its view holds, so it scrolls under its faders (the one-row
+    # inbox of GameRunner.TheMailboxShowsTheUpdateLetterAndTheMenuOpens shows none).
+    start_game_server "$(dirname "$0")/testdata/full_inbox_server_state.json"
+    run_game --data "$data" "${game_server[@]}" --seed 1 --start-time 2027-01-01T10:00:00Z \
+        --script "$(dirname "$0")/testdata/mail_full_inbox.json"
+    rows='"Welcome to the island" (letter-welcome, new, 01/01/2027), "The harvest festival"'
+    rows+=' (letter-festival, new, 01/01/2027), "A storm passed" (letter-storm, new, 01/01/2027),'
+    rows+=' "Market day" (letter-market, new, 01/01/2027), "What'"'"'s new on the island"'
+    rows+=' (1027updateInfo, new, 01/01/2027)'
+    expect_in_order "Mail: the inbox holds 5 letters, 5 unread, 5 unclaimed." \
+        "Script: goal 2 (press: the HUD's mail button) begins" \
+        "Mail list: 5 rows: $rows; the list scrolls under its faders." \
+        "Screen: MailListScreen closes." "Script: 1 screens opened, every one closed."
     ;;
 GameRunner.TheMailboxShowsTheUpdateLetterAndTheMenuOpens)
     # The launch composes the update letter, whose badge shows on the HUD's mail button; the

@@ -344,6 +344,12 @@ void MailListScreen::CreateInboxLetters(const Loomwork::Mail::LettersPtr& mails)
     }
 }
 
+bool MailListScreen::IsScrollable() const {
+    return _scrollRect && _scrollRect->Vertical() && _topScrollFader
+           && _topScrollFader->ActiveSelf() && _bottomScrollFader
+           && _bottomScrollFader->ActiveSelf();
+}
+
 Engine::Ref<UIMailMessage>
 MailListScreen::CreateLetterView(const Loomwork::Mail::LetterPtr& letter) {
     if (!_mailElementTemplate || !_mailsParent) {

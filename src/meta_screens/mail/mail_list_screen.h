@@ -59,6 +59,9 @@ public:
     // The rows made at the opening, in their order.
     const std::vector<Engine::Ref<UIMailMessage>>& Rows() const { return _rows; }
 
+    // Whether the rows outgrow the view: the list then scrolls under its two faders.
+    [[nodiscard]] bool IsScrollable() const;
+
     // Closes when the screen takes taps; otherwise the press is swallowed.
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 

@@ -246,6 +246,7 @@ TEST_F(MailScreensTest, RowsComeUnclaimedFirstThenNewestAndScrollOnlyPastFour) {
         const bool scrolls = each.rows.size() > 4;
         EXPECT_EQ(Active(*screen, "MailPopup/MailList/MailTopFader"), scrolls);
         EXPECT_EQ(Active(*screen, "MailPopup/MailList/MailBottomFader"), scrolls);
+        EXPECT_EQ(screen->IsScrollable(), scrolls);
         screen->Close();
         Step(5);
     }
