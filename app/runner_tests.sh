@@ -7843,8 +7843,9 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
     # request. With the closed clans switched off in the filters only the open clan is found; it
     # takes the player in at once, and the clan tab shows it with its members, the player last as
     # a member. Each cell shows the clan's flag (the default one for a clan without) and the
-    # picture of its language. The filters' language flags start at every language, then the
-    # game's translations: in Russian nobody is found, in English the open clan.
+    # picture of its language. The search starts in the game's language, English, and so do its
+    # filters, whose language flags are every language, then the game's translations: in Russian
+    # nobody is found, in English the open clan.
     play_clans_online clan_join.json
     expect_in_order "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
         "Clan flag: ClanCell1Flag shows 2 30 -1 6 16 1." "Clan flag: ClanCell2Flag shows 9 30 -1 6 16 0." \
@@ -7858,6 +7859,7 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
         "Analytics: clan_join_request {" \
         'Message screen: "Request sent": "Coral Keepers will answer your request.".' \
         "Screen: ClansSearchFiltersScreen opens." \
+        "Clan filters: the language is 'en', flag 2 of 13." \
         "Clan filters: the language is 'ww', flag 1 of 13." \
         "Clan filters: the language is 'en', flag 2 of 13." \
         "Clan filters: the language is 'ru', flag 3 of 13." \
