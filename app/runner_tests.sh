@@ -220,7 +220,13 @@ play_clans_online() {
     start_game_server "${2:-}"
     run_game --data "$data" "${game_server[@]}" --analytics \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/$1"
+        --script "$(dirname "$0")/testdata/$1" "${@:3}"
+}
+
+# The same in a development build, whose console gives the script the clan's price first.
+play_clans_online_with_price() {
+    play_clans_online "$1" "${2:-$(dirname "$0")/testdata/game_server_state.json}" \
+        --build-configuration Development
 }
 
 # The same on the local race of a development build (the developer's "bw_dev_regattaProvider"
@@ -7729,7 +7735,8 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     # On the greetings page the player picks create. A name with a bad word is refused by the form
     # with its banner before any call; a name in use is refused by the project's game server over
     # the real socket and costs nothing; the create button shows it is loading while the server
-    # answers. A free name makes the clan: the price leaves the bag once,
+    # answers. A free name makes the clan: the price, 500 Money (which the development build's
+    # console gives first), leaves the bag once,
     # with its placement, and the clan tab shows the new clan with its one member, the owner. The
     # owner renames it through the clan's form. Alone in it, the owner's leave asks to delete the
     # clan; accepting deletes it and the form for a new clan shows again. The name's field takes
@@ -7737,7 +7744,7 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     # typed over the clan's. A level-1 player has no minimum level
     # to choose, for a new clan or the one made. The form starts in the game's language; the
     # flag before it makes the clan American English, which the clan's form then shows.
-    play_clans_online clan_create.json
+    play_clans_online_with_price clan_create.json
     expect_in_order 'Analytics: clan_window_open {"clan_id":null,"clan_level":0,"clan_users":-1,"clan_role_type":-1,"clan_name":null,"user_name":"","user_id":"' \
         "Clans screen: the greetings (create or join)." \
         "Clans screen: the new clan's form." \
@@ -7745,10 +7752,11 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         "Clans screen: the form's minimum level reads 'No minimum' (fixed)." \
         "Clans screen: the banner says 'Please choose other words.'." \
         "Analytics: clan_create_attempt" \
-        "Clans screen: the form's button shows it is loading." \
         "Nakama.ApiResponseException: Group name is in use." \
+        "Clans screen: the banner says 'Group name is in use.'." \
         "Clans screen: the form's name reads 'Reef Watch', its language is 'en-us', flag 2 of 14." \
         "Analytics: clan_create_attempt" \
+        "Clans screen: the form's button shows it is loading." \
         "Analytics: clan_create {" \
         "Analytics: clan_join {" \
         "Clans screen: the player's clan." \
@@ -7775,8 +7783,10 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         fail "the creation was not reported as the owner's join by creating"
     grep -q 'Analytics: clan_leave {.*"clan_role_type":0,"type_clan_leave":1,' "$log" ||
         fail "the deletion was not reported as the owner's own leave"
-    [[ $(grep -cE "^Analytics: trackSoftOutcome 100 [0-9]+ clan_creation$" "$log") == 1 ]] ||
+    [[ $(grep -cE "^Analytics: trackSoftOutcome 500 [0-9]+ clan_creation$" "$log") == 1 ]] ||
         fail "the clan's price did not leave once with its placement"
+    grep -F 'Analytics: clan_create {' "$log" |
+        grep -qF '"price":"{\"Money\":500}"' || fail "the creation was not reported at its price of 500 Money"
     ;;
 GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
     # The new clan's form shows a random flag; its button opens the clan flag editor on that flag,
@@ -7789,9 +7799,10 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
     # copy. As the clan's owner the player picks another border in the clan's form and leaves the
     # editor with the back button, which keeps the clan's flag; then changes the border and saves;
     # once the server has it, the header shows the new flag. The device is set to German: the clan is made in the
-    # game's language, "de".
+    # game's language, "de". The development build's console gives the clan's price first.
     start_game_server
-    run_game --data "$data" "${game_server[@]}" --analytics --seed 3 --device-language de \
+    run_game --data "$data" "${game_server[@]}" --analytics --seed 15 --device-language de \
+        --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_flag.json"
     expect_in_order "Clans screen: the new clan's form." \
@@ -7805,9 +7816,10 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
         "Screen: EditClanFlagScreen closes." \
         "Clan flag editor: closes with flag 4 30 0 6 16 2." \
         "Clan flag editor: opens on flag 4 30 0 6 16 2;" \
-        "Clan flag: ClanFlagPreview shows 2 1 0 6 16 1." \
-        "Clan flag: ClanFlagPreview shows 6 1 0 6 16 1." \
-        "Clan flag editor: selected: ClanBorderChoice Outline1, ClanColorChoice Red, ClanEmblemChoice Emblem_2; the borders drawn in Red." \
+        "Clan flag: ClanFlagPreview shows 4 0 0 6 16 0." \
+        "Clan flag: ClanFlagPreview shows 6 0 0 6 16 0." \
+        "Clan flag editor: selected: ClanBorderChoice Outline0, ClanColorChoice Red, ClanEmblemChoice Emblem_1; the borders drawn in Red." \
+        "Clan flag: ClanFlagPreview shows 6 0 0 6 16 2." \
         "Clan flag: ClanFlagPreview shows 6 1 0 6 16 2." \
         "Clan flag editor: closes with flag 6 1 0 6 16 2." \
         "Clan flag: ClanFormFlag shows 6 1 0 6 16 2." \
@@ -7935,7 +7947,7 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
     # promotes the clanmate. From the clanmate's profile, whose buttons lock while the role screen
     # is open, the member's role demotes again; the profile's kick asks first and removes the
     # clanmate, closing the profile.
-    play_clans_online clan_officer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
+    play_clans_online_with_price clan_officer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
     # The request notification, the clan's first showing and its members come in any order.
     expect_in_order "Clans screen: clan 'Reef Watch', 1 / 30 members" \
         "Clans screen: the header reads EN, Closed, 1 / 30; its button deletes the clan." \
@@ -7990,7 +8002,7 @@ GameRunner.TheOwnerHandsTheClanOverAndLeavesItAsAnOfficer)
     # over once the player confirms: the clanmate's row shows the owner and the player's the
     # officer at once, then as the server has them. Leaving as an officer warns of the lost rank
     # (no clan race runs here) and the player is in no clan afterwards.
-    play_clans_online clan_transfer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
+    play_clans_online_with_price clan_transfer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
     expect_in_order "Clans screen: join requests from Tamsin, Corin." \
         "Clans screen: join requests from Tamsin." \
         "Clans screen: the join requests, the list reads 'Nobody is asking to join.'." \
