@@ -8001,12 +8001,18 @@ GameRunner.TheOwnerHandsTheClanOverAndLeavesItAsAnOfficer)
     # first and the leave button unlocks again. The role screen's owner toggle hands the clan
     # over once the player confirms: the clanmate's row shows the owner and the player's the
     # officer at once, then as the server has them. Leaving as an officer warns of the lost rank
-    # (no clan race runs here) and the player is in no clan afterwards.
+    # (no clan race runs here) and the player is in no clan afterwards. The development build's
+    # console raises the player to level 40 first: the new clan's form offers no minimum and 10,
+    # the one level up to the player's, and the clan made with 10 shows it in its header.
     play_clans_online_with_price clan_transfer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
-    expect_in_order "Clans screen: join requests from Tamsin, Corin." \
+    expect_in_order "Clans screen: the form's minimum level reads 'No minimum' (choice 1 of 2)." \
+        "Clans screen: the form's minimum level reads '10' (choice 2 of 2)." \
+        'Analytics: clan_create {' \
+        "Clans screen: the header reads EN, Closed, 1 / 30, 10; its button deletes the clan." \
+        "Clans screen: join requests from Tamsin, Corin." \
         "Clans screen: join requests from Tamsin." \
         "Clans screen: the join requests, the list reads 'Nobody is asking to join.'." \
-        "Clans screen: the header reads EN, Closed, 2 / 30; its button leaves the clan." \
+        "Clans screen: the header reads EN, Closed, 2 / 30, 10; its button leaves the clan." \
         "Clan notifications: none." \
         "Clans screen: the player's clan." \
         "(owner), Tamsin (member)." \
@@ -8026,6 +8032,8 @@ GameRunner.TheOwnerHandsTheClanOverAndLeavesItAsAnOfficer)
         "Screen: ClansScreen closes." \
         "Clans report: the player is in no clan." \
         "Clans report: 12 clan analytics events: clan_window_open, clan_create_attempt, clan_create, clan_join, clan_stats, clan_join_request_reply, clan_join_request_reply, clan_stats, clan_change_role_type, clan_change_role_type, clan_leave, clan_stats."
+    grep -F 'Analytics: clan_create {' "$log" | grep -qF '"min_level":10,' ||
+        fail "the clan was not made with the minimum level 10"
     # A declined request of two leaves the list's empty sign hidden.
     [[ $(grep -c "the list reads 'Nobody is asking to join.'" "$log") == 1 ]] ||
         fail "the join requests' empty sign showed while a request was left"
