@@ -3459,7 +3459,7 @@ GameRunner.TheSheepFarmsPopupPricesTheNextSheep)
     expect_in_order "Farm: the Sheep button floats over the farm." \
         "Farm: the Sheep popup shows 0 / 6 for 500 Money." \
         "Script: goal 4 (press: buy a sheep) begins" \
-        'Alert: "not_enough_money_key" shows.' \
+        'Alert: "Not enough money" shows.' \
         "Script: goal 6 (drag: a touch of the stick, still in the place) begins" \
         "Farm: the Sheep button floats over the farm." \
         "Script: goal 8 (press: the farm's sheep button again) begins" \
@@ -7787,6 +7787,19 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         fail "the clan's price did not leave once with its placement"
     grep -F 'Analytics: clan_create {' "$log" |
         grep -qF '"price":"{\"Money\":500}"' || fail "the creation was not reported at its price of 500 Money"
+    ;;
+GameRunner.ANewPlayerIsShortOfTheClansPrice)
+    # A new clan costs 500 Money, more than the starting purse: the form's create button says so
+    # with the not-enough alert, before any call to the game server, and nothing is taken.
+    play_clans_online clan_create_short.json
+    expect_in_order "Clans screen: the new clan's form." \
+        "Clans screen: the form's name reads 'Reef Watch', its language is 'en', flag 3 of 14." \
+        "Script: goal 11 (press: create the clan, short of its price) begins" \
+        'Alert: "Not enough money" shows.' \
+        "Clans report: the player is in no clan." \
+        "Clans report: 1 clan analytics events: clan_window_open."
+    expect_no_log "Analytics: clan_create_attempt" "the form asked the server for a clan it cannot pay"
+    expect_no_log "clan_creation" "money left the purse for a clan not made"
     ;;
 GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
     # The new clan's form shows a random flag; its button opens the clan flag editor on that flag,
