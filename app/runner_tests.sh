@@ -7959,8 +7959,13 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
     # The role screen shows the roles up to the owner's with the clanmate's on: the officer's
     # promotes the clanmate. From the clanmate's profile, whose buttons lock while the role screen
     # is open, the member's role demotes again; the profile's kick asks first and removes the
-    # clanmate, closing the profile.
-    play_clans_online_with_price clan_officer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
+    # clanmate, closing the profile. The clan's price, 500 Money, comes from the server's letter
+    # for clan founders, claimed in the mailbox first.
+    play_clans_online clan_officer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
+    expect_in_order 'Mail letter: "For a clan of your own" (letter-founder): "The harbour helps its clan founders.", gifts Money:400; claimed;' \
+        "Analytics: trackSoftOutcome 500 "
+    grep -qE "^Analytics: trackSoftOutcome 500 [0-9]+ clan_creation$" "$log" ||
+        fail "the clan's price did not leave with its placement"
     # The request notification, the clan's first showing and its members come in any order.
     expect_in_order "Clans screen: clan 'Reef Watch', 1 / 30 members" \
         "Clans screen: the header reads EN, Closed, 1 / 30; its button deletes the clan." \
