@@ -220,7 +220,13 @@ play_clans_online() {
     start_game_server "${2:-}"
     run_game --data "$data" "${game_server[@]}" --analytics \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/$1"
+        --script "$(dirname "$0")/testdata/$1" "${@:3}"
+}
+
+# The same in a development build, whose console gives the script the clan's price first.
+play_clans_online_with_price() {
+    play_clans_online "$1" "${2:-$(dirname "$0")/testdata/game_server_state.json}" \
+        --build-configuration Development
 }
 
 # The same on the local race of a development build (the developer's "bw_dev_regattaProvider"
@@ -3589,7 +3595,7 @@ GameRunner.TheSheepFarmsPopupPricesTheNextSheep)
     expect_in_order "Farm: the Sheep button floats over the farm." \
         "Farm: the Sheep popup shows 0 / 6 for 500 Money." \
         "Script: goal 4 (press: buy a sheep) begins" \
-        'Alert: "not_enough_money_key" shows.' \
+        'Alert: "Not enough money" shows.' \
         "Script: goal 6 (drag: a touch of the stick, still in the place) begins" \
         "Farm: the Sheep button floats over the farm." \
         "Script: goal 8 (press: the farm's sheep button again) begins" \
@@ -7868,7 +7874,8 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     # On the greetings page the player picks create. A name with a bad word is refused by the form
     # with its banner before any call; a name in use is refused by the project's game server over
     # the real socket and costs nothing; the create button shows it is loading while the server
-    # answers. A free name makes the clan: the price leaves the bag once,
+    # answers. A free name makes the clan: the price, 500 Money (which the development build's
+    # console gives first), leaves the bag once,
     # with its placement, and the clan tab shows the new clan with its one member, the owner. The
     # owner renames it through the clan's form. Alone in it, the owner's leave asks to delete the
     # clan; accepting deletes it and the form for a new clan shows again. The name's field takes
@@ -7876,7 +7883,7 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     # typed over the clan's. A level-1 player has no minimum level
     # to choose, for a new clan or the one made. The form starts in the game's language; the
     # flag before it makes the clan American English, which the clan's form then shows.
-    play_clans_online clan_create.json
+    play_clans_online_with_price clan_create.json
     expect_in_order 'Analytics: clan_window_open {"clan_id":null,"clan_level":0,"clan_users":-1,"clan_role_type":-1,"clan_name":null,"user_name":"","user_id":"' \
         "Clans screen: the greetings (create or join)." \
         "Clans screen: the new clan's form." \
@@ -7884,10 +7891,11 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         "Clans screen: the form's minimum level reads 'No minimum' (fixed)." \
         "Clans screen: the banner says 'Please choose other words.'." \
         "Analytics: clan_create_attempt" \
-        "Clans screen: the form's button shows it is loading." \
         "Nakama.ApiResponseException: Group name is in use." \
+        "Clans screen: the banner says 'Group name is in use.'." \
         "Clans screen: the form's name reads 'Reef Watch', its language is 'en-us', flag 2 of 14." \
         "Analytics: clan_create_attempt" \
+        "Clans screen: the form's button shows it is loading." \
         "Analytics: clan_create {" \
         "Analytics: clan_join {" \
         "Clans screen: the player's clan." \
@@ -7914,8 +7922,23 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         fail "the creation was not reported as the owner's join by creating"
     grep -q 'Analytics: clan_leave {.*"clan_role_type":0,"type_clan_leave":1,' "$log" ||
         fail "the deletion was not reported as the owner's own leave"
-    [[ $(grep -cE "^Analytics: trackSoftOutcome 100 [0-9]+ clan_creation$" "$log") == 1 ]] ||
+    [[ $(grep -cE "^Analytics: trackSoftOutcome 500 [0-9]+ clan_creation$" "$log") == 1 ]] ||
         fail "the clan's price did not leave once with its placement"
+    grep -F 'Analytics: clan_create {' "$log" |
+        grep -qF '"price":"{\"Money\":500}"' || fail "the creation was not reported at its price of 500 Money"
+    ;;
+GameRunner.ANewPlayerIsShortOfTheClansPrice)
+    # A new clan costs 500 Money, more than the starting purse: the form's create button says so
+    # with the not-enough alert, before any call to the game server, and nothing is taken.
+    play_clans_online clan_create_short.json
+    expect_in_order "Clans screen: the new clan's form." \
+        "Clans screen: the form's name reads 'Reef Watch', its language is 'en', flag 3 of 14." \
+        "Script: goal 11 (press: create the clan, short of its price) begins" \
+        'Alert: "Not enough money" shows.' \
+        "Clans report: the player is in no clan." \
+        "Clans report: 1 clan analytics events: clan_window_open."
+    expect_no_log "Analytics: clan_create_attempt" "the form asked the server for a clan it cannot pay"
+    expect_no_log "clan_creation" "money left the purse for a clan not made"
     ;;
 GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
     # The new clan's form shows a random flag; its button opens the clan flag editor on that flag,
@@ -7928,9 +7951,10 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
     # copy. As the clan's owner the player picks another border in the clan's form and leaves the
     # editor with the back button, which keeps the clan's flag; then changes the border and saves;
     # once the server has it, the header shows the new flag. The device is set to German: the clan is made in the
-    # game's language, "de".
+    # game's language, "de". The development build's console gives the clan's price first.
     start_game_server
-    run_game --data "$data" "${game_server[@]}" --analytics --seed 3 --device-language de \
+    run_game --data "$data" "${game_server[@]}" --analytics --seed 15 --device-language de \
+        --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_flag.json"
     expect_in_order "Clans screen: the new clan's form." \
@@ -7944,9 +7968,10 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
         "Screen: EditClanFlagScreen closes." \
         "Clan flag editor: closes with flag 4 30 0 6 16 2." \
         "Clan flag editor: opens on flag 4 30 0 6 16 2;" \
-        "Clan flag: ClanFlagPreview shows 2 1 0 6 16 1." \
-        "Clan flag: ClanFlagPreview shows 6 1 0 6 16 1." \
-        "Clan flag editor: selected: ClanBorderChoice Outline1, ClanColorChoice Red, ClanEmblemChoice Emblem_2; the borders drawn in Red." \
+        "Clan flag: ClanFlagPreview shows 4 0 0 6 16 0." \
+        "Clan flag: ClanFlagPreview shows 6 0 0 6 16 0." \
+        "Clan flag editor: selected: ClanBorderChoice Outline0, ClanColorChoice Red, ClanEmblemChoice Emblem_1; the borders drawn in Red." \
+        "Clan flag: ClanFlagPreview shows 6 0 0 6 16 2." \
         "Clan flag: ClanFlagPreview shows 6 1 0 6 16 2." \
         "Clan flag editor: closes with flag 6 1 0 6 16 2." \
         "Clan flag: ClanFormFlag shows 6 1 0 6 16 2." \
@@ -7982,8 +8007,9 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
     # request. With the closed clans switched off in the filters only the open clan is found; it
     # takes the player in at once, and the clan tab shows it with its members, the player last as
     # a member. Each cell shows the clan's flag (the default one for a clan without) and the
-    # picture of its language. The filters' language flags start at every language, then the
-    # game's translations: in Russian nobody is found, in English the open clan.
+    # picture of its language. The search starts in the game's language, English, and so do its
+    # filters, whose language flags are every language, then the game's translations: in Russian
+    # nobody is found, in English the open clan.
     play_clans_online clan_join.json
     expect_in_order "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
         "Clan flag: ClanCell1Flag shows 2 30 -1 6 16 1." "Clan flag: ClanCell2Flag shows 9 30 -1 6 16 0." \
@@ -7997,6 +8023,7 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
         "Analytics: clan_join_request {" \
         'Message screen: "Request sent": "Coral Keepers will answer your request.".' \
         "Screen: ClansSearchFiltersScreen opens." \
+        "Clan filters: the language is 'en', flag 2 of 13." \
         "Clan filters: the language is 'ww', flag 1 of 13." \
         "Clan filters: the language is 'en', flag 2 of 13." \
         "Clan filters: the language is 'ru', flag 3 of 13." \
@@ -8071,8 +8098,13 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
     # The role screen shows the roles up to the owner's with the clanmate's on: the officer's
     # promotes the clanmate. From the clanmate's profile, whose buttons lock while the role screen
     # is open, the member's role demotes again; the profile's kick asks first and removes the
-    # clanmate, closing the profile.
+    # clanmate, closing the profile. The clan's price, 500 Money, comes from the server's letter
+    # for clan founders, claimed in the mailbox first.
     play_clans_online clan_officer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
+    expect_in_order 'Mail letter: "For a clan of your own" (letter-founder): "The harbour helps its clan founders.", gifts Money:400; claimed;' \
+        "Analytics: trackSoftOutcome 500 "
+    grep -qE "^Analytics: trackSoftOutcome 500 [0-9]+ clan_creation$" "$log" ||
+        fail "the clan's price did not leave with its placement"
     # The request notification, the clan's first showing and its members come in any order. The
     # role screen locks while its change is on the way, which the local server may answer before
     # the next frame shows it, so the lock is not looked for.
@@ -8127,12 +8159,18 @@ GameRunner.TheOwnerHandsTheClanOverAndLeavesItAsAnOfficer)
     # first and the leave button unlocks again. The role screen's owner toggle hands the clan
     # over once the player confirms: the clanmate's row shows the owner and the player's the
     # officer at once, then as the server has them. Leaving as an officer warns of the lost rank
-    # (no clan race runs here) and the player is in no clan afterwards.
-    play_clans_online clan_transfer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
-    expect_in_order "Clans screen: join requests from Tamsin, Corin." \
+    # (no clan race runs here) and the player is in no clan afterwards. The development build's
+    # console raises the player to level 40 first: the new clan's form offers no minimum and 10,
+    # the one level up to the player's, and the clan made with 10 shows it in its header.
+    play_clans_online_with_price clan_transfer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
+    expect_in_order "Clans screen: the form's minimum level reads 'No minimum' (choice 1 of 2)." \
+        "Clans screen: the form's minimum level reads '10' (choice 2 of 2)." \
+        'Analytics: clan_create {' \
+        "Clans screen: the header reads EN, Closed, 1 / 30, 10; its button deletes the clan." \
+        "Clans screen: join requests from Tamsin, Corin." \
         "Clans screen: join requests from Tamsin." \
         "Clans screen: the join requests, the list reads 'Nobody is asking to join.'." \
-        "Clans screen: the header reads EN, Closed, 2 / 30; its button leaves the clan." \
+        "Clans screen: the header reads EN, Closed, 2 / 30, 10; its button leaves the clan." \
         "Clan notifications: none." \
         "Clans screen: the player's clan." \
         "(owner), Tamsin (member)." \
@@ -8152,6 +8190,8 @@ GameRunner.TheOwnerHandsTheClanOverAndLeavesItAsAnOfficer)
         "Screen: ClansScreen closes." \
         "Clans report: the player is in no clan." \
         "Clans report: 12 clan analytics events: clan_window_open, clan_create_attempt, clan_create, clan_join, clan_stats, clan_join_request_reply, clan_join_request_reply, clan_stats, clan_change_role_type, clan_change_role_type, clan_leave, clan_stats."
+    grep -F 'Analytics: clan_create {' "$log" | grep -qF '"min_level":10,' ||
+        fail "the clan was not made with the minimum level 10"
     # A declined request of two leaves the list's empty sign hidden.
     [[ $(grep -c "the list reads 'Nobody is asking to join.'" "$log") == 1 ]] ||
         fail "the join requests' empty sign showed while a request was left"

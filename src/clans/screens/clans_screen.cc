@@ -765,6 +765,11 @@ void ClansScreen::SearchClans() {
         return;
     }
     _searched = true;
+    if (!_searchDefaultLanguage) {
+        // The first search starts from the defaults in the clans' default language.
+        _searchDefaultLanguage = manager->DefaultLanguage();
+        _filters = ClansSearchFilters::GetDefault(*_searchDefaultLanguage);
+    }
     Lock(true);
     ShowEmptyListSign({});
     const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
@@ -793,11 +798,20 @@ void ClansScreen::SearchClans() {
                        query.requiredLevel, query.language);
 }
 
+std::string ClansScreen::SearchDefaultLanguage() const {
+    if (_searchDefaultLanguage) {
+        return *_searchDefaultLanguage;
+    }
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    return manager ? manager->DefaultLanguage() : std::string("en");
+}
+
 void ClansScreen::OpenFilters() {
-    // The search has no language choice yet: every language is its default.
+    const std::string defaultLanguage = SearchDefaultLanguage();
     const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
     ClansSearchFiltersScreen::Show(
-        ClansSearchFiltersInput{_filters, ClansSearchFilters::kWorldWide},
+        ClansSearchFiltersInput{ClansSearchFiltersToEdit(_filters, defaultLanguage),
+                                defaultLanguage},
         [self](const ClansSearchFiltersResult& result) {
             using Action = ClansSearchFiltersResult::ActionType;
             if (!self || result.Action == Action::DoNothing) {
@@ -805,7 +819,7 @@ void ClansScreen::OpenFilters() {
             }
             self->_filters = result.Action == Action::ApplyFilters && result.Filters
                                  ? *result.Filters
-                                 : ClansSearchFilters::GetDefault(std::nullopt);
+                                 : ClansSearchFilters::GetDefault(self->SearchDefaultLanguage());
             if (Sunmeadow::InputFieldValidator::Trim(self->_searchInput ? self->_searchInput->Text()
                                                                         : "")
                     .empty()) {

@@ -178,6 +178,8 @@ private:
     void SearchClans();
     void ShowFoundClans();
     void OpenFilters();
+    // The language the search's defaults are in.
+    [[nodiscard]] std::string SearchDefaultLanguage() const;
     void OnClanCellClicked(std::size_t index);
     void Join(const std::shared_ptr<Clan>& clan);
     void Leave();
@@ -237,6 +239,8 @@ private:
     std::vector<std::shared_ptr<ClanUser>> _joinRequests;
     std::vector<std::shared_ptr<Clan>> _foundClans;
     ClansSearchFilters _filters = ClansSearchFilters::GetDefault(std::nullopt);
+    // The clans' default language, taken at the first search.
+    std::optional<std::string> _searchDefaultLanguage;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     std::vector<Runtime::ScopedSubscription> _managerSubscriptions;
     // The sub-screens open from this screen, with the subscriptions to their actions.

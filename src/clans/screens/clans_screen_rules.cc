@@ -130,6 +130,14 @@ ClansSearchFiltersResult ApplyClansSearchFilters(bool showClosed, bool showFull,
     return {Action::ApplyFilters, filters};
 }
 
+ClansSearchFilters ClansSearchFiltersToEdit(const ClansSearchFilters& stored,
+                                            const std::string& defaultLanguage) {
+    if (!stored.IsDefault || stored.Language) {
+        return stored;
+    }
+    return {false, defaultLanguage, stored.ShowClosed, stored.ShowFull, stored.ShowHighLevel};
+}
+
 ClansSearchQuery ClansSearchQueryFor(const ClansSearchFilters& filters, int playerLevel) {
     ClansSearchQuery query;
     if (filters.ShowClosed == false) {

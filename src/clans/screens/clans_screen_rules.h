@@ -102,6 +102,11 @@ struct ClansSearchFiltersResult {
                                                                const std::string& language,
                                                                const std::string& defaultLanguage);
 
+// What the filters dialog opens on: the stored filters, except that defaults without a language
+// open as non-default filters in the default language with the stored options.
+[[nodiscard]] ClansSearchFilters ClansSearchFiltersToEdit(const ClansSearchFilters& stored,
+                                                          const std::string& defaultLanguage);
+
 // The search by filters: only open clans while closed ones are hidden, no full clans unless
 // shown, and the required level up to mine, or any (-1) with high-level clans shown.
 struct ClansSearchQuery {

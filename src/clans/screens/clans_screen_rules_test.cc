@@ -152,6 +152,28 @@ TEST(ClansScreenRulesTest, TheFiltersOfferEveryLanguageThenTheTranslations) {
     EXPECT_THAT(ClansSearchLanguages({}), ElementsAre("ww"));
 }
 
+TEST(ClansScreenRulesTest, TheFiltersDialogOpensOnTheDefaultLanguageForDefaultsWithoutOne) {
+    const ClansSearchFilters unset = ClansSearchFilters::GetDefault(std::nullopt);
+    const ClansSearchFilters opened = ClansSearchFiltersToEdit(unset, "de");
+    EXPECT_FALSE(opened.IsDefault);
+    EXPECT_EQ(opened.Language, "de");
+    EXPECT_EQ(opened.ShowClosed, true);
+    EXPECT_EQ(opened.ShowFull, false);
+    EXPECT_EQ(opened.ShowHighLevel, false);
+
+    // Defaults in a language and filters the player chose open as they are, "ww" included.
+    const ClansSearchFilters kept[] = {ClansSearchFilters::GetDefault("en"),
+                                       ClansSearchFilters{false, std::nullopt, false, true, false},
+                                       ClansSearchFilters{false, "ar", true, false, true}};
+    for (const ClansSearchFilters& stored : kept) {
+        const ClansSearchFilters same = ClansSearchFiltersToEdit(stored, "de");
+        EXPECT_EQ(same.IsDefault, stored.IsDefault);
+        EXPECT_EQ(same.Language, stored.Language);
+        EXPECT_EQ(same.ShowClosed, stored.ShowClosed);
+        EXPECT_EQ(same.ShowHighLevel, stored.ShowHighLevel);
+    }
+}
+
 TEST(ClansScreenRulesTest, TheFiltersShapeTheSearch) {
     const ClansSearchQuery defaults =
         ClansSearchQueryFor(ClansSearchFilters::GetDefault(std::nullopt), 12);
