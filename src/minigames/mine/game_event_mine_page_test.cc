@@ -20,6 +20,7 @@
 #include "minigames/mine/mine_mini_game_component_types.h"
 #include "minigames/mine/mine_mini_game_info_screen.h"
 #include "minigames/mine/mine_mini_game_mode.h"
+#include "minigames/mine/mine_minigame_resource_indicator.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_file.h"
@@ -62,7 +63,11 @@ std::string Settings(const std::string& mine, const std::string& pickaxe) {
 class GameEventMinePageTest : public Testing::BuildingsTest {
 protected:
     void StartWith(const std::string& mine, const std::string& pickaxe) {
-        Start(Settings(mine, pickaxe));
+        StartWithSettings(Settings(mine, pickaxe));
+    }
+
+    void StartWithSettings(const std::string& settings) {
+        Start(settings);
         StartEnglishTexts({});
         Testing::StartEventPageServices();
         RegisterMineMiniGameComponentTypes();
@@ -136,6 +141,35 @@ TEST_F(GameEventMinePageTest, TheStandardPickaxeDigsTheEventsMineInNormalMode) {
 
 TEST_F(GameEventMinePageTest, TheEventsOwnPickaxeDigsItInEventMode) {
     ExpectTheEventsMineIn("MinePickaxeEvent", MineMiniGameMode::Event);
+}
+
+// The event pickaxe's counter in an event's mine reads the stock against the running event's
+// cap, and against the mine's once no event runs.
+TEST_F(GameEventMinePageTest, TheEventPickaxeCounterShowsTheRunningEventsCap) {
+    std::string settings = Settings("quarry_mine", "MinePickaxeEvent");
+    settings.replace(settings.find(R"("_pickaxeResourceType")"), 0,
+                     R"("_eventPickaxeToolCountLimit": 30, )");
+    settings.replace(settings.find(R"("_cellHealthValues")"), 0,
+                     R"("_pickaxeToolCountLimit": 25, )");
+    StartWithSettings(settings);
+    Give(ResourceType::MinePickaxeEvent, 3);
+
+    const auto page = ShowPage();
+    ASSERT_TRUE(page && page->IsInitialized());
+    Engine::Ref<MineMinigameResourceIndicator> counter;
+    for (const auto& each :
+         page->SceneObject()->GetComponentsInChildren<MineMinigameResourceIndicator>(true)) {
+        if (each->GetResourceType() == ResourceType::MinePickaxeEvent) {
+            counter = each;
+        }
+    }
+    ASSERT_TRUE(counter && counter->IsActiveAndEnabled()) << "the event mode shows its counter";
+    EXPECT_EQ(counter->Counter()->Text(), "3/30");
+
+    controller->SetActiveEventId("");
+    counter->SceneObject()->SetActive(false);
+    counter->SceneObject()->SetActive(true);
+    EXPECT_EQ(counter->Counter()->Text(), "3/25");
 }
 
 // Shown once the event has settings and names a mine the game knows; each failure is logged.
