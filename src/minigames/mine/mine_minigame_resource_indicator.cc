@@ -1,9 +1,7 @@
 #include "minigames/mine/mine_minigame_resource_indicator.h"
 
-#include "events/game_events_controller.h"
-#include "events_ui/current_game_events_controller.h"
+#include "minigames/mine/mine_event_pickaxes.h"
 #include "platform/engine/component_types.h"
-#include "settings/game_event_settings.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
 
@@ -21,14 +19,11 @@ int MineMinigameResourceIndicator::ResourceLimit(int storageLimit) const {
         return storageLimit;
     }
     // The event pickaxe's cap is the running event's; the mine's while no event runs.
-    if (GetResourceType() == ResourceType::MinePickaxeEvent) {
-        if (const auto controller = CurrentGameEventsController()) {
-            if (const GameEventSettings* event = controller->GetActiveGameEventSettings()) {
-                return event->MineSettings().GetPickaxeToolCountLimit(true);
-            }
-        }
-    }
-    return GameSettings::Get().GetMineMiniGameSettings().GetPickaxeToolCountLimit(true);
+    const int mineCap =
+        GameSettings::Get().GetMineMiniGameSettings().GetPickaxeToolCountLimit(true);
+    return GetResourceType() == ResourceType::MinePickaxeEvent
+               ? RunningEventPickaxeCap().value_or(mineCap)
+               : mineCap;
 }
 
 bool MineMinigameResourceIndicator::FollowsStorageLimit() const {
