@@ -20,6 +20,7 @@
 #include "minigames/mine/mine_mini_game_component_types.h"
 #include "minigames/mine/mine_mini_game_info_screen.h"
 #include "minigames/mine/mine_mini_game_mode.h"
+#include "minigames/mine/mine_minigame_resource_indicator.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_file.h"
@@ -31,7 +32,11 @@
 #include "platform/runtime/console.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
+#include "save/game_events_data.h"
+#include "save/game_save_services.h"
+#include "save/live_features_area.h"
 #include "save/mine_and_free_paid_offers_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -62,7 +67,24 @@ std::string Settings(const std::string& mine, const std::string& pickaxe) {
 class GameEventMinePageTest : public Testing::BuildingsTest {
 protected:
     void StartWith(const std::string& mine, const std::string& pickaxe) {
-        Start(Settings(mine, pickaxe));
+        StartWithSettings(Settings(mine, pickaxe));
+    }
+
+    // The event digs its mine with `pickaxe` under its own pickaxe cap; `mineFields` go into the
+    // mine settings; `initialGiven`: the event's first pickaxes were given before.
+    void StartEventMine(const std::string& pickaxe, int eventCap, const std::string& mineFields,
+                        bool initialGiven) {
+        std::string settings = Settings("quarry_mine", pickaxe);
+        settings.replace(settings.find(R"("_pickaxeResourceType")"), 0,
+                         R"("_eventPickaxeToolCountLimit": )" + std::to_string(eventCap) + ", ");
+        settings.replace(settings.find(R"("_cellHealthValues")"), 0, mineFields);
+        StartWithSettings(settings);
+        CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData().InitialEventPickaxeReceived =
+            initialGiven;
+    }
+
+    void StartWithSettings(const std::string& settings) {
+        Start(settings);
         StartEnglishTexts({});
         Testing::StartEventPageServices();
         RegisterMineMiniGameComponentTypes();
@@ -136,6 +158,78 @@ TEST_F(GameEventMinePageTest, TheStandardPickaxeDigsTheEventsMineInNormalMode) {
 
 TEST_F(GameEventMinePageTest, TheEventsOwnPickaxeDigsItInEventMode) {
     ExpectTheEventsMineIn("MinePickaxeEvent", MineMiniGameMode::Event);
+}
+
+// The event pickaxe's counter in an event's mine reads the stock against the running event's
+// cap, and against the mine's once no event runs.
+TEST_F(GameEventMinePageTest, TheEventPickaxeCounterShowsTheRunningEventsCap) {
+    StartEventMine("MinePickaxeEvent", 30, R"("_pickaxeToolCountLimit": 25, )", true);
+    Give(ResourceType::MinePickaxeEvent, 3);
+
+    const auto page = ShowPage();
+    ASSERT_TRUE(page && page->IsInitialized());
+    Engine::Ref<MineMinigameResourceIndicator> counter;
+    for (const auto& each :
+         page->SceneObject()->GetComponentsInChildren<MineMinigameResourceIndicator>(true)) {
+        if (each->GetResourceType() == ResourceType::MinePickaxeEvent) {
+            counter = each;
+        }
+    }
+    ASSERT_TRUE(counter && counter->IsActiveAndEnabled()) << "the event mode shows its counter";
+    EXPECT_EQ(counter->Counter()->Text(), "3/30");
+
+    controller->SetActiveEventId("");
+    counter->SceneObject()->SetActive(false);
+    counter->SceneObject()->SetActive(true);
+    EXPECT_EQ(counter->Counter()->Text(), "3/25");
+}
+
+// The first event mine opened in the event pickaxe's mode fills that stock up to the event's cap,
+// once; a mine dug with the standard pickaxe gives none.
+TEST_F(GameEventMinePageTest, TheFirstEventModeMineFillsTheEventPickaxesToTheEventsCapOnce) {
+    for (const char* pickaxe : {"MineMiniGameToolPickaxe", "MinePickaxeEvent"}) {
+        SCOPED_TRACE(pickaxe);
+        const bool eventMode = std::string(pickaxe) == "MinePickaxeEvent";
+        StartEventMine(pickaxe, 30, "", false);
+        Give(ResourceType::MinePickaxeEvent, 3);
+        const auto page = ShowPage();
+        ASSERT_TRUE(page && page->IsInitialized());
+        EXPECT_EQ(Held(ResourceType::MinePickaxeEvent), eventMode ? 30 : 3);
+        EXPECT_EQ(
+            CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData().InitialEventPickaxeReceived,
+            eventMode);
+
+        CurrentSaveArea<ResourceStorageArea>()->SetResourceAmountForPlayer(
+            ResourceType::MinePickaxeEvent, 5, "test");
+        const auto again = ShowPage();
+        ASSERT_TRUE(again && again->IsInitialized());
+        EXPECT_EQ(Held(ResourceType::MinePickaxeEvent), 5) << "given only once";
+        controller->Dispose();
+    }
+}
+
+// While an event runs its pickaxes come back one per interval up to the event's cap, counted
+// from the stock held; once it has ended none come.
+TEST_F(GameEventMinePageTest, TheEventPickaxesComeBackUpToTheEventsCapWhileTheEventRuns) {
+    StartEventMine("MinePickaxeEvent", 4, R"("_pickaxeToolMineTimeInMinutes": 10, )", true);
+    Give(ResourceType::MinePickaxeEvent, 1);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page && page->IsInitialized());
+    // The event pages' services keep the save's clock.
+    auto& clock = dynamic_cast<Testing::RecordingServices&>(GameSaveServices::Current());
+    clock.now = clock.now.AddMinutes(25);
+    StepFrame(MineMiniGameBase::TimerSeconds + 0.05f);
+    EXPECT_EQ(Held(ResourceType::MinePickaxeEvent), 3) << "two whole intervals";
+    clock.now = clock.now.AddMinutes(60);
+    StepFrame(MineMiniGameBase::TimerSeconds + 0.05f);
+    EXPECT_EQ(Held(ResourceType::MinePickaxeEvent), 4) << "never past the event's cap";
+
+    CurrentSaveArea<ResourceStorageArea>()->SetResourceAmountForPlayer(
+        ResourceType::MinePickaxeEvent, 1, "test");
+    controller->SetActiveEventId("");
+    clock.now = clock.now.AddMinutes(60);
+    StepFrame(MineMiniGameBase::TimerSeconds + 0.05f);
+    EXPECT_EQ(Held(ResourceType::MinePickaxeEvent), 1) << "no event, no event pickaxes";
 }
 
 // Shown once the event has settings and names a mine the game knows; each failure is logged.

@@ -1,10 +1,12 @@
 #include "minigames/mine/mine_mini_game_base.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "game/play/session_screen_services.h"
 #include "island_screens/base_not_enough_resources_screen.h"
+#include "minigames/mine/mine_event_pickaxes.h"
 #include "minigames/mine/mine_mini_game_cell_view.h"
 #include "minigames/mine/mine_mini_game_data_source.h"
 #include "minigames/mine/mine_mini_game_field.h"
@@ -27,7 +29,9 @@
 #include "platform/runtime/time_span.h"
 #include "resources/resource_set.h"
 #include "save/current_save.h"
+#include "save/game_events_data.h"
 #include "save/game_save_services.h"
+#include "save/live_features_area.h"
 #include "save/mine_and_free_paid_offers_area.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
@@ -87,6 +91,7 @@ void MineMiniGameBase::TryInitializeMiniGame(const std::string& mineId, MineMini
             }
         }
     }
+    GiveInitialEventPickaxes();
     _subscriptions.push_back(_container->RewardDistanceUpdated.Subscribe(
         this, &MineMiniGameBase::OnRewardDistanceUpdated));
     _subscriptions.push_back(_container->DistanceRewardAchieved.Subscribe(
@@ -194,6 +199,26 @@ void MineMiniGameBase::WriteLiveStock() {
     MineMiniGame::SharedContainer& shared = mines->MineSharedContainer();
     shared.SetMinedToolsCount(storage->GetResourceForPlayer(ResourceType::MineMiniGameToolPickaxe));
     shared.SetEventMinedToolsCount(storage->GetResourceForPlayer(ResourceType::MinePickaxeEvent));
+}
+
+void MineMiniGameBase::GiveInitialEventPickaxes() {
+    if (MineMiniGameModeState::Current() != MineMiniGameMode::Event) {
+        return;
+    }
+    const std::optional<int> cap = RunningEventPickaxeCap();
+    const std::shared_ptr<LiveFeaturesArea> features = CurrentSaveArea<LiveFeaturesArea>();
+    const std::shared_ptr<ResourceStorageArea> storage = CurrentSaveArea<ResourceStorageArea>();
+    if (!cap || !features || !storage) {
+        return;
+    }
+    GameEventsData& events = features->GetGameEventsData();
+    if (events.InitialEventPickaxeReceived) {
+        return;
+    }
+    // The stock is set, not added to: the event starts every player at its cap.
+    storage->SetResourceAmountForPlayer(ResourceType::MinePickaxeEvent, *cap,
+                                        InitialEventPickaxePlacement);
+    events.InitialEventPickaxeReceived = true;
 }
 
 void MineMiniGameBase::ArmInterstitial() {
@@ -477,6 +502,15 @@ Engine::Routine MineMiniGameBase::RegenerationRoutine() {
                 // The stock held now, not the one last heard of, bounds the grant.
                 WriteLiveStock();
                 shared.UpdateToolRewards(*save, now);
+            }
+            // Without a running event the event pickaxes count as full.
+            const std::optional<int> eventCap = RunningEventPickaxeCap();
+            if (!eventCap
+                || storage->GetResourceForPlayer(ResourceType::MinePickaxeEvent) >= *eventCap) {
+                shared.ResetEventBackgroundToolMiningTime(now);
+            } else {
+                WriteLiveStock();
+                shared.UpdateEventToolRewards(*save, now, eventCap);
             }
             if (_timerFull) {
                 _timerFull->SetActive(full);

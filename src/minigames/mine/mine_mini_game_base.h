@@ -61,6 +61,7 @@ public:
     static constexpr const char* DistanceChestId = "distance_reward_chest";
     // Where the not-enough screen's tools come from.
     static constexpr const char* BuyToolsPlacement = "MineMiniGameBuyToolsScreen";
+    static constexpr const char* InitialEventPickaxePlacement = "InitialEventPickaxe";
     // From the screen's opening until the first visit's info screen.
     static constexpr float InfoDelaySeconds = 0.75f;
     // The hand stands this far below the cell's centre.
@@ -146,6 +147,8 @@ private:
     Engine::Routine DistanceChestsRoutine();
     void OpenInfoScreen();
     void OnInfoScreenShown(MineMiniGameInfoScreen& screen);
+    // An event's mine opened for the first time fills the event pickaxes up to the event's cap.
+    void GiveInitialEventPickaxes();
     void ArmInterstitial();
     // The not-enough screen of a tool the player has none of (not while one is open), with the
     // mine's offers of it; what it gives flies to the tool's counter.

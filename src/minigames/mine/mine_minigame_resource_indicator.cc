@@ -1,5 +1,6 @@
 #include "minigames/mine/mine_minigame_resource_indicator.h"
 
+#include "minigames/mine/mine_event_pickaxes.h"
 #include "platform/engine/component_types.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
@@ -14,10 +15,15 @@ bool IsPickaxe(ResourceType type) {
 }  // namespace
 
 int MineMinigameResourceIndicator::ResourceLimit(int storageLimit) const {
-    // The event pickaxe's cap is the mine's too while no live event lends its own.
-    return IsPickaxe(GetResourceType())
-               ? GameSettings::Get().GetMineMiniGameSettings().GetPickaxeToolCountLimit(true)
-               : storageLimit;
+    if (!IsPickaxe(GetResourceType())) {
+        return storageLimit;
+    }
+    // The event pickaxe's cap is the running event's; the mine's while no event runs.
+    const int mineCap =
+        GameSettings::Get().GetMineMiniGameSettings().GetPickaxeToolCountLimit(true);
+    return GetResourceType() == ResourceType::MinePickaxeEvent
+               ? RunningEventPickaxeCap().value_or(mineCap)
+               : mineCap;
 }
 
 bool MineMinigameResourceIndicator::FollowsStorageLimit() const {
