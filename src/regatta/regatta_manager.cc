@@ -1477,8 +1477,7 @@ void RegattaManager::TriggerRegattaAvailabilityUpdated() {
 }
 
 bool RegattaManager::TryOpenRegattaScreen(std::function<void()> onCloseAction) {
-    // The island's start action opens the race screen without this flag.
-    if (_screenOpened || Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>()) {
+    if (IsRegattaScreenOpenOrLoading()) {
         return false;
     }
     if (!Clans::Internet::CheckConnection([onCloseAction](Clans::MessageScreenResult) {
@@ -1489,18 +1488,7 @@ bool RegattaManager::TryOpenRegattaScreen(std::function<void()> onCloseAction) {
         return false;
     }
     if (IsRegattaAvailable()) {
-        _screenOpened = true;
-        RegattaScreen::Show(RegattaScreen::SceneName,
-                            [self = Engine::Ref<RegattaManager>::From(this),
-                             onCloseAction](const Loomwork::UI::UntypedScreenValue&) {
-                                if (self) {
-                                    self->_screenOpened = false;
-                                }
-                                if (onCloseAction) {
-                                    onCloseAction();
-                                }
-                            });
-        return true;
+        return TryShowRegattaScreen(std::move(onCloseAction));
     }
     RegattaCantParticipateScreen::Show(RegattaCantParticipateScreen::SceneName,
                                        [onCloseAction](const Loomwork::UI::UntypedScreenValue&) {
@@ -1509,6 +1497,30 @@ bool RegattaManager::TryOpenRegattaScreen(std::function<void()> onCloseAction) {
                                            }
                                        });
     return false;
+}
+
+bool RegattaManager::TryShowRegattaScreen(std::function<void()> onCloseAction) {
+    if (IsRegattaScreenOpenOrLoading()) {
+        return false;
+    }
+    _screenOpened = true;
+    RegattaScreen::Show(RegattaScreen::SceneName,
+                        [self = Engine::Ref<RegattaManager>::From(this),
+                         onCloseAction](const Loomwork::UI::UntypedScreenValue&) {
+                            if (self) {
+                                self->_screenOpened = false;
+                            }
+                            if (onCloseAction) {
+                                onCloseAction();
+                            }
+                        });
+    return true;
+}
+
+bool RegattaManager::IsRegattaScreenOpenOrLoading() const {
+    // The flag covers the scene's loading, before the screen is listed; the list covers a race
+    // screen opened elsewhere (the developer's console).
+    return _screenOpened || Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>();
 }
 
 void RegattaManager::CloseAllRegattaScreens() {
