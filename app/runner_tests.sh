@@ -8382,56 +8382,75 @@ GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
     expect_log '"_additionalCardTypeInFocus": 3,'
     ;;
 GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
-    # The local race for a new clan, as above; the player takes a free wood mission, and its task
-    # card comes on the HUD at 0 of 10. Back in the grove the harvest counts on the card until it
-    # turns performed and the analytics hear it reached; the race's notifications tell of a
-    # completed mission and the HUD's race button lights its badge. Its press opens the race
-    # screen on the finished mission, whose button finishes it: the reward's Gold comes with
+    # The local race for a new clan, as above; the player takes a free wood mission, a hand-in of
+    # ten wood, with more wood in the bag: its task card comes on the HUD performed, and the
+    # analytics hear it reached. The bridge's and the plankmill's sites and the plankmill's input
+    # take the bag's wood below ten: the card is back in progress and the analytics hear it
+    # unreached. Back in the grove the harvest counts on the card until it turns performed again
+    # and the analytics hear it reached; the race's notifications tell of a completed mission and
+    # the HUD's race button lights its badge. Its press opens the race screen on the finished
+    # mission, whose button hands the ten wood in: the reward's Gold comes with
     # "regatta_mission_reward", the mission and its card go, the clan's points go to the board
     # ("regatta_lb_send_points") and the race tab shows the clan 10 points further on.
     play_local_race regatta_mission_finish.json
-    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
+    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(completed, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
+    update="Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\""
     expect_in_order "Script: goal 36 (press: take it) begins" \
         "Analytics: regatta_challenge_start_attempt {\"challenge_id\":\"$mission\",\"success\":true" \
-        "Task cards: additional card: RegattaMission $mission 0/10, collapsed." \
-        "Regatta: the race card: $mission 0 / 10, None." \
-        "Script: goal 42 (gather: harvest the mission's ten wood) begins" \
-        "Task cards: additional card: RegattaMission $mission 9/10, collapsed." \
-        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"reached\"" \
+        "$update:\"taken\"" "$update:\"reached\"" \
         "Task cards: additional card: RegattaMission $mission 10/10 performed, collapsed." \
-        "Regatta: the player holds $mission (completed, CollectResources 10 Wood, 10 points)." \
+        "Regatta: the race card: $mission 10 / 10, Performed." \
+        'action button "Hand in"' \
+        "Script: goal 41 (buy: carry wood to the bridge site) begins" \
+        "Script: goal 43 (walk: the plankmill takes the bag's wood: below the mission's ten) begins" \
+        "$update:\"unreached\"" \
+        "Task cards: additional card: RegattaMission $mission 9/10, collapsed." \
+        "Regatta: the player holds $mission (in progress, ConsumeResources 10 Wood, 10 points)." \
+        "Regatta: the race card: $mission 9 / 10, None." \
+        "Script: goal 46 (gather: harvest the mission's ten wood again) begins" \
+        "Task cards: additional card: RegattaMission $mission 9/10, collapsed." \
+        "$update:\"reached\"" \
+        "Task cards: additional card: RegattaMission $mission 10/10 performed, collapsed." \
+        "Regatta: the player holds $mission (completed, ConsumeResources 10 Wood, 10 points)." \
         "Regatta: the race card: $mission 10 / 10, Performed." \
         "Regatta notifications: a completed mission, missions to take." \
         "HUD: the race button's notification badge shows." \
-        "Script: goal 44 (press: the HUD's race button) begins" \
+        "Script: goal 48 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
-        "Race screen: missions: MissionCell0 $mission (completed, CollectResources 10 Wood, 10 points), " \
-        'action button "Finish"' \
-        "Script: goal 46 (press: finish it) begins" \
-        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"completed\"" \
+        "Race screen: missions: MissionCell0 $mission (completed, ConsumeResources 10 Wood, 10 points), " \
+        'action button "Hand in"' \
+        "Script: goal 50 (press: finish it) begins" \
+        "$update:\"completed\"" \
         "Regatta: no mission held." \
         "Regatta: no race card." \
-        "Header: level 3, 100 / 190; Money 126, Ticket 30, Gold 5." \
+        "Header: level 3, 140 / 190; Money 126, Ticket 30, Gold 5." \
         "Analytics: regatta_lb_send_points" \
-        "Script: goal 48 (press: the race tab: the clan's new score) begins" \
+        "Script: goal 51 (wait: the completion is answered and paid) reached at " \
+        "Script: goal 52 (press: the race tab: the clan's new score) begins" \
         "Race page: the ships sail on from the scores last seen." \
         "Race page: row 1: place 1 Tide Runners 114, its ship at -1154, markers 900, 244, 396, 576 (your row)." \
         "Screen: RegattaScreen closes."
     expect_log "analytics: regatta_lb_send_points 10 114 0 0 | | |"
-    # The finished mission is reported completed, not expired as well; its card stops at its
-    # target while the harvest goes on.
+    # Each crossing of the target is told once: reached twice, unreached once (the hand-in's own
+    # wood is none), and the finished mission completed, not expired as well.
+    [[ $(grep -c "^$update:\"reached\"" "$log") == 2 ]] || fail "the mission was not reached twice"
+    [[ $(grep -c "^$update:\"unreached\"" "$log") == 1 ]] || fail "the mission did not fall back once"
     expect_no_log '"challenge_status":"expired"' "the finished mission was reported expired"
+    # Its card stops at its target while the bag holds more.
     grep -q "^Regatta: the race card: $mission 1[1-9] / 10" "$log" &&
         fail "the race card counted past its target"
     grep -q "^Task cards: additional card: RegattaMission $mission 1[1-9]/10" "$log" &&
         fail "the HUD's card counted past its target"
+    # The hand-in takes its ten wood from the bag.
+    grep -q "^Script: goal 51 (wait: the completion is answered and paid) reached at .*the bag holds Wood 3, " "$log" ||
+        fail "the hand-in did not take the ten wood"
     # The reward's Gold comes once, with the race's reward placement.
     [[ $(grep -c "^Analytics: trackHardIncome 5 0 regatta_mission_reward$" "$log") == 1 ]] ||
         fail "the mission did not pay its Gold once"
     # The finished mission is gone from the race's list and from the save.
-    sed -n '/^Script: goal 47 /,$p' "$log" | grep -q "^Regatta: missions: .*$mission" &&
+    sed -n '/^Script: goal 51 /,$p' "$log" | grep -q "^Regatta: missions: .*$mission" &&
         fail "the finished mission stayed in the race's list"
     expect_log "Script: 10 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"

@@ -1232,6 +1232,11 @@ RegattaManager::ReserveMission(std::shared_ptr<RegattaMission> mission, RequestI
                                                                              : result.TakenTime);
     mission->ActivateLogic();
     SetActiveMission(mission);
+    // A mission whose target the player meets already (wood held for a hand-in) is reached as
+    // it is taken: its activation's state came before the analytics listened.
+    if (mission->IsCompleted()) {
+        RegattaAnalytics::TrackMissionStateChanged(*mission, mission->GetMissionState(), *cache);
+    }
     if (cache->MissionsList) {
         RegattaMissions& list = cache->MissionsList->Value;
         std::shared_ptr<RegattaMission> found;
