@@ -164,9 +164,9 @@ TEST_F(RegattaMissionTest, ReportedValuesReplaceTheProgressAndFallingBelowTheTar
     Testing::AreaOf<ResourceStorageArea>(*save).AddResource("PlayerStorage", ResourceType::Egg, 3,
                                                             "farm");
     mission->CompleteMission();
-    EXPECT_EQ(Testing::AreaOf<ResourceStorageArea>(*save).GetResource("PlayerStorage",
-                                                                      ResourceType::Egg),
-              2);
+    EXPECT_EQ(
+        Testing::AreaOf<ResourceStorageArea>(*save).GetResource("PlayerStorage", ResourceType::Egg),
+        2);
     EXPECT_EQ(progress, (std::vector{7, 5, 8}));
     EXPECT_EQ(states.back(), State::Completed);
 }
