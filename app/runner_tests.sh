@@ -8350,9 +8350,9 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # the race screen. Later the footer's info button brings the info again. The HUD's race button shows with
     # its badge for the missions to take; its press opens the race screen again. A tap on a free
     # wood mission selects it with its take button; the take holds it: the slot gets a new
-    # mission, the held one joins the taken missions and the button gives it up; a tap on a free
-    # mission meanwhile changes nothing. The player
-    # gives up and takes the day's other missions until none is left (the freed slots cool down
+    # mission, the held one joins the taken missions, met at once with the wood held, and the
+    # button hands it in; a tap on a free mission meanwhile changes nothing. The player takes
+    # and gives up the day's other missions until none is left (the freed slots cool down
     # meanwhile); one more take is refused with the no-missions-left message. The race tab shows
     # the rewards counter instead. The cache is written and the save holds the race's record.
     play_local_race regatta_race.json
@@ -8388,7 +8388,8 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15; locked while a page loads." \
         "Analytics: regatta_challenge_start_attempt {" \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 12/15." \
-        'action button "Give up". It shows 3600 s.' \
+        'action button "Hand in". It shows 3600 s.' \
+        '"challenge_status":"completed"' \
         "Analytics: regatta_challenge_update {" '"challenge_status":"canceled"' \
         "Race screen: no mission selected." \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
@@ -8414,12 +8415,12 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         fail "the HUD's race button opened a screen beside the open race screen"
     # The tapped cell's mission is the one taken: its slot gets a new mission and it joins the
     # taken missions under their title.
-    grid=$(grep -m2 "^Race screen: missions: MissionCell0 .*MissionCell2 [0-9a-f-]* (available, CollectResources 10 Wood" "$log" | tail -1)
+    grid=$(grep -m2 "^Race screen: missions: MissionCell0 .*MissionCell2 [0-9a-f-]* (available, ConsumeResources 10 Wood" "$log" | tail -1)
     taken=$(sed -E 's/.*MissionCell2 ([0-9a-f-]*) .*/\1/' <<<"$grid")
     [[ -n $taken ]] || fail "no free wood mission in the third cell"
-    grep -q "^Race screen: missions: .*MissionCell2 [0-9a-f-]* (cooling down, .*MissionCell6 $taken (in progress, CollectResources 10 Wood.*; a title \"Taken missions\" over the taken missions.$" "$log" ||
+    grep -q "^Race screen: missions: .*MissionCell2 [0-9a-f-]* (cooling down, .*MissionCell6 $taken (completed, ConsumeResources 10 Wood.*; a title \"Taken missions\" over the taken missions.$" "$log" ||
         fail "the grid does not show $taken taken with a new mission in its slot"
-    expect_log "Regatta: the player holds $taken (in progress, CollectResources 10 Wood, 10 points)."
+    expect_log "Regatta: the player holds $taken (completed, ConsumeResources 10 Wood, 10 points)."
     # While the wood mission runs, a tap on a free mission changes nothing.
     expect_log "Script: goal 39 (press: a free mission, while the wood runs: nothing) reached"
     sed -n '/^Script: goal 39 (press: a free mission, while the wood runs: nothing) begins/,/^Script: goal 40 /p' "$log" |
@@ -8427,8 +8428,8 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 4 ]] ||
         fail "not four missions were taken"
     # A mission given up is reported canceled, never expired as well.
-    [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"canceled"' "$log") == 4 ]] ||
-        fail "not four missions were given up"
+    [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"canceled"' "$log") == 3 ]] ||
+        fail "not three missions were given up"
     expect_no_log '"challenge_status":"expired"' "a mission given up was reported expired"
     [[ -f "$data/regatta-cache.json" ]] || fail "the race cache was not written"
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
@@ -8537,92 +8538,112 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
     expect_log "Script: 12 screens opened, every one closed."
     ;;
 GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
-    # The settler's quest takes the HUD's additional card; a clan race's wood mission taken after
-    # it waits behind it, so the task-list button shows. The list holds both, the quest's row
+    # The settler's quest takes the HUD's additional card; a clan race's wood mission (a hand-in
+    # of ten wood, taken once the bridge's site took the bag's wood) taken after it waits behind
+    # it, so the task-list button shows. The list holds both, the quest's row
     # selected; a tap on the race mission's row puts it on the card, the list's selection follows,
     # and the save keeps the race mission as the card's preferred kind. A second tap on that row
     # shows its target: the camera flies there and back while the list stays open. A tap beside
     # the list closes it.
     play_local_race task_list.json
     race="ad8f85a0-deb4-4af2-90b5-6d224376f151"
-    expect_log "Regatta: the player holds $race (in progress, CollectResources 10 Wood, 10 points)."
+    expect_log "Regatta: the player holds $race (in progress, ConsumeResources 10 Wood, 10 points)."
     expect_in_order "Task cards: additional card: Quest Level_Quest_Wood 0/20." \
         "Activated regatta mission: test_consume_resources (0/10)" \
         "Task cards: the task-list button shows (2 tasks)." \
         "Screen: TaskCardScreen opens." \
         "Task list: Quest Level_Quest_Wood 0/20 (selected), RegattaMission $race 0/10." \
-        "Script: goal 62 (press: the race's mission's row puts it on the HUD's card) begins" \
+        "Script: goal 64 (press: the race's mission's row puts it on the HUD's card) begins" \
         "Task cards: additional card: RegattaMission $race 0/10." \
         "Task list: Quest Level_Quest_Wood 0/20, RegattaMission $race 0/10 (selected)." \
-        "Script: goal 64 (press: the selected row: the list makes way while the camera shows" \
+        "Script: goal 66 (press: the selected row: the list makes way while the camera shows" \
         "Camera: a focus flies to a point of interest." "Camera: the focus is over." \
-        "Script: goal 66 (press: a tap beside the list closes it) begins" \
+        "Script: goal 68 (press: a tap beside the list closes it) begins" \
         "Screen: TaskCardScreen closes." "Task list: closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_additionalCardTypeInFocus": 3,'
     ;;
 GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
-    # The local race for a new clan, as above; the player takes a free wood mission, and its task
-    # card comes on the HUD at 0 of 10. Back in the grove the harvest counts on the card until it
-    # turns performed and the analytics hear it reached; the race's notifications tell of a
-    # completed mission and the HUD's race button lights its badge. Its press opens the race
-    # screen on the finished mission, whose button finishes it: the reward's Gold comes with
+    # The local race for a new clan, as above; the player takes a free wood mission, a hand-in of
+    # ten wood, with more wood in the bag: its task card comes on the HUD performed, and the
+    # analytics hear it reached. The bridge's and the plankmill's sites and the plankmill's input
+    # take the bag's wood below ten: the card is back in progress and the analytics hear it
+    # unreached. Back in the grove the harvest counts on the card until it turns performed again
+    # and the analytics hear it reached; the race's notifications tell of a completed mission and
+    # the HUD's race button lights its badge. Its press opens the race screen on the finished
+    # mission, whose button hands the ten wood in: the reward's Gold comes with
     # "regatta_mission_reward", the mission and its card go, the clan's points go to the board
     # ("regatta_lb_send_points") and the race tab shows the clan 10 points further on.
     play_local_race regatta_mission_finish.json
-    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
+    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(completed, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
+    update="Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\""
     expect_in_order "Script: goal 36 (press: take it) begins" \
         "Analytics: regatta_challenge_start_attempt {\"challenge_id\":\"$mission\",\"success\":true" \
-        "Task cards: additional card: RegattaMission $mission 0/10, collapsed." \
-        "Regatta: the race card: $mission 0 / 10, None." \
-        "Script: goal 42 (gather: harvest the mission's ten wood) begins" \
-        "Task cards: additional card: RegattaMission $mission 9/10, collapsed." \
-        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"reached\"" \
+        "$update:\"taken\"" "$update:\"reached\"" \
         "Task cards: additional card: RegattaMission $mission 10/10 performed, collapsed." \
-        "Regatta: the player holds $mission (completed, CollectResources 10 Wood, 10 points)." \
+        "Regatta: the race card: $mission 10 / 10, Performed." \
+        'action button "Hand in"' \
+        "Script: goal 41 (buy: carry wood to the bridge site) begins" \
+        "Script: goal 43 (walk: the plankmill takes the bag's wood: below the mission's ten) begins" \
+        "$update:\"unreached\"" \
+        "Task cards: additional card: RegattaMission $mission 9/10, collapsed." \
+        "Regatta: the player holds $mission (in progress, ConsumeResources 10 Wood, 10 points)." \
+        "Regatta: the race card: $mission 9 / 10, None." \
+        "Script: goal 46 (gather: harvest the mission's ten wood again) begins" \
+        "Task cards: additional card: RegattaMission $mission 9/10, collapsed." \
+        "$update:\"reached\"" \
+        "Task cards: additional card: RegattaMission $mission 10/10 performed, collapsed." \
+        "Regatta: the player holds $mission (completed, ConsumeResources 10 Wood, 10 points)." \
         "Regatta: the race card: $mission 10 / 10, Performed." \
         "Regatta notifications: a completed mission, missions to take." \
         "HUD: the race button's notification badge shows." \
-        "Script: goal 44 (press: the HUD's race button) begins" \
+        "Script: goal 48 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
-        "Race screen: missions: MissionCell0 $mission (completed, CollectResources 10 Wood, 10 points), " \
-        'action button "Finish"' \
-        "Script: goal 46 (press: finish it) begins" \
-        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"completed\"" \
+        "Race screen: missions: MissionCell0 $mission (completed, ConsumeResources 10 Wood, 10 points), " \
+        'action button "Hand in"' \
+        "Script: goal 50 (press: finish it) begins" \
+        "$update:\"completed\"" \
         "Regatta: no mission held." \
         "Regatta: no race card." \
-        "Header: level 3, 100 / 190; Money 126, Ticket 30, Gold 5." \
+        "Header: level 3, 140 / 190; Money 126, Ticket 30, Gold 5." \
         "Analytics: regatta_lb_send_points" \
-        "Script: goal 48 (press: the race tab: the clan's new score) begins" \
+        "Script: goal 51 (wait: the completion is answered and paid) reached at " \
+        "Script: goal 52 (press: the race tab: the clan's new score) begins" \
         "Race page: the ships sail on from the scores last seen." \
         "Race page: row 1: place 1 Tide Runners 114, its ship at -1154, markers 900, 244, 396, 576 (your row)." \
         "Screen: RegattaScreen closes."
     expect_log "analytics: regatta_lb_send_points 10 114 0 0 | | |"
-    # The finished mission is reported completed, not expired as well; its card stops at its
-    # target while the harvest goes on.
+    # Each crossing of the target is told once: reached twice, unreached once (the hand-in's own
+    # wood is none), and the finished mission completed, not expired as well.
+    [[ $(grep -c "^$update:\"reached\"" "$log") == 2 ]] || fail "the mission was not reached twice"
+    [[ $(grep -c "^$update:\"unreached\"" "$log") == 1 ]] || fail "the mission did not fall back once"
     expect_no_log '"challenge_status":"expired"' "the finished mission was reported expired"
+    # Its card stops at its target while the bag holds more.
     grep -q "^Regatta: the race card: $mission 1[1-9] / 10" "$log" &&
         fail "the race card counted past its target"
     grep -q "^Task cards: additional card: RegattaMission $mission 1[1-9]/10" "$log" &&
         fail "the HUD's card counted past its target"
+    # The hand-in takes its ten wood from the bag.
+    grep -q "^Script: goal 51 (wait: the completion is answered and paid) reached at .*the bag holds Wood 3, " "$log" ||
+        fail "the hand-in did not take the ten wood"
     # The reward's Gold comes once, with the race's reward placement.
     [[ $(grep -c "^Analytics: trackHardIncome 5 0 regatta_mission_reward$" "$log") == 1 ]] ||
         fail "the mission did not pay its Gold once"
     # The finished mission is gone from the race's list and from the save.
-    sed -n '/^Script: goal 47 /,$p' "$log" | grep -q "^Regatta: missions: .*$mission" &&
+    sed -n '/^Script: goal 51 /,$p' "$log" | grep -q "^Regatta: missions: .*$mission" &&
         fail "the finished mission stayed in the race's list"
     expect_log "Script: 10 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_activeMission": null,'
     ;;
 GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOffline)
-    # The local race for a new clan, as above; the player takes a free wood mission, whose slot
-    # cools down with a new mission. A tap on that slot's skip starts the cooldown's skip, which
+    # The local race for a new clan, as above; the player takes a free wood mission (a hand-in
+    # of ten wood, met at once with the wood held), whose slot cools down with a new mission. A tap on that slot's skip starts the cooldown's skip, which
     # ends without a skip item held (the store that sells them is not in the game yet): nothing
-    # is asked of the race or charged. The player leaves the island before harvesting the wood
-    # mission. Back 70 minutes later, past the mission's hour, the race
+    # is asked of the race or charged. The player leaves the island without handing the wood
+    # mission's ten wood in. Back 70 minutes later, past the mission's hour, the race
     # reads the held mission back from the save expired: it is reported expired once, its card
     # fails, the race's notifications tell of an expired mission and the HUD's race button lights
     # its badge. The race screen, which the race button opens (the player saw the race's info
@@ -8631,7 +8652,7 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     # time up and no button. Once the device has lost its network the race
     # button's press says so instead of opening the race screen.
     play_local_race regatta_mission_away.json
-    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
+    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(completed, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
     expect_no_log '"challenge_status":"expired"' "the mission expired before the player left"
     cooling=$(sed -n '/^Script: goal 38 /q; p' "$log" | grep "^Race screen: missions: " | tail -1 |
@@ -8645,12 +8666,12 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" --away 70m \
         --network-lost-after 40 --script "$(dirname "$0")/testdata/regatta_mission_expired.json"
     expect_in_order "Regatta: the race is active, its cache read." \
-        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"expired\"" \
-        "Regatta: the player holds $mission (expired, CollectResources 10 Wood, 10 points)." \
-        "Task cards: additional card: RegattaMission $mission 0/10, collapsed." \
+        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\":\"expired\"" \
+        "Regatta: the player holds $mission (expired, ConsumeResources 10 Wood, 10 points)." \
+        "Task cards: additional card: RegattaMission $mission 10/10, collapsed." \
         "Regatta notifications: an expired mission." \
         "HUD: the race button's notification badge shows." \
-        "Regatta: the race card: $mission 0 / 10, Failed." \
+        "Regatta: the race card: $mission 10 / 10, Failed." \
         "Script: goal 3 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
