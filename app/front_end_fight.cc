@@ -259,7 +259,7 @@ private:
 // The level's fighters as the player sees them: the hero's swings, each dummy as it comes to
 // stand and as it breaks, each grenade a thrower throws, and an arena's chest as it opens and
 // once it has paid out. The fighters are looked up again whenever the level root or its hero
-// changes.
+// changes; those a spawner makes later are heard as they come.
 class FighterWatch {
 public:
     explicit FighterWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -270,6 +270,7 @@ public:
         if (location != _location || hero != _hero) {
             Bind(location, hero);
         }
+        BindNewFighters();
         for (Dummy& dummy : _dummies) {
             const bool standing = dummy.dummy && dummy.dummy->IsActiveAndEnabled();
             if (standing && !dummy.standing) {
@@ -298,10 +299,30 @@ private:
             _swings = hero->Attack()->AttackActionStarted.Subscribe(
                 [this] { _frontEnd.Show("Fight", "the hero swings."); });
         }
+        // A dummy already standing before the bind (a spawner's, made before the hero) is not
+        // told again.
+        std::set<const void*> standing;
+        for (const Dummy& dummy : _dummies) {
+            if (dummy.standing) {
+                standing.insert(dummy.dummy.Get());
+            }
+        }
         _dummies.clear();
+        _enemyAttacks.clear();
+        _boundAttackers.clear();
+        BindNewFighters();
+        for (Dummy& dummy : _dummies) {
+            dummy.standing = standing.contains(dummy.dummy.Get());
+        }
+        BindArenaChests();
+    }
+
+    // The dummies, throwers and walkers not heard yet: the level's own at a bind, those a spawner
+    // makes later as they come.
+    void BindNewFighters() {
         for (const auto& dummy :
              Engine::FindObjectsByType<EnemyDummy>(Engine::FindObjectsInactive::Include)) {
-            if (!dummy->Health()) {
+            if (!dummy->Health() || !_boundAttackers.insert(dummy.Get()).second) {
                 continue;
             }
             const std::string name = dummy->SceneObject()->Name();
@@ -311,9 +332,11 @@ private:
                                         _frontEnd.Show("Fight", "'" + name + "' breaks.");
                                     })});
         }
-        _enemyAttacks.clear();
         for (const auto& thrower :
              Engine::FindObjectsByType<GrenadeThrower>(Engine::FindObjectsInactive::Include)) {
+            if (!_boundAttackers.insert(thrower.Get()).second) {
+                continue;
+            }
             const std::string name = thrower->Health() ? thrower->Health()->SceneObject()->Name()
                                                        : thrower->SceneObject()->Name();
             _enemyAttacks.push_back(thrower->Thrown.Subscribe([this, name] {
@@ -322,12 +345,14 @@ private:
         }
         for (const auto& walker :
              Engine::FindObjectsByType<WalkingEnemy>(Engine::FindObjectsInactive::Include)) {
+            if (!_boundAttackers.insert(walker.Get()).second) {
+                continue;
+            }
             const std::string name = walker->Health() ? walker->Health()->SceneObject()->Name()
                                                       : walker->SceneObject()->Name();
             _enemyAttacks.push_back(walker->Struck.Subscribe(
                 [this, name] { _frontEnd.Show("Fight", "'" + name + "' strikes the hero."); }));
         }
-        BindArenaChests();
     }
 
     void BindArenaChests() {
@@ -363,6 +388,8 @@ private:
     std::vector<Dummy> _dummies;
     // The grenade throws and the blows of the level's enemies.
     std::vector<Runtime::ScopedSubscription> _enemyAttacks;
+    // The dummies, throwers and walkers heard since the last bind.
+    std::set<const void*> _boundAttackers;
     std::vector<Runtime::ScopedSubscription> _chests;
     Runtime::ScopedSubscription _chestPaid;
 };
