@@ -75,13 +75,16 @@ Engine::Routine EnemyTestSpawner::SpawnOne(AIEnemyType type) {
     // The waits hold a plain pointer: a capture that owns something does not survive a wait
     // with this compiler, and the frame keeps the answer alive meanwhile.
     const Answer* state = answer.get();
-    co_yield Engine::WaitUntil{
-        [state, deadline] { return state->given || RealSeconds() >= deadline; }};
+    co_yield Engine::WaitUntil{[state, deadline] {
+        return state->given || RealSeconds() >= deadline;
+    }};
     if (!state->given) {
         Runtime::Console::LogWarning("EnemyTestSpawner: no enemy " + Runtime::EnumName(type)
                                      + " came within 10 s; the next one is asked for.");
     } else if (state->health) {
-        co_yield Engine::WaitWhile{[state] { return IsAlive(state->health); }};
+        co_yield Engine::WaitWhile{[state] {
+            return IsAlive(state->health);
+        }};
     }
 }
 

@@ -21,9 +21,8 @@ class SpawnedEnemy final : public TypedFactoryProduct<AIEnemyType> {
 public:
     // Under the factory at the pose (its agent warped there); unset without a factory or without
     // a template of the kind.
-    [[nodiscard]] static Engine::Ref<SpawnedEnemy> Create(AIEnemyType type,
-                                                          const Engine::Vector3& position,
-                                                          const Engine::Quaternion& rotation);
+    [[nodiscard]] static Engine::Ref<SpawnedEnemy>
+    Create(AIEnemyType type, const Engine::Vector3& position, const Engine::Quaternion& rotation);
 
     const Engine::Ref<CharacterHealth>& Health() const { return _health; }
 
