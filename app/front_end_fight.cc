@@ -270,7 +270,7 @@ public:
         if (location != _location || hero != _hero) {
             Bind(location, hero);
         }
-        BindNewFighters();
+        BindNewFighters(true);
         for (Dummy& dummy : _dummies) {
             const bool standing = dummy.dummy && dummy.dummy->IsActiveAndEnabled();
             if (standing && !dummy.standing) {
@@ -299,30 +299,26 @@ private:
             _swings = hero->Attack()->AttackActionStarted.Subscribe(
                 [this] { _frontEnd.Show("Fight", "the hero swings."); });
         }
-        // A dummy already standing before the bind (a spawner's, made before the hero) is not
-        // told again.
-        std::set<const void*> standing;
-        for (const Dummy& dummy : _dummies) {
-            if (dummy.standing) {
-                standing.insert(dummy.dummy.Get());
-            }
-        }
         _dummies.clear();
         _enemyAttacks.clear();
         _boundAttackers.clear();
-        BindNewFighters();
-        for (Dummy& dummy : _dummies) {
-            dummy.standing = standing.contains(dummy.dummy.Get());
-        }
+        BindNewFighters(false);
         BindArenaChests();
     }
 
     // The dummies, throwers and walkers not heard yet: the level's own at a bind, those a spawner
-    // makes later as they come.
-    void BindNewFighters() {
+    // makes later as they come (`inLevel`: only under the bound level's root, so that a level
+    // still loading is not heard before its bind).
+    void BindNewFighters(bool inLevel) {
+        const auto admits = [&](const Engine::Behaviour& fighter) {
+            return !inLevel
+                   || (_location
+                       && fighter.SceneObject()->GetComponentInParent<Location>() == _location);
+        };
         for (const auto& dummy :
              Engine::FindObjectsByType<EnemyDummy>(Engine::FindObjectsInactive::Include)) {
-            if (!dummy->Health() || !_boundAttackers.insert(dummy.Get()).second) {
+            if (!dummy->Health() || !admits(*dummy)
+                || !_boundAttackers.insert(dummy.Get()).second) {
                 continue;
             }
             const std::string name = dummy->SceneObject()->Name();
@@ -334,7 +330,7 @@ private:
         }
         for (const auto& thrower :
              Engine::FindObjectsByType<GrenadeThrower>(Engine::FindObjectsInactive::Include)) {
-            if (!_boundAttackers.insert(thrower.Get()).second) {
+            if (!admits(*thrower) || !_boundAttackers.insert(thrower.Get()).second) {
                 continue;
             }
             const std::string name = thrower->Health() ? thrower->Health()->SceneObject()->Name()
@@ -345,7 +341,7 @@ private:
         }
         for (const auto& walker :
              Engine::FindObjectsByType<WalkingEnemy>(Engine::FindObjectsInactive::Include)) {
-            if (!_boundAttackers.insert(walker.Get()).second) {
+            if (!admits(*walker) || !_boundAttackers.insert(walker.Get()).second) {
                 continue;
             }
             const std::string name = walker->Health() ? walker->Health()->SceneObject()->Name()

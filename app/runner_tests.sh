@@ -2051,7 +2051,9 @@ GameRunner.TheSceneToolsEnemySpawnerSendsItsEnemiesOneAfterAnother)
         "Fight: 'Spider' strikes the hero." "Fight: the hero swings." "Fight: 'Spider' breaks." \
         "Fight: 'Slime' stands at (-7.0, 6.0) with 16 health." "Fight: 'Slime' strikes the hero." \
         "Fight: 'Slime' breaks." "Travel: from CheatsTest to Level."
-    (($(grep -c "^Fight: '[A-Za-z]*' stands at" "$log") == 2)) || fail "another enemy stood"
+    (($(grep -c "^Fight: 'Slime' stands at" "$log") == 1)) || fail "the slime stood twice"
+    grep -q "^Fight: '[A-Za-z]*' stands at" <(grep -v "^Fight: '\(Spider\|Slime\)' stands" "$log") &&
+        fail "another enemy stood"
     # The slime comes only once the spider is down.
     spider_down=$(grep -n "^Fight: 'Spider' breaks." "$log" | cut -d: -f1)
     slime_up=$(grep -n "^Fight: 'Slime' stands" "$log" | cut -d: -f1)
