@@ -2054,9 +2054,9 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
     # panel stands over the hero with the two god-mode buttons, the stats button, the potion
     # button and the frame-rate label (hidden until something enables it, counting all the same),
     # beside a burning patch. The hero's god-mode button pressed twice turns its label green with
-    # the mode on, then black again with it off; the enemies' button turns theirs on. Once the
-    # console's "Unlock All Content" has put the hero's weapon on, the stats button puts it on
-    # again. The potion button shows once the hero is spawned, "0" in red, then the two potions
+    # the mode on, then black again with it off; the enemies' button turns theirs on. The
+    # console's "Unlock All Content", pressed before the trip, has put the hero's weapon on (the
+    # hero comes armed, at the full health its items give); the stats button puts it on again. The potion button shows once the hero is spawned, "0" in red, then the two potions
     # the console's resources window adds, in white; pressed at full health it drinks none. Burnt
     # below a fifth of its health, the hero sees the button flare; a press drinks one potion and
     # heals one whole initial health, and the next burn, at full health, ends the flare. With the
@@ -2064,7 +2064,9 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
     # which says so.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_scene_tools.json"
-    expect_in_order 'Console: "Level" reads dropdown "CheatsTest".' \
+    expect_in_order 'Console: "Gameplay": [Unlock All Content] is pressed.' \
+        "Equipment: the hero puts on 'steel_sword_new'." \
+        'Console: "Level" reads dropdown "CheatsTest".' \
         'Console: "Level": [Load] is pressed.' \
         "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in black, player god mode off." \
         "Scene tools: 'EnemyGodModeButton' reads \"Enemy God Mode\" in black, enemy god mode off." \
@@ -2075,8 +2077,6 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
         "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in green, player god mode on." \
         "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in black, player god mode off." \
         "Scene tools: 'EnemyGodModeButton' reads \"Enemy God Mode\" in green, enemy god mode on." \
-        'Console: "Gameplay": [Unlock All Content] is pressed.' \
-        "Equipment: the hero puts on 'steel_sword_new'." \
         "(press: the hero's items are put on again) begins" \
         "Equipment: the hero puts on 'steel_sword_new'." \
         'Console: "HealthPotion": [Add] is pressed.' \
@@ -2084,12 +2084,12 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
         "(press: the hero is at full health: the potion stays) reached" \
         "Scene tools: the hero's health reads 0.27 of its initial health." \
         'Scene tools: the potion button shows the potion count "2" in white, flaring.' \
-        "Scene tools: the hero's health reads 0.18 of its initial health." \
+        "Scene tools: the hero's health reads 0.19 of its initial health." \
         "(press: a potion heals the hero) begins" \
         'Scene tools: the potion button shows the potion count "1" in white, flaring.' \
         "Scene tools: the hero's health reads 1.00 of its initial health." \
         'Scene tools: the potion button shows the potion count "1" in white.' \
-        "Scene tools: the hero's health reads 0.91 of its initial health." \
+        "Scene tools: the hero's health reads 0.92 of its initial health." \
         "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in green, player god mode on." \
         "(walk: through the fire unhurt) reached" \
         "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in black, player god mode off." \
@@ -2106,6 +2106,31 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
     expect_no_log "was not reached" "a goal failed"
     "$save_dump" "$data/gamesave.json" >"$log" 2>&1 || fail "save-dump failed"
     expect_log '"HealthPotion": 1'
+    ;;
+GameRunner.TheSceneToolsEnemySpawnerSendsItsEnemiesOneAfterAnother)
+    # The scene tools' test level places an enemy spawner with a spider, the orc tower, a dragon
+    # and a slime on its list, and the level's enemy factory holds a spider and a slime. The
+    # spider stands at the spawner as the level starts; the hero, armed by the console's "Unlock
+    # All Content" before the trip, walks up and the spider comes to meet it. Only once the spider
+    # breaks does the next one come: the orc tower is passed over, the dragon has no template and
+    # the world makes none, so the slime stands there next, at the same spot, and breaks in turn.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_enemy_spawner.json"
+    expect_in_order 'Console: "Gameplay": [Unlock All Content] is pressed.' \
+        "Equipment: the hero puts on 'steel_sword_new'." 'Console: "Level": [Load] is pressed.' \
+        "Travel: from Level to CheatsTest." "Fight: 'Spider' stands at (-7.0, 6.0) with 6 health." \
+        "(walk: towards the spawner; its spider comes to meet the hero) reached" \
+        "Fight: 'Spider' strikes the hero." "Fight: the hero swings." "Fight: 'Spider' breaks." \
+        "Fight: 'Slime' stands at (-7.0, 6.0) with 16 health." "Fight: 'Slime' strikes the hero." \
+        "Fight: 'Slime' breaks." "Travel: from CheatsTest to Level."
+    (($(grep -c "^Fight: 'Slime' stands at" "$log") == 1)) || fail "the slime stood twice"
+    grep -q "^Fight: '[A-Za-z]*' stands at" <(grep -v "^Fight: '\(Spider\|Slime\)' stands" "$log") &&
+        fail "another enemy stood"
+    # The slime comes only once the spider is down.
+    spider_down=$(grep -n "^Fight: 'Spider' breaks." "$log" | cut -d: -f1)
+    slime_up=$(grep -n "^Fight: 'Slime' stands" "$log" | cut -d: -f1)
+    ((slime_up > spider_down)) || fail "the slime came before the spider broke"
+    expect_no_log "was not reached" "a goal failed"
     ;;
 GameRunner.TheConsolesToolbarArrowsAndCloseButtonsTakeTheTaps)
     # The open console's toolbar strip holds its close button and the tools' switches, the arrows
