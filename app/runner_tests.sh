@@ -1170,6 +1170,23 @@ GameRunner.ATicketRevivesTheHeroWhereItFell)
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the revival should have taken one of the thirty"
     ;;
+GameRunner.WithoutATicketAVideoRevivesTheHeroWhereItFell)
+    # The console takes the new save's thirty tickets, so the revival screen of the hero that died
+    # in the shore's poison trap offers the video instead of the ticket. The video pauses the
+    # countdown and plays on the local ads stand-in; watched, it revives the hero where it fell
+    # with its full health, the level never restarts and no ticket is spent.
+    run_game --data "$data" --build-configuration Development --seed 7 \
+        --script "$(dirname "$0")/testdata/revive_video.json"
+    expect_in_order 'Console: "Tickets": [Remove] is pressed.' "Hero: the hero dies." \
+        "Revive: the revival screen opens for Dungeon: the video 'ad_rewarded_revive' (ticket 'Revive', with the video button), the price 10 Gold, a 5 s countdown." \
+        "Revive: the countdown pauses." "Screen: RevivePlayerScreen closes." \
+        "Ads: ad_rewarded_revive AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Revive: the revival screen is gone." "Hero: the hero revives at (23.7, -16.9) with 110 health." \
+        "Script: goal 9 (walk: out of the trap) reached"
+    expect_no_log "Hero: the level restarts" "the revived hero's level restarted"
+    expect_no_log "Analytics: Ticket_outcome Revive" "the video's revival spent a ticket"
+    (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
+    ;;
 GameRunner.TheHeroPaysItsRevivalWithTheHubsGold)
     # The hub's welcome-back sign gives 5 gold, doubled after an ad; back on the island the hero
     # dies in the shore's poison trap and the player pays the revival's price of 10 gold, so the
