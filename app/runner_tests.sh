@@ -1187,6 +1187,23 @@ GameRunner.WithoutATicketAVideoRevivesTheHeroWhereItFell)
     expect_no_log "Analytics: Ticket_outcome Revive" "the video's revival spent a ticket"
     (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
     ;;
+GameRunner.ATicketRevivesTheHeroThatFellInTheArena)
+    # The unarmed hero enters the hub's sand arena without glyphs and stands between its two
+    # mummies until they bring it down: the arena is a raid, so the revival screen reports its
+    # video and ticket as the raid's own and asks the raid's price of 20 gold. A ticket revives
+    # the hero where it fell with its full health, the raid counts the revival, and neither the
+    # arena nor the level restarts.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive_raid.json"
+    expect_in_order "Level: Arena_Sand is loaded." "Fight: 'Mummy_1' strikes the hero." \
+        "Hero: the hero dies." \
+        "Revive: the revival screen opens for Raid: the video 'ad_rewarded_revive_raid' (ticket 'ReviveRaid', with the ticket button), the price 20 Gold, a 5 s countdown." \
+        "Screen: RevivePlayerScreen closes." "Header: level 1, 0 / 40; Money 121, Ticket 29." \
+        "Revive: the revival screen is gone." "Analytics: dungeon_revive Arena_Sand" \
+        "Hero: the hero revives at (0.0, -2.4) with 110 health." "Analytics: Ticket_outcome ReviveRaid"
+    expect_no_log "Hero: the level restarts" "the revived hero's arena restarted"
+    expect_no_log "Analytics: Ticket_outcome Revive " "the raid's revival took the island's ticket placement"
+    (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
+    ;;
 GameRunner.TheHeroPaysItsRevivalWithTheHubsGold)
     # The hub's welcome-back sign gives 5 gold, doubled after an ad; back on the island the hero
     # dies in the shore's poison trap and the player pays the revival's price of 10 gold, so the
