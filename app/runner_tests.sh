@@ -1204,6 +1204,18 @@ GameRunner.ATicketRevivesTheHeroThatFellInTheArena)
     expect_no_log "Analytics: Ticket_outcome Revive " "the raid's revival took the island's ticket placement"
     (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
     ;;
+GameRunner.TheHeroRaidOffersNoRevival)
+    # The unarmed hero starts the hero raid at the hub's portal and stands between the arena's two
+    # mummies until they bring it down: revivals are not allowed in hero raids, so no revival
+    # screen opens, the raid fails and the hero is back at the hub's arrival.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/hero_raid_death.json"
+    expect_in_order "Screen: HeroRaidStartScreen opens." "Screen: HeroRaidStartScreen closes." \
+        "Level: Arena_Sand is loaded." "Fight: 'Mummy_1' strikes the hero." "Hero: the hero dies." \
+        "Analytics: dungeon_failed Arena_Sand" "Travel: from Arena_Sand to Hub." \
+        "Hero: the level restarts; the hero stands at (0.0, -5.0)."
+    expect_no_log "Screen: RevivePlayerScreen opens." "the hero raid offered a revival"
+    expect_no_log "Hero: the hero revives" "the hero raid revived the hero"
+    ;;
 GameRunner.TheHeroPaysItsRevivalWithTheHubsGold)
     # The hub's welcome-back sign gives 5 gold, doubled after an ad; back on the island the hero
     # dies in the shore's poison trap and the player pays the revival's price of 10 gold, so the
