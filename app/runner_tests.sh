@@ -575,7 +575,7 @@ GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
         "Tutorial: pointer on AscensionButton." \
         "Ascension altar: picks from steel_sword_new Common 1; steel_sword_new Common 1 becomes Uncommon for Gold 20/20; the guide points at the button." \
         "Analytics: ascension_done steel_sword_new" \
-        "Ascension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1 becomes Rare for Gold 0/50 (short); the guide is done." \
+        "Ascension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1 becomes Rare for Gold 0/50 (short), OrbUncommon 0/1 (short); the guide is done." \
         "Screen: ItemsAscensionScreen closes." \
         "Screen: ItemsDescensionScreen opens." "Analytics: descension_open" \
         'Descension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1: "descend_key" gives Gold 20.' \
@@ -1088,13 +1088,30 @@ GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
     (($(grep -c "^Fight: 'GrenadeDummy' throws a grenade at the hero\.$" "$log") == 2)) \
         || fail "not two throws"
     ;;
+GameRunner.TheHeroScreensSphereCardTellsWhereSpheresComeFrom)
+    # The uncommon sphere, which the sword's second ascension costs, has its card on the hero
+    # screen's materials page with an info button: it opens the spheres' where-to-get popup over
+    # the screen; a tap beside it leaves the hero screen open. Asked again, the hub trader's place
+    # closes the hero screen too, and on the island, where the hub's places are not loaded, the
+    # camera flies to the gate that leads to the hub.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/hero_sphere_info.json"
+    expect_in_order "Screen: HeroScreen opens." "Inventory: the materials page shows." \
+        "Inventory: materials page, 5 columns: IronOre 0, Gold 0, OrbUncommon 0 (info), RuneHelmet 0," \
+        "Script: goal 13 (press: the uncommon sphere card's info button) reached" \
+        "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
+        "Script: goal 16 (wait: the popup goes; the hero screen stays) reached" \
+        "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
+        "Screen: HeroScreen closes." "Camera: a focus flies to a point of interest." \
+        "Script: 4 screens opened, every one closed."
+    (($(grep -c "^Screen: HeroScreen closes\.$" "$log") == 1)) || fail "the hero screen closed more than once"
+    ;;
 GameRunner.TheHeroScreenShowsTheMaterialsPage)
     # The hero screen's inventory opens on its equipment page, where the tutorial points at the
     # first card (the sword that the arena's gate dropped) 0.3 s later; the item info then points
     # at its equip button. The materials tab shows, in place of the equipment, one card per
     # material of the item ascensions and level-ups and every rune (coins left out), each with the
-    # player's amount, by resource order; empty cards fill its three rows of five. The equipment
-    # tab brings the equipment back.
+    # player's amount, by resource order, the uncommon sphere's with its info button; empty cards
+    # fill its three rows of five. The equipment tab brings the equipment back.
     run_game --data "$data" --script "$(dirname "$0")/testdata/hero_materials.json"
     expect_in_order "Screen: HeroScreen opens." \
         "Hero: health 110, attack 1; slots: Helmet empty, Armor empty, Weapon empty; page: wooden_sword_new." \
@@ -1106,7 +1123,7 @@ GameRunner.TheHeroScreenShowsTheMaterialsPage)
         "Tutorial: pointer on ActionButton." "Screen: ItemInfoScreen closes." \
         "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." "Hero: page: none." \
         "Inventory: the materials page shows." \
-        "Inventory: materials page, 5 columns: IronOre 0, Gold 0, RuneHelmet 0, RuneArmor 0, RuneShield 0, RuneCape 0, RuneArtifact 0, RuneWeaponAxe 0, RuneWeaponSword 0, RuneWeaponKatana 0, RuneWeaponHummer 0, RuneWeaponArrow 0; 3 empty." \
+        "Inventory: materials page, 5 columns: IronOre 0, Gold 0, OrbUncommon 0 (info), RuneHelmet 0, RuneArmor 0, RuneShield 0, RuneCape 0, RuneArtifact 0, RuneWeaponAxe 0, RuneWeaponSword 0, RuneWeaponKatana 0, RuneWeaponHummer 0, RuneWeaponArrow 0; 2 empty." \
         "Inventory: the equipment page shows." "Screen: HeroScreen closes."
     (($(grep -c "^Inventory: materials page" "$log") == 1)) || fail "the materials page changed"
     (($(grep -c "^Tutorial: pointer on EquipmentCard" "$log") == 1)) || fail "the card pointer came twice"
