@@ -575,7 +575,7 @@ GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
         "Tutorial: pointer on AscensionButton." \
         "Ascension altar: picks from steel_sword_new Common 1; steel_sword_new Common 1 becomes Uncommon for Gold 20/20; the guide points at the button." \
         "Analytics: ascension_done steel_sword_new" \
-        "Ascension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1 becomes Rare for Gold 0/50 (short); the guide is done." \
+        "Ascension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1 becomes Rare for Gold 0/50 (short), OrbUncommon 0/1 (short); the guide is done." \
         "Screen: ItemsAscensionScreen closes." \
         "Screen: ItemsDescensionScreen opens." "Analytics: descension_open" \
         'Descension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1: "descend_key" gives Gold 20.' \
@@ -1088,13 +1088,30 @@ GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
     (($(grep -c "^Fight: 'GrenadeDummy' throws a grenade at the hero\.$" "$log") == 2)) \
         || fail "not two throws"
     ;;
+GameRunner.TheHeroScreensSphereCardTellsWhereSpheresComeFrom)
+    # The uncommon sphere, which the sword's second ascension costs, has its card on the hero
+    # screen's materials page with an info button: it opens the spheres' where-to-get popup over
+    # the screen; a tap beside it leaves the hero screen open. Asked again, the hub trader's place
+    # closes the hero screen too, and on the island, where the hub's places are not loaded, the
+    # camera flies to the gate that leads to the hub.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/hero_sphere_info.json"
+    expect_in_order "Screen: HeroScreen opens." "Inventory: the materials page shows." \
+        "Inventory: materials page, 5 columns: IronOre 0, Gold 0, OrbUncommon 0 (info), RuneHelmet 0," \
+        "Script: goal 13 (press: the uncommon sphere card's info button) reached" \
+        "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
+        "Script: goal 16 (wait: the popup goes; the hero screen stays) reached" \
+        "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
+        "Screen: HeroScreen closes." "Camera: a focus flies to a point of interest." \
+        "Script: 4 screens opened, every one closed."
+    (($(grep -c "^Screen: HeroScreen closes\.$" "$log") == 1)) || fail "the hero screen closed more than once"
+    ;;
 GameRunner.TheHeroScreenShowsTheMaterialsPage)
     # The hero screen's inventory opens on its equipment page, where the tutorial points at the
     # first card (the sword that the arena's gate dropped) 0.3 s later; the item info then points
     # at its equip button. The materials tab shows, in place of the equipment, one card per
     # material of the item ascensions and level-ups and every rune (coins left out), each with the
-    # player's amount, by resource order; empty cards fill its three rows of five. The equipment
-    # tab brings the equipment back.
+    # player's amount, by resource order, the uncommon sphere's with its info button; empty cards
+    # fill its three rows of five. The equipment tab brings the equipment back.
     run_game --data "$data" --script "$(dirname "$0")/testdata/hero_materials.json"
     expect_in_order "Screen: HeroScreen opens." \
         "Hero: health 110, attack 1; slots: Helmet empty, Armor empty, Weapon empty; page: wooden_sword_new." \
@@ -1106,7 +1123,7 @@ GameRunner.TheHeroScreenShowsTheMaterialsPage)
         "Tutorial: pointer on ActionButton." "Screen: ItemInfoScreen closes." \
         "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." "Hero: page: none." \
         "Inventory: the materials page shows." \
-        "Inventory: materials page, 5 columns: IronOre 0, Gold 0, RuneHelmet 0, RuneArmor 0, RuneShield 0, RuneCape 0, RuneArtifact 0, RuneWeaponAxe 0, RuneWeaponSword 0, RuneWeaponKatana 0, RuneWeaponHummer 0, RuneWeaponArrow 0; 3 empty." \
+        "Inventory: materials page, 5 columns: IronOre 0, Gold 0, OrbUncommon 0 (info), RuneHelmet 0, RuneArmor 0, RuneShield 0, RuneCape 0, RuneArtifact 0, RuneWeaponAxe 0, RuneWeaponSword 0, RuneWeaponKatana 0, RuneWeaponHummer 0, RuneWeaponArrow 0; 2 empty." \
         "Inventory: the equipment page shows." "Screen: HeroScreen closes."
     (($(grep -c "^Inventory: materials page" "$log") == 1)) || fail "the materials page changed"
     (($(grep -c "^Tutorial: pointer on EquipmentCard" "$log") == 1)) || fail "the card pointer came twice"
@@ -1169,6 +1186,52 @@ GameRunner.ATicketRevivesTheHeroWhereItFell)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the revival should have taken one of the thirty"
+    ;;
+GameRunner.WithoutATicketAVideoRevivesTheHeroWhereItFell)
+    # The console takes the new save's thirty tickets, so the revival screen of the hero that died
+    # in the shore's poison trap offers the video instead of the ticket. The video pauses the
+    # countdown and plays on the local ads stand-in; watched, it revives the hero where it fell
+    # with its full health, the level never restarts and no ticket is spent.
+    run_game --data "$data" --build-configuration Development --seed 7 \
+        --script "$(dirname "$0")/testdata/revive_video.json"
+    expect_in_order 'Console: "Tickets": [Remove] is pressed.' "Hero: the hero dies." \
+        "Revive: the revival screen opens for Dungeon: the video 'ad_rewarded_revive' (ticket 'Revive', with the video button), the price 10 Gold, a 5 s countdown." \
+        "Revive: the countdown pauses." "Screen: RevivePlayerScreen closes." \
+        "Ads: ad_rewarded_revive AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Revive: the revival screen is gone." "Hero: the hero revives at (23.7, -16.9) with 110 health." \
+        "Script: goal 9 (walk: out of the trap) reached"
+    expect_no_log "Hero: the level restarts" "the revived hero's level restarted"
+    expect_no_log "Analytics: Ticket_outcome Revive" "the video's revival spent a ticket"
+    (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
+    ;;
+GameRunner.ATicketRevivesTheHeroThatFellInTheArena)
+    # The unarmed hero enters the hub's sand arena without glyphs and stands between its two
+    # mummies until they bring it down: the arena is a raid, so the revival screen reports its
+    # video and ticket as the raid's own and asks the raid's price of 20 gold. A ticket revives
+    # the hero where it fell with its full health, the raid counts the revival, and neither the
+    # arena nor the level restarts.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive_raid.json"
+    expect_in_order "Level: Arena_Sand is loaded." "Fight: 'Mummy_1' strikes the hero." \
+        "Hero: the hero dies." \
+        "Revive: the revival screen opens for Raid: the video 'ad_rewarded_revive_raid' (ticket 'ReviveRaid', with the ticket button), the price 20 Gold, a 5 s countdown." \
+        "Screen: RevivePlayerScreen closes." "Header: level 1, 0 / 40; Money 121, Ticket 29." \
+        "Revive: the revival screen is gone." "Analytics: dungeon_revive Arena_Sand" \
+        "Hero: the hero revives at (0.0, -2.4) with 110 health." "Analytics: Ticket_outcome ReviveRaid"
+    expect_no_log "Hero: the level restarts" "the revived hero's arena restarted"
+    expect_no_log "Analytics: Ticket_outcome Revive " "the raid's revival took the island's ticket placement"
+    (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
+    ;;
+GameRunner.TheHeroRaidOffersNoRevival)
+    # The unarmed hero starts the hero raid at the hub's portal and stands between the arena's two
+    # mummies until they bring it down: revivals are not allowed in hero raids, so no revival
+    # screen opens, the raid fails and the hero is back at the hub's arrival.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/hero_raid_death.json"
+    expect_in_order "Screen: HeroRaidStartScreen opens." "Screen: HeroRaidStartScreen closes." \
+        "Level: Arena_Sand is loaded." "Fight: 'Mummy_1' strikes the hero." "Hero: the hero dies." \
+        "Analytics: dungeon_failed Arena_Sand" "Travel: from Arena_Sand to Hub." \
+        "Hero: the level restarts; the hero stands at (0.0, -5.0)."
+    expect_no_log "Screen: RevivePlayerScreen opens." "the hero raid offered a revival"
+    expect_no_log "Hero: the hero revives" "the hero raid revived the hero"
     ;;
 GameRunner.TheHeroPaysItsRevivalWithTheHubsGold)
     # The hub's welcome-back sign gives 5 gold, doubled after an ad; back on the island the hero
