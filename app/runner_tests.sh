@@ -8561,6 +8561,28 @@ GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_additionalCardTypeInFocus": 3,'
     ;;
+GameRunner.APerformedRaceMissionsRowOnTheTaskListTakesItsRewardOnTheRaceScreen)
+    # The task list's run up to the race mission beside the settler's quest; back in the grove the
+    # harvest performs the race mission, whose row the list shows performed. A tap on it takes the
+    # reward the race's way: the race screen opens over the list, which stays open, and the
+    # mission stays held and performed until the race screen finishes it, so the live events'
+    # order cards are refreshed as the list asks. Closed, the race screen leaves the list, and a
+    # tap beside it closes it.
+    play_local_race task_list_reward.json
+    race="ad8f85a0-deb4-4af2-90b5-6d224376f151"
+    expect_in_order "Task cards: the task-list button shows (2 tasks)." \
+        "Regatta: the race card: $race 10 / 10, Performed." \
+        "Screen: TaskCardScreen opens." \
+        "RegattaMission $race 10/10 performed." \
+        "Script: goal 65 (press: the performed race mission's row takes its reward" \
+        "Screen: RegattaScreen opens." \
+        "Screen: RegattaScreen closes." \
+        "Script: goal 69 (press: a tap beside the list closes it) begins" \
+        "Screen: TaskCardScreen closes." "Task list: closed."
+    (($(grep -c "^Screen: TaskCardScreen closes\.$" "$log") == 1)) ||
+        fail "the list closed for the race screen"
+    expect_no_log "Regatta: no mission held." "the list's tap finished the race mission"
+    ;;
 GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     # The local race for a new clan, as above; the player takes a free wood mission, and its task
     # card comes on the HUD at 0 of 10. Back in the grove the harvest counts on the card until it
