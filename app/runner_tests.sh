@@ -4596,9 +4596,11 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # after the load. The home island's map marks its wood and, with the player's storage bought,
     # its stone, not yet the plank mill's planks, and the settler's running quest at his quest
     # point (kept in the save); the hero's marker sits where the bearings from the island's three
-    # landmarks to him cross (east of the middle, near the gate he came from). Each island's map
+    # landmarks to him cross (east of the middle, near the gate he came from), once the map's
+    # resource marks and then its teleports have faded in (the hub's map has no resource layer,
+    # only its spawn point's teleport layer). Each island's map
     # tints the screen's side frames and shade with its own colours. On the hub, which has no
-    # landmarks, the marker stays hidden; the map's info button explains fast travel; the home island's
+    # landmarks, the marker stays hidden after its map's teleports have faded in; the map's info button explains fast travel; the home island's
     # resource marks read from the save alone are the same, while its quest mark hides (the hub
     # has no such quest point); a second trip without a token answers where to get one and pays
     # nothing.
@@ -4614,6 +4616,8 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Fast travel: around it the side frames (0.36, 0.55, 0.27, 1.00), (0.36, 0.55, 0.27, 1.00); the shade (0.10, 0.22, 0.16, 0.80)." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
         "Fast travel: on the map of Level the quest mark at Level_QuestPoint_Settler shows Waiting." \
+        "Fast travel: the map of Level shows its resources." \
+        "Fast travel: the map of Level shows its resources and teleports." \
         "Fast travel: the hero's marker shows at (66.6, 10.8, 0.0) on the map of Level." \
         "Fast travel: the map of Hub shows." \
         "Fast travel: around it the side frames (0.72, 0.58, 0.36, 1.00), (0.72, 0.58, 0.36, 1.00); the shade (0.24, 0.18, 0.10, 0.80)." \
@@ -4628,7 +4632,9 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     expect_in_order '"_perIslandFastTravelUsages": {' '"Hub": 1'
     expect_in_order '"_ownersByQuestPoint": {' '"Level_QuestPoint_Settler": "Level_Settler_01"'
     run_game --data "$data" --script "$(dirname "$0")/testdata/fast_travel_short.json"
-    expect_in_order "Fast travel: the map of Hub shows." "Fast travel: the hero's marker is hidden."
+    expect_in_order "Fast travel: the map of Hub shows." "Fast travel: the hero's marker is hidden." \
+        "Fast travel: the map of Hub shows its teleports."
+    expect_no_log "Fast travel: the hero's marker shows" "the marker showed on the hub, which has no landmarks"
     expect_in_order "Fast travel: portal tokens 0." "Screen: FastTravelMapInfoScreen opens." \
         "Screen: FastTravelMapInfoScreen closes." "Fast travel: the map of Level shows." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
@@ -4671,8 +4677,8 @@ GameRunner.TheIslandsTeleportPadsOfferEachOtherOnTheirScreen)
         "Fast travel: the hero's marker shows at (-160.0, 120.0, 0.0) on the map of Level." \
         "Fast travel: the bubble asks x1." \
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
-        "Script: goal 5 (wait: the hero arrives) reached at "
-    grep -q "^Script: goal 5 (wait: the hero arrives) reached at .*the hero stands at (12.0, 28.0)" "$log" \
+        "Script: goal 6 (wait: the hero arrives) reached at "
+    grep -q "^Script: goal 6 (wait: the hero arrives) reached at .*the hero stands at (12.0, 28.0)" "$log" \
         || fail "the trip did not put the hero on the north pad"
     expect_no_log "Screen: TeleportScreen opens." "the pad the hero arrived on opened its screen"
     ;;
