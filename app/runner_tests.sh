@@ -4746,11 +4746,16 @@ GameRunner.TheIslandsFlagEditorRenamesTheIslandAndRedrawsItsFlag)
         | tail -n 1 | sed 's/.*flag //')
     grep -q "^Flag: IslandFlag shows $saved\.$" "$log" || fail "the HUD did not redraw the saved flag"
     # The next run opens on the saved name and flag; a tap beside the editor cancels its random
-    # flag, and the island keeps what was saved.
+    # flag, and the island keeps what was saved. Walking away sends the flag's button back to its
+    # pool, and coming back pops it up again.
     run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/flag_editor_cancel.json"
     expect_in_order 'Island name: "SunnyCove of the Long No".' \
         "Flag editor: opens on \"SunnyCove of the Long No\", flag $saved;" \
-        "Screen: HavenloftScreen closes." "Flag editor: closes, the changes cancelled."
+        "Screen: HavenloftScreen closes." "Flag editor: closes, the changes cancelled." \
+        "Script: goal 6 (walk: away from the flag: its button goes back to its pool) begins" \
+        "World button: FlagNameScreenButton over Level_IslandFlag goes." \
+        "Script: goal 8 (walk: back to the flag: the pool hands the button out again) begins" \
+        "World button: FlagNameScreenButton over Level_IslandFlag shows."
     [[ $(grep -c "^Flag: IslandFlag shows " "$log") == $(grep -c "^Flag: IslandFlag shows $saved\.$" "$log") ]] \
         || fail "a cancelled edit redrew the island's flag"
     ;;
