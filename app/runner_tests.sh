@@ -4684,9 +4684,11 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # after the load. The home island's map marks its wood and, with the player's storage bought,
     # its stone, not yet the plank mill's planks, and the settler's running quest at his quest
     # point (kept in the save); the hero's marker sits where the bearings from the island's three
-    # landmarks to him cross (east of the middle, near the gate he came from). Each island's map
+    # landmarks to him cross (east of the middle, near the gate he came from), once the map's
+    # resource marks and then its teleports have faded in (the hub's map has no resource layer,
+    # only its spawn point's teleport layer). Each island's map
     # tints the screen's side frames and shade with its own colours. On the hub, which has no
-    # landmarks, the marker stays hidden; the map's info button explains fast travel; the home island's
+    # landmarks, the marker stays hidden after its map's teleports have faded in; the map's info button explains fast travel; the home island's
     # resource marks read from the save alone are the same, while its quest mark hides (the hub
     # has no such quest point); a second trip without a token answers where to get one and pays
     # nothing.
@@ -4702,6 +4704,8 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Fast travel: around it the side frames (0.36, 0.55, 0.27, 1.00), (0.36, 0.55, 0.27, 1.00); the shade (0.10, 0.22, 0.16, 0.80)." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
         "Fast travel: on the map of Level the quest mark at Level_QuestPoint_Settler shows Waiting." \
+        "Fast travel: the map of Level shows its resources." \
+        "Fast travel: the map of Level shows its resources and teleports." \
         "Fast travel: the hero's marker shows at (66.6, 10.8, 0.0) on the map of Level." \
         "Fast travel: the map of Hub shows." \
         "Fast travel: around it the side frames (0.72, 0.58, 0.36, 1.00), (0.72, 0.58, 0.36, 1.00); the shade (0.24, 0.18, 0.10, 0.80)." \
@@ -4716,7 +4720,9 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     expect_in_order '"_perIslandFastTravelUsages": {' '"Hub": 1'
     expect_in_order '"_ownersByQuestPoint": {' '"Level_QuestPoint_Settler": "Level_Settler_01"'
     run_game --data "$data" --script "$(dirname "$0")/testdata/fast_travel_short.json"
-    expect_in_order "Fast travel: the map of Hub shows." "Fast travel: the hero's marker is hidden."
+    expect_in_order "Fast travel: the map of Hub shows." "Fast travel: the hero's marker is hidden." \
+        "Fast travel: the map of Hub shows its teleports."
+    expect_no_log "Fast travel: the hero's marker shows" "the marker showed on the hub, which has no landmarks"
     expect_in_order "Fast travel: portal tokens 0." "Screen: FastTravelMapInfoScreen opens." \
         "Screen: FastTravelMapInfoScreen closes." "Fast travel: the map of Level shows." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
@@ -4759,8 +4765,8 @@ GameRunner.TheIslandsTeleportPadsOfferEachOtherOnTheirScreen)
         "Fast travel: the hero's marker shows at (-160.0, 120.0, 0.0) on the map of Level." \
         "Fast travel: the bubble asks x1." \
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
-        "Script: goal 5 (wait: the hero arrives) reached at "
-    grep -q "^Script: goal 5 (wait: the hero arrives) reached at .*the hero stands at (12.0, 28.0)" "$log" \
+        "Script: goal 6 (wait: the hero arrives) reached at "
+    grep -q "^Script: goal 6 (wait: the hero arrives) reached at .*the hero stands at (12.0, 28.0)" "$log" \
         || fail "the trip did not put the hero on the north pad"
     expect_no_log "Screen: TeleportScreen opens." "the pad the hero arrived on opened its screen"
     ;;
@@ -4828,11 +4834,16 @@ GameRunner.TheIslandsFlagEditorRenamesTheIslandAndRedrawsItsFlag)
         | tail -n 1 | sed 's/.*flag //')
     grep -q "^Flag: IslandFlag shows $saved\.$" "$log" || fail "the HUD did not redraw the saved flag"
     # The next run opens on the saved name and flag; a tap beside the editor cancels its random
-    # flag, and the island keeps what was saved.
+    # flag, and the island keeps what was saved. Walking away sends the flag's button back to its
+    # pool, and coming back pops it up again.
     run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/flag_editor_cancel.json"
     expect_in_order 'Island name: "SunnyCove of the Long No".' \
         "Flag editor: opens on \"SunnyCove of the Long No\", flag $saved;" \
-        "Screen: HavenloftScreen closes." "Flag editor: closes, the changes cancelled."
+        "Screen: HavenloftScreen closes." "Flag editor: closes, the changes cancelled." \
+        "Script: goal 6 (walk: away from the flag: its button goes back to its pool) begins" \
+        "World button: FlagNameScreenButton over Level_IslandFlag goes." \
+        "Script: goal 8 (walk: back to the flag: the pool hands the button out again) begins" \
+        "World button: FlagNameScreenButton over Level_IslandFlag shows."
     [[ $(grep -c "^Flag: IslandFlag shows " "$log") == $(grep -c "^Flag: IslandFlag shows $saved\.$" "$log") ]] \
         || fail "a cancelled edit redrew the island's flag"
     ;;
@@ -8650,6 +8661,28 @@ GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
         "Screen: TaskCardScreen closes." "Task list: closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_additionalCardTypeInFocus": 3,'
+    ;;
+GameRunner.APerformedRaceMissionsRowOnTheTaskListTakesItsRewardOnTheRaceScreen)
+    # The task list's run up to the race mission beside the settler's quest; back in the grove the
+    # harvest performs the race mission, whose row the list shows performed. A tap on it takes the
+    # reward the race's way: the race screen opens over the list, which stays open, and the
+    # mission stays held and performed until the race screen finishes it, so the live events'
+    # order cards are refreshed as the list asks. Closed, the race screen leaves the list, and a
+    # tap beside it closes it.
+    play_local_race task_list_reward.json
+    race="ad8f85a0-deb4-4af2-90b5-6d224376f151"
+    expect_in_order "Task cards: the task-list button shows (2 tasks)." \
+        "Regatta: the race card: $race 10 / 10, Performed." \
+        "Screen: TaskCardScreen opens." \
+        "RegattaMission $race 10/10 performed." \
+        "Script: goal 65 (press: the performed race mission's row takes its reward" \
+        "Screen: RegattaScreen opens." \
+        "Screen: RegattaScreen closes." \
+        "Script: goal 69 (press: a tap beside the list closes it) begins" \
+        "Screen: TaskCardScreen closes." "Task list: closed."
+    (($(grep -c "^Screen: TaskCardScreen closes\.$" "$log") == 1)) ||
+        fail "the list closed for the race screen"
+    expect_no_log "Regatta: no mission held." "the list's tap finished the race mission"
     ;;
 GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     # The local race for a new clan, as above; the player takes a free wood mission, a hand-in of
