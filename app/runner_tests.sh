@@ -5468,8 +5468,10 @@ CHECK
     # the paid order and never answers, so nothing is given and the screen stays held. The start
     # after that gives the order's record once and the session moves on to the fourth card.
     status=0
+    # On the runner's clock, as run_game gives it: at the machine's own time, a run late in its
+    # day could carry the next start into a new day, whose daily rewards open their screens.
     "$game" --data "$data" --script "$(dirname "$0")/testdata/free_paid_offer_unfinished.json" \
-        >"$log" 2>&1 || status=$?
+        --away 0s --ntp-server off >"$log" 2>&1 || status=$?
     ((status == 1)) || fail "the run that died during the purchase exited with $status"
     expect_log "Free-paid offer: card 2 of 'free_paid_offer' claimed: "
     expect_log "Free-paid offer: the window shows card 2 (claimed, free: 50 Wood, 1 island_chest), card 3 (open, fpoffer2 \$4.99: 50 Gold), card 4 (locked, free: 500 Money)."
