@@ -1,5 +1,7 @@
 #include "events_ui/game_event_store_product_detail_infos.h"
 
+#include <algorithm>
+
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/enum_traits.h"
@@ -13,15 +15,19 @@ namespace Game {
 
 namespace {
 
-// The boost kind's name, the localized description up to its first ':'; a kind without a
-// description reads as its name.
+// The boost kind's name: its localized description up to the first ':' or, for a description
+// that places the value itself ("Health {0}"), up to the value; a kind without a description
+// reads as its name.
 std::string BoostTypeName(StatType type) {
     const std::string key = GameSettings::Get().GetBoostTypeDescriptionKey(type);
-    const std::string name =
-        key.empty()
-            ? std::string(Runtime::EnumName(type))
-            : Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key);
-    return name.substr(0, name.find(':'));
+    std::string name =
+        key.empty() ? std::string(Runtime::EnumName(type))
+                    : Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key);
+    name = name.substr(0, std::min(name.find(':'), name.find("{0}")));
+    while (!name.empty() && name.back() == ' ') {
+        name.pop_back();
+    }
+    return name;
 }
 
 std::string BoostValue(const GameSettings::InventoryItemEconomyDescriptor& descriptor,
