@@ -21,8 +21,9 @@ namespace {
 std::string BoostTypeName(StatType type) {
     const std::string key = GameSettings::Get().GetBoostTypeDescriptionKey(type);
     std::string name =
-        key.empty() ? std::string(Runtime::EnumName(type))
-                    : Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key);
+        key.empty()
+            ? std::string(Runtime::EnumName(type))
+            : Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key);
     name = name.substr(0, std::min(name.find(':'), name.find("{0}")));
     while (!name.empty() && name.back() == ' ') {
         name.pop_back();
