@@ -8761,6 +8761,41 @@ GameRunner.TheNoAdsPackBoughtFromTheHudEndsTheInterstitials)
     expect_log "Script: 1 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
+GameRunner.ANoAdsPackBoughtAsTheGameDiesIsGivenAtTheNextStart)
+    # The pack is bought from the HUD's button as the game dies: the store keeps the paid order,
+    # which carries no content record, and never answers, so nothing is given. The next start
+    # gives the order as a no-ads purchase once (the bundle's Money 100 for the second mission,
+    # the journal, the ads off), and the start after that finds nothing left to give.
+    python3 - "$(dirname "$0")/testdata/no_ads_pack.json" "$scratch" <<'SPLIT'
+import json, sys
+play = json.load(open(sys.argv[1]))
+buy = next(i for i, goal in enumerate(play["goals"]) if goal.get("button") == "PurchaseButton")
+json.dump(dict(play, store="Unfinished", goals=play["goals"][:buy + 1]),
+          open(sys.argv[2] + "/no_ads_pack_unfinished.json", "w"))
+json.dump(dict(play, goals=play["goals"][:1]), open(sys.argv[2] + "/no_ads_pack_visit.json", "w"))
+SPLIT
+    status=0
+    "$game" --data "$data" --start-time 2026-12-30T10:00:00Z --ntp-server off --seed 1 \
+        --remote-config "$(dirname "$0")/testdata/no_ads_pack_remote_config.json" \
+        --script "$scratch/no_ads_pack_unfinished.json" >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "the run that died during the purchase exited with $status"
+    expect_log "Screen: StoreNoAdsPackScreen opens."
+    expect_no_log "Purchases journal: noads" "an unanswered purchase was given"
+    grep -q '"ProductId":"noads"' "$data/iap-orders.json" || fail "the store forgot the paid order"
+    for run in recovery again; do
+        run_game --data "$data" --seed 1 \
+            --remote-config "$(dirname "$0")/testdata/no_ads_pack_remote_config.json" \
+            --script "$scratch/no_ads_pack_visit.json"
+        if [[ $run == recovery ]]; then
+            expect_in_order "Purchases journal: noads bought 1 time(s), granting Money 100." \
+                "Store: the order order-1 of 'noads' was given with IAPStoreUncompleteTransaction."
+            expect_no_log "HUD: NoAdsButton shows." "the no-ads button stood after the recovered purchase"
+        else
+            expect_no_log "IAPStoreUncompleteTransaction" "the recovered order was given twice"
+        fi
+    done
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the recovered order was not acknowledged"
+    ;;
 *)
     echo "unknown test $test_name" >&2
     exit 2
