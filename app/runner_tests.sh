@@ -4249,7 +4249,8 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
     # crate opens the crate's pop-up (the chest, the purchases left, the price) instead of
     # buying. Its purchase button closes the pop-up and buys through the card: the chest is given
     # and revealed on the chest loot screen. Opened again from the info button, the pop-up counts
-    # one purchase less and closes without buying.
+    # one purchase less and closes without buying. The cap's info button shows the cap it sells,
+    # common at level 1, with its health boost.
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/village_fair_crate.json"
     expect_log ' | row 2: fair_crate "2 left" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5).'
     expect_in_order "Screen: StoreChestInfoScreen opens." \
@@ -4259,10 +4260,12 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
         "Themed store: village_fair sold fair_crate for Money 60: bought 1 of 2, main item no, its own rewards (chest:island_chest)." \
         'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":308,"limit":2,"id":"fair_crate","price":60,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |' \
         "Chest info: fair_crate (fair_crate_key) shows the chest island_chest; 1 left, for Money 60." \
-        "Screen: StoreChestInfoScreen closes." "Screen: FacadeStoreScreen closes."
+        "Screen: StoreChestInfoScreen closes." "Screen: ItemInfoScreen opens." \
+        'Item info: "Leaf cap", "Common", level 1/10.' "Screen: ItemInfoScreen closes." \
+        "Screen: FacadeStoreScreen closes."
     (($(grep -c "^Themed store: village_fair sold fair_crate" "$log") == 1)) \
         || fail "the crate was not sold exactly once"
-    expect_log "Script: 4 screens opened, every one closed."
+    expect_log "Script: 5 screens opened, every one closed."
     ;;
 GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     # The hero sells everything at the market (confirming the sale) and stands by the bridge site, which waits for
