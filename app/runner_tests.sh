@@ -4297,7 +4297,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     # Its grid holds a row of three cards and the crate's alone on the next, each on a render
     # layer of its own; the counter shows on the products sold more than once; the basket's card
     # shows the hero wearing it, the others their first reward's icon with its amount.
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"3 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"5 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest)."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"3 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"5 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5)."
     expect_log 'analytics: facade_store_open 0 0 0 0 {"store_currency_amount":122} | | |'
     expect_log "Screen: StorePreviewScreen opens."
     expect_log "Store preview: village_fair shows Gold 5."
@@ -4309,7 +4309,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":82,"limit":3,"id":"fair_gold","price":40,"success":1,"rewards":["Gold:5"],"purchase_count":1} | | |'
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":252,"limit":5,"id":"fair_chest","price":30,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |'
     expect_log "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 100, Money 200."
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest)."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5)."
     # The chest's money is short of the basket's price: the store's exchange opens on the most
     # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid.
     expect_log "Screen: FacadeStoreExchangeScreen opens."
@@ -4323,7 +4323,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket."
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
     expect_log "Backpack: the hero carries 'basket'; owned: pouch, basket; places earned: 10."
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10), locked | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest)."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10), locked | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5)."
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":22,"limit":1,"id":"fair_backpack","price":280,"success":1,"rewards":["bag:basket"],"purchase_count":1} | | |'
     expect_log "Script: 6 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -4332,13 +4332,15 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
         || fail "the save holds no purchase of the fair chest"
     ;;
 GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
-    # The fair crate's only reward is a chest: its card sits alone on the grid's second row, and a
-    # tap on it opens the crate's pop-up (the chest, the purchases left, the price) instead of
+    # The fair crate's only reward is a chest: its card opens the grid's second row, beside the
+    # leaf cap's, whose detail reads the cap's health boost at its least rarity. A tap on the
+    # crate opens the crate's pop-up (the chest, the purchases left, the price) instead of
     # buying. Its purchase button closes the pop-up and buys through the card: the chest is given
     # and revealed on the chest loot screen. Opened again from the info button, the pop-up counts
-    # one purchase less and closes without buying.
+    # one purchase less and closes without buying. The cap's info button shows the cap it sells,
+    # common at level 1, with its health boost.
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/village_fair_crate.json"
-    expect_log ' | row 2: fair_crate "2 left" for Money 60 (layer 25, icon chest:island_chest).'
+    expect_log ' | row 2: fair_crate "2 left" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5).'
     expect_in_order "Screen: StoreChestInfoScreen opens." \
         "Chest info: fair_crate (fair_crate_key) shows the chest island_chest; 2 left, for Money 60." \
         "Chest loot: the chest 'island_chest' under \"Fossil chest\" brings Wood 150, Money 200." \
@@ -4346,10 +4348,12 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
         "Themed store: village_fair sold fair_crate for Money 60: bought 1 of 2, main item no, its own rewards (chest:island_chest)." \
         'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":308,"limit":2,"id":"fair_crate","price":60,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |' \
         "Chest info: fair_crate (fair_crate_key) shows the chest island_chest; 1 left, for Money 60." \
-        "Screen: StoreChestInfoScreen closes." "Screen: FacadeStoreScreen closes."
+        "Screen: StoreChestInfoScreen closes." "Screen: ItemInfoScreen opens." \
+        'Item info: "Leaf cap", "Common", level 1/10.' "Screen: ItemInfoScreen closes." \
+        "Screen: FacadeStoreScreen closes."
     (($(grep -c "^Themed store: village_fair sold fair_crate" "$log") == 1)) \
         || fail "the crate was not sold exactly once"
-    expect_log "Script: 4 screens opened, every one closed."
+    expect_log "Script: 5 screens opened, every one closed."
     ;;
 GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     # The hero sells everything at the market (confirming the sale) and stands by the bridge site, which waits for
@@ -8903,6 +8907,41 @@ GameRunner.TheNoAdsPackBoughtFromTheHudEndsTheInterstitials)
     expect_no_log "Ads: InterstitialImpressionsCount" "an interstitial was counted after the purchase"
     expect_log "Script: 1 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    ;;
+GameRunner.ANoAdsPackBoughtAsTheGameDiesIsGivenAtTheNextStart)
+    # The pack is bought from the HUD's button as the game dies: the store keeps the paid order,
+    # which carries no content record, and never answers, so nothing is given. The next start
+    # gives the order as a no-ads purchase once (the bundle's Money 100 for the second mission,
+    # the journal, the ads off), and the start after that finds nothing left to give.
+    python3 - "$(dirname "$0")/testdata/no_ads_pack.json" "$scratch" <<'SPLIT'
+import json, sys
+play = json.load(open(sys.argv[1]))
+buy = next(i for i, goal in enumerate(play["goals"]) if goal.get("button") == "PurchaseButton")
+json.dump(dict(play, store="Unfinished", goals=play["goals"][:buy + 1]),
+          open(sys.argv[2] + "/no_ads_pack_unfinished.json", "w"))
+json.dump(dict(play, goals=play["goals"][:1]), open(sys.argv[2] + "/no_ads_pack_visit.json", "w"))
+SPLIT
+    status=0
+    "$game" --data "$data" --start-time 2026-12-30T10:00:00Z --ntp-server off --seed 1 \
+        --remote-config "$(dirname "$0")/testdata/no_ads_pack_remote_config.json" \
+        --script "$scratch/no_ads_pack_unfinished.json" >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "the run that died during the purchase exited with $status"
+    expect_log "Screen: StoreNoAdsPackScreen opens."
+    expect_no_log "Purchases journal: noads" "an unanswered purchase was given"
+    grep -q '"ProductId":"noads"' "$data/iap-orders.json" || fail "the store forgot the paid order"
+    for run in recovery again; do
+        run_game --data "$data" --seed 1 \
+            --remote-config "$(dirname "$0")/testdata/no_ads_pack_remote_config.json" \
+            --script "$scratch/no_ads_pack_visit.json"
+        if [[ $run == recovery ]]; then
+            expect_in_order "Purchases journal: noads bought 1 time(s), granting Money 100." \
+                "Store: the order order-1 of 'noads' was given with IAPStoreUncompleteTransaction."
+            expect_no_log "HUD: NoAdsButton shows." "the no-ads button stood after the recovered purchase"
+        else
+            expect_no_log "IAPStoreUncompleteTransaction" "the recovered order was given twice"
+        fi
+    done
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the recovered order was not acknowledged"
     ;;
 *)
     echo "unknown test $test_name" >&2
