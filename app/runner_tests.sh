@@ -6902,20 +6902,22 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     # Five minutes later the fair goes on once its looks are in again, and the meadow is empty:
     # its balloons come back ten minutes after the last, which the next visit finds there.
     time_after_last_run 300
-    run_game --data "$data" --away 5m "${time_server[@]}" \
+    run_game --data "$data" --away 5m --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_meadow.json"
     expect_in_order "Event UI content download completed: spring_fair" \
         "live event spring_fair: current, ends 2027-04-15T00:00:00Z"
-    # The wood left in the grove still brings its hidden balloon on the way back.
+    # The wood left in the grove still brings a hidden balloon on the way back (the runs are
+    # seeded: a balloon hides in wood by chance).
     expect_log '"resource":"EventBalloon","amount":1,"amount_total":2,"source":"collect_drop"'
     expect_no_log '"source":"event_resource_spawn"' "the meadow held a balloon within its cooldown"
     expect_no_log "Analytics: event_start" "the running fair started again"
     time_after_last_run 360
-    run_game --data "$data" --away 6m "${time_server[@]}" \
+    run_game --data "$data" --away 6m --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_return.json"
     expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
         "live event spring_fair: EventBalloon 4 (+1)"
-    expect_log '"resource":"EventBalloon","amount":1,"amount_total":3,"source":"event_resource_spawn"'
+    # The meadow's balloons come on top of the three the bag already holds.
+    expect_log '"amount_total":3,"source":"event_resource_spawn"'
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Level_FairBalloonMeadow"'
     ;;

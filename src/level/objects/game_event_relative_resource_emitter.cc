@@ -34,7 +34,9 @@ void GameEventRelativeResourceEmitter::OnInitialized(IBaseResource& pickup) {
 
 void GameEventRelativeResourceEmitter::OnCollected(IBaseResource& pickup,
                                                    ResourceCollector& collector) {
-    if (!_resource) {
+    // The event's resources belong in the hero's storage; a worker's wood asks for none, so it
+    // neither carries them off nor spends the event's drop cooldown.
+    if (!_resource || !collector.IsPlayer()) {
         return;
     }
     const std::vector<ResourceType> drops =

@@ -3,6 +3,7 @@
 // Beside a resource pickup: when the pickup is collected, the running live event may add its own
 // resources to it (its drop rule for collected pickups). They drop where this object stands, all
 // of the first listed type, as many as the rule lists, and go straight to the same collector.
+// Only the hero's collectors are asked: the event's resources live in the player's storage.
 // The pickup clears its listeners at each new life, so the emitter listens again each time.
 
 #include <tuple>

@@ -64,6 +64,19 @@ TEST_F(GameEventRelativeResourceEmitterTest, ACollectedPickupBringsTheEventsDrop
     }
 }
 
+TEST_F(GameEventRelativeResourceEmitterTest, AWorkersPickupAsksForNothing) {
+    AddTemplates();
+    productionServices->pickupEventResources = {ResourceType::EventBalloon};
+    auto worker = NewCollector("Worker", "WorkerStorage");
+    auto pickup = Resource::CreateDrop(ResourceType::Wood, {0.5f, 0, 0}, 1,
+                                       ResourceBehaviourType::Static, "tree_drop");
+    ASSERT_TRUE(pickup);
+    StepFrames(8, 0.1f);
+    EXPECT_EQ(Held("WorkerStorage", ResourceType::Wood), 1);
+    EXPECT_TRUE(productionServices->pickupsAsked.empty());
+    EXPECT_EQ(Held("WorkerStorage", ResourceType::EventBalloon), 0);
+}
+
 TEST_F(GameEventRelativeResourceEmitterTest, EveryLifeOfThePooledPickupAsksAgain) {
     AddTemplates();
     productionServices->pickupEventResources = {ResourceType::EventBalloon};
