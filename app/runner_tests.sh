@@ -6934,7 +6934,8 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     # to the north grove holds a
     # balloon, which the hero walking across picks up into the bag: a point of the fair's pass.
     # The fair's looks put up its stall at the meadow's edge once the fair runs.
-    # The grove's wood counts for the fair's wood mission, which completes at ten. Then the HUD's
+    # The grove's wood counts for the fair's wood mission, which completes at ten; the fair hides a
+    # balloon in some of its wood, which comes to the bag with it. Then the HUD's
     # event button opens the screen again, in turn with the island's actions: the quests (the
     # wood mission's reward to take), the pass (its first level reached with the balloon), the
     # mine pass and the stalls again, and its close button closes it. The fair's panel carries
@@ -6968,21 +6969,23 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         "live event spring_fair: pass points 1" "live event spring_fair: EventBalloon 1 (+1)" \
         "HUD: the bag holds EventBalloon 1." \
         "live event spring_fair: mission collect_wood_event 1/10" \
+        "Script: goal 6 (hold: harvest wood) begins" \
+        "live event spring_fair: pass points 2" "live event spring_fair: EventBalloon 2 (+1)" \
         'Analytics: event_pass_mission_done {"eventId":"spring_fair","missionId":"collect_wood_event"}' \
         "live event spring_fair: mission collect_wood_event 10/10, done"
     expect_in_order "Event UI content download completed: spring_fair" \
         "Event content FairStallSpot (spring_fair): placed FairStall"
     expect_in_order "Script: goal 8 (press: the HUD's event button opens the fair's screen again) begins" \
         "<color=yellow>Action</color>: ShowGameEventScreenAction" \
-        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 1, tabs [Products "Fair stalls"], Offers "Fair offers" badge, Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
+        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 2, tabs [Products "Fair stalls"], Offers "Fair offers" badge, Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
         'live event screen GameEventScreenMiddleSized: on Products: title "Spring Fair", logo shown, gradients shown, section background shown, info button shown, kept clear of the ad banner, no footer' \
         'live event screen GameEventScreenMiddleSized: page Quests "Quests", missions collect_wood_event 10/10 take, collect_stone 0/20 locked, upgrade_axe 0/1 locked, collect_coins 0/100 locked' \
         'live event screen GameEventScreenMiddleSized: on Quests: title "Spring Fair", logo shown, gradients shown, section background shown, info button shown, kept clear of the ad banner, footer with the single pass' \
-        'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked], 2 [Stone:20 Locked, Gold:2 Locked], 3 [Money:100 Locked, Gold:3 Locked], 4 [Wood:40 Locked, Gold:3 Locked], 5 [Money:200 Locked, Gold:5 Locked], counters Stone 0, EventBalloon 1' \
+        'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked], 2 [Stone:20 Locked, Gold:2 Locked], 3 [Money:100 Locked, Gold:3 Locked], 4 [Wood:40 Locked, Gold:3 Locked], 5 [Money:200 Locked, Gold:5 Locked], counters Stone 0, EventBalloon 2' \
         'live event screen GameEventScreenMiddleSized: on Pass: title "Spring Fair", logo shown, gradients shown, section background hidden, info button shown, kept clear of the ad banner, footer with the single pass and its info' \
         'live event screen GameEventScreenMiddleSized: page MinePass "Mine pass"' \
         'live event screen GameEventScreenMiddleSized: on MinePass: title "Spring Fair", logo shown, gradients hidden, section background hidden, info button hidden, kept clear of the ad banner, no footer' \
-        'live event screen GameEventScreenMiddleSized: page Products "Fair stalls", counters Stone 0, EventBalloon 1' \
+        'live event screen GameEventScreenMiddleSized: page Products "Fair stalls", counters Stone 0, EventBalloon 2' \
         'live event screen GameEventScreenMiddleSized: on Products: title "Spring Fair", logo shown, gradients shown, section background shown, info button shown, kept clear of the ad banner, no footer' \
         "live event screen GameEventScreenMiddleSized: closed"
     # The player's opening waits for no info card, and the button never hid meanwhile.
@@ -6990,7 +6993,8 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     expect_no_log "HUD: the event button hidden" "the event button hid while the fair ran"
     # The balloon's income is reported with the batch of resource movements the run sends.
     expect_log '"resource":"EventBalloon","amount":1,"amount_total":0,"source":"event_resource_spawn"'
-    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 1, Wood "
+    expect_log '"resource":"EventBalloon","amount":1,"amount_total":1,"source":"collect_drop"'
+    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 2, Wood "
     expect_log "Script: 3 screens opened, every one closed."
     # The calendar of the configured events at the server's clock: only the fair runs, in its
     # first year, its content downloaded from two days before its start; its next daily refresh
@@ -7003,17 +7007,22 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     # Five minutes later the fair goes on once its looks are in again, and the meadow is empty:
     # its balloons come back ten minutes after the last, which the next visit finds there.
     time_after_last_run 300
-    run_game --data "$data" --away 5m "${time_server[@]}" \
+    run_game --data "$data" --away 5m --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_meadow.json"
     expect_in_order "Event UI content download completed: spring_fair" \
         "live event spring_fair: current, ends 2027-04-15T00:00:00Z"
-    expect_no_log "live event spring_fair: EventBalloon 2" "the meadow held a balloon within its cooldown"
+    # The wood left in the grove still brings a hidden balloon on the way back (the runs are
+    # seeded: a balloon hides in wood by chance).
+    expect_log '"resource":"EventBalloon","amount":1,"amount_total":2,"source":"collect_drop"'
+    expect_no_log '"source":"event_resource_spawn"' "the meadow held a balloon within its cooldown"
     expect_no_log "Analytics: event_start" "the running fair started again"
     time_after_last_run 360
-    run_game --data "$data" --away 6m "${time_server[@]}" \
+    run_game --data "$data" --away 6m --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_return.json"
     expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
-        "live event spring_fair: EventBalloon 2 (+1)"
+        "live event spring_fair: EventBalloon 4 (+1)"
+    # The meadow's balloons come on top of the three the bag already holds.
+    expect_log '"amount_total":3,"source":"event_resource_spawn"'
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Level_FairBalloonMeadow"'
     ;;
@@ -7131,10 +7140,10 @@ GameRunner.TheSpringFairLeftWithoutBalloonsEndsOnItsForcedCompletionScreen)
     ;;
 GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
     # On the fair's first day the hero crosses the fair's meadow (a balloon) to the north grove
-    # and harvests thirty wood; the passes' screens that open meanwhile are left. The HUD's event
-    # button opens the fair's screen on its stalls: the wood crate's ten balloons are not
-    # covered, so its tap reports the failed purchase and opens the event's exchange on the
-    # missing nine at two wood a balloon; the swap adds them, and the next tap buys the crate,
+    # and harvests thirty wood, three balloons hidden in it; the passes' screens that open
+    # meanwhile are left. The HUD's event button opens the fair's screen on its stalls: the wood
+    # crate's ten balloons are not covered, so its tap reports the failed purchase and opens the
+    # event's exchange on the missing six at two wood a balloon; the swap adds them, and the next tap buys the crate,
     # shows its wood on the store's preview and counts the card down. On the quests the wood
     # mission's reward, five balloons, is taken; on the pass the first level's free wood is
     # claimed.
@@ -7144,12 +7153,14 @@ GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
         --script "$(dirname "$0")/testdata/live_event_spring_fair_stalls.json"
     expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
         "live event spring_fair: EventBalloon 1 (+1)" \
+        "live event spring_fair: EventBalloon 2 (+1)" "live event spring_fair: EventBalloon 3 (+1)" \
+        "live event spring_fair: EventBalloon 4 (+1)" \
         "Script: goal 12 (press: the HUD's event button opens the fair's screen on its stalls) begins" \
         'live event screen GameEventScreenMiddleSized: store card spring_fair_wood_pack at (0, 0), 1x1, "Wood crate", 3 left, price EventBalloon 10' \
         '"limit":3,"id":"spring_fair_wood_pack","price":10,"success":0}' \
         "Screen: GameEventExchangeScreen opens." \
-        'live event exchange: "Swap your Wood for EventBalloon of the event": EventBalloon 9 of 9 for Wood 18' \
-        "live event spring_fair: EventBalloon 10 (+9)" \
+        'live event exchange: "Swap your Wood for EventBalloon of the event": EventBalloon 6 of 6 for Wood 12' \
+        "live event spring_fair: EventBalloon 10 (+6)" \
         "Screen: GameEventExchangeScreen closes." "live event exchange: closed" \
         "live event preview: Wood:50 in 404x404 cells" "live event preview: closed" \
         "live event spring_fair: EventBalloon 0 (-10)" \
@@ -7164,7 +7175,9 @@ GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
         "Analytics: event_pass_get_rewards spring_fair" \
         'levels 1 reached [Wood:20 Claimed, Gold:2 Locked]' \
         "live event screen GameEventScreenMiddleSized: closed"
-    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 5, Wood 82."
+    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 5, Wood 88."
+    (($(grep -c '"resource":"EventBalloon","amount":1,"amount_total":[0-9]*,"source":"collect_drop"' "$log") == 3)) \
+        || fail "the grove's wood did not bring three balloons"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A1 '"spring_fair_wood_pack": {' "$log" | grep -q '"PurchasesCount": 1' \
         || fail "the save does not count the wood crate's purchase"

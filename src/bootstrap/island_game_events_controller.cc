@@ -219,6 +219,11 @@ IslandProductionServices::GetEmitterEventResources(ResourceType linkedType) {
     return EventDrops(GameEventResourceSource::ResourceEmitter, -1, linkedType);
 }
 
+std::vector<ResourceType>
+IslandProductionServices::GetPickupEventResources(ResourceType pickupType) {
+    return EventDrops(GameEventResourceSource::Resource, -1, pickupType);
+}
+
 // The world's pass bridges feed the running event's pass.
 std::optional<std::string> IslandProductionServices::ActiveGameEventId() {
     const auto controller = Controller();
