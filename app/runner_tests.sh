@@ -3837,10 +3837,11 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
     # game, and the wooden floor, its icon from the downloaded atlas; the carpet's button brings the
     # carpet into the room's middle, selected. A drag that starts on the carpet moves it across
     # the floor on the half-unit grid; "Place" puts it down and closing the editor writes the
-    # rooms to the save and brings the hero back; the carpet, the home's first placed piece, is
-    # worth 10 home XP: the home bar shows in the header with its chest popped in. The next visit
-    # finds the carpet where it was put, and the bar as it was left; the bar's info opens the home
-    # upgrade panel.
+    # rooms to the save and brings the hero back, who walks on across the room (the carpet's guide
+    # planes no longer stand in for the walkable ground); the carpet, the home's first placed
+    # piece, is worth 10 home XP: the home bar shows in the header with its chest popped in. The
+    # next visit finds the carpet where it was put, and the bar as it was left; the bar's info
+    # opens the home upgrade panel.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/home_shop.json"
@@ -3863,7 +3864,8 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
         "Screen: HomeScreen closes." \
         "Camera: follows PlayerCharacter." \
         "Home: the hero is back." \
-        "HUD: the home bar shows level 1, 10 / 50, its chest shown."
+        "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
+        "Script: goal 14 (walk: back across the default room) reached"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_homeXp": 10,'
     grep -A12 '"_homeRooms": {' "$log" | tr -d ' \n' |
