@@ -3424,6 +3424,25 @@ GameRunner.TheTradePortWaitsForItsFirstShip)
     expect_log "$berth it has no ship yet."
     ! grep -qF "$berth its ship" "$log" || fail "a ship came without being bought"
     ;;
+GameRunner.TheHarbourOfficeSendsTheTradeHintsToThePort)
+    # Before the harbour office beside the port is built, money the purse lacks sends the player
+    # to the quest that gives the port's blueprint. The office's site takes ten wood; from then on
+    # the first ship's price, beyond the starting purse, opens the harbour's hint instead, whose
+    # search button closes it.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/harbour_office.json"
+    expect_in_order "Script: goal 9 (wait: the site takes its wood) begins" \
+        "Building site: 'TradingPortPurchase' is bought" \
+        "Trade port: the upgrade screen lists Level_TradeShip_1 (Buy, 200 Money), Level_TradeShip_2 (Locked)." \
+        "Script: goal 12 (press: the first ship, beyond the starting purse) begins" \
+        "Screen: HarbourResourceInfoScreen opens." \
+        "Script: goal 14 (press: its search button shows the trade ship) begins" \
+        "Screen: HarbourResourceInfoScreen closes." "Screen: TradePortUpgradeScreen closes."
+    expect_no_log "Screen: QuestInfoScreen opens." "the built office still sent the player to the quest"
+    expect_log "Script: 2 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_purchasedProducts": [' '"TradingPortPurchase"'
+    ;;
 GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
     # The first island's sales pay for the port's first ship, bought on the upgrade screen of its
     # upgrade place; the berth asks for its first order, which the hero harvests and carries in;
