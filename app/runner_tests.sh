@@ -3512,6 +3512,25 @@ GameRunner.TheTradePortWaitsForItsFirstShip)
     expect_log "$berth it has no ship yet."
     ! grep -qF "$berth its ship" "$log" || fail "a ship came without being bought"
     ;;
+GameRunner.TheHarbourOfficeSendsTheTradeHintsToThePort)
+    # Before the harbour office beside the port is built, money the purse lacks sends the player
+    # to the quest that gives the port's blueprint. The office's site takes ten wood; from then on
+    # the first ship's price, beyond the starting purse, opens the harbour's hint instead, whose
+    # search button closes it.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/harbour_office.json"
+    expect_in_order "Script: goal 9 (wait: the site takes its wood) begins" \
+        "Building site: 'TradingPortPurchase' is bought" \
+        "Trade port: the upgrade screen lists Level_TradeShip_1 (Buy, 200 Money), Level_TradeShip_2 (Locked)." \
+        "Script: goal 12 (press: the first ship, beyond the starting purse) begins" \
+        "Screen: HarbourResourceInfoScreen opens." \
+        "Script: goal 14 (press: its search button shows the trade ship) begins" \
+        "Screen: HarbourResourceInfoScreen closes." "Screen: TradePortUpgradeScreen closes."
+    expect_no_log "Screen: QuestInfoScreen opens." "the built office still sent the player to the quest"
+    expect_log "Script: 2 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_purchasedProducts": [' '"TradingPortPurchase"'
+    ;;
 GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
     # The first island's sales pay for the port's first ship, bought on the upgrade screen of its
     # upgrade place; the berth asks for its first order, which the hero harvests and carries in;
@@ -3925,10 +3944,11 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
     # game, and the wooden floor, its icon from the downloaded atlas; the carpet's button brings the
     # carpet into the room's middle, selected. A drag that starts on the carpet moves it across
     # the floor on the half-unit grid; "Place" puts it down and closing the editor writes the
-    # rooms to the save and brings the hero back; the carpet, the home's first placed piece, is
-    # worth 10 home XP: the home bar shows in the header with its chest popped in. The next visit
-    # finds the carpet where it was put, and the bar as it was left; the bar's info opens the home
-    # upgrade panel.
+    # rooms to the save and brings the hero back, who walks on across the room (the carpet's guide
+    # planes no longer stand in for the walkable ground); the carpet, the home's first placed
+    # piece, is worth 10 home XP: the home bar shows in the header with its chest popped in. The
+    # next visit finds the carpet where it was put, and the bar as it was left; the bar's info
+    # opens the home upgrade panel.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/home_shop.json"
@@ -3951,7 +3971,8 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
         "Screen: HomeScreen closes." \
         "Camera: follows PlayerCharacter." \
         "Home: the hero is back." \
-        "HUD: the home bar shows level 1, 10 / 50, its chest shown."
+        "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
+        "Script: goal 14 (walk: back across the default room) reached"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_homeXp": 10,'
     grep -A12 '"_homeRooms": {' "$log" | tr -d ' \n' |
