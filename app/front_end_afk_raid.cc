@@ -15,7 +15,7 @@ namespace Game {
 
 namespace {
 
-constexpr const char* kTopic = "AFK raid";
+constexpr const char* kAfkRaidTopic = "AFK raid";
 
 // "x3, x1, wooden_sword_new": the haul's views in order.
 std::string Haul(const AfkRaidScreen& screen) {
@@ -58,7 +58,7 @@ public:
         // The patrol's clock runs every second; it is told with each other change.
         if (state != _state) {
             _state = state;
-            _frontEnd.Show(kTopic, state + ", patrolling" + screen->PatrolTimerText() + ".");
+            _frontEnd.Show(kAfkRaidTopic, state + ", patrolling" + screen->PatrolTimerText() + ".");
         }
     }
 

@@ -18,7 +18,7 @@ namespace Game {
 
 namespace {
 
-constexpr const char* kTopic = "Chest loot";
+constexpr const char* kChestLootTopic = "Chest loot";
 // The feature grants just before it opens the screen, whose scene loads a few frames later.
 constexpr int kGrantFrames = 30;
 
@@ -73,7 +73,7 @@ public:
         if (screen.Get() != _shown) {
             _shown = screen.Get();
             const std::string chest = screen->Chest() ? screen->Chest()->Type() : "none";
-            _frontEnd.Show(kTopic, "the chest '" + chest + "' under \"" + screen->TitleText()
+            _frontEnd.Show(kChestLootTopic, "the chest '" + chest + "' under \"" + screen->TitleText()
                                        + "\" brings " + ChestCards(*screen) + ".");
             for (const Grant& grant : _grants) {
                 Print(grant);
@@ -83,7 +83,7 @@ public:
         }
         if (_phase != screen->CurrentPhase()) {
             _phase = screen->CurrentPhase();
-            _frontEnd.Show(kTopic, PhaseText(*_phase));
+            _frontEnd.Show(kChestLootTopic, PhaseText(*_phase));
         }
     }
 
@@ -121,7 +121,7 @@ private:
         }
     }
 
-    void Print(const Grant& grant) const { _frontEnd.Show(kTopic, grant.text); }
+    void Print(const Grant& grant) const { _frontEnd.Show(kChestLootTopic, grant.text); }
 
     const FrontEnd& _frontEnd;
     int _frame = 0;

@@ -12,7 +12,7 @@ namespace Game {
 
 namespace {
 
-constexpr const char* kTopic = "Container";
+constexpr const char* kContainerTopic = "Container";
 
 // The container screen's shown page and both tabs' counters, whenever one of them changes.
 class ContainerScreenWatch {
@@ -43,7 +43,7 @@ public:
         }
         if (state != _state) {
             _state = state;
-            _frontEnd.Show(kTopic, state);
+            _frontEnd.Show(kContainerTopic, state);
         }
     }
 

@@ -19,7 +19,7 @@ namespace Game {
 
 namespace {
 
-constexpr const char* kTopic = "Fossil recycler";
+constexpr const char* kFossilRecyclerTopic = "Fossil recycler";
 
 struct RecyclerSeen {
     std::string state;
@@ -60,14 +60,14 @@ void TellEffects(const FrontEnd& frontEnd, const FossilDecompositionSelectionSlo
     const auto& poof = slot.PoofFx();
     const int emitted = poof && poof->Particles() ? poof->Particles()->EmittedCount() : 0;
     if (seen.poofEmitted >= 0 && emitted > seen.poofEmitted) {
-        frontEnd.Show(kTopic, "the recycle poof bursts "
+        frontEnd.Show(kFossilRecyclerTopic, "the recycle poof bursts "
                                   + std::to_string(emitted - seen.poofEmitted) + " sparks.");
     }
     seen.poofEmitted = emitted;
     const auto& fly = slot.FlyToPointFx();
     const int launched = fly ? fly->Particles().LaunchedCount() : 0;
     if (seen.sparksLaunched >= 0 && launched > seen.sparksLaunched) {
-        frontEnd.Show(kTopic, std::to_string(launched - seen.sparksLaunched)
+        frontEnd.Show(kFossilRecyclerTopic, std::to_string(launched - seen.sparksLaunched)
                                   + " sparks fly to the chest's bar.");
     }
     seen.sparksLaunched = launched;
@@ -90,14 +90,14 @@ void LookAtRecycler(const FrontEnd& frontEnd, RecyclerSeen& seen) {
     }
     const std::string state = RecyclerState(*section);
     if (state != seen.state) {
-        frontEnd.Show(kTopic, state);
+        frontEnd.Show(kFossilRecyclerTopic, state);
         seen.state = state;
     }
     const FossilDecompositionSelectionSlot* slot =
         section->Panel() ? section->Panel()->Slot().Get() : nullptr;
     const bool countdown = slot != nullptr && slot->ShowsCountdown();
     if (countdown && !seen.countdown) {
-        frontEnd.Show(kTopic, "the countdown reads \"" + slot->CountdownText() + "\".");
+        frontEnd.Show(kFossilRecyclerTopic, "the countdown reads \"" + slot->CountdownText() + "\".");
     }
     seen.countdown = countdown;
     if (slot != nullptr) {
@@ -105,7 +105,7 @@ void LookAtRecycler(const FrontEnd& frontEnd, RecyclerSeen& seen) {
     }
     const bool bubble = section->ShowsHelpBubble();
     if (bubble != seen.bubble) {
-        frontEnd.Show(kTopic, bubble ? "the help bubble shows." : "the help bubble goes.");
+        frontEnd.Show(kFossilRecyclerTopic, bubble ? "the help bubble shows." : "the help bubble goes.");
         seen.bubble = bubble;
     }
 }

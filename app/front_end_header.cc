@@ -31,7 +31,7 @@ namespace {
 
 // The header is read once it has held still this long, as a player reads it after the bar's
 // fill and flash.
-constexpr int kSettleFrames = 30;
+constexpr int kHeaderSettleFrames = 30;
 
 // The HUD header as the player reads it after the start-up, after each completed mission and
 // after each change of a currency: "Header: level 2, 150 / 300; hero level 1, 10 / 100; Money 40,
@@ -54,7 +54,7 @@ public:
             _still = 0;
             return;
         }
-        if (_pending && ++_still >= kSettleFrames) {
+        if (_pending && ++_still >= kHeaderSettleFrames) {
             _pending = false;
             _frontEnd.Show("Header", Describe(*header, heroBar.Get()) + ".");
         }

@@ -28,7 +28,7 @@ namespace {
 
 // The bag's counters are shown once they have held still this long, as a player reads them
 // after a run of pick-ups.
-constexpr int kSettleFrames = static_cast<int>(1.0f / kFrameSeconds);
+constexpr int kHudSettleFrames = static_cast<int>(1.0f / kFrameSeconds);
 
 using Counters = std::map<ResourceType, int>;
 
@@ -80,7 +80,7 @@ public:
             ShowChanges(counters);
             _counters = std::move(counters);
             _still = 0;
-        } else if (++_still == kSettleFrames && _counters != _shown) {
+        } else if (++_still == kHudSettleFrames && _counters != _shown) {
             _shown = _counters;
             _frontEnd.Show("HUD", "the bag holds " + Describe(_shown) + ".");
         }

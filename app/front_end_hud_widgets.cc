@@ -29,7 +29,7 @@ std::string Readable(std::string_view counter) {
 }
 
 // The last of each widget's texts printed, so that a refresh that changes nothing stays quiet.
-struct Shown {
+struct HudWidgetsShown {
     std::string inventory;
     std::string workers;
 };
@@ -40,7 +40,7 @@ void WatchHudWidgets(FrontEnd& frontEnd) {
     if (!frontEnd.ShowsHudWidgets()) {
         return;
     }
-    auto shown = std::make_shared<Shown>();
+    auto shown = std::make_shared<HudWidgetsShown>();
     frontEnd.Keep(UIInventoryButton::Changed().Subscribe(
         [&frontEnd, shown](const UIInventoryButton& button, UIInventoryButton::Shake shake) {
             if (std::string text = Readable(button.CounterText()); text != shown->inventory) {

@@ -67,6 +67,10 @@
 
 namespace Game {
 
+bool ButtonShown(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
+    return button && button->SceneObject()->ActiveSelf();
+}
+
 std::string DescribeGameEventStoreCard(const GameEventStoreProduct& card) {
     const GameEventStoreGridPlace& place = card.Place();
     std::string prices;

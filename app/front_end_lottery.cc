@@ -33,11 +33,7 @@
 namespace Game {
 namespace {
 
-constexpr const char* kTopic = "live event lottery";
-
-bool Shown(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
-    return button && button->SceneObject()->ActiveSelf();
-}
+constexpr const char* kLotteryTopic = "live event lottery";
 
 // "Wood:20", "chest island_chest".
 std::string RewardText(const RewardSettings* reward) {
@@ -104,7 +100,7 @@ public:
         } else {
             if (!_coversShown && !page->View()->Cells().empty()) {
                 _coversShown = true;
-                _frontEnd.Show(kTopic, CoversText(*page->View()));
+                _frontEnd.Show(kLotteryTopic, CoversText(*page->View()));
             }
             LookAtCells(*page->View());
             LookAtShines(*page->View());
@@ -112,7 +108,7 @@ public:
             const std::string line = BoardText(*page);
             if (line != _boardLine) {
                 _boardLine = line;
-                _frontEnd.Show(kTopic, line);
+                _frontEnd.Show(kLotteryTopic, line);
             }
             LookAtGift(*page);
             LookAtAllowance(*page);
@@ -133,7 +129,7 @@ private:
                 _turned.insert(key);
             }
             if (open && _open.insert(key).second) {
-                _frontEnd.Show(kTopic, "cell (" + std::to_string(cell->X()) + ", "
+                _frontEnd.Show(kLotteryTopic, "cell (" + std::to_string(cell->X()) + ", "
                                            + std::to_string(cell->Y()) + ") "
                                            + (_turned.contains(key) ? "turns over and " : "")
                                            + "opens " + RewardText(cell->Reward()) + " in the "
@@ -166,7 +162,7 @@ private:
             look(*cell, LineName(*cell, true));
         }
         if (!text.empty()) {
-            _frontEnd.Show(kTopic, text);
+            _frontEnd.Show(kLotteryTopic, text);
         }
     }
 
@@ -178,7 +174,7 @@ private:
             bubble && bubble->SceneObject()->ActiveInHierarchy() && bubble->Alpha() > 0.5f;
         if (shown != _hintShown) {
             _hintShown = shown;
-            _frontEnd.Show(kTopic, shown ? "the play hint shows" : "the play hint goes");
+            _frontEnd.Show(kLotteryTopic, shown ? "the play hint shows" : "the play hint goes");
         }
     }
 
@@ -204,7 +200,7 @@ private:
             std::string& shown = _lineLooks[&cell];
             if (line != shown) {
                 shown = line;
-                _frontEnd.Show(kTopic, line);
+                _frontEnd.Show(kLotteryTopic, line);
             }
         };
         for (const Engine::Ref<Lottery::LotteryBorderCellView>& cell : view.ColumnRewards()) {
@@ -231,7 +227,7 @@ private:
                        : "gift " + text->Text() + (chestShown ? ", chest" : ", chest opening");
         if (line != _giftLine) {
             _giftLine = line;
-            _frontEnd.Show(kTopic, line);
+            _frontEnd.Show(kLotteryTopic, line);
         }
         const auto& bubble = gift->ChestPreview();
         const std::string preview = bubble && bubble->SceneObject()->ActiveInHierarchy()
@@ -240,7 +236,7 @@ private:
                                         ? DescribeChestPreviewBubble(*bubble)
                                         : std::string();
         if (preview != _giftPreview && !preview.empty()) {
-            _frontEnd.Show(kTopic, "the gift chest holds " + preview);
+            _frontEnd.Show(kLotteryTopic, "the gift chest holds " + preview);
         }
         _giftPreview = preview;
     }
@@ -254,7 +250,7 @@ private:
         const std::string& count = chances->ChancesToday()->Text();
         if (!count.empty() && count != _allowanceCount) {
             _allowanceCount = count;
-            _frontEnd.Show(kTopic, "steps left " + count + ", renewed in "
+            _frontEnd.Show(kLotteryTopic, "steps left " + count + ", renewed in "
                                        + chances->ChancesReset()->Text());
         }
     }
@@ -269,10 +265,10 @@ private:
         const auto& counter = view.ResourceCounter();
         const auto& toggle = page.AnimationsToggle();
         return std::to_string(open) + " of " + std::to_string(view.Cells().size()) + " open"
-               + (Shown(view.FreeOpenCellButton()) ? ", free spin" : "")
-               + (Shown(view.OpenCellButton()) ? ", spin" : "")
-               + (Shown(view.OutOfChancesButton()) ? ", out of chances" : "")
-               + (Shown(view.NewRoundButton()) ? ", new round" : "") + ", "
+               + (ButtonShown(view.FreeOpenCellButton()) ? ", free spin" : "")
+               + (ButtonShown(view.OpenCellButton()) ? ", spin" : "")
+               + (ButtonShown(view.OutOfChancesButton()) ? ", out of chances" : "")
+               + (ButtonShown(view.NewRoundButton()) ? ", new round" : "") + ", "
                + Runtime::EnumName(view.LotteryResource()) + " "
                + (counter ? counter->Text() : std::string("?"))
                + (toggle && toggle->IsOn() ? ", animations skipped" : ", animations on")
@@ -324,7 +320,7 @@ private:
         if (screen.Get() == _infoScreen || (screen && !screen->IsActive())) {
             return;
         }
-        const std::string topic = kTopic + std::string(" info");
+        const std::string topic = kLotteryTopic + std::string(" info");
         if (_infoScreen != nullptr) {
             _frontEnd.Show(topic, "closed");
         }
@@ -351,7 +347,7 @@ private:
 }  // namespace
 
 void WatchLottery(FrontEnd& frontEnd) {
-    WatchPlacementChanges(frontEnd, kTopic,
+    WatchPlacementChanges(frontEnd, kLotteryTopic,
                           {Lottery::LotteryView::kPlacement, Lottery::LotteryView::kRarePlacement});
     auto watch = std::make_shared<LotteryWatch>(frontEnd);
     frontEnd.EachFrame([watch] { watch->Look(); });

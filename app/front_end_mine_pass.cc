@@ -27,11 +27,7 @@
 namespace Game {
 namespace {
 
-constexpr const char* kTopic = "live event mine pass";
-
-bool Shown(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
-    return button && button->SceneObject()->ActiveSelf();
-}
+constexpr const char* kMinePassTopic = "live event mine pass";
 
 // "Wood:40", "Gold:5 locked", "hidden": a product view item as its state shows it.
 std::string SlotText(const ProductViewItem& slot) {
@@ -81,7 +77,7 @@ private:
     void ShowOnChange(std::string& last, const std::string& line) {
         if (line != last) {
             last = line;
-            _frontEnd.Show(kTopic, line);
+            _frontEnd.Show(kMinePassTopic, line);
         }
     }
 
@@ -94,7 +90,7 @@ private:
             });
         }
         if (bouncing && !_bouncing) {
-            _frontEnd.Show(kTopic, "strip premium cells bounce");
+            _frontEnd.Show(kMinePassTopic, "strip premium cells bounce");
         }
         _bouncing = bouncing;
     }
@@ -111,9 +107,9 @@ private:
         const auto& label = page.LoadCartAmountIndicator();
         return "level " + std::to_string(container.Level()) + ", points "
                + std::to_string(container.Points()) + ", \"" + (label ? label->Text() : "") + "\""
-               + (Shown(page.LoadCartButton()) ? ", load" : "")
-               + (Shown(page.GetMoreOreButton()) ? ", get more" : "")
-               + (Shown(page.UnlockPremiumButton()) ? ", premium offer" : "") + OreRowText(page)
+               + (ButtonShown(page.LoadCartButton()) ? ", load" : "")
+               + (ButtonShown(page.GetMoreOreButton()) ? ", get more" : "")
+               + (ButtonShown(page.UnlockPremiumButton()) ? ", premium offer" : "") + OreRowText(page)
                + DistantText(page) + prizes;
     }
 
@@ -160,7 +156,7 @@ private:
             return;
         }
         if (_rewardScreen != nullptr) {
-            _frontEnd.Show(kTopic + std::string(" reward screen"), "closed");
+            _frontEnd.Show(kMinePassTopic + std::string(" reward screen"), "closed");
         }
         _rewardScreen = screen.Get();
         if (!screen) {
@@ -170,7 +166,7 @@ private:
         for (const Engine::Ref<ProductViewItem>& slot : screen->ShownSlots()) {
             slots += (slots.empty() ? "" : ", ") + SlotText(*slot);
         }
-        _frontEnd.Show(kTopic + std::string(" reward screen"),
+        _frontEnd.Show(kMinePassTopic + std::string(" reward screen"),
                        (slots.empty() ? std::string("nothing") : slots)
                            + (screen->IsShowPremiumButtonShown() ? ", premium offer" : ""));
     }
@@ -183,7 +179,7 @@ private:
         if (screen.Get() == _premiumScreen || (screen && !screen->IsActive())) {
             return;
         }
-        const std::string topic = kTopic + std::string(" premium screen");
+        const std::string topic = kMinePassTopic + std::string(" premium screen");
         if (_premiumScreen != nullptr) {
             _frontEnd.Show(topic, "closed");
         }
@@ -222,7 +218,7 @@ private:
 
 void WatchMinePass(FrontEnd& frontEnd) {
     WatchPlacementChanges(
-        frontEnd, kTopic,
+        frontEnd, kMinePassTopic,
         {GameEventScreenMinePassPage::kPlacement, GameEventScreenMinePassPage::kOrePlacement});
     auto watch = std::make_shared<MinePassWatch>(frontEnd);
     frontEnd.EachFrame([watch] { watch->Look(); });

@@ -97,7 +97,7 @@ std::string Collection(MonumentCollectionScreen& screen, const MonumentResourceP
            + "; " + action + ".";
 }
 
-struct Seen {
+struct MonumentsSeen {
     bool museumButton = false;
     bool museumBadge = false;
     std::string grid;
@@ -106,7 +106,7 @@ struct Seen {
     std::string monument;
 };
 
-void LookAtMuseumButton(const FrontEnd& frontEnd, Seen& seen) {
+void LookAtMuseumButton(const FrontEnd& frontEnd, MonumentsSeen& seen) {
     bool floats = false;
     bool badge = false;
     for (const auto& museum : Engine::FindObjectsByType<SettlementMuseumTrigger>()) {
@@ -130,7 +130,7 @@ void LookAtMuseumButton(const FrontEnd& frontEnd, Seen& seen) {
     seen.museumBadge = floats && badge;
 }
 
-void LookAtMuseum(const FrontEnd& frontEnd, Seen& seen) {
+void LookAtMuseum(const FrontEnd& frontEnd, MonumentsSeen& seen) {
     const auto museum = UIScreenLayout::FindScreen<MuseumScreen>();
     if (!museum || !museum->IsActive()) {
         seen.grid.clear();
@@ -152,7 +152,7 @@ void LookAtMuseum(const FrontEnd& frontEnd, Seen& seen) {
     seen.tutorial = tutorial;
 }
 
-void LookAtCollection(const FrontEnd& frontEnd, Seen& seen) {
+void LookAtCollection(const FrontEnd& frontEnd, MonumentsSeen& seen) {
     const auto collection = UIScreenLayout::FindScreen<MonumentCollectionScreen>();
     if (!collection || !collection->IsActive()) {
         seen.collection.clear();
@@ -168,7 +168,7 @@ void LookAtCollection(const FrontEnd& frontEnd, Seen& seen) {
     }
 }
 
-void LookAtMonument(const FrontEnd& frontEnd, Seen& seen) {
+void LookAtMonument(const FrontEnd& frontEnd, MonumentsSeen& seen) {
     const auto screen = UIScreenLayout::FindScreen<MonumentBlueprintScreen>();
     if (!screen || !screen->IsActive() || !screen->Card()) {
         seen.monument.clear();
@@ -236,7 +236,7 @@ void WatchMonuments(FrontEnd& frontEnd) {
             updates->push_back({view.SceneObject()->GetComponent<UnlimitedUnlockableStageView>(),
                                 label ? label->Text() : std::string(), bounced});
         }));
-    auto seen = std::make_shared<Seen>();
+    auto seen = std::make_shared<MonumentsSeen>();
     frontEnd.EachFrame([&frontEnd, seen, updates] {
         LookAtStageViews(frontEnd, *updates);
         LookAtMuseumButton(frontEnd, *seen);

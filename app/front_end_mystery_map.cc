@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kMap = "Mystery map";
 
-struct Seen {
+struct MysteryMapSeen {
     const MysteryMapInfoScreen* screen = nullptr;
     bool okShown = false;
 };
@@ -37,7 +37,7 @@ int PiecesShown(const MysteryMapInfoScreen& screen) {
 
 void WatchMysteryMap(FrontEnd& frontEnd) {
     using Loomwork::UI::UIScreenLayout;
-    auto seen = std::make_shared<Seen>();
+    auto seen = std::make_shared<MysteryMapSeen>();
     frontEnd.Keep(
         UIScreenLayout::ScreenLoaded().Subscribe([&frontEnd, seen](Runtime::TypeKey type) {
             const auto screen = UIScreenLayout::FindScreen<MysteryMapInfoScreen>();

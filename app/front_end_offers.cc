@@ -38,14 +38,10 @@ std::string Place(const Engine::Transform& transform) {
     return text;
 }
 
-std::string PetName(const CharacterPetSpawnPointId& pet) {
-    return CharacterPetSpawnPointId::Serialize(pet);
-}
-
 // The state last shown of each object: `show(first)` runs when an object's state changed since
 // the last look, or at its first look.
 template <class T>
-class Seen {
+class OffersSeen {
 public:
     template <class Show>
     void Look(const T& object, const std::string& state, Show show) {
@@ -133,7 +129,7 @@ private:
             const std::string state = !pet ? "" : (pet->IsSleeping() ? "sleeps" : "stands");
             _points.Look(*point, state, [&](bool) {
                 if (pet) {
-                    Show("Pets", PetName(pet->SpawnPointId()) + " " + state + " at its point "
+                    Show("Pets", CharacterPetSpawnPointId::Serialize(pet->SpawnPointId()) + " " + state + " at its point "
                                      + Place(point->Transform()) + ".");
                 }
             });
@@ -147,7 +143,7 @@ private:
                 continue;
             }
             const bool near = !trigger->Targets().empty();
-            const std::string name = PetName(pet->SpawnPointId());
+            const std::string name = CharacterPetSpawnPointId::Serialize(pet->SpawnPointId());
             _petHero.Look(*trigger, near ? "near" : "away", [&](bool first) {
                 if (near) {
                     Show("Pets", "the hero walks up to " + name + "; its pet screen is asked for.");
@@ -235,7 +231,7 @@ private:
 
     void LookAtRider() {
         const Engine::Ref<PlayerCharacter> hero = LevelHero();
-        const std::string riding = hero && hero->IsOnPet() ? PetName(hero->GetCurrentPet()) : "";
+        const std::string riding = hero && hero->IsOnPet() ? CharacterPetSpawnPointId::Serialize(hero->GetCurrentPet()) : "";
         if (riding == _riding) {
             return;
         }
@@ -251,15 +247,15 @@ private:
     std::vector<Engine::Ref<CharacterPetTrigger>> _petTriggers;
     std::vector<Engine::Ref<PetStall>> _stalls;
     std::vector<Engine::Ref<StaticToolOffer>> _toolStands;
-    Seen<SpecialOfferTraderTrigger> _traders;
-    Seen<SpecialOfferTraderTrigger> _traderHero;
-    Seen<SpecialOfferTraderTrigger> _traderButtons;
-    Seen<CharacterPetSpawnPoint> _points;
-    Seen<CharacterPetTrigger> _petHero;
-    Seen<PetStall> _stallModels;
-    Seen<PetStall> _stallHero;
-    Seen<StaticToolOffer> _stands;
-    Seen<StaticToolOffer> _popups;
+    OffersSeen<SpecialOfferTraderTrigger> _traders;
+    OffersSeen<SpecialOfferTraderTrigger> _traderHero;
+    OffersSeen<SpecialOfferTraderTrigger> _traderButtons;
+    OffersSeen<CharacterPetSpawnPoint> _points;
+    OffersSeen<CharacterPetTrigger> _petHero;
+    OffersSeen<PetStall> _stallModels;
+    OffersSeen<PetStall> _stallHero;
+    OffersSeen<StaticToolOffer> _stands;
+    OffersSeen<StaticToolOffer> _popups;
     std::string _riding;
 };
 

@@ -16,10 +16,6 @@ namespace Game {
 
 namespace {
 
-std::string PetName(const CharacterPetSpawnPointId& pet) {
-    return CharacterPetSpawnPointId::Serialize(pet);
-}
-
 // The paid take's button: "ticket" while the player holds a ticket, else "video".
 std::string PaidButton(const Engine::Ref<TicketRewardedVideoButtonModule>& module) {
     return module && module->State() == TicketAdState::Ticket ? "ticket" : "video";
@@ -46,7 +42,7 @@ private:
             // The texts' keys: the headless run localizes nothing.
             const std::string title = screen->TitleText() ? screen->TitleText()->Key() : "";
             _frontEnd.Show("Pet screen",
-                           "PetVipScreen shows " + PetName(input.PetType) + " ("
+                           "PetVipScreen shows " + CharacterPetSpawnPointId::Serialize(input.PetType) + " ("
                                + (input.FreePet ? "free" : "not free") + "), titled \"" + title
                                + "\", with the "
                                + (screen->GetButtonShown() ? std::string("get")

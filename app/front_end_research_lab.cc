@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* kLab = "Research lab";
 
-struct Seen {
+struct ResearchLabSeen {
     bool button = false;
     // The open screen's items' states by product id, as last printed; empty while closed.
     std::map<std::string, ResearchLabBlueprintItemView::State> states;
@@ -68,7 +68,7 @@ std::string Place(const Engine::Vector3& position) {
     return text.str();
 }
 
-void LookAtTheButton(const FrontEnd& frontEnd, Seen& seen) {
+void LookAtTheButton(const FrontEnd& frontEnd, ResearchLabSeen& seen) {
     bool floats = false;
     for (const auto& lab : Engine::FindObjectsByType<SettlementResearchLabTrigger>()) {
         if (lab->ControlButton()) {
@@ -81,7 +81,7 @@ void LookAtTheButton(const FrontEnd& frontEnd, Seen& seen) {
     }
 }
 
-void LookAtTheScreen(const FrontEnd& frontEnd, Seen& seen) {
+void LookAtTheScreen(const FrontEnd& frontEnd, ResearchLabSeen& seen) {
     const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<ResearchLabScreen>();
     const bool open = screen && screen->State() == Loomwork::UI::ScreenState::Active;
     if (!open) {
@@ -124,7 +124,7 @@ void LookAtTheScreen(const FrontEnd& frontEnd, Seen& seen) {
     }
 }
 
-void LookAtThePickups(const FrontEnd& frontEnd, Seen& seen) {
+void LookAtThePickups(const FrontEnd& frontEnd, ResearchLabSeen& seen) {
     std::map<const BlueprintResource*, std::string> lying;
     const Engine::Ref<Location>& location = Location::Instance();
     const auto hero = location ? location->PlayerCharacter() : Engine::Ref<PlayerCharacter>{};
@@ -152,7 +152,7 @@ void LookAtThePickups(const FrontEnd& frontEnd, Seen& seen) {
 }  // namespace
 
 void WatchResearchLab(FrontEnd& frontEnd) {
-    auto seen = std::make_shared<Seen>();
+    auto seen = std::make_shared<ResearchLabSeen>();
     frontEnd.EachFrame([&frontEnd, seen] {
         LookAtTheButton(frontEnd, *seen);
         LookAtTheScreen(frontEnd, *seen);

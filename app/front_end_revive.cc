@@ -12,7 +12,7 @@ namespace Game {
 
 namespace {
 
-constexpr const char* kTopic = "Revive";
+constexpr const char* kReviveTopic = "Revive";
 
 // "the video 'ad_rewarded_revive' (ticket 'Revive', with the ticket button)" or "no video".
 std::string VideoOffer(const RevivePlayerScreen& screen,
@@ -43,7 +43,7 @@ public:
             Loomwork::UI::UIScreenLayout::FindScreen<RevivePlayerScreen>();
         if (!screen || !screen->Area()) {
             if (_shown != nullptr) {
-                _frontEnd.Show(kTopic, "the revival screen is gone.");
+                _frontEnd.Show(kReviveTopic, "the revival screen is gone.");
             }
             _shown = nullptr;
             return;
@@ -51,7 +51,7 @@ public:
         if (screen.Get() != _shown) {
             _shown = screen.Get();
             _countdown.clear();
-            _frontEnd.Show(kTopic,
+            _frontEnd.Show(kReviveTopic,
                            "the revival screen opens for " + Runtime::EnumName(*screen->Area())
                                + ": " + VideoOffer(*screen, screen->VideoModule()) + ", "
                                + PriceOffer(*screen) + ", a "
@@ -63,7 +63,7 @@ public:
                                                                     : "resumes";
         // Its start is told with the opening.
         if (countdown != _countdown && !(_countdown.empty() && countdown == "resumes")) {
-            _frontEnd.Show(kTopic, "the countdown " + countdown + ".");
+            _frontEnd.Show(kReviveTopic, "the countdown " + countdown + ".");
         }
         _countdown = countdown;
     }

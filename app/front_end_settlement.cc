@@ -50,7 +50,7 @@ std::string Seconds(double seconds) {
 }
 
 // What the watcher has seen so far, compared with each frame.
-struct Seen {
+struct SettlementSeen {
     // The save whose storages are listened to.
     std::weak_ptr<GameSaveData> listened;
     std::vector<Runtime::ScopedSubscription> credits;
@@ -79,7 +79,7 @@ struct Seen {
 };
 
 // Once per save: every storage it holds tells what the time away brought into it.
-void ListenToTheTimeAway(FrontEnd& frontEnd, Seen& seen) {
+void ListenToTheTimeAway(FrontEnd& frontEnd, SettlementSeen& seen) {
     const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
     if (save == seen.listened.lock()) {
         return;
@@ -102,7 +102,7 @@ void ListenToTheTimeAway(FrontEnd& frontEnd, Seen& seen) {
     }
 }
 
-void LookAtHouses(const FrontEnd& frontEnd, Seen& seen) {
+void LookAtHouses(const FrontEnd& frontEnd, SettlementSeen& seen) {
     for (const auto& house : Engine::FindObjectsByType<SettlementWorkersHandler>()) {
         const std::shared_ptr<ISettlementWorker>& worker = house->ResourceCollector();
         const AIResourceCollectorType kind = house->ActiveResourceCollectorType();
@@ -128,7 +128,7 @@ void LookAtHouses(const FrontEnd& frontEnd, Seen& seen) {
 
 // A yard's growth is told once the workers have stopped handing it things for half a second: a
 // worker empties its bag a piece every few frames.
-void LookAtYards(const FrontEnd& frontEnd, Seen& seen) {
+void LookAtYards(const FrontEnd& frontEnd, SettlementSeen& seen) {
     constexpr int kQuietFrames = 30;
     for (const auto& yard : Engine::FindObjectsByType<AIStorage>()) {
         const Engine::Ref<ResourceStorage> storage =
@@ -137,7 +137,7 @@ void LookAtYards(const FrontEnd& frontEnd, Seen& seen) {
             continue;
         }
         const bool known = seen.yards.contains(storage->Id());
-        Seen::Yard& state = seen.yards[storage->Id()];
+        SettlementSeen::Yard& state = seen.yards[storage->Id()];
         bool grew = false;
         for (const auto& [type, count] : storage->GetResources()) {
             int& held = state.held[type];
@@ -167,7 +167,7 @@ double ShellsComeBackIn(GameSaveData& save) {
 
 // The spawn cycle fills a beach in the frames after the island starts; a beach still empty
 // then waits for its period.
-void LookAtShells(const FrontEnd& frontEnd, Seen& seen) {
+void LookAtShells(const FrontEnd& frontEnd, SettlementSeen& seen) {
     const auto points = Engine::FindObjectsByType<ResourceSpawnPoint>();
     if (points.empty()) {
         seen.framesWithShellPoints = 0;
@@ -203,7 +203,7 @@ void LookAtShells(const FrontEnd& frontEnd, Seen& seen) {
     }
 }
 
-void LookAtTheLibrary(const FrontEnd& frontEnd, Seen& seen) {
+void LookAtTheLibrary(const FrontEnd& frontEnd, SettlementSeen& seen) {
     bool floats = false;
     for (const auto& library : Engine::FindObjectsByType<SettlementLibraryTrigger>()) {
         if (const Engine::Ref<SettlementControlButton>& button = library->ControlButton()) {
@@ -265,7 +265,7 @@ std::string BerthText(TradePortOrderContainer& berth, bool open) {
     return state + (inSight ? "; the ship is in sight" : "; the ship is out of sight");
 }
 
-void LookAtThePort(const FrontEnd& frontEnd, Seen& seen) {
+void LookAtThePort(const FrontEnd& frontEnd, SettlementSeen& seen) {
     const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
     const int shipsBought = save ? save->PortProduction().LevelIndex() : 0;
     for (const auto& port : Engine::FindObjectsByType<TradePort>()) {
@@ -322,7 +322,7 @@ void LookAtThePort(const FrontEnd& frontEnd, Seen& seen) {
 }  // namespace
 
 void WatchSettlement(FrontEnd& frontEnd) {
-    auto seen = std::make_shared<Seen>();
+    auto seen = std::make_shared<SettlementSeen>();
     frontEnd.EachFrame([&frontEnd, seen] {
         ListenToTheTimeAway(frontEnd, *seen);
         LookAtHouses(frontEnd, *seen);

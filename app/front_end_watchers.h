@@ -16,6 +16,10 @@ namespace Engine::UI {
 class Graphic;
 }
 
+namespace Loomwork::UI {
+class LoomButton;
+}
+
 namespace Game {
 
 class ChestPreviewBubble;
@@ -26,6 +30,9 @@ class InventoryElement;
 
 // "Wood 20, Gold 5": a chest preview bubble's cells, each its icon's name and its count.
 std::string DescribeChestPreviewBubble(const ChestPreviewBubble& bubble);
+// Whether a button is there and its object active: what a screen's line shows of it
+// (front_end_live_events.cc).
+[[nodiscard]] bool ButtonShown(const Engine::Ref<Loomwork::UI::LoomButton>& button);
 // "store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2":
 // a live event's store card, a sold-out one "locked" (front_end_live_events.cc).
 std::string DescribeGameEventStoreCard(const GameEventStoreProduct& card);

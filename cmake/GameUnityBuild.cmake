@@ -78,6 +78,28 @@ function(game_unity_sources target)
     endif()
 endfunction()
 
+# game_batch_target_sources(<target>): compiles the .cc files already added to <target> in
+# batches of GAME_LIBRARY_BATCH_SIZE, for a program whose files are added by many target_sources
+# calls (the game's front end: a file per area). Called after the last of them; a file added
+# later compiles alone.
+function(game_batch_target_sources target)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    set(files "")
+    set(others "")
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.cc$")
+            get_filename_component(absolute ${source} ABSOLUTE BASE_DIR ${folder})
+            list(APPEND files ${absolute})
+        else()
+            list(APPEND others ${source})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES files)
+    set_property(TARGET ${target} PROPERTY SOURCES ${others})
+    game_unity_sources(${target} LIBRARY ${files})
+endfunction()
+
 function(_game_unity_batch target folder name content)
     set(file ${folder}/${name})
     file(CONFIGURE OUTPUT ${file} CONTENT "${content}" @ONLY)
