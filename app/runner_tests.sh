@@ -1786,7 +1786,9 @@ GameRunner.TheHomeBarsLevelUpDropsAHomeProductChest)
     # With the default room tidied and, in the development build, every part of the home bought
     # from the console's home window, the hero places six of them in the home editor: their home
     # XP carries the home bar past its first level, and a home-product chest drops beside the
-    # hero on the room's floor.
+    # hero on the room's floor. The hero walks to it and takes it: it opens into a pack with the
+    # part still in the shop, the vase, which the hero picks up; the vase is bought and waits in
+    # the editor as new.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/home_level_up.json"
@@ -1794,10 +1796,17 @@ GameRunner.TheHomeBarsLevelUpDropsAHomeProductChest)
         "Screen: HomeScreen opens." "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
         "HUD: the home bar shows level 1, 40 / 50, its chest shown." "Screen: HomeScreen closes." \
         "HUD: the home bar shows level 2, 50 / 130, its chest shown." \
-        "Home: a home-product chest lies at (8, 5)."
+        "Home: a home-product chest lies at (8, 5)." \
+        "Script: goal 48 (walk: to the dropped chest) begins" \
+        "Home: the home-product chest is picked up." "Home: a pack with 'Clay_Vase' lies at (8, 6)." \
+        "Home: the pack with 'Clay_Vase' is picked up."
     (($(grep -c "^Home: a home-product chest lies at" "$log") == 1)) || fail "more than one chest dropped"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_homeXp": 50,'
+    grep -A10 '"_purchasedHomeProducts": \[' "$log" | grep -q '"Clay_Vase"' ||
+        fail "the vase from the chest is not bought"
+    grep -A8 '"_newPurchasedHomeProducts": {' "$log" | tr -d ' \n' | grep -q '"Clay_Vase"\]' ||
+        fail "the vase from the chest is not new in the editor"
     ;;
 GameRunner.TheConsolesHomeWindowRaisesTheHouse)
     # The console's home window lists the shipped home's parts, the round carpet first, and
