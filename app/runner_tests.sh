@@ -1808,6 +1808,35 @@ GameRunner.TheHomeBarsLevelUpDropsAHomeProductChest)
     grep -A8 '"_newPurchasedHomeProducts": {' "$log" | tr -d ' \n' | grep -q '"Clay_Vase"\]' ||
         fail "the vase from the chest is not new in the editor"
     ;;
+GameRunner.TheChestsVaseStandsTurnedOnTheTable)
+    # After the home's level-up chest gave the vase, the editor takes the bed out of the room's
+    # middle with its button, brings the vase in there and drags it over the table, where it
+    # stands on the table's top and is carried by it; turned a quarter, it is placed there (its
+    # box over the table's, not in it) and the save keeps it on the table's height. The hero
+    # walks on once the editor is closed; the next visit finds the vase turned on the table.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_level_up.json"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_tabletop.json"
+    expect_in_order "Home: 'Wooden_Table' stands in DefaultRoom at (11.5, -1.5)." \
+        "Screen: HomeScreen opens." "Home: 'Tropical_Bed_Brown' is taken away." \
+        "Home editor: the Decor tab lists 'Clay_Vase', 'Sea_Picture' (ticked)." \
+        "Home: 'Clay_Vase' stands in DefaultRoom at (5.5, 5.5)." \
+        "Home editor: 'Clay_Vase' is selected." \
+        "Home: 'Clay_Vase' stands in DefaultRoom at (11.5, -1.5) on 'Wooden_Table'." \
+        "Home: 'Clay_Vase' stands in DefaultRoom at (11.5, -1.5) on 'Wooden_Table', turned 90 degrees." \
+        "Script: goal 14 (press: place it) begins" \
+        "Home editor: the Decor tab lists 'Clay_Vase' (ticked), 'Sea_Picture' (ticked)." \
+        "Home editor: nothing is selected." "Screen: HomeScreen closes." "Home: the hero is back." \
+        "Script: goal 18 (walk: across the default room) reached"
+    ! grep -q "^Home: 'Clay_Vase' stands in DefaultRoom at (5.5, 5.5), turned" "$log" ||
+        fail "the vase on the table went back to the room's middle"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A5 '"Clay_Vase": {' "$log" | tr -d ' \n' | grep -q '"p":{"x":11.5,"y":1.0,"z":-1.5}' ||
+        fail "the save does not keep the vase on the table"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
+    expect_log "Home: 'Clay_Vase' stands in DefaultRoom at (11.5, -1.5), turned 90 degrees."
+    ;;
 GameRunner.TheConsolesHomeWindowRaisesTheHouse)
     # The console's home window lists the shipped home's parts, the round carpet first, and
     # "Unlock All" buys every one; without a home table of levels "Upgrade House" raises the

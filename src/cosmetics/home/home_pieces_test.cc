@@ -1,4 +1,6 @@
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -46,6 +48,7 @@
 #include "save/home_area.h"
 #include "save/home_containers.h"
 #include "save/save_test_support.h"
+#include "testing/source_tree.h"
 #include "ui/widgets/loom_button.h"
 #include "world/view/camera_test_support.h"
 #include "world/view/gameplay_camera.h"
@@ -113,7 +116,10 @@ std::string Bundle() {
 class InteriorObjectTest : public ::testing::Test,
                            protected Loomwork::Addressable::Testing::ContentHostTest {
 protected:
-    InteriorObjectTest() {
+    InteriorObjectTest() : InteriorObjectTest(kCatalog, Bundle()) {}
+
+    // The pieces of the content group "home" come from `bundle`, listed by `catalog`.
+    InteriorObjectTest(const std::string& catalog, const std::string& bundle) {
         Engine::Physics::RegisterComponentTypes();
         RegisterWorldObjectComponentTypes();
         RegisterHomeComponentTypes();
@@ -121,8 +127,8 @@ protected:
             Engine::Layers::SetName(14, InteriorObject::kLayer);
         }
         Content::Testing::WriteContent(
-            Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"), kCatalog,
-            {{"home", Bundle()}});
+            Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"), catalog,
+            {{"home", bundle}});
         Testing::InstallSettings(kSettings);
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
@@ -270,6 +276,39 @@ TEST_F(InteriorObjectTest, ATabletopPieceStandsOnTheHighestTableUnderIt) {
     vase->FixPosition(Engine::Vector3::Up());
     EXPECT_NEAR(vase->Transform().Position().y, 0, 1e-4f);
     EXPECT_EQ(vase->Parent(), nullptr);
+}
+
+// The shipped pieces, as the game downloads them.
+class ShippedInteriorObjectTest : public InteriorObjectTest {
+protected:
+    ShippedInteriorObjectTest()
+        : InteriorObjectTest(ReadShipped("catalog.json"), ReadShipped("home.bundle")) {}
+
+    static std::string ReadShipped(const std::string& name) {
+        std::ifstream file(SourceTree::Assets() / "Content" / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+};
+
+// The shipped vase dragged over the shipped table stands on its top, carried by it, and touches
+// it no more than a vase on a table does: deselected there, it stays rather than going back to
+// where it stood before.
+TEST_F(ShippedInteriorObjectTest, TheVaseStandsOnTheTableWithoutOverlappingIt) {
+    auto room = Room(HomeRoomType::DefaultRoom, {0, 2, 0}, {5, 2, 5});
+    auto table = Make("Wooden_Table", {0, 0, 0}, room.Get());
+    auto vase = Make("Clay_Vase", {3, 0, 3}, room.Get());
+    ASSERT_TRUE(table && vase);
+    StepFrame();
+    vase->Select(true);
+    vase->SetPosition({0, 0, 0});
+    vase->FixPosition(Engine::Vector3::Up());
+    EXPECT_NEAR(vase->Transform().Position().y, 1, 1e-4f) << "the table's top";
+    EXPECT_EQ(vase->Parent(), table.Get());
+    StepFrames(2);
+    EXPECT_FALSE(vase->HasCollisions());
+    EXPECT_FALSE(table->HasCollisions());
+    vase->Select(false);
+    EXPECT_NEAR(Engine::Vector3::Distance(vase->Transform().Position(), {0, 1, 0}), 0, 1e-4f);
 }
 
 // A move whose box touches a dead zone, faces meeting included, is refused; a piece overlapping
