@@ -1813,7 +1813,8 @@ GameRunner.TheChestsVaseStandsTurnedOnTheTable)
     # middle with its button, brings the vase in there and drags it over the table, where it
     # stands on the table's top and is carried by it; turned a quarter, it is placed there (its
     # box over the table's, not in it) and the save keeps it on the table's height. The hero
-    # walks on once the editor is closed; the next visit finds the vase turned on the table.
+    # walks on once the editor is closed; the next visit finds the vase turned on the table and
+    # carried by it again.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/home_level_up.json"
@@ -1835,7 +1836,7 @@ GameRunner.TheChestsVaseStandsTurnedOnTheTable)
     grep -A5 '"Clay_Vase": {' "$log" | tr -d ' \n' | grep -q '"p":{"x":11.5,"y":1.0,"z":-1.5}' ||
         fail "the save does not keep the vase on the table"
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
-    expect_log "Home: 'Clay_Vase' stands in DefaultRoom at (11.5, -1.5), turned 90 degrees."
+    expect_log "Home: 'Clay_Vase' stands in DefaultRoom at (11.5, -1.5) on 'Wooden_Table', turned 90 degrees."
     ;;
 GameRunner.TheConsolesHomeWindowRaisesTheHouse)
     # The console's home window lists the shipped home's parts, the round carpet first, and

@@ -311,6 +311,25 @@ TEST_F(ShippedInteriorObjectTest, TheVaseStandsOnTheTableWithoutOverlappingIt) {
     EXPECT_NEAR(Engine::Vector3::Distance(vase->Transform().Position(), {0, 1, 0}), 0, 1e-4f);
 }
 
+// A vase saved on the table is set out on it and carried by it again: the table moved in the
+// editor takes the vase along.
+TEST_F(ShippedInteriorObjectTest, AVaseSavedOnTheTableComesBackCarriedByIt) {
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(
+        R"({"_homeRooms": {"DefaultRoom": {"_interiorObjects": {
+              "Clay_Vase": {"p": {"x": 1, "y": 1, "z": 0}},
+              "Wooden_Table": {"p": {"x": 1, "y": 0, "z": 0}}}}}})",
+        Runtime::RecordRef(Home())));
+    auto room = Room(HomeRoomType::DefaultRoom, {0, 2, 0}, {5, 2, 5});
+    Set({room});
+    StepFrames(10);
+    const InteriorObject* vase = room->FindInteriorObject("Clay_Vase");
+    InteriorObject* table = room->FindInteriorObject("Wooden_Table");
+    ASSERT_TRUE(vase && table);
+    EXPECT_EQ(vase->Parent(), table);
+    table->SetPosition({-2, 0, 1});
+    Engine::Testing::ExpectNear(vase->Transform().Position(), {-2, 1, 1}, "on the moved table");
+}
+
 // A move whose box touches a dead zone, faces meeting included, is refused; a piece overlapping
 // another goes back to its last valid position when deselected, one never valid stays put;
 // carpets overlap nothing.
