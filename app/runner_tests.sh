@@ -1814,7 +1814,8 @@ GameRunner.TheChestsVaseStandsTurnedOnTheTable)
     # stands on the table's top and is carried by it; turned a quarter, it is placed there (its
     # box over the table's, not in it) and the save keeps it on the table's height. The hero
     # walks on once the editor is closed; the next visit finds the vase turned on the table and
-    # carried by it again.
+    # carried by it again. A drag from the picture on the back wall takes it onto the left wall,
+    # turned to face into the room, and the save keeps it hanging there.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/home_level_up.json"
@@ -1828,13 +1829,19 @@ GameRunner.TheChestsVaseStandsTurnedOnTheTable)
         "Home: 'Clay_Vase' stands in DefaultRoom at (11.5, -1.5) on 'Wooden_Table', turned 90 degrees." \
         "Script: goal 14 (press: place it) begins" \
         "Home editor: the Decor tab lists 'Clay_Vase' (ticked), 'Sea_Picture' (ticked)." \
-        "Home editor: nothing is selected." "Screen: HomeScreen closes." "Home: the hero is back." \
-        "Script: goal 18 (walk: across the default room) reached"
+        "Home editor: nothing is selected." \
+        "Script: goal 16 (drag: the picture along the back wall onto the left wall) begins" \
+        "Home editor: 'Sea_Picture' is selected." \
+        "Home: 'Sea_Picture' stands in DefaultRoom at (-4.0, 4.5), turned 90 degrees." \
+        "Screen: HomeScreen closes." "Home: the hero is back." \
+        "Script: goal 21 (walk: across the default room) reached"
     ! grep -q "^Home: 'Clay_Vase' stands in DefaultRoom at (5.5, 5.5), turned" "$log" ||
         fail "the vase on the table went back to the room's middle"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A5 '"Clay_Vase": {' "$log" | tr -d ' \n' | grep -q '"p":{"x":11.5,"y":1.0,"z":-1.5}' ||
         fail "the save does not keep the vase on the table"
+    grep -A5 '"Sea_Picture": {' "$log" | tr -d ' \n' | grep -q '"p":{"x":-3.9' ||
+        fail "the save does not keep the picture on the left wall"
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
     expect_log "Home: 'Clay_Vase' stands in DefaultRoom at (11.5, -1.5) on 'Wooden_Table', turned 90 degrees."
     ;;

@@ -238,6 +238,12 @@ TEST_F(InteriorObjectTest, PiecesKeepToTheirRoomByTheirKind) {
     picture->ClampBounds();
     Engine::Testing::ExpectNear(picture->Transform().Position(), {1, 2, 5}, "picture");
     Engine::Testing::ExpectNear(picture->Transform().Forward(), {0, 0, -1}, "picture's facing");
+    // A side wall's normal turns it to face along it; a drag step over no wall gives no normal,
+    // and the picture keeps facing the way it did rather than into the wall.
+    picture->FixPosition({1, 0, 0});
+    Engine::Testing::ExpectNear(picture->Transform().Forward(), {1, 0, 0}, "on the left wall");
+    picture->FixPosition({});
+    Engine::Testing::ExpectNear(picture->Transform().Forward(), {1, 0, 0}, "over no wall");
 }
 
 // A tabletop piece stands on the highest surface under it and is carried by it; a table without
