@@ -1815,7 +1815,8 @@ GameRunner.TheChestsVaseStandsTurnedOnTheTable)
     # box over the table's, not in it) and the save keeps it on the table's height. The hero
     # walks on once the editor is closed; the next visit finds the vase turned on the table and
     # carried by it again. A drag from the picture on the back wall takes it onto the left wall,
-    # turned to face into the room, and the save keeps it hanging there.
+    # turned to face into the room, and the save keeps it hanging there. The table, dragged back
+    # towards the room's middle, takes the vase along.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/home_level_up.json"
@@ -1833,17 +1834,20 @@ GameRunner.TheChestsVaseStandsTurnedOnTheTable)
         "Script: goal 16 (drag: the picture along the back wall onto the left wall) begins" \
         "Home editor: 'Sea_Picture' is selected." \
         "Home: 'Sea_Picture' stands in DefaultRoom at (-4.0, 4.5), turned 90 degrees." \
+        "Home editor: 'Wooden_Table' is selected." \
+        "Home: 'Clay_Vase' stands in DefaultRoom at (9.5, 1.5) on 'Wooden_Table', turned 90 degrees." \
+        "Home: 'Wooden_Table' stands in DefaultRoom at (9.5, 1.5)." \
         "Screen: HomeScreen closes." "Home: the hero is back." \
-        "Script: goal 21 (walk: across the default room) reached"
+        "Script: goal 24 (walk: across the default room) reached"
     ! grep -q "^Home: 'Clay_Vase' stands in DefaultRoom at (5.5, 5.5), turned" "$log" ||
         fail "the vase on the table went back to the room's middle"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A5 '"Clay_Vase": {' "$log" | tr -d ' \n' | grep -q '"p":{"x":11.5,"y":1.0,"z":-1.5}' ||
+    grep -A5 '"Clay_Vase": {' "$log" | tr -d ' \n' | grep -q '"p":{"x":9.5,"y":1.0,"z":1.5}' ||
         fail "the save does not keep the vase on the table"
     grep -A5 '"Sea_Picture": {' "$log" | tr -d ' \n' | grep -q '"p":{"x":-3.9' ||
         fail "the save does not keep the picture on the left wall"
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
-    expect_log "Home: 'Clay_Vase' stands in DefaultRoom at (11.5, -1.5) on 'Wooden_Table', turned 90 degrees."
+    expect_log "Home: 'Clay_Vase' stands in DefaultRoom at (9.5, 1.5) on 'Wooden_Table', turned 90 degrees."
     ;;
 GameRunner.TheConsolesHomeWindowRaisesTheHouse)
     # The console's home window lists the shipped home's parts, the round carpet first, and
