@@ -27,6 +27,8 @@
 #include "level/offers/offer_resource.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/mesh_renderer.h"
+#include "platform/engine/quaternion.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
@@ -152,6 +154,22 @@ std::string Spot(const Engine::Vector3& at) {
     return "(" + half(at.x) + ", " + half(at.z) + ")";
 }
 
+// Where a piece stands: its spot, the piece carrying it and its turn, as the player sees them.
+std::string PieceSpot(const InteriorObject& piece) {
+    std::string text = Spot(piece.Transform().Position());
+    if (const InteriorObject* carrier = piece.Parent()) {
+        text += " on '" + carrier->Type() + "'";
+    }
+    const float yaw = piece.Transform().Rotation().EulerAngles().y;
+    if (std::isfinite(yaw)) {
+        const int degrees = (static_cast<int>(std::lround(yaw)) % 360 + 360) % 360;
+        if (degrees != 0) {
+            text += ", turned " + std::to_string(degrees) + " degrees";
+        }
+    }
+    return text;
+}
+
 // The editor's open tab and its buttons, the ticked ones marked.
 std::string PageText(const HomeScreen& screen) {
     for (const Engine::Ref<RoomObjectSelectTab>& page : screen.Pages()) {
@@ -222,8 +240,8 @@ void WatchHomeEditor(FrontEnd& frontEnd) {
                 for (const Engine::Ref<InteriorObject>& each :
                      room ? room->InteriorObjects() : std::vector<Engine::Ref<InteriorObject>>{}) {
                     if (each && !each->IsDestroyed()) {
-                        now[each->Type()] = Runtime::EnumName(room->Type()) + " at "
-                                            + Spot(each->Transform().Position());
+                        now[each->Type()] =
+                            Runtime::EnumName(room->Type()) + " at " + PieceSpot(*each);
                     }
                 }
             }

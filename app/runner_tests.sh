@@ -1786,7 +1786,9 @@ GameRunner.TheHomeBarsLevelUpDropsAHomeProductChest)
     # With the default room tidied and, in the development build, every part of the home bought
     # from the console's home window, the hero places six of them in the home editor: their home
     # XP carries the home bar past its first level, and a home-product chest drops beside the
-    # hero on the room's floor.
+    # hero on the room's floor. The hero walks to it and takes it: it opens into a pack with the
+    # part still in the shop, the vase, which the hero picks up; the vase is bought and waits in
+    # the editor as new.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/home_level_up.json"
@@ -1794,10 +1796,58 @@ GameRunner.TheHomeBarsLevelUpDropsAHomeProductChest)
         "Screen: HomeScreen opens." "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
         "HUD: the home bar shows level 1, 40 / 50, its chest shown." "Screen: HomeScreen closes." \
         "HUD: the home bar shows level 2, 50 / 130, its chest shown." \
-        "Home: a home-product chest lies at (8, 5)."
+        "Home: a home-product chest lies at (8, 5)." \
+        "Script: goal 48 (walk: to the dropped chest) begins" \
+        "Home: the home-product chest is picked up." "Home: a pack with 'Clay_Vase' lies at (8, 6)." \
+        "Home: the pack with 'Clay_Vase' is picked up."
     (($(grep -c "^Home: a home-product chest lies at" "$log") == 1)) || fail "more than one chest dropped"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_homeXp": 50,'
+    grep -A10 '"_purchasedHomeProducts": \[' "$log" | grep -q '"Clay_Vase"' ||
+        fail "the vase from the chest is not bought"
+    grep -A8 '"_newPurchasedHomeProducts": {' "$log" | tr -d ' \n' | grep -q '"Clay_Vase"\]' ||
+        fail "the vase from the chest is not new in the editor"
+    ;;
+GameRunner.TheChestsVaseStandsTurnedOnTheTable)
+    # After the home's level-up chest gave the vase, the editor takes the bed out of the room's
+    # middle with its button, brings the vase in there and drags it over the table, where it
+    # stands on the table's top and is carried by it; turned a quarter, it is placed there (its
+    # box over the table's, not in it) and the save keeps it on the table's height. The hero
+    # walks on once the editor is closed; the next visit finds the vase turned on the table and
+    # carried by it again. A drag from the picture on the back wall takes it onto the left wall,
+    # turned to face into the room, and the save keeps it hanging there. The table, dragged back
+    # towards the room's middle, takes the vase along.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_level_up.json"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_tabletop.json"
+    expect_in_order "Home: 'Wooden_Table' stands in DefaultRoom at (11.5, -1.5)." \
+        "Screen: HomeScreen opens." "Home: 'Tropical_Bed_Brown' is taken away." \
+        "Home editor: the Decor tab lists 'Clay_Vase', 'Sea_Picture' (ticked)." \
+        "Home: 'Clay_Vase' stands in DefaultRoom at (5.5, 5.5)." \
+        "Home editor: 'Clay_Vase' is selected." \
+        "Home: 'Clay_Vase' stands in DefaultRoom at (11.5, -1.5) on 'Wooden_Table'." \
+        "Home: 'Clay_Vase' stands in DefaultRoom at (11.5, -1.5) on 'Wooden_Table', turned 90 degrees." \
+        "Script: goal 14 (press: place it) begins" \
+        "Home editor: the Decor tab lists 'Clay_Vase' (ticked), 'Sea_Picture' (ticked)." \
+        "Home editor: nothing is selected." \
+        "Script: goal 16 (drag: the picture along the back wall onto the left wall) begins" \
+        "Home editor: 'Sea_Picture' is selected." \
+        "Home: 'Sea_Picture' stands in DefaultRoom at (-4.0, 4.5), turned 90 degrees." \
+        "Home editor: 'Wooden_Table' is selected." \
+        "Home: 'Clay_Vase' stands in DefaultRoom at (9.5, 1.5) on 'Wooden_Table', turned 90 degrees." \
+        "Home: 'Wooden_Table' stands in DefaultRoom at (9.5, 1.5)." \
+        "Screen: HomeScreen closes." "Home: the hero is back." \
+        "Script: goal 24 (walk: across the default room) reached"
+    ! grep -q "^Home: 'Clay_Vase' stands in DefaultRoom at (5.5, 5.5), turned" "$log" ||
+        fail "the vase on the table went back to the room's middle"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A5 '"Clay_Vase": {' "$log" | tr -d ' \n' | grep -q '"p":{"x":9.5,"y":1.0,"z":1.5}' ||
+        fail "the save does not keep the vase on the table"
+    grep -A5 '"Sea_Picture": {' "$log" | tr -d ' \n' | grep -q '"p":{"x":-3.9' ||
+        fail "the save does not keep the picture on the left wall"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
+    expect_log "Home: 'Clay_Vase' stands in DefaultRoom at (9.5, 1.5) on 'Wooden_Table', turned 90 degrees."
     ;;
 GameRunner.TheConsolesHomeWindowRaisesTheHouse)
     # The console's home window lists the shipped home's parts, the round carpet first, and

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -46,6 +48,7 @@
 #include "save/home_area.h"
 #include "save/home_containers.h"
 #include "save/save_test_support.h"
+#include "testing/source_tree.h"
 #include "ui/widgets/loom_button.h"
 #include "world/view/camera_test_support.h"
 #include "world/view/gameplay_camera.h"
@@ -113,7 +116,10 @@ std::string Bundle() {
 class InteriorObjectTest : public ::testing::Test,
                            protected Loomwork::Addressable::Testing::ContentHostTest {
 protected:
-    InteriorObjectTest() {
+    InteriorObjectTest() : InteriorObjectTest(kCatalog, Bundle()) {}
+
+    // The pieces of the content group "home" come from `bundle`, listed by `catalog`.
+    InteriorObjectTest(const std::string& catalog, const std::string& bundle) {
         Engine::Physics::RegisterComponentTypes();
         RegisterWorldObjectComponentTypes();
         RegisterHomeComponentTypes();
@@ -121,8 +127,8 @@ protected:
             Engine::Layers::SetName(14, InteriorObject::kLayer);
         }
         Content::Testing::WriteContent(
-            Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"), kCatalog,
-            {{"home", Bundle()}});
+            Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"), catalog,
+            {{"home", bundle}});
         Testing::InstallSettings(kSettings);
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
@@ -232,6 +238,12 @@ TEST_F(InteriorObjectTest, PiecesKeepToTheirRoomByTheirKind) {
     picture->ClampBounds();
     Engine::Testing::ExpectNear(picture->Transform().Position(), {1, 2, 5}, "picture");
     Engine::Testing::ExpectNear(picture->Transform().Forward(), {0, 0, -1}, "picture's facing");
+    // A side wall's normal turns it to face along it; a drag step over no wall gives no normal,
+    // and the picture keeps facing the way it did rather than into the wall.
+    picture->FixPosition({1, 0, 0});
+    Engine::Testing::ExpectNear(picture->Transform().Forward(), {1, 0, 0}, "on the left wall");
+    picture->FixPosition({});
+    Engine::Testing::ExpectNear(picture->Transform().Forward(), {1, 0, 0}, "over no wall");
 }
 
 // A tabletop piece stands on the highest surface under it and is carried by it; a table without
@@ -270,6 +282,58 @@ TEST_F(InteriorObjectTest, ATabletopPieceStandsOnTheHighestTableUnderIt) {
     vase->FixPosition(Engine::Vector3::Up());
     EXPECT_NEAR(vase->Transform().Position().y, 0, 1e-4f);
     EXPECT_EQ(vase->Parent(), nullptr);
+}
+
+// The shipped pieces, as the game downloads them.
+class ShippedInteriorObjectTest : public InteriorObjectTest {
+protected:
+    ShippedInteriorObjectTest()
+        : InteriorObjectTest(ReadShipped("catalog.json"), ReadShipped("home.bundle")) {}
+
+    static std::string ReadShipped(const std::string& name) {
+        std::ifstream file(SourceTree::Assets() / "Content" / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+};
+
+// The shipped vase dragged over the shipped table stands on its top, carried by it, and touches
+// it no more than a vase on a table does: deselected there, it stays rather than going back to
+// where it stood before.
+TEST_F(ShippedInteriorObjectTest, TheVaseStandsOnTheTableWithoutOverlappingIt) {
+    auto room = Room(HomeRoomType::DefaultRoom, {0, 2, 0}, {5, 2, 5});
+    auto table = Make("Wooden_Table", {0, 0, 0}, room.Get());
+    auto vase = Make("Clay_Vase", {3, 0, 3}, room.Get());
+    ASSERT_TRUE(table && vase);
+    StepFrame();
+    vase->Select(true);
+    vase->SetPosition({0, 0, 0});
+    vase->FixPosition(Engine::Vector3::Up());
+    EXPECT_NEAR(vase->Transform().Position().y, 1, 1e-4f) << "the table's top";
+    EXPECT_EQ(vase->Parent(), table.Get());
+    StepFrames(2);
+    EXPECT_FALSE(vase->HasCollisions());
+    EXPECT_FALSE(table->HasCollisions());
+    vase->Select(false);
+    EXPECT_NEAR(Engine::Vector3::Distance(vase->Transform().Position(), {0, 1, 0}), 0, 1e-4f);
+}
+
+// A vase saved on the table is set out on it and carried by it again: the table moved in the
+// editor takes the vase along.
+TEST_F(ShippedInteriorObjectTest, AVaseSavedOnTheTableComesBackCarriedByIt) {
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(
+        R"({"_homeRooms": {"DefaultRoom": {"_interiorObjects": {
+              "Clay_Vase": {"p": {"x": 1, "y": 1, "z": 0}},
+              "Wooden_Table": {"p": {"x": 1, "y": 0, "z": 0}}}}}})",
+        Runtime::RecordRef(Home())));
+    auto room = Room(HomeRoomType::DefaultRoom, {0, 2, 0}, {5, 2, 5});
+    Set({room});
+    StepFrames(10);
+    const InteriorObject* vase = room->FindInteriorObject("Clay_Vase");
+    InteriorObject* table = room->FindInteriorObject("Wooden_Table");
+    ASSERT_TRUE(vase && table);
+    EXPECT_EQ(vase->Parent(), table);
+    table->SetPosition({-2, 0, 1});
+    Engine::Testing::ExpectNear(vase->Transform().Position(), {-2, 1, 1}, "on the moved table");
 }
 
 // A move whose box touches a dead zone, faces meeting included, is refused; a piece overlapping

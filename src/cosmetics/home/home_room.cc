@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "cosmetics/home/home_products.h"
 #include "cosmetics/home/home_room_door.h"
@@ -156,16 +159,32 @@ Engine::Routine HomeRoom::LoadInteriorObjects() {
     }
     // A copy: a piece arriving at once must not change the map being read.
     const auto saved = container->InteriorObjects();
+    auto coming = std::make_shared<std::size_t>(saved.size());
+    const auto arrived = [coming](const Engine::Ref<InteriorObject>& piece) {
+        piece->ValidatePosition();
+        --*coming;
+    };
     for (const auto& [id, pose] : saved) {
         // A pose the save lost to non-finite numbers is placed anew, as a new piece would be.
         if (!IsFinite(pose.Position()) || !IsFinite(pose.Rotation())) {
-            AddInteriorObject(
-                id, [](const Engine::Ref<InteriorObject>& piece) { piece->ValidatePosition(); });
+            AddInteriorObject(id, arrived);
             continue;
         }
-        CreateInteriorObject(
-            id, pose.Position(), pose.Rotation(),
-            [](const Engine::Ref<InteriorObject>& piece) { piece->ValidatePosition(); });
+        CreateInteriorObject(id, pose.Position(), pose.Rotation(), arrived);
+    }
+    // A vase saved on a table is carried by it again, as when it was put there: once every piece
+    // has arrived and their boxes stand in the physics world.
+    Engine::WaitUntil allArrived{[coming] {
+        return *coming == 0;
+    }};
+    co_yield std::move(allArrived);
+    co_yield Engine::WaitForFixedUpdate{};
+    for (const Engine::Ref<InteriorObject>& piece :
+         std::vector<Engine::Ref<InteriorObject>>(_interiorObjects)) {
+        if (piece && piece->Parent() == nullptr
+            && piece->SceneObject()->CompareTag(InteriorObjectPlacementType::Tabletop)) {
+            piece->FixPosition(Engine::Vector3::Up());
+        }
     }
 }
 

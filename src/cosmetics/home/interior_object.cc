@@ -222,7 +222,9 @@ bool InteriorObject::IsIntersectsDeadZones() const {
 
 void InteriorObject::FixPosition(const Engine::Vector3& normal) {
     if (SceneObject()->CompareTag(InteriorObjectPlacementType::Wall)) {
-        if (Engine::Vector3::Dot(normal, Engine::Vector3::Up()) < 0.1f) {
+        // No normal (a drag step over no wall) gives no direction to face: the piece keeps its.
+        if (normal.SqrMagnitude() > 1e-6f
+            && Engine::Vector3::Dot(normal, Engine::Vector3::Up()) < 0.1f) {
             Transform().SetRotation(
                 Engine::Quaternion::LookRotation(normal, Engine::Vector3::Up()));
         }
