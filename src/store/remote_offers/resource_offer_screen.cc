@@ -1,0 +1,184 @@
+#include "store/remote_offers/resource_offer_screen.h"
+
+#include <utility>
+
+#include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/exception.h"
+#include "publisher/analytics/analytics_helper.h"
+#include "save/current_save.h"
+#include "save/offers_area.h"
+#include "store/purchases/iap_content.h"
+#include "store/purchases/offers_purchases.h"
+#include "store/purchases/purchase_service.h"
+#include "store/rewards/products.h"
+#include "store/rewards/reward_utils.h"
+#include "ui/widgets/localization/localization_service.h"
+
+namespace Game {
+
+namespace {
+
+std::string Localized(const std::string& key) {
+    const auto& service = Loomwork::Localization::LocalizationService::SharedInstance();
+    return service && service->IsReady() ? service->GetLocalizedString(key) : key;
+}
+
+// What the offer gives, as its purchase record keeps it for a lost order.
+Rewards OfferRewards(const IAPStoreResourceOfferSettings& offer) {
+    std::vector<ResourceIntPair> resources;
+    for (const StoreScreenRewardSettings& reward : offer.rewards) {
+        if (reward.RewardType == RewardType::Resource && reward.ResourceType != ResourceType::None
+            && reward.Amount > 0) {
+            resources.emplace_back(reward.ResourceType, reward.Amount);
+        }
+    }
+    return Rewards::Construct().AddResources(resources).Create();
+}
+
+}  // namespace
+
+Runtime::Event<const ResourceOfferCardReport&>& ResourceOfferScreen::Shown() {
+    static Runtime::Event<const ResourceOfferCardReport&> event;
+    return event;
+}
+
+Runtime::Event<const std::string&, const std::vector<std::string>&>& ResourceOfferScreen::Given() {
+    static Runtime::Event<const std::string&, const std::vector<std::string>&> event;
+    return event;
+}
+
+float ResourceOfferScreen::RowScaleFor(int rewards) {
+    if (rewards == 4) {
+        return 0.7f;
+    }
+    return rewards == 3 || rewards == 5 ? 0.9f : 1.0f;
+}
+
+void ResourceOfferScreen::OnLoaded(const Parameters& parameters) {
+    if (!parameters.Offer) {
+        throw Runtime::ArgumentNullException("offer");
+    }
+    UIScreen::OnLoaded(parameters);
+    _offer = parameters.Offer;
+    _source = parameters.Source;
+    _inStore = parameters.InStore;
+    _control = std::make_shared<IapPurchaseControl>();
+    for (const StoreScreenRewardSettings& reward : _offer->rewards) {
+        AddTile(reward);
+    }
+    if (!_buyButton || _rewards.empty()) {
+        Runtime::Console::LogWarning("The resource offer " + _offer->offerId
+                                     + " has nothing to sell here and closes unbought.");
+        StartRoutine(CloseNextFrame());
+        return;
+    }
+    const RewardIapContent content(OfferRewards(*_offer), _offer->offerId);
+    _control->SetProduct(_offer->productId, &content);
+
+    const float scale = RowScaleFor(static_cast<int>(_tiles.size()));
+    if (_rewardsRow) {
+        _rewardsRow->Transform().SetLocalScale({scale, scale, 1});
+    }
+    if (_caption) {
+        _caption->SetText(
+            Localized(_offer->captionKey.empty() ? DefaultCaptionKey : _offer->captionKey));
+    }
+    const std::string price = _control->PriceText().value_or("");
+    if (_priceText) {
+        _priceText->SetText(price);
+    }
+
+    _wiring.push_back(_buyButton->OnClick.Subscribe([this] {
+        // One purchase at a time: a second tap while the store answers buys nothing more.
+        if (!_purchasing && !IsClosing()) {
+            _purchasing = true;
+            _control->Buy();
+        }
+    }));
+    _wiring.push_back(_control->PurchaseStarted.Subscribe(
+        [this](IapPurchaseControl&, const std::string&) { OnPurchaseStarted(); }));
+    _wiring.push_back(_control->PurchaseCompleted.Subscribe(
+        [this](IapPurchaseControl&, const PurchaseResult& result) {
+            OnPurchaseCompleted(result);
+        }));
+    CloseOnPress(_closeButton);
+    PopWindowIn();
+    Shown().Raise(ResourceOfferCardReport{.OfferId = _offer->offerId,
+                                          .Caption = _caption ? _caption->Text() : std::string(),
+                                          .Tiles = _tiles,
+                                          .RowScale = scale,
+                                          .Price = price});
+}
+
+void ResourceOfferScreen::AddTile(const StoreScreenRewardSettings& reward) {
+    if (reward.RewardType != RewardType::Resource || reward.ResourceType == ResourceType::None
+        || reward.Amount <= 0) {
+        return;
+    }
+    const std::string text =
+        "x" + std::to_string(reward.Amount) + " " + Runtime::EnumName(reward.ResourceType);
+    _tiles.push_back(text);
+    _rewards.push_back(std::make_shared<ResourceProduct>(reward.ResourceType, reward.Amount));
+    if (!_rewardsRow || !_rewardTemplate) {
+        return;
+    }
+    const Engine::Ref<Engine::SceneObject> tile =
+        Tarn::Extensions::EngineClassesExtensions::Instantiate(*_rewardTemplate,
+                                                               &_rewardsRow->Transform());
+    tile->SetActive(true);
+    for (const Engine::Ref<Engine::UI::UIText>& label :
+         tile->GetComponentsInChildren<Engine::UI::UIText>(true)) {
+        label->SetText(text);
+    }
+}
+
+void ResourceOfferScreen::Track(const char* step) const {
+    const std::string event = std::string(_inStore ? "iap_store_offer_" : "iap_offer_") + step;
+    AnalyticsHelper::TrackIAPOfferEvent(event, _offer->offerId, _offer->productId, _source);
+}
+
+void ResourceOfferScreen::OnPurchaseStarted() {
+    Track("pressed");
+}
+
+void ResourceOfferScreen::OnPurchaseCompleted(const PurchaseResult& result) {
+    if (!result.IsPaid()) {
+        _purchasing = false;
+        return;
+    }
+    // Taken before the close, which may tear the card down.
+    const std::vector<std::shared_ptr<IProduct>> products = std::move(_rewards);
+    _rewards.clear();
+    _wiring.clear();
+    RewardUtils::GiveReward(products, RewardPlacement, nullptr, true);
+    OffersPurchases::AddPurchase(_offer->productId, products);
+    result.Acknowledge();
+    if (const std::shared_ptr<OffersArea> save = CurrentSaveArea<OffersArea>()) {
+        save->SetResourceOfferCooldown(_offer->offerId);
+    }
+    std::vector<std::string> given;
+    for (const std::shared_ptr<IProduct>& product : products) {
+        given.push_back(product->AnalyticsRepresentation());
+    }
+    Given().Raise(_offer->offerId, given);
+    Track("taken");
+    Close(Result{.Bought = true});
+}
+
+Engine::Routine ResourceOfferScreen::CloseNextFrame() {
+    co_yield nullptr;
+    Close(Result{});
+}
+
+void ResourceOfferScreen::OnDestroy() {
+    _wiring.clear();
+    PopupScreen::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceOfferScreen)
+
+}  // namespace Game
