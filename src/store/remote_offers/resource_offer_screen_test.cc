@@ -67,12 +67,13 @@ protected:
             }));
     }
 
-    void Show(const std::string& offerId) {
+    void Show(const std::string& offerId, bool inStore = false) {
         ResourceOfferScreen::Show(
             ResourceOfferScreen::Parameters{
                 .Offer = std::make_shared<const IAPStoreResourceOfferSettings>(
                     *GameSettings::Get().IAPStoreSettings().GetResourceOfferSettings(offerId)),
-                .Source = "offer_traider"},
+                .Source = "offer_traider",
+                .InStore = inStore},
             [this](const ResourceOfferScreen::Result& result) {
                 log.push_back(result.Bought ? "closed bought" : "closed unbought");
             });
@@ -123,6 +124,15 @@ TEST_F(ResourceOfferScreenTest, APaidOfferIsGivenOnceJournalledCooledDownAndClos
                        "Fish at 0.7 for $0.99",
                        "journal wood_product", "closed bought"}));
     EXPECT_THAT(OfferEvents(), ElementsAre("iap_offer_pressed", "iap_offer_taken"));
+}
+
+TEST_F(ResourceOfferScreenTest, AStoreCardReportsItsPurchaseAsTheStoresOffer) {
+    Show("wood", true);
+    Tap("BuyButton");
+    Testing::AnswerTheStore();
+    StepFrames(3, 0.2f);
+    EXPECT_EQ(Held(ResourceType::Wood), 200);
+    EXPECT_THAT(OfferEvents(), ElementsAre("iap_store_offer_pressed", "iap_store_offer_taken"));
 }
 
 TEST_F(ResourceOfferScreenTest, AnUnpaidOfferStaysOpenGivesNothingAndClosesUnbought) {
