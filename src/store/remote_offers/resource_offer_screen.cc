@@ -1,8 +1,11 @@
 #include "store/remote_offers/resource_offer_screen.h"
 
+#include <cctype>
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "extensions/core/string_extensions.h"
+#include "game/play/game_session.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
@@ -25,6 +28,20 @@ namespace {
 std::string Localized(const std::string& key) {
     const auto& service = Loomwork::Localization::LocalizationService::SharedInstance();
     return service && service->IsReady() ? service->GetLocalizedString(key) : key;
+}
+
+std::string AsciiLower(std::string_view text) {
+    std::string lowered(text);
+    for (char& each : lowered) {
+        each = static_cast<char>(std::tolower(static_cast<unsigned char>(each)));
+    }
+    return lowered;
+}
+
+// Letters, digits and the bytes of non-ASCII characters belong to a word.
+bool IsWordByte(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return value >= 0x80 || std::isalnum(value) != 0;
 }
 
 // What the offer gives, as its purchase record keeps it for a lost order.
@@ -52,10 +69,56 @@ Runtime::Event<const std::string&, const std::vector<std::string>&>& ResourceOff
 }
 
 float ResourceOfferScreen::RowScaleFor(int rewards) {
-    if (rewards == 4) {
-        return 0.7f;
+    return rewards == 4 ? FourRewardsRowScale : DefaultRowScale;
+}
+
+std::optional<std::string> ResourceOfferScreen::HighlightedCaption(std::string_view caption,
+                                                                   std::string_view packWord,
+                                                                   std::string_view offerWord,
+                                                                   const Engine::Color& color) {
+    const std::string lowered = AsciiLower(caption);
+    for (const std::string_view word : {packWord, offerWord}) {
+        const std::string needle = AsciiLower(word);
+        if (needle.empty() || lowered.find(needle) == std::string::npos) {
+            continue;
+        }
+        std::string result;
+        std::size_t from = 0;
+        for (std::size_t at = lowered.find(needle); at != std::string::npos;
+             at = lowered.find(needle, at + needle.size())) {
+            const std::size_t end = at + needle.size();
+            if ((at > 0 && IsWordByte(lowered[at - 1]))
+                || (end < lowered.size() && IsWordByte(lowered[end]))) {
+                continue;
+            }
+            result.append(caption.substr(from, at - from));
+            result += Tarn::Extensions::StringExtensions::ColorizeRich(
+                caption.substr(at, needle.size()), color);
+            from = end;
+        }
+        result.append(caption.substr(from));
+        return result;
     }
-    return rewards == 3 || rewards == 5 ? 0.9f : 1.0f;
+    return std::nullopt;
+}
+
+void ResourceOfferScreen::ShowCaption() {
+    if (!_caption) {
+        return;
+    }
+    const std::string caption =
+        Localized(_offer->captionKey.empty() ? DefaultCaptionKey : _offer->captionKey);
+    if (!_highlightCaption) {
+        _caption->SetText(caption);
+        return;
+    }
+    if (const std::optional<std::string> highlighted = HighlightedCaption(
+            caption, Localized("pack_key"), Localized(DefaultCaptionKey), _captionBaseColor)) {
+        _caption->SetText(*highlighted);
+    } else {
+        _caption->SetText(caption);
+        _caption->SetColor(_captionBaseColor);
+    }
 }
 
 void ResourceOfferScreen::OnLoaded(const Parameters& parameters) {
@@ -83,10 +146,7 @@ void ResourceOfferScreen::OnLoaded(const Parameters& parameters) {
     if (_rewardsRow) {
         _rewardsRow->Transform().SetLocalScale({scale, scale, 1});
     }
-    if (_caption) {
-        _caption->SetText(
-            Localized(_offer->captionKey.empty() ? DefaultCaptionKey : _offer->captionKey));
-    }
+    ShowCaption();
     const std::string price = _control->PriceText().value_or("");
     if (_priceText) {
         _priceText->SetText(price);
@@ -155,11 +215,11 @@ void ResourceOfferScreen::OnPurchaseCompleted(const PurchaseResult& result) {
     _rewards.clear();
     _wiring.clear();
     RewardUtils::GiveReward(products, RewardPlacement, nullptr, true);
-    OffersPurchases::AddPurchase(_offer->productId, products);
     result.Acknowledge();
     if (const std::shared_ptr<OffersArea> save = CurrentSaveArea<OffersArea>()) {
         save->SetResourceOfferCooldown(_offer->offerId);
     }
+    OffersPurchases::AddPurchase(_offer->productId, products);
     std::vector<std::string> given;
     for (const std::shared_ptr<IProduct>& product : products) {
         given.push_back(product->AnalyticsRepresentation());
@@ -167,6 +227,7 @@ void ResourceOfferScreen::OnPurchaseCompleted(const PurchaseResult& result) {
     Given().Raise(_offer->offerId, given);
     Track("taken");
     Close(Result{.Bought = true});
+    GameSession::ForceHideStoreScreen(false);
 }
 
 Engine::Routine ResourceOfferScreen::CloseNextFrame() {

@@ -1,7 +1,9 @@
 #pragma once
 
-// The store's card of one paid resource offer, over a shade: its caption, its rewards in one row
-// (four scaled to 0.7, three or five to 0.9), the store's price and the buy button. The offer
+// The store's card of one paid resource offer, over a shade: its caption (with the highlight on,
+// the localized word for pack, else for offer, coloured wherever it stands as a whole word, or
+// the whole caption coloured when neither is in it), its rewards in one row (four scaled to 0.7,
+// any other count to 0.9), the store's price and the buy button. The offer
 // traders and the session's offers open it. A paid purchase gives the rewards with
 // "IAPStoreResourceOffer", journals them, stamps the offer's cooldown and closes bought; an unpaid
 // one leaves the card open. A card opened without a buy button or an offer without rewards closes
@@ -11,11 +13,14 @@
 //                               [](const ResourceOfferScreen::Result& result) {});
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "hero_screens/popup_screen.h"
+#include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
@@ -74,8 +79,18 @@ public:
     // (the offer id, the products given)
     static Runtime::Event<const std::string&, const std::vector<std::string>&>& Given();
 
+    static constexpr float DefaultRowScale = 0.9f;
+    static constexpr float FourRewardsRowScale = 0.7f;
+
     // The row's scale for `rewards` tiles.
     [[nodiscard]] static float RowScaleFor(int rewards);
+
+    // `caption` with every whole-word occurrence of the first of `packWord` and `offerWord` that
+    // it contains (both case-insensitive) wrapped in `color`; none when it contains neither.
+    [[nodiscard]] static std::optional<std::string> HighlightedCaption(std::string_view caption,
+                                                                       std::string_view packWord,
+                                                                       std::string_view offerWord,
+                                                                       const Engine::Color& color);
 
     template <class Self = ResourceOfferScreen>
     static constexpr auto Fields() {
@@ -83,6 +98,8 @@ public:
         return std::tuple{Field("_shade", &Self::_shade),
                           Field("_canvasGroup", &Self::_canvasGroup),
                           Field("_caption", &Self::_caption),
+                          Field("_highlightCaption", &Self::_highlightCaption),
+                          Field("_captionBaseColor", &Self::_captionBaseColor),
                           Field("_rewardsRow", &Self::_rewardsRow),
                           Field("_rewardTemplate", &Self::_rewardTemplate),
                           Field("_priceText", &Self::_priceText),
@@ -99,6 +116,7 @@ protected:
     const Engine::Ref<Engine::UI::Image>& Shade() const override { return _shade; }
 
 private:
+    void ShowCaption();
     void AddTile(const StoreScreenRewardSettings& reward);
     void OnPurchaseStarted();
     void OnPurchaseCompleted(const PurchaseResult& result);
@@ -108,6 +126,8 @@ private:
     Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::UIText> _caption;
+    bool _highlightCaption = false;
+    Engine::Color _captionBaseColor = Engine::Color::White();
     Engine::Ref<Engine::UI::RectTransform> _rewardsRow;
     Engine::Ref<Engine::SceneObject> _rewardTemplate;
     Engine::Ref<Engine::UI::UIText> _priceText;

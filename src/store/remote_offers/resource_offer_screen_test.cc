@@ -99,12 +99,39 @@ protected:
     std::vector<Runtime::ScopedSubscription> _wiring;
 };
 
-TEST(ResourceOfferScreenRowTest, FourRewardsShrinkTheRowMostThreeOrFiveLess) {
-    const std::vector<std::pair<int, float>> cases = {{1, 1.0f}, {2, 1.0f}, {3, 0.9f},
-                                                      {4, 0.7f}, {5, 0.9f}, {6, 1.0f}};
+TEST(ResourceOfferScreenRowTest, FourRewardsShrinkTheRowMoreThanAnyOtherCount) {
+    const std::vector<std::pair<int, float>> cases = {{1, 0.9f}, {2, 0.9f}, {3, 0.9f},
+                                                      {4, 0.7f}, {5, 0.9f}, {6, 0.9f}};
     for (const auto& [rewards, scale] : cases) {
         EXPECT_FLOAT_EQ(ResourceOfferScreen::RowScaleFor(rewards), scale) << rewards;
     }
+}
+
+TEST(ResourceOfferScreenCaptionTest, TheFirstWordFoundIsColouredWhereverItIsAWholeWord) {
+    const Engine::Color red{1, 0, 0, 1};
+
+    struct Case {
+        const char* caption;
+        std::optional<std::string> highlighted;
+    };
+
+    const std::vector<Case> cases = {
+        {"Mega PACK of wood, a pack", "Mega <color=#FF0000FF>PACK</color> of wood, a "
+                                      "<color=#FF0000FF>pack</color>"},
+        // The pack's word is looked for first; the offer's only without it.
+        {"Pack offer", "<color=#FF0000FF>Pack</color> offer"},
+        {"Woodcutter's Offer", "Woodcutter's <color=#FF0000FF>Offer</color>"},
+        // Inside a longer word it is found but left as it is.
+        {"Packet deal", "Packet deal"},
+        // Neither word: the caller colours the whole caption.
+        {"Wood deal", std::nullopt},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(ResourceOfferScreen::HighlightedCaption(each.caption, "pack", "offer", red),
+                  each.highlighted)
+            << each.caption;
+    }
+    EXPECT_EQ(ResourceOfferScreen::HighlightedCaption("Wood deal", "", "", red), std::nullopt);
 }
 
 TEST_F(ResourceOfferScreenTest, APaidOfferIsGivenOnceJournalledCooledDownAndClosesBought) {
