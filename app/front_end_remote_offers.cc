@@ -58,9 +58,11 @@ void WatchRemoteOffers(FrontEnd& frontEnd) {
         }));
     frontEnd.Keep(
         ResourceOfferScreen::Shown().Subscribe([&frontEnd](const ResourceOfferCardReport& shown) {
-            frontEnd.Show("Resource offer card", shown.OfferId + " shows \"" + shown.Caption
-                                                     + "\": " + JoinedRemoteOfferParts(shown.Tiles)
-                                                     + " for " + shown.Price + ".");
+            const std::string icon =
+                shown.Icon.empty() ? "without icon" : "with the icon " + shown.Icon;
+            frontEnd.Show("Resource offer card",
+                          shown.OfferId + " shows \"" + shown.Caption + "\" " + icon + ": "
+                              + JoinedRemoteOfferParts(shown.Tiles) + " for " + shown.Price + ".");
         }));
     frontEnd.Keep(ResourceOfferScreen::Given().Subscribe(
         [&frontEnd](const std::string& offerId, const std::vector<std::string>& given) {

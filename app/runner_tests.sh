@@ -6587,15 +6587,15 @@ PY
     ;;
 GameRunner.TheWoodcuttersOfferIsBoughtFromItsTraderAndComesBackAfterItsCooldown)
     # The resource offer trader stands south-east of the spawn point. Its button opens the
-    # woodcutter's offer card (the caption's word for offer highlighted) with the catalogue's
-    # rewards and the store's price; the store
-    # stand-in answers paid, the rewards are given once with the card's placement, journalled,
-    # the card closes and the trader walks out with its button for the offer's half hour. Ten
+    # woodcutter's offer card (its 3D icon, the caption's word for offer highlighted) with the
+    # catalogue's rewards and the store's price; the store stand-in answers paid, the rewards are
+    # given once with the card's placement, journalled, the card closes and the trader walks out
+    # with its button for the offer's half hour. Ten
     # minutes later a hero who walks up finds no trader; forty minutes later it stands again.
     run_game --data "$data" --script "$(dirname "$0")/testdata/resource_offer_trader.json"
     expect_in_order "World button: ResourceSpecialOfferButton over ButtonAnchor shows." \
         "Screen: ResourceOfferScreen opens." \
-        'Resource offer card: offer1 shows "Woodcutter'"'"'s <color=#FFD633FF>offer</color>": x200 Wood, x50 Stone, x2 Ticket for $0.99.' \
+        'Resource offer card: offer1 shows "Woodcutter'"'"'s <color=#FFD633FF>offer</color>" with the icon offer1: x200 Wood, x50 Stone, x2 Ticket for $0.99.' \
         "Analytics: iap_offer_old iap_offer_pressed" \
         "Purchases journal: wood_offer bought 1 time(s), granting Wood 200, Stone 50, Ticket 2." \
         "Resource offer card: offer1 is bought and gives Wood:200, Stone:50, Ticket:2 with IAPStoreResourceOffer." \

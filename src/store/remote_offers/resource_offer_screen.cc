@@ -14,12 +14,16 @@
 #include "publisher/analytics/analytics_helper.h"
 #include "save/current_save.h"
 #include "save/offers_area.h"
+#include "settings/game_settings.h"
+#include "settings/iap_settings.h"
+#include "store/icons/resource_special_offer_icon.h"
 #include "store/purchases/iap_content.h"
 #include "store/purchases/offers_purchases.h"
 #include "store/purchases/purchase_service.h"
 #include "store/rewards/products.h"
 #include "store/rewards/reward_utils.h"
 #include "ui/widgets/localization/localization_service.h"
+#include "world/object_layer.h"
 
 namespace Game {
 
@@ -102,6 +106,19 @@ std::optional<std::string> ResourceOfferScreen::HighlightedCaption(std::string_v
     return std::nullopt;
 }
 
+void ResourceOfferScreen::ShowIcon() {
+    if (!_iconHolder) {
+        return;
+    }
+    const std::string id =
+        GameSettings::Get().IAPSettings().GetIcon(_offer->offerId, _offer->rewards);
+    _icon = ResourceSpecialOfferIcon::Create(id, false, ObjectLayer::Render3Dto2D(),
+                                             &_iconHolder->Transform(), 0);
+    if (_icon) {
+        _iconKey = ResourceSpecialOfferIcon::IconKey(id, false, 0);
+    }
+}
+
 void ResourceOfferScreen::ShowCaption() {
     if (!_caption) {
         return;
@@ -146,6 +163,7 @@ void ResourceOfferScreen::OnLoaded(const Parameters& parameters) {
     if (_rewardsRow) {
         _rewardsRow->Transform().SetLocalScale({scale, scale, 1});
     }
+    ShowIcon();
     ShowCaption();
     const std::string price = _control->PriceText().value_or("");
     if (_priceText) {
@@ -171,7 +189,8 @@ void ResourceOfferScreen::OnLoaded(const Parameters& parameters) {
                                           .Caption = _caption ? _caption->Text() : std::string(),
                                           .Tiles = _tiles,
                                           .RowScale = scale,
-                                          .Price = price});
+                                          .Price = price,
+                                          .Icon = _iconKey});
 }
 
 void ResourceOfferScreen::AddTile(const StoreScreenRewardSettings& reward) {

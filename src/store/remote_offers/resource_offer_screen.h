@@ -1,13 +1,14 @@
 #pragma once
 
-// The store's card of one paid resource offer, over a shade: its caption (with the highlight on,
-// the localized word for pack, else for offer, coloured wherever it stands as a whole word, or
-// the whole caption coloured when neither is in it), its rewards in one row (four scaled to 0.7,
-// any other count to 0.9), the store's price and the buy button. The offer
-// traders and the session's offers open it. A paid purchase gives the rewards with
-// "IAPStoreResourceOffer", journals them, stamps the offer's cooldown and closes bought; an unpaid
-// one leaves the card open. A card opened without a buy button or an offer without rewards closes
-// unbought on the frame after it loaded.
+// The store's card of one paid resource offer, over a shade: the offer's 3D icon (the settings'
+// alternative for its rewards, else its own; a card without one still sells), its caption (with the
+// highlight on, the localized word for pack, else for offer, coloured wherever it stands as a whole
+// word, or the whole caption coloured when neither is in it), its rewards in one row (four scaled
+// to 0.7, any other count to 0.9), the store's price and the buy button. The offer traders and the
+// session's offers open it. A paid purchase gives the rewards with "IAPStoreResourceOffer",
+// journals them, stamps the offer's cooldown and closes bought; an unpaid one leaves the card open.
+// A card opened without a buy button or an offer without rewards closes unbought on the frame after
+// it loaded.
 //
 //     ResourceOfferScreen::Show({.Offer = offer, .Source = "offer_traider"},
 //                               [](const ResourceOfferScreen::Result& result) {});
@@ -39,6 +40,7 @@ namespace Game {
 class IapPurchaseControl;
 class IProduct;
 class PurchaseResult;
+class ResourceSpecialOfferIcon;
 
 struct ResourceOfferScreenParameters {
     // Required.
@@ -59,6 +61,8 @@ struct ResourceOfferCardReport {
     std::vector<std::string> Tiles;
     float RowScale = 1;
     std::string Price;
+    // The icon's key, empty without an icon.
+    std::string Icon;
 };
 
 class ResourceOfferScreen final
@@ -100,6 +104,7 @@ public:
                           Field("_caption", &Self::_caption),
                           Field("_highlightCaption", &Self::_highlightCaption),
                           Field("_captionBaseColor", &Self::_captionBaseColor),
+                          Field("_iconHolder", &Self::_iconHolder),
                           Field("_rewardsRow", &Self::_rewardsRow),
                           Field("_rewardTemplate", &Self::_rewardTemplate),
                           Field("_priceText", &Self::_priceText),
@@ -116,6 +121,7 @@ protected:
     const Engine::Ref<Engine::UI::Image>& Shade() const override { return _shade; }
 
 private:
+    void ShowIcon();
     void ShowCaption();
     void AddTile(const StoreScreenRewardSettings& reward);
     void OnPurchaseStarted();
@@ -128,6 +134,7 @@ private:
     Engine::Ref<Engine::UI::UIText> _caption;
     bool _highlightCaption = false;
     Engine::Color _captionBaseColor = Engine::Color::White();
+    Engine::Ref<Engine::SceneObject> _iconHolder;
     Engine::Ref<Engine::UI::RectTransform> _rewardsRow;
     Engine::Ref<Engine::SceneObject> _rewardTemplate;
     Engine::Ref<Engine::UI::UIText> _priceText;
@@ -141,6 +148,8 @@ private:
     std::vector<std::shared_ptr<IProduct>> _rewards;
     std::vector<std::string> _tiles;
     std::shared_ptr<IapPurchaseControl> _control;
+    Engine::Ref<ResourceSpecialOfferIcon> _icon;
+    std::string _iconKey;
     std::vector<Runtime::ScopedSubscription> _wiring;
 };
 

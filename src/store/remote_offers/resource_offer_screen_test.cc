@@ -59,7 +59,7 @@ protected:
                 }
                 log.push_back("shown " + shown.OfferId + " \"" + shown.Caption + "\": " + tiles
                               + " at " + std::to_string(shown.RowScale).substr(0, 3) + " for "
-                              + shown.Price);
+                              + shown.Price + (shown.Icon.empty() ? ", no icon" : ""));
             }));
         _wiring.push_back(OffersPurchases::PurchaseRecorded().Subscribe(
             [this](const std::string& productId, const auto&) {
@@ -134,6 +134,7 @@ TEST(ResourceOfferScreenCaptionTest, TheFirstWordFoundIsColouredWhereverItIsAWho
     EXPECT_EQ(ResourceOfferScreen::HighlightedCaption("Wood deal", "", "", red), std::nullopt);
 }
 
+// The test's scene has no icon factory: the card sells without its icon.
 TEST_F(ResourceOfferScreenTest, APaidOfferIsGivenOnceJournalledCooledDownAndClosesBought) {
     Show("wood");
     Tap("BuyButton");
@@ -148,7 +149,7 @@ TEST_F(ResourceOfferScreenTest, APaidOfferIsGivenOnceJournalledCooledDownAndClos
     EXPECT_FALSE(UIScreenLayout::FindScreen<ResourceOfferScreen>());
     EXPECT_EQ(log, (std::vector<std::string>{
                        "shown wood \"Woodcutter's offer\": x200 Wood, x50 Stone, x10 Gold, x5 "
-                       "Fish at 0.7 for $0.99",
+                       "Fish at 0.7 for $0.99, no icon",
                        "journal wood_product", "closed bought"}));
     EXPECT_THAT(OfferEvents(), ElementsAre("iap_offer_pressed", "iap_offer_taken"));
 }
