@@ -7,6 +7,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "store/purchases/store_manager.h"
 #include "store/remote_offers/remote_offer_popup.h"
+#include "store/remote_offers/resource_offer_screen.h"
 
 namespace Game {
 
@@ -29,8 +30,9 @@ struct StoreWiring {
 }  // namespace
 
 // The server offers' popup, and the store's bundles in it: its caption, timer, tiles and prices
-// as it opens or turns to its last chance, and what a paid purchase gave; the store's limited
-// bundles as their showings start and end.
+// as it opens or turns to its last chance, and what a paid purchase gave; the resource offers'
+// card as it opens and what its purchase gave; the store's limited bundles as their showings
+// start and end.
 void WatchRemoteOffers(FrontEnd& frontEnd) {
     frontEnd.Keep(RemoteOfferFullScreenPopup::Shown().Subscribe(
         [&frontEnd](const RemoteOfferPopupReport& shown) {
@@ -53,6 +55,20 @@ void WatchRemoteOffers(FrontEnd& frontEnd) {
             frontEnd.Show(bundle ? "Store bundle" : "Remote offer",
                           offerId + " is bought and gives " + JoinedRemoteOfferParts(given)
                               + " with " + RemoteOfferFullScreenPopup::RewardPlacement + ".");
+        }));
+    frontEnd.Keep(
+        ResourceOfferScreen::Shown().Subscribe([&frontEnd](const ResourceOfferCardReport& shown) {
+            const std::string icon =
+                shown.Icon.empty() ? "without icon" : "with the icon " + shown.Icon;
+            frontEnd.Show("Resource offer card",
+                          shown.OfferId + " shows \"" + shown.Caption + "\" " + icon + ": "
+                              + JoinedRemoteOfferParts(shown.Tiles) + " for " + shown.Price + ".");
+        }));
+    frontEnd.Keep(ResourceOfferScreen::Given().Subscribe(
+        [&frontEnd](const std::string& offerId, const std::vector<std::string>& given) {
+            frontEnd.Show("Resource offer card", offerId + " is bought and gives "
+                                                     + JoinedRemoteOfferParts(given) + " with "
+                                                     + ResourceOfferScreen::RewardPlacement + ".");
         }));
     // The store manager's limited bundles as they go on show and off, once it stands.
     auto store = std::make_shared<StoreWiring>();

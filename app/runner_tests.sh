@@ -1295,13 +1295,13 @@ GameRunner.TheHeroGivesUpItsRevivalAndCannotPayItsPrice)
     [[ $currencies == "[121, 30]" ]] || fail "the save holds the currencies $currencies; the revivals not taken should have left Money 121 and 30 tickets"
     ;;
 GameRunner.TheBundleTraderWaitsForTheStore)
-    # The gems trader stands only where the player can buy: this build has neither the store's
-    # catalogue nor purchases, so it stays hidden, and the hero who walks up gets no offer button.
+    # The gems trader stands only where the player can buy its bundle: the shipped catalogue holds
+    # no gems bundle, so it stays hidden, and the hero who walks up gets no offer button.
     run_game --data "$data" --script "$(dirname "$0")/testdata/trader.json"
     expect_log "Trader: the bundle trader Level_GemsTrader is hidden at (0.0, -22.0)."
     expect_log "Trader: the hero walks up to Level_GemsTrader."
     expect_log "Trader: the hero walks away from Level_GemsTrader."
-    expect_no_log "Level_GemsTrader stands" "the trader stood without a store"
+    expect_no_log "Level_GemsTrader stands" "the trader stood without a bundle to sell"
     expect_no_log "offer button floats" "a hidden trader showed its offer button"
     expect_log "Script: 0 screens opened, every one closed."
     ;;
@@ -6634,6 +6634,45 @@ assert area["_backpacksInventory"] == ["pouch", "sack"], area["_backpacksInvento
 assert area["_playerBackpackEarnSpace"] == 5, area["_playerBackpackEarnSpace"]
 assert area["_currentAdsOfferBackpack"] == "basket", area["_currentAdsOfferBackpack"]
 PY
+    ;;
+GameRunner.TheWoodcuttersOfferIsBoughtFromItsTraderAndComesBackAfterItsCooldown)
+    # The resource offer trader stands south-east of the spawn point. Its button opens the
+    # woodcutter's offer card (its 3D icon, the caption's word for offer highlighted) with the
+    # catalogue's rewards and the store's price; the store stand-in answers paid, the rewards are
+    # given once with the card's placement, journalled, the card closes and the trader walks out
+    # with its button for the offer's half hour. Ten
+    # minutes later a hero who walks up finds no trader; forty minutes later it stands again.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/resource_offer_trader.json"
+    expect_in_order "World button: ResourceSpecialOfferButton over ButtonAnchor shows." \
+        "Screen: ResourceOfferScreen opens." \
+        'Resource offer card: offer1 shows "Woodcutter'"'"'s <color=#FFD633FF>offer</color>" with the icon offer1: x200 Wood, x50 Stone, x2 Ticket for $0.99.' \
+        "Analytics: iap_offer_old iap_offer_pressed" \
+        "Purchases journal: wood_offer bought 1 time(s), granting Wood 200, Stone 50, Ticket 2." \
+        "Resource offer card: offer1 is bought and gives Wood:200, Stone:50, Ticket:2 with IAPStoreResourceOffer." \
+        "Analytics: iap_offer_old iap_offer_taken" "Screen: ResourceOfferScreen closes." \
+        "World button: ResourceSpecialOfferButton over ButtonAnchor goes."
+    (($(grep -c "Resource offer card: offer1 is bought" "$log") == 1)) || fail "the offer was not given once"
+    expect_log "Script: 2 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not hold the offer's purchase"
+import json, sys
+area = json.load(open(sys.argv[1]))
+times = area["_resourceOfferPurchaseTimes"]
+assert [entry["OfferName"] for entry in times] == ["offer1"], times
+assert area["_currencies"][1] == 32, area["_currencies"]
+PY
+    python3 - "$(dirname "$0")/testdata/resource_offer_trader.json" "$scratch" <<'SPLIT'
+import json, sys
+play = json.load(open(sys.argv[1]))
+visit = play["goals"][:1] + [{"goal": "wait", "note": "by the trader's place", "seconds": 1}]
+json.dump(dict(play, goals=visit), open(sys.argv[2] + "/resource_offer_visit.json", "w"))
+SPLIT
+    run_game --data "$data" --away 10m --script "$scratch/resource_offer_visit.json"
+    expect_no_log "ResourceSpecialOfferButton over ButtonAnchor shows" \
+        "the trader stood again within the offer's cooldown"
+    run_game --data "$data" --away 40m --script "$scratch/resource_offer_visit.json"
+    expect_log "World button: ResourceSpecialOfferButton over ButtonAnchor shows."
     ;;
 GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     # Wood carried to the museum's site builds it, and the new museum opens by itself with its

@@ -19,10 +19,20 @@
 
 namespace Game {
 
+// The card of the catalogue's paid resource offer `offerId`, closed with whether it was bought; at
+// once unbought for an offer the catalogue does not hold (island_store_resource_offers.cc).
+void ShowResourceOfferCard(const std::string& offerId, const std::string& source,
+                           std::function<void(bool)> closed);
+
 class IslandOfferTraderServices : public OfferTraderServices {
 public:
     // The store catalogue's bundle (island_store_bundles.cc).
     std::optional<IAPStoreBundleSettings> GetBundleSettings(IAPStoreBundleType type) override;
+    // The store's own switch, and the catalogue's paid resource offer
+    // (island_store_resource_offers.cc).
+    bool PurchasesEnabled() override;
+    std::optional<IAPResourceOfferSettings>
+    GetOfferResourcesSettings(const std::string& offerId) override;
     // "iap_offer_old" with the event type and the offer's data.
     void TrackIAPOfferEvent(const std::string& name, const std::string& eventType,
                             const IAPOfferEventData& data) override;
@@ -39,6 +49,11 @@ public:
     void ShowStoreBundleScreen(const std::string& bundleId, const std::string& source,
                                ActionInitiator actionInitiator,
                                std::function<void(int)> closed) override;
+    // The catalogue's paid resource offers and their card (island_store_resource_offers.cc).
+    bool HasOfferResourcesSettings(const std::string& offerId) const override;
+    void ShowResourceOfferScreen(const std::string& offerId, const std::string& source,
+                                 ActionInitiator actionInitiator,
+                                 std::function<void(bool)> closed) override;
 
     void TrackIAPOfferEvent(const std::string& eventName, const std::string& offerId,
                             const std::string& productId, const std::string& source) override;

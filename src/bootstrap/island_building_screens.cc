@@ -49,6 +49,7 @@
 #include "settings/iap_store_settings.h"
 #include "settings/seeded_random.h"
 #include "store/helpers/bundle_offers_helper.h"
+#include "store/remote_offers/resource_offer_screen.h"
 #include "store/remote_offers/starter_pack_screen.h"
 #include "store/remote_offers/store_bundle_screen.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -101,15 +102,18 @@ E Enum(const Parameters& parameters, std::string_view name, E fallback) {
     return Runtime::TryParseEnum<E>(Text(parameters, name)).value_or(fallback);
 }
 
-// The hub place a raid-hub screen's result names for its opener, 1 for a bought store bundle; 0
-// for any other result.
+// The hub place a raid-hub screen's result names for its opener, 1 for a bought store bundle,
+// starter pack or resource offer; 0 for any other result.
 template <class TResult>
 int ClosedResult(const TResult& result) {
     if constexpr (std::is_same_v<TResult, ResourceHintResult>) {
         return static_cast<int>(result);
     } else if constexpr (std::is_same_v<TResult, StoreBundleScreenResult>) {
         return result.Purchased ? 1 : 0;
-    } else if constexpr (std::is_same_v<TResult, StarterPackScreenResult>) {
+    } else if constexpr (
+        std::is_same_v<
+            TResult,
+            StarterPackScreenResult> || std::is_same_v<TResult, ResourceOfferScreenResult>) {
         return result.Bought ? 1 : 0;
     } else {
         (void)result;
@@ -330,6 +334,20 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
                                                            ? ActionInitiator::Game
                                                            : ActionInitiator::User},
                                 std::move(closed));
+    } else if (name == ResourceOfferScreen::SceneName) {
+        // A resource offer trader's: the offer by its id, none when the catalogue has none.
+        const IAPStoreResourceOfferSettings* offer =
+            GameSettings::Get().IAPStoreSettings().GetResourceOfferSettings(
+                Text(parameters, "Config"));
+        if (offer == nullptr || IsScreenOpen(name)) {
+            return false;
+        }
+        Open<ResourceOfferScreen>(
+            _opened, name,
+            ResourceOfferScreen::Parameters{
+                .Offer = std::make_shared<const IAPStoreResourceOfferSettings>(*offer),
+                .Source = Text(parameters, "Source")},
+            std::move(closed));
     } else if (name == "RaidOrbsShardsShopScreen") {
         if (!IsScreenOpen(name)) {
             Open<RaidOrbsShardsShopScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},

@@ -32,6 +32,7 @@
 #include "save/current_save.h"
 #include "save/store_area.h"
 #include "settings/random_source.h"
+#include "store/remote_offers/resource_offer_screen.h"
 #include "store/remote_offers/starter_pack_screen.h"
 #include "store/remote_offers/store_bundle_screen.h"
 #include "ui/screens/screen_scene_test_support.h"
@@ -45,7 +46,8 @@ using Loomwork::UI::UIScreenLayout;
 // The gem mines' screen reads the mines' levels; the store catalogue holds one outfit bundle.
 const std::string kMineSettings = R"({
     "_iapSettings": {"_iAPStoreSettings": {"_bundlesOutfit": [
-        {"_offerId": "explorer", "_productId": "explorer", "_bundleType": "PunkOutfitPack"}]},
+        {"_offerId": "explorer", "_productId": "explorer", "_bundleType": "PunkOutfitPack"}],
+        "_resourceOffers": [{"_offerId": "wood", "_productId": "wood"}]},
         "_starterPackSettings": {"_isEnabled": true, "_bundle": {"_productId": "starter"}}},
     "_resourceFactoryAndMineSettings": {
     "_specialMineSettingsPresets": [{"_maxVersion": 1, "_settings": [
@@ -73,6 +75,8 @@ protected:
         Loomwork::UI::Testing::AddQuietScreenScene<ExchangeShellScreen>("ExchangeShellScreen");
         Loomwork::UI::Testing::AddQuietScreenScene<StoreBundleScreen>(StoreBundleScreen::SceneName);
         Loomwork::UI::Testing::AddQuietScreenScene<StarterPackScreen>(StarterPackScreen::SceneName);
+        Loomwork::UI::Testing::AddQuietScreenScene<ResourceOfferScreen>(
+            ResourceOfferScreen::SceneName);
     }
 
     // Opens `request` and lets its scene load; counts the opener's results in `closed`.
@@ -188,6 +192,18 @@ TEST_F(IslandBuildingScreensTest, AStarterPackTradersRequestOpensItsScreenWhileT
     CurrentSaveArea<StoreArea>()->SetStarterPackPurchased();
     EXPECT_FALSE(Show(request));
     EXPECT_FALSE(answer.IsScreenOpen("StarterPackScreen"));
+    EXPECT_EQ(closed, 1);
+}
+
+// A resource offer trader's request opens the offer's card for an offer of the catalogue (a card
+// without its buy button closes unbought by itself), none for an offer it lacks.
+TEST_F(IslandBuildingScreensTest, AResourceOfferTradersRequestOpensTheCardOfACatalogueOffer) {
+    EXPECT_TRUE(Show({"ResourceOfferScreen", {{"Config", "wood"}, {"Source", "offer_traider"}}}));
+    StepFrames(5, 0.2f);
+    EXPECT_FALSE(answer.IsScreenOpen("ResourceOfferScreen"));
+    EXPECT_EQ(closed, 1);
+
+    EXPECT_FALSE(Show({"ResourceOfferScreen", {{"Config", "stone"}}}));
     EXPECT_EQ(closed, 1);
 }
 

@@ -82,6 +82,8 @@ public:
     bool IsNetworkReachable() const override;
     // The store's product id of the bundle kind.
     std::string IapProductIdByBundleType(IAPStoreBundleType type) const override;
+    // The catalogue's cooldown of a paid resource offer (island_store_resource_offers.cc).
+    std::optional<int> OfferResourcesCooldownSec(const std::string& offerId) const override;
     // Analytics, through the catalogue (island_analytics_answers.cc).
     void TrackItem(const std::string& id) override;
     void TrackEnemyKill(const std::string& enemy) override;

@@ -21,6 +21,7 @@
 #include "save/pass_seasons_area.h"
 #include "store/no_ads/store_no_ads_pack_screen.h"
 #include "store/offers/free_paid_offer_screen.h"
+#include "store/remote_offers/resource_offer_screen.h"
 #include "store/remote_offers/store_bundle_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -113,6 +114,8 @@ bool IslandSessionScreenServices::IsScreenOpen(SessionScreen screen) const {
         return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<FreePaidOfferScreen>());
     case SessionScreen::StoreBundle:
         return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<StoreBundleScreen>());
+    case SessionScreen::ResourceOffer:
+        return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<ResourceOfferScreen>());
     // Both pack scenes hold the same screen: either one open keeps the other shut.
     case SessionScreen::StoreNoAdsPack:
     case SessionScreen::StoreNoAdsPackNew:

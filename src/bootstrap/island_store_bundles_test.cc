@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "bootstrap/island_analytics_services.h"
+#include "bootstrap/island_save_services.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "settings/game_settings.h"
@@ -48,6 +49,35 @@ TEST(IslandStoreBundlesTest, TheShippedCatalogueAnswersTheTradersTheSessionAndTh
     EXPECT_EQ(starter.Bundle().productId, "starterpack");
     ASSERT_EQ(starter.Bundle().rewards.size(), 4u);
     EXPECT_EQ(starter.Bundle().rewards[0].Id, "bag_travel_starter_pack");
+    Engine::ApplicationPaths::Reset();
+}
+
+TEST(IslandStoreBundlesTest, TheShippedCatalogueAnswersTheResourceOffersForTradersSessionAndSave) {
+    Engine::ScopedTestFolders folders;
+    Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
+    GameSettingsLoader::RegisterBuiltInAsset();
+
+    // The woodcutter's offer of the trader south-east of the spawn point; nothing for other ids.
+    IslandOfferTraderServices traders;
+    EXPECT_TRUE(traders.PurchasesEnabled());
+    const std::optional<IAPResourceOfferSettings> wood =
+        traders.GetOfferResourcesSettings("offer1");
+    ASSERT_TRUE(wood);
+    EXPECT_EQ(wood->offerId, "offer1");
+    ASSERT_EQ(wood->rewards.size(), 3u);
+    EXPECT_EQ(wood->rewards[0].ResourceType, ResourceType::Wood);
+    EXPECT_EQ(wood->cooldownSec, 1800);
+    EXPECT_EQ(traders.GetOfferResourcesSettings("offer2"), std::nullopt);
+    EXPECT_EQ(traders.GetOfferResourcesSettings(""), std::nullopt);
+
+    const IslandSessionOfferServices session;
+    EXPECT_TRUE(session.HasOfferResourcesSettings("offer1"));
+    EXPECT_FALSE(session.HasOfferResourcesSettings("island_timed_bundle"));
+
+    // The cooldown a purchase stamps in the save.
+    const IslandSaveServices save;
+    EXPECT_EQ(save.OfferResourcesCooldownSec("offer1"), 1800);
+    EXPECT_EQ(save.OfferResourcesCooldownSec("offer2"), std::nullopt);
     Engine::ApplicationPaths::Reset();
 }
 

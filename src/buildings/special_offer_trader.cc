@@ -106,7 +106,8 @@ bool SpecialOfferTraderTrigger::IsAvailable() const {
 }
 
 void SpecialOfferTraderTrigger::ShowTrader(bool isActive) {
-    _isActive = isActive && OfferTraderServices::Current().PurchasesEnabled()
+    // A trader whose bundle the catalogue does not hold has nothing to sell.
+    _isActive = isActive && _config && OfferTraderServices::Current().PurchasesEnabled()
                 && GameSettings::Get().IapStoreAvailable() && IsBundleShouldBeVisible()
                 && !IsBlockedByCooldown() && !IsBundleBlocked();
     if (_trader) {

@@ -38,6 +38,16 @@ IAPStoreSettings::GetBundleSettings(const std::string& offerId) const {
     });
 }
 
+const IAPStoreResourceOfferSettings*
+IAPStoreSettings::GetResourceOfferSettings(const std::string& offerId) const {
+    if (offerId.empty()) {
+        return nullptr;
+    }
+    const auto found =
+        std::ranges::find(_resourceOffers, offerId, &IAPStoreResourceOfferSettings::offerId);
+    return found == _resourceOffers.end() ? nullptr : &*found;
+}
+
 bool IAPStoreSettings::IsOutfitBundle(IAPStoreBundleType type) const {
     return type != IAPStoreBundleType::None
            && std::ranges::any_of(_bundlesOutfit, [type](const IAPStoreBundleSettings& bundle) {

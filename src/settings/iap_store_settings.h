@@ -1,7 +1,8 @@
 #pragma once
 
 // The store's records that the in-game store section holds, as far as the settings read them:
-// the catalogue (its bundles, among them the outfit bundles, and the additional-offer overrides
+// the catalogue (its bundles, among them the outfit bundles, its paid resource offers, and the
+// additional-offer overrides
 // that remote configuration replaces; those entries stay as authored until the store reads
 // them), the starter pack, the alternative offer icons and the description of one reward of a
 // store item.
@@ -69,6 +70,34 @@ struct IAPStoreBundleSettings {
     }
 };
 
+// A paid resource offer's catalogue record: the offer that names it, the store product that sells
+// it, its caption, what it gives and how long its trader stays away after a purchase.
+struct IAPStoreResourceOfferSettings {
+    std::string offerId{};
+    std::string productId{};
+    // Empty: the default resource offer caption.
+    std::string captionKey{};
+    std::vector<StoreScreenRewardSettings> rewards{};
+    // 0: no cooldown after a purchase.
+    int cooldownSec = 0;
+    bool showOnEnable = false;
+    float showOnEnableDelay = 0;
+    bool hasAdditionalOffer = false;
+
+    template <class Self = IAPStoreResourceOfferSettings>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_offerId", &Self::offerId, kAuthored),
+                          Field("_productId", &Self::productId, kAuthored),
+                          Field("_captionKey", &Self::captionKey, kAuthored),
+                          Field("_rewards", &Self::rewards, kAuthored),
+                          Field("_cooldownSec", &Self::cooldownSec, kAuthored),
+                          Field("_showOnEnable", &Self::showOnEnable, kAuthored),
+                          Field("_showOnEnableDelay", &Self::showOnEnableDelay, kAuthored),
+                          Field("_hasAdditionalOffer", &Self::hasAdditionalOffer, kAuthored)};
+    }
+};
+
 // The store catalogue.
 class IAPStoreSettings {
 public:
@@ -82,6 +111,10 @@ public:
     [[nodiscard]] const IAPStoreBundleSettings* GetBundleSettings(const std::string& offerId) const;
 
     [[nodiscard]] bool IsOutfitBundle(IAPStoreBundleType type) const;
+
+    // The paid resource offer of an offer id; none for an empty id.
+    [[nodiscard]] const IAPStoreResourceOfferSettings*
+    GetResourceOfferSettings(const std::string& offerId) const;
 
     std::vector<Runtime::RawValue>& EditAdditionalOfferOverrides() {
         return _iapAdditionalOfferOverrides;
@@ -97,12 +130,14 @@ public:
         return std::tuple{
             Field("_bundles", &Self::_bundles, kAuthored),
             Field("_bundlesOutfit", &Self::_bundlesOutfit, kAuthored),
+            Field("_resourceOffers", &Self::_resourceOffers, kAuthored),
             Field("_iapAdditionalOfferOverrides", &Self::_iapAdditionalOfferOverrides, kAuthored)};
     }
 
 private:
     std::vector<IAPStoreBundleSettings> _bundles;
     std::vector<IAPStoreBundleSettings> _bundlesOutfit;
+    std::vector<IAPStoreResourceOfferSettings> _resourceOffers;
     std::vector<Runtime::RawValue> _iapAdditionalOfferOverrides;
 };
 

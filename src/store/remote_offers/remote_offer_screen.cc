@@ -17,6 +17,7 @@
 #include "platform/runtime/process_resets.h"
 #include "store/remote_offers/remote_offer.h"
 #include "store/remote_offers/remote_offer_popup.h"
+#include "store/remote_offers/resource_offer_screen.h"
 #include "store/remote_offers/starter_pack_screen.h"
 #include "store/remote_offers/store_bundle_screen.h"
 
@@ -180,6 +181,7 @@ void RegisterRemoteOfferComponentTypes() {
     Engine::ComponentTypes::Register<RemoteOfferScreen>();
     Engine::ComponentTypes::Register<StoreBundleScreen>();
     Engine::ComponentTypes::Register<StarterPackScreen>();
+    Engine::ComponentTypes::Register<ResourceOfferScreen>();
     Engine::ComponentTypes::Register<RemoteOffersOpener>();
 }
 
