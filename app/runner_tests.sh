@@ -1172,6 +1172,25 @@ GameRunner.TheHeroDiesHealsAndSailsTheBoat)
         "Shore: the hero lands on the beach at (30.0,"
     (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
     ;;
+GameRunner.TheRevivalShortOfGoldOpensTheStoresBank)
+    # The hero dies in the shore's poison trap without Gold: the revival's price button opens the
+    # store at its bank's coins, which lists every section's cards with the catalogue's prices.
+    # The gems card is bought (the store stand-in answers paid): the Gold is given and journalled
+    # and the order acknowledged; closed bought, the store leaves the revival waiting without its
+    # countdown, and the second press pays the 10 Gold where the hero fell.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive_store.json"
+    expect_in_order "Hero: the hero dies." "Revive: the countdown pauses." \
+        "Screen: StoreScreen opens." \
+        "Store: opened from Revive at Bank (coins); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100)." \
+        "Purchases journal: store_gems bought 1 time(s), granting Gold 50." \
+        "Store: bought gems for \$4.99: Gold 50." "Header: level 1, 0 / 40; Money 121, Ticket 30, Gold 50." \
+        "Screen: StoreScreen closes." "Store: closed." "Revive: the countdown stops for good." \
+        "Screen: RevivePlayerScreen closes." "Header: level 1, 0 / 40; Money 121, Ticket 30, Gold 40." \
+        "Hero: the hero revives at (23.7, -16.9) with 110 health."
+    expect_no_log "Hero: the level restarts" "the level restarted after a paid revival"
+    expect_log "Script: 2 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    ;;
 GameRunner.ATicketRevivesTheHeroWhereItFell)
     # The hero dies in the shore's poison trap; on the revival screen the player pays with one of
     # the thirty tickets, so the hero stands up where it fell with its full health, walks out of
