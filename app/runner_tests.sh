@@ -893,6 +893,23 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     expect_log '"resource":"OrbEpic","amount":1,"amount_total":0,"source":"spheres_reborn"'
     (($(grep -c "^Analytics: sphere_reborn " "$log") == 1)) || fail "the draw was reported twice"
     ;;
+GameRunner.TheRebirthShortOfMoneyOpensTheStoreAtItsCoins)
+    # Ten spheres cost Money 450 and the player holds 164: the rebirth screen opens the store at
+    # its bank's coins. The coins card is bought (the store stand-in answers paid), the Money is
+    # given and journalled, and once the store is closed the ten spheres are drawn for Money 450.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/sphere_rebirth_store.json"
+    expect_in_order "Screen: SphereRebornScreen opens." \
+        "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 10 draws; Epic sphere in 30 draws." \
+        "Screen: StoreScreen opens." \
+        "Store: opened from reborn_screen_not_enough_coins at Bank (coins); Bank: coins for \$1.99 (Money 500)," \
+        "Purchases journal: store_coins bought 1 time(s), granting Money 500." \
+        "Store: bought coins for \$1.99: Money 500." "Header: level 1, 0 / 40; Money 664, Ticket 30." \
+        "Screen: StoreScreen closes." "Store: closed." \
+        "Sphere rebirth: x1 locked, x10 locked; Rare sphere in 10 draws; Epic sphere in 30 draws; the ring spins." \
+        "Header: level 1, 0 / 40; Money 214, Ticket 30." "Screen: SphereRebornResultScreen opens." \
+        "Screen: SphereRebornScreen closes." "Script: 3 screens opened, every one closed."
+    ;;
 GameRunner.TheHubTradersOffersStayUntilBought)
     # The trader's offers, none bought, are the same when the hero comes back: the potions, whose
     # limit lets them sell once, stay in their slot until that purchase.
