@@ -5755,6 +5755,22 @@ GameRunner.TheHudsOfferWallPaysItsCoinsAsMoney)
     expect_no_log "analytics: ofw_error" "the wall failed"
     expect_no_log "TapjoyComponent not found" "the main scene has no offer-wall component"
     ;;
+GameRunner.TheStoresOfferWallButtonOpensTheShopsWall)
+    # The store, opened by the revival short of Gold, holds the offer wall's button of the shop
+    # placement while the wall's service is on: its press opens the shop's wall, whose stand-in
+    # pays 25 coins as it closes; once the store is closed the coins are spent on the vendor's
+    # side and paid as 25 Money through the reward popup.
+    run_game --data "$data" --seed 7 --offer-wall \
+        --script "$(dirname "$0")/testdata/store_offerwall.json"
+    expect_in_order "Offer wall: ready" "Hero: the hero dies." "Screen: StoreScreen opens." \
+        "Store: opened from Revive at Bank (coins);" \
+        "Offer wall: Offerwall_ShopButton opens" "Offer wall: Offerwall_ShopButton closes: Ok" \
+        "Screen: StoreScreen closes." "Store: closed." "Offer wall: Coins 25 (+25)" \
+        "Offer wall: Coins 0 (-25)" "Screen: OfferWallRewardScreen opens." \
+        "Reward popup: OfferWallRewardScreen shows x25." "Screen: OfferWallRewardScreen closes." \
+        "Header: level 1, 0 / 40; Money 146, Ticket 30."
+    expect_no_log "Offer wall: Offerwall_MainMenuButton" "the store's button opened the HUD's wall"
+    ;;
 GameRunner.TheOfferWallIsOnlyForPlayersWhoNeverPaid)
     # The offer walls are on for players who never paid: the publisher's live server tells the
     # wall's manager what the player has spent. A player who spent 12.50 dollars walks onto the

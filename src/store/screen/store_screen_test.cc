@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/liveops/game_liveops_component_types.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/file_stream.h"
@@ -27,6 +28,7 @@
 #include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 namespace StoreScreenTesting {
@@ -67,6 +69,8 @@ protected:
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+        RegisterGameLiveopsComponentTypes();
         RegisterStoreScreenComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Testing::InstallSettings("{}");
