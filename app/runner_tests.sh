@@ -8994,6 +8994,22 @@ GameRunner.TheNoAdsPackBoughtFromTheHudEndsTheInterstitials)
     expect_log "Script: 1 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
+GameRunner.TheStoresNoAdsButtonSellsTheNoAdsPack)
+    # The store, opened by the revival short of Gold, shows its no-ads button while the offer is
+    # on sale; its press opens the no-ads pack from the store. Bought (the store stand-in answers
+    # paid), the pack gives its reward, the ads go, and the store's button hides with the HUD's.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/store_no_ads.json"
+    expect_in_order "HUD: NoAdsButton shows." "Hero: the hero dies." "Screen: StoreScreen opens." \
+        "Store: the no-ads button shows." "Store: opened from Revive at Bank (coins);" \
+        "Screen: StoreNoAdsPackScreen opens." \
+        "No-ads pack: StoreNoAdsPackNewScreen from store_button offers noads for \$3.99 with x100 Money." \
+        "Purchases journal: noads bought 1 time(s), granting Money 100." \
+        "Screen: StoreNoAdsPackScreen closes." "HUD: NoAdsButton hides." \
+        "Store: the no-ads button hides." "No-ads pack: it closed bought; the ads are off." \
+        "Screen: StoreScreen closes." "Store: closed."
+    expect_log "Script: 3 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    ;;
 GameRunner.ANoAdsPackBoughtAsTheGameDiesIsGivenAtTheNextStart)
     # The pack is bought from the HUD's button as the game dies: the store keeps the paid order,
     # which carries no content record, and never answers, so nothing is given. The next start
