@@ -51,6 +51,11 @@ void WatchStoreScreen(FrontEnd& frontEnd) {
         }
         seen = screen;
         open = true;
+        if (!screen->Stays()) {
+            frontEnd.Show("Store", "it sells nothing for '" + screen->Params().SnapTo.value_or("")
+                                       + "' and closes unbought.");
+            return;
+        }
         std::string at = "the top";
         if (screen->SnappedSection() != StoreSectionType::None) {
             at = std::string(Runtime::EnumName(screen->SnappedSection()))

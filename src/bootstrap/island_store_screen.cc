@@ -21,6 +21,7 @@ void IslandSessionScreenServices::ShowStoreScreen(const std::optional<std::strin
     }
     StoreScreen::Show(StoreScreen::SceneName,
                       StoreScreen::Parameters{.SnapTo = snapTo,
+                                              .RequireSnapTarget = false,
                                               .ActionSource = source,
                                               .ActionInitiator = actionInitiator,
                                               .Shown = std::move(shown)},
@@ -40,11 +41,13 @@ void IslandSessionScreenServices::ShowStoreScreenToBuy(StoreSectionType section,
         closed(false);
         return;
     }
-    // The container when the store holds it, else its section.
+    // The container when the store holds it, else its section; a store that sells neither
+    // closes unbought.
     const std::string snapTo =
         containerId.empty() ? std::string(Runtime::EnumName(section)) : containerId;
     StoreScreen::Show(StoreScreen::SceneName,
                       StoreScreen::Parameters{.SnapTo = snapTo,
+                                              .RequireSnapTarget = true,
                                               .ActionSource = source,
                                               .ActionInitiator = actionInitiator,
                                               .Shown = nullptr},

@@ -69,6 +69,10 @@ void StoreScreen::OnLoaded(const Parameters& parameters) {
     _params = parameters;
     CreateCards();
     SnapTo(_params.SnapTo);
+    if (_params.RequireSnapTarget && _snappedSection == StoreSectionType::None) {
+        StartRoutine(CloseNextFrame());
+        return;
+    }
     PopWindowIn();
     if (_params.Shown) {
         _params.Shown();
@@ -132,7 +136,8 @@ void StoreScreen::SnapTo(const std::optional<std::string>& target) {
         }
         if (_snappedSection == StoreSectionType::None) {
             Runtime::Console::LogWarning("The store has no section or container '" + *target
-                                         + "' and opens at the top.");
+                                         + (_params.RequireSnapTarget ? "' and closes unbought."
+                                                                      : "' and opens at the top."));
         }
     }
     // The sections stand one under another from the content's top: the content moves up by
@@ -217,6 +222,11 @@ void StoreScreen::SetPurchasing(bool purchasing) {
             _cardButtons[i]->SetInteractable(!purchasing && !_cards[i].Price.empty());
         }
     }
+}
+
+Engine::Routine StoreScreen::CloseNextFrame() {
+    co_yield nullptr;
+    Close(Result{});
 }
 
 void StoreScreen::OnApplicationPause(bool paused) {

@@ -3,9 +3,10 @@
 // The store: its sections one under another in a scroll view, each with a card per product of
 // the platform's store and the resources it gives. It opens scrolled to the section or container
 // an opener asks for ("coins" for a player short of Money, "Bank" for the section), else at the
-// top. A card's press buys its product; a paid purchase gives the resources, journals them and
-// acknowledges the order, and the store stays open for more; any other answer frees the cards
-// again. The screen closes with whether anything was bought there.
+// top (or, for a player sent to buy what the store does not sell, closes unbought on the frame
+// after it loaded). A card's press buys its product; a paid purchase gives the resources, journals
+// them and acknowledges the order, and the store stays open for more; any other answer frees the
+// cards again. The screen closes with whether anything was bought there.
 //
 //     StoreScreen::Show(StoreScreen::SceneName,
 //                       {.SnapTo = "coins", .ActionSource = "revive_screen"},
@@ -20,6 +21,7 @@
 
 #include "hero_screens/popup_screen.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
@@ -72,6 +74,8 @@ struct StoreScreenSection {
 struct StoreScreenParameters {
     // A container id or a section's name; none or unknown: the top.
     std::optional<std::string> SnapTo;
+    // For a player short of what `SnapTo` sells: a store without it closes unbought at once.
+    bool RequireSnapTarget = false;
     std::string ActionSource;
     Game::ActionInitiator ActionInitiator = Game::ActionInitiator::Undefined;
     // Once the store stands open.
@@ -112,6 +116,11 @@ public:
     // The section the store opened at and the container it snapped to (empty for a section).
     StoreSectionType SnappedSection() const { return _snappedSection; }
 
+    // Whether it stays: false for a store sent to what it does not sell, which closes unbought.
+    bool Stays() const {
+        return !_params.RequireSnapTarget || _snappedSection != StoreSectionType::None;
+    }
+
     const std::string& SnappedContainer() const { return _snappedContainer; }
 
     // Closes the open store, if any, with whether the player bought.
@@ -148,6 +157,7 @@ private:
     void Purchase(std::size_t card);
     void OnPurchaseCompleted(const PurchaseResult& result);
     void SetPurchasing(bool purchasing);
+    Engine::Routine CloseNextFrame();
 
     Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::CanvasGroup> _window;

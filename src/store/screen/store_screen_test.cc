@@ -23,6 +23,7 @@
 #include "platform/sdk/in_app_store.h"
 #include "save/current_save_queries.h"
 #include "save/save_test_support.h"
+#include "store/no_ads/no_ads_screen.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
@@ -71,6 +72,7 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
         RegisterGameLiveopsComponentTypes();
+        RegisterNoAdsComponentTypes();
         RegisterStoreScreenComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Testing::InstallSettings("{}");
@@ -78,10 +80,12 @@ protected:
 
     ~StoreScreenTest() override { GameSaveServices::SetCurrent(nullptr); }
 
-    // Opens the store at `snapTo`; the screen once it stands.
-    Engine::Ref<StoreScreen> Open(std::optional<std::string> snapTo) {
+    // Opens the store at `snapTo` (which it must hold when `required`); the screen once it
+    // stands, none once it closed.
+    Engine::Ref<StoreScreen> Open(std::optional<std::string> snapTo, bool required = false) {
         StoreScreen::Show(StoreScreen::SceneName,
                           {.SnapTo = std::move(snapTo),
+                           .RequireSnapTarget = required,
                            .ActionSource = "test",
                            .ActionInitiator = ActionInitiator::User,
                            .Shown =
@@ -167,6 +171,16 @@ TEST_F(StoreScreenTest, ItOpensAtTheContainerOrSectionAskedForElseAtTheTop) {
         EXPECT_FALSE(_result->Purchased);
         _result.reset();
     }
+}
+
+TEST_F(StoreScreenTest, SentToBuyWhatItDoesNotSellItClosesUnbought) {
+    EXPECT_FALSE(Open("skip_time", true));
+    ASSERT_TRUE(_result);
+    EXPECT_FALSE(_result->Purchased);
+    EXPECT_EQ(_shown, 0);
+    _result.reset();
+    EXPECT_TRUE(Open("Packs", true));
+    EXPECT_FALSE(_result);
 }
 
 TEST_F(StoreScreenTest, OnlyAPaidAnswerGivesAndTheStoreClosesBoughtAfterIt) {
