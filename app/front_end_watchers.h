@@ -228,6 +228,9 @@ void WatchNoAdsScreen(FrontEnd& frontEnd);
 // The store's no-ads pack as it opens (what it sells, for how much, with which rewards) and as
 // it closes, bought or not.
 void WatchStoreNoAdsPackScreen(FrontEnd& frontEnd);
+// The store as it opens (where from, the section it snapped to, its cards), each purchase made
+// there and its closing.
+void WatchStoreScreen(FrontEnd& frontEnd);
 // The HUD's lists: the island counters list as it shows, hides and its rows come and go; the
 // markers screen's arrows as they show and hide.
 void WatchHudLists(FrontEnd& frontEnd);

@@ -893,6 +893,23 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     expect_log '"resource":"OrbEpic","amount":1,"amount_total":0,"source":"spheres_reborn"'
     (($(grep -c "^Analytics: sphere_reborn " "$log") == 1)) || fail "the draw was reported twice"
     ;;
+GameRunner.TheRebirthShortOfMoneyOpensTheStoreAtItsCoins)
+    # Ten spheres cost Money 450 and the player holds 164: the rebirth screen opens the store at
+    # its bank's coins. The coins card is bought (the store stand-in answers paid), the Money is
+    # given and journalled, and once the store is closed the ten spheres are drawn for Money 450.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/sphere_rebirth_store.json"
+    expect_in_order "Screen: SphereRebornScreen opens." \
+        "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 10 draws; Epic sphere in 30 draws." \
+        "Screen: StoreScreen opens." \
+        "Store: opened from reborn_screen_not_enough_coins at Bank (coins); Bank: coins for \$1.99 (Money 500)," \
+        "Purchases journal: store_coins bought 1 time(s), granting Money 500." \
+        "Store: bought coins for \$1.99: Money 500." "Header: level 1, 0 / 40; Money 664, Ticket 30." \
+        "Screen: StoreScreen closes." "Store: closed." \
+        "Sphere rebirth: x1 locked, x10 locked; Rare sphere in 10 draws; Epic sphere in 30 draws; the ring spins." \
+        "Header: level 1, 0 / 40; Money 214, Ticket 30." "Screen: SphereRebornResultScreen opens." \
+        "Screen: SphereRebornScreen closes." "Script: 3 screens opened, every one closed."
+    ;;
 GameRunner.TheHubTradersOffersStayUntilBought)
     # The trader's offers, none bought, are the same when the hero comes back: the potions, whose
     # limit lets them sell once, stay in their slot until that purchase.
@@ -1171,6 +1188,25 @@ GameRunner.TheHeroDiesHealsAndSailsTheBoat)
         "Shore: the boat sails from (33.0, -10.0)." \
         "Shore: the hero lands on the beach at (30.0,"
     (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
+    ;;
+GameRunner.TheRevivalShortOfGoldOpensTheStoresBank)
+    # The hero dies in the shore's poison trap without Gold: the revival's price button opens the
+    # store at its bank's coins, which lists every section's cards with the catalogue's prices.
+    # The gems card is bought (the store stand-in answers paid): the Gold is given and journalled
+    # and the order acknowledged; closed bought, the store leaves the revival waiting without its
+    # countdown, and the second press pays the 10 Gold where the hero fell.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive_store.json"
+    expect_in_order "Hero: the hero dies." "Revive: the countdown pauses." \
+        "Screen: StoreScreen opens." \
+        "Store: opened from Revive at Bank (coins); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100)." \
+        "Purchases journal: store_gems bought 1 time(s), granting Gold 50." \
+        "Store: bought gems for \$4.99: Gold 50." "Header: level 1, 0 / 40; Money 121, Ticket 30, Gold 50." \
+        "Screen: StoreScreen closes." "Store: closed." "Revive: the countdown stops for good." \
+        "Screen: RevivePlayerScreen closes." "Header: level 1, 0 / 40; Money 121, Ticket 30, Gold 40." \
+        "Hero: the hero revives at (23.7, -16.9) with 110 health."
+    expect_no_log "Hero: the level restarts" "the level restarted after a paid revival"
+    expect_log "Script: 2 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
 GameRunner.ATicketRevivesTheHeroWhereItFell)
     # The hero dies in the shore's poison trap; on the revival screen the player pays with one of
@@ -5769,6 +5805,22 @@ GameRunner.TheHudsOfferWallPaysItsCoinsAsMoney)
     expect_no_log "analytics: ofw_error" "the wall failed"
     expect_no_log "TapjoyComponent not found" "the main scene has no offer-wall component"
     ;;
+GameRunner.TheStoresOfferWallButtonOpensTheShopsWall)
+    # The store, opened by the revival short of Gold, holds the offer wall's button of the shop
+    # placement while the wall's service is on: its press opens the shop's wall, whose stand-in
+    # pays 25 coins as it closes; once the store is closed the coins are spent on the vendor's
+    # side and paid as 25 Money through the reward popup.
+    run_game --data "$data" --seed 7 --offer-wall \
+        --script "$(dirname "$0")/testdata/store_offerwall.json"
+    expect_in_order "Offer wall: ready" "Hero: the hero dies." "Screen: StoreScreen opens." \
+        "Store: opened from Revive at Bank (coins);" \
+        "Offer wall: Offerwall_ShopButton opens" "Offer wall: Offerwall_ShopButton closes: Ok" \
+        "Screen: StoreScreen closes." "Store: closed." "Offer wall: Coins 25 (+25)" \
+        "Offer wall: Coins 0 (-25)" "Screen: OfferWallRewardScreen opens." \
+        "Reward popup: OfferWallRewardScreen shows x25." "Screen: OfferWallRewardScreen closes." \
+        "Header: level 1, 0 / 40; Money 146, Ticket 30."
+    expect_no_log "Offer wall: Offerwall_MainMenuButton" "the store's button opened the HUD's wall"
+    ;;
 GameRunner.TheOfferWallIsOnlyForPlayersWhoNeverPaid)
     # The offer walls are on for players who never paid: the publisher's live server tells the
     # wall's manager what the player has spent. A player who spent 12.50 dollars walks onto the
@@ -9029,6 +9081,22 @@ GameRunner.TheNoAdsPackBoughtFromTheHudEndsTheInterstitials)
     expect_no_log "Ads: ad_interstitial" "an interstitial played after the no-ads purchase"
     expect_no_log "Ads: InterstitialImpressionsCount" "an interstitial was counted after the purchase"
     expect_log "Script: 1 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    ;;
+GameRunner.TheStoresNoAdsButtonSellsTheNoAdsPack)
+    # The store, opened by the revival short of Gold, shows its no-ads button while the offer is
+    # on sale; its press opens the no-ads pack from the store. Bought (the store stand-in answers
+    # paid), the pack gives its reward, the ads go, and the store's button hides with the HUD's.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/store_no_ads.json"
+    expect_in_order "HUD: NoAdsButton shows." "Hero: the hero dies." "Screen: StoreScreen opens." \
+        "Store: the no-ads button shows." "Store: opened from Revive at Bank (coins);" \
+        "Screen: StoreNoAdsPackScreen opens." \
+        "No-ads pack: StoreNoAdsPackNewScreen from store_button offers noads for \$3.99 with x100 Money." \
+        "Purchases journal: noads bought 1 time(s), granting Money 100." \
+        "Screen: StoreNoAdsPackScreen closes." "HUD: NoAdsButton hides." \
+        "Store: the no-ads button hides." "No-ads pack: it closed bought; the ads are off." \
+        "Screen: StoreScreen closes." "Store: closed."
+    expect_log "Script: 3 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
 GameRunner.ANoAdsPackBoughtAsTheGameDiesIsGivenAtTheNextStart)

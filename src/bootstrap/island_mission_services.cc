@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "bootstrap/island_quarry_tutorial_objects.h"
@@ -37,6 +39,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/main_thread_context.h"
 #include "production/resource_sets_receiver.h"
 #include "production/resource_storage.h"
@@ -390,6 +393,21 @@ bool IslandMissionServices::IsCameraFocusActive() {
 
 void IslandMissionServices::ShowMessage(const std::string& key, float seconds) {
     ShowIslandAlert(key, seconds);
+}
+
+void IslandMissionServices::ShowStore(const std::string& source, ActionInitiator initiator,
+                                      const StoreSnapData& data) {
+    const Engine::Ref<GameSession>& session = GameSession::Instance();
+    if (!session) {
+        return;
+    }
+    std::optional<std::string> snapTo;
+    if (!data.ContainerId.empty()) {
+        snapTo = data.ContainerId;
+    } else if (data.Section != StoreSectionType::None) {
+        snapTo = std::string(Runtime::EnumName(data.Section));
+    }
+    session->ShowStore(source, initiator, std::move(snapTo), false, nullptr);
 }
 
 void IslandMissionServices::ShowInterstitial(const std::string& placement,

@@ -122,6 +122,9 @@ public:
     // The alert of a localization key (the alerts service; nothing without one), the
     // interstitial of the ads service (`done` at once without one) and the review prompt.
     void ShowMessage(const std::string& key, float seconds) override;
+    // The island session's store, at the container when one is named, else at the section.
+    void ShowStore(const std::string& source, ActionInitiator initiator,
+                   const StoreSnapData& data) override;
     void ShowInterstitial(const std::string& placement, std::function<void()> done) override;
     bool IsReviewRequestAllowed() override;
     void TryRequestReview() override;

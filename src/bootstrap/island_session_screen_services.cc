@@ -23,6 +23,7 @@
 #include "store/offers/free_paid_offer_screen.h"
 #include "store/remote_offers/resource_offer_screen.h"
 #include "store/remote_offers/store_bundle_screen.h"
+#include "store/screen/store_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -112,6 +113,8 @@ bool IslandSessionScreenServices::IsScreenOpen(SessionScreen screen) const {
         return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<ChestOfferScreen>());
     case SessionScreen::FreePaidOffer:
         return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<FreePaidOfferScreen>());
+    case SessionScreen::Store:
+        return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<StoreScreen>());
     case SessionScreen::StoreBundle:
         return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<StoreBundleScreen>());
     case SessionScreen::ResourceOffer:

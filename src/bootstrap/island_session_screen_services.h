@@ -4,7 +4,7 @@
 // the pass screens (a season the save does not hold, or a screen that cannot open, closes at
 // once), the hero screens' chest offer (open while the layout holds one, closed unearned on
 // request), the mystery map's notice (its completed map shown as loot) and the interstitials,
-// which go to the ads service. The store's screens are not built: none of them is ever open.
+// which go to the ads service, and the store (island_store_screen.cc).
 
 #include <functional>
 #include <optional>
@@ -21,6 +21,15 @@ public:
     // The ads service's answer; false without one.
     bool IsInterstitialAvailable(const std::string& placement) const override;
     bool IsScreenOpen(SessionScreen screen) const override;
+    // The store at `snapTo`; `shown` once it stands open, `closed` once it has gone (at once
+    // while a store is open).
+    void ShowStoreScreen(const std::optional<std::string>& snapTo, const std::string& source,
+                         ActionInitiator actionInitiator, Closed shown, Closed closed) override;
+    void CloseStoreScreen(bool purchased) override;
+    // The store at the container, else at the section; `closed` with whether the player bought.
+    void ShowStoreScreenToBuy(StoreSectionType section, const std::string& containerId,
+                              const std::string& source, ActionInitiator actionInitiator,
+                              std::function<void(bool)> closed) override;
     // The backpack's resources; `closed` with the transform of the hub place a hint pointed at.
     void ShowBackpackResourcesScreen(std::function<void(Engine::Transform*)> closed) override;
     // The hero screen; `closed` once it has closed.

@@ -79,6 +79,7 @@
 #include "store/offers/free_paid_offer_screen.h"
 #include "store/popups/reward_popup_screens.h"
 #include "store/remote_offers/remote_offer_screen.h"
+#include "store/screen/store_screen.h"
 #include "store/vip/vip_chest.h"
 #include "ui/screens/alerts_controller.h"
 #include "ui/widgets/material_driven_images.h"
@@ -152,6 +153,7 @@ void RegisterShippedComponentTypes() {
     RegisterStoreVipComponentTypes();
     RegisterRewardPopupComponentTypes();
     RegisterNoAdsComponentTypes();
+    RegisterStoreScreenComponentTypes();
     RegisterRemoteOfferComponentTypes();
     RegisterMedalsManagerComponentTypes();
     RegisterAchievementManagerComponentTypes();

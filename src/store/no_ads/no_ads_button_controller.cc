@@ -41,9 +41,9 @@ void NoAdsButtonController::UpdateView() {
 
 void NoAdsButtonController::Awake() {
     if (_button) {
-        _clicked = _button->OnClick.Subscribe([] {
+        _clicked = _button->OnClick.Subscribe([this] {
             GameSession::ShowStoreNoAdsPackScreen(NoAdsOfferHelper::GetActiveOfferIdOrDefault(),
-                                                  ActionSource, ActionInitiator::User);
+                                                  _actionSource, ActionInitiator::User);
         });
     }
 }

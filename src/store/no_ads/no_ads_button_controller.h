@@ -4,9 +4,11 @@
 // still looked after. It shows while the no-ads offer is on sale to the player: the settings
 // sell it at all, the ads are still on, an active VIP status does not take it off sale, and the
 // store sells the product of the offer the player is shown. A press opens the no-ads pack of the
-// active sale, else of the default offer. The island session asks it to look again as a mission
-// starts; a no-ads purchase does the same.
+// active sale, else of the default offer, reported as opened from its action source (the HUD's,
+// or the store's own). The island session asks it to look again as a mission starts; a no-ads
+// purchase does the same.
 
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -37,7 +39,8 @@ public:
     template <class Self = NoAdsButtonController>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_button", &Self::_button)};
+        return std::tuple{Field("_button", &Self::_button),
+                          Field("_actionSource", &Self::_actionSource)};
     }
 
 protected:
@@ -46,6 +49,7 @@ protected:
 
 private:
     Engine::Ref<Loomwork::UI::LoomButton> _button;
+    std::string _actionSource = ActionSource;
     Runtime::ScopedSubscription _clicked;
 };
 

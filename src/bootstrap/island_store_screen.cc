@@ -1,0 +1,59 @@
+// The island session's store screen: opened at a section or a container, closed from outside
+// with whether the player bought.
+
+#include <string>
+#include <utility>
+
+#include "bootstrap/island_session_screen_services.h"
+#include "platform/runtime/enum_traits.h"
+#include "store/screen/store_screen.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+void IslandSessionScreenServices::ShowStoreScreen(const std::optional<std::string>& snapTo,
+                                                  const std::string& source,
+                                                  ActionInitiator actionInitiator, Closed shown,
+                                                  Closed closed) {
+    if (Loomwork::UI::UIScreenLayout::FindScreen<StoreScreen>()) {
+        closed();
+        return;
+    }
+    StoreScreen::Show(StoreScreen::SceneName,
+                      StoreScreen::Parameters{.SnapTo = snapTo,
+                                              .RequireSnapTarget = false,
+                                              .ActionSource = source,
+                                              .ActionInitiator = actionInitiator,
+                                              .Shown = std::move(shown)},
+                      [closed = std::move(closed)](const StoreScreen::Result&) { closed(); });
+}
+
+void IslandSessionScreenServices::CloseStoreScreen(bool purchased) {
+    StoreScreen::CloseOpen(purchased);
+}
+
+void IslandSessionScreenServices::ShowStoreScreenToBuy(StoreSectionType section,
+                                                       const std::string& containerId,
+                                                       const std::string& source,
+                                                       ActionInitiator actionInitiator,
+                                                       std::function<void(bool)> closed) {
+    if (Loomwork::UI::UIScreenLayout::FindScreen<StoreScreen>()) {
+        closed(false);
+        return;
+    }
+    // The container when the store holds it, else its section; a store that sells neither
+    // closes unbought.
+    const std::string snapTo =
+        containerId.empty() ? std::string(Runtime::EnumName(section)) : containerId;
+    StoreScreen::Show(StoreScreen::SceneName,
+                      StoreScreen::Parameters{.SnapTo = snapTo,
+                                              .RequireSnapTarget = true,
+                                              .ActionSource = source,
+                                              .ActionInitiator = actionInitiator,
+                                              .Shown = nullptr},
+                      [closed = std::move(closed)](const StoreScreen::Result& result) {
+                          closed(result.Purchased);
+                      });
+}
+
+}  // namespace Game

@@ -1,0 +1,224 @@
+#include "store/screen/store_screen.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/liveops/game_liveops_component_types.h"
+#include "platform/engine/application_messages.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/file_stream.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/scroll_rect.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/sdk/in_app_store.h"
+#include "save/current_save_queries.h"
+#include "save/save_test_support.h"
+#include "store/no_ads/no_ads_screen.h"
+#include "testing/source_tree.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+namespace StoreScreenTesting {
+
+using Loomwork::UI::UIScreenLayout;
+
+struct OwnFolders {
+    Engine::ScopedTestFolders folders;
+};
+
+// The shipped store scene and a save, with a store stand-in that sells every product of the
+// scene but the builder pack.
+class StoreScreenTest : public ::testing::Test,
+                        private OwnFolders,
+                        public Engine::Testing::SceneTest {
+protected:
+    StoreScreenTest() {
+        Engine::SceneManager::AddSceneToApplication(
+            StoreScreen::SceneName, [](Engine::Scene scene) {
+                const auto roots =
+                    Engine::SceneFile::Read(
+                        (SourceTree::Assets() / "scenes" / "StoreScreen.json").string())
+                        ->Instantiate(scene, nullptr);
+                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+                roots.front()->GetComponent<StoreScreen>()->SetParts(std::move(parts));
+            });
+        Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(), R"({"Products": [
+            {"Id": "store_coins", "PriceMicros": 1990000, "CurrencyCode": "USD", "PriceText": "$1.99"},
+            {"Id": "store_gems", "PriceMicros": 4990000, "CurrencyCode": "USD", "PriceText": "$4.99"},
+            {"Id": "store_tickets", "PriceMicros": 990000, "CurrencyCode": "USD", "PriceText": "$0.99"},
+            {"Id": "store_wood", "PriceMicros": 990000, "CurrencyCode": "USD", "PriceText": "$0.99"}]})");
+        GameSaveServices::SetCurrent(_services);
+        _provider->LoadOrCreate();
+        Game::Testing::InstallSaveProvider(_provider);
+        RegisterCurrentSaveQueries();
+        Engine::Tweens::Install();
+        Engine::UI::RegisterComponentTypes();
+        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+        RegisterGameLiveopsComponentTypes();
+        RegisterNoAdsComponentTypes();
+        RegisterStoreScreenComponentTypes();
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Testing::InstallSettings("{}");
+    }
+
+    ~StoreScreenTest() override { GameSaveServices::SetCurrent(nullptr); }
+
+    // Opens the store at `snapTo` (which it must hold when `required`); the screen once it
+    // stands, none once it closed.
+    Engine::Ref<StoreScreen> Open(std::optional<std::string> snapTo, bool required = false) {
+        StoreScreen::Show(StoreScreen::SceneName,
+                          {.SnapTo = std::move(snapTo),
+                           .RequireSnapTarget = required,
+                           .ActionSource = "test",
+                           .ActionInitiator = ActionInitiator::User,
+                           .Shown =
+                               [this] {
+                                   ++_shown;
+                               }},
+                          [this](const StoreScreen::Result& result) { _result = result; });
+        StepFrames(6, 0.1f);
+        return UIScreenLayout::FindScreen<StoreScreen>();
+    }
+
+    static Engine::Ref<Engine::UI::Button> Card(const StoreScreen& screen,
+                                                const std::string& name) {
+        for (const auto& button :
+             screen.SceneObject()->GetComponentsInChildren<Engine::UI::Button>(true)) {
+            if (button->SceneObject()->Name() == name && button->SceneObject()->ActiveSelf()) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
+    static float ContentOffset(const StoreScreen& screen) {
+        const auto scroll =
+            screen.SceneObject()->GetComponentsInChildren<Engine::UI::ScrollRect>(true).front();
+        return scroll->Content()->AnchoredPosition().y;
+    }
+
+    std::shared_ptr<Testing::RecordingServices> _services =
+        std::make_shared<Testing::RecordingServices>();
+    std::shared_ptr<Testing::RecordingProvider> _provider =
+        std::make_shared<Testing::RecordingProvider>();
+    std::optional<StoreScreen::Result> _result;
+    int _shown = 0;
+};
+
+TEST_F(StoreScreenTest, TheCardsShowTheCataloguesPricesAndLockWhatItDoesNotSell) {
+    const Engine::Ref<StoreScreen> screen = Open(std::nullopt);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(_shown, 1);
+    std::vector<std::string> cards;
+    for (const StoreScreenCard& card : screen->Cards()) {
+        cards.push_back(card.ContainerId + " " + card.Price + " " + card.Content);
+    }
+    EXPECT_EQ(cards, (std::vector<std::string>{"coins $1.99 Money 500", "gems $4.99 Gold 50",
+                                               "tickets $0.99 Ticket 10", "wood $0.99 Wood 200",
+                                               "builder  Money 1500, Gold 100"}));
+    ASSERT_TRUE(Card(*screen, "coins"));
+    EXPECT_TRUE(Card(*screen, "coins")->Interactable());
+    ASSERT_TRUE(Card(*screen, "builder"));
+    EXPECT_FALSE(Card(*screen, "builder")->Interactable());
+    // A locked card's press buys nothing.
+    Card(*screen, "builder")->OnClick.Raise();
+    StepFrames(3, 0.1f);
+    EXPECT_TRUE(Sdk::InAppStore::PendingOrders().empty());
+    EXPECT_TRUE(Card(*screen, "coins")->Interactable());
+}
+
+TEST_F(StoreScreenTest, ItOpensAtTheContainerOrSectionAskedForElseAtTheTop) {
+    struct Case {
+        std::optional<std::string> snapTo;
+        StoreSectionType section;
+        const char* container;
+        bool belowTheBank;
+    };
+
+    for (const Case& each : {Case{"gems", StoreSectionType::Bank, "gems", false},
+                             Case{"wood", StoreSectionType::Packs, "wood", true},
+                             Case{"Packs", StoreSectionType::Packs, "", true},
+                             Case{"Bank", StoreSectionType::Bank, "", false},
+                             Case{"scrolls", StoreSectionType::None, "", false},
+                             Case{std::nullopt, StoreSectionType::None, "", false}}) {
+        SCOPED_TRACE(each.snapTo.value_or("none"));
+        const Engine::Ref<StoreScreen> screen = Open(each.snapTo);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->SnappedSection(), each.section);
+        EXPECT_EQ(screen->SnappedContainer(), each.container);
+        // The packs stand under the bank's 700 high section.
+        EXPECT_EQ(ContentOffset(*screen), each.belowTheBank ? 700.0f : 0.0f);
+        StoreScreen::CloseOpen(false);
+        StepFrames(6, 0.1f);
+        ASSERT_TRUE(_result);
+        EXPECT_FALSE(_result->Purchased);
+        _result.reset();
+    }
+}
+
+TEST_F(StoreScreenTest, SentToBuyWhatItDoesNotSellItClosesUnbought) {
+    EXPECT_FALSE(Open("skip_time", true));
+    ASSERT_TRUE(_result);
+    EXPECT_FALSE(_result->Purchased);
+    EXPECT_EQ(_shown, 0);
+    _result.reset();
+    EXPECT_TRUE(Open("Packs", true));
+    EXPECT_FALSE(_result);
+}
+
+TEST_F(StoreScreenTest, OnlyAPaidAnswerGivesAndTheStoreClosesBoughtAfterIt) {
+    const Engine::Ref<StoreScreen> screen = Open("coins");
+    ASSERT_TRUE(screen);
+    std::vector<std::string> bought;
+    Runtime::ScopedSubscription heard = StoreScreen::Bought().Subscribe(
+        [&bought](const StoreScreenCard& card) { bought.push_back(card.ContainerId); });
+    for (const Sdk::StoreAnswer answer : {Sdk::StoreAnswer::Cancelled, Sdk::StoreAnswer::Failed}) {
+        Sdk::InAppStore::SetAnswer(answer);
+        Card(*screen, "coins")->OnClick.Raise();
+        StepFrames(4, 0.1f);
+        EXPECT_TRUE(Card(*screen, "coins")->Interactable());
+    }
+    EXPECT_TRUE(bought.empty());
+    // While a purchase runs no card can start another; an answer that never comes is freed by
+    // the game coming back.
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Unfinished);
+    Card(*screen, "coins")->OnClick.Raise();
+    StepFrames(3, 0.1f);
+    EXPECT_FALSE(Card(*screen, "gems")->Interactable());
+    Engine::ApplicationMessages::SendPause(true);
+    Engine::ApplicationMessages::SendPause(false);
+    StepFrames(1, 0.1f);
+    EXPECT_TRUE(Card(*screen, "gems")->Interactable());
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Paid);
+    Card(*screen, "gems")->OnClick.Raise();
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(bought, (std::vector<std::string>{"gems"}));
+    EXPECT_TRUE(UIScreenLayout::FindScreen<StoreScreen>());
+    // The unfinished order stays pending for the recovery; the paid one is acknowledged.
+    ASSERT_EQ(Sdk::InAppStore::PendingOrders().size(), 1u);
+    EXPECT_EQ(Sdk::InAppStore::PendingOrders().front().ProductId, "store_coins");
+    StoreScreen::CloseOpen(false);
+    StepFrames(6, 0.1f);
+    ASSERT_TRUE(_result);
+    EXPECT_TRUE(_result->Purchased);
+}
+
+}  // namespace StoreScreenTesting
+}  // namespace Game
