@@ -744,11 +744,14 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
     grep -qE "^Analytics: trackSoftIncome 100 [0-9]+ lever_up_reward$" "$log" ||
         fail "the back button did not drop the level's reward"
     ! grep -q "^Ads: " "$log" || fail "the back button showed an interstitial"
-    # The arena's visit is reported as a dungeon's (no enemy counts a broken boss yet, so it
-    # ends reported as left).
-    expect_in_order "Analytics: dungeon_started Arena_Ice" "Analytics: dungeon_leave Arena_Ice"
+    # The arena's visit is reported as a dungeon's; its golem is its boss, so the visit ends
+    # completed (not left) and the save counts the broken boss and the dungeon's completion.
+    expect_in_order "Analytics: dungeon_started Arena_Ice" "Analytics: dungeon_completed Arena_Ice"
+    ! grep -q "^Analytics: dungeon_leave" "$log" || fail "the completed visit was reported as left"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_levelUprewards": [],'
+    expect_log '"_killedBossCount": 1,'
+    expect_in_order '"_completedDungeons": {' '"Arena_Ice": 1'
     expect_log '"_playerXp": 116,'
     expect_log '"_completedArenaCount": 1,'
     expect_in_order '"_arenaVisitCounts": {' '"Arena_Ice": 1'
