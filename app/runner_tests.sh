@@ -741,6 +741,10 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
         "Script: 5 screens opened, every one closed."
     (($(grep -c "^Level: Level is loaded" "$log") == 1)) || fail "the arena fell back to the island"
     (($(grep -c "^Arena: 'ArenaChest' opens" "$log") == 1)) || fail "the chest opened twice"
+    # The hero comes after the arena's enemies: each one is shown standing once.
+    for enemy in Spider_1 Spider_2 SkeletonArcher Slime Golem; do
+        (($(grep -c "^Fight: '$enemy' stands at" "$log") == 1)) || fail "'$enemy' stood twice"
+    done
     grep -qE "^Analytics: trackSoftIncome 100 [0-9]+ lever_up_reward$" "$log" ||
         fail "the back button did not drop the level's reward"
     ! grep -q "^Ads: " "$log" || fail "the back button showed an interstitial"
