@@ -900,6 +900,18 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     expect_log '"resource":"OrbEpic","amount":1,"amount_total":0,"source":"spheres_reborn"'
     (($(grep -c "^Analytics: sphere_reborn " "$log") == 1)) || fail "the draw was reported twice"
     ;;
+GameRunner.APressMeetsTheCloseButtonOfTheTopmostScreen)
+    # The odds board pops in over the rebirth screen, both with a "CloseButton": the press meets
+    # the board's, on top, which closes the board and leaves the rebirth screen; the next press
+    # meets the screen's own.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/sphere_odds_close.json"
+    expect_in_order "Screen: SphereRebornScreen opens." "Screen: AscensionOrbOddsScreen opens." \
+        "(press: the close button on top: the board's) begins" \
+        "Screen: AscensionOrbOddsScreen closes." \
+        "(press: now the rebirth screen's own) begins" \
+        "Screen: SphereRebornScreen closes." "Script: 2 screens opened, every one closed."
+    ;;
 GameRunner.TheHubTradersOffersStayUntilBought)
     # The trader's offers, none bought, are the same when the hero comes back: the potions, whose
     # limit lets them sell once, stay in their slot until that purchase.
