@@ -771,6 +771,43 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
         "Screen: DungeonSelectionScreen closes." \
         "Script: 2 screens opened, every one closed."
     ;;
+GameRunner.TheLavaDungeonsPotsFallToTheHeroPressedAgainstThemAndItsDemonCompletesIt)
+    # The dungeon selection's third page is the lava dungeon: its orc and skeleton swordsman come
+    # at the hero and strike; the two lava pots stand, and the hero walks right into each one, its
+    # body in the pot's, and breaks it; the demon, the arena's boss, comes to meet the hero and
+    # breaks. The broken boss completes the visit: the save counts it and the dungeon's completion.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/lava_arena.json"
+    expect_in_order "Screen: DungeonSelectionScreen opens." \
+        'Dungeon: "Lava Dungeon"; enemies LavaPot, Orc, SkeletonSwordsman; the enter button.' \
+        "Travel: from Hub to Arena_Lava." "Level: Arena_Lava is loaded." \
+        "Analytics: dungeon_started Arena_Lava" \
+        "Fight: 'Orc' stands at (-2.0, -6.0) with 12 health." \
+        "Fight: 'SkeletonSwordsman' stands at (2.0, -3.0) with 10 health." \
+        "Fight: 'LavaPot_1' stands at (-4.0, 3.0) with 8 health." \
+        "Fight: 'LavaPot_2' stands at (4.0, 3.0) with 8 health." \
+        "Fight: 'Demon' stands at (0.0, 9.0) with 45 health." \
+        "Fight: 'Orc' strikes the hero." "Fight: 'Orc' breaks." \
+        "Fight: 'SkeletonSwordsman' strikes the hero." "Fight: 'SkeletonSwordsman' breaks." \
+        "(walk: right into the first lava pot, which stands) reached" "Fight: the hero swings." \
+        "Fight: 'LavaPot_1' breaks." \
+        "(walk: right into the second lava pot) reached" "Fight: the hero swings." \
+        "Fight: 'LavaPot_2' breaks." \
+        "Fight: 'Demon' strikes the hero." "Fight: 'Demon' breaks." \
+        "Level up: level 2; health_bonus_key 110 -> 120, attack_power_bonus_key 1 -> 2; rewards Money 100." \
+        "Arena: 'ArenaChest' opens." \
+        "Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 1, OrbsShards 3." \
+        "Analytics: dungeon_completed Arena_Lava" \
+        "Travel: from Arena_Lava to Hub." "Script: 5 screens opened, every one closed."
+    for enemy in Orc SkeletonSwordsman LavaPot_1 LavaPot_2 Demon; do
+        (($(grep -c "^Fight: '$enemy' stands at" "$log") == 1)) || fail "'$enemy' stood twice"
+    done
+    ! grep -q "^Analytics: dungeon_leave" "$log" || fail "the completed visit was reported as left"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_killedBossCount": 1,'
+    expect_in_order '"_completedDungeons": {' '"Arena_Lava": 1'
+    expect_in_order '"_arenaVisitCounts": {' '"Arena_Lava": 1'
+    ;;
 GameRunner.TheLevelUpScreensFirstTapShowsAnInterstitialAndTheSecondTakesTheRewards)
     # With interstitials allowed from the first mission on, the ice arena's run (the arena's own
     # interstitial playing before the dungeon selection) ends in the level-up screen: its first
@@ -5444,15 +5481,16 @@ save = json.load(open(sys.argv[1]))
 assert save["_vipChestReadyTimes"] == {"vip_chest": 1798826400}, save["_vipChestReadyTimes"]
 CHECK
     # The next day the daily tickets and the mine's daily set are announced, each granted once its
-    # popup is taken, and the chest, ready since 18:00, opens again until 18:00 that day.
+    # popup is taken (the mine's, on top, first), and the chest, ready since 18:00, opens again
+    # until 18:00 that day.
     run_game --data "$data" --start-time 2027-01-02T01:00:00Z --seed 1 --analytics \
         --script "$(dirname "$0")/testdata/vip_daily_reward.json"
     expect_in_order "Reward popup: VipDailyRewardScreen shows x30." \
         "Reward popup: MinerVipDailyRewardScreen shows x" \
-        "Script: goal 1 (press: take the daily tickets) begins" \
-        "Screen: VipDailyRewardScreen closes." \
-        "Script: goal 3 (press: take the mine's daily set) begins" \
+        "Script: goal 1 (press: take the mine's daily set, on top) begins" \
         "Screen: MinerVipDailyRewardScreen closes." \
+        "Script: goal 3 (press: take the daily tickets beneath it) begins" \
+        "Screen: VipDailyRewardScreen closes." \
         "; ready again at 2027-01-02T18:00:00.0000000Z."
     expect_log "analytics: Ticket_income 30 30 0 0 VipDailyReward"
     expect_log " MinerVipDailyReward | |"
