@@ -808,6 +808,37 @@ GameRunner.TheLavaDungeonsPotsFallToTheHeroPressedAgainstThemAndItsDemonComplete
     expect_in_order '"_completedDungeons": {' '"Arena_Lava": 1'
     expect_in_order '"_arenaVisitCounts": {' '"Arena_Lava": 1'
     ;;
+GameRunner.TheJungleDungeonsFiveEnemiesFallAndItsStoneGolemCompletesIt)
+    # The dungeon selection's fourth page is the jungle dungeon: its monster plant, spider, orc
+    # and slime each strike the hero that comes up to it and break; its boss, the stone golem,
+    # joins the slime's fight and breaks last, which completes the visit. Its chest pays out and
+    # its way out leads back to the hub.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/jungle_arena.json"
+    expect_in_order "Screen: DungeonSelectionScreen opens." \
+        'Dungeon: "Jungle Dungeon"; enemies MonsterPlant, Spider, Orc, Slime; the enter button.' \
+        "Travel: from Hub to Arena_Jungle." "Level: Arena_Jungle is loaded." \
+        "Analytics: dungeon_started Arena_Jungle" \
+        "Fight: 'MonsterPlant' stands at (-3.0, -4.0) with 16 health." \
+        "Fight: 'Spider' stands at (3.0, -6.0) with 6 health." \
+        "Fight: 'Orc' stands at (5.0, 0.0) with 12 health." \
+        "Fight: 'Slime' stands at (-5.0, 2.0) with 16 health." \
+        "Fight: 'StoneGolem' stands at (2.0, 6.0) with 50 health." \
+        "Fight: 'MonsterPlant' strikes the hero." "Fight: 'MonsterPlant' breaks." \
+        "Fight: 'Spider' strikes the hero." "Fight: 'Spider' breaks." \
+        "Fight: 'Orc' strikes the hero." "Fight: 'Orc' breaks." \
+        "Fight: 'Slime' strikes the hero." "Fight: 'Slime' breaks." \
+        "Fight: 'StoneGolem' strikes the hero." "Fight: 'StoneGolem' breaks." \
+        "Level up: level 2; health_bonus_key 110 -> 120, attack_power_bonus_key 1 -> 2; rewards Money 100." \
+        "Arena: 'ArenaChest' opens." \
+        "Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 1, OrbsShards 3." \
+        "Analytics: dungeon_completed Arena_Jungle" \
+        "Travel: from Arena_Jungle to Hub." "Script: 5 screens opened, every one closed."
+    ! grep -q "^Hero: the hero dies" "$log" || fail "the hero fell in the jungle"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_killedBossCount": 1,'
+    expect_in_order '"_completedDungeons": {' '"Arena_Jungle": 1'
+    ;;
 GameRunner.TheLevelUpScreensFirstTapShowsAnInterstitialAndTheSecondTakesTheRewards)
     # With interstitials allowed from the first mission on, the ice arena's run (the arena's own
     # interstitial playing before the dungeon selection) ends in the level-up screen: its first
