@@ -1304,6 +1304,8 @@ GameRunner.ATicketRevivesTheHeroThatFellInTheArena)
         "Screen: RevivePlayerScreen closes." "Header: level 1, 0 / 40; Money 121, Ticket 29." \
         "Revive: the revival screen is gone." "Analytics: dungeon_revive Arena_Sand" \
         "Hero: the hero revives at (0.0, -2.4) with 110 health." "Analytics: Ticket_outcome ReviveRaid"
+    # The death is reported with its killer's enemy type.
+    expect_in_order "Fight: 'Mummy_1' strikes the hero." "Analytics: death Mummy" "Hero: the hero dies."
     expect_no_log "Hero: the level restarts" "the revived hero's arena restarted"
     expect_no_log "Analytics: Ticket_outcome Revive " "the raid's revival took the island's ticket placement"
     (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
