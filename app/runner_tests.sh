@@ -773,9 +773,11 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
     ;;
 GameRunner.TheLavaDungeonsPotsFallToTheHeroPressedAgainstThemAndItsDemonCompletesIt)
     # The dungeon selection's third page is the lava dungeon: its orc and skeleton swordsman come
-    # at the hero and strike; the two lava pots stand, and the hero walks right into each one, its
-    # body in the pot's, and breaks it; the demon, the arena's boss, comes to meet the hero and
-    # breaks. The broken boss completes the visit: the save counts it and the dungeon's completion.
+    # at the hero and strike; the two lava pots stand and throw grenades at the hero in their
+    # zone, whose blasts hurt it while it waits out of its own reach; it walks right into each
+    # pot, its body in the pot's, and breaks it; the demon, the arena's boss, comes to meet the
+    # hero and breaks. The broken boss completes the visit: the save counts it and the dungeon's
+    # completion.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/lava_arena.json"
     expect_in_order "Screen: DungeonSelectionScreen opens." \
@@ -789,9 +791,13 @@ GameRunner.TheLavaDungeonsPotsFallToTheHeroPressedAgainstThemAndItsDemonComplete
         "Fight: 'Demon' stands at (0.0, 9.0) with 45 health." \
         "Fight: 'Orc' strikes the hero." "Fight: 'Orc' breaks." \
         "Fight: 'SkeletonSwordsman' strikes the hero." "Fight: 'SkeletonSwordsman' breaks." \
+        "(walk: near the first lava pot, out of the hero's reach) reached" \
+        "Fight: 'LavaPot_1' throws a grenade at the hero." \
+        "Hero: the hero takes 4 damage; 82 of 110 health left." \
         "(walk: right into the first lava pot, which stands) reached" "Fight: the hero swings." \
         "Fight: 'LavaPot_1' breaks." \
-        "(walk: right into the second lava pot) reached" "Fight: the hero swings." \
+        "(walk: right into the second lava pot) reached" \
+        "Fight: 'LavaPot_2' throws a grenade at the hero." "Fight: the hero swings." \
         "Fight: 'LavaPot_2' breaks." \
         "Fight: 'Demon' strikes the hero." "Fight: 'Demon' breaks." \
         "Level up: level 2; health_bonus_key 110 -> 120, attack_power_bonus_key 1 -> 2; rewards Money 100." \
