@@ -258,17 +258,25 @@ private:
 
 // The level's fighters as the player sees them: the hero's swings, each dummy as it comes to
 // stand and as it breaks, each grenade a thrower throws, and an arena's chest as it opens and
-// once it has paid out. The fighters are looked up again whenever the level root or its hero
-// changes; those a spawner makes later are heard as they come.
+// once it has paid out. The fighters are looked up again whenever the level root changes, the
+// swings whenever its hero does; those a spawner makes later are heard as they come.
 class FighterWatch {
 public:
     explicit FighterWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
 
     void Look() {
-        const Engine::Ref<Location>& location = Location::Instance();
+        // A level is watched once its hero stands in it, as the player first sees it: a level
+        // whose hero comes after its fighters shows each of them once. A new hero in the same
+        // level (a restart) changes only whose swings are heard.
         const Engine::Ref<PlayerCharacter> hero = ScriptedHero();
-        if (location != _location || hero != _hero) {
+        const Engine::Ref<Location> location = hero ? Location::Instance() : nullptr;
+        if (location != _location) {
             Bind(location, hero);
+        } else if (hero != _hero) {
+            BindHero(hero);
+        }
+        if (!_location) {
+            return;
         }
         BindNewFighters(true);
         for (Dummy& dummy : _dummies) {
@@ -293,17 +301,25 @@ private:
 
     void Bind(const Engine::Ref<Location>& location, const Engine::Ref<PlayerCharacter>& hero) {
         _location = location;
+        BindHero(hero);
+        _dummies.clear();
+        _enemyAttacks.clear();
+        _boundAttackers.clear();
+        _chests.clear();
+        _chestPaid.Reset();
+        if (location) {
+            BindNewFighters(false);
+            BindArenaChests();
+        }
+    }
+
+    void BindHero(const Engine::Ref<PlayerCharacter>& hero) {
         _hero = hero;
         _swings.Reset();
         if (hero && hero->Attack()) {
             _swings = hero->Attack()->AttackActionStarted.Subscribe(
                 [this] { _frontEnd.Show("Fight", "the hero swings."); });
         }
-        _dummies.clear();
-        _enemyAttacks.clear();
-        _boundAttackers.clear();
-        BindNewFighters(false);
-        BindArenaChests();
     }
 
     // The dummies, throwers and walkers not heard yet: the level's own at a bind, those a spawner

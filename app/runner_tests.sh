@@ -741,14 +741,21 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
         "Script: 5 screens opened, every one closed."
     (($(grep -c "^Level: Level is loaded" "$log") == 1)) || fail "the arena fell back to the island"
     (($(grep -c "^Arena: 'ArenaChest' opens" "$log") == 1)) || fail "the chest opened twice"
+    # The hero comes after the arena's enemies: each one is shown standing once.
+    for enemy in Spider_1 Spider_2 SkeletonArcher Slime Golem; do
+        (($(grep -c "^Fight: '$enemy' stands at" "$log") == 1)) || fail "'$enemy' stood twice"
+    done
     grep -qE "^Analytics: trackSoftIncome 100 [0-9]+ lever_up_reward$" "$log" ||
         fail "the back button did not drop the level's reward"
     ! grep -q "^Ads: " "$log" || fail "the back button showed an interstitial"
-    # The arena's visit is reported as a dungeon's (no enemy counts a broken boss yet, so it
-    # ends reported as left).
-    expect_in_order "Analytics: dungeon_started Arena_Ice" "Analytics: dungeon_leave Arena_Ice"
+    # The arena's visit is reported as a dungeon's; its golem is its boss, so the visit ends
+    # completed (not left) and the save counts the broken boss and the dungeon's completion.
+    expect_in_order "Analytics: dungeon_started Arena_Ice" "Analytics: dungeon_completed Arena_Ice"
+    ! grep -q "^Analytics: dungeon_leave" "$log" || fail "the completed visit was reported as left"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_levelUprewards": [],'
+    expect_log '"_killedBossCount": 1,'
+    expect_in_order '"_completedDungeons": {' '"Arena_Ice": 1'
     expect_log '"_playerXp": 116,'
     expect_log '"_completedArenaCount": 1,'
     expect_in_order '"_arenaVisitCounts": {' '"Arena_Ice": 1'
@@ -763,6 +770,80 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
         'Dungeon: "Ice Dungeon"; enemies SkeletonArcher, Spider, Slime; unlocks in 29:44; the resource button.' \
         "Screen: DungeonSelectionScreen closes." \
         "Script: 2 screens opened, every one closed."
+    ;;
+GameRunner.TheLavaDungeonsPotsFallToTheHeroPressedAgainstThemAndItsDemonCompletesIt)
+    # The dungeon selection's third page is the lava dungeon: its orc and skeleton swordsman come
+    # at the hero and strike; the two lava pots stand and throw grenades at the hero in their
+    # zone, whose blasts hurt it while it waits out of its own reach; it walks right into each
+    # pot, its body in the pot's, and breaks it; the demon, the arena's boss, comes to meet the
+    # hero and breaks. The broken boss completes the visit: the save counts it and the dungeon's
+    # completion.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/lava_arena.json"
+    expect_in_order "Screen: DungeonSelectionScreen opens." \
+        'Dungeon: "Lava Dungeon"; enemies LavaPot, Orc, SkeletonSwordsman; the enter button.' \
+        "Travel: from Hub to Arena_Lava." "Level: Arena_Lava is loaded." \
+        "Analytics: dungeon_started Arena_Lava" \
+        "Fight: 'Orc' stands at (-2.0, -6.0) with 12 health." \
+        "Fight: 'SkeletonSwordsman' stands at (2.0, -3.0) with 10 health." \
+        "Fight: 'LavaPot_1' stands at (-4.0, 3.0) with 8 health." \
+        "Fight: 'LavaPot_2' stands at (4.0, 3.0) with 8 health." \
+        "Fight: 'Demon' stands at (0.0, 9.0) with 45 health." \
+        "Fight: 'Orc' strikes the hero." "Fight: 'Orc' breaks." \
+        "Fight: 'SkeletonSwordsman' strikes the hero." "Fight: 'SkeletonSwordsman' breaks." \
+        "(walk: near the first lava pot, out of the hero's reach) reached" \
+        "Fight: 'LavaPot_1' throws a grenade at the hero." \
+        "Hero: the hero takes 4 damage; 82 of 110 health left." \
+        "(walk: right into the first lava pot, which stands) reached" "Fight: the hero swings." \
+        "Fight: 'LavaPot_1' breaks." \
+        "(walk: right into the second lava pot) reached" \
+        "Fight: 'LavaPot_2' throws a grenade at the hero." "Fight: the hero swings." \
+        "Fight: 'LavaPot_2' breaks." \
+        "Fight: 'Demon' strikes the hero." "Fight: 'Demon' breaks." \
+        "Level up: level 2; health_bonus_key 110 -> 120, attack_power_bonus_key 1 -> 2; rewards Money 100." \
+        "Arena: 'ArenaChest' opens." \
+        "Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 1, OrbsShards 3." \
+        "Analytics: dungeon_completed Arena_Lava" \
+        "Travel: from Arena_Lava to Hub." "Script: 5 screens opened, every one closed."
+    for enemy in Orc SkeletonSwordsman LavaPot_1 LavaPot_2 Demon; do
+        (($(grep -c "^Fight: '$enemy' stands at" "$log") == 1)) || fail "'$enemy' stood twice"
+    done
+    ! grep -q "^Analytics: dungeon_leave" "$log" || fail "the completed visit was reported as left"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_killedBossCount": 1,'
+    expect_in_order '"_completedDungeons": {' '"Arena_Lava": 1'
+    expect_in_order '"_arenaVisitCounts": {' '"Arena_Lava": 1'
+    ;;
+GameRunner.TheJungleDungeonsFiveEnemiesFallAndItsStoneGolemCompletesIt)
+    # The dungeon selection's fourth page is the jungle dungeon: its monster plant, spider, orc
+    # and slime each strike the hero that comes up to it and break; its boss, the stone golem,
+    # joins the slime's fight and breaks last, which completes the visit. Its chest pays out and
+    # its way out leads back to the hub.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/jungle_arena.json"
+    expect_in_order "Screen: DungeonSelectionScreen opens." \
+        'Dungeon: "Jungle Dungeon"; enemies MonsterPlant, Spider, Orc, Slime; the enter button.' \
+        "Travel: from Hub to Arena_Jungle." "Level: Arena_Jungle is loaded." \
+        "Analytics: dungeon_started Arena_Jungle" \
+        "Fight: 'MonsterPlant' stands at (-3.0, -4.0) with 16 health." \
+        "Fight: 'Spider' stands at (3.0, -6.0) with 6 health." \
+        "Fight: 'Orc' stands at (5.0, 0.0) with 12 health." \
+        "Fight: 'Slime' stands at (-5.0, 2.0) with 16 health." \
+        "Fight: 'StoneGolem' stands at (2.0, 6.0) with 50 health." \
+        "Fight: 'MonsterPlant' strikes the hero." "Fight: 'MonsterPlant' breaks." \
+        "Fight: 'Spider' strikes the hero." "Fight: 'Spider' breaks." \
+        "Fight: 'Orc' strikes the hero." "Fight: 'Orc' breaks." \
+        "Fight: 'Slime' strikes the hero." "Fight: 'Slime' breaks." \
+        "Fight: 'StoneGolem' strikes the hero." "Fight: 'StoneGolem' breaks." \
+        "Level up: level 2; health_bonus_key 110 -> 120, attack_power_bonus_key 1 -> 2; rewards Money 100." \
+        "Arena: 'ArenaChest' opens." \
+        "Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 1, OrbsShards 3." \
+        "Analytics: dungeon_completed Arena_Jungle" \
+        "Travel: from Arena_Jungle to Hub." "Script: 5 screens opened, every one closed."
+    ! grep -q "^Hero: the hero dies" "$log" || fail "the hero fell in the jungle"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_killedBossCount": 1,'
+    expect_in_order '"_completedDungeons": {' '"Arena_Jungle": 1'
     ;;
 GameRunner.TheLevelUpScreensFirstTapShowsAnInterstitialAndTheSecondTakesTheRewards)
     # With interstitials allowed from the first mission on, the ice arena's run (the arena's own
@@ -909,6 +990,18 @@ GameRunner.TheRebirthShortOfMoneyOpensTheStoreAtItsCoins)
         "Sphere rebirth: x1 locked, x10 locked; Rare sphere in 10 draws; Epic sphere in 30 draws; the ring spins." \
         "Header: level 1, 0 / 40; Money 214, Ticket 30." "Screen: SphereRebornResultScreen opens." \
         "Screen: SphereRebornScreen closes." "Script: 3 screens opened, every one closed."
+    ;;
+GameRunner.APressMeetsTheCloseButtonOfTheTopmostScreen)
+    # The odds board pops in over the rebirth screen, both with a "CloseButton": the press meets
+    # the board's, on top, which closes the board and leaves the rebirth screen; the next press
+    # meets the screen's own.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/sphere_odds_close.json"
+    expect_in_order "Screen: SphereRebornScreen opens." "Screen: AscensionOrbOddsScreen opens." \
+        "(press: the close button on top: the board's) begins" \
+        "Screen: AscensionOrbOddsScreen closes." \
+        "(press: now the rebirth screen's own) begins" \
+        "Screen: SphereRebornScreen closes." "Script: 2 screens opened, every one closed."
     ;;
 GameRunner.TheHubTradersOffersStayUntilBought)
     # The trader's offers, none bought, are the same when the hero comes back: the potions, whose
@@ -1253,6 +1346,8 @@ GameRunner.ATicketRevivesTheHeroThatFellInTheArena)
         "Screen: RevivePlayerScreen closes." "Header: level 1, 0 / 40; Money 121, Ticket 29." \
         "Revive: the revival screen is gone." "Analytics: dungeon_revive Arena_Sand" \
         "Hero: the hero revives at (0.0, -2.4) with 110 health." "Analytics: Ticket_outcome ReviveRaid"
+    # The death is reported with its killer's enemy type.
+    expect_in_order "Fight: 'Mummy_1' strikes the hero." "Analytics: death Mummy" "Hero: the hero dies."
     expect_no_log "Hero: the level restarts" "the revived hero's arena restarted"
     expect_no_log "Analytics: Ticket_outcome Revive " "the raid's revival took the island's ticket placement"
     (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
@@ -5511,15 +5606,16 @@ save = json.load(open(sys.argv[1]))
 assert save["_vipChestReadyTimes"] == {"vip_chest": 1798826400}, save["_vipChestReadyTimes"]
 CHECK
     # The next day the daily tickets and the mine's daily set are announced, each granted once its
-    # popup is taken, and the chest, ready since 18:00, opens again until 18:00 that day.
+    # popup is taken (the mine's, on top, first), and the chest, ready since 18:00, opens again
+    # until 18:00 that day.
     run_game --data "$data" --start-time 2027-01-02T01:00:00Z --seed 1 --analytics \
         --script "$(dirname "$0")/testdata/vip_daily_reward.json"
     expect_in_order "Reward popup: VipDailyRewardScreen shows x30." \
         "Reward popup: MinerVipDailyRewardScreen shows x" \
-        "Script: goal 1 (press: take the daily tickets) begins" \
-        "Screen: VipDailyRewardScreen closes." \
-        "Script: goal 3 (press: take the mine's daily set) begins" \
+        "Script: goal 1 (press: take the mine's daily set, on top) begins" \
         "Screen: MinerVipDailyRewardScreen closes." \
+        "Script: goal 3 (press: take the daily tickets beneath it) begins" \
+        "Screen: VipDailyRewardScreen closes." \
         "; ready again at 2027-01-02T18:00:00.0000000Z."
     expect_log "analytics: Ticket_income 30 30 0 0 VipDailyReward"
     expect_log " MinerVipDailyReward | |"

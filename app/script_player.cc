@@ -39,6 +39,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/dropdown.h"
+#include "platform/engine/ui/graphic_raycaster.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/pointer_events.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -437,18 +438,52 @@ private:
         }
     }
 
-    // The interactable button of that name (showing that text, in a row showing `row`), or none.
+    // The interactable button of that name (showing that text, in a row showing `row`), or none:
+    // of several on different screens, one on the topmost, which a finger would hit (a popup's
+    // over the screen beneath it); of several on that screen, the first.
     static Engine::Ref<Engine::UI::Button>
     Pressable(const std::string& name, const std::string& text = {}, const std::string& row = {}) {
+        Engine::Ref<Engine::UI::Button> found;
+        std::size_t foundBelow = 0;
         for (const Engine::Ref<Engine::UI::Button>& each :
              Engine::FindObjectsByType<Engine::UI::Button>()) {
-            if (each->SceneObject()->Name() == name && each->IsInteractable()
-                && (text.empty() || Shows(*each->SceneObject(), text))
-                && (row.empty() || InRowShowing(each->Transform(), row))) {
-                return each;
+            if (each->SceneObject()->Name() != name || !each->IsInteractable()
+                || (!text.empty() && !Shows(*each->SceneObject(), text))
+                || (!row.empty() && !InRowShowing(each->Transform(), row))) {
+                continue;
+            }
+            const std::size_t below = ScreenDrawnAbove(*each);
+            if (!found || below < foundBelow) {
+                found = each;
+                foundBelow = below;
             }
         }
-        return {};
+        return found;
+    }
+
+    // How many graphics of other screens the UI draws over the button's screen at the button's
+    // centre, in the order a tap meets them; the most there can be when its screen takes no hit
+    // there at all.
+    static std::size_t ScreenDrawnAbove(const Engine::UI::Button& button) {
+        const auto rect = button.SceneObject()->GetComponent<Engine::UI::RectTransform>();
+        if (!rect) {
+            return std::numeric_limits<std::size_t>::max();
+        }
+        const Engine::Transform* screen = &button.Transform();
+        while (screen->Parent() != nullptr) {
+            screen = screen->Parent();
+        }
+        Engine::Vector3 centre;
+        for (const Engine::Vector3& corner : rect->WorldCorners()) {
+            centre = centre + corner * 0.25f;
+        }
+        const auto hits = Engine::UI::GraphicRaycaster::RaycastAll({centre.x, centre.y});
+        for (std::size_t i = 0; i < hits.size(); ++i) {
+            if (hits[i]->Transform().IsChildOf(*screen)) {
+                return i;
+            }
+        }
+        return std::numeric_limits<std::size_t>::max();
     }
 
     // Whether the button's row shows that text: the row is the nearest object above the button

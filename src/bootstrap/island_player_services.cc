@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ai/enemies/active_enemies.h"
+#include "ai/enemies/walking_enemy.h"
 #include "bootstrap/island_service_helpers.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rect_transform_utility.h"
+#include "platform/runtime/enum_traits.h"
 #include "player/player_boost_controller.h"
 #include "player/player_character.h"
 #include "production/cave_resource_emitter.h"
@@ -167,6 +169,17 @@ void IslandPlayerServices::SetBagLimit(PlayerCharacter& hero, int limit) {
 
 IToolBoostOffers* IslandPlayerServices::ToolBoostOffers() {
     return &PlayerToolBoosts::Get();
+}
+
+std::optional<std::string> IslandPlayerServices::EnemyTypeName(const Engine::SceneObject& object) {
+    for (const Engine::Ref<WalkingEnemy>& walker :
+         object.GetComponentsInChildren<WalkingEnemy>(true)) {
+        if (walker->Health() && walker->Health()->SceneObject().Get() == &object
+            && walker->Type() != AIEnemyType::None) {
+            return std::string(Runtime::EnumName(walker->Type()));
+        }
+    }
+    return std::nullopt;
 }
 
 void IslandPlayerServices::StoreCaveResourceEmitters() {

@@ -11,6 +11,8 @@
 // for the restarted cave. The rest keeps the base's answers until their features are built.
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "player/player_services.h"
 
@@ -80,6 +82,10 @@ public:
 
     // The enemies' own list of the active ones.
     bool AnyActiveEnemy() override;
+
+    // The type of the walking enemy whose health is on the object (its walker sits on the object
+    // or a child); none for any other object.
+    std::optional<std::string> EnemyTypeName(const Engine::SceneObject& object) override;
 
     void StoreCaveResourceEmitters() override;
     // Analytics, through the catalogue (island_analytics_answers.cc).

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/enemies/walking_enemy.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -200,6 +201,31 @@ TEST_F(IslandPlayerServicesCaveTest, ADeathStoresTheCaveRocksHealth) {
                     ->GetIslandCaveStateContainer(cave->CaveName())
                     .GetEntityHealthCondition("rock_1", health));
     EXPECT_EQ(health, 75);
+}
+
+// The hero's killer is named by the type of the walking enemy whose health struck: the walker
+// sits in the enemy's chase zone, a child of the enemy's object.
+TEST_F(IslandPlayerServicesTest, AnEnemyIsNamedByTheTypeOfTheWalkerOfItsHealth) {
+    IslandPlayerServices services;
+    auto mummy = Engine::SceneObject::Create("Mummy_1");
+    auto health = mummy->AddComponent<CharacterHealth>();
+    auto zone = Engine::SceneObject::Create("ChaseZone", mummy->Transform());
+    zone->AddComponent<WalkingEnemy>()->SetParts(health, {}, AIEnemyType::Mummy);
+    EXPECT_EQ(services.EnemyTypeName(*mummy), "Mummy");
+    EXPECT_EQ(services.EnemyTypeName(*zone), std::nullopt) << "the zone is not the enemy";
+
+    // A standing enemy, a walker of another object's health and one without a type name nothing.
+    auto pot = Engine::SceneObject::Create("LavaPot");
+    pot->AddComponent<CharacterHealth>();
+    EXPECT_EQ(services.EnemyTypeName(*pot), std::nullopt);
+    Engine::SceneObject::Create("ChaseZone", pot->Transform())
+        ->AddComponent<WalkingEnemy>()
+        ->SetParts(health, {}, AIEnemyType::Orc);
+    EXPECT_EQ(services.EnemyTypeName(*pot), std::nullopt);
+    auto plain = Engine::SceneObject::Create("Plain");
+    plain->AddComponent<WalkingEnemy>()->SetParts(plain->AddComponent<CharacterHealth>(), {},
+                                                  AIEnemyType::None);
+    EXPECT_EQ(services.EnemyTypeName(*plain), std::nullopt);
 }
 
 }  // namespace

@@ -35,13 +35,21 @@ bool IsVisible(const Engine::Transform& transform, const Engine::Transform* targ
     if (target == nullptr) {
         return false;
     }
-    Engine::Vector3 position = transform.Position();
-    Engine::Vector3 toTarget = target->Position() - position;
+    const Engine::Vector3 position = transform.Position();
+    const Engine::Vector3 toTarget = target->Position() - position;
+    const Engine::Vector3 head = position + Engine::Vector3::Up();
+    // A ray misses the collider it starts in: a target pressed so close that the observer's
+    // head is inside it is seen.
+    for (const auto& collider :
+         Engine::Physics::OverlapSphere(head, 0, ObjectLayerMask::ProjectileTarget())) {
+        if (collider->SceneObject() == target->SceneObject()) {
+            return true;
+        }
+    }
     // The ray starts at the observer's head, on or inside its own body: what the observer is
     // made of or carries does not block its view.
-    const std::vector<Engine::RaycastHit> hits =
-        Engine::Physics::RaycastAll(position + Engine::Vector3::Up(), toTarget.Normalized(),
-                                    toTarget.Magnitude() + 1, ObjectLayerMask::ProjectileTarget());
+    const std::vector<Engine::RaycastHit> hits = Engine::Physics::RaycastAll(
+        head, toTarget.Normalized(), toTarget.Magnitude() + 1, ObjectLayerMask::ProjectileTarget());
     for (const Engine::RaycastHit& hit : hits) {
         if (!hit.collider || hit.collider->Transform().IsChildOf(transform)) {
             continue;

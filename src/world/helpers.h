@@ -135,7 +135,8 @@ std::ranges::range_value_t<Collection> GetRandomValid(const Collection& collecti
 
 // Whether a ray from one unit above `transform` towards the target, over their distance plus 1,
 // first hits a collider of the target's object on the ProjectileTarget layers, passing through
-// the colliders of `transform`'s own object and its children; false without a target.
+// the colliders of `transform`'s own object and its children, or starts inside a collider of the
+// target's object there; false without a target.
 bool IsVisible(const Engine::Transform& transform, const Engine::Transform* target);
 
 template <class Target>

@@ -225,6 +225,21 @@ TEST_F(HelpersSceneTest, TheObserversOwnCollidersNeverHideATarget) {
     EXPECT_FALSE(Helpers::IsVisible(observer->Transform(), &target->Transform()));
 }
 
+// A ray misses the collider it starts in: an enemy pressed against the hero, its body around the
+// hero's head, is still seen (the hero stood inside a spider and never swung at it).
+TEST_F(HelpersSceneTest, ATargetAroundTheObserversHeadIsSeen) {
+    observer->SetLayer(Engine::Layers::NameToLayer("Player"));
+    observer->AddComponent<Engine::BoxCollider>()->SetSize({0.6f, 2, 0.6f});
+    auto target = Place("Target", {0, 0, 0.2f}, "Player", {1, 4, 1});
+    EXPECT_TRUE(Helpers::IsVisible(observer->Transform(), &target->Transform()));
+    // It hides nothing beyond it.
+    auto other = Place("Other", {0, 0, 3}, "Player");
+    EXPECT_TRUE(Helpers::IsVisible(observer->Transform(), &other->Transform()));
+    // Off the mask it is not seen.
+    auto crate = Place("Crate", {0.2f, 0, 0}, "Resource", {1, 4, 1});
+    EXPECT_FALSE(Helpers::IsVisible(observer->Transform(), &crate->Transform()));
+}
+
 TEST_F(HelpersSceneTest, OutlinesTurnTransparentBelowAnObjectOnlyWhileTheLevelsDrawNone) {
     StrokeMaterial::RegisterBuiltIns();
     const auto body = Engine::Material::Create("Body");

@@ -34,6 +34,8 @@ public:
 
     const Engine::Ref<CharacterHealth>& Health() const { return _health; }
 
+    AIEnemyType Type() const { return _type; }
+
     void SetParts(Engine::Ref<CharacterHealth> health, Engine::Ref<Engine::NavMeshAgent> agent,
                   AIEnemyType type) {
         _health = std::move(health);

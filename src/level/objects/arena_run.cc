@@ -1,12 +1,17 @@
 #include "level/objects/arena_run.h"
 
+#include "ai/character/combat_bus_events.h"
 #include "ai/enemies/active_enemies.h"
+#include "extensions/core/global_event_manager.h"
 #include "level/objects/fake_resource.h"
 #include "level/objects/world_object_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/saturating_math.h"
 #include "production/arena_drop_controller.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -24,6 +29,17 @@ void EnemyKillExperience::OnKilled(const CharacterHealth::AttackerRef& attacker,
     const int xp = GameSettings::Get().GetEnemyKillXP(_enemyClass);
     if (xp > 0) {
         (void)XPResource::Create(xp, Transform().Position());
+    }
+    if (_enemyClass != AIEnemyClass::Boss) {
+        return;
+    }
+    // The count's change is what tells the level that its boss is down: its visit ends reported
+    // as completed rather than left.
+    if (const auto save = CurrentSaveArea<MissionsArea>()) {
+        save->SetKilledBossCount(Runtime::SafePlus(save->KilledBossCount(), 1));
+    }
+    if (Tarn::MonoSingleton<Tarn::GlobalEventManager>::IsReady()) {
+        Tarn::MonoSingleton<Tarn::GlobalEventManager>::Instance()->RaiseEvent(BossKilledEvent());
     }
 }
 

@@ -2,7 +2,8 @@
 
 // What a fight in an arena level gives:
 // - EnemyKillExperience sits beside an enemy's health and drops, once per kill, an experience
-//   pickup worth the settings' kill XP of its enemy class (none for a class without kill XP).
+//   pickup worth the settings' kill XP of its enemy class (none for a class without kill XP). A
+//   boss's kill also adds one to the save's killed bosses and is announced on the event bus.
 // - ArenaChest is the chest at the end of the arena: the hero walking in after every enemy of the
 //   level went down opens it once; it pays out through the level's ArenaDropController (the
 //   glyphs taken into the arena decide the reward) and shows the way out. While an enemy still

@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ai/character/combat_bus_events.h"
 #include "ai/enemies/enemy_dummy.h"
+#include "extensions/core/global_event_manager.h"
 #include "level/objects/world_objects_test_support.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/physics/rigidbody.h"
@@ -15,6 +17,7 @@
 #include "production/arena_drop_controller.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
+#include "save/missions_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -51,39 +54,67 @@ protected:
     }
 
     int HeroXP() const { return SaveArea<ExperienceArea>(save)->PlayerXP(); }
+
+    int KilledBosses() const { return SaveArea<MissionsArea>(save)->KilledBossCount(); }
+
+    // The event bus, counting the bosses it hears of.
+    void AddBus() {
+        Engine::SceneObject::Create("Bus")
+            ->AddComponent<Tarn::GlobalEventManager>()
+            ->AddListener<BossKilledEvent>({this, &ArenaRunTest::OnBossKilled});
+    }
+
+    void OnBossKilled(const BossKilledEvent&) { ++bossesHeard; }
+
+    int bossesHeard = 0;
 };
 
-TEST_F(ArenaRunTest, AnEnemyGivesTheKillXPOfItsClassOnceForEachKill) {
+// Each kill gives its class's XP; a boss's kill also counts among the save's killed bosses (what
+// ends the level's visit as completed) and is heard on the bus (what the daily missions count).
+TEST_F(ArenaRunTest, AnEnemyGivesTheKillXPOfItsClassAndABossCountsOnceForEachKill) {
     struct Case {
         const char* name;
         AIEnemyClass enemyClass;
         int xp;
+        int bosses;
     };
 
-    for (const Case& c : {Case{"a boss", AIEnemyClass::Boss, 90},
-                          Case{"a class whose kill gives nothing", AIEnemyClass::Soldier, 0},
-                          Case{"a class the settings leave out", AIEnemyClass::Tank, 0},
-                          Case{"no class", AIEnemyClass::None, 0}}) {
+    for (const Case& c : {Case{"a boss", AIEnemyClass::Boss, 90, 1},
+                          Case{"a class whose kill gives nothing", AIEnemyClass::Soldier, 0, 0},
+                          Case{"a class the settings leave out", AIEnemyClass::Tank, 0, 0},
+                          Case{"no class", AIEnemyClass::None, 0, 0}}) {
         SCOPED_TRACE(c.name);
         Restart();
         InstallKillXP();
         AddXPFactory();
+        bossesHeard = 0;
+        AddBus();
         StartLevelWithHero(NewCollector("Player", "PlayerStorage")->SceneObject());
+        int bossKills = 0;
+        const Runtime::ScopedSubscription killed =
+            SaveArea<MissionsArea>(save)->BossKilled.Subscribe([&] { ++bossKills; });
         const Engine::Ref<CharacterHealth> enemy = NewEnemy(c.enemyClass, 10);
         const int before = HeroXP();
 
         Hit(*enemy, 4);
         EXPECT_EQ(HeroXP(), before) << "still standing";
+        EXPECT_EQ(KilledBosses(), 0);
         Hit(*enemy, 6);
         EXPECT_EQ(HeroXP(), before + c.xp);
+        EXPECT_EQ(KilledBosses(), c.bosses);
+        EXPECT_EQ(bossKills, c.bosses);
+        EXPECT_EQ(bossesHeard, c.bosses);
         EXPECT_FALSE(enemy->SceneObject()->ActiveSelf()) << "a kill switches the enemy off";
         Hit(*enemy, 6);
         EXPECT_EQ(HeroXP(), before + c.xp) << "a blow on the fallen enemy gives nothing";
+        EXPECT_EQ(KilledBosses(), c.bosses);
 
         // Switched on again it stands once more, and its next kill counts again.
         enemy->SceneObject()->SetActive(true);
         Hit(*enemy, 10);
         EXPECT_EQ(HeroXP(), before + 2 * c.xp);
+        EXPECT_EQ(KilledBosses(), 2 * c.bosses);
+        EXPECT_EQ(bossesHeard, 2 * c.bosses);
     }
 }
 
