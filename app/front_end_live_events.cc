@@ -47,6 +47,7 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/date_time.h"
@@ -410,9 +411,9 @@ private:
     }
 
     // The middle-sized panel's own parts on the section shown: "on Quests: title "Spring Fair",
-    // logo shown, gradients shown, section background shown, info button hidden, kept clear of the
-    // ad banner, no footer"; the footer alone on the full screen: "on Pass: footer with the single
-    // pass and its info".
+    // logo shown, gradients shown, section background shown, header background QuestsHeader, no
+    // progress bar background, info button hidden, kept clear of the ad banner, no footer"; the
+    // footer alone on the full screen: "on Pass: footer with the single pass and its info".
     void ShowPanelLooks(const GameEventScreenBase& screen) {
         const auto* panel = dynamic_cast<const GameEventScreenMiddleSized*>(&screen);
         if (panel == nullptr) {
@@ -434,12 +435,33 @@ private:
             + shownText(panel->Logo() && panel->Logo()->ActiveSelf()) + ", gradients "
             + shownText(panel->TopGradient() && panel->TopGradient()->SceneObject()->ActiveSelf())
             + ", section background "
-            + shownText(background && background->SceneObject()->ActiveSelf()) + ", info button "
-            + shownText(info && info->SceneObject()->ActiveSelf());
+            + shownText(background && background->SceneObject()->ActiveSelf())
+            + PictureText("header background",
+                          screen.TabsController() ? screen.TabsController()->SectionBackgroundView()
+                                                  : nullptr)
+            + PictureText("progress bar background",
+                          screen.TabsController() ? screen.TabsController()->ProgressBarOffsetView()
+                                                  : nullptr)
+            + ", info button " + shownText(info && info->SceneObject()->ActiveSelf());
         if (panel->BannerArea() && panel->BannerArea()->IsActive()) {
             text += ", kept clear of the ad banner";
         }
         _frontEnd.Show(_label, text + FooterText(screen));
+    }
+
+    // ", header background StallsHeader" while the background stands, ", no header background"
+    // otherwise; nothing when the scene has no such background.
+    static std::string PictureText(const std::string& what,
+                                   const Engine::Ref<GameEventSectionBackgroundView>& view) {
+        if (!view) {
+            return {};
+        }
+        if (!view->SceneObject()->ActiveSelf()) {
+            return ", no " + what;
+        }
+        const auto& image = view->View();
+        return ", " + what + " "
+               + (image && image->Sprite() ? image->Sprite()->Name() : std::string("empty"));
     }
 
     // ", footer with the single pass and its info": the footer below the pages while it shows.
