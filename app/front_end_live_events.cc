@@ -292,6 +292,7 @@ public:
                                    + PageText(*screen) + ", tabs " + tabs + countdown);
         ShowStoreCards(*screen);
         ShowPanelLooks(*screen);
+        ShowHeaderDecorations(*screen);
         GameEventScreenBase* shown = screen.Get();
         _sectionShown = screen->SectionShown.Subscribe([this, shown](GameEventScreenSectionType) {
             _frontEnd.Show(_label, PageText(*shown));
@@ -447,6 +448,40 @@ private:
             text += ", kept clear of the ad banner";
         }
         _frontEnd.Show(_label, text + FooterText(screen));
+    }
+
+    // The middle-sized panel's decorations from the event's looks, once as it opens: "header back
+    // FairHeaderRibbon, sections' decoration FairBunting, premium decoration FairPremiumSparkles
+    // in 2 holders".
+    void ShowHeaderDecorations(const GameEventScreenBase& screen) {
+        const auto* panel = dynamic_cast<const GameEventScreenMiddleSized*>(&screen);
+        if (panel == nullptr) {
+            return;
+        }
+        // The copies under a holder, by name; "none" without any.
+        const auto copies = [](const Engine::Ref<Engine::SceneObject>& holder) {
+            std::string names;
+            if (holder) {
+                const Engine::Transform& transform = holder->Transform();
+                for (int index = 0; index < transform.ChildCount(); ++index) {
+                    names += (names.empty() ? "" : " ")
+                             + transform.GetChild(index).SceneObject()->Name();
+                }
+            }
+            return names.empty() ? std::string("none") : names;
+        };
+        std::string premium = "none";
+        int holders = 0;
+        for (const Engine::Ref<Engine::SceneObject>& holder : panel->PremiumDecor()) {
+            if (holder && holder->ActiveSelf()) {
+                premium = copies(holder);
+                ++holders;
+            }
+        }
+        _frontEnd.Show(_label, "header back " + copies(panel->HeaderBack())
+                                   + ", sections' decoration " + copies(panel->SectionDecorRoot())
+                                   + ", premium decoration " + premium + " in "
+                                   + std::to_string(holders) + " holders");
     }
 
     // ", header background StallsHeader" while the background stands, ", no header background"

@@ -13,19 +13,24 @@
 #include "events_ui/game_event_forced_completion_screen.h"
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
+#include "events_ui/game_event_page_test_support.h"
 #include "events_ui/game_event_popup.h"
+#include "events_ui/game_event_screen_middle_sized.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_screen_test_support.h"
 #include "events_ui/game_event_section_background_view.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/play/game_manager.h"
 #include "host/framework/loom_game_save_data.h"
+#include "hud/banner_layout_helpers.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
@@ -38,6 +43,7 @@
 #include "settings/game_event_settings.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localization_test_support.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 
@@ -86,7 +92,10 @@ protected:
                  {"sectionType": "Pass", "hasSectionProgressBarOffsetView": true},
                  {"sectionType": "Offers", "hasSectionBackgroundHeader": true},
                  {"sectionType": "MinePass"}]}]}})");
-        StartHost();
+        // The screens' texts, in English, with nothing translated.
+        StartHost([](Halden::IAppHostBuilder& builder) {
+            Loomwork::Localization::Testing::AddEnglishTexts(builder);
+        });
         GameEventsData& data = CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
         GameEvent& record = *data.AddGameEvent("spring_fair");
@@ -244,6 +253,45 @@ TEST_F(GameEventScreensLooksTest, TheTabsShowTheSectionsBackgroundsFromTheFairsL
         EXPECT_EQ(picture(tabs->SectionBackgroundView()), c.header);
         EXPECT_EQ(picture(tabs->ProgressBarOffsetView()), c.barBack);
     }
+}
+
+// The fair's panel wears the header ribbon, the bunting over its sections and the sparkles of
+// both premium holders of its looks, each copied once under its holder.
+TEST_F(GameEventScreensLooksTest, TheMiddleSizedPanelWearsTheFairsHeaderDecorations) {
+    RegisterBannerLayoutComponentTypes();
+    Engine::SceneManager::AddSceneToApplication(
+        "GameEventScreenMiddleSized", [](Engine::Scene scene) {
+            const auto roots = Testing::ReadShippedEventScreen("GameEventScreenMiddleSized")
+                                   ->Instantiate(scene, nullptr);
+            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+            roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
+        });
+    ASSERT_TRUE(_controller->ActiveEventViewContent());
+    GameEventScreenBase::Show("GameEventScreenMiddleSized", {}, [](const auto&) {});
+    StepFrames(2, 0.1f);
+    const auto screen = UIScreenLayout::FindScreen<GameEventScreenMiddleSized>();
+    ASSERT_TRUE(screen);
+
+    // The names of the copies under a holder.
+    const auto copies = [](const Engine::Ref<Engine::SceneObject>& holder) {
+        std::vector<std::string> names;
+        for (int index = 0; index < holder->Transform().ChildCount(); ++index) {
+            names.push_back(holder->Transform().GetChild(index).SceneObject()->Name());
+        }
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(copies(screen->HeaderBack()), Names{"FairHeaderRibbon"});
+    EXPECT_EQ(copies(screen->SectionDecorRoot()), Names{"FairBunting"});
+    ASSERT_EQ(screen->PremiumDecor().size(), 2u);
+    for (const auto& holder : screen->PremiumDecor()) {
+        EXPECT_TRUE(holder->ActiveSelf());
+        EXPECT_EQ(copies(holder), Names{"FairPremiumSparkles"});
+    }
+    screen->ForceClose({});
+    StepFrames(4, 0.1f);
 }
 
 }  // namespace EventScreensLooksTest
