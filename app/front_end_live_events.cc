@@ -440,6 +440,7 @@ private:
             + PictureText("header background",
                           screen.TabsController() ? screen.TabsController()->SectionBackgroundView()
                                                   : nullptr)
+            + HeaderIconText(screen)
             + PictureText("progress bar background",
                           screen.TabsController() ? screen.TabsController()->ProgressBarOffsetView()
                                                   : nullptr)
@@ -448,6 +449,23 @@ private:
             text += ", kept clear of the ad banner";
         }
         _frontEnd.Show(_label, text + FooterText(screen));
+    }
+
+    // " with FairStallsIcon": the section's header icon while the header background stands.
+    static std::string HeaderIconText(const GameEventScreenBase& screen) {
+        const auto& tabs = screen.TabsController();
+        const auto& container = tabs ? tabs->HeaderIconContainer() : nullptr;
+        const auto& header = tabs ? tabs->SectionBackgroundView() : nullptr;
+        if (!container || !header || !header->SceneObject()->ActiveSelf()) {
+            return {};
+        }
+        const Engine::Transform& icons = container->Transform();
+        for (int index = 0; index < icons.ChildCount(); ++index) {
+            if (icons.GetChild(index).SceneObject()->ActiveSelf()) {
+                return " with " + icons.GetChild(index).SceneObject()->Name();
+            }
+        }
+        return {};
     }
 
     // The middle-sized panel's decorations from the event's looks, once as it opens: "header back

@@ -6,10 +6,14 @@
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_section_background_view.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "extensions/core/transform_ex.h"
 #include "hud/notification_badge.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_event_settings.h"
@@ -105,6 +109,26 @@ bool GameEventScreenTabsController::SelectTab(GameEventScreenSectionType section
     return true;
 }
 
+// The previous section's icon goes at once (its object is destroyed at the end of the frame).
+void GameEventScreenTabsController::ShowHeaderIcon(const Engine::Ref<Engine::SceneObject>& icon) {
+    if (!_bigHeader3DIconContainer) {
+        return;
+    }
+    Engine::Transform& container = _bigHeader3DIconContainer->Transform();
+    for (int index = 0; index < container.ChildCount(); ++index) {
+        container.GetChild(index).SceneObject()->SetActive(false);
+    }
+    TransformEx::Clear(container);
+    if (!icon) {
+        return;
+    }
+    const Engine::Ref<Engine::SceneObject> copy =
+        Tarn::Extensions::EngineClassesExtensions::Instantiate(*icon, &container);
+    if (const auto rect = copy->GetComponent<Engine::UI::RectTransform>()) {
+        rect->SetAnchoredPosition({0, 0});
+    }
+}
+
 // A section without looks of its own leaves both backgrounds as they stand.
 void GameEventScreenTabsController::UpdateSectionBackgrounds(GameEventScreenSectionType section) {
     const auto controller = _controller.lock();
@@ -123,6 +147,7 @@ void GameEventScreenTabsController::UpdateSectionBackgrounds(GameEventScreenSect
         _sectionBackgroundView->SceneObject()->SetActive(header);
         if (header) {
             _sectionBackgroundView->Init(looks->SectionHeaderBackground);
+            ShowHeaderIcon(looks->Section3DIcon);
         }
     }
     if (_sectionProgressBarOffetView) {

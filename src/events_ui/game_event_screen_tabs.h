@@ -108,13 +108,19 @@ public:
         return _sectionProgressBarOffetView;
     }
 
+    // The holder of the section's three-dimensional header icon, under the header background.
+    const Engine::Ref<Engine::SceneObject>& HeaderIconContainer() const {
+        return _bigHeader3DIconContainer;
+    }
+
     template <class Self = GameEventScreenTabsController>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
             Field("_tabs", &Self::_tabs),
             Field("_sectionBackgroundView", &Self::_sectionBackgroundView),
-            Field("_sectionProgressBarOffetView", &Self::_sectionProgressBarOffetView)};
+            Field("_sectionProgressBarOffetView", &Self::_sectionProgressBarOffetView),
+            Field("_bigHeader3DIconContainer", &Self::_bigHeader3DIconContainer)};
     }
 
 protected:
@@ -123,10 +129,12 @@ protected:
 private:
     void UpdateBadges();
     void UpdateSectionBackgrounds(GameEventScreenSectionType section);
+    void ShowHeaderIcon(const Engine::Ref<Engine::SceneObject>& icon);
 
     std::vector<Engine::Ref<GameEventScreenTab>> _tabs;
     Engine::Ref<GameEventSectionBackgroundView> _sectionBackgroundView;
     Engine::Ref<GameEventSectionBackgroundView> _sectionProgressBarOffetView;
+    Engine::Ref<Engine::SceneObject> _bigHeader3DIconContainer;
 
     // Which backgrounds each configured section asks for.
     struct SectionBackgrounds {

@@ -187,18 +187,20 @@ TEST_F(GameEventScreensLooksTest, TheFairsLooksNameTheEndScreensTexts) {
     EXPECT_EQ(ended->HeaderText()->Key(), "ev_spring_fair_complete_header");
 }
 
-// The tabs put up the header picture and the pass bar's backing of the fair's looks on the
-// sections that ask for them; a section without looks of its own (the offers) leaves them as
-// they stand.
+// The tabs put up the header picture with its icon and the pass bar's backing of the fair's looks
+// on the sections that ask for them, the previous icon gone at once; a section without looks of its
+// own (the offers) leaves them as they stand.
 TEST_F(GameEventScreensLooksTest, TheTabsShowTheSectionsBackgroundsFromTheFairsLooks) {
     const auto roots = Engine::SceneFile::Parse("Tabs.json", R"({"objects": [
             {"id": 1, "name": "Tabs", "components": [{"id": 2,
              "type": "Game.GameEventScreenTabsController", "fields": {
                "_tabs": [31, 33, 35, 37, 39], "_sectionBackgroundView": 13,
-               "_sectionProgressBarOffetView": 23}}]},
+               "_sectionProgressBarOffetView": 23, "_bigHeader3DIconContainer": 14}}]},
             {"id": 10, "name": "Header", "active": false, "components": [
              {"id": 11, "type": "Engine.UI.RectTransform"}, {"id": 12, "type": "Engine.UI.Image"},
              {"id": 13, "type": "Game.GameEventSectionBackgroundView", "fields": {"_view": 12}}]},
+            {"id": 14, "name": "HeaderIcon", "parent": 10, "components": [
+             {"id": 15, "type": "Engine.UI.RectTransform"}]},
             {"id": 20, "name": "BarBack", "active": false, "components": [
              {"id": 21, "type": "Engine.UI.RectTransform"}, {"id": 22, "type": "Engine.UI.Image"},
              {"id": 23, "type": "Game.GameEventSectionBackgroundView", "fields": {"_view": 22}}]},
@@ -220,15 +222,25 @@ TEST_F(GameEventScreensLooksTest, TheTabsShowTheSectionsBackgroundsFromTheFairsL
     using Section = GameEventScreenSectionType;
     tabs->Initialize(settings->SectionConfigs(), Section::Products, *_controller);
 
-    // "hidden" for a background that does not stand.
+    // "hidden" for a background that does not stand; the header's icons shown follow its picture.
     const auto picture = [](const Engine::Ref<GameEventSectionBackgroundView>& view) {
         if (!view->SceneObject()->ActiveSelf()) {
             return std::string("hidden");
         }
         const auto& sprite = view->View()->Sprite();
-        return sprite ? sprite->Name() : std::string("empty");
+        std::string text = sprite ? sprite->Name() : std::string("empty");
+        const Engine::Transform& icons = view->Transform();
+        for (int index = 0; index < icons.ChildCount(); ++index) {
+            const Engine::Transform& holder = icons.GetChild(index);
+            for (int icon = 0; icon < holder.ChildCount(); ++icon) {
+                if (holder.GetChild(icon).SceneObject()->ActiveSelf()) {
+                    text += " with " + holder.GetChild(icon).SceneObject()->Name();
+                }
+            }
+        }
+        return text;
     };
-    EXPECT_EQ(picture(tabs->SectionBackgroundView()), "StallsHeader");
+    EXPECT_EQ(picture(tabs->SectionBackgroundView()), "StallsHeader with FairStallsIcon");
     EXPECT_EQ(picture(tabs->ProgressBarOffsetView()), "PassBarBack");
     // The selection's listeners find the section's backgrounds already standing.
     std::string seenHeader;
@@ -241,11 +253,11 @@ TEST_F(GameEventScreensLooksTest, TheTabsShowTheSectionsBackgroundsFromTheFairsL
         const char* barBack;
     };
 
-    const Case cases[] = {{Section::Quests, "QuestsHeader", "hidden"},
-                          {Section::Offers, "QuestsHeader", "hidden"},
+    const Case cases[] = {{Section::Quests, "QuestsHeader with FairQuestsIcon", "hidden"},
+                          {Section::Offers, "QuestsHeader with FairQuestsIcon", "hidden"},
                           {Section::Pass, "hidden", "PassBarBack"},
                           {Section::MinePass, "hidden", "hidden"},
-                          {Section::Products, "StallsHeader", "PassBarBack"}};
+                          {Section::Products, "StallsHeader with FairStallsIcon", "PassBarBack"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(Runtime::EnumName(c.section));
         ASSERT_TRUE(tabs->SelectTab(c.section));
@@ -274,11 +286,12 @@ TEST_F(GameEventScreensLooksTest, TheMiddleSizedPanelWearsTheFairsHeaderDecorati
     const auto screen = UIScreenLayout::FindScreen<GameEventScreenMiddleSized>();
     ASSERT_TRUE(screen);
 
-    // The names of the copies under a holder.
+    // The names of the copies under a holder, each as it stands.
     const auto copies = [](const Engine::Ref<Engine::SceneObject>& holder) {
         std::vector<std::string> names;
         for (int index = 0; index < holder->Transform().ChildCount(); ++index) {
-            names.push_back(holder->Transform().GetChild(index).SceneObject()->Name());
+            const auto& copy = holder->Transform().GetChild(index).SceneObject();
+            names.push_back(copy->Name() + (copy->ActiveSelf() ? "" : " (hidden)"));
         }
         return names;
     };
