@@ -47,6 +47,7 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/date_time.h"
@@ -295,6 +296,7 @@ public:
                                    + PageText(*screen) + ", tabs " + tabs + countdown);
         ShowStoreCards(*screen);
         ShowPanelLooks(*screen);
+        ShowHeaderDecorations(*screen);
         GameEventScreenBase* shown = screen.Get();
         _sectionShown = screen->SectionShown.Subscribe([this, shown](GameEventScreenSectionType) {
             _frontEnd.Show(_label, PageText(*shown));
@@ -414,9 +416,9 @@ private:
     }
 
     // The middle-sized panel's own parts on the section shown: "on Quests: title "Spring Fair",
-    // logo shown, gradients shown, section background shown, info button hidden, kept clear of the
-    // ad banner, no footer"; the footer alone on the full screen: "on Pass: footer with the single
-    // pass and its info".
+    // logo shown, gradients shown, section background shown, header background QuestsHeader, no
+    // progress bar background, info button hidden, kept clear of the ad banner, no footer"; the
+    // footer alone on the full screen: "on Pass: footer with the single pass and its info".
     void ShowPanelLooks(const GameEventScreenBase& screen) {
         const auto* panel = dynamic_cast<const GameEventScreenMiddleSized*>(&screen);
         if (panel == nullptr) {
@@ -438,12 +440,85 @@ private:
             + shownText(panel->Logo() && panel->Logo()->ActiveSelf()) + ", gradients "
             + shownText(panel->TopGradient() && panel->TopGradient()->SceneObject()->ActiveSelf())
             + ", section background "
-            + shownText(background && background->SceneObject()->ActiveSelf()) + ", info button "
-            + shownText(info && info->SceneObject()->ActiveSelf());
+            + shownText(background && background->SceneObject()->ActiveSelf())
+            + PictureText("header background",
+                          screen.TabsController() ? screen.TabsController()->SectionBackgroundView()
+                                                  : nullptr)
+            + HeaderIconText(screen)
+            + PictureText("progress bar background",
+                          screen.TabsController() ? screen.TabsController()->ProgressBarOffsetView()
+                                                  : nullptr)
+            + ", info button " + shownText(info && info->SceneObject()->ActiveSelf());
         if (panel->BannerArea() && panel->BannerArea()->IsActive()) {
             text += ", kept clear of the ad banner";
         }
         _frontEnd.Show(_label, text + FooterText(screen));
+    }
+
+    // " with FairStallsIcon": the section's header icon while the header background stands.
+    static std::string HeaderIconText(const GameEventScreenBase& screen) {
+        const auto& tabs = screen.TabsController();
+        const auto& container = tabs ? tabs->HeaderIconContainer() : nullptr;
+        const auto& header = tabs ? tabs->SectionBackgroundView() : nullptr;
+        if (!container || !header || !header->SceneObject()->ActiveSelf()) {
+            return {};
+        }
+        const Engine::Transform& icons = container->Transform();
+        for (int index = 0; index < icons.ChildCount(); ++index) {
+            if (icons.GetChild(index).SceneObject()->ActiveSelf()) {
+                return " with " + icons.GetChild(index).SceneObject()->Name();
+            }
+        }
+        return {};
+    }
+
+    // The middle-sized panel's decorations from the event's looks, once as it opens: "header back
+    // FairHeaderRibbon, sections' decoration FairBunting, premium decoration FairPremiumSparkles
+    // in 2 holders".
+    void ShowHeaderDecorations(const GameEventScreenBase& screen) {
+        const auto* panel = dynamic_cast<const GameEventScreenMiddleSized*>(&screen);
+        if (panel == nullptr) {
+            return;
+        }
+        // The copies under a holder, by name; "none" without any.
+        const auto copies = [](const Engine::Ref<Engine::SceneObject>& holder) {
+            std::string names;
+            if (holder) {
+                const Engine::Transform& transform = holder->Transform();
+                for (int index = 0; index < transform.ChildCount(); ++index) {
+                    names += (names.empty() ? "" : " ")
+                             + transform.GetChild(index).SceneObject()->Name();
+                }
+            }
+            return names.empty() ? std::string("none") : names;
+        };
+        std::string premium = "none";
+        int holders = 0;
+        for (const Engine::Ref<Engine::SceneObject>& holder : panel->PremiumDecor()) {
+            if (holder && holder->ActiveSelf()) {
+                premium = copies(holder);
+                ++holders;
+            }
+        }
+        _frontEnd.Show(_label, "header back " + copies(panel->HeaderBack())
+                                   + ", sections' decoration " + copies(panel->SectionDecorRoot())
+                                   + ", premium decoration " + premium + " in "
+                                   + std::to_string(holders) + " holders");
+    }
+
+    // ", header background StallsHeader" while the background stands, ", no header background"
+    // otherwise; nothing when the scene has no such background.
+    static std::string PictureText(const std::string& what,
+                                   const Engine::Ref<GameEventSectionBackgroundView>& view) {
+        if (!view) {
+            return {};
+        }
+        if (!view->SceneObject()->ActiveSelf()) {
+            return ", no " + what;
+        }
+        const auto& image = view->View();
+        return ", " + what + " "
+               + (image && image->Sprite() ? image->Sprite()->Name() : std::string("empty"));
     }
 
     // ", footer with the single pass and its info": the footer below the pages while it shows.

@@ -7198,9 +7198,11 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     # wood mission's reward to take), the pass (its first level reached with the balloon), the
     # mine pass and the stalls again, and its close button closes it. The fair's panel carries
     # its logo and title and keeps clear of the ad banner, its gradients on all but the mine
-    # pass; its stalls and quests stand on the section background, the mine pass has no info
-    # button, and the footer with the single pass shows under the quests and the pass, its info
-    # under the pass.
+    # pass; its stalls and quests stand on the section background, each under its own header
+    # picture and icon, the pass's progress bar is backed on the stalls and the pass, the mine pass has no
+    # info button, and the footer with the single pass shows under the quests and the pass, its
+    # info under the pass. The fair's looks also bring the panel's header ribbon, the bunting over
+    # its sections and the sparkles of the footer's two premium holders.
     start_time_server
     echo 1806742800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
@@ -7236,15 +7238,16 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     expect_in_order "Script: goal 8 (press: the HUD's event button opens the fair's screen again) begins" \
         "<color=yellow>Action</color>: ShowGameEventScreenAction" \
         'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 2, tabs [Products "Fair stalls"], Offers "Fair offers" badge, Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
-        'live event screen GameEventScreenMiddleSized: on Products: title "Spring Fair", logo shown, gradients shown, section background shown, info button shown, kept clear of the ad banner, no footer' \
+        'live event screen GameEventScreenMiddleSized: on Products: title "Spring Fair", logo shown, gradients shown, section background shown, header background StallsHeader with FairStallsIcon, progress bar background PassBarBack, info button shown, kept clear of the ad banner, no footer' \
+        "live event screen GameEventScreenMiddleSized: header back FairHeaderRibbon, sections' decoration FairBunting, premium decoration FairPremiumSparkles in 2 holders" \
         'live event screen GameEventScreenMiddleSized: page Quests "Quests", missions collect_wood_event 10/10 take, collect_stone 0/20 locked, upgrade_axe 0/1 locked, collect_coins 0/100 locked' \
-        'live event screen GameEventScreenMiddleSized: on Quests: title "Spring Fair", logo shown, gradients shown, section background shown, info button shown, kept clear of the ad banner, footer with the single pass' \
+        'live event screen GameEventScreenMiddleSized: on Quests: title "Spring Fair", logo shown, gradients shown, section background shown, header background QuestsHeader with FairQuestsIcon, no progress bar background, info button shown, kept clear of the ad banner, footer with the single pass' \
         'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked], 2 [Stone:20 Locked, Gold:2 Locked], 3 [Money:100 Locked, Gold:3 Locked], 4 [Wood:40 Locked, Gold:3 Locked], 5 [Money:200 Locked, Gold:5 Locked], counters Stone 0, EventBalloon 2' \
-        'live event screen GameEventScreenMiddleSized: on Pass: title "Spring Fair", logo shown, gradients shown, section background hidden, info button shown, kept clear of the ad banner, footer with the single pass and its info' \
+        'live event screen GameEventScreenMiddleSized: on Pass: title "Spring Fair", logo shown, gradients shown, section background hidden, no header background, progress bar background PassBarBack, info button shown, kept clear of the ad banner, footer with the single pass and its info' \
         'live event screen GameEventScreenMiddleSized: page MinePass "Mine pass"' \
-        'live event screen GameEventScreenMiddleSized: on MinePass: title "Spring Fair", logo shown, gradients hidden, section background hidden, info button hidden, kept clear of the ad banner, no footer' \
+        'live event screen GameEventScreenMiddleSized: on MinePass: title "Spring Fair", logo shown, gradients hidden, section background hidden, no header background, no progress bar background, info button hidden, kept clear of the ad banner, no footer' \
         'live event screen GameEventScreenMiddleSized: page Products "Fair stalls", counters Stone 0, EventBalloon 2' \
-        'live event screen GameEventScreenMiddleSized: on Products: title "Spring Fair", logo shown, gradients shown, section background shown, info button shown, kept clear of the ad banner, no footer' \
+        'live event screen GameEventScreenMiddleSized: on Products: title "Spring Fair", logo shown, gradients shown, section background shown, header background StallsHeader with FairStallsIcon, progress bar background PassBarBack, info button shown, kept clear of the ad banner, no footer' \
         "live event screen GameEventScreenMiddleSized: closed"
     # The player's opening waits for no info card, and the button never hid meanwhile.
     (($(grep -c "Screen: GameEventInfoScreen opens." "$log") == 1)) || fail "the info card followed the player's opening"

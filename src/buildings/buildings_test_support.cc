@@ -17,8 +17,7 @@
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
 #include "save/save_test_support.h"
-#include "ui/widgets/localization/localization_service_config.h"
-#include "ui/widgets/localization/localization_service_module_extensions.h"
+#include "ui/widgets/localization/localization_test_support.h"
 
 namespace Game::Testing {
 
@@ -210,15 +209,9 @@ BuildingsTest::~BuildingsTest() {
 void BuildingsTest::StartEnglishTexts(
     Loomwork::Localization::InMemoryLocalizationProvider::Strings strings,
     const std::function<void(Halden::IAppHostBuilder&)>& configure) {
-    namespace Localization = Loomwork::Localization;
     _textsHost.reset();
-    Runtime::CultureInfo::SetEnvironmentCulture(Runtime::CultureInfo::GetCulture("en-US"));
-    auto provider = std::make_shared<Localization::InMemoryLocalizationProvider>();
-    provider->SetLocalizedStrings("en-US", std::move(strings));
-    auto config = std::make_shared<Localization::LocalizationServiceConfig>();
-    config->SetLocalizationProvider(provider);
     auto builder = Halden::AppHost::CreateDefault();
-    Localization::LocalizationServiceModuleExtensions::AddLocalizationService(*builder, config);
+    Loomwork::Localization::Testing::AddEnglishTexts(*builder, std::move(strings));
     if (configure) {
         configure(*builder);
     }

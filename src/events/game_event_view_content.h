@@ -164,6 +164,16 @@ public:
 
     bool UseLogoInScreen() const { return useLogoInScreen; }
 
+    // The main screens' header background, the premium buttons' decoration and the decoration
+    // above their sections; none when the looks leave them out.
+    const Engine::Ref<Engine::SceneObject>& HeaderBack() const { return headerBack; }
+
+    const Engine::Ref<Engine::SceneObject>& IapPremiumButtonDecorObject() const {
+        return iapPremiumButtonDecorObject;
+    }
+
+    const Engine::Ref<Engine::SceneObject>& StoreSectionDecor() const { return storeSectionDecor; }
+
     // The middle-sized main screen keeps its body clear of the advert banner.
     bool ShouldScaleByAdBanner() const { return shouldScaleByAdBanner; }
 
@@ -243,6 +253,9 @@ public:
             Field("hudIconBackground", &Self::hudIconBackground),
             Field("logoObject", &Self::logoObject),
             Field("useLogoInScreen", &Self::useLogoInScreen),
+            Field("headerBack", &Self::headerBack),
+            Field("iapPremiumButtonDecorObject", &Self::iapPremiumButtonDecorObject),
+            Field("storeSectionDecor", &Self::storeSectionDecor),
             Field("shouldScaleByAdBanner", &Self::shouldScaleByAdBanner),
             Field("shouldHideFooterIfNeeded", &Self::shouldHideFooterIfNeeded),
             Field("shouldFooterResizeBySafeArea", &Self::shouldFooterResizeBySafeArea),
@@ -276,6 +289,9 @@ private:
     Engine::Ref<Engine::Sprite> hudIconBackground;
     Engine::Ref<Engine::SceneObject> logoObject;
     bool useLogoInScreen = true;
+    Engine::Ref<Engine::SceneObject> headerBack;
+    Engine::Ref<Engine::SceneObject> iapPremiumButtonDecorObject;
+    Engine::Ref<Engine::SceneObject> storeSectionDecor;
     bool shouldScaleByAdBanner = false;
     bool shouldHideFooterIfNeeded = false;
     bool shouldFooterResizeBySafeArea = false;

@@ -2,7 +2,8 @@
 
 // The shipped event looks for the content tests: the built-in catalogue and the spring fair's
 // bundle as the content server's, and the built-in view library as the "GameEventsViewLibrary"
-// resource. Call inside a content test, whose folders and scene are set up. The looks' info
+// resource, with the shipped pictures they name. Call inside a content test, whose folders and
+// scene are set up. The looks' info
 // card is made of the event screens' types: a test that has not registered them is served the
 // looks without it.
 
@@ -19,9 +20,11 @@
 
 #include "events/game_events_view_library.h"
 #include "platform/content/content_test_support.h"
+#include "platform/engine/application_paths.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/file_system.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/texture_assets.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/json_codec.h"
 #include "testing/source_tree.h"
@@ -71,7 +74,17 @@ inline std::string WithoutInfoPopup(const std::string& bundle) {
     return text;
 }
 
+// The shipped texture list's pictures, registered as the game registers them; the data folder
+// stays the test's.
+inline void RegisterShippedPictures() {
+    const std::string dataPath = Engine::ApplicationPaths::DataPath();
+    Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
+    Engine::TextureAssets::Register("Textures");
+    Engine::ApplicationPaths::SetDataPath(dataPath);
+}
+
 inline void ServeShippedEventLooks() {
+    RegisterShippedPictures();
     Engine::UI::RegisterComponentTypes();
     RegisterEventsComponentTypes();
     const std::filesystem::path content = SourceTree::Assets() / "Content";

@@ -9,15 +9,14 @@
 #include <string>
 
 #include "events/game_events_controller.h"
+#include "events/game_events_view_library_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/play/game_manager.h"
-#include "platform/engine/application_paths.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/texture_assets.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/date_time.h"
@@ -67,15 +66,12 @@ inline std::shared_ptr<GameEventsController> StartRunningEvent(const std::string
 }
 
 // A shipped main event screen's scene (the full one unless named), read once the sprites it names
-// (the lottery cells' covers) are registered from the shipped texture list; the data folder stays
-// the test's. The mine page's prefab holds the mine's parts, of a layer above the event screens:
-// while their types are not registered, an empty object stands in for it.
+// (the lottery cells' covers) are registered from the shipped texture list. The mine page's prefab
+// holds the mine's parts, of a layer above the event screens: while their types are not registered,
+// an empty object stands in for it.
 inline std::shared_ptr<const Engine::SceneFile>
 ReadShippedEventScreen(const std::string& sceneName = "GameEventScreenFull") {
-    const std::string dataPath = Engine::ApplicationPaths::DataPath();
-    Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
-    Engine::TextureAssets::Register("Textures");
-    Engine::ApplicationPaths::SetDataPath(dataPath);
+    RegisterShippedPictures();
     if (Engine::ComponentTypes::Find("Game.GameEventMinePage") == nullptr) {
         Engine::Prefab::Register(
             kMinePagePrefab,

@@ -14,6 +14,7 @@
 #include "events_ui/game_event_screen_progress.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "extensions/core/transform_ex.h"
 #include "game/play/game_manager.h"
 #include "game/play/session_offer_services.h"
 #include "platform/engine/component_types.h"
@@ -205,6 +206,35 @@ void GameEventScreenBase::ShowLogo(const Engine::Ref<Engine::SceneObject>& holde
     Tarn::Extensions::EngineClassesExtensions::Instantiate(*looks->LogoObject(),
                                                            &holder->Transform());
     holder->SetActive(looks->UseLogoInScreen());
+}
+
+void GameEventScreenBase::ShowHeaderDecorations(const HeaderDecorHolders& holders) const {
+    const auto controller = Controller();
+    const Engine::Ref<GameEventViewContent> looks =
+        controller ? controller->ActiveEventViewContent() : nullptr;
+    if (!looks) {
+        return;
+    }
+    using Tarn::Extensions::EngineClassesExtensions;
+    const Engine::Ref<Engine::SceneObject>& premiumDecor = looks->IapPremiumButtonDecorObject();
+    for (const Engine::Ref<Engine::SceneObject>& holder : holders.premiumDecor) {
+        if (!holder) {
+            continue;
+        }
+        holder->SetActive(static_cast<bool>(premiumDecor));
+        if (premiumDecor) {
+            EngineClassesExtensions::Instantiate(*premiumDecor, &holder->Transform());
+        }
+    }
+    if (holders.headerBack && looks->HeaderBack()) {
+        EngineClassesExtensions::Instantiate(*looks->HeaderBack(),
+                                             &holders.headerBack->Transform());
+    }
+    if (holders.sectionDecorRoot && looks->StoreSectionDecor()) {
+        EngineClassesExtensions::Instantiate(
+            *looks->StoreSectionDecor(),
+            &TransformEx::Clear(holders.sectionDecorRoot->Transform()));
+    }
 }
 
 void GameEventScreenBase::ApplySectionGradients(

@@ -157,6 +157,17 @@ protected:
     // The looks the full and middle-sized screens share; a look the event's looks leave out is
     // skipped. The event's logo copied under `holder`, which shows when the looks use it.
     void ShowLogo(const Engine::Ref<Engine::SceneObject>& holder) const;
+
+    // Where the header's decorations go; a missing holder is skipped.
+    struct HeaderDecorHolders {
+        Engine::Ref<Engine::SceneObject> headerBack;
+        // Each shows a copy of the premium buttons' decoration, or hides without one.
+        std::vector<Engine::Ref<Engine::SceneObject>> premiumDecor;
+        // Emptied for the sections' decoration when the looks bring one.
+        Engine::Ref<Engine::SceneObject> sectionDecorRoot;
+    };
+
+    void ShowHeaderDecorations(const HeaderDecorHolders& holders) const;
     // The section's gradients, shown and coloured exactly when its looks use them.
     void ApplySectionGradients(GameEventScreenSectionType section,
                                const Engine::Ref<Engine::UI::Graphic>& top,

@@ -24,6 +24,7 @@ GameEventScreenFull::~GameEventScreenFull() = default;
 
 void GameEventScreenFull::InitializeExtendedElements(GameEventScreenSectionType section) {
     ShowLogo(_logo);
+    ShowHeaderDecorations({_headerBack, _iapPremiumDecor, _sectionDecorRoot});
     UpdateSectionSettings(section);
 }
 

@@ -7,6 +7,7 @@
 //     GameEventScreenBase::Show("GameEventScreenFull", parameters, closed, false, {}, shown);
 
 #include <tuple>
+#include <vector>
 
 #include "events_ui/game_event_screen_base.h"
 #include "platform/engine/ref.h"
@@ -40,6 +41,9 @@ public:
         using Runtime::Field;
         return std::tuple_cat(GameEventScreenBase::Fields<Self>(),
                               std::tuple{Field("_logo", &Self::_logo),
+                                         Field("_headerBack", &Self::_headerBack),
+                                         Field("_iapPremiumDecor", &Self::_iapPremiumDecor),
+                                         Field("_sectionDecorRoot", &Self::_sectionDecorRoot),
                                          Field("_bodyOffset", &Self::_bodyOffset),
                                          Field("_topGradient", &Self::_topGradient),
                                          Field("_botGradient", &Self::_botGradient)});
@@ -54,6 +58,9 @@ protected:
 
 private:
     Engine::Ref<Engine::SceneObject> _logo;
+    Engine::Ref<Engine::SceneObject> _headerBack;
+    std::vector<Engine::Ref<Engine::SceneObject>> _iapPremiumDecor;
+    Engine::Ref<Engine::SceneObject> _sectionDecorRoot;
     Engine::Ref<PageBodyOffset> _bodyOffset;
     Engine::Ref<Engine::UI::Graphic> _topGradient;
     Engine::Ref<Engine::UI::Graphic> _botGradient;

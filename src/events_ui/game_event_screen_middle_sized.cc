@@ -27,6 +27,7 @@ GameEventScreenMiddleSized::~GameEventScreenMiddleSized() = default;
 
 void GameEventScreenMiddleSized::InitializeExtendedElements(GameEventScreenSectionType section) {
     ShowLogo(_logo);
+    ShowHeaderDecorations({_headerBack, _iapPremiumDecor, _sectionDecorRoot});
     UpdateSectionSettings(section);
     const auto controller = Controller();
     if (!controller) {

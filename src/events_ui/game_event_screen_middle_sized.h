@@ -9,6 +9,7 @@
 //                               shown);
 
 #include <tuple>
+#include <vector>
 
 #include "events_ui/game_event_screen_base.h"
 #include "platform/engine/ref.h"
@@ -52,12 +53,24 @@ public:
 
     const Engine::Ref<Engine::UI::Graphic>& TopGradient() const { return _topGradient; }
 
+    // The holders of the header background, the premium decoration and the sections' decoration.
+    const Engine::Ref<Engine::SceneObject>& HeaderBack() const { return _headerBack; }
+
+    const std::vector<Engine::Ref<Engine::SceneObject>>& PremiumDecor() const {
+        return _iapPremiumDecor;
+    }
+
+    const Engine::Ref<Engine::SceneObject>& SectionDecorRoot() const { return _sectionDecorRoot; }
+
     template <class Self = GameEventScreenMiddleSized>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
             GameEventScreenBase::Fields<Self>(),
-            std::tuple{Field("_logo", &Self::_logo), Field("_topGradient", &Self::_topGradient),
+            std::tuple{Field("_logo", &Self::_logo), Field("_headerBack", &Self::_headerBack),
+                       Field("_iapPremiumDecor", &Self::_iapPremiumDecor),
+                       Field("_sectionDecorRoot", &Self::_sectionDecorRoot),
+                       Field("_topGradient", &Self::_topGradient),
                        Field("_botGradient", &Self::_botGradient),
                        Field("_eventTitle", &Self::_eventTitle),
                        Field("_sectionBackgroundView", &Self::_sectionBackgroundView),
@@ -75,6 +88,9 @@ protected:
 
 private:
     Engine::Ref<Engine::SceneObject> _logo;
+    Engine::Ref<Engine::SceneObject> _headerBack;
+    std::vector<Engine::Ref<Engine::SceneObject>> _iapPremiumDecor;
+    Engine::Ref<Engine::SceneObject> _sectionDecorRoot;
     Engine::Ref<Engine::UI::Graphic> _topGradient;
     Engine::Ref<Engine::UI::Graphic> _botGradient;
     Engine::Ref<Loomwork::Localization::LocalizedRichTextUIModule> _eventTitle;

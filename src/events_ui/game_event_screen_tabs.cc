@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_section_background_view.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "extensions/core/transform_ex.h"
 #include "hud/notification_badge.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_event_settings.h"
@@ -44,6 +50,11 @@ void GameEventScreenTabsController::Initialize(
     const std::vector<GameEventScreenSectionConfig>& configs,
     GameEventScreenSectionType openingSection, GameEventsController& controller) {
     _controller = controller.weak_from_this();
+    _backgrounds.clear();
+    for (const GameEventScreenSectionConfig& config : configs) {
+        _backgrounds.push_back({config.sectionType, config.hasSectionBackgroundHeader,
+                                config.hasSectionProgressBarOffsetView});
+    }
     _taps.clear();
     _shown.clear();
     for (const Engine::Ref<GameEventScreenTab>& tab : _tabs) {
@@ -76,6 +87,7 @@ void GameEventScreenTabsController::Initialize(
     for (const Engine::Ref<GameEventScreenTab>& tab : _shown) {
         tab->SetSelected(tab->SectionType() == openingSection);
     }
+    UpdateSectionBackgrounds(openingSection);
     UpdateBadges();
 }
 
@@ -91,8 +103,60 @@ bool GameEventScreenTabsController::SelectTab(GameEventScreenSectionType section
     for (const Engine::Ref<GameEventScreenTab>& shown : _shown) {
         shown->SetSelected(shown == *tab);
     }
+    // The backgrounds stand before the selection's listeners look at the screen.
+    UpdateSectionBackgrounds(section);
     SectionSelected.Raise(section);
     return true;
+}
+
+// The previous section's icon goes at once (its object is destroyed at the end of the frame).
+void GameEventScreenTabsController::ShowHeaderIcon(const Engine::Ref<Engine::SceneObject>& icon) {
+    if (!_bigHeader3DIconContainer) {
+        return;
+    }
+    Engine::Transform& container = _bigHeader3DIconContainer->Transform();
+    for (int index = 0; index < container.ChildCount(); ++index) {
+        container.GetChild(index).SceneObject()->SetActive(false);
+    }
+    TransformEx::Clear(container);
+    if (!icon) {
+        return;
+    }
+    const Engine::Ref<Engine::SceneObject> copy =
+        Tarn::Extensions::EngineClassesExtensions::Instantiate(*icon, &container);
+    if (const auto rect = copy->GetComponent<Engine::UI::RectTransform>()) {
+        rect->SetAnchoredPosition({0, 0});
+    }
+}
+
+// A section without looks of its own leaves both backgrounds as they stand.
+void GameEventScreenTabsController::UpdateSectionBackgrounds(GameEventScreenSectionType section) {
+    const auto controller = _controller.lock();
+    const Engine::Ref<GameEventViewContent> content =
+        controller ? controller->ActiveEventViewContent() : nullptr;
+    const GameEventScreenSectionViewConfig* looks =
+        content ? content->GetSectionConfig(section) : nullptr;
+    if (looks == nullptr) {
+        return;
+    }
+    // The first listing counts; an unlisted section asks for neither.
+    const auto listed = std::ranges::find(_backgrounds, section, &SectionBackgrounds::section);
+    const SectionBackgrounds asked = listed != _backgrounds.end() ? *listed : SectionBackgrounds{};
+    if (_sectionBackgroundView) {
+        const bool header = asked.header;
+        _sectionBackgroundView->SceneObject()->SetActive(header);
+        if (header) {
+            _sectionBackgroundView->Init(looks->SectionHeaderBackground);
+            ShowHeaderIcon(looks->Section3DIcon);
+        }
+    }
+    if (_sectionProgressBarOffetView) {
+        const bool offset = asked.progressBarOffset;
+        _sectionProgressBarOffetView->SceneObject()->SetActive(offset);
+        if (offset && looks->SectionProgressBarOffsetBackground) {
+            _sectionProgressBarOffetView->Init(looks->SectionProgressBarOffsetBackground);
+        }
+    }
 }
 
 void GameEventScreenTabsController::OnNotificationsChanged() {

@@ -4,6 +4,8 @@
 // order, each with its name and its section's badge. A tap (or SelectTab) selects a tab and raises
 // SectionSelected, also for the tab already selected; a section the event does not configure is
 // ignored. Every badge change first clears the badge of a visited store, offers or missions tab.
+// The selected section's header background and the background behind the pass's progress bar
+// stand exactly where the section asks for them, showing the pictures of its looks.
 
 #include <memory>
 #include <tuple>
@@ -31,6 +33,7 @@ class LoomButton;
 namespace Game {
 
 class GameEventsController;
+class GameEventSectionBackgroundView;
 class NotificationBadge;
 struct GameEventScreenSectionConfig;
 
@@ -97,9 +100,27 @@ public:
 
     void SetTabs(std::vector<Engine::Ref<GameEventScreenTab>> tabs) { _tabs = std::move(tabs); }
 
+    const Engine::Ref<GameEventSectionBackgroundView>& SectionBackgroundView() const {
+        return _sectionBackgroundView;
+    }
+
+    const Engine::Ref<GameEventSectionBackgroundView>& ProgressBarOffsetView() const {
+        return _sectionProgressBarOffetView;
+    }
+
+    // The holder of the section's three-dimensional header icon, under the header background.
+    const Engine::Ref<Engine::SceneObject>& HeaderIconContainer() const {
+        return _bigHeader3DIconContainer;
+    }
+
     template <class Self = GameEventScreenTabsController>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_tabs", &Self::_tabs)};
+        using Runtime::Field;
+        return std::tuple{
+            Field("_tabs", &Self::_tabs),
+            Field("_sectionBackgroundView", &Self::_sectionBackgroundView),
+            Field("_sectionProgressBarOffetView", &Self::_sectionProgressBarOffetView),
+            Field("_bigHeader3DIconContainer", &Self::_bigHeader3DIconContainer)};
     }
 
 protected:
@@ -107,8 +128,22 @@ protected:
 
 private:
     void UpdateBadges();
+    void UpdateSectionBackgrounds(GameEventScreenSectionType section);
+    void ShowHeaderIcon(const Engine::Ref<Engine::SceneObject>& icon);
 
     std::vector<Engine::Ref<GameEventScreenTab>> _tabs;
+    Engine::Ref<GameEventSectionBackgroundView> _sectionBackgroundView;
+    Engine::Ref<GameEventSectionBackgroundView> _sectionProgressBarOffetView;
+    Engine::Ref<Engine::SceneObject> _bigHeader3DIconContainer;
+
+    // Which backgrounds each configured section asks for.
+    struct SectionBackgrounds {
+        GameEventScreenSectionType section = GameEventScreenSectionType::None;
+        bool header = false;
+        bool progressBarOffset = false;
+    };
+
+    std::vector<SectionBackgrounds> _backgrounds;
     std::vector<Engine::Ref<GameEventScreenTab>> _shown;
     std::vector<Runtime::ScopedSubscription> _taps;
     // The manager owns the controller; the tabs only look at it.

@@ -13,24 +13,37 @@
 #include "events_ui/game_event_forced_completion_screen.h"
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
+#include "events_ui/game_event_page_test_support.h"
 #include "events_ui/game_event_popup.h"
+#include "events_ui/game_event_screen_middle_sized.h"
+#include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_screen_test_support.h"
+#include "events_ui/game_event_section_background_view.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/play/game_manager.h"
 #include "host/framework/loom_game_save_data.h"
+#include "hud/banner_layout_helpers.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_events_data.h"
 #include "save/game_save_services.h"
 #include "save/live_features_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_event_settings.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localization_test_support.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 
@@ -71,8 +84,18 @@ protected:
         Testing::InstallSettings(
             R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [{"_id": "spring_fair",
                "_eventDateTime": {"_month": 4, "_day": 1}, "_startEventOffsetDateTime": {},
-               "_endEventOffsetDateTime": {"_day": 14}, "_refreshInterval": 86400}]}})");
-        StartHost();
+               "_endEventOffsetDateTime": {"_day": 14}, "_refreshInterval": 86400,
+               "_sectionConfigs": [
+                 {"sectionType": "Products", "hasSectionBackgroundHeader": true,
+                  "hasSectionProgressBarOffsetView": true},
+                 {"sectionType": "Quests", "hasSectionBackgroundHeader": true},
+                 {"sectionType": "Pass", "hasSectionProgressBarOffsetView": true},
+                 {"sectionType": "Offers", "hasSectionBackgroundHeader": true},
+                 {"sectionType": "MinePass"}]}]}})");
+        // The screens' texts, in English, with nothing translated.
+        StartHost([](Halden::IAppHostBuilder& builder) {
+            Loomwork::Localization::Testing::AddEnglishTexts(builder);
+        });
         GameEventsData& data = CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
         GameEvent& record = *data.AddGameEvent("spring_fair");
@@ -162,6 +185,126 @@ TEST_F(GameEventScreensLooksTest, TheFairsLooksNameTheEndScreensTexts) {
     const auto ended = UIScreenLayout::FindScreen<GameEventEndedScreen>();
     ASSERT_TRUE(ended && ended->HeaderText());
     EXPECT_EQ(ended->HeaderText()->Key(), "ev_spring_fair_complete_header");
+}
+
+// The tabs put up the header picture with its icon and the pass bar's backing of the fair's looks
+// on the sections that ask for them, the previous icon gone at once; a section without looks of its
+// own (the offers) leaves them as they stand.
+TEST_F(GameEventScreensLooksTest, TheTabsShowTheSectionsBackgroundsFromTheFairsLooks) {
+    const auto roots = Engine::SceneFile::Parse("Tabs.json", R"({"objects": [
+            {"id": 1, "name": "Tabs", "components": [{"id": 2,
+             "type": "Game.GameEventScreenTabsController", "fields": {
+               "_tabs": [31, 33, 35, 37, 39], "_sectionBackgroundView": 13,
+               "_sectionProgressBarOffetView": 23, "_bigHeader3DIconContainer": 14}}]},
+            {"id": 10, "name": "Header", "active": false, "components": [
+             {"id": 11, "type": "Engine.UI.RectTransform"}, {"id": 12, "type": "Engine.UI.Image"},
+             {"id": 13, "type": "Game.GameEventSectionBackgroundView", "fields": {"_view": 12}}]},
+            {"id": 14, "name": "HeaderIcon", "parent": 10, "components": [
+             {"id": 15, "type": "Engine.UI.RectTransform"}]},
+            {"id": 20, "name": "BarBack", "active": false, "components": [
+             {"id": 21, "type": "Engine.UI.RectTransform"}, {"id": 22, "type": "Engine.UI.Image"},
+             {"id": 23, "type": "Game.GameEventSectionBackgroundView", "fields": {"_view": 22}}]},
+            {"id": 30, "name": "Tab_Products", "parent": 1, "components": [{"id": 31,
+             "type": "Game.GameEventScreenTab", "fields": {"_sectionType": "Products"}}]},
+            {"id": 32, "name": "Tab_Quests", "parent": 1, "components": [{"id": 33,
+             "type": "Game.GameEventScreenTab", "fields": {"_sectionType": "Quests"}}]},
+            {"id": 34, "name": "Tab_Pass", "parent": 1, "components": [{"id": 35,
+             "type": "Game.GameEventScreenTab", "fields": {"_sectionType": "Pass"}}]},
+            {"id": 36, "name": "Tab_Offers", "parent": 1, "components": [{"id": 37,
+             "type": "Game.GameEventScreenTab", "fields": {"_sectionType": "Offers"}}]},
+            {"id": 38, "name": "Tab_MinePass", "parent": 1, "components": [{"id": 39,
+             "type": "Game.GameEventScreenTab", "fields": {"_sectionType": "MinePass"}}]}]})")
+                           ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+    const auto tabs = roots.front()->GetComponent<GameEventScreenTabsController>();
+    ASSERT_TRUE(tabs && tabs->SectionBackgroundView() && tabs->ProgressBarOffsetView());
+    const GameEventSettings* settings = _controller->GetActiveGameEventSettings();
+    ASSERT_TRUE(settings);
+    using Section = GameEventScreenSectionType;
+    tabs->Initialize(settings->SectionConfigs(), Section::Products, *_controller);
+
+    // "hidden" for a background that does not stand; the header's icons shown follow its picture.
+    const auto picture = [](const Engine::Ref<GameEventSectionBackgroundView>& view) {
+        if (!view->SceneObject()->ActiveSelf()) {
+            return std::string("hidden");
+        }
+        const auto& sprite = view->View()->Sprite();
+        std::string text = sprite ? sprite->Name() : std::string("empty");
+        const Engine::Transform& icons = view->Transform();
+        for (int index = 0; index < icons.ChildCount(); ++index) {
+            const Engine::Transform& holder = icons.GetChild(index);
+            for (int icon = 0; icon < holder.ChildCount(); ++icon) {
+                if (holder.GetChild(icon).SceneObject()->ActiveSelf()) {
+                    text += " with " + holder.GetChild(icon).SceneObject()->Name();
+                }
+            }
+        }
+        return text;
+    };
+    EXPECT_EQ(picture(tabs->SectionBackgroundView()), "StallsHeader with FairStallsIcon");
+    EXPECT_EQ(picture(tabs->ProgressBarOffsetView()), "PassBarBack");
+    // The selection's listeners find the section's backgrounds already standing.
+    std::string seenHeader;
+    const auto subscription = tabs->SectionSelected.Subscribe(
+        [&](Section) { seenHeader = picture(tabs->SectionBackgroundView()); });
+
+    struct Case {
+        Section section;
+        const char* header;
+        const char* barBack;
+    };
+
+    const Case cases[] = {{Section::Quests, "QuestsHeader with FairQuestsIcon", "hidden"},
+                          {Section::Offers, "QuestsHeader with FairQuestsIcon", "hidden"},
+                          {Section::Pass, "hidden", "PassBarBack"},
+                          {Section::MinePass, "hidden", "hidden"},
+                          {Section::Products, "StallsHeader with FairStallsIcon", "PassBarBack"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Runtime::EnumName(c.section));
+        ASSERT_TRUE(tabs->SelectTab(c.section));
+        EXPECT_EQ(seenHeader, c.header);
+        EXPECT_EQ(picture(tabs->SectionBackgroundView()), c.header);
+        EXPECT_EQ(picture(tabs->ProgressBarOffsetView()), c.barBack);
+    }
+}
+
+// The fair's panel wears the header ribbon, the bunting over its sections and the sparkles of
+// both premium holders of its looks, each copied once under its holder.
+TEST_F(GameEventScreensLooksTest, TheMiddleSizedPanelWearsTheFairsHeaderDecorations) {
+    RegisterBannerLayoutComponentTypes();
+    Engine::SceneManager::AddSceneToApplication(
+        "GameEventScreenMiddleSized", [](Engine::Scene scene) {
+            const auto roots = Testing::ReadShippedEventScreen("GameEventScreenMiddleSized")
+                                   ->Instantiate(scene, nullptr);
+            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+            roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
+        });
+    ASSERT_TRUE(_controller->ActiveEventViewContent());
+    GameEventScreenBase::Show("GameEventScreenMiddleSized", {}, [](const auto&) {});
+    StepFrames(2, 0.1f);
+    const auto screen = UIScreenLayout::FindScreen<GameEventScreenMiddleSized>();
+    ASSERT_TRUE(screen);
+
+    // The names of the copies under a holder, each as it stands.
+    const auto copies = [](const Engine::Ref<Engine::SceneObject>& holder) {
+        std::vector<std::string> names;
+        for (int index = 0; index < holder->Transform().ChildCount(); ++index) {
+            const auto& copy = holder->Transform().GetChild(index).SceneObject();
+            names.push_back(copy->Name() + (copy->ActiveSelf() ? "" : " (hidden)"));
+        }
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(copies(screen->HeaderBack()), Names{"FairHeaderRibbon"});
+    EXPECT_EQ(copies(screen->SectionDecorRoot()), Names{"FairBunting"});
+    ASSERT_EQ(screen->PremiumDecor().size(), 2u);
+    for (const auto& holder : screen->PremiumDecor()) {
+        EXPECT_TRUE(holder->ActiveSelf());
+        EXPECT_EQ(copies(holder), Names{"FairPremiumSparkles"});
+    }
+    screen->ForceClose({});
+    StepFrames(4, 0.1f);
 }
 
 }  // namespace EventScreensLooksTest

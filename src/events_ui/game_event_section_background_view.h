@@ -27,6 +27,8 @@ public:
     // Active exactly on the listed sections.
     void OnSectionChanged(GameEventScreenSectionType section);
 
+    const Engine::Ref<Engine::UI::Image>& View() const { return _view; }
+
     template <class Self = GameEventSectionBackgroundView>
     static constexpr auto Fields() {
         using Runtime::Field;

@@ -5,9 +5,7 @@
 #include "platform/runtime/culture_info.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/sdk/in_app_store.h"
-#include "ui/widgets/localization/in_memory_localization_provider.h"
-#include "ui/widgets/localization/localization_service_config.h"
-#include "ui/widgets/localization/localization_service_module_extensions.h"
+#include "ui/widgets/localization/localization_test_support.h"
 
 namespace Game::Testing {
 
@@ -18,14 +16,8 @@ FarmPremiumStore::FarmPremiumStore() {
 }
 
 KeyTexts::KeyTexts() {
-    namespace Localization = Loomwork::Localization;
-    Runtime::CultureInfo::SetEnvironmentCulture(Runtime::CultureInfo::GetCulture("en-US"));
-    auto provider = std::make_shared<Localization::InMemoryLocalizationProvider>();
-    provider->SetLocalizedStrings("en-US", {});
-    auto config = std::make_shared<Localization::LocalizationServiceConfig>();
-    config->SetLocalizationProvider(provider);
     auto builder = Halden::AppHost::CreateDefault();
-    Localization::LocalizationServiceModuleExtensions::AddLocalizationService(*builder, config);
+    Loomwork::Localization::Testing::AddEnglishTexts(*builder);
     _host = builder->Build();
     ready = _host->RunAsync({}).IsCompletedSuccessfully();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // For the localization tests: a fresh process whose environment culture is "en-US", and a host
-// that runs the given modules to the end of start-up.
+// that runs the given modules to the end of start-up. For any test: a host's localization
+// service answering given texts in English.
 
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/scene_test_support.h"
+#include "ui/widgets/localization/in_memory_localization_provider.h"
 
 namespace Halden {
 class IAppHost;
@@ -24,6 +26,11 @@ class LocalizationService;
 }
 
 namespace Loomwork::Localization::Testing {
+
+// Adds to `builder` a localization service answering `strings` in English, the environment's
+// culture set to "en-US".
+void AddEnglishTexts(Halden::IAppHostBuilder& builder,
+                     InMemoryLocalizationProvider::Strings strings = {});
 
 class LocalizationTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
