@@ -9,6 +9,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/process_resets.h"
+#include "platform/runtime/queued_continuations.h"
 
 namespace Runtime {
 
@@ -32,6 +33,14 @@ ContextState& State() {
     return *state;
 }
 
+// The posted work that resumes a continuation scheduled outside a pump; a reset tells it from
+// other work by its type.
+struct ResumeContinuation {
+    std::coroutine_handle<> continuation;
+
+    void operator()() const { continuation.resume(); }
+};
+
 void RunAndDrain(ContextState& state, MainThreadContext::Work& work) {
     try {
         work();
@@ -49,6 +58,7 @@ void RunAndDrain(ContextState& state, MainThreadContext::Work& work) {
 
 RUNTIME_PROCESS_RESET(Runtime, [] {
     ContextState& state = State();
+    Detail::ResumeQueuedContinuations();
     {
         std::lock_guard lock(state.postedMutex);
         state.posted.clear();
@@ -57,6 +67,31 @@ RUNTIME_PROCESS_RESET(Runtime, [] {
     state.nextFrameWaiters.clear();
     state.continuations.clear();
 });
+
+// Destroying a suspended frame instead is not sound: handles to its task may still live, and
+// only the coroutine's own completion may release its reference.
+void Detail::ResumeQueuedContinuations() {
+    ContextState& state = State();
+    for (;;) {
+        std::deque<std::coroutine_handle<>> queued = std::exchange(state.continuations, {});
+        {
+            std::lock_guard lock(state.postedMutex);
+            std::erase_if(state.posted, [&queued](MainThreadContext::Work& work) {
+                const auto* resume = work.target<ResumeContinuation>();
+                if (resume != nullptr) {
+                    queued.push_back(resume->continuation);
+                }
+                return resume != nullptr;
+            });
+        }
+        if (queued.empty()) {
+            return;
+        }
+        for (std::coroutine_handle<> continuation : queued) {
+            continuation.resume();
+        }
+    }
+}
 
 void MainThreadContext::Post(Work work) {
     ContextState& state = State();
@@ -69,7 +104,7 @@ void MainThreadContext::ScheduleContinuation(std::coroutine_handle<> continuatio
     if (state.pumping) {
         state.continuations.push_back(continuation);
     } else {
-        Post([continuation] { continuation.resume(); });
+        Post(ResumeContinuation{continuation});
     }
 }
 

@@ -2,14 +2,18 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/cancellation.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/delay.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
+#include "platform/runtime/task.h"
 
 namespace Runtime {
 namespace {
@@ -80,4 +84,88 @@ TEST_F(MainThreadContextTest, WorkPostedFromAnotherThreadRunsAtTheNextPump) {
 }
 
 }  // namespace
+
+namespace MainThreadContextResetTests {
+
+// Notes when the frame that holds it goes, the way a coroutine's locals release what they hold.
+struct FrameLocal {
+    std::vector<std::string>* log;
+    std::string name;
+
+    ~FrameLocal() { log->push_back(name + " unwound"); }
+};
+
+Task<> WaitLong(CancellationToken token, std::vector<std::string>& log) {
+    FrameLocal local{&log, "inner"};
+    co_await Delay(60'000, token);
+    log.push_back("inner ran on");
+}
+
+Task<> AwaitInner(CancellationToken token, std::vector<std::string>& log) {
+    FrameLocal local{&log, "outer"};
+    co_await WaitLong(token, log);
+    log.push_back("outer ran on");
+}
+
+// The owner a game-layer reset lets go of, cancelling its wait, as held instances do.
+struct ResetOwner {
+    CancellationTokenSource source;
+    std::vector<std::string> log;
+};
+
+ResetOwner*& HeldOwner() {
+    static ResetOwner* owner = nullptr;
+    return owner;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] {
+    if (HeldOwner() != nullptr) {
+        HeldOwner()->log.push_back("game reset cancels");
+        HeldOwner()->source.Cancel();
+    }
+});
+RUNTIME_PROCESS_RESET(Engine, [] {
+    if (HeldOwner() != nullptr) {
+        HeldOwner()->log.push_back("engine reset");
+    }
+});
+
+class MainThreadContextResetTest : public ::testing::Test, private ScopedProcessReset {
+protected:
+    MainThreadContextResetTest() { Clock::UseManualTime(); }
+};
+
+TEST_F(MainThreadContextResetTest, ResetUnwindsCoroutinesWhoseWaitsWereCancelledOutsideAPump) {
+    std::vector<std::string> log;
+    CancellationTokenSource source;
+    Task<> kept = AwaitInner(source.Token(), log);
+    CancellationTokenSource detachedSource;
+    static_cast<void>(AwaitInner(detachedSource.Token(), log));  // no handle left
+    source.Cancel();
+    detachedSource.Cancel();
+    MainThreadContext::Post([&log] { log.push_back("posted work"); });
+    EXPECT_TRUE(log.empty()) << "the continuations wait for a pump";
+
+    ResetProcessState();
+    // Each inner frame goes first; the outer ones, resumed in turn by the reset, follow.
+    EXPECT_EQ(log, (std::vector<std::string>{"inner unwound", "inner unwound", "outer unwound",
+                                             "outer unwound"}));
+    EXPECT_TRUE(kept.IsCanceled());
+    MainThreadContext::RunPending();
+    EXPECT_EQ(log.size(), 4u) << "other posted work is dropped, and nothing resumes twice";
+}
+
+TEST_F(MainThreadContextResetTest, WaitsCancelledByALayersResetUnwindBeforeTheLayersBelowGo) {
+    ResetOwner owner;
+    Task<> waiting = AwaitInner(owner.source.Token(), owner.log);
+    HeldOwner() = &owner;
+    ResetProcessState();
+    HeldOwner() = nullptr;
+
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"game reset cancels", "inner unwound",
+                                                   "outer unwound", "engine reset"}));
+    EXPECT_TRUE(waiting.IsCanceled());
+}
+
+}  // namespace MainThreadContextResetTests
 }  // namespace Runtime

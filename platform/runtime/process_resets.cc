@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/runtime/queued_continuations.h"
+
 namespace Runtime {
 namespace {
 
@@ -23,6 +25,9 @@ bool ProcessResets::Register(ResetLayer layer, void (*reset)()) {
 
 void ResetProcessState() {
     for (std::vector<void (*)()>& layer : Registered()) {
+        // Before each layer goes, the coroutines whose waits ended (before the reset, or by the
+        // resets of the layers above) unwind, while the state their frames hold still exists.
+        Detail::ResumeQueuedContinuations();
         // By index: state first touched during a reset may register its own reset here.
         for (std::size_t i = 0; i < layer.size(); ++i) {
             layer[i]();

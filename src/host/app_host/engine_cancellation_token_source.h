@@ -6,8 +6,6 @@
 // (CancelGlobal), so that work still waiting then unwinds rather than being dropped while
 // suspended, which would leave its coroutine frames and their registrations behind.
 
-#include <memory>
-
 #include "platform/runtime/cancellation.h"
 
 namespace Halden::Threading {
@@ -20,11 +18,9 @@ public:
 
     // At the end of the process: cancels the global source and runs the main-thread work that
     // the cancellation woke, so that everything waiting under the global token has ended (as
-    // canceled) when this returns. A later GlobalToken() starts a new source.
+    // canceled) when this returns. A later GlobalToken() starts a new source. A process reset
+    // cancels and drops the source too, and the waits it ends unwind within the reset.
     static void CancelGlobal();
-
-private:
-    static inline std::unique_ptr<EngineCancellationTokenSource> _global;
 };
 
 }  // namespace Halden::Threading

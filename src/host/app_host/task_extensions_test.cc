@@ -231,5 +231,19 @@ TEST_F(TaskExtensionsTest, CancelGlobalUnwindsTheWorkWaitingUnderTheGlobalToken)
     EXPECT_FALSE(EngineCancellationTokenSource::GlobalToken() == old);
 }
 
+// A test that ends with work waiting under the global token leaves it to the process reset,
+// which cancels the token and unwinds that work before the layers below the host go.
+TEST_F(TaskExtensionsTest, AProcessResetUnwindsTheWorkWaitingUnderTheGlobalToken) {
+    bool alive = true;
+    const Runtime::CancellationToken old = EngineCancellationTokenSource::GlobalToken();
+    Runtime::Task<> waiting = WaitUnderGlobalToken(alive);
+
+    Runtime::ResetProcessState();
+    EXPECT_TRUE(waiting.IsCanceled());
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(old.IsCancellationRequested());
+    EXPECT_FALSE(EngineCancellationTokenSource::GlobalToken().IsCancellationRequested());
+}
+
 }  // namespace
 }  // namespace Halden::Threading
