@@ -31,13 +31,14 @@ namespace {
 
 constexpr float kShowPostDelay = 0.2f;
 
-// A currency of the game: its name and the settings' icon of its resource.
+// A currency of the game: its name and the settings' icon of its resource, if it has one (the
+// header draws tickets and scrolls without).
 class GameCurrencyDefinition final : public Loomwork::CurrencyDefinition {
 public:
     explicit GameCurrencyDefinition(Currency currency) {
         _name = Runtime::EnumName(currency);
         const SpriteReference* icon =
-            GameSettings::Get().GetResourceIcon(ToResource(static_cast<int>(currency)));
+            GameSettings::Get().FindResourceIcon(ToResource(static_cast<int>(currency)));
         if (icon != nullptr && icon->Asset()) {
             _icon = Engine::Ref<Engine::Sprite>(icon->Asset());
         }
