@@ -7,6 +7,7 @@
 #include "cosmetics/home/home_progress_bar.h"
 #include "game/play/game_hud_manager.h"
 #include "host/framework/loom_game_save_data.h"
+#include "hud/flying_currency_fx.h"
 #include "hud/header/flag.h"
 #include "hud/header/game_hud_header_panel.h"
 #include "hud/header/level_progress_bar.h"
@@ -50,6 +51,9 @@ public:
         }
         const Engine::Ref<PlayerLevelProgressBar> heroBar = FindHeroBar(*header);
         FollowHomeBar(*header);
+        if (FollowHeldCounters(*header)) {
+            return;
+        }
         if (header->LevelBar()->IsAnimating() || (heroBar && heroBar->IsAnimating())) {
             _still = 0;
             return;
@@ -106,6 +110,24 @@ private:
         }
     }
 
+    // While flying currency is on its way the counters keep their numbers; the header is read
+    // again once they have landed. True while they wait.
+    bool FollowHeldCounters(const GameHudHeaderPanel& header) {
+        const bool holding = header.Counters() && header.Counters()->IsHolding();
+        if (holding != _holding) {
+            _holding = holding;
+            _pending = true;
+            if (holding) {
+                _frontEnd.Show("Header", "the counters wait for the flying icons: "
+                                             + CountersText(header) + ".");
+            }
+        }
+        if (holding) {
+            _still = 0;
+        }
+        return holding;
+    }
+
     static std::string Describe(const GameHudHeaderPanel& header,
                                 const PlayerLevelProgressBar* heroBar) {
         const LevelProgressBar& bar = *header.LevelBar();
@@ -113,6 +135,12 @@ private:
         if (heroBar != nullptr) {
             text += "; hero level " + heroBar->LevelText() + ", " + heroBar->CounterText();
         }
+        const std::string counters = CountersText(header);
+        return counters.empty() ? text : text + "; " + counters;
+    }
+
+    // "Money 40, Ticket 2", the counters as shown.
+    static std::string CountersText(const GameHudHeaderPanel& header) {
         std::string counters;
         if (header.Counters()) {
             for (const auto& counter :
@@ -124,7 +152,7 @@ private:
                 }
             }
         }
-        return counters.empty() ? text : text + "; " + counters;
+        return counters;
     }
 
     void FollowMissions() {
@@ -160,6 +188,7 @@ private:
     bool _pending = true;
     int _still = 0;
     bool _onTop = false;
+    bool _holding = false;
     std::string _homeBar;
 };
 
@@ -167,6 +196,11 @@ private:
 
 void WatchHeader(FrontEnd& frontEnd) {
     frontEnd.EachFrame([header = std::make_shared<HeaderWatch>(frontEnd)] { header->Look(); });
+    // Currency icons flying to their counter, as they leave.
+    frontEnd.Keep(FlyingCurrencyFx::Launched().Subscribe([&frontEnd](Currency currency, int icons) {
+        frontEnd.Show("Effect", std::to_string(icons) + " " + Runtime::EnumName(currency)
+                                    + " icons fly to their counter.");
+    }));
     // The hero button's badge: something new waits on the hero screen.
     frontEnd.Keep(HeroButton::BadgeChanged().Subscribe([&frontEnd](const HeroButton& button) {
         frontEnd.Show("HUD", std::string("the hero button's badge ")

@@ -2022,30 +2022,36 @@ GameRunner.TheConsolesResultScreenTriplesAWatchedRewardAndDeclinesAGift)
     # fills a gift box from 50% to full and offers it for an ad; the close button, pressable only
     # once it fades in 3 s later, declines the gift and brings the reward panel, and pressed
     # again, 3 s later, gives the plain 50. The third opening's watched gift ad opens the box
-    # (its confetti) before the panel. The save's money follows.
+    # (its confetti) before the panel. Each reward flies 15 coins from the reward's number to the
+    # header's money counter, which keeps the number from before the reward until the first coin
+    # lands (0.9 s later); only then does the header show the save's money.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/result_screen.json"
     expect_in_order 'Console: "Money reward:": [Show Reward] is pressed.' \
         "Screen: ResultScreen opens." \
         'Result screen: the reward "Your reward" Money 50 with its ad for X3, the close button still fading in.' \
-        'Announcer: "Well done!".' \
+        'Announcer: "Well done!".' "Effect: 15 Money icons fly to their counter." \
         "Ads: ad_rewarded_result_xmoney AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
-        "Screen: ResultScreen closes." "Header: level 1, 0 / 40; Money 318, Ticket 30." \
-        "Result screen: closed, 150 given, the gift kept." \
+        "Header: the counters wait for the flying icons: Money 168, Ticket 30." \
+        "Screen: ResultScreen closes." "Result screen: closed, 150 given, the gift kept." \
         'Console: "Money reward:": [Show Gift] is pressed.' "Screen: ResultScreen opens." \
-        "Result screen: the gift meter at 50%." \
+        "Header: level 1, 0 / 40; Money 318, Ticket 30." \
         "Result screen: the gift meter at 100%, the gift's ad button, the close button still fading in." \
         "Result screen: the gift meter at 100%, the gift's ad button, the close button." \
         'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button still fading in.' \
         'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button.' \
-        "Screen: ResultScreen closes." "Header: level 1, 0 / 40; Money 368, Ticket 30." \
-        "Result screen: closed, 50 given, the gift kept." \
+        "Effect: 15 Money icons fly to their counter." \
+        "Header: the counters wait for the flying icons: Money 318, Ticket 30." \
+        "Screen: ResultScreen closes." "Result screen: closed, 50 given, the gift kept." \
+        "Header: level 1, 0 / 40; Money 368, Ticket 30." \
         "Result screen: the gift meter at 100%, the gift's ad button, the close button still fading in." \
         "Ads: ad_rewarded_result_gift AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
         "Effect: Confetti plays." \
         'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button.' \
-        "Header: level 1, 0 / 40; Money 418, Ticket 30." "Script: 3 screens opened, every one closed." \
-        "Result screen: closed, 50 given, the gift opened."
+        "Effect: 15 Money icons fly to their counter." \
+        "Header: the counters wait for the flying icons: Money 368, Ticket 30." \
+        "Result screen: closed, 50 given, the gift opened." \
+        "Header: level 1, 0 / 40; Money 418, Ticket 30." "Script: 3 screens opened, every one closed."
     expect_log "Analytics: trackSoftIncome 250 168 result_x3"
     (($(grep -c "^Ads: ad_rewarded_result_gift" "$log") == 1)) || fail "the declined gift played its ad"
     (($(grep -c "^Ads: ad_rewarded_result_xmoney" "$log") == 1)) || fail "the reward's ad played twice"
@@ -2065,15 +2071,17 @@ GameRunner.TheResultScreensBackButtonWaitsForTheCloseAndTheRatingPromptShowsOnce
         'Result screen: the reward "Your reward" Money 50 with its ad for X3, the close button still fading in.' \
         "Script: goal 6 (action: the back button does nothing yet) reached" \
         'Result screen: the reward "Your reward" Money 50 with its ad for X3, the close button.' \
-        "Review: the store's rating prompt shows." "Screen: ResultScreen closes." \
-        "Header: level 1, 0 / 40; Money 218, Ticket 30." \
-        "Result screen: closed, 50 given, the gift kept." \
+        "Effect: 15 Money icons fly to their counter." \
+        "Header: the counters wait for the flying icons: Money 168, Ticket 30." \
+        "Review: the store's rating prompt shows." "Screen: ResultScreen closes." "Result screen: closed, 50 given, the gift kept." \
         'Console: "Money reward:": [Show Gift] is pressed.' "Screen: ResultScreen opens." \
+        "Header: level 1, 0 / 40; Money 218, Ticket 30." \
         "Analytics: trackRewardedOffer ad_rewarded_result_gift" \
         "Result screen: the gift meter at 100%, the gift's ad button, the close button." \
         "Analytics: trackRewardedOffer ad_rewarded_result_xmoney" \
         'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button still fading in.' \
         'Result screen: the gift meter at 100%, the reward "Your reward" Money 50 with its ad for X3, the close button.' \
+        "Header: the counters wait for the flying icons: Money 218, Ticket 30." \
         "Header: level 1, 0 / 40; Money 268, Ticket 30." "Screen: ResultScreen closes." \
         "Ads: ad_interstitial_result AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
         "Script: 2 screens opened, every one closed." "Result screen: closed, 50 given, the gift kept."

@@ -152,11 +152,17 @@ int FlyingCurrencyFx::GetParticlesCountFor(int value, Currency type) {
     return std::clamp(value / (type == Currency::Money ? 100 : 10), kFewIcons, kManyIcons);
 }
 
+Runtime::Event<Currency, int>& FlyingCurrencyFx::Launched() {
+    static Runtime::Event<Currency, int> event;
+    return event;
+}
+
 void FlyingCurrencyFx::Show(ShowOptions options) {
     if (!options.Validate()) {
         Run(options.callback);
         return;
     }
+    Launched().Raise(options.GetCurrency(), options.ParticlesCount());
     // One pool per currency, kept for the program's life.
     static std::map<Currency, std::shared_ptr<IParticlesPool>> pools;
     std::shared_ptr<IParticlesPool>& pool = pools[options.GetCurrency()];

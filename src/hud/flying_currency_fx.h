@@ -13,6 +13,7 @@
 
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
+#include "platform/runtime/event.h"
 #include "save/currency.h"
 
 namespace Engine {
@@ -137,6 +138,9 @@ public:
 
     // Invalid options run only the callback; else the currency's own pool plays it.
     static void Show(ShowOptions options);
+    // Raised by that Show as its icons leave, with their number; the headless front end
+    // follows it.
+    static Runtime::Event<Currency, int>& Launched();
     // Plays it with that pool, unchecked.
     static void Show(ShowOptions options, const std::shared_ptr<IParticlesPool>& particlesPool);
 

@@ -37,7 +37,50 @@ void HeaderResourceCountersController::Deinit() {
     }
     _resourceUpdates.clear();
     _currencySubscription.Reset();
+    _holds.clear();
     _inited = false;
+}
+
+const Engine::Ref<ResourceIndicator>*
+HeaderResourceCountersController::CounterOf(ResourceType type) const {
+    switch (type) {
+    case ResourceType::Money:
+        return &_moneyCounter;
+    case ResourceType::Gold:
+        return &_gemsCounter;
+    case ResourceType::Ticket:
+        return &_ticketsCounter;
+    case ResourceType::Scroll:
+        return &_scrollsCounter;
+    default:
+        return nullptr;
+    }
+}
+
+int HeaderResourceCountersController::PlayerCount(ResourceType type) {
+    return CurrentSaveArea<ResourceStorageArea>()->GetResource(
+        std::string(PlayerStorage::kPlayerStorageId), type);
+}
+
+void HeaderResourceCountersController::Hold(ResourceType type, int shown) {
+    const Engine::Ref<ResourceIndicator>* counter = CounterOf(type);
+    if (!_inited || counter == nullptr || !*counter) {
+        return;
+    }
+    ++_holds[type];
+    (*counter)->SetCounterValue(shown);
+}
+
+void HeaderResourceCountersController::Release(ResourceType type) {
+    const auto hold = _holds.find(type);
+    if (hold == _holds.end()) {
+        return;
+    }
+    if (--hold->second > 0) {
+        return;
+    }
+    _holds.erase(hold);
+    UpdateCounter(type, PlayerCount(type));
 }
 
 void HeaderResourceCountersController::InitializeCounter(
@@ -46,8 +89,7 @@ void HeaderResourceCountersController::InitializeCounter(
         return;
     }
     const ResourceType type = counter->GetResourceType();
-    const int count = CurrentSaveArea<ResourceStorageArea>()->GetResource(
-        std::string(PlayerStorage::kPlayerStorageId), type);
+    const int count = PlayerCount(type);
     counter->Init(type, count);
     UpdateCounter(type, count);
 }
@@ -77,6 +119,9 @@ bool HeaderResourceCountersController::ShowOnceOwned(ResourceIndicator& counter,
 }
 
 void HeaderResourceCountersController::UpdateCounter(ResourceType type, int count) {
+    if (_holds.contains(type)) {
+        return;
+    }
     auto save = CurrentSaveArea<ResourceStorageArea>();
     switch (type) {
     case ResourceType::Money:

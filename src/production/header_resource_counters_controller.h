@@ -2,8 +2,11 @@
 
 // The currency counters of the HUD header (tickets, scrolls, gems, money) and when they show:
 // money always; tickets while the player holds some; gems and scrolls from the first time the
-// player owns any, for good (the save keeps that they were shown), also at 0.
+// player owns any, for good (the save keeps that they were shown), also at 0. These counters
+// are the only writers of the currencies' numbers on the HUD; while the flying currency is on its
+// way to one, the counter holds the number it showed before the gain.
 
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -39,6 +42,14 @@ public:
 
     void CurrencyChanged(int currency, int count, int difference, const std::string& placement);
 
+    // The counter of `type` shows `shown` and follows no change until as many releases as holds;
+    // the last release shows the player's count (with its bounce). Nothing before Init or for a
+    // type without a counter.
+    void Hold(ResourceType type, int shown);
+    void Release(ResourceType type);
+
+    [[nodiscard]] bool IsHolding() const { return !_holds.empty(); }
+
     template <class Self = HeaderResourceCountersController>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -55,6 +66,9 @@ protected:
 
 private:
     void InitializeCounter(const Engine::Ref<ResourceIndicator>& counter);
+    // The header's counter of that type; null for other types.
+    const Engine::Ref<ResourceIndicator>* CounterOf(ResourceType type) const;
+    static int PlayerCount(ResourceType type);
     void UpdateCounter(ResourceType type, int count);
     // Shown from the first count above 0 or the save's flag on; never hidden after. True when
     // the visibility was decided now (the caller stores it in the save's flag).
@@ -68,6 +82,8 @@ private:
     bool _inited = false;
     bool _isScrollsCounterVisible = false;
     bool _isGemsCounterVisible = false;
+    // The flights on their way to each held counter.
+    std::map<ResourceType, int> _holds;
     std::vector<Runtime::ScopedSubscription> _resourceUpdates;
     Runtime::ScopedSubscription _currencySubscription;
 };

@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,27 @@ protected:
     void Restart() {
         DestroyActiveScene();
         ProductionTest::Restart();
+    }
+
+    // The header's four counters on an inactive header.
+    struct HeaderCounters {
+        std::array<Engine::Ref<ResourceIndicator>, 4> indicators;  // tickets, scrolls, gems, money
+        Engine::Ref<Engine::SceneObject> header;
+        Engine::Ref<HeaderResourceCountersController> controller;
+    };
+
+    static HeaderCounters NewHeaderCounters() {
+        HeaderCounters made{{NewIndicator<ResourceIndicator>("Tickets", ResourceType::Ticket),
+                             NewIndicator<ResourceIndicator>("Scrolls", ResourceType::Scroll),
+                             NewIndicator<ResourceIndicator>("Gems", ResourceType::Gold),
+                             NewIndicator<ResourceIndicator>("Money", ResourceType::Money)},
+                            Engine::SceneObject::Create("Header"),
+                            {}};
+        made.header->SetActive(false);
+        made.controller = made.header->AddComponent<HeaderResourceCountersController>();
+        const auto& [tickets, scrolls, gems, money] = made.indicators;
+        made.controller->SetCounters(tickets, scrolls, gems, money);
+        return made;
     }
 
     template <class T>
@@ -268,15 +290,9 @@ TEST_F(ReceiverViewsTest, AChestChanceOf100AlwaysDropsAChest) {
 }
 
 TEST_F(ReceiverViewsTest, HeaderCountersShowTicketsWhileHeldAndGemsOnceOwned) {
-    auto tickets = NewIndicator<ResourceIndicator>("Tickets", ResourceType::Ticket);
-    auto scrolls = NewIndicator<ResourceIndicator>("Scrolls", ResourceType::Scroll);
-    auto gems = NewIndicator<ResourceIndicator>("Gems", ResourceType::Gold);
-    auto money = NewIndicator<ResourceIndicator>("Money", ResourceType::Money);
-    auto header = Engine::SceneObject::Create("Header");
-    header->SetActive(false);
-    header->AddComponent<HeaderResourceCountersController>()->SetCounters(tickets, scrolls, gems,
-                                                                          money);
-    header->SetActive(true);
+    const HeaderCounters counters = NewHeaderCounters();
+    const auto& [tickets, scrolls, gems, money] = counters.indicators;
+    counters.header->SetActive(true);
     const auto shown = [&] {
         return std::string(tickets->SceneObject()->ActiveSelf() ? "T" : "")
                + (scrolls->SceneObject()->ActiveSelf() ? "S" : "")
@@ -294,7 +310,7 @@ TEST_F(ReceiverViewsTest, HeaderCountersShowTicketsWhileHeldAndGemsOnceOwned) {
     EXPECT_TRUE(SaveArea<ResourceStorageArea>(save)->GemsCounterEnabled());
 
     // A later session shows the gems at 0 too.
-    header->SetActive(false);
+    counters.header->SetActive(false);
     gems->SceneObject()->SetActive(false);
     auto next = Engine::SceneObject::Create("NextHeader");
     next->SetActive(false);
@@ -302,6 +318,45 @@ TEST_F(ReceiverViewsTest, HeaderCountersShowTicketsWhileHeldAndGemsOnceOwned) {
                                                                         money);
     next->SetActive(true);
     EXPECT_EQ(shown(), "GM");
+}
+
+TEST_F(ReceiverViewsTest, AHeldHeaderCounterKeepsItsNumberUntilItsLastRelease) {
+    const HeaderCounters made = NewHeaderCounters();
+    const auto& [tickets, scrolls, gems, money] = made.indicators;
+    const auto& header = made.header;
+    const auto& counters = made.controller;
+    counters->Hold(ResourceType::Money, 5);  // before Init: nothing to hold
+    header->SetActive(true);
+    EXPECT_FALSE(counters->IsHolding());
+    const std::string player = "PlayerStorage";
+    auto storage = SaveArea<ResourceStorageArea>(save);
+    (void)storage->AddResource(player, ResourceType::Money, 40, "test");
+    ASSERT_EQ(money->Count(), 40);
+
+    // Two flights on their way: the number from before both gains until the second lands.
+    (void)storage->AddResource(player, ResourceType::Money, 10, "test");
+    counters->Hold(ResourceType::Money, 40);
+    (void)storage->AddResource(player, ResourceType::Money, 5, "test");
+    counters->Hold(ResourceType::Money, 40);
+    (void)storage->AddResource(player, ResourceType::Gold, 2, "test");
+    EXPECT_EQ(money->Count(), 40);
+    EXPECT_EQ(gems->Count(), 2) << "the other counters follow the save";
+    counters->Release(ResourceType::Money);
+    EXPECT_EQ(money->Count(), 40);
+    counters->Release(ResourceType::Money);
+    EXPECT_FALSE(counters->IsHolding());
+    EXPECT_EQ(money->Count(), 55);
+    counters->Release(ResourceType::Money);  // an extra release changes nothing
+    EXPECT_EQ(money->Count(), 55);
+    counters->Hold(ResourceType::Wood, 1);
+    EXPECT_FALSE(counters->IsHolding()) << "no header counter shows wood";
+
+    // A hold the icons never come back for ends with the header: the next start shows the save.
+    counters->Hold(ResourceType::Money, 0);
+    header->SetActive(false);
+    EXPECT_FALSE(counters->IsHolding());
+    header->SetActive(true);
+    EXPECT_EQ(money->Count(), 55);
 }
 
 TEST_F(ReceiverViewsTest, APercentFillShowsStepsInProportionToThePrice) {

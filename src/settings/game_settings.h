@@ -702,6 +702,7 @@ public:
     int PreferredResourceScrollSize() const;
     const BlueprintIcon* GetBlueprintIcon(IconType iconType) const;
     const SpriteReference* GetResourceIcon(ResourceType type) const;
+    [[nodiscard]] const SpriteReference* FindResourceIcon(ResourceType type) const;
     const SpriteReference* GetResourceStackIcon(ResourceType type, int stackSize) const;
     const ResourceStackIcon* GetResourceStackIconInfo(ResourceType type, int stackSize) const;
     const ResourceDescription* GetResourceDescription(ResourceType type) const;

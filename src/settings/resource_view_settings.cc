@@ -45,13 +45,18 @@ GameSettings::ResourceViewSettings::GetBlueprintIcon(IconType iconType) const {
 
 const SpriteReference*
 GameSettings::ResourceViewSettings::GetResourceIcon(ResourceType type) const {
-    const ResourceIcon* icon = FirstOfType(_resourceIcons, type);
+    const SpriteReference* icon = FindResourceIcon(type);
     if (icon == nullptr) {
         Runtime::Console::LogError("Missing ResourceIcon for resource '"
                                    + std::string(Runtime::EnumName(type)) + "'.");
-        return nullptr;
     }
-    return &icon->Sprite();
+    return icon;
+}
+
+const SpriteReference*
+GameSettings::ResourceViewSettings::FindResourceIcon(ResourceType type) const {
+    const ResourceIcon* icon = FirstOfType(_resourceIcons, type);
+    return icon != nullptr ? &icon->Sprite() : nullptr;
 }
 
 const SpriteReference*
@@ -98,6 +103,10 @@ const GameSettings::BlueprintIcon* GameSettings::GetBlueprintIcon(IconType iconT
 
 const SpriteReference* GameSettings::GetResourceIcon(ResourceType type) const {
     return Dev_GetResourceViewSettings().GetResourceIcon(type);
+}
+
+const SpriteReference* GameSettings::FindResourceIcon(ResourceType type) const {
+    return Dev_GetResourceViewSettings().FindResourceIcon(type);
 }
 
 const SpriteReference* GameSettings::GetResourceStackIcon(ResourceType type, int stackSize) const {

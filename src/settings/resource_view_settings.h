@@ -214,6 +214,8 @@ public:
 
     // The sprite of the first icon of the resource; without one, logs an error and gives null.
     const SpriteReference* GetResourceIcon(ResourceType type) const;
+    // The same for a resource that may have none: null without a word.
+    [[nodiscard]] const SpriteReference* FindResourceIcon(ResourceType type) const;
 
     // The pile picture of the resource's first stack-icon entry (null when no size fits); the
     // resource's icon when it has no entry.

@@ -79,6 +79,9 @@ TEST(ResourceViewSettingsTest, IconsBlueprintsAndTexts) {
     Runtime::ConsoleCapture console;
     EXPECT_EQ(views.GetResourceIcon(ResourceType::Stone), nullptr);
     EXPECT_EQ(views.GetResourceStackIcon(ResourceType::Stone, 4), nullptr);
+    EXPECT_EQ(views.FindResourceIcon(ResourceType::Stone), nullptr);  // asked without a word
+    EXPECT_EQ(views.FindResourceIcon(ResourceType::Wood),
+              views.GetResourceIcon(ResourceType::Wood));
     ASSERT_EQ(console.Entries().size(), 2u);
     EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Error);
     EXPECT_EQ(console.Entries()[0].message, "Missing ResourceIcon for resource 'Stone'.");

@@ -1,9 +1,13 @@
 #include "game/play/game_hud_manager.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "game/play/game_manager_services.h"
+#include "game/play/hud_header_counters.h"
 #include "game/play/hud_header_on_top.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "hud/flying_currency_fx.h"
@@ -13,7 +17,11 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/saturating_math.h"
 #include "save/currency.h"
+#include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/tweening/tweening_extensions.h"
 #include "ui/widgets/currency_control.h"
 
@@ -22,6 +30,42 @@ namespace Game {
 namespace {
 
 constexpr float kShowPostDelay = 0.2f;
+
+// A currency of the game: its name and the settings' icon of its resource, if it has one (the
+// header draws tickets and scrolls without).
+class GameCurrencyDefinition final : public Loomwork::CurrencyDefinition {
+public:
+    explicit GameCurrencyDefinition(Currency currency) {
+        _name = Runtime::EnumName(currency);
+        const SpriteReference* icon =
+            GameSettings::Get().FindResourceIcon(ToResource(static_cast<int>(currency)));
+        if (icon != nullptr && icon->Asset()) {
+            _icon = Engine::Ref<Engine::Sprite>(icon->Asset());
+        }
+    }
+};
+
+// The HUD's currency list, indexed by Currency.
+std::vector<std::shared_ptr<const Loomwork::CurrencyDefinition>> GameCurrencyDefinitions() {
+    std::vector<std::shared_ptr<const Loomwork::CurrencyDefinition>> definitions;
+    for (const Currency currency :
+         {Currency::Money, Currency::Ticket, Currency::Gold, Currency::Scroll}) {
+        definitions.push_back(std::make_shared<GameCurrencyDefinition>(currency));
+    }
+    return definitions;
+}
+
+// The first component of the HUD's children, inactive ones included, that is a T; null
+// without one.
+template <class T>
+T* FindInHud(const Engine::SceneObject& hud) {
+    for (const auto& component : hud.GetComponentsInChildren<Engine::Component>(true)) {
+        if (auto* found = dynamic_cast<T*>(component.Get())) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 Runtime::CancellationToken OrGlobal(Runtime::CancellationToken cancellation) {
     return cancellation.CanBeCanceled()
@@ -48,6 +92,9 @@ void GameHudManager::SetGameParts(GameParts parts) {
 }
 
 void GameHudManager::Awake() {
+    if (NeedsCurrencyDefinitions()) {
+        SetCurrencyDefinitions(GameCurrencyDefinitions());
+    }
     HudManager::Awake();
     const auto connect = [](const Engine::Ref<Loomwork::UI::LoomButton>& button,
                             std::function<void()> open) {
@@ -66,12 +113,7 @@ void GameHudManager::Awake() {
 }
 
 HudHeaderOnTop* GameHudManager::FindHeader() const {
-    for (const auto& component : SceneObject()->GetComponentsInChildren<Engine::Component>(true)) {
-        if (auto* header = dynamic_cast<HudHeaderOnTop*>(component.Get())) {
-            return header;
-        }
-    }
-    return nullptr;
+    return FindInHud<HudHeaderOnTop>(*SceneObject());
 }
 
 int GameHudManager::GetHeaderOnTopSorting() const {
@@ -149,12 +191,24 @@ void GameHudManager::SetCurrencyWithFx(int currency, int increaseAmount,
     options.sourcePosition = {sourcePosition.x, sourcePosition.y, target.z};
     options.SetTargetPosition(target);
     options.setCurrencyControlOnTop = true;
+    // A control without its own number leaves it to the header's counter, which keeps the
+    // number from before the gain while the icons fly.
+    if (!control->ShowsValue()) {
+        if (HudHeaderCounters* counters = FindInHud<HudHeaderCounters>(*SceneObject())) {
+            counters->HoldCurrency(currency,
+                                   std::max(0, Runtime::SafeMinus(valueGetter(), increaseAmount)));
+        }
+    }
     // The counter moves once: as the first icon lands, or when there is nothing to fly.
     const auto moved = std::make_shared<bool>(false);
-    options.firstHitCallback = [control, valueGetter, counterIncreaseDuration, moved] {
+    options.firstHitCallback = [hud = Engine::Ref<GameHudManager>::From(this), currency, control,
+                                valueGetter, counterIncreaseDuration, moved] {
         *moved = true;
-        if (control) {
+        if (control && control->ShowsValue()) {
             control->SetValueTo(valueGetter(), counterIncreaseDuration);
+        } else if (HudHeaderCounters* counters =
+                       hud ? FindInHud<HudHeaderCounters>(*hud->SceneObject()) : nullptr) {
+            counters->ReleaseCurrency(currency);
         }
     };
     options.callback = [firstHit = options.firstHitCallback, moved] {

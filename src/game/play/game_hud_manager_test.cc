@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/play/gameplay_save_services.h"
+#include "game/play/hud_header_counters.h"
 #include "game/play/hud_header_on_top.h"
 #include "platform/engine/random.h"
 #include "platform/engine/random_test_support.h"
@@ -149,6 +150,54 @@ TEST_F(GameHudManagerTest, CountersMoveOnlyWhereACurrencyHasAControl) {
 
     GameplaySaveServices().SetHudCurrency(0, 7);  // the save's currency seam
     EXPECT_EQ(_counter->Value(), 7);
+}
+
+// The header's counters as the flying currency holds and releases them.
+class RecordingHeaderCounters final : public Engine::Behaviour, public HudHeaderCounters {
+public:
+    void HoldCurrency(int currency, int shown) override {
+        calls.push_back("hold " + std::to_string(currency) + " at " + std::to_string(shown));
+    }
+
+    void ReleaseCurrency(int currency) override {
+        calls.push_back("release " + std::to_string(currency));
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(GameHudManagerTest, AControlWithoutANumberHoldsTheHeadersCounterUntilTheFirstCoinLands) {
+    CurrencyControl::Setup setup;
+    setup.icon = _coins->Image();
+    _coins->Configure(std::move(setup));
+    _hud->SetCurrency(0, 50, 0);
+    EXPECT_EQ(_counter->Value(), 0) << "the control writes no number";
+    const auto header = Engine::SceneObject::Create("Header", _hud->Transform())
+                            ->AddComponent<RecordingHeaderCounters>();
+
+    int reads = 0;
+    const auto value = [&reads] {
+        ++reads;
+        return 120;
+    };
+    _hud->SetCurrencyWithFx(0, 10, value, {}, GameHudManager::CurrencyFxDuration);
+    EXPECT_EQ(header->calls, std::vector<std::string>{"hold 0 at 110"});
+    StepFrames(35, 0.025f);
+    EXPECT_EQ(header->calls.size(), 1u);
+    StepFrames(2, 0.025f);  // the first coin lands at 0.9 s
+    EXPECT_EQ(header->calls, (std::vector<std::string>{"hold 0 at 110", "release 0"}));
+    StepFrames(20, 0.025f);
+    EXPECT_EQ(header->calls.size(), 2u) << "the later landings release nothing";
+    EXPECT_EQ(_counter->Value(), 0);
+
+    // Nothing to fly releases at once; a getter below the gain holds at 0, not below.
+    header->calls.clear();
+    _hud->SetCurrencyWithFx(0, 0, value, {}, 0);
+    _hud->SetCurrencyWithFx(0, 500, value, {}, 0);
+    EXPECT_EQ(header->calls,
+              (std::vector<std::string>{"hold 0 at 120", "release 0", "hold 0 at 0"}));
+    StepFrames(60, 0.025f);
+    EXPECT_EQ(header->calls.back(), "release 0");
 }
 
 TEST_F(GameHudManagerTest, TheTransitionSplashCoversOnUnscaledTimeAndAnswersAtOnceInItsState) {

@@ -16,6 +16,7 @@
 #include "hud/tutorial_message.h"
 #include "platform/engine/component_types.h"
 #include "ui/screens/ui_shadow.h"
+#include "ui/widgets/currency_control.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/rect_hole_image.h"
 #include "ui/widgets/rewarded_video_button_module.h"
@@ -31,6 +32,8 @@ void RegisterHudGameComponentTypes() {
     ComponentTypes::Register<SplashTransitionBackground>();
     ComponentTypes::Register<Announcer>();
     ComponentTypes::Register<Loomwork::UI::UIShadow>();
+    // The header counters' targets for the flying currency.
+    ComponentTypes::Register<Loomwork::UI::CurrencyControl>();
     ComponentTypes::Register<TimerIcon>();
     RegisterPreviewBubbleComponentTypes();
     Engine::ComponentTypes::Register<ResourcePreviewBubble>();

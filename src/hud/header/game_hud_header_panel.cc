@@ -11,6 +11,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/runtime/data_value.h"
 #include "production/header_resource_counters_controller.h"
+#include "save/currency.h"
 #include "save/flag_data_container.h"
 #include "save/game_save_data.h"
 #include "settings/havenloft_settings.h"
@@ -88,6 +89,18 @@ void GameHudHeaderPanel::SetOnTop(bool onTop, const Engine::Ref<Engine::Object>&
     }
     if (_childCanvas) {
         _childCanvas->SetSortingOrder(IsOnTop() ? _onTopSorting : _defaultSorting);
+    }
+}
+
+void GameHudHeaderPanel::HoldCurrency(int currency, int shown) {
+    if (_headerResourceCountersController) {
+        _headerResourceCountersController->Hold(ToResource(currency), shown);
+    }
+}
+
+void GameHudHeaderPanel::ReleaseCurrency(int currency) {
+    if (_headerResourceCountersController) {
+        _headerResourceCountersController->Release(ToResource(currency));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "extensions/scene/deferred_scene_behaviour.h"
+#include "game/play/hud_header_counters.h"
 #include "game/play/hud_header_on_top.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
@@ -43,7 +44,9 @@ protected:
     ~HeaderFlagView() = default;
 };
 
-class GameHudHeaderPanel final : public Loomwork::DeferredSceneBehaviour, public HudHeaderOnTop {
+class GameHudHeaderPanel final : public Loomwork::DeferredSceneBehaviour,
+                                 public HudHeaderOnTop,
+                                 public HudHeaderCounters {
 public:
     int OnTopSorting() const override { return _onTopSorting; }
 
@@ -54,6 +57,10 @@ public:
     void SetOnTop(bool onTop, const Engine::Ref<Engine::Object>& locker) override;
 
     bool IsOnTop() const { return !_topSortingLockers.empty(); }
+
+    // Through the resource counters; nothing without them.
+    void HoldCurrency(int currency, int shown) override;
+    void ReleaseCurrency(int currency) override;
 
     const Engine::Ref<LevelProgressBar>& LevelBar() const { return _levelProgressBar; }
 

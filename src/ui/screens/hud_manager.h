@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "host/framework/currency_definition.h"
@@ -89,6 +90,17 @@ public:
     }
 
 protected:
+    // A derived HUD whose currencies are its game's own gives their definitions before Awake,
+    // when the scene set controls and nothing gave definitions.
+    [[nodiscard]] bool NeedsCurrencyDefinitions() const {
+        return _currencyDefinitions.empty() && !_currencyControls.empty();
+    }
+
+    void
+    SetCurrencyDefinitions(std::vector<std::shared_ptr<const CurrencyDefinition>> definitions) {
+        _currencyDefinitions = std::move(definitions);
+    }
+
     // Pairs each currency control with its definition, showing 0; lists of different lengths
     // are reported and leave every control as it is. A derived HUD calls this first.
     void Awake() override;

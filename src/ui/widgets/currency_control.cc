@@ -1,6 +1,8 @@
 #include "ui/widgets/currency_control.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/data_value.h"
 
 namespace Loomwork::UI {
 
@@ -18,8 +20,13 @@ void CurrencyControl::Awake() {
 }
 
 void CurrencyControl::Init(const ICurrency& currency, int value) {
-    _icon->SetSprite(currency.Icon());
-    _value->SetValue(value, 0);
+    if (_icon) {
+        _icon->SetSprite(currency.Icon());
+    }
+    SetValueTo(value, 0);
 }
+
+RUNTIME_RECORD_CONVERSIONS(CurrencyControl)
+ENGINE_COMPONENT_TYPE(CurrencyControl)
 
 }  // namespace Loomwork::UI

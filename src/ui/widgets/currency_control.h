@@ -1,8 +1,11 @@
 #pragma once
 
 // The HUD counter of one currency: its icon, its amount (an integer text value that can count)
-// and a child canvas that can lift the counter above the screens.
+// and a child canvas that can lift the counter above the screens. A control without a value of
+// its own leaves the number to the widget that already writes it (the game's header counters):
+// it then only gives the flying currency its target, its bounce and its canvas.
 
+#include <tuple>
 #include <utility>
 
 #include "host/framework/currency_definition.h"
@@ -11,6 +14,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "ui/widgets/ui_int_text_value.h"
 
@@ -21,8 +25,15 @@ public:
     // The icon becomes the currency's and the value shows at once.
     void Init(const ICurrency& currency, int value);
 
-    // Counts to `value` over `duration` seconds (at once for 0 or less).
-    void SetValueTo(int value, float duration) { _value->SetValue(value, duration); }
+    // Counts to `value` over `duration` seconds (at once for 0 or less); nothing without a value.
+    void SetValueTo(int value, float duration) {
+        if (_value) {
+            _value->SetValue(value, duration);
+        }
+    }
+
+    // Whether this control writes its currency's number.
+    [[nodiscard]] bool ShowsValue() const { return static_cast<bool>(_value); }
 
     // The child canvas sorts on top (100 by default) or at its usual place (50); nothing
     // without one.
@@ -50,6 +61,17 @@ public:
 
     void Configure(Setup setup);
 
+    template <class Self = CurrencyControl>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_icon", &Self::_icon),
+                          Field("_value", &Self::_value),
+                          Field("_root", &Self::_root),
+                          Field("_childCanvas", &Self::_childCanvas),
+                          Field("_defaultSorting", &Self::_defaultSorting),
+                          Field("_onTopSorting", &Self::_onTopSorting)};
+    }
+
 protected:
     void Awake() override;
 
@@ -64,5 +86,7 @@ private:
 };
 
 RUNTIME_TYPE_NAME(CurrencyControl, "Loomwork.UI.CurrencyControl")
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CurrencyControl);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(CurrencyControl);
 
 }  // namespace Loomwork::UI

@@ -254,6 +254,19 @@ TEST_F(LoomButtonModulesTest, ACurrencyControlShowsItsCurrencyAndSortsOnTop) {
     EXPECT_EQ(setup.childCanvas->SortingOrder(), 100);
     control->SetOnTop(false);
     EXPECT_EQ(setup.childCanvas->SortingOrder(), 50);
+    EXPECT_TRUE(control->ShowsValue());
+
+    // Without a number of its own the control only takes the icon; the number's writer is
+    // another widget.
+    auto bare = Element("HeaderGems")->AddComponent<CurrencyControl>();
+    CurrencyControl::Setup iconOnly;
+    iconOnly.icon = Add<Engine::UI::Image>("Icon", bare->SceneObject().Get());
+    bare->Configure(iconOnly);
+    bare->Init(*ICurrencyDefinitions::Current()->GetCurrencyDefinition(0), 40);
+    bare->SetValueTo(90, 0);
+    bare->SetOnTop(true);  // no canvas: nothing
+    EXPECT_EQ(bare->Image()->Sprite(), gem);
+    EXPECT_FALSE(bare->ShowsValue());
 }
 
 }  // namespace
