@@ -1407,15 +1407,18 @@ GameRunner.TheHeroGivesUpItsRevivalAndCannotPayItsPrice)
     # The hero dies in the shore's poison trap twice. The first time the player closes the revival
     # screen as soon as it takes input: it goes at once, long before its countdown would end, and
     # the level restarts. The second time the player presses the price of 10 gold without holding
-    # any: the store it would open is not in this build, so the countdown goes on, runs out, and
-    # the level restarts again; neither the gold nor the thirty tickets were touched.
+    # any: the countdown pauses while the store opens at its coins; closed with nothing bought, the
+    # countdown goes on, runs out, and the level restarts again; neither the gold nor the thirty
+    # tickets were touched.
     run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive_give_up.json"
     offer="Revive: the revival screen opens for Dungeon: the video 'ad_rewarded_revive' (ticket 'Revive', with the ticket button), the price 10 Gold, a 5 s countdown."
     expect_in_order "Hero: the hero dies." "$offer" "Script: goal 2 (wait: die; the revival screen opens and takes input) reached at 12.1 s" \
         "Screen: RevivePlayerScreen closes." "Script: goal 3 (press: give up) reached at 12.2 s" \
         "Revive: the revival screen is gone." "Hero: the level restarts; the hero stands at (0.0, -10.0)." \
-        "Hero: the hero dies." "$offer" "Script: goal 7 (press: try to pay the gold the player does not hold) reached" \
-        "Script: goal 8 (wait: the countdown runs out and the level restarts) begins" \
+        "Hero: the hero dies." "$offer" "Revive: the countdown pauses." \
+        "Script: goal 7 (press: try to pay the gold the player does not hold: the store opens) reached" \
+        "Store: opened from Revive at Bank (coins);" "Store: closed." \
+        "Revive: the countdown resumes." \
         "Screen: RevivePlayerScreen closes." "Revive: the revival screen is gone." \
         "Hero: the level restarts; the hero stands at (0.0, -10.0)."
     (($(grep -c "^Hero: the level restarts" "$log") == 2)) || fail "not two restarts"
@@ -4362,7 +4365,7 @@ GameRunner.TheWoodcuttersStackSellsWoodOnTheNotEnoughScreen)
     # The woodcutter's stack by the healing fountain sells wood on the not-enough screen: its
     # record's header and two offers, twenty wood for a ticket or an ad (two free uses before
     # its half-hour cooldown) and thirty for five gold. A new player has no gold: the gold row
-    # takes nothing and the screen stays. The ticket row puts the wood into the bag, closes the
+    # opens the store at its gems, closed again with nothing bought, and the screen stays. The ticket row puts the wood into the bag, closes the
     # screen and counts its use in the save under the row's own key; opened again, one free use
     # is left.
     run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/wood_seller.json"
@@ -4370,15 +4373,16 @@ GameRunner.TheWoodcuttersStackSellsWoodOnTheNotEnoughScreen)
     expect_in_order "World button: SellerButton over ButtonAnchor shows." \
         "Screen: BaseNotEnoughResourcesScreen opens." \
         "$screen\"Watch and take\" x20 for a ticket or an ad, \"2 free\"; \"Buy a stack\" x30 for 5 Gold." \
-        "Script: goal 6 (press: twenty wood for a ticket (or an ad)) begins" \
+        "Store: opened from resource_seller at Bank (gems);" "Store: closed." \
+        "Script: goal 8 (press: twenty wood for a ticket (or an ad)) begins" \
         "HUD: the island counters: Wood 20." \
         "Screen: BaseNotEnoughResourcesScreen closes." \
-        "Script: goal 8 (press: the seller's button again) begins" \
+        "Script: goal 10 (press: the seller's button again) begins" \
         "$screen\"Watch and take\" x20 for a ticket or an ad, \"1 free\"; \"Buy a stack\" x30 for 5 Gold." \
         "Screen: BaseNotEnoughResourcesScreen closes."
     expect_log 'Analytics: resource_movement {"movement":"income","resource":"Wood","amount":20,"amount_total":0,"source":"resource_seller"'
-    expect_log "Script: 2 screens opened, every one closed."
-    grep -q "^Script: goal 5 (wait: the screen stays) reached .*the bag holds nothing" "$log" \
+    expect_log "Script: 3 screens opened, every one closed."
+    grep -q "^Script: goal 7 (wait: the screen stays) reached .*the bag holds nothing" "$log" \
         || fail "the gold row gave wood without gold"
     (($(script_storage "$log" "Script summary: " PlayerStorage Wood) == 20)) || fail "the bag lacks the ticket's wood"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -5380,7 +5384,8 @@ GameRunner.TheBackpackDropsTheChosenWoodBesideTheHero)
 GameRunner.TheRaidHubsStallsSellShardsAndPotions)
     # The hub's orb-shard stall opens as the hero walks up (shards_trader_open): a ticket takes
     # the free 25 shards (shards_trader_buy) and starts its six-minute countdown; the small pack
-    # wants gold the new save lacks, so nothing is bought. The heal stall's button opens the heal
+    # wants gold the new save lacks, so the store opens at its gems and is closed with nothing
+    # bought. The heal stall's button opens the heal
     # shop, whose small pack takes 50 money for a potion. A minute later the free shards are
     # still cooling down.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/raid_stalls.json"
@@ -5389,6 +5394,7 @@ GameRunner.TheRaidHubsStallsSellShardsAndPotions)
         "Raid shop: the orb-shard stall: free x25, small pack x125, big pack x600." \
         "Analytics: shards_trader_buy shards_video_pack" \
         "Raid shop: the orb-shard stall: free x25 (5 minutes 59 seconds left), small pack x125, big pack x600." \
+        "Store: opened from orbs_shards_shop at Bank (gems);" "Store: closed." \
         "Screen: RaidOrbsShardsShopScreen closes." \
         "Screen: RaidHealShopScreen opens." \
         "Raid shop: the heal stall: free x1, small pack x1, big pack x3." \
