@@ -41,14 +41,14 @@ private:
             const PetScreenData::Input& input = screen->Parameters();
             // The texts' keys: the headless run localizes nothing.
             const std::string title = screen->TitleText() ? screen->TitleText()->Key() : "";
-            _frontEnd.Show("Pet screen",
-                           "PetVipScreen shows " + CharacterPetSpawnPointId::Serialize(input.PetType) + " ("
-                               + (input.FreePet ? "free" : "not free") + "), titled \"" + title
-                               + "\", with the "
-                               + (screen->GetButtonShown() ? std::string("get")
-                                                           : PaidButton(screen->TicketAdModule()))
-                               + " button" + (screen->TakeOffButtonShown() ? ", with take-off" : "")
-                               + ".");
+            _frontEnd.Show(
+                "Pet screen",
+                "PetVipScreen shows " + CharacterPetSpawnPointId::Serialize(input.PetType) + " ("
+                    + (input.FreePet ? "free" : "not free") + "), titled \"" + title
+                    + "\", with the "
+                    + (screen->GetButtonShown() ? std::string("get")
+                                                : PaidButton(screen->TicketAdModule()))
+                    + " button" + (screen->TakeOffButtonShown() ? ", with take-off" : "") + ".");
         } else if (!screen && _vipOpen) {
             _vipOpen = false;
             _frontEnd.Show("Pet screen", "PetVipScreen closes.");

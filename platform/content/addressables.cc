@@ -129,9 +129,10 @@ void RemoveOtherCopies(const std::string& group) {
          fs::directory_iterator(Addressables::CacheFolder(), error)) {
         const std::string name = entry.path().filename().string();
         const bool plain = name == BundleName(group);
-        const bool hashed = name.size() == group.size() + 72 && name.starts_with(group + ".")
-                            && name.ends_with(".bundle")
-                            && BundleHash::IsWellFormed(std::string_view(name).substr(group.size() + 1, 64));
+        const bool hashed =
+            name.size() == group.size() + 72 && name.starts_with(group + ".")
+            && name.ends_with(".bundle")
+            && BundleHash::IsWellFormed(std::string_view(name).substr(group.size() + 1, 64));
         if ((plain || hashed) && name != current) {
             fs::remove(entry.path(), error);
         }

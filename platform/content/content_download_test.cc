@@ -152,7 +152,8 @@ TEST_F(ContentDownloadTest, AGroupsHashDecidesWhetherItsCopyIsCurrentAndChecksIt
     const std::string folder =
         Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Hashed");
     const auto copy = [](const std::string& hash) {
-        return Engine::FileSystem::Combine(Addressables::CacheFolder(), "props." + hash + ".bundle");
+        return Engine::FileSystem::Combine(Addressables::CacheFolder(),
+                                           "props." + hash + ".bundle");
     };
     const auto publish = [&folder](const std::string& bytes, const std::string& hash) {
         Testing::WriteContent(folder,
@@ -198,14 +199,17 @@ TEST_F(ContentDownloadTest, AGroupsHashDecidesWhetherItsCopyIsCurrentAndChecksIt
 }
 
 TEST_F(ContentDownloadTest, AHashThatIsNotSixtyFourHexDigitsBreaksTheCatalogue) {
-    for (const char* hash : {"abc", "ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789"}) {
+    for (const char* hash :
+         {"abc", "ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789"}) {
         Testing::WriteContent(
             Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Bad"),
-            std::string(R"({"Groups": {"a": {"Size": 1, "Hash": ")") + hash + R"("}}, "Entries": []})");
+            std::string(R"({"Groups": {"a": {"Size": 1, "Hash": ")") + hash
+                + R"("}}, "Entries": []})");
         auto init = Addressables::InitializeAsync(false);
         StepFrame();
         ASSERT_EQ(init.Status(), AsyncOperationStatus::Failed) << hash;
-        EXPECT_NE(Message(init.OperationException()).find("Groups.a: not a group"), std::string::npos);
+        EXPECT_NE(Message(init.OperationException()).find("Groups.a: not a group"),
+                  std::string::npos);
         Addressables::Release(init);
     }
 }
