@@ -562,7 +562,9 @@ GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
     # inventory gets the arena's default weapon (ascension_tutorial) and its missing price, the
     # guide points at its card, then at the button; the ascension pays (item_ascension), raises
     # the sword to Uncommon and completes the hub's mission action; half a second later the
-    # altar shows the next step's price, short. The descension altar then gives the Uncommon
+    # altar shows the next step's price, short. The inventory's materials page beside the
+    # picked sword marks what the price asks: the gold held, then the next step's gold and
+    # sphere short. The descension altar then gives the Uncommon
     # step's gold back for the sword, which returns to Common; the basic sword is destroyed for
     # its runes and leaves the inventory. Each descension bursts its poof and throws up up to 10
     # icons of each refund.
@@ -574,8 +576,10 @@ GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
         "Ascension altar: picks from steel_sword_new Common 1; the guide points at the card." \
         "Tutorial: pointer on AscensionButton." \
         "Ascension altar: picks from steel_sword_new Common 1; steel_sword_new Common 1 becomes Uncommon for Gold 20/20; the guide points at the button." \
+        "Ascension altar: the materials page shows IronOre 0, Gold 20, OrbUncommon 0, RuneHelmet 0," \
         "Analytics: ascension_done steel_sword_new" \
         "Ascension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1 becomes Rare for Gold 0/50 (short), OrbUncommon 0/1 (short); the guide is done." \
+        "Ascension altar: the materials page shows IronOre 0, Gold 0 (short), OrbUncommon 0 (short), RuneHelmet 0," \
         "Screen: ItemsAscensionScreen closes." \
         "Screen: ItemsDescensionScreen opens." "Analytics: descension_open" \
         'Descension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1: "descend_key" gives Gold 20.' \
