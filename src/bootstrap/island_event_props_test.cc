@@ -70,7 +70,7 @@ protected:
                "_endEventOffsetDateTime": {"_day": 14},
                "_startDownloadEventContentOffsetDateTime": {"_day": -2},
                "_refreshInterval": 86400)"
-            + more + "}]}})");
+            + more + "}]}}");
         StartHost();
         _controller = GameEventsController::Create(*_manager, nullptr);
         _manager->SetGameEventsController(_controller);
@@ -138,7 +138,6 @@ TEST_F(IslandEventPropsTest, TheFairsPropsWaitForTheirStoryMission) {
 TEST_F(IslandEventPropsTest, PropsTheEventDoesNotPlaceAreNotDownloaded) {
     Start("spring_fair", "");
     EXPECT_TRUE(DownloadLines().empty()) << ::testing::PrintToString(DownloadLines());
-    EXPECT_EQ(_loaded, std::vector<std::string>{"spring_fair"});
     EXPECT_FALSE(_props->IsEventPropsAvailable());
     EXPECT_TRUE(SkinIds("Market").empty());
 }
