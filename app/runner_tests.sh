@@ -7461,6 +7461,29 @@ GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
     grep -A1 '"spring_fair_wood_pack": {' "$log" | grep -q '"PurchasesCount": 1' \
         || fail "the save does not count the wood crate's purchase"
     ;;
+GameRunner.TheSpringFairDressesTheMarketInItsAwningWhileItsDatesAreOn)
+    # Two days before the fair its props come down with its looks' bundle, but the market keeps
+    # its own look: the fair's dates are not on yet. A new player's island on 3 April: the fair
+    # runs and its props are in, and the market wears the fair's awning and bunting in place of
+    # its own look.
+    start_time_server
+    echo 1806483600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-31T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_props_early.json"
+    expect_in_order "Event Props content download starting: spring_fair" \
+        "Event Props content download completed: spring_fair" \
+        "Script: goal 1 (walk: a step onto the island, whose market waits for the fair's dates) reached"
+    expect_log "Building skin: Market wears 'Market'."
+    expect_no_log "Market wears 'Market_SpringFair'" "the market dressed for the fair before its dates"
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$scratch/fair" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_props.json"
+    expect_in_order "Event Props content download starting: spring_fair" \
+        "Event Props content download completed: spring_fair" \
+        "Building skin: Market wears 'Market_SpringFair'." \
+        "Script: goal 4 (closed) reached"
+    expect_no_log "Event Props content download failed" "the fair's props did not load"
+    ;;
 GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth
     # choice (on a day without the fair it offers three: the flag editor's own test). The fair's
