@@ -3117,6 +3117,32 @@ GameRunner.TheDeepExitStaysTheDeepestAfterAShallowerDive)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_maxBathyscapheDepthLevelIndex": 2'
     ;;
+GameRunner.ASecondUpgradeSlotIsBoughtWhileTheAxeUpgrades)
+    # With the publisher's configuration turning timed upgrades on (the axe's next level takes a
+    # minute), the blacksmith's axe level takes the island's only upgrade slot: its row counts
+    # down and the pickaxe's and the vacuum tool's rows wait for a slot behind their expand
+    # buttons. The pickaxe's button opens the slot purchase screen at the store's price; closed
+    # unbought it adds nothing, and bought (the store stand-in answers paid) it adds the slot,
+    # closes, and the waiting rows offer their levels again; two slots are the most there can be.
+    run_game --data "$data" --remote-config "$(dirname "$0")/testdata/remote_config_timed_upgrades.json" \
+        --script "$(dirname "$0")/testdata/upgrade_slot_purchase.json"
+    expect_in_order "Remote config: DelayedUpgradesEnabled = 1" "Screen: UpgradeScreen opens." \
+        "Upgrade screen: rows: Axe ready, Pickaxe ready, VacuumCleanerTool ready." \
+        "Upgrade: paid 20 Stone." "Upgrade: Axe waits 60 s." \
+        "Upgrade screen: rows: Axe upgrading, Pickaxe waits for a slot, VacuumCleanerTool waits for a slot." \
+        "Screen: PurchaseUpgradeSlotScreen opens." "Upgrade slot: one more slot for \$2.99." \
+        "Screen: PurchaseUpgradeSlotScreen closes." \
+        "Script: goal 8 (press: the pickaxe still waits: open the slot purchase again) reached" \
+        "Screen: PurchaseUpgradeSlotScreen opens." "Screen: PurchaseUpgradeSlotScreen closes." \
+        "Upgrade screen: rows: Axe upgrading, Pickaxe ready, VacuumCleanerTool ready." \
+        "Upgrade slot: upgrades run in 2 slots at once, the most there can be." \
+        "Screen: UpgradeScreen closes."
+    (($(grep -c "^Upgrade slot: upgrades run in " "$log") == 1)) || fail "the slot was added more than once"
+    expect_no_log "Upgrade: Axe reaches level 2" "the axe's level applied before its minute"
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the slot's order was left pending"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_additionalUpgradeSlotCount": 1,'
+    ;;
 GameRunner.TheDiversPearlsBuyTheBagAndTheCargoHoldALevel)
     # The diver sells the pearl bed's pearls, then stands in the outfitter on the sea floor,
     # whose screen offers the diver's bag alone: its next level costs 50 Money and the bag
