@@ -416,6 +416,11 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     ! grep -qF "Workers: the time away brought" "$log" || fail "a first visit was credited time away"
     delivered=$(script_storage "$log" "Script summary: " LevelStorage Wood)
     ((delivered >= 10 && delivered < 100)) || fail "the first run's worker delivered $delivered wood"
+    # The yard is the island's storehouse: it holds up to the player's storage capacity (100 at
+    # its first level) while the island is played, not only once time away is credited.
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A10 -F '"LevelStorage": {' "$log" | grep -qF '"rl": 100,' \
+        || fail "the island's storage has no limit while it is played"
     run_game --data "$data" --script "$settlement" --away 60m
     expect_log "Script: goal 3 (buy: carry wood to the house's site) reached"
     ! grep -qF "Analytics: build" "$log" || fail "the house was bought again"
@@ -424,6 +429,23 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     # The worker wakes with its house's capacity and keeps every piece the time away brought.
     expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker_0', whose bag holds 10 Wood."
     expect_log "Script summary: 'LevelStorage' holds Wood 100."
+    ;;
+GameRunner.TheStorehouseSaysTheIslandsStorageIsFull)
+    # The first island up to its storehouse, then the settlement's house, whose wood worker fills
+    # the yard; an hour away fills it to its limit of 100. Walking up to the storehouse then shows
+    # its "storage full" bubble, which goes as the hero walks away.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/review_prompt.json"
+    expect_log "Mission: 'Level_Build_PlayerStorage' is completed ("
+    expect_no_log 'Bubble: "storehouse_full_key"' "the empty storage was called full"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/settlement.json"
+    expect_no_log 'Bubble: "storehouse_full_key"' "the storage was called full before it filled"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/settlement.json" --away 60m
+    expect_log "Script summary: 'LevelStorage' holds Wood 100."
+    run_game --data "$data" --script "$(dirname "$0")/testdata/storehouse_full.json"
+    expect_in_order "Script: at the start, 'LevelStorage' holds Wood 100." \
+        "Script: goal 1 (walk: to the storehouse) begins" 'Bubble: "storehouse_full_key" shows.' \
+        "Script: goal 3 (walk: away from the storehouse) begins" 'Bubble: "storehouse_full_key" goes.'
+    (($(grep -c '^Bubble: "storehouse_full_key" shows\.$' "$log") == 1)) || fail "the bubble showed twice"
     ;;
 GameRunner.TheLevelCreatesTheHeroAtItsSpawnPoint)
     # The hero template of "Level" is made by the level's start and stands on the navigation
