@@ -416,6 +416,11 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     ! grep -qF "Workers: the time away brought" "$log" || fail "a first visit was credited time away"
     delivered=$(script_storage "$log" "Script summary: " LevelStorage Wood)
     ((delivered >= 10 && delivered < 100)) || fail "the first run's worker delivered $delivered wood"
+    # The yard is the island's storehouse: it holds up to the player's storage capacity (100 at
+    # its first level) while the island is played, not only once time away is credited.
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A10 -F '"LevelStorage": {' "$log" | grep -qF '"rl": 100,' \
+        || fail "the island's storage has no limit while it is played"
     run_game --data "$data" --script "$settlement" --away 60m
     expect_log "Script: goal 3 (buy: carry wood to the house's site) reached"
     ! grep -qF "Analytics: build" "$log" || fail "the house was bought again"
@@ -424,6 +429,23 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     # The worker wakes with its house's capacity and keeps every piece the time away brought.
     expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker_0', whose bag holds 10 Wood."
     expect_log "Script summary: 'LevelStorage' holds Wood 100."
+    ;;
+GameRunner.TheStorehouseSaysTheIslandsStorageIsFull)
+    # The first island up to its storehouse, then the settlement's house, whose wood worker fills
+    # the yard; an hour away fills it to its limit of 100. Walking up to the storehouse then shows
+    # its "storage full" bubble, which goes as the hero walks away.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/review_prompt.json"
+    expect_log "Mission: 'Level_Build_PlayerStorage' is completed ("
+    expect_no_log 'Bubble: "storehouse_full_key"' "the empty storage was called full"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/settlement.json"
+    expect_no_log 'Bubble: "storehouse_full_key"' "the storage was called full before it filled"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/settlement.json" --away 60m
+    expect_log "Script summary: 'LevelStorage' holds Wood 100."
+    run_game --data "$data" --script "$(dirname "$0")/testdata/storehouse_full.json"
+    expect_in_order "Script: at the start, 'LevelStorage' holds Wood 100." \
+        "Script: goal 1 (walk: to the storehouse) begins" 'Bubble: "storehouse_full_key" shows.' \
+        "Script: goal 3 (walk: away from the storehouse) begins" 'Bubble: "storehouse_full_key" goes.'
+    (($(grep -c '^Bubble: "storehouse_full_key" shows\.$' "$log") == 1)) || fail "the bubble showed twice"
     ;;
 GameRunner.TheLevelCreatesTheHeroAtItsSpawnPoint)
     # The hero template of "Level" is made by the level's start and stands on the navigation
@@ -3120,6 +3142,32 @@ GameRunner.TheDeepExitStaysTheDeepestAfterAShallowerDive)
     (($(grep -c "^Diving: the converter buys Pearl 1 for Money 5 " "$log") == 7)) || fail "the converter did not buy seven pearls"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_maxBathyscapheDepthLevelIndex": 2'
+    ;;
+GameRunner.ASecondUpgradeSlotIsBoughtWhileTheAxeUpgrades)
+    # With the publisher's configuration turning timed upgrades on (the axe's next level takes a
+    # minute), the blacksmith's axe level takes the island's only upgrade slot: its row counts
+    # down and the pickaxe's and the vacuum tool's rows wait for a slot behind their expand
+    # buttons. The pickaxe's button opens the slot purchase screen at the store's price; closed
+    # unbought it adds nothing, and bought (the store stand-in answers paid) it adds the slot,
+    # closes, and the waiting rows offer their levels again; two slots are the most there can be.
+    run_game --data "$data" --remote-config "$(dirname "$0")/testdata/remote_config_timed_upgrades.json" \
+        --script "$(dirname "$0")/testdata/upgrade_slot_purchase.json"
+    expect_in_order "Remote config: DelayedUpgradesEnabled = 1" "Screen: UpgradeScreen opens." \
+        "Upgrade screen: rows: Axe ready, Pickaxe ready, VacuumCleanerTool ready." \
+        "Upgrade: paid 20 Stone." "Upgrade: Axe waits 60 s." \
+        "Upgrade screen: rows: Axe upgrading, Pickaxe waits for a slot, VacuumCleanerTool waits for a slot." \
+        "Screen: PurchaseUpgradeSlotScreen opens." "Upgrade slot: one more slot for \$2.99." \
+        "Screen: PurchaseUpgradeSlotScreen closes." \
+        "Script: goal 8 (press: the pickaxe still waits: open the slot purchase again) reached" \
+        "Screen: PurchaseUpgradeSlotScreen opens." "Screen: PurchaseUpgradeSlotScreen closes." \
+        "Upgrade screen: rows: Axe upgrading, Pickaxe ready, VacuumCleanerTool ready." \
+        "Upgrade slot: upgrades run in 2 slots at once, the most there can be." \
+        "Screen: UpgradeScreen closes."
+    (($(grep -c "^Upgrade slot: upgrades run in " "$log") == 1)) || fail "the slot was added more than once"
+    expect_no_log "Upgrade: Axe reaches level 2" "the axe's level applied before its minute"
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the slot's order was left pending"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_additionalUpgradeSlotCount": 1,'
     ;;
 GameRunner.TheDiversPearlsBuyTheBagAndTheCargoHoldALevel)
     # The diver sells the pearl bed's pearls, then stands in the outfitter on the sea floor,

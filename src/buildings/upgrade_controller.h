@@ -90,6 +90,8 @@ protected:
     void Update() override;
 
 private:
+    // Timed upgrades on or off as the settings say; switched off, the running ones complete.
+    void FollowDelayedUpgradesSetting();
     void AddLevelInternal(const std::string& ownerId, UpgradeType type);
     // Stops the running upgrade, applies its level and completes its farm-pass mission.
     void CompleteUpgrade(const std::string& ownerId, UpgradeType type);
@@ -101,6 +103,7 @@ private:
     bool _active = false;
     bool _bound = false;
     std::vector<std::pair<std::string, UpgradeType>> _completed;
+    Runtime::ScopedSubscription _configReapplied;
 };
 
 // One listener of every upgrade started or applied and of every slot added, for views that
