@@ -5781,6 +5781,24 @@ assert save["_freePetWasGotten"] and save["_firstPetWasGotten"], save
 assert save["_playerCharacterPet"] == -1, save["_playerCharacterPet"]
 CHECK
     ;;
+GameRunner.TheSpringEventLocksTheSleighAtThePetStall)
+    # On the server's 1 March the spring event runs, which gives the sleigh: the stall shows its
+    # card locked behind the event, right after the first pet; its press selects it with the
+    # event's text and the go-to-event button in place of the get button, and that button closes
+    # the stall and opens the event's screen on the sleigh.
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/pet_stall_event.json"
+    expect_log "live event spring_drops: current, ends 2027-03-15T00:00:00Z"
+    expect_log "Pet screen: PetStallScreen shows Pig, XmasSleigh (EventLocked), Unicorn, Dragon, Lion, Griffin; free, with arrows."
+    expect_in_order "Script: goal 6 (press: the sleigh's card, locked behind the running event) begins" \
+        "Pet screen: PetStallScreen selects XmasSleigh, \"pass_event_to_get_pet_text\", with the go-to-event button." \
+        "Script: goal 7 (press: to the event that gives it) begins" \
+        "Screen: PetStallScreen closes." \
+        "Screen: GameEventScreenFull opens." \
+        "live event screen GameEventScreenFull: on Products, page Products"
+    ;;
 GameRunner.ThePetsPointTakesTheRiddenPetOff)
     # A new save's stall gives its first pet free; the pig's take uses up the first pet, so the
     # dragon's point then offers the dragon for a ticket. Its screen knows the hero rides a pet:
