@@ -5799,6 +5799,21 @@ GameRunner.TheSpringEventLocksTheSleighAtThePetStall)
         "Screen: GameEventScreenFull opens." \
         "live event screen GameEventScreenFull: on Products, page Products"
     ;;
+GameRunner.TheSpringEventsSleighWaitsBesideThePetsAndLeadsToTheEvent)
+    # While the spring event, which gives the sleigh, runs, the sleigh's locker beside the pets
+    # shows its placeholder; standing in it opens the locked pet's screen under the sleigh's
+    # title with the event button, which closes it and opens the event's screen.
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/pet_event_locker.json"
+    expect_in_order "Script: goal 5 (walk: up to the locked sleigh) begins" \
+        'Pet screen: PetEventLockedScreen shows XmasSleigh, titled "xmassleigh_key", with the event button, the default header.' \
+        "Script: goal 7 (press: to the event that gives it) begins" \
+        "Screen: PetEventLockedScreen closes." \
+        "Screen: GameEventScreenFull opens."
+    [[ $(grep -c "PetEventLockedScreen shows" "$log") == 1 ]] || fail "the locker opened a second screen"
+    ;;
 GameRunner.ThePetsPointTakesTheRiddenPetOff)
     # A new save's stall gives its first pet free; the pig's take uses up the first pet, so the
     # dragon's point then offers the dragon for a ticket. Its screen knows the hero rides a pet:
