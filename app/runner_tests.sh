@@ -8198,6 +8198,18 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1' \
         '"IsOpenScreenTutorialEnabled": false'
     ;;
+GameRunner.TheWardrobeLeavesOutTheTunicTheRunningEventGives)
+    # The gold tunic is a reward of the spring event's pass: while the event runs the wardrobe
+    # leaves the unowned tunic out of the hero's outfits (on other days it shows locked).
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/wardrobe_spring.json"
+    expect_log "live event spring_drops: current, ends 2027-03-15T00:00:00Z"
+    expect_in_order "Script: goal 12 (press: the outfit tab) begins" \
+        'tabs: hair outfit (active); 4 columns: hero_tunic_plain (chosen), hero_tunic_green (ticket), hero_tunic_red (price 500); 9 empty.' \
+        "Screen: WardrobeScreen closes."
+    ;;
 GameRunner.TheWardrobesFirstHairPickTakesTheHerosCapOff)
     # The first hole of the arena gives the cap, which the hero puts on at once. At home, the
     # first pick of a hair in the wardrobe takes the cap off, so that the hair shows: the save
