@@ -5833,6 +5833,39 @@ assert save["_freePetWasGotten"] and save["_firstPetWasGotten"], save
 assert save["_playerCharacterPet"] == -1, save["_playerCharacterPet"]
 CHECK
     ;;
+GameRunner.TheSpringEventLocksTheSleighAtThePetStall)
+    # On the server's 1 March the spring event runs, which gives the sleigh: the stall shows its
+    # card locked behind the event, right after the first pet; its press selects it with the
+    # event's text and the go-to-event button in place of the get button, and that button closes
+    # the stall and opens the event's screen on the sleigh.
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/pet_stall_event.json"
+    expect_log "live event spring_drops: current, ends 2027-03-15T00:00:00Z"
+    expect_log "Pet screen: PetStallScreen shows Pig, XmasSleigh (EventLocked), Unicorn, Dragon, Lion, Griffin; free, with arrows."
+    expect_in_order "Script: goal 6 (press: the sleigh's card, locked behind the running event) begins" \
+        "Pet screen: PetStallScreen selects XmasSleigh, \"pass_event_to_get_pet_text\", with the go-to-event button." \
+        "Script: goal 7 (press: to the event that gives it) begins" \
+        "Screen: PetStallScreen closes." \
+        "Screen: GameEventScreenFull opens." \
+        "live event screen GameEventScreenFull: on Products, page Products"
+    ;;
+GameRunner.TheSpringEventsSleighWaitsBesideThePetsAndLeadsToTheEvent)
+    # While the spring event, which gives the sleigh, runs, the sleigh's locker beside the pets
+    # shows its placeholder; standing in it opens the locked pet's screen under the sleigh's
+    # title with the event button, which closes it and opens the event's screen.
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/pet_event_locker.json"
+    expect_in_order "Script: goal 5 (walk: up to the locked sleigh) begins" \
+        'Pet screen: PetEventLockedScreen shows XmasSleigh, titled "xmassleigh_key", with the event button, the default header.' \
+        "Script: goal 7 (press: to the event that gives it) begins" \
+        "Screen: PetEventLockedScreen closes." \
+        "Screen: GameEventScreenFull opens."
+    [[ $(grep -c "PetEventLockedScreen shows" "$log") == 1 ]] || fail "the locker opened a second screen"
+    ;;
 GameRunner.ThePetsPointTakesTheRiddenPetOff)
     # A new save's stall gives its first pet free; the pig's take uses up the first pet, so the
     # dragon's point then offers the dragon for a ticket. Its screen knows the hero rides a pet:
@@ -8239,6 +8272,18 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1' \
         '"IsOpenScreenTutorialEnabled": false'
+    ;;
+GameRunner.TheWardrobeLeavesOutTheTunicTheRunningEventGives)
+    # The gold tunic is a reward of the spring event's pass: while the event runs the wardrobe
+    # leaves the unowned tunic out of the hero's outfits (on other days it shows locked).
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/wardrobe_spring.json"
+    expect_log "live event spring_drops: current, ends 2027-03-15T00:00:00Z"
+    expect_in_order "Script: goal 12 (press: the outfit tab) begins" \
+        'tabs: hair outfit (active); 4 columns: hero_tunic_plain (chosen), hero_tunic_green (ticket), hero_tunic_red (price 500); 9 empty.' \
+        "Screen: WardrobeScreen closes."
     ;;
 GameRunner.TheWardrobesFirstHairPickTakesTheHerosCapOff)
     # The first hole of the arena gives the cap, which the hero puts on at once. At home, the
