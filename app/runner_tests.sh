@@ -2195,6 +2195,40 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     ((${#user_id} == 36)) || fail "the copied user id is not the whole id: $user_id"
     expect_no_log "was not reached" "a console goal failed"
     ;;
+GameRunner.TheConsolesCloudSaveWindowUploadsAndDeletesOnTheGameServer)
+    # Signed in to the project's game server, the console's cloud save window shows the service
+    # on and connected, with its three buttons. "Upload" puts the save in the cloud now; "Delete"
+    # removes every cloud save from the server, so that "Sync", which closes the console and
+    # shows its outcome over the game, finds none and uploads the local save again. Logged out,
+    # the window shows no connection and takes no "Sync", "Upload" or "Delete"; logged in again
+    # it takes them.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_cloud_save.json"
+    expect_in_order "Game save sync completed with result 'NoData'." 'Console: window "Cloud Save".' \
+        "Console:   Service: on." 'Console:   Connected: "True".' 'Console:   Can upload: "True".' \
+        "Console:   [Sync] [Upload] [Delete]." \
+        'Console: "Cloud Save": [Upload] is pressed.' "Game save successfully uploaded." \
+        'Console: "Cloud Save": [Delete] is pressed.' \
+        'Console: "Cloud Save": [Sync] is pressed.' "Start game save sync." \
+        "Game save successfully uploaded after sync." \
+        "Game save sync completed with result 'NoData'." 'Alert: "No cloud saves." shows.' \
+        'Console: "Nakama Client": [Logout] is pressed.' "Logout successful." \
+        'Console: window "Cloud Save".' 'Console:   Connected: "False".' \
+        'Console:   Can sync: "False".' \
+        "Console:   [Sync] (greyed) [Upload] (greyed) [Delete] (greyed)." \
+        'Console: "Nakama Client": [Login] is pressed.' "Login successful. (User ID = " \
+        'Console: window "Cloud Save".' 'Console:   Connected: "True".' \
+        "Console:   [Sync] [Upload] [Delete]."
+    expect_no_log "Cloud Save: Upload failed" "the upload failed"
+    expect_no_log "Cloud Save: Delete failed" "the delete failed"
+    expect_no_log "was not reached" "a console goal failed"
+    # The server held the save, lost it to the delete and holds it again after the sync.
+    user=$(sed -nE 's/^Login successful\. \(User ID = ([^)]+)\)$/\1/p' "$log" | head -1)
+    [[ -n $user ]] || fail "the player never signed in"
+    log="$scratch/game-server.log" expect_in_order "Stored game_saves/s1-header of $user." \
+        "Removed game_saves/s1-header of $user." "Stored game_saves/s1-header of $user."
+    ;;
 GameRunner.TheConsolesTierWindowsOverrideThePayersTier)
     # The console's payer prediction window shows its service on and tier 0 with the override
     # off, its "+" and "-" greyed and inert. Switched on, "-" at 0 stays and two "+" give tier 2;
