@@ -2152,6 +2152,43 @@ assert prefs["bw_dev_regattaSimulateNPS"] == 1, prefs
 assert prefs["bw_dev_regattaStoreID"] == "", prefs
 PY
     ;;
+GameRunner.TheConsolesRegattaWindowCompletesAndDeletesTheHeldMission)
+    # On the local race the player joins the open clan and takes a free wood mission on the race
+    # screen, then carries the bag's wood away, so the mission is back in progress. The console's
+    # race window takes its three mission buttons: "Complete active mission" meets the held
+    # mission's target, its card turns performed and the button greys; "Expire active mission"
+    # puts its time up, so it is reported expired once and its card fails; "! Delete active
+    # mission !" gives it up: no mission is held, its card goes and the three buttons grey.
+    play_local_race dev_console_regatta_mission.json
+    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) .*/\1/p' "$log" | head -1)
+    [[ -n $mission ]] || fail "the player holds no race mission"
+    update="Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\""
+    expect_in_order "(wait: the card is back in progress) reached" \
+        "(action: Ctrl+D opens the console) reached" 'Console: window "Regatta".' \
+        "Console:   [Complete active mission]." \
+        "Console:   [Expire active mission]." "Console:   [! Delete active mission !]." \
+        'Console: "Regatta": [Complete active mission] is pressed.' \
+        "$update" "Active Regatta mission was completed!" \
+        "Regatta: the race card: $mission 10 / 10, Performed." \
+        'Console: window "Regatta".' "Console:   [Complete active mission] (greyed)." \
+        "Console:   [Expire active mission]." \
+        'Console: "Regatta": [Expire active mission] is pressed.' \
+        "Active Regatta mission was expired!" \
+        "$update"',"challenge_type":"ConsumeResources","challenge_amount":10,"challenge_status":"expired"' \
+        "Regatta: the race card: $mission 10 / 10, Failed." \
+        'Console: window "Regatta".' "Console:   [Expire active mission] (greyed)." \
+        "Console:   [! Delete active mission !]." \
+        'Console: "Regatta": [! Delete active mission !] is pressed.' \
+        "Active Regatta mission was deleted!" "Regatta: no mission held." "Regatta: no race card." \
+        'Console: window "Regatta".' "Console:   [Complete active mission] (greyed)." \
+        "Console:   [Expire active mission] (greyed)." \
+        "Console:   [! Delete active mission !] (greyed)."
+    (($(grep -c '^Analytics: regatta_challenge_update .*"challenge_status":"expired"' "$log") == 1)) ||
+        fail "the expired mission was not reported once"
+    expect_no_log "was not reached" "a console goal failed"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json" || fail "save-dump failed"
+    grep -qF '"_activeMission": null,' "$scratch/save.json" || fail "the save still holds the mission"
+    ;;
 GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     # Signed in to the project's game server by the device, the console's client window shows the
     # open connection, the account's user id cut to 19 characters, its creation day and no
