@@ -2178,6 +2178,43 @@ assert prefs["bw_dev_regattaSimulateNPS"] == 1, prefs
 assert prefs["bw_dev_regattaStoreID"] == "", prefs
 PY
     ;;
+GameRunner.TheConsolesRegattaWindowCompletesAndDeletesTheHeldMission)
+    # On the local race the player joins the open clan and takes a free wood mission on the race
+    # screen, then carries the bag's wood away, so the mission is back in progress. The console's
+    # race window takes its three mission buttons: "Complete active mission" meets the held
+    # mission's target, its card turns performed and the button greys; "Expire active mission"
+    # puts its time up, so it is reported expired once and its card fails; "! Delete active
+    # mission !" gives it up: no mission is held, its card goes and the three buttons grey.
+    play_local_race dev_console_regatta_mission.json
+    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) .*/\1/p' "$log" | head -1)
+    [[ -n $mission ]] || fail "the player holds no race mission"
+    update="Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\""
+    expect_in_order "(wait: the card is back in progress) reached" \
+        "(action: Ctrl+D opens the console) reached" 'Console: window "Regatta".' \
+        "Console:   [Complete active mission]." \
+        "Console:   [Expire active mission]." "Console:   [! Delete active mission !]." \
+        'Console: "Regatta": [Complete active mission] is pressed.' \
+        "$update" "Active Regatta mission was completed!" \
+        "Regatta: the race card: $mission 10 / 10, Performed." \
+        'Console: window "Regatta".' "Console:   [Complete active mission] (greyed)." \
+        "Console:   [Expire active mission]." \
+        'Console: "Regatta": [Expire active mission] is pressed.' \
+        "Active Regatta mission was expired!" \
+        "$update"',"challenge_type":"ConsumeResources","challenge_amount":10,"challenge_status":"expired"' \
+        "Regatta: the race card: $mission 10 / 10, Failed." \
+        'Console: window "Regatta".' "Console:   [Expire active mission] (greyed)." \
+        "Console:   [! Delete active mission !]." \
+        'Console: "Regatta": [! Delete active mission !] is pressed.' \
+        "Active Regatta mission was deleted!" "Regatta: no mission held." "Regatta: no race card." \
+        'Console: window "Regatta".' "Console:   [Complete active mission] (greyed)." \
+        "Console:   [Expire active mission] (greyed)." \
+        "Console:   [! Delete active mission !] (greyed)."
+    (($(grep -c '^Analytics: regatta_challenge_update .*"challenge_status":"expired"' "$log") == 1)) ||
+        fail "the expired mission was not reported once"
+    expect_no_log "was not reached" "a console goal failed"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json" || fail "save-dump failed"
+    grep -qF '"_activeMission": null,' "$scratch/save.json" || fail "the save still holds the mission"
+    ;;
 GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     # Signed in to the project's game server by the device, the console's client window shows the
     # open connection, the account's user id cut to 19 characters, its creation day and no
@@ -2220,6 +2257,40 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     expect_in_order 'Console: "User ID": [Copy] is pressed.' "Clipboard: holds \"$user_id\"."
     ((${#user_id} == 36)) || fail "the copied user id is not the whole id: $user_id"
     expect_no_log "was not reached" "a console goal failed"
+    ;;
+GameRunner.TheConsolesCloudSaveWindowUploadsAndDeletesOnTheGameServer)
+    # Signed in to the project's game server, the console's cloud save window shows the service
+    # on and connected, with its three buttons. "Upload" puts the save in the cloud now; "Delete"
+    # removes every cloud save from the server, so that "Sync", which closes the console and
+    # shows its outcome over the game, finds none and uploads the local save again. Logged out,
+    # the window shows no connection and takes no "Sync", "Upload" or "Delete"; logged in again
+    # it takes them.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_cloud_save.json"
+    expect_in_order "Game save sync completed with result 'NoData'." 'Console: window "Cloud Save".' \
+        "Console:   Service: on." 'Console:   Connected: "True".' 'Console:   Can upload: "True".' \
+        "Console:   [Sync] [Upload] [Delete]." \
+        'Console: "Cloud Save": [Upload] is pressed.' "Game save successfully uploaded." \
+        'Console: "Cloud Save": [Delete] is pressed.' \
+        'Console: "Cloud Save": [Sync] is pressed.' "Start game save sync." \
+        "Game save successfully uploaded after sync." \
+        "Game save sync completed with result 'NoData'." 'Alert: "No cloud saves." shows.' \
+        'Console: "Nakama Client": [Logout] is pressed.' "Logout successful." \
+        'Console: window "Cloud Save".' 'Console:   Connected: "False".' \
+        'Console:   Can sync: "False".' \
+        "Console:   [Sync] (greyed) [Upload] (greyed) [Delete] (greyed)." \
+        'Console: "Nakama Client": [Login] is pressed.' "Login successful. (User ID = " \
+        'Console: window "Cloud Save".' 'Console:   Connected: "True".' \
+        "Console:   [Sync] [Upload] [Delete]."
+    expect_no_log "Cloud Save: Upload failed" "the upload failed"
+    expect_no_log "Cloud Save: Delete failed" "the delete failed"
+    expect_no_log "was not reached" "a console goal failed"
+    # The server held the save, lost it to the delete and holds it again after the sync.
+    user=$(sed -nE 's/^Login successful\. \(User ID = ([^)]+)\)$/\1/p' "$log" | head -1)
+    [[ -n $user ]] || fail "the player never signed in"
+    log="$scratch/game-server.log" expect_in_order "Stored game_saves/s1-header of $user." \
+        "Removed game_saves/s1-header of $user." "Stored game_saves/s1-header of $user."
     ;;
 GameRunner.TheConsolesTierWindowsOverrideThePayersTier)
     # The console's payer prediction window shows its service on and tier 0 with the override
