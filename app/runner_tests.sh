@@ -2446,13 +2446,17 @@ GameRunner.TheGameEventLogKeepsTheCompletedMissions)
     [[ ! -e $scratch/work/AppData ]] || fail "the shipped settings wrote a game event log"
     ;;
 GameRunner.TheVillagersTalkPlaysOncePerSave)
-    # The hero walks up to the first island's villager: its three lines show in the story dialog,
-    # a tap a line, and the talk is recorded as the dialog closes; on the next run the hero walks
-    # up again and nothing replays.
+    # The hero walks up to the first island's villager: its three lines show in the story dialog
+    # over the game drawn blurred behind it at half the screen's size, a tap a line, and the talk
+    # is recorded as the dialog closes; on the next run the hero walks up again and nothing
+    # replays.
     play=(--seed 1 --script "$(dirname "$0")/testdata/villager.json")
     talk="Story: Level_Villager's talk Level_Villager_Talk"
     run_game --data "$data" "${play[@]}"
     expect_log "$talk waits."
+    expect_in_order "Story dialog: the game behind it, blurred (540 x 960)." \
+        "Story dialog: Settler_02 on the left: level_villager_talk_message_0_key."
+    (($(grep -c "the game behind it, blurred" "$log") == 1)) || fail "the background was drawn more than once"
     expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_0_key."
     expect_log "Story dialog: Player on the right: level_villager_talk_message_1_key."
     expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
