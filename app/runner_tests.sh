@@ -478,6 +478,19 @@ GameRunner.LeavesTheMarketByTheGamepad)
     (($(grep -c "^Gamepad: .* presses " "$log") == 1)) || fail "a gamepad button pressed another button"
     expect_log "Script: 6 screens opened, every one closed."
     ;;
+GameRunner.TheRightStickMovesTheGamepadCursor)
+    # A few steps with the left stick put the player on the gamepad; the right stick then moves
+    # the virtual cursor at 1000 pixels a second from the corner it starts in, and held up and
+    # left it stops 10 pixels short of the screen's top left corner.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/gamepad_cursor.json"
+    expect_in_order "Gamepad: the player is on Gamepad." \
+        "Script: goal 2 (stick: full right stick for half a second) begins" \
+        "Gamepad: the cursor stands at (493, 10)." \
+        "Script: goal 4 (stick: up and left into the corner) begins" \
+        "Gamepad: the cursor stands at (10, 1910)." \
+        "Script: goal 5 (wait: the cursor rests) reached"
+    (($(grep -c "^Gamepad: the cursor stands at " "$log") == 2)) || fail "the cursor rested elsewhere"
+    ;;
 GameRunner.OpensAndClosesAScreen)
     # The hero walks into the market, whose screen opens; the screen's close button closes it,
     # and the script ends with no screen open.
