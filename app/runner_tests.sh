@@ -3532,6 +3532,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: the enter button shows." \
         "Screen: MineMiniGameScreen opens." \
         "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
+        "Mine: the game behind it shows blurred (540 x 960)." \
         "Mine: row 0: .. .. .. .. .. .." \
         "Mine: row 1: g. g. g. g. g. g." \
         "Mine: the pickaxe counter reads 20/100." \
