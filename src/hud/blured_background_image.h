@@ -50,6 +50,8 @@ public:
 
     void SetCamera(Engine::Ref<Engine::Camera> camera) { _camera = std::move(camera); }
 
+    const Engine::Ref<Engine::UI::RawImage>& OutputImage() const { return _outputImage; }
+
     void SetOutputImage(Engine::Ref<Engine::UI::RawImage> image) {
         _outputImage = std::move(image);
     }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "hud/blured_background_image.h"
+#include "hud/hud_test_support.h"
 #include "meta_screens/story/chat_log.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/component_types.h"
@@ -134,16 +135,9 @@ TEST_F(StartReverieScreenTest, TheGameBehindTheDialogIsDrawnBlurredOnceTheDelayI
 
     Step(40);
     ASSERT_EQ(posted.size(), 1u);
-    const Engine::Ref<Engine::RenderTexture> picture = background->RenderTexture();
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->Width(), 540);
-    EXPECT_EQ(picture->Height(), 960);
-    ASSERT_TRUE(rig->Camera()->LastFrame());
-    EXPECT_EQ(rig->Camera()->LastFrame()->target, picture);
+    EXPECT_EQ(Testing::BlurredPicture(*background, *rig->Camera()),
+              "540 x 960 from the camera, shown, 5 blits");
     EXPECT_FALSE(rig->Camera()->TargetTexture());
-    EXPECT_TRUE(image->Enabled());
-    EXPECT_EQ(image->Texture(), picture);
-    EXPECT_EQ(Engine::Graphics::TakeMaterialBlits().size(), 5u);
 
     Tap();
     Step(5);

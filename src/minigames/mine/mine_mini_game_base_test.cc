@@ -12,6 +12,7 @@
 
 #include "game/play/session_screen_services.h"
 #include "hud/blured_background_image.h"
+#include "hud/hud_test_support.h"
 #include "island_screens/base_not_enough_resources_screen.h"
 #include "island_screens/island_screens_test_support.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
@@ -22,7 +23,6 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/graphics.h"
-#include "platform/engine/render_texture.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
@@ -234,14 +234,8 @@ TEST_F(MineBaseTest, TheGameBehindTheMineIsDrawnBlurredOnceAsItOpens) {
     static_cast<void>(Engine::Graphics::TakeMaterialBlits());
 
     base->TryInitializeMiniGame("m", MineMiniGameMode::Normal, false, container);
-    const Engine::Ref<Engine::RenderTexture> picture = background->RenderTexture();
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->Width(), 540);
-    EXPECT_EQ(picture->Height(), 960);
-    ASSERT_TRUE(rig->Camera()->LastFrame());
-    EXPECT_EQ(rig->Camera()->LastFrame()->target, picture);
-    EXPECT_EQ(image->Texture(), picture);
-    EXPECT_EQ(Engine::Graphics::TakeMaterialBlits().size(), 5u);
+    EXPECT_EQ(Testing::BlurredPicture(*background, *rig->Camera()),
+              "540 x 960 from the camera, shown, 5 blits");
 
     base->TryInitializeMiniGame("m", MineMiniGameMode::Normal, false, container);
     EXPECT_TRUE(Engine::Graphics::TakeMaterialBlits().empty()) << "an open mine draws no more";
