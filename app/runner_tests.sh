@@ -500,6 +500,19 @@ GameRunner.LeavesTheMarketByTheGamepad)
     (($(grep -c "^Gamepad: .* presses " "$log") == 1)) || fail "a gamepad button pressed another button"
     expect_log "Script: 6 screens opened, every one closed."
     ;;
+GameRunner.TheRightStickMovesTheGamepadCursor)
+    # A few steps with the left stick put the player on the gamepad; the right stick then moves
+    # the virtual cursor at 1000 pixels a second from the corner it starts in, and held up and
+    # left it stops 10 pixels short of the screen's top left corner.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/gamepad_cursor.json"
+    expect_in_order "Gamepad: the player is on Gamepad." \
+        "Script: goal 2 (stick: full right stick for half a second) begins" \
+        "Gamepad: the cursor stands at (493, 10)." \
+        "Script: goal 4 (stick: up and left into the corner) begins" \
+        "Gamepad: the cursor stands at (10, 1910)." \
+        "Script: goal 5 (wait: the cursor rests) reached"
+    (($(grep -c "^Gamepad: the cursor stands at " "$log") == 2)) || fail "the cursor rested elsewhere"
+    ;;
 GameRunner.OpensAndClosesAScreen)
     # The hero walks into the market, whose screen opens; the screen's close button closes it,
     # and the script ends with no screen open.
@@ -2543,13 +2556,17 @@ GameRunner.TheGameEventLogKeepsTheCompletedMissions)
     [[ ! -e $scratch/work/AppData ]] || fail "the shipped settings wrote a game event log"
     ;;
 GameRunner.TheVillagersTalkPlaysOncePerSave)
-    # The hero walks up to the first island's villager: its three lines show in the story dialog,
-    # a tap a line, and the talk is recorded as the dialog closes; on the next run the hero walks
-    # up again and nothing replays.
+    # The hero walks up to the first island's villager: its three lines show in the story dialog
+    # over the game drawn blurred behind it at half the screen's size, a tap a line, and the talk
+    # is recorded as the dialog closes; on the next run the hero walks up again and nothing
+    # replays.
     play=(--seed 1 --script "$(dirname "$0")/testdata/villager.json")
     talk="Story: Level_Villager's talk Level_Villager_Talk"
     run_game --data "$data" "${play[@]}"
     expect_log "$talk waits."
+    expect_in_order "Story dialog: the game behind it, blurred (540 x 960)." \
+        "Story dialog: Settler_02 on the left: level_villager_talk_message_0_key."
+    (($(grep -c "the game behind it, blurred" "$log") == 1)) || fail "the background was drawn more than once"
     expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_0_key."
     expect_log "Story dialog: Player on the right: level_villager_talk_message_1_key."
     expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
@@ -3638,6 +3655,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: the enter button shows." \
         "Screen: MineMiniGameScreen opens." \
         "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
+        "Mine: the game behind it shows blurred (540 x 960)." \
         "Mine: row 0: .. .. .. .. .. .." \
         "Mine: row 1: g. g. g. g. g. g." \
         "Mine: the pickaxe counter reads 20/100." \
