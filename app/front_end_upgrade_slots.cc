@@ -80,7 +80,7 @@ void WatchUpgradeSlots(FrontEnd& frontEnd) {
             }
         }
         const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance();
-        if (!controller) {
+        if (!controller || !controller->Initialized()) {
             seen->controller = nullptr;
             return;
         }

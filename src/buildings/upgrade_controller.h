@@ -42,6 +42,9 @@ public:
     // never stays frozen behind a switch that remote configuration turned off.
     void Initialize();
 
+    // Between Initialize and Deinit: bound to a save, which every query below needs.
+    [[nodiscard]] bool Initialized() const { return _bound; }
+
     // Detaches from the save and drops the listeners of UpgradeApplied and UpgradeUnlocked;
     // listeners of UpgradeStarted stay on the save.
     void Deinit();

@@ -88,13 +88,17 @@ inline void ServeShippedEventLooks() {
     Engine::UI::RegisterComponentTypes();
     RegisterEventsComponentTypes();
     const std::filesystem::path content = SourceTree::Assets() / "Content";
+    std::string bundle = ReadShippedFile(content / "ev_spring_fair.bundle");
+    nlohmann::ordered_json catalog =
+        nlohmann::ordered_json::parse(ReadShippedFile(content / "catalog.json"));
+    if (Engine::ComponentTypes::Find("Game.GameEventInfoPopup") == nullptr) {
+        bundle = WithoutInfoPopup(bundle);
+        // Other bytes than the shipped ones: served without the shipped bundle's hash.
+        catalog["Groups"]["ev_spring_fair"].erase("Hash");
+    }
     Content::Testing::WriteContent(
         Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"),
-        ReadShippedFile(content / "catalog.json"),
-        {{"ev_spring_fair",
-          Engine::ComponentTypes::Find("Game.GameEventInfoPopup") != nullptr
-              ? ReadShippedFile(content / "ev_spring_fair.bundle")
-              : WithoutInfoPopup(ReadShippedFile(content / "ev_spring_fair.bundle"))}});
+        catalog.dump(), {{"ev_spring_fair", bundle}});
     Engine::Resources::Register("GameEventsViewLibrary", [] {
         auto library = Engine::ScriptableObject::CreateInstance<GameEventsViewLibrary>();
         EXPECT_TRUE(Runtime::PopulateFromJsonText(
