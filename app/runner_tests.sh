@@ -7145,10 +7145,13 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     # The spring event's store sells a lucky basket five times, whose main reward is three gold
     # and whose first purchases, while fewer than two in five are made, yield the island's chest
     # instead. After the first two days (the eggs, the wood pack, the exchange) the third day's
-    # screen opens by itself on its quests; in its store a tap on the basket's card takes two
-    # eggs and reports the chest's reveal, the chest loot screen shows the chest under "Your
-    # reward", and once the player goes on its content is given (its wood completes the day's
-    # wood mission), the purchase is reported and the card counts down.
+    # screen opens by itself on its quests; in its store the basket's info button opens the
+    # challenge chest info: the main reward's even chance, the contents of the chest this purchase
+    # may yield (the chest the loot screen shows) without amounts, and the price. Its purchase
+    # button closes it and buys the basket: two eggs, the chest's reveal reported, the chest loot
+    # screen shows the chest under "Your reward", and once the player goes on its content is given
+    # (its wood completes the day's wood mission), the purchase is reported and the card counts
+    # down.
     start_time_server
     echo 1803902400 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -7165,7 +7168,9 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
         'live event screen GameEventScreenFull: on Quests, page Quests "Quests"' \
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 4' \
         'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 5 left, price EasterEgg 2' \
-        "Script: goal 6 (press: the lucky basket's card) begins" \
+        "Screen: GameEventChallengeChestInfoScreen opens." \
+        'live event challenge chest info: "Lucky basket", 5 left, "Main reward chance: 50%", contents [Wood, Money], price EasterEgg 2' \
+        "Screen: GameEventChallengeChestInfoScreen closes." \
         'Analytics: event_shop_chest_open {"launch":"spring_drops","limit":5,"product_id":"spring_drops_lucky_basket","chest_id":"island_chest","price":["EasterEgg:2"],"buy_num":0,"reward":["chest:island_chest"],"main_reward":0}' \
         "Screen: ChestLootScreen opens." \
         "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood " \
