@@ -722,8 +722,8 @@ std::string DescribeNotEnoughScreen(const GameEventNotEnoughScreen& screen) {
            + text(screen.Description()) + "\", rows [" + rows + "], hints [" + hints + "]";
 }
 
-// "reward x12 Money, "The event is over"": the ended screen's final reward, as its amount text
-// reads, and its header.
+// "reward x12 Money, "The event is over", decor FairEndedGarland": the ended screen's final reward,
+// as its amount text reads, its header and the event's decoration behind its panel.
 std::string DescribeEndedScreen(const GameEventEndedScreen& screen) {
     const auto header = screen.HeaderText()
                             ? screen.HeaderText()->SceneObject()->GetComponent<Engine::UI::UIText>()
@@ -731,7 +731,8 @@ std::string DescribeEndedScreen(const GameEventEndedScreen& screen) {
     return "reward "
            + (screen.RewardAmountText() ? screen.RewardAmountText()->Text() : std::string("none"))
            + " " + Runtime::EnumName(screen.RewardType()) + ", \""
-           + (header ? header->Text() : std::string()) + "\"";
+           + (header ? header->Text() : std::string()) + "\""
+           + (screen.Decor() ? ", decor " + screen.Decor()->Name() : std::string());
 }
 
 // The first text under `object`, as the player reads it.

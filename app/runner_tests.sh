@@ -7338,9 +7338,9 @@ GameRunner.TheSpringFairsBalloonCounterShowsWhereToGetMoreBalloons)
 GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
     # Two minutes before the spring fair's end its screen opens by itself; the player closes it
     # and walks across the fair's meadow, whose balloon goes to the bag. The next launch, just
-    # after midnight, completes the fair: the ended screen, under the fair's own header, shows
-    # what the balloon converts into, three coins each; its claim takes the balloon, hands the coins over and closes it, and only
-    # then is the fair removed.
+    # after midnight, completes the fair: the ended screen, under the fair's own header and
+    # garland, shows what the balloon converts into, three coins each; its claim takes the
+    # balloon, hands the coins over and closes it, and only then is the fair removed.
     start_time_server
     echo 1807747080 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-14T23:58:00Z --seed 1 "${time_server[@]}" \
@@ -7355,7 +7355,7 @@ GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
         "live event spring_fair: completed" \
         'Analytics: event_end {"time":"04/15/2027 00:00:' \
         "Screen: GameEventEndedScreen opens." \
-        'live event ended screen: reward x3 Money, "The Spring Fair is over"' \
+        'live event ended screen: reward x3 Money, "The Spring Fair is over", decor FairEndedGarland' \
         "Script: goal 4 (press: the ended screen: its claim takes the balloon for the coins) begins" \
         "live event spring_fair: EventBalloon 0 (-1)" \
         "Screen: GameEventEndedScreen closes." "live event ended screen: closed" \

@@ -174,6 +174,9 @@ public:
 
     const Engine::Ref<Engine::SceneObject>& StoreSectionDecor() const { return storeSectionDecor; }
 
+    // The ended screen's decoration behind its panel; none when the looks leave it out.
+    const Engine::Ref<Engine::SceneObject>& EndScreenDecor() const { return endScreenDecor; }
+
     // The middle-sized main screen keeps its body clear of the advert banner.
     bool ShouldScaleByAdBanner() const { return shouldScaleByAdBanner; }
 
@@ -256,6 +259,7 @@ public:
             Field("headerBack", &Self::headerBack),
             Field("iapPremiumButtonDecorObject", &Self::iapPremiumButtonDecorObject),
             Field("storeSectionDecor", &Self::storeSectionDecor),
+            Field("endScreenDecor", &Self::endScreenDecor),
             Field("shouldScaleByAdBanner", &Self::shouldScaleByAdBanner),
             Field("shouldHideFooterIfNeeded", &Self::shouldHideFooterIfNeeded),
             Field("shouldFooterResizeBySafeArea", &Self::shouldFooterResizeBySafeArea),
@@ -292,6 +296,7 @@ private:
     Engine::Ref<Engine::SceneObject> headerBack;
     Engine::Ref<Engine::SceneObject> iapPremiumButtonDecorObject;
     Engine::Ref<Engine::SceneObject> storeSectionDecor;
+    Engine::Ref<Engine::SceneObject> endScreenDecor;
     bool shouldScaleByAdBanner = false;
     bool shouldHideFooterIfNeeded = false;
     bool shouldFooterResizeBySafeArea = false;

@@ -5,10 +5,12 @@
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
@@ -62,6 +64,10 @@ void GameEventEndedScreen::ShowHeader() {
     const auto controller = CurrentGameEventsController();
     const Engine::Ref<GameEventViewContent> content =
         controller ? controller->ShownEventViewContent() : Engine::Ref<GameEventViewContent>();
+    if (_backTransform && content && content->EndScreenDecor()) {
+        _decor = Tarn::Extensions::EngineClassesExtensions::Instantiate(
+            *content->EndScreenDecor(), &_backTransform->Transform());
+    }
     if (_headerText && content && !content->EventCompleteScreenHeaderTextKey().empty()) {
         _headerText->SetKey(content->EventCompleteScreenHeaderTextKey(), true);
     }

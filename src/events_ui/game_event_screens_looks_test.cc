@@ -157,7 +157,7 @@ TEST_F(GameEventScreensLooksTest, TheRunningEventsOwnCardTakesTheScenesPlace) {
 }
 
 // The fair's looks name the forced-completion card's text, as end screen and after an early
-// end (the title stays the card's), and the ended screen's header.
+// end (the title stays the card's), and the ended screen's header and decoration.
 TEST_F(GameEventScreensLooksTest, TheFairsLooksNameTheEndScreensTexts) {
     struct Case {
         bool endScreen;
@@ -185,6 +185,11 @@ TEST_F(GameEventScreensLooksTest, TheFairsLooksNameTheEndScreensTexts) {
     const auto ended = UIScreenLayout::FindScreen<GameEventEndedScreen>();
     ASSERT_TRUE(ended && ended->HeaderText());
     EXPECT_EQ(ended->HeaderText()->Key(), "ev_spring_fair_complete_header");
+    // The fair's garland hangs behind the ended screen's panel, a copy of the looks' own.
+    ASSERT_TRUE(ended->Decor());
+    EXPECT_EQ(ended->Decor()->Name(), "FairEndedGarland");
+    EXPECT_EQ(ended->Decor()->Transform().Parent(),
+              ended->SceneObject()->Transform().Find("EndedRoot/EndedBack"));
 }
 
 // The tabs put up the header picture with its icon and the pass bar's backing of the fair's looks
