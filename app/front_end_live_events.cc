@@ -761,7 +761,8 @@ std::string DescribeInfoScreen(const GameEventInfoScreen& screen) {
            + (gotIt ? "got it" : "arrows");
 }
 
-// ""The event is over": "The event has ended ...", as end screen": the popup's title and text.
+// ""The event is over": "The event has ended ...", as end screen, card ForcedCompletionPopup": the
+// popup's title and text, and which card shows them (the event's looks' or the screen's own).
 std::string DescribeForcedCompletionScreen(const GameEventForcedCompletionScreen& screen) {
     const auto& popup = screen.Popup();
     const auto text = [](const auto& module) {
@@ -769,7 +770,8 @@ std::string DescribeForcedCompletionScreen(const GameEventForcedCompletionScreen
     };
     return (popup ? "\"" + text(popup->Title()) + "\": \"" + text(popup->Description()) + "\""
                   : std::string("no popup"))
-           + (screen.UseAsEndScreen() ? ", as end screen" : "");
+           + (screen.UseAsEndScreen() ? ", as end screen" : "")
+           + (popup ? ", card " + popup->SceneObject()->Name() : std::string());
 }
 
 // ""Golden ticket"": the offer's title.

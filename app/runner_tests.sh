@@ -7411,7 +7411,7 @@ GameRunner.TheSpringFairLeftWithoutBalloonsEndsOnItsForcedCompletionScreen)
     expect_in_order "live event spring_fair: ended, no update scheduled" \
         "live event spring_fair: completed" \
         "Screen: GameEventForcedCompletionScreen opens." \
-        'live event forced completion: "The event is over": "The fair has ended with no balloons left to exchange", as end screen' \
+        'live event forced completion: "The event is over": "The fair has ended with no balloons left to exchange", as end screen, card FairForcedCompletionPopup' \
         "Screen: GameEventForcedCompletionScreen closes." "live event forced completion: closed" \
         "live event spring_fair: removed" "live events: none current"
     expect_no_log "Screen: GameEventEndedScreen opens." "the ended screen opened without balloons"
@@ -7590,7 +7590,7 @@ GameRunner.TheSpringEventLeftWithoutEggsEndsOnTheForcedCompletionScreen)
     expect_in_order "live event spring_drops: ended, no update scheduled" \
         "live event spring_drops: completed" \
         "Screen: GameEventForcedCompletionScreen opens." \
-        'live event forced completion: "The event is over": "The event has ended with no event resources left to exchange", as end screen' \
+        'live event forced completion: "The event is over": "The event has ended with no event resources left to exchange", as end screen, card ForcedCompletionPopup' \
         "Screen: GameEventForcedCompletionScreen closes." "live event forced completion: closed" \
         "live event spring_drops: removed" "live events: none current, no update scheduled"
     expect_no_log "Screen: GameEventEndedScreen opens." "the ended screen opened without eggs"

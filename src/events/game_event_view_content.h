@@ -203,6 +203,11 @@ public:
     // The event's own info card, which the info screen shows in place of its scene's.
     const Engine::Ref<Engine::SceneObject>& InfoPopup() const { return infoPopup; }
 
+    // The forced-completion screen's card in the event's looks; none for the screen's own.
+    const Engine::Ref<Engine::SceneObject>& ForcedCompletionPopup() const {
+        return forcedCompletionPopup;
+    }
+
     // The HUD button's message when a tap comes after the event sold out and finishes early.
     const std::string& ForcedCompleteEventAlertKey() const { return forcedCompleteEventAlerKey; }
 
@@ -268,6 +273,7 @@ public:
             Field("colorScheme", &Self::colorScheme),
             Field("infoDescriptionKey", &Self::infoDescriptionKey),
             Field("infoPopup", &Self::infoPopup),
+            Field("forcedCompletionPopup", &Self::forcedCompletionPopup),
             Field("forcedCompleteEventAlerKey", &Self::forcedCompleteEventAlerKey),
             Field("forcedCompleteNoExchangeResourcesKey",
                   &Self::forcedCompleteNoExchangeResourcesKey),
@@ -305,6 +311,7 @@ private:
     GameEventScreenColorScheme colorScheme = GameEventScreenColorScheme::Blue;
     std::string infoDescriptionKey;
     Engine::Ref<Engine::SceneObject> infoPopup;
+    Engine::Ref<Engine::SceneObject> forcedCompletionPopup;
     std::string forcedCompleteEventAlerKey;
     std::string forcedCompleteNoExchangeResourcesKey;
     std::string forcedCompleteForceCloseKey;

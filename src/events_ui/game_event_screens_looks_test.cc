@@ -156,8 +156,8 @@ TEST_F(GameEventScreensLooksTest, TheRunningEventsOwnCardTakesTheScenesPlace) {
     EXPECT_EQ(focus, std::optional<bool>(false));
 }
 
-// The fair's looks name the forced-completion card's text, as end screen and after an early
-// end (the title stays the card's), and the ended screen's header and decoration.
+// The fair's looks bring the forced-completion card and name its text, as end screen and after an
+// early end (the title stays the card's), and the ended screen's header and decoration.
 TEST_F(GameEventScreensLooksTest, TheFairsLooksNameTheEndScreensTexts) {
     struct Case {
         bool endScreen;
@@ -175,6 +175,13 @@ TEST_F(GameEventScreensLooksTest, TheFairsLooksNameTheEndScreensTexts) {
         ASSERT_TRUE(screen && screen->Popup());
         EXPECT_EQ(screen->Popup()->Title()->Key(), c.title);
         EXPECT_EQ(screen->Popup()->Description()->Key(), c.description);
+        // The card is the looks' own, the scene's hidden.
+        EXPECT_EQ(screen->Popup()->SceneObject()->Name(), "FairForcedCompletionPopup");
+        EXPECT_FALSE(screen->SceneObject()
+                         ->Transform()
+                         .Find("PopupRoot/ForcedCompletionPopup")
+                         ->SceneObject()
+                         ->ActiveSelf());
         screen->Popup()->Close();
         StepFrames(8, 0.1f);
         ASSERT_FALSE(UIScreenLayout::FindScreen<GameEventForcedCompletionScreen>());
