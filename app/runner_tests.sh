@@ -7339,8 +7339,9 @@ GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
     # Two minutes before the spring fair's end its screen opens by itself; the player closes it
     # and walks across the fair's meadow, whose balloon goes to the bag. The next launch, just
     # after midnight, completes the fair: the ended screen, under the fair's own header and
-    # garland, shows what the balloon converts into, three coins each; its claim takes the
-    # balloon, hands the coins over and closes it, and only then is the fair removed.
+    # garland, shows what the balloon converts into, three coins each; its claim, the fair's own
+    # button in place of the scene's, takes the balloon, hands the coins over and closes it, and
+    # only then is the fair removed.
     start_time_server
     echo 1807747080 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-14T23:58:00Z --seed 1 "${time_server[@]}" \
@@ -7356,7 +7357,7 @@ GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
         'Analytics: event_end {"time":"04/15/2027 00:00:' \
         "Screen: GameEventEndedScreen opens." \
         'live event ended screen: reward x3 Money, "The Spring Fair is over", decor FairEndedGarland' \
-        "Script: goal 4 (press: the ended screen: its claim takes the balloon for the coins) begins" \
+        "Script: goal 4 (press: the ended screen: its claim, the fair's own button, takes the balloon for the coins) begins" \
         "live event spring_fair: EventBalloon 0 (-1)" \
         "Screen: GameEventEndedScreen closes." "live event ended screen: closed" \
         "live event spring_fair: removed" "live events: none current"

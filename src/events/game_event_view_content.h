@@ -177,6 +177,11 @@ public:
     // The ended screen's decoration behind its panel; none when the looks leave it out.
     const Engine::Ref<Engine::SceneObject>& EndScreenDecor() const { return endScreenDecor; }
 
+    // The ended screen's claim button in the event's looks; none for the screen's own.
+    const Engine::Ref<Engine::SceneObject>& EndScreenButtonTemplate() const {
+        return endScreenButtonTemplate;
+    }
+
     // The middle-sized main screen keeps its body clear of the advert banner.
     bool ShouldScaleByAdBanner() const { return shouldScaleByAdBanner; }
 
@@ -265,6 +270,7 @@ public:
             Field("iapPremiumButtonDecorObject", &Self::iapPremiumButtonDecorObject),
             Field("storeSectionDecor", &Self::storeSectionDecor),
             Field("endScreenDecor", &Self::endScreenDecor),
+            Field("endScreenButtonTemplate", &Self::endScreenButtonTemplate),
             Field("shouldScaleByAdBanner", &Self::shouldScaleByAdBanner),
             Field("shouldHideFooterIfNeeded", &Self::shouldHideFooterIfNeeded),
             Field("shouldFooterResizeBySafeArea", &Self::shouldFooterResizeBySafeArea),
@@ -303,6 +309,7 @@ private:
     Engine::Ref<Engine::SceneObject> iapPremiumButtonDecorObject;
     Engine::Ref<Engine::SceneObject> storeSectionDecor;
     Engine::Ref<Engine::SceneObject> endScreenDecor;
+    Engine::Ref<Engine::SceneObject> endScreenButtonTemplate;
     bool shouldScaleByAdBanner = false;
     bool shouldHideFooterIfNeeded = false;
     bool shouldFooterResizeBySafeArea = false;

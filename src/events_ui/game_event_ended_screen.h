@@ -57,6 +57,9 @@ public:
     // The event's decoration behind the panel, when its looks bring one.
     const Engine::Ref<Engine::SceneObject>& Decor() const { return _decor; }
 
+    // The scene's claim button or the event's looks' in its place.
+    const Engine::Ref<Loomwork::UI::LoomButton>& ClaimButton() const { return _claimButton; }
+
     // Once the fade-in has ended and until the claim.
     [[nodiscard]] bool IsInteractable() const;
 
@@ -82,6 +85,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void UseEventClaimButton();
     void ShowHeader();
     void ShowReward();
 

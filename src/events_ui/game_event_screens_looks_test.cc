@@ -157,7 +157,7 @@ TEST_F(GameEventScreensLooksTest, TheRunningEventsOwnCardTakesTheScenesPlace) {
 }
 
 // The fair's looks bring the forced-completion card and name its text, as end screen and after an
-// early end (the title stays the card's), and the ended screen's header and decoration.
+// early end (the title stays the card's), and the ended screen's header, decoration and claim.
 TEST_F(GameEventScreensLooksTest, TheFairsLooksNameTheEndScreensTexts) {
     struct Case {
         bool endScreen;
@@ -197,6 +197,14 @@ TEST_F(GameEventScreensLooksTest, TheFairsLooksNameTheEndScreensTexts) {
     EXPECT_EQ(ended->Decor()->Name(), "FairEndedGarland");
     EXPECT_EQ(ended->Decor()->Transform().Parent(),
               ended->SceneObject()->Transform().Find("EndedRoot/EndedBack"));
+    // Its claim is the fair's button, standing where the scene's hidden one stood.
+    ASSERT_TRUE(ended->ClaimButton());
+    EXPECT_EQ(ended->ClaimButton()->SceneObject()->Name(), "FairEndedClaim");
+    const Engine::Transform* builtIn =
+        ended->SceneObject()->Transform().Find("EndedRoot/EndedClaim");
+    ASSERT_NE(builtIn, nullptr);
+    EXPECT_FALSE(builtIn->SceneObject()->ActiveSelf());
+    EXPECT_EQ(ended->ClaimButton()->Transform().Parent(), builtIn->Parent());
 }
 
 // The tabs put up the header picture with its icon and the pass bar's backing of the fair's looks
