@@ -7319,10 +7319,13 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     # The spring event's store sells a lucky basket five times, whose main reward is three gold
     # and whose first purchases, while fewer than two in five are made, yield the island's chest
     # instead. After the first two days (the eggs, the wood pack, the exchange) the third day's
-    # screen opens by itself on its quests; in its store a tap on the basket's card takes two
-    # eggs and reports the chest's reveal, the chest loot screen shows the chest under "Your
-    # reward", and once the player goes on its content is given (its wood completes the day's
-    # wood mission), the purchase is reported and the card counts down.
+    # screen opens by itself on its quests; in its store the basket's info button opens the
+    # challenge chest info: the main reward's even chance, the contents of the chest this purchase
+    # may yield (the chest the loot screen shows) without amounts, and the price. Its purchase
+    # button closes it and buys the basket: two eggs, the chest's reveal reported, the chest loot
+    # screen shows the chest under "Your reward", and once the player goes on its content is given
+    # (its wood completes the day's wood mission), the purchase is reported and the card counts
+    # down.
     start_time_server
     echo 1803902400 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -7339,7 +7342,9 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
         'live event screen GameEventScreenFull: on Quests, page Quests "Quests"' \
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 4' \
         'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 5 left, price EasterEgg 2' \
-        "Script: goal 6 (press: the lucky basket's card) begins" \
+        "Screen: GameEventChallengeChestInfoScreen opens." \
+        'live event challenge chest info: "Lucky basket", 5 left, "Main reward chance: 50%", contents [Wood, Money], price EasterEgg 2' \
+        "Screen: GameEventChallengeChestInfoScreen closes." \
         'Analytics: event_shop_chest_open {"launch":"spring_drops","limit":5,"product_id":"spring_drops_lucky_basket","chest_id":"island_chest","price":["EasterEgg:2"],"buy_num":0,"reward":["chest:island_chest"],"main_reward":0}' \
         "Screen: ChestLootScreen opens." \
         "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood " \
@@ -7507,9 +7512,10 @@ GameRunner.TheSpringFairsBalloonCounterShowsWhereToGetMoreBalloons)
 GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
     # Two minutes before the spring fair's end its screen opens by itself; the player closes it
     # and walks across the fair's meadow, whose balloon goes to the bag. The next launch, just
-    # after midnight, completes the fair: the ended screen, under the fair's own header, shows
-    # what the balloon converts into, three coins each; its claim takes the balloon, hands the coins over and closes it, and only
-    # then is the fair removed.
+    # after midnight, completes the fair: the ended screen, under the fair's own header and
+    # garland, shows what the balloon converts into, three coins each; its claim, the fair's own
+    # button in place of the scene's, takes the balloon, hands the coins over and closes it, and
+    # only then is the fair removed.
     start_time_server
     echo 1807747080 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-14T23:58:00Z --seed 1 "${time_server[@]}" \
@@ -7524,8 +7530,8 @@ GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
         "live event spring_fair: completed" \
         'Analytics: event_end {"time":"04/15/2027 00:00:' \
         "Screen: GameEventEndedScreen opens." \
-        'live event ended screen: reward x3 Money, "The Spring Fair is over"' \
-        "Script: goal 4 (press: the ended screen: its claim takes the balloon for the coins) begins" \
+        'live event ended screen: reward x3 Money, "The Spring Fair is over", decor FairEndedGarland' \
+        "Script: goal 4 (press: the ended screen: its claim, the fair's own button, takes the balloon for the coins) begins" \
         "live event spring_fair: EventBalloon 0 (-1)" \
         "Screen: GameEventEndedScreen closes." "live event ended screen: closed" \
         "live event spring_fair: removed" "live events: none current"
@@ -7580,7 +7586,7 @@ GameRunner.TheSpringFairLeftWithoutBalloonsEndsOnItsForcedCompletionScreen)
     expect_in_order "live event spring_fair: ended, no update scheduled" \
         "live event spring_fair: completed" \
         "Screen: GameEventForcedCompletionScreen opens." \
-        'live event forced completion: "The event is over": "The fair has ended with no balloons left to exchange", as end screen' \
+        'live event forced completion: "The event is over": "The fair has ended with no balloons left to exchange", as end screen, card FairForcedCompletionPopup' \
         "Screen: GameEventForcedCompletionScreen closes." "live event forced completion: closed" \
         "live event spring_fair: removed" "live events: none current"
     expect_no_log "Screen: GameEventEndedScreen opens." "the ended screen opened without balloons"
@@ -7782,7 +7788,7 @@ GameRunner.TheSpringEventLeftWithoutEggsEndsOnTheForcedCompletionScreen)
     expect_in_order "live event spring_drops: ended, no update scheduled" \
         "live event spring_drops: completed" \
         "Screen: GameEventForcedCompletionScreen opens." \
-        'live event forced completion: "The event is over": "The event has ended with no event resources left to exchange", as end screen' \
+        'live event forced completion: "The event is over": "The event has ended with no event resources left to exchange", as end screen, card ForcedCompletionPopup' \
         "Screen: GameEventForcedCompletionScreen closes." "live event forced completion: closed" \
         "live event spring_drops: removed" "live events: none current, no update scheduled"
     expect_no_log "Screen: GameEventEndedScreen opens." "the ended screen opened without eggs"
