@@ -6199,9 +6199,10 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     # and the building materials; the storehouse's, the bridge's, the plankmill's and the land
     # cell's sites, each the next mission of the list (each site's own experience goes to its
     # mission); the axe's next level, bought on the blacksmith's upgrade screen, which opens as
-    # the hero walks in and closes as it leaves; the monument's three stages. The plankmill saws
-    # and its plank is taken home; the island's market zone opens the market, whose close button
-    # closes it. Two runs with one seed write the same save.
+    # the hero walks in and closes as it leaves; the monument's three stages (the storehouse's and
+    # the monument's achievements give the island builder's medal, grade by grade). The plankmill
+    # saws and its plank is taken home; the island's market zone opens the market, whose close
+    # button closes it. Two runs with one seed write the same save.
     play=(--seed 3 --script "$(dirname "$0")/testdata/first_island.json")
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
     # The trees need the axe and the rocks the pickaxe: their first upgrade levels give both.
@@ -6237,6 +6238,23 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     expect_in_order "$monument shows no stage." "$monument reads \"Stage 1\", with a bounce." \
         "$monument reads \"Stage 2\", with a bounce." "$monument reads \"Stage 3\", with a bounce." \
         "Mission: 'Level_Raise_Monument' is completed (Level_010_Level_Raise_Monument), XP"
+    # The storehouse's achievement gave the first grade of "island_builder"; the monument's gives
+    # the second, which takes the first's featured slot: the first is taken off and archived,
+    # and the second's grant screen presents it.
+    builder='{"medal_id":"island_builder","medal_name":"medal_island_builder'
+    expect_in_order "Analytics: medal_get ${builder}_0_name\",\"medal_grade\":0,\"amount\":1}" \
+        "Analytics: medal_equip ${builder}_0_name\",\"medal_grade\":0,\"slot\":0}" \
+        "Medals: 'island_builder' grade 0 joins the collection (featured in slot 0)." \
+        "Analytics: medal_remove ${builder}_0_name\",\"medal_grade\":0,\"slot\":0}" \
+        "Analytics: medal_get ${builder}_1_name\",\"medal_grade\":1,\"amount\":1}" \
+        "Analytics: medal_equip ${builder}_1_name\",\"medal_grade\":1,\"slot\":0}" \
+        "Medals: 'island_builder' grade 1 joins the collection (featured in slot 0)." \
+        "Screen: GrantMedalScreen opens." \
+        "Medal grant: Your reward: 'Island Builder II', Received on <color=#117be7>01/01/2027</color>, \"Raised the island's monument\"." \
+        "Medal grant: the model Medal_IslandBuilder_1 stands on its holder before the rays, tilted 15 degrees forward." \
+        "Medal grant: 'Tap to continue' shows; the medal swings." \
+        "Screen: GrantMedalScreen closes."
+    (($(grep -c "^Analytics: medal_get " "$log") == 2)) || fail "not two medals got"
     for level in 2 3 4 5 6; do
         expect_log "Level: the island level is $level."
     done
@@ -6296,6 +6314,16 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     expect_log '"_delayedUpgrades": {}'
     grep -qzE '"_purchasedMultyStageProducts": \{[[:space:]]*"Level_BigMonument_1": 3[[:space:]]*\}' "$log" \
         || fail "the monument does not have its three stages"
+    # The medal's second grade is the owned one, in the first featured slot; the first is kept
+    # among the lower grades, featured nowhere; both achievements are done.
+    grep -qzE '"_medals": \{[[:space:]]*"island_builder": \{[[:space:]]*"Id": "island_builder",[[:space:]]*"Level": 1,[[:space:]]*"SlotId": 0,' \
+        "$log" || fail "the second grade is not featured in the save"
+    grep -qzE '"_lowerGradeMedals": \[[[:space:]]*\{[[:space:]]*"Id": "island_builder",[[:space:]]*"Level": 0,[[:space:]]*"SlotId": -1,' \
+        "$log" || fail "the first grade was not archived"
+    for achievement in build_storehouse raise_monument; do
+        grep -A3 -F "\"$achievement\": {" "$log" | grep -qF '"Level": 1' \
+            || fail "the achievement $achievement is not done in the save"
+    done
     # An hour later and a year later the same script carries on: the story's goals are skipped,
     # no mission is completed and nothing is bought again, and the plankmill has sawn what it
     # held as the last run stopped: a plank of 2 Wood every 2 s into its room of 10 (the built-in
