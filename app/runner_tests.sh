@@ -6576,6 +6576,29 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
     grep -qF '"MedalCollectionOpenCount": 1' "$log" || fail "the opening was not counted"
     grep -qF '"MedalPreviewOpenCount": 1' "$log" || fail "the preview's opening was not counted"
     ;;
+GameRunner.TheStorehousesMedalWaitsUntilTheInboxAndTheSaleClose)
+    # The player opens the inbox while the storehouse's site takes the last stone: the mission's
+    # medal comes while a screen is open, so it waits in the save's queue, and the next mission's
+    # no-ads sale opens over the inbox meanwhile. Once both are closed, the queue's next check
+    # grants the medal, featured in the first slot, and its grant screen presents it.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/medal_queue.json"
+    expect_in_order "Medals: 0 owned, 0 waiting." "Screen: MailListScreen opens." \
+        "Mission: 'Level_Build_PlayerStorage' is completed (" \
+        "Medals: 'island_builder' grade 0 waits until no screen is open." \
+        "Screen: StoreNoAdsPackScreen opens." "Screen: MailListScreen closes." \
+        "Screen: StoreNoAdsPackScreen closes." \
+        'Analytics: medal_get {"medal_id":"island_builder","medal_name":"medal_island_builder_0_name","medal_grade":0,"amount":1}' \
+        "Medals: 'island_builder' grade 0 joins the collection (featured in slot 0)." \
+        "Screen: GrantMedalScreen opens." \
+        "Medal grant: Your reward: 'Island Builder', Received on <color=#117be7>12/30/2026</color>, \"Built the island's storehouse\"." \
+        "Medal grant: 'Tap to continue' shows; the medal swings." \
+        "Screen: GrantMedalScreen closes." "Script: 3 screens opened, every one closed."
+    (($(grep -c "^Analytics: medal_get " "$log") == 1)) || fail "the medal was got more than once"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_pendingMedals": [],'
+    grep -qzE '"_medals": \{[[:space:]]*"island_builder": \{[[:space:]]*"Id": "island_builder",[[:space:]]*"Level": 0,[[:space:]]*"SlotId": 0,' \
+        "$log" || fail "the medal is not featured in the save"
+    ;;
 GameRunner.ARemoteConfigurationBringsTheReviewPromptForward)
     # The publisher's remote configuration (app/testdata/remote_config.json, handed over as its
     # server would once the game runs) lowers the review prompt's threshold from seven completed
