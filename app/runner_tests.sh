@@ -6599,6 +6599,30 @@ GameRunner.TheStorehousesMedalWaitsUntilTheInboxAndTheSaleClose)
     grep -qzE '"_medals": \{[[:space:]]*"island_builder": \{[[:space:]]*"Id": "island_builder",[[:space:]]*"Level": 0,[[:space:]]*"SlotId": 0,' \
         "$log" || fail "the medal is not featured in the save"
     ;;
+GameRunner.AMedalLeftWaitingIsPresentedOnceTheNextStartsPlayBegins)
+    # The storehouse's medal comes while the inbox is open, and the player stops the game just as
+    # the sale over it is closed: the medal still waits in the save. At the next start it waits
+    # through the island's start actions, which run once the hero first moves (the camera's
+    # flight over the island's points of interest); then the queue's next check grants it.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/medal_queue_left.json"
+    expect_in_order "Medals: 'island_builder' grade 0 waits until no screen is open." \
+        "Screen: StoreNoAdsPackScreen closes." "Script: 2 screens opened, every one closed."
+    expect_no_log "Analytics: medal_get " "the medal was granted before the game stopped"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -qzE '"_pendingMedals": \[[[:space:]]*\{[[:space:]]*"Id": "island_builder",[[:space:]]*"Level": 0,' \
+        "$log" || fail "the medal does not wait in the save"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/medal_queue_next_start.json"
+    expect_in_order "Medals: 0 owned, 1 waiting." "Camera: a focus flies to a point of interest." \
+        "Camera: the focus is over." \
+        "Script: goal 1 (walk: a first step starts the island's play) reached" \
+        'Analytics: medal_get {"medal_id":"island_builder","medal_name":"medal_island_builder_0_name","medal_grade":0,"amount":1}' \
+        "Medals: 'island_builder' grade 0 joins the collection (featured in slot 0)." \
+        "Screen: GrantMedalScreen opens." "Screen: GrantMedalScreen closes."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_pendingMedals": [],'
+    grep -qzE '"_medals": \{[[:space:]]*"island_builder": \{[[:space:]]*"Id": "island_builder",[[:space:]]*"Level": 0,[[:space:]]*"SlotId": 0,' \
+        "$log" || fail "the medal is not featured in the save"
+    ;;
 GameRunner.ARemoteConfigurationBringsTheReviewPromptForward)
     # The publisher's remote configuration (app/testdata/remote_config.json, handed over as its
     # server would once the game runs) lowers the review prompt's threshold from seven completed
