@@ -6552,7 +6552,8 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
     # opening it completes the tutorial and is counted. The medal's cell opens its preview,
     # which marks it seen (the slot's badge goes) and shows the grade's model with the hint to
     # drag it; a drag on the page turns the model and the hint goes. The preview takes the medal
-    # off its slot: the collection's row and the hero screen's slot follow.
+    # off its slot: the collection's row and the hero screen's slot follow; opened again, it
+    # features the medal once more in the first slot, and the row and the slot follow again.
     run_game --data "$data" --script "$(dirname "$0")/testdata/medal_collection.json"
     expect_in_order "Medals: 1 owned, 0 waiting." \
         "Tutorial: pointer on MedalInventorySlot." \
@@ -6568,13 +6569,19 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
         "Screen: MedalPreviewScreen closes." \
         "Medal collection: featured: empty, empty, empty, empty, empty, empty, empty, empty, empty." \
         "Medal slot: shows its base icon." \
+        "Screen: MedalPreviewScreen opens." \
+        "Medal preview: 'Island Builder', Received on <color=#117be7>12/30/2026</color>, \"Built the island's storehouse\"; 'feature' shows." \
+        'Analytics: medal_equip {"medal_id":"island_builder","medal_name":"medal_island_builder_0_name","medal_grade":0,"slot":0}' \
+        "Screen: MedalPreviewScreen closes." \
+        "Medal collection: featured: island_builder/0, empty, empty, empty, empty, empty, empty, empty, empty." \
+        "Medal slot: shows the first featured medal medal_island_builder_0." \
         "Screen: MedalsCollectionScreen closes." \
         "Screen: HeroScreen closes."
     expect_log 'Analytics: medal_collection_window_open {"count":1,"medals":[{"medal_id":"island_builder"'
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -qF '"MedalTutorialCompleted": true' "$log" || fail "opening the collection left the tutorial open"
     grep -qF '"MedalCollectionOpenCount": 1' "$log" || fail "the opening was not counted"
-    grep -qF '"MedalPreviewOpenCount": 1' "$log" || fail "the preview's opening was not counted"
+    grep -qF '"MedalPreviewOpenCount": 2' "$log" || fail "the preview's openings were not counted"
     ;;
 GameRunner.TheStorehousesMedalWaitsUntilTheInboxAndTheSaleClose)
     # The player opens the inbox while the storehouse's site takes the last stone: the mission's
