@@ -6199,9 +6199,10 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     # and the building materials; the storehouse's, the bridge's, the plankmill's and the land
     # cell's sites, each the next mission of the list (each site's own experience goes to its
     # mission); the axe's next level, bought on the blacksmith's upgrade screen, which opens as
-    # the hero walks in and closes as it leaves; the monument's three stages. The plankmill saws
-    # and its plank is taken home; the island's market zone opens the market, whose close button
-    # closes it. Two runs with one seed write the same save.
+    # the hero walks in and closes as it leaves; the monument's three stages (the storehouse's and
+    # the monument's achievements give the island builder's medal, grade by grade). The plankmill
+    # saws and its plank is taken home; the island's market zone opens the market, whose close
+    # button closes it. Two runs with one seed write the same save.
     play=(--seed 3 --script "$(dirname "$0")/testdata/first_island.json")
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
     # The trees need the axe and the rocks the pickaxe: their first upgrade levels give both.
@@ -6237,6 +6238,23 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     expect_in_order "$monument shows no stage." "$monument reads \"Stage 1\", with a bounce." \
         "$monument reads \"Stage 2\", with a bounce." "$monument reads \"Stage 3\", with a bounce." \
         "Mission: 'Level_Raise_Monument' is completed (Level_010_Level_Raise_Monument), XP"
+    # The storehouse's achievement gave the first grade of "island_builder"; the monument's gives
+    # the second, which takes the first's featured slot: the first is taken off and archived,
+    # and the second's grant screen presents it.
+    builder='{"medal_id":"island_builder","medal_name":"medal_island_builder'
+    expect_in_order "Analytics: medal_get ${builder}_0_name\",\"medal_grade\":0,\"amount\":1}" \
+        "Analytics: medal_equip ${builder}_0_name\",\"medal_grade\":0,\"slot\":0}" \
+        "Medals: 'island_builder' grade 0 joins the collection (featured in slot 0)." \
+        "Analytics: medal_remove ${builder}_0_name\",\"medal_grade\":0,\"slot\":0}" \
+        "Analytics: medal_get ${builder}_1_name\",\"medal_grade\":1,\"amount\":1}" \
+        "Analytics: medal_equip ${builder}_1_name\",\"medal_grade\":1,\"slot\":0}" \
+        "Medals: 'island_builder' grade 1 joins the collection (featured in slot 0)." \
+        "Screen: GrantMedalScreen opens." \
+        "Medal grant: Your reward: 'Island Builder II', Received on <color=#117be7>01/01/2027</color>, \"Raised the island's monument\"." \
+        "Medal grant: the model Medal_IslandBuilder_1 stands on its holder before the rays, tilted 15 degrees forward." \
+        "Medal grant: 'Tap to continue' shows; the medal swings." \
+        "Screen: GrantMedalScreen closes."
+    (($(grep -c "^Analytics: medal_get " "$log") == 2)) || fail "not two medals got"
     for level in 2 3 4 5 6; do
         expect_log "Level: the island level is $level."
     done
@@ -6296,6 +6314,16 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     expect_log '"_delayedUpgrades": {}'
     grep -qzE '"_purchasedMultyStageProducts": \{[[:space:]]*"Level_BigMonument_1": 3[[:space:]]*\}' "$log" \
         || fail "the monument does not have its three stages"
+    # The medal's second grade is the owned one, in the first featured slot; the first is kept
+    # among the lower grades, featured nowhere; both achievements are done.
+    grep -qzE '"_medals": \{[[:space:]]*"island_builder": \{[[:space:]]*"Id": "island_builder",[[:space:]]*"Level": 1,[[:space:]]*"SlotId": 0,' \
+        "$log" || fail "the second grade is not featured in the save"
+    grep -qzE '"_lowerGradeMedals": \[[[:space:]]*\{[[:space:]]*"Id": "island_builder",[[:space:]]*"Level": 0,[[:space:]]*"SlotId": -1,' \
+        "$log" || fail "the first grade was not archived"
+    for achievement in build_storehouse raise_monument; do
+        grep -A3 -F "\"$achievement\": {" "$log" | grep -qF '"Level": 1' \
+            || fail "the achievement $achievement is not done in the save"
+    done
     # An hour later and a year later the same script carries on: the story's goals are skipped,
     # no mission is completed and nothing is bought again, and the plankmill has sawn what it
     # held as the last run stopped: a plank of 2 Wood every 2 s into its room of 10 (the built-in
@@ -6524,7 +6552,8 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
     # opening it completes the tutorial and is counted. The medal's cell opens its preview,
     # which marks it seen (the slot's badge goes) and shows the grade's model with the hint to
     # drag it; a drag on the page turns the model and the hint goes. The preview takes the medal
-    # off its slot: the collection's row and the hero screen's slot follow.
+    # off its slot: the collection's row and the hero screen's slot follow; opened again, it
+    # features the medal once more in the first slot, and the row and the slot follow again.
     run_game --data "$data" --script "$(dirname "$0")/testdata/medal_collection.json"
     expect_in_order "Medals: 1 owned, 0 waiting." \
         "Tutorial: pointer on MedalInventorySlot." \
@@ -6540,13 +6569,66 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
         "Screen: MedalPreviewScreen closes." \
         "Medal collection: featured: empty, empty, empty, empty, empty, empty, empty, empty, empty." \
         "Medal slot: shows its base icon." \
+        "Screen: MedalPreviewScreen opens." \
+        "Medal preview: 'Island Builder', Received on <color=#117be7>12/30/2026</color>, \"Built the island's storehouse\"; 'feature' shows." \
+        'Analytics: medal_equip {"medal_id":"island_builder","medal_name":"medal_island_builder_0_name","medal_grade":0,"slot":0}' \
+        "Screen: MedalPreviewScreen closes." \
+        "Medal collection: featured: island_builder/0, empty, empty, empty, empty, empty, empty, empty, empty." \
+        "Medal slot: shows the first featured medal medal_island_builder_0." \
         "Screen: MedalsCollectionScreen closes." \
         "Screen: HeroScreen closes."
     expect_log 'Analytics: medal_collection_window_open {"count":1,"medals":[{"medal_id":"island_builder"'
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -qF '"MedalTutorialCompleted": true' "$log" || fail "opening the collection left the tutorial open"
     grep -qF '"MedalCollectionOpenCount": 1' "$log" || fail "the opening was not counted"
-    grep -qF '"MedalPreviewOpenCount": 1' "$log" || fail "the preview's opening was not counted"
+    grep -qF '"MedalPreviewOpenCount": 2' "$log" || fail "the preview's openings were not counted"
+    ;;
+GameRunner.TheStorehousesMedalWaitsUntilTheInboxAndTheSaleClose)
+    # The player opens the inbox while the storehouse's site takes the last stone: the mission's
+    # medal comes while a screen is open, so it waits in the save's queue, and the next mission's
+    # no-ads sale opens over the inbox meanwhile. Once both are closed, the queue's next check
+    # grants the medal, featured in the first slot, and its grant screen presents it.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/medal_queue.json"
+    expect_in_order "Medals: 0 owned, 0 waiting." "Screen: MailListScreen opens." \
+        "Mission: 'Level_Build_PlayerStorage' is completed (" \
+        "Medals: 'island_builder' grade 0 waits until no screen is open." \
+        "Screen: StoreNoAdsPackScreen opens." "Screen: MailListScreen closes." \
+        "Screen: StoreNoAdsPackScreen closes." \
+        'Analytics: medal_get {"medal_id":"island_builder","medal_name":"medal_island_builder_0_name","medal_grade":0,"amount":1}' \
+        "Medals: 'island_builder' grade 0 joins the collection (featured in slot 0)." \
+        "Screen: GrantMedalScreen opens." \
+        "Medal grant: Your reward: 'Island Builder', Received on <color=#117be7>12/30/2026</color>, \"Built the island's storehouse\"." \
+        "Medal grant: 'Tap to continue' shows; the medal swings." \
+        "Screen: GrantMedalScreen closes." "Script: 3 screens opened, every one closed."
+    (($(grep -c "^Analytics: medal_get " "$log") == 1)) || fail "the medal was got more than once"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_pendingMedals": [],'
+    grep -qzE '"_medals": \{[[:space:]]*"island_builder": \{[[:space:]]*"Id": "island_builder",[[:space:]]*"Level": 0,[[:space:]]*"SlotId": 0,' \
+        "$log" || fail "the medal is not featured in the save"
+    ;;
+GameRunner.AMedalLeftWaitingIsPresentedOnceTheNextStartsPlayBegins)
+    # The storehouse's medal comes while the inbox is open, and the player stops the game just as
+    # the sale over it is closed: the medal still waits in the save. At the next start it waits
+    # through the island's start actions, which run once the hero first moves (the camera's
+    # flight over the island's points of interest); then the queue's next check grants it.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/medal_queue_left.json"
+    expect_in_order "Medals: 'island_builder' grade 0 waits until no screen is open." \
+        "Screen: StoreNoAdsPackScreen closes." "Script: 2 screens opened, every one closed."
+    expect_no_log "Analytics: medal_get " "the medal was granted before the game stopped"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -qzE '"_pendingMedals": \[[[:space:]]*\{[[:space:]]*"Id": "island_builder",[[:space:]]*"Level": 0,' \
+        "$log" || fail "the medal does not wait in the save"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/medal_queue_next_start.json"
+    expect_in_order "Medals: 0 owned, 1 waiting." "Camera: a focus flies to a point of interest." \
+        "Camera: the focus is over." \
+        "Script: goal 1 (walk: a first step starts the island's play) reached" \
+        'Analytics: medal_get {"medal_id":"island_builder","medal_name":"medal_island_builder_0_name","medal_grade":0,"amount":1}' \
+        "Medals: 'island_builder' grade 0 joins the collection (featured in slot 0)." \
+        "Screen: GrantMedalScreen opens." "Screen: GrantMedalScreen closes."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_pendingMedals": [],'
+    grep -qzE '"_medals": \{[[:space:]]*"island_builder": \{[[:space:]]*"Id": "island_builder",[[:space:]]*"Level": 0,[[:space:]]*"SlotId": 0,' \
+        "$log" || fail "the medal is not featured in the save"
     ;;
 GameRunner.ARemoteConfigurationBringsTheReviewPromptForward)
     # The publisher's remote configuration (app/testdata/remote_config.json, handed over as its
