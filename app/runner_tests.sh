@@ -858,6 +858,9 @@ GameRunner.TheLavaDungeonsPotsFallToTheHeroPressedAgainstThemAndItsDemonComplete
     done
     ! grep -q "^Analytics: dungeon_leave" "$log" || fail "the completed visit was reported as left"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    # The pots, which only stand and throw, count as kills of their type as the walkers do.
+    expect_in_order '"_killedEnemies": {' '"Orc": 1,' '"SkeletonSwordsman": 1,' '"LavaPot": 2,' \
+        '"Demon": 1'
     expect_log '"_killedBossCount": 1,'
     expect_in_order '"_completedDungeons": {' '"Arena_Lava": 1'
     expect_in_order '"_arenaVisitCounts": {' '"Arena_Lava": 1'
