@@ -364,6 +364,8 @@ private:
                                                       : walker->SceneObject()->Name();
             _enemyAttacks.push_back(walker->Struck.Subscribe(
                 [this, name] { _frontEnd.Show("Fight", "'" + name + "' strikes the hero."); }));
+            _enemyAttacks.push_back(walker->Shot.Subscribe(
+                [this, name] { _frontEnd.Show("Fight", "'" + name + "' shoots at the hero."); }));
         }
     }
 

@@ -749,14 +749,16 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
     # Once the first mission is done the armed hero enters the glyph altar without glyphs and
     # chooses the ice dungeon, the carousel's second page: the ice arena loads (not the island)
     # with its two spiders, skeleton archer, slime and golem. Each one walks up to the hero that
-    # comes into its zone and strikes it (the archer crosses the arena to the first spider's
-    # fight, the slime and the golem come to meet the hero); each one broken gives its class's
-    # kill XP (Swarm 3, Archer 8, Tank 12, Boss 90), which takes the new hero to level 2: the
+    # comes into its zone and strikes it (the slime and the golem come to meet the hero), but the
+    # archer, which stands and shoots arrows at the hero from its reach during the first spider's
+    # fight until the hero walks up to it; each one broken gives its class's kill XP (Swarm 3,
+    # Archer 8, Tank 12, Boss 90) and counts as a kill of its type (reported, in the save and in
+    # the dungeon's completion report), which takes the new hero to level 2: the
     # back button closes the level-up screen and drops the level's reward without an
     # interstitial, leaving no pending reward in the save. The chest opens only once all five are
     # down, pays the glyph-less reward with the first chest's tutorial sword, and its way out
     # completes the arena.
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --analytics \
         --script "$(dirname "$0")/testdata/second_arena.json"
     expect_in_order "Level: Hub is loaded." "Screen: DungeonSelectionScreen opens." \
         'Dungeon: "Ice Dungeon"; enemies SkeletonArcher, Spider, Slime; the enter button.' \
@@ -767,8 +769,11 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
         "Fight: 'SkeletonArcher' stands at (-6.0, 2.0) with 10 health." \
         "Fight: 'Slime' stands at (6.0, 2.0) with 16 health." \
         "Fight: 'Golem' stands at (0.0, 6.0) with 40 health." \
-        "Fight: 'Spider_1' breaks." "Fight: 'SkeletonArcher' strikes the hero." \
-        "Hero: the hero takes " "Fight: 'SkeletonArcher' breaks." "Fight: 'Spider_2' breaks." \
+        "Fight: 'SkeletonArcher' shoots at the hero." "Fight: 'Spider_1' breaks." \
+        "Fight: 'SkeletonArcher' shoots at the hero." "Hero: the hero takes 3 damage; " \
+        "(walk: up to the skeleton archer, which shoots from where it stands) reached" \
+        "Analytics: kill SkeletonArcher" "Fight: 'SkeletonArcher' breaks." \
+        "Analytics: kill Spider" "Fight: 'Spider_2' breaks." \
         "Fight: 'Slime' strikes the hero." "Fight: 'Slime' breaks." \
         "Fight: 'Golem' strikes the hero." "Fight: 'Golem' breaks." \
         "Screen: LevelUpScreen opens." \
@@ -791,7 +796,11 @@ GameRunner.ASecondArenaFromTheDungeonSelectionHasItsOwnEnemiesAndChest)
     # completed (not left) and the save counts the broken boss and the dungeon's completion.
     expect_in_order "Analytics: dungeon_started Arena_Ice" "Analytics: dungeon_completed Arena_Ice"
     ! grep -q "^Analytics: dungeon_leave" "$log" || fail "the completed visit was reported as left"
+    grep -qE '^analytics: dungeon_completed .*"kills":5,' "$log" ||
+        fail "the dungeon's completion report did not count its five kills"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_killedEnemies": {' '"Spider": 2,' '"SkeletonArcher": 1,' '"Slime": 1,' \
+        '"Golem": 1'
     expect_log '"_levelUprewards": [],'
     expect_log '"_killedBossCount": 1,'
     expect_in_order '"_completedDungeons": {' '"Arena_Ice": 1'
@@ -849,6 +858,9 @@ GameRunner.TheLavaDungeonsPotsFallToTheHeroPressedAgainstThemAndItsDemonComplete
     done
     ! grep -q "^Analytics: dungeon_leave" "$log" || fail "the completed visit was reported as left"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    # The pots, which only stand and throw, count as kills of their type as the walkers do.
+    expect_in_order '"_killedEnemies": {' '"Orc": 1,' '"SkeletonSwordsman": 1,' '"LavaPot": 2,' \
+        '"Demon": 1'
     expect_log '"_killedBossCount": 1,'
     expect_in_order '"_completedDungeons": {' '"Arena_Lava": 1'
     expect_in_order '"_arenaVisitCounts": {' '"Arena_Lava": 1'

@@ -6,6 +6,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_value.h"
+#include "player/projectiles.h"
 #include "settings/enemy_settings.h"
 #include "settings/game_settings.h"
 
@@ -17,6 +18,8 @@ namespace {
 constexpr float kRepathSeconds = 0.2f;
 // The shortest time between blows, whatever the settings say.
 constexpr float kShortestPeriod = 0.1f;
+// How far in front of a ranged enemy its shots leave.
+constexpr float kMuzzleDistance = 0.8f;
 
 }  // namespace
 
@@ -87,12 +90,31 @@ Engine::Routine WalkingEnemy::ChaseRoutine() {
             co_yield Engine::WaitForSeconds{windUp};
             if (_target && Alive() && _target->Value() > 0
                 && DistanceToTarget() <= attack.Radius()) {
-                _target->TakeDamage(_health, DamageSourceType::Melee, damage, false);
-                Struck.Raise();
+                Attack(attack.ProjectileDescriptor(), damage);
             }
             co_yield Engine::WaitForSeconds{rest};
         }
         Stop();
+    }
+}
+
+void WalkingEnemy::Attack(const ProjectileDescriptor& projectile, float damage) {
+    if (!(projectile.Speed() > 0)) {
+        _target->TakeDamage(_health, DamageSourceType::Melee, damage, false);
+        Struck.Raise();
+        return;
+    }
+    // The shot leaves from outside the enemy's own body, which would otherwise stop it at once.
+    const Engine::Vector3 own = Transform().Position();
+    Engine::Vector3 towards = _target->Transform().Position() - own;
+    towards.y = 0;
+    const Engine::Vector3 ahead =
+        towards.Magnitude() > 1e-4f ? towards.Normalized() : Transform().Forward();
+    const Engine::Vector3 from = own + ahead * kMuzzleDistance + Engine::Vector3::Up();
+    const Engine::Vector3 aim = _target->Transform().Position() + Engine::Vector3::Up();
+    if (BaseProjectile::Create(projectile, _health, _target, from, (aim - from).Normalized(),
+                               damage, false)) {
+        Shot.Raise();
     }
 }
 

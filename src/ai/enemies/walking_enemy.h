@@ -6,6 +6,9 @@
 // reaches, then stops and strikes every attack period, each blow landing the attack's start time
 // after the swing began, for the attack's damage, and only while the hero is still within reach.
 // The hero lying dead is not struck; a hero that leaves the zone is let go where the enemy stands.
+// An attack whose projectile has a speed is a ranged one (an archer's): in place of the blow the
+// enemy shoots that projectile, from the level's projectile factory, at the hero from a little in
+// front of itself at chest height; the projectile's hit deals the attack's damage.
 // The type's values come from the enemy settings; a type without an entry, or without an attack,
 // stands still. A dead enemy, or one switched off, walks and strikes no more.
 
@@ -21,6 +24,7 @@
 #include "platform/runtime/type_info.h"
 #include "player/character_health.h"
 #include "settings/ai_enemy_type.h"
+#include "settings/combat_descriptors.h"
 
 namespace Game {
 
@@ -28,6 +32,8 @@ class WalkingEnemy final : public Engine::Behaviour, public Engine::TriggerListe
 public:
     // Raised as each blow lands on the hero.
     Runtime::Event<> Struck;
+    // Raised as each shot of a ranged attack leaves the enemy.
+    Runtime::Event<> Shot;
 
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
@@ -59,6 +65,8 @@ private:
     // The ground distance from the enemy's agent to the hero.
     float DistanceToTarget() const;
     void Stop();
+    // Lands a blow of `damage` on the hero, or shoots `projectile` at it when it flies.
+    void Attack(const ProjectileDescriptor& projectile, float damage);
 
     Engine::Ref<CharacterHealth> _health;
     Engine::Ref<Engine::NavMeshAgent> _agent;

@@ -12,6 +12,7 @@
 #include "platform/engine/transform.h"
 #include "player/player_character.h"
 #include "player/player_test_support.h"
+#include "player/projectiles.h"
 #include "settings/enemy_settings.h"
 #include "settings/game_settings.h"
 #include "world/object_layer.h"
@@ -35,7 +36,7 @@ protected:
         hero->Health()->SetParameters(100);
     }
 
-    void LayOut(AIEnemyType type) {
+    void LayOut(AIEnemyType type, int zoneLayer = ObjectLayer::Default()) {
         enemy = Engine::SceneObject::Create("Orc");
         enemy->SetActive(false);
         agent = enemy->AddComponent<Engine::NavMeshAgent>();
@@ -44,6 +45,7 @@ protected:
         health->SetId("Enemy");
         enemy->AddComponent<EnemyDummy>()->SetParts(health, 60);
         auto zone = Engine::SceneObject::Create("ChaseZone", enemy->Transform());
+        zone->SetLayer(zoneLayer);
         zone->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
         auto sphere = zone->AddComponent<Engine::SphereCollider>();
         sphere->SetIsTrigger(true);
@@ -51,6 +53,7 @@ protected:
         walker = zone->AddComponent<WalkingEnemy>();
         walker->SetParts(health, agent, type);
         walker->Struck.Add([this] { ++blows; });
+        walker->Shot.Add([this] { ++shots; });
         enemy->SetActive(true);
     }
 
@@ -72,6 +75,7 @@ protected:
     Engine::Ref<CharacterHealth> health;
     Engine::Ref<WalkingEnemy> walker;
     int blows = 0;
+    int shots = 0;
 };
 
 TEST_F(WalkingEnemyTest, ItWalksToTheHeroInItsZoneStrikesEveryPeriodAndLetsGoWhenTheHeroLeaves) {
@@ -133,6 +137,43 @@ TEST_F(WalkingEnemyTest, ATypeWithoutSettingsStandsStill) {
     EXPECT_EQ(blows, 0);
     EXPECT_EQ(enemy->Transform().Position().x, 0);
     EXPECT_EQ(HeroHealth(), 100);
+}
+
+// The shipped skeleton archer's attack flies: it stops at its attack's reach and shoots arrows
+// from the level's projectile factory, which fly through its own zone (a trigger on the layer
+// the shipped layer table keeps projectiles from) and hurt the hero by the attack's damage; it
+// never strikes by hand.
+TEST_F(WalkingEnemyTest, AnArchersArrowsFlyThroughItsZoneAndHurtTheHeroFromItsReach) {
+    auto templates = Engine::SceneObject::Create("Templates");
+    templates->SetActive(false);
+    auto arrowObject = Engine::SceneObject::Create("SkeletonArrow", templates->Transform());
+    arrowObject->SetLayer(ObjectLayer::Projectile());
+    auto arrow = arrowObject->AddComponent<Projectile>();
+    arrow->SetType(BulletType::Arrow);
+    auto body = arrowObject->AddComponent<Engine::Rigidbody>();
+    body->SetUseGravity(false);
+    arrow->SetRigidbody(body);
+    auto tip = arrowObject->AddComponent<Engine::SphereCollider>();
+    tip->SetIsTrigger(true);
+    tip->SetRadius(0.2f);
+    Engine::SceneObject::Create("Arrows")->AddComponent<ProjectilesFactory>()->SetTemplates(
+        {arrow});
+
+    LayOut(AIEnemyType::SkeletonArcher, ObjectLayer::DefaultTrigger());
+    const EnemyAttackDescriptor& attack =
+        GameSettings::Get().GetEnemyDescriptor(AIEnemyType::SkeletonArcher)->Attacks().front();
+    ASSERT_GT(attack.ProjectileDescriptor().Speed(), 0);
+    const float damage = attack.GetDamage(0, 1);
+    ASSERT_GT(damage, 0);
+
+    hero->Warp({4, 0, 0});
+    StepFrames(static_cast<int>(attack.Period() * 30 + 0.5f), 0.1f);
+    EXPECT_EQ(enemy->Transform().Position().x, 0) << "the hero stands within its reach";
+    EXPECT_EQ(blows, 0);
+    ASSERT_GE(shots, 2);
+    // Every arrow but one still in flight has landed.
+    EXPECT_GE(HeroHealth(), 100 - shots * damage);
+    EXPECT_LE(HeroHealth(), 100 - (shots - 1) * damage);
 }
 
 }  // namespace walking_enemy_test

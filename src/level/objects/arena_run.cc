@@ -30,12 +30,16 @@ void EnemyKillExperience::OnKilled(const CharacterHealth::AttackerRef& attacker,
     if (xp > 0) {
         (void)XPResource::Create(xp, Transform().Position());
     }
+    const auto save = CurrentSaveArea<MissionsArea>();
+    if (save && _enemyType != AIEnemyType::None) {
+        save->AddEnemyKilled(_enemyType, _enemyClass);
+    }
     if (_enemyClass != AIEnemyClass::Boss) {
         return;
     }
     // The count's change is what tells the level that its boss is down: its visit ends reported
     // as completed rather than left.
-    if (const auto save = CurrentSaveArea<MissionsArea>()) {
+    if (save) {
         save->SetKilledBossCount(Runtime::SafePlus(save->KilledBossCount(), 1));
     }
     if (Tarn::MonoSingleton<Tarn::GlobalEventManager>::IsReady()) {

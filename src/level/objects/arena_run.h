@@ -2,8 +2,10 @@
 
 // What a fight in an arena level gives:
 // - EnemyKillExperience sits beside an enemy's health and drops, once per kill, an experience
-//   pickup worth the settings' kill XP of its enemy class (none for a class without kill XP). A
-//   boss's kill also adds one to the save's killed bosses and is announced on the event bus.
+//   pickup worth the settings' kill XP of its enemy class (none for a class without kill XP), and
+//   counts the kill of its enemy type and class in the save (what the kill missions and the
+//   dungeon's visit report count). A boss's kill also adds one to the save's killed bosses and
+//   is announced on the event bus.
 // - ArenaChest is the chest at the end of the arena: the hero walking in after every enemy of the
 //   level went down opens it once; it pays out through the level's ArenaDropController (the
 //   glyphs taken into the arena decide the reward) and shows the way out. While an enemy still
@@ -27,15 +29,18 @@ namespace Game {
 
 class EnemyKillExperience final : public Engine::Behaviour {
 public:
-    void SetParts(Engine::Ref<CharacterHealth> health, AIEnemyClass enemyClass) {
+    void SetParts(Engine::Ref<CharacterHealth> health, AIEnemyType enemyType,
+                  AIEnemyClass enemyClass) {
         _health = std::move(health);
+        _enemyType = enemyType;
         _enemyClass = enemyClass;
     }
 
     static constexpr auto Fields() {
         using Runtime::Field;
         using T = EnemyKillExperience;
-        return std::tuple{Field("_health", &T::_health), Field("_enemyClass", &T::_enemyClass)};
+        return std::tuple{Field("_health", &T::_health), Field("_enemyType", &T::_enemyType),
+                          Field("_enemyClass", &T::_enemyClass)};
     }
 
 protected:
@@ -47,6 +52,7 @@ private:
     void OnKilled(const CharacterHealth::AttackerRef& attacker, bool respawnAtNearestPoint);
 
     Engine::Ref<CharacterHealth> _health;
+    AIEnemyType _enemyType = AIEnemyType::None;
     AIEnemyClass _enemyClass = AIEnemyClass::None;
     Runtime::ScopedSubscription _killed;
 };

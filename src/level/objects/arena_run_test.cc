@@ -1,6 +1,7 @@
 #include "level/objects/arena_run.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -37,13 +38,14 @@ protected:
 
     // A standing enemy of `health` at x = `x`: its health, its dummy and its kill XP.
     static Engine::Ref<CharacterHealth> NewEnemy(AIEnemyClass enemyClass, float health,
-                                                 float x = 20) {
+                                                 float x = 20,
+                                                 AIEnemyType enemyType = AIEnemyType::None) {
         auto object = Engine::SceneObject::Create("Enemy");
         object->SetActive(false);
         object->Transform().SetPosition({x, 0, 0});
         auto life = object->AddComponent<CharacterHealth>();
         object->AddComponent<EnemyDummy>()->SetParts(life, health);
-        object->AddComponent<EnemyKillExperience>()->SetParts(life, enemyClass);
+        object->AddComponent<EnemyKillExperience>()->SetParts(life, enemyType, enemyClass);
         object->SetActive(true);
         return life;
     }
@@ -69,20 +71,27 @@ protected:
     int bossesHeard = 0;
 };
 
-// Each kill gives its class's XP; a boss's kill also counts among the save's killed bosses (what
-// ends the level's visit as completed) and is heard on the bus (what the daily missions count).
-TEST_F(ArenaRunTest, AnEnemyGivesTheKillXPOfItsClassAndABossCountsOnceForEachKill) {
+// Each kill gives its class's XP and counts in the save under its type and class (what the kill
+// missions and the dungeon's visit report count); a boss's kill also counts among the save's
+// killed bosses (what ends the level's visit as completed) and is heard on the bus (what the
+// daily missions count). An enemy without a type counts no kill.
+TEST_F(ArenaRunTest, AnEnemyGivesItsClasssXPCountsAsAKillOfItsTypeAndABossCountsOnceForEachKill) {
     struct Case {
         const char* name;
         AIEnemyClass enemyClass;
+        AIEnemyType enemyType;
         int xp;
         int bosses;
+        int kills;
     };
 
-    for (const Case& c : {Case{"a boss", AIEnemyClass::Boss, 90, 1},
-                          Case{"a class whose kill gives nothing", AIEnemyClass::Soldier, 0, 0},
-                          Case{"a class the settings leave out", AIEnemyClass::Tank, 0, 0},
-                          Case{"no class", AIEnemyClass::None, 0, 0}}) {
+    for (const Case& c :
+         {Case{"a boss", AIEnemyClass::Boss, AIEnemyType::Demon, 90, 1, 1},
+          Case{"a class whose kill gives nothing", AIEnemyClass::Soldier, AIEnemyType::Orc, 0, 0,
+               1},
+          Case{"a class the settings leave out", AIEnemyClass::Tank, AIEnemyType::Golem, 0, 0, 1},
+          Case{"no class", AIEnemyClass::None, AIEnemyType::Spider, 0, 0, 1},
+          Case{"no type", AIEnemyClass::Soldier, AIEnemyType::None, 0, 0, 0}}) {
         SCOPED_TRACE(c.name);
         Restart();
         InstallKillXP();
@@ -93,17 +102,33 @@ TEST_F(ArenaRunTest, AnEnemyGivesTheKillXPOfItsClassAndABossCountsOnceForEachKil
         int bossKills = 0;
         const Runtime::ScopedSubscription killed =
             SaveArea<MissionsArea>(save)->BossKilled.Subscribe([&] { ++bossKills; });
-        const Engine::Ref<CharacterHealth> enemy = NewEnemy(c.enemyClass, 10);
+        std::vector<std::pair<AIEnemyType, AIEnemyClass>> kills;
+        const Runtime::ScopedSubscription enemyKilled =
+            SaveArea<MissionsArea>(save)->EnemyKilled.Subscribe(
+                [&](AIEnemyType type, AIEnemyClass enemyClass) {
+                    kills.emplace_back(type, enemyClass);
+                });
+        const auto killsOfType = [&] {
+            const AIEnemyType types[] = {c.enemyType};
+            return SaveArea<MissionsArea>(save)->GetEnemyKilledCount(types);
+        };
+        const Engine::Ref<CharacterHealth> enemy = NewEnemy(c.enemyClass, 10, 20, c.enemyType);
         const int before = HeroXP();
 
         Hit(*enemy, 4);
         EXPECT_EQ(HeroXP(), before) << "still standing";
         EXPECT_EQ(KilledBosses(), 0);
+        EXPECT_TRUE(kills.empty());
         Hit(*enemy, 6);
         EXPECT_EQ(HeroXP(), before + c.xp);
         EXPECT_EQ(KilledBosses(), c.bosses);
         EXPECT_EQ(bossKills, c.bosses);
         EXPECT_EQ(bossesHeard, c.bosses);
+        EXPECT_EQ(kills.size(), static_cast<std::size_t>(c.kills));
+        if (c.kills > 0) {
+            EXPECT_EQ(kills.front(), std::pair(c.enemyType, c.enemyClass));
+            EXPECT_EQ(killsOfType(), 1);
+        }
         EXPECT_FALSE(enemy->SceneObject()->ActiveSelf()) << "a kill switches the enemy off";
         Hit(*enemy, 6);
         EXPECT_EQ(HeroXP(), before + c.xp) << "a blow on the fallen enemy gives nothing";
@@ -115,6 +140,7 @@ TEST_F(ArenaRunTest, AnEnemyGivesTheKillXPOfItsClassAndABossCountsOnceForEachKil
         EXPECT_EQ(HeroXP(), before + 2 * c.xp);
         EXPECT_EQ(KilledBosses(), 2 * c.bosses);
         EXPECT_EQ(bossesHeard, 2 * c.bosses);
+        EXPECT_EQ(kills.size(), static_cast<std::size_t>(2 * c.kills));
     }
 }
 
