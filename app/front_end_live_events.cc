@@ -27,6 +27,7 @@
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_base.h"
 #include "events_ui/game_event_screen_footer.h"
+#include "events_ui/game_event_screen_iap_premium_state_button.h"
 #include "events_ui/game_event_screen_middle_sized.h"
 #include "events_ui/game_event_screen_missions_page.h"
 #include "events_ui/game_event_screen_offers_page.h"
@@ -534,7 +535,22 @@ private:
         }
         const auto info = footer->SceneObject()->Transform().Find("FreeInfo");
         return std::string(", footer with the ") + (footer->IsMegaPassUsed() ? "mega" : "single")
-               + " pass" + (info && info->SceneObject()->ActiveSelf() ? " and its info" : "");
+               + " pass" + (info && info->SceneObject()->ActiveSelf() ? " and its info" : "")
+               + PremiumButtonText(*footer);
+    }
+
+    // ", its premium button offers SinglePass": the footer's standing premium state buttons.
+    static std::string PremiumButtonText(const GameEventScreenFooter& footer) {
+        std::string text;
+        for (const auto& button :
+             footer.SceneObject()
+                 ->GetComponentsInChildren<GameEventScreenIAPPremiumStateButton>()) {
+            text += std::string(", its premium button ")
+                    + (button->IsTierOwned() ? "shows " : "offers ")
+                    + Runtime::EnumName(button->PremiumType())
+                    + (button->IsTierOwned() ? " owned" : "");
+        }
+        return text;
     }
 
     // Each card of the store's page while it shows (only `onlyId`'s when given), in grid order.

@@ -7731,6 +7731,30 @@ GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
     grep -A1 '"spring_fair_wood_pack": {' "$log" | grep -q '"PurchasesCount": 1' \
         || fail "the save does not count the wood crate's purchase"
     ;;
+GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
+    # On the server's 3 April the spring fair's screen opens by itself. Under its pass the
+    # footer's premium button offers the fair's premium pass; a tap opens the super-premium
+    # screen on the pass, whose purchase records it. Under the quests the footer's button then
+    # shows the pass owned, and a tap on it opens nothing more.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_premium.json"
+    screen="live event screen GameEventScreenMiddleSized"
+    expect_in_order "Event UI content download completed: spring_fair" \
+        "Script: goal 3 (press: the pass, its footer below it) begins" \
+        "info button shown, kept clear of the ad banner, footer with the single pass and its info, its premium button offers SinglePass" \
+        "Screen: GameEventSuperPremiumScreen opens." \
+        "Super-premium screen: PremiumColumnPopup offers spring_fair_premium (SinglePass)" \
+        "Analytics: event_pass_premium_paid spring_fair" \
+        "live event spring_fair: premium owned" \
+        "Screen: GameEventSuperPremiumScreen closes." \
+        "kept clear of the ad banner, footer with the single pass, its premium button shows SinglePass owned" \
+        "$screen: closed"
+    (($(grep -c "Screen: GameEventSuperPremiumScreen opens." "$log") == 1)) ||
+        fail "the owned pass's button opened the offer again"
+    grep -q '"Orders":\[\]' "$data/iap-orders.json" || fail "the premium's order was left pending"
+    ;;
 GameRunner.TheSpringFairDressesTheMarketInItsAwningWhileItsDatesAreOn)
     # Two days before the fair its props come down with its looks' bundle, but the market keeps
     # its own look: the fair's dates are not on yet. A new player's island on 3 April: the fair

@@ -31,6 +31,7 @@
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_footer.h"
 #include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_iap_premium_state_button.h"
 #include "events_ui/game_event_screen_lottery_page.h"
 #include "events_ui/game_event_screen_middle_sized.h"
 #include "events_ui/game_event_screen_mine_pass_page.h"
@@ -515,6 +516,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenMiddleSized>();
     Engine::ComponentTypes::Register<GameEventSectionBackgroundView>();
     Engine::ComponentTypes::Register<GameEventScreenFooter>();
+    Engine::ComponentTypes::Register<GameEventScreenIAPPremiumStateButton>();
     Engine::ComponentTypes::Register<PageBodyOffset>();
     Engine::ComponentTypes::Register<ValentineHeaderFormatter>();
     Engine::ComponentTypes::Register<GameEventLeaderboardScreen>();
