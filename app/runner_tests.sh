@@ -8837,6 +8837,22 @@ GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
     [[ $(grep -c "^Clans screen: the guide's hint" "$log") == 2 ]] ||
         fail "the guide showed again"
     ;;
+GameRunner.AClansButtonPressWhileTheClansGetReadyAsksThePlayerToWait)
+    # A player who has unlocked the clans finds their button on the HUD at the next start, while
+    # the clans still wait for the sign-in: a press then asks the player to wait and opens
+    # nothing; once the clans are ready the press opens their screen.
+    play_clans_online clan_hud_button.json
+    play_clans_online clan_hud_button_early.json
+    expect_in_order "HUD: ClansHudButton shows." \
+        "Script: goal 2 (press: the HUD's clans button at once) begins" \
+        'Alert: "The clans are getting ready." shows.' \
+        'Alert: "The clans are getting ready." closes.' \
+        "Script: goal 3 (wait: the clans get ready) reached" \
+        "Script: goal 4 (press: the HUD's clans button again) begins" \
+        "Screen: ClansScreen opens." "Screen: ClansScreen closes."
+    [[ $(grep -c '^Alert: "The clans are getting ready." shows.$' "$log") == 1 ]] ||
+        fail "the clans asked to wait once they were ready"
+    ;;
 GameRunner.AReturningPlayerGetsTheClansButtonOnceTheConfigurationMovesTheUnlock)
     # The player harvests the first wood while the clans still unlock later; at the next start
     # the publisher's configuration, arriving after the island has loaded, makes that first
