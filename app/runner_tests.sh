@@ -2353,8 +2353,9 @@ GameRunner.TheConsolesTestChatJoinsTheClansChannelAndSendsATestMessage)
     # without a clan, finds the clan once opened, joins the clan's channel over the real socket
     # (the player alone, then the player's own second presence heard), sends "ping", which the
     # server acknowledges (the input clears) and echoes, and leaves the channel again. The socket
-    # is the connection's, which the clan chat joined the same channel on: the clan chat's own
-    # leave at the quit is then refused by the server, and logged.
+    # is the connection's, on which the clan chat holds the same channel: the panel's leave stays
+    # in the client, so the clan chat keeps its channel and, once the player has left the clan on
+    # the clans screen, leaves it on the server without a refusal.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
@@ -2365,7 +2366,10 @@ GameRunner.TheConsolesTestChatJoinsTheClansChannelAndSendsATestMessage)
         'Console:   field "".' 'Console:   field "Trying to join chat...' \
         "Cannot join clan, user has no clan!" "Clan: Tide Runners" "Trying to join chat..." \
         "Joined chat: " "Received presence: 1 joins, 0 leaves, total: 2" \
-        "Sending message..." "Message sent!" "): ping" "Disconnecting..." "Disconnected!"
+        "Sending message..." "Message sent!" "): ping" "Disconnecting..." "Disconnected!" \
+        "Screen: ClanChatScreen opens." 'Message screen: "Leave clan": "Leave Tide Runners?".' \
+        "Clan chat: the chat is disconnecting." "Clan chat: the chat is disconnected."
+    expect_no_log "Invalid channel identifier" "the server refused a leave of the clan's channel"
     grep -q '^Joined chat: .*, total members: 1$' "$log" || fail "the panel counts more than the player"
     grep -q '^\[player[0-9a-f]*\] ([0-9TZ:-]*): ping$' "$log" \
         || fail "the panel does not log the server's copy of its test message"
@@ -8950,6 +8954,22 @@ GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
         fail "the clans button showed before its unlock"
     [[ $(grep -c "^Clans screen: the guide's hint" "$log") == 2 ]] ||
         fail "the guide showed again"
+    ;;
+GameRunner.AClansButtonPressWhileTheClansGetReadyAsksThePlayerToWait)
+    # A player who has unlocked the clans finds their button on the HUD at the next start, while
+    # the clans still wait for the sign-in: a press then asks the player to wait and opens
+    # nothing; once the clans are ready the press opens their screen.
+    play_clans_online clan_hud_button.json
+    play_clans_online clan_hud_button_early.json
+    expect_in_order "HUD: ClansHudButton shows." \
+        "Script: goal 2 (press: the HUD's clans button at once) begins" \
+        'Alert: "The clans are getting ready." shows.' \
+        'Alert: "The clans are getting ready." closes.' \
+        "Script: goal 3 (wait: the clans get ready) reached" \
+        "Script: goal 4 (press: the HUD's clans button again) begins" \
+        "Screen: ClansScreen opens." "Screen: ClansScreen closes."
+    [[ $(grep -c '^Alert: "The clans are getting ready." shows.$' "$log") == 1 ]] ||
+        fail "the clans asked to wait once they were ready"
     ;;
 GameRunner.AReturningPlayerGetsTheClansButtonOnceTheConfigurationMovesTheUnlock)
     # The player harvests the first wood while the clans still unlock later; at the next start

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "backend/client/chat_channel_holds.h"
 #include "backend/client/device_id_authenticator.h"
 #include "backend/client/nakama_service_utils.h"
 #include "host/framework/logger_utils.h"
@@ -33,6 +34,8 @@ void RaiseReported(const Event& event, const Value& value) {
 }
 
 }  // namespace
+
+NakamaBaseClient::NakamaBaseClient() : _chatHolds(std::make_shared<ChatChannelHolds>()) {}
 
 NakamaBaseClient::~NakamaBaseClient() {
     if (_account) {

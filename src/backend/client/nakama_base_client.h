@@ -22,6 +22,8 @@
 
 namespace Loomwork::Nakama {
 
+class ChatChannelHolds;
+
 class NakamaBaseClient : public INakamaClient,
                          public std::enable_shared_from_this<NakamaBaseClient> {
 public:
@@ -183,7 +185,7 @@ public:
     const std::shared_ptr<Connection>& GetConnection() const { return _connection; }
 
 protected:
-    NakamaBaseClient() = default;
+    NakamaBaseClient();
 
     // The start, once. `dataProvider` holds the connection data and saves it. Fails with an
     // argument error for a missing configuration or provider or an unusable server address, and
@@ -227,6 +229,8 @@ private:
     LoggerPtr _logger;
     std::shared_ptr<Nakama::Account> _account;
     std::shared_ptr<Connection> _connection;
+    // Shared with the socket actions, which may outlive a call.
+    std::shared_ptr<ChatChannelHolds> _chatHolds;
     Runtime::ScopedSubscription _connectionSubscription;
     Runtime::Event<ConnectionStatus> _connectionStatusChanged;
     Runtime::Event<std::shared_ptr<IAccount>> _accountChanged;

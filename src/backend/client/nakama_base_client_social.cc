@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "backend/client/chat_channel_holds.h"
 #include "backend/client/chat_socket.h"
 #include "backend/client/nakama_base_client.h"
 
@@ -24,6 +25,18 @@ std::optional<int> StateNumber(std::optional<::Nakama::GroupUserState> state) {
         return std::nullopt;
     }
     return static_cast<int>(*state);
+}
+
+Runtime::Task<ChatSocket::JoinResult> JoinAndHoldAsync(::Nakama::SocketPtr socket,
+                                                       SessionPtr session, std::string channelId,
+                                                       ::Nakama::ChannelType type,
+                                                       std::shared_ptr<ChatChannelHolds> holds,
+                                                       Runtime::CancellationToken token) {
+    auto chat = std::make_shared<ChatSocket>(socket);
+    auto joined =
+        co_await chat->JoinChatAsync(std::move(session), channelId, type, true, false, token);
+    holds->Joined(socket, joined.first.id);
+    co_return joined;
 }
 
 }  // namespace
@@ -245,11 +258,12 @@ NakamaBaseClient::JoinChatAsync(std::string channelId, ::Nakama::ChannelType typ
     }
     std::function<Runtime::Task<ChatSocket::JoinResult>(Connection::SocketPtr, SessionPtr,
                                                         Runtime::CancellationToken)>
-        join = [channelId = std::move(channelId), type](Connection::SocketPtr socket,
-                                                        SessionPtr session,
-                                                        Runtime::CancellationToken callToken) {
-            auto chat = std::make_shared<ChatSocket>(std::move(socket));
-            return chat->JoinChatAsync(std::move(session), channelId, type, true, false, callToken);
+        join = [channelId = std::move(channelId), type,
+                holds = _chatHolds](Connection::SocketPtr socket, SessionPtr session,
+                                    Runtime::CancellationToken callToken) {
+            holds->BeforeJoin(socket);
+            return JoinAndHoldAsync(std::move(socket), std::move(session), channelId, type, holds,
+                                    callToken);
         };
     co_return co_await _connection->ExecuteSocketAsync(std::move(join), token);
 }
@@ -259,11 +273,12 @@ Runtime::Task<> NakamaBaseClient::LeaveChatAsync(std::string channelId,
     if (auto error = CheckServiceReady()) {
         std::rethrow_exception(error);
     }
-    Connection::SocketAction action =
-        [channelId = std::move(channelId)](Connection::SocketPtr socket, SessionPtr,
-                                           Runtime::CancellationToken) {
-            return socket->LeaveChatAsync(channelId);
-        };
+    Connection::SocketAction action = [channelId = std::move(channelId),
+                                       holds = _chatHolds](Connection::SocketPtr socket, SessionPtr,
+                                                           Runtime::CancellationToken) {
+        return holds->Leave(socket, channelId) ? socket->LeaveChatAsync(channelId)
+                                               : Runtime::Task<>::CompletedTask();
+    };
     co_await _connection->ExecuteSocketAsync(std::move(action), token);
 }
 

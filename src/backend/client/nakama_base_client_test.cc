@@ -557,6 +557,48 @@ TEST_F(NakamaBaseClientTest, ChatGroupsNotificationsRecordsAndProceduresRunOverT
     }));
 }
 
+TEST_F(NakamaBaseClientTest, AChannelTwoHandlesJoinedIsLeftOnTheServerByTheLastLeaveOnly) {
+    GameServerStandin::User player;
+    player.devices = {"device-of-the-test"};
+    server.AddUser(player);
+    auto client = Start(Config(StartupConnectionMode::None));
+    Settle(client->LoginAsync());
+    ASSERT_TRUE(PumpUntil([&] { return client->HasAccount(); }));
+    const auto first = client->JoinChatAsync("harbour", ::Nakama::ChannelType::Room);
+    Settle(first);
+    const auto second = client->JoinChatAsync("harbour", ::Nakama::ChannelType::Room);
+    Settle(second);
+    const std::string channel = first.Result().first.id;
+
+    // The first leave stays in the client: the socket's one membership still carries the
+    // other handle's messages.
+    Settle(client->LeaveChatAsync(channel));
+    std::optional<::Nakama::ChannelMessageAck> ack;
+    second.Result().second->SendMessage(second.Result().first, R"({"text":"hi"})",
+                                        [&](const ::Nakama::ChannelMessageAck& a) { ack = a; });
+    ASSERT_TRUE(PumpUntil([&] { return ack.has_value(); }));
+    const auto last = client->LeaveChatAsync(channel);
+    Settle(last);
+    EXPECT_EQ(TaskFailureText(last), "no failure");
+    // Nothing holds the channel any more: a further leave reaches the server, which refuses it.
+    const auto extra = client->LeaveChatAsync(channel);
+    Settle(extra);
+    EXPECT_NE(TaskFailureText(extra).find("Invalid channel identifier"), std::string::npos)
+        << TaskFailureText(extra);
+
+    // A new socket has no membership of the old one's: its one join is left on the server.
+    Settle(client->CloseAsync());
+    Settle(client->OpenAsync());
+    ASSERT_TRUE(PumpUntil([&] { return client->HasAccount(); }));
+    Settle(client->JoinChatAsync("harbour", ::Nakama::ChannelType::Room));
+    const auto reopened = client->LeaveChatAsync(channel);
+    Settle(reopened);
+    EXPECT_EQ(TaskFailureText(reopened), "no failure");
+    const auto refused = client->LeaveChatAsync(channel);
+    Settle(refused);
+    EXPECT_NE(TaskFailureText(refused).find("Invalid channel identifier"), std::string::npos);
+}
+
 TEST(NakamaClientDataTest, ChangesMarkItDirtyAndSavesNeedAProvider) {
     Engine::ScopedTestFolders folders;
     NakamaClientData loose;
