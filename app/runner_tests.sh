@@ -1340,6 +1340,27 @@ GameRunner.TheRevivalShortOfGoldOpensTheStoresBank)
     expect_log "Script: 2 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
+GameRunner.TheHudsStoreButtonShowsAfterTheEighthMissionAndOpensTheStore)
+    # The HUD's store button waits for more missions than the settings' seven: it comes in with
+    # the eighth, the land cell, once the first island is played. A later run's tap on it opens
+    # the store at its top as the player's; the tickets card is bought (the store stand-in answers
+    # paid) and journalled, and the close button closes the store and runs the game again.
+    run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/first_island.json"
+    eighth=$(grep -nF "Mission: 'Level_Unlock_Cell_1' is completed" "$log" | head -1 | cut -d: -f1 || true)
+    shown=$(grep -n "^HUD: StoreButton shows\.$" "$log" | head -1 | cut -d: -f1 || true)
+    [[ -n $eighth && -n $shown ]] || fail "the store button never showed"
+    ((eighth < shown)) || fail "the store button showed before the eighth mission was completed"
+    run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/store_button.json"
+    expect_in_order "HUD: StoreButton shows." \
+        "Script: goal 5 (press: the store button) begins" "Screen: StoreScreen opens." \
+        "Store: opened from iap_store_button at the top; Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100)." \
+        "Purchases journal: store_tickets bought 1 time(s), granting Ticket 10." \
+        "Store: bought tickets for \$0.99: Ticket 10." "Header: level 6, 508 / 740; Money 176, Ticket 40." \
+        "Screen: StoreScreen closes." "Store: closed." \
+        "Script: goal 10 (closed: the store has closed) reached"
+    expect_log "Script: 1 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    ;;
 GameRunner.ATicketRevivesTheHeroWhereItFell)
     # The hero dies in the shore's poison trap; on the revival screen the player pays with one of
     # the thirty tickets, so the hero stands up where it fell with its full health, walks out of
