@@ -116,6 +116,15 @@ expect_market_closed_by_its_button() {
     expect_log "Script: $screens screens opened, every one closed."
 }
 
+# The passes' seasons, started on the time server's first day of 2027 as a new save plays the
+# passes' first day.
+start_pass_seasons() {
+    start_time_server
+    echo 1798761600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/farm_pass.json"
+}
+
 # The line number of the first-island script's goal whose kind and note are `goal` ("walk: home")
 # as it `happens` ("begins", "reached"); empty when there is none.
 goal_line() {
@@ -1352,6 +1361,48 @@ GameRunner.TheRevivalShortOfGoldOpensTheStoresBank)
     expect_log "Script: 2 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
+GameRunner.TheHudsStoreButtonShowsAfterTheEighthMissionAndOpensTheStore)
+    # The HUD's store button waits for more missions than the settings' seven: it comes in with
+    # the eighth, the land cell, once the first island is played. A later run's tap on it opens
+    # the store at its top as the player's; the tickets card is bought (the store stand-in answers
+    # paid) and journalled, and the close button closes the store and runs the game again.
+    run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/first_island.json"
+    eighth=$(grep -nF "Mission: 'Level_Unlock_Cell_1' is completed" "$log" | head -1 | cut -d: -f1 || true)
+    shown=$(grep -n "^HUD: StoreButton shows\.$" "$log" | head -1 | cut -d: -f1 || true)
+    [[ -n $eighth && -n $shown ]] || fail "the store button never showed"
+    ((eighth < shown)) || fail "the store button showed before the eighth mission was completed"
+    run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/store_button.json"
+    expect_in_order "HUD: StoreButton shows." \
+        "Script: goal 5 (press: the store button) begins" "Screen: StoreScreen opens." \
+        "Store: opened from iap_store_button at the top; Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100)." \
+        "Purchases journal: store_tickets bought 1 time(s), granting Ticket 10." \
+        "Store: bought tickets for \$0.99: Ticket 10." "Header: level 6, 508 / 740; Money 176, Ticket 40." \
+        "Screen: StoreScreen closes." "Store: closed." \
+        "Script: goal 10 (closed: the store has closed) reached"
+    expect_log "Script: 1 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    ;;
+GameRunner.ThePassUnlockShortOfGoldOpensTheStoresGems)
+    # The season pass's unlock dialog asks 10 Gold for the next tier; paid without any, it opens
+    # the store at its bank's gems over the pass. The gems card is bought (the store stand-in
+    # answers paid), the store is closed, and the dialog's second payment takes the 10 Gold and
+    # unlocks the tier.
+    start_pass_seasons
+    time_after_last_run 600
+    run_game --data "$data" --away 600s "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/pass_gems_store.json"
+    expect_in_order "Script: goal 7 (press: pay without Gold: the store opens at its gems) begins" \
+        "Season pass: the unlock dialog asks 10 for the next tier." \
+        "Screen: StoreScreen opens." \
+        "Store: opened from pass_unlock_screen at Bank (gems); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100)." \
+        "Purchases journal: store_gems bought 1 time(s), granting Gold 50." \
+        "Store: bought gems for \$4.99: Gold 50." "Header: level 2, 40 / 100; Money 173, Ticket 30, Gold 50." \
+        "Screen: StoreScreen closes." "Store: closed." \
+        "Script: goal 13 (press: pay the tier's Gold now) begins" \
+        "Screen: PassUnlockScreen closes." "Analytics: season_unlock_day season_pass_1" \
+        "Header: level 2, 40 / 100; Money 173, Ticket 30, Gold 40."
+    expect_log "Script: 4 screens opened, every one closed."
+    ;;
 GameRunner.ATicketRevivesTheHeroWhereItFell)
     # The hero dies in the shore's poison trap; on the revival screen the player pays with one of
     # the thirty tickets, so the hero stands up where it fell with its full health, walks out of
@@ -1853,10 +1904,7 @@ GameRunner.TheConsolesFarmPassWindowCompletesAMissionAndEndsTheDay)
     # "Next day" ends the pass day early: the season's start moves a day back, the finished
     # mission's points are claimed and the next day's missions drawn, which the next opening
     # lists with the earlier start.
-    start_time_server
-    echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/farm_pass.json"
+    start_pass_seasons
     time_after_last_run 600
     run_game --data "$data" --away 10m --build-configuration Development "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/dev_console_farm_pass.json"
@@ -1880,10 +1928,7 @@ GameRunner.TheConsolesNextDayClosesTheOpenFarmPassScreenFirst)
     # started the pass, and the console opens over it. "Next day" closes the open screen before
     # it ends the pass day, as the window's warning says; the next day's missions are drawn after
     # that, and the screen does not open again.
-    start_time_server
-    echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/farm_pass.json"
+    start_pass_seasons
     time_after_last_run 600
     run_game --data "$data" --away 10m --seed 1 --build-configuration Development "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/dev_console_farm_pass_open.json"
@@ -5272,10 +5317,7 @@ GameRunner.TheFarmPassScreenShowsTheSeasonsTrack)
     # button: the points its claim left, still within the first stage, so every reward is locked
     # and nothing can be claimed. It claims nothing and closes through its back button; a later
     # run shows the same season.
-    start_time_server
-    echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/farm_pass.json"
+    start_pass_seasons
     expect_log "Farm pass: the screen opens at stage 1 of 5 with 0 points (0 of 100 in the stage), on the rewards tab."
     expect_log "Farm pass: 5 mission cards."
     for away in 600 3600; do
@@ -5298,10 +5340,7 @@ GameRunner.TheFarmPassPremiumScreenShowsItsBenefitAndPreview)
     # and its preview row, the outfit and the chest outlined twice. "Not now" closes it; opened
     # again, its own back button does. Left open, the farm pass screen lets the card of the
     # finished, unclaimed mission play its reward effect (every 5 s) before it closes.
-    start_time_server
-    echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/farm_pass.json"
+    start_pass_seasons
     time_after_last_run 600
     run_game --data "$data" --away 600s "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/pass_premium.json"
@@ -5322,10 +5361,7 @@ GameRunner.TheFarmPassPremiumIsBoughtOnItsPremiumScreen)
     # the missions tab's placement), the order is ended, and the premium screen closes by
     # itself. The same claim button now claims the mission's points. The next run finds the
     # premium in the save.
-    start_time_server
-    echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/farm_pass.json"
+    start_pass_seasons
     time_after_last_run 600
     run_game --data "$data" --away 600s --analytics "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/pass_premium_purchase.json"
@@ -5350,10 +5386,7 @@ GameRunner.TheFarmPassPremiumPaidAsTheGameDiesIsOwnedAtTheNextStart)
     # the paid order and never answers, so the season has no premium yet. The next start gives
     # the order's record to the season it was bought for (reported with the rewards tab's
     # placement), once; the start after that has nothing left to give.
-    start_time_server
-    echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/farm_pass.json"
+    start_pass_seasons
     time_after_last_run 600
     status=0
     "$game" --data "$data" --away 600s "${time_server[@]}" \
@@ -5384,10 +5417,7 @@ GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
     # first day's price for the next tier. Nothing is claimed or
     # bought, the back button closes the screen, and a later run shows the same season, kept in
     # the save with its start.
-    start_time_server
-    echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/farm_pass.json"
+    start_pass_seasons
     expect_log "Season pass: 'season_pass_1' (season 1) opens on day 1 of 7."
     season_start() {
         "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -5416,10 +5446,7 @@ GameRunner.TheSeasonPassesChestOpensOnTheChestLootScreen)
     # with the chest of its id, whose cards are the roll. The chest jumps in and waits for its
     # open button; opened, its cards fly to their slots, and the continue button sends them to
     # their counters and closes the screen, granting nothing more.
-    start_time_server
-    echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/farm_pass.json"
+    start_pass_seasons
     time_after_last_run 86400
     run_game --data "$data" --away 86400s "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/chest_loot.json"

@@ -395,6 +395,10 @@ void IslandMissionServices::ShowMessage(const std::string& key, float seconds) {
     ShowIslandAlert(key, seconds);
 }
 
+bool IslandMissionServices::PurchasesEnabled() {
+    return AreIslandPurchasesEnabled();
+}
+
 void IslandMissionServices::ShowStore(const std::string& source, ActionInitiator initiator,
                                       const StoreSnapData& data) {
     const Engine::Ref<GameSession>& session = GameSession::Instance();

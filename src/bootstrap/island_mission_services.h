@@ -125,6 +125,8 @@ public:
     // The island session's store, at the container when one is named, else at the section.
     void ShowStore(const std::string& source, ActionInitiator initiator,
                    const StoreSnapData& data) override;
+    // The publisher's purchases switch, as the offer traders read it.
+    bool PurchasesEnabled() override;
     void ShowInterstitial(const std::string& placement, std::function<void()> done) override;
     bool IsReviewRequestAllowed() override;
     void TryRequestReview() override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bootstrap/island_service_helpers.h"
+#include "game/play/game_session.h"
 #include "hero_screens/chest_loot/chest_loot_screen.h"
 #include "hero_screens/loot/loot_screen_opening.h"
 #include "hero_screens/screen_loot_chest.h"
@@ -83,6 +84,14 @@ void IslandPassScreenServices::ShowChestLootScreen(const std::string& chestId,
     parameters.ShowLoot = std::move(lootShown);
     parameters.Loot.emplace().Product = std::move(chest);
     ChestLootScreen::Show(std::move(parameters));
+}
+
+void IslandPassScreenServices::ShowGemsStore(const std::string& source) {
+    // The bank's gems card of the shipped store.
+    constexpr const char* gemsContainer = "gems";
+    if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
+        session->ShowStore(source, ActionInitiator::Game, gemsContainer, true, nullptr);
+    }
 }
 
 void IslandPassScreenServices::ShowFarmPassPremiumScreen(IFarmPassStatusCellHandler& handler,

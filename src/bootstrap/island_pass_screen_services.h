@@ -3,7 +3,8 @@
 // The pass screens' services of the island game: the short alerts go to the alerts service, and
 // rewards and reward chests are given through the store's reward giving, and the tutorial
 // overlays are the HUD's tutorial layer; the farm pass's premium screen opens over the farm pass
-// screen. Reward views and the gems store keep their base answers until the store is built.
+// screen; the gems store is the store's bank at its gems. Reward views keep their base answer
+// until the store has them.
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ public:
     void ShowTutorialHand(const std::string& target) override;
     void HideAllTutorials() override;
     // The premium screen bound to the farm pass screen; one at a time.
+    // The island session's store at its gems, in place of any store open (nothing without a
+    // session).
+    void ShowGemsStore(const std::string& source) override;
     void ShowFarmPassPremiumScreen(IFarmPassStatusCellHandler& handler,
                                    const FarmPassSet& set) override;
     bool IsFarmPassPremiumScreenOpen() override;

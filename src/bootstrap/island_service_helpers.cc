@@ -8,6 +8,7 @@
 #include "host/app_host/service_singleton.h"
 #include "platform/engine/transform.h"
 #include "publisher/ads_service.h"
+#include "settings/game_settings.h"
 #include "ui/screens/alerts_service.h"
 #include "world/location.h"
 #include "world/view/custom_vfx.h"
@@ -54,6 +55,10 @@ void ShowIslandAlert(const std::string& key, float seconds) {
 
 void QueueIslandAction(std::shared_ptr<GameSessionAction> action) {
     QueueOrExecuteSessionAction(std::move(action));
+}
+
+bool AreIslandPurchasesEnabled() {
+    return GameSettings::Get().IapStoreAvailable();
 }
 
 bool IsIslandQuestOwnerInPriority(const std::string& owner) {

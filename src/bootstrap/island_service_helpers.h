@@ -3,8 +3,8 @@
 // What several of the island game's services do alike: an interstitial through the ads service
 // (closed at once without one), a short alert through the alerts service (nothing without one),
 // an island action queued on the island session's queue (run as it is queued without a session),
-// the loaded level's quest priority, whether the scenes can make an effect, and where the hero
-// stands.
+// the loaded level's quest priority, whether the scenes can make an effect, where the hero
+// stands, and whether the player may buy.
 
 #include <functional>
 #include <memory>
@@ -28,6 +28,9 @@ void ShowIslandInterstitial(const std::string& placement, std::function<void()> 
 void ShowIslandAlert(const std::string& key, float seconds);
 
 void QueueIslandAction(std::shared_ptr<GameSessionAction> action);
+
+// The publisher's purchases switch, which this game keeps as the store's own setting.
+[[nodiscard]] bool AreIslandPurchasesEnabled();
 
 // Whether an effect of `type` can be made: a kind, and an effect factory in the scenes (without
 // one the island shows no effects, and asks for none).

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "bootstrap/island_analytics_services.h"
+#include "bootstrap/island_mission_services.h"
 #include "bootstrap/island_save_services.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/scoped_test_folders.h"
@@ -60,6 +61,8 @@ TEST(IslandStoreBundlesTest, TheShippedCatalogueAnswersTheResourceOffersForTrade
     // The woodcutter's offer of the trader south-east of the spawn point; nothing for other ids.
     IslandOfferTraderServices traders;
     EXPECT_TRUE(traders.PurchasesEnabled());
+    // The missions' not-enough flows read the same switch.
+    EXPECT_TRUE(IslandMissionServices().PurchasesEnabled());
     const std::optional<IAPResourceOfferSettings> wood =
         traders.GetOfferResourcesSettings("offer1");
     ASSERT_TRUE(wood);

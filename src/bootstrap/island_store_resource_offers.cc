@@ -7,6 +7,7 @@
 
 #include "bootstrap/island_analytics_services.h"
 #include "bootstrap/island_save_services.h"
+#include "bootstrap/island_service_helpers.h"
 #include "settings/game_settings.h"
 #include "settings/iap_store_settings.h"
 #include "store/remote_offers/resource_offer_screen.h"
@@ -39,7 +40,7 @@ void ShowResourceOfferCard(const std::string& offerId, const std::string& source
 }
 
 bool IslandOfferTraderServices::PurchasesEnabled() {
-    return GameSettings::Get().IapStoreAvailable();
+    return AreIslandPurchasesEnabled();
 }
 
 std::optional<IAPResourceOfferSettings>
