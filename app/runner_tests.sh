@@ -2985,6 +2985,30 @@ GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
     expect_no_log "PlumbingRedPipeStart: 1 piece" "the next run started from the authored chain"
     grep -qF "the bag holds PipeRed 1; level 1." "$log" || fail "the bag changed in the next run"
     ;;
+GameRunner.TheHeroTakesALaidTurnOutOfThePipeYardsChain)
+    # The hero breaks the yard's crate for two red pipes and, at the chain's open start, picks
+    # the turn and lays it: the lava now pours out of the turn, and the popup moves over it,
+    # offering to remove it. The remove button takes the turn out: the lava pours out of the
+    # start again, the popup is back over the start, and the pipe is not given back. The save
+    # keeps the chain without the turn.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_remove.json"
+    start="Plumbing: chain PlumbingRedPipeStart: 1 piece (PlumbingRedPipeStart), open, pouring Lava at (28.0, 8.0)"
+    expect_in_order "$start" \
+        "Install: popup over PlumbingRedPipeStart: IPipe 0, LPipe 90 (selected), LPipe 180, LPipe 270; install; 2 PipeRed" \
+        "Install: laid LPipe after PlumbingRedPipeStart" \
+        "Script: goal 6 (press: to take the turn out) begins" \
+        "$start" \
+        "Install: popup over PlumbingRedPipeStart: IPipe 0 (selected), LPipe 90, LPipe 180, LPipe 270; install; 1 PipeRed"
+    turn=$(grep -oE "^Plumbing: chain PlumbingRedPipeStart: 2 pieces \(PlumbingRedPipeStart, [0-9a-f-]{36}\), open, pouring Lava at \(29\.0, 9\.0\)$" "$log" |
+        grep -oE "[0-9a-f-]{36}") || fail "the turn did not pour the lava"
+    expect_in_order "Install: popup over $turn: IPipe 0 (selected), LPipe 0, LPipe 90, LPipe 180; install; remove; 1 PipeRed" \
+        "Install: removed $turn"
+    (($(grep -c "^Install: removed " "$log") == 1)) || fail "not exactly the turn was removed"
+    expect_log "Script summary: the hero stands at (18.3, 6.1), the bag holds Stone 12, PipeRed 1; level 1."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_constructionLevelContainers": {'
+    expect_no_log "$turn" "the save kept the removed turn"
+    ;;
 GameRunner.TheHeroDivesToTheShallowExitAndBack)
     # The hero waits by the diving vehicle on the south shore while the boarding ring fills and
     # boards; the diving stick held down takes the cabin past five depth ticks, and once it stops
