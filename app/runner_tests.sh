@@ -8392,6 +8392,32 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1' \
         '"IsOpenScreenTutorialEnabled": false'
     ;;
+GameRunner.TheWardrobesPricedTunicIsBeyondTheHerosMoney)
+    # The red tunic costs 500 Money, beyond the hero's purse. Its popup's price button opens the
+    # not-enough flow (which points to the trade port's blueprint) and spends nothing; the popup
+    # closed unbought leaves the tunic unowned, and the wardrobe closed puts the plain tunic back
+    # on the hero. The popup's opening is counted all the same.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/wardrobe_price.json"
+    expect_in_order "hero_tunic_red (chosen) (price 500)" \
+        "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_red, HeroHair Skin_Hair_hero_hair_brown." \
+        "Screen: BuyWardrobeOutfitScreen opens." \
+        'Analytics: skin_screen_open {"character":"Hero","type":"outfit","id":"hero_tunic_red"}' \
+        "Script: goal 10 (press: pays its price) reached" \
+        "Screen: QuestInfoScreen opens." "Screen: QuestInfoScreen closes." \
+        "Screen: BuyWardrobeOutfitScreen closes." "Screen: WardrobeScreen closes." \
+        "Wardrobe: Hero shows hero_hair_brown, hero_tunic_plain;" \
+        "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_plain, HeroHair Skin_Hair_hero_hair_brown." \
+        "Script: 3 screens opened, every one closed."
+    expect_no_log "skin_purchase" "the unpaid tunic was reported bought"
+    expect_no_log "skin_was_changed" "the look was reported changed though the hero wears what he wore"
+    expect_no_log "is not set up for purchase" "the red tunic was refused"
+    money=$(grep -oE "^Header: .*; Money [0-9]+," "$log" | grep -oE "Money [0-9]+" | sort -u)
+    [[ $money =~ ^Money\ [0-9]{1,3}$ ]] || fail "the money changed or reached the price: $money"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_wardrobeData": {' '"Hero": {' '"_purchasedItems": [' '"hero_tunic_plain"' \
+        '"_newItems": []' '"Princess": {' '"PurchaseScreenOpeningNumber": 1'
+    expect_no_log '"hero_tunic_red"' "the unpaid tunic is owned in the save"
+    ;;
 GameRunner.TheWardrobeLeavesOutTheTunicTheRunningEventGives)
     # The gold tunic is a reward of the spring event's pass: while the event runs the wardrobe
     # leaves the unowned tunic out of the hero's outfits (on other days it shows locked).
