@@ -3009,6 +3009,24 @@ GameRunner.TheHeroTakesALaidTurnOutOfThePipeYardsChain)
     expect_log '"_constructionLevelContainers": {'
     expect_no_log "$turn" "the save kept the removed turn"
     ;;
+GameRunner.TheHeroBreaksALaidTurnInBreakingMode)
+    # The hero lays a turn at the pipe yard's open start, switches the HUD's mode to breaking
+    # pieces (the install popup goes) and stands facing the turn, which he breaks like any
+    # emitter: the turn comes out of the chain, the lava pours out of the start again, and the
+    # hero picks up what the turn was worth, a pipe for each of its two parts.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_break.json"
+    expect_in_order "Install: laid LPipe after PlumbingRedPipeStart" \
+        "Script: goal 6 (press: to break pieces) begins" \
+        "Plumbing: the construction mode button shows breaking" "Install: popup closed" \
+        "Script: goal 8 (wait: the hero breaks the turn) begins" \
+        "Plumbing: chain PlumbingRedPipeStart: 1 piece (PlumbingRedPipeStart), open, pouring Lava at (28.0, 8.0)" \
+        "Install: removed " \
+        "Script: goal 8 (wait: the hero breaks the turn) reached at" \
+        "Script: goal 9 (press: to build again) begins" \
+        "Install: popup over PlumbingRedPipeStart: IPipe 0 (selected), LPipe 90, LPipe 180, LPipe 270; install; 3 PipeRed"
+    (($(grep -c "^Install: removed " "$log") == 1)) || fail "not exactly the turn was broken"
+    expect_log "Script summary: the hero stands at (18.3, 6.1), the bag holds Stone 12, PipeRed 3; level 1."
+    ;;
 GameRunner.TheHeroDivesToTheShallowExitAndBack)
     # The hero waits by the diving vehicle on the south shore while the boarding ring fills and
     # boards; the diving stick held down takes the cabin past five depth ticks, and once it stops
