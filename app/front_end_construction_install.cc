@@ -65,7 +65,7 @@ void WatchLaidPieces(FrontEnd& frontEnd, const ConstructionController& controlle
             }
         }
         for (const std::string& id : known->second) {
-            if (!now.contains(id) && !controller.TryGetConstruction(id)) {
+            if (!now.contains(id) && !controller.IsLive(id)) {
                 frontEnd.Show("Install", "removed " + id);
             }
         }

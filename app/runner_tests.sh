@@ -3046,6 +3046,48 @@ GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
     expect_no_log "PlumbingRedPipeStart: 1 piece" "the next run started from the authored chain"
     grep -qF "the bag holds PipeRed 1; level 1." "$log" || fail "the bag changed in the next run"
     ;;
+GameRunner.TheHeroTakesALaidTurnOutOfThePipeYardsChain)
+    # The hero breaks the yard's crate for two red pipes and, at the chain's open start, picks
+    # the turn and lays it: the lava now pours out of the turn, and the popup moves over it,
+    # offering to remove it. The remove button takes the turn out: the lava pours out of the
+    # start again, the popup is back over the start, and the pipe is not given back. The save
+    # keeps the chain without the turn.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_remove.json"
+    start="Plumbing: chain PlumbingRedPipeStart: 1 piece (PlumbingRedPipeStart), open, pouring Lava at (28.0, 8.0)"
+    expect_in_order "$start" \
+        "Install: popup over PlumbingRedPipeStart: IPipe 0, LPipe 90 (selected), LPipe 180, LPipe 270; install; 2 PipeRed" \
+        "Install: laid LPipe after PlumbingRedPipeStart" \
+        "Script: goal 6 (press: to take the turn out) begins" \
+        "$start" \
+        "Install: popup over PlumbingRedPipeStart: IPipe 0 (selected), LPipe 90, LPipe 180, LPipe 270; install; 1 PipeRed"
+    turn=$(grep -oE "^Plumbing: chain PlumbingRedPipeStart: 2 pieces \(PlumbingRedPipeStart, [0-9a-f-]{36}\), open, pouring Lava at \(29\.0, 9\.0\)$" "$log" |
+        grep -oE "[0-9a-f-]{36}") || fail "the turn did not pour the lava"
+    expect_in_order "Install: popup over $turn: IPipe 0 (selected), LPipe 0, LPipe 90, LPipe 180; install; remove; 1 PipeRed" \
+        "Install: removed $turn"
+    (($(grep -c "^Install: removed " "$log") == 1)) || fail "not exactly the turn was removed"
+    expect_log "Script summary: the hero stands at (18.3, 6.1), the bag holds Stone 12, PipeRed 1; level 1."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_constructionLevelContainers": {'
+    expect_no_log "$turn" "the save kept the removed turn"
+    ;;
+GameRunner.TheHeroBreaksALaidTurnInBreakingMode)
+    # The hero lays a turn at the pipe yard's open start, switches the HUD's mode to breaking
+    # pieces (the install popup goes) and stands facing the turn, which he breaks like any
+    # emitter: the turn comes out of the chain, the lava pours out of the start again, and the
+    # hero picks up what the turn was worth, a pipe for each of its two parts.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_break.json"
+    expect_in_order "Install: laid LPipe after PlumbingRedPipeStart" \
+        "Script: goal 6 (press: to break pieces) begins" \
+        "Plumbing: the construction mode button shows breaking" "Install: popup closed" \
+        "Script: goal 8 (wait: the hero breaks the turn) begins" \
+        "Plumbing: chain PlumbingRedPipeStart: 1 piece (PlumbingRedPipeStart), open, pouring Lava at (28.0, 8.0)" \
+        "Install: removed " \
+        "Script: goal 8 (wait: the hero breaks the turn) reached at" \
+        "Script: goal 9 (press: to build again) begins" \
+        "Install: popup over PlumbingRedPipeStart: IPipe 0 (selected), LPipe 90, LPipe 180, LPipe 270; install; 3 PipeRed"
+    (($(grep -c "^Install: removed " "$log") == 1)) || fail "not exactly the turn was broken"
+    expect_log "Script summary: the hero stands at (18.3, 6.1), the bag holds Stone 12, PipeRed 3; level 1."
+    ;;
 GameRunner.TheHeroDivesToTheShallowExitAndBack)
     # The hero waits by the diving vehicle on the south shore while the boarding ring fills and
     # boards; the diving stick held down takes the cabin past five depth ticks, and once it stops
@@ -8516,6 +8558,32 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1' \
         '"IsOpenScreenTutorialEnabled": false'
+    ;;
+GameRunner.TheWardrobesPricedTunicIsBeyondTheHerosMoney)
+    # The red tunic costs 500 Money, beyond the hero's purse. Its popup's price button opens the
+    # not-enough flow (which points to the trade port's blueprint) and spends nothing; the popup
+    # closed unbought leaves the tunic unowned, and the wardrobe closed puts the plain tunic back
+    # on the hero. The popup's opening is counted all the same.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/wardrobe_price.json"
+    expect_in_order "hero_tunic_red (chosen) (price 500)" \
+        "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_red, HeroHair Skin_Hair_hero_hair_brown." \
+        "Screen: BuyWardrobeOutfitScreen opens." \
+        'Analytics: skin_screen_open {"character":"Hero","type":"outfit","id":"hero_tunic_red"}' \
+        "Script: goal 10 (press: pays its price) reached" \
+        "Screen: QuestInfoScreen opens." "Screen: QuestInfoScreen closes." \
+        "Screen: BuyWardrobeOutfitScreen closes." "Screen: WardrobeScreen closes." \
+        "Wardrobe: Hero shows hero_hair_brown, hero_tunic_plain;" \
+        "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_plain, HeroHair Skin_Hair_hero_hair_brown." \
+        "Script: 3 screens opened, every one closed."
+    expect_no_log "skin_purchase" "the unpaid tunic was reported bought"
+    expect_no_log "skin_was_changed" "the look was reported changed though the hero wears what he wore"
+    expect_no_log "is not set up for purchase" "the red tunic was refused"
+    money=$(grep -oE "^Header: .*; Money [0-9]+," "$log" | grep -oE "Money [0-9]+" | sort -u)
+    [[ $money =~ ^Money\ [0-9]{1,3}$ ]] || fail "the money changed or reached the price: $money"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_wardrobeData": {' '"Hero": {' '"_purchasedItems": [' '"hero_tunic_plain"' \
+        '"_newItems": []' '"Princess": {' '"PurchaseScreenOpeningNumber": 1'
+    expect_no_log '"hero_tunic_red"' "the unpaid tunic is owned in the save"
     ;;
 GameRunner.TheWardrobeLeavesOutTheTunicTheRunningEventGives)
     # The gold tunic is a reward of the spring event's pass: while the event runs the wardrobe

@@ -73,7 +73,10 @@ public:
     // removed; taken up on first use.
     ConstructionLevelContainer& Container();
 
+    // A removed piece stays listed, marked, until its id comes back with a new piece.
     [[nodiscard]] Engine::Ref<Construction> TryGetConstruction(const std::string& id) const;
+    // Whether the id names a piece that is listed and not removed.
+    [[nodiscard]] bool IsLive(const std::string& id) const;
     [[nodiscard]] std::shared_ptr<ConstructionContainer> TryGetContainer(const std::string& id);
     [[nodiscard]] Engine::Ref<Construction>
     TryGetConstractionStart(const Construction& piece) const;
@@ -143,7 +146,6 @@ private:
     // as one of them has ground support.
     ConstructionSequence HangingSide(const Construction& piece, bool forward) const;
     bool IsIdSetValid(const Construction& piece) const;
-    bool IsLive(const std::string& id) const;
     // Unlinks the piece's record and marks the piece removed.
     void Remove(Construction& piece);
     void RemoveRecord(const ConstructionContainer& record);
