@@ -9302,6 +9302,7 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     expect_in_order "Regatta: the race is active, its cache read." \
         "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\":\"expired\"" \
         "Task cards: additional card: RegattaMission $mission 10/10, collapsed." \
+        'Task cards: additional card reads "Hand in 10 resources".' \
         "Regatta: the player holds $mission (expired, ConsumeResources 10 Wood, 10 points)." \
         "Regatta: the race card: $mission 10 / 10, Failed." \
         "Regatta notifications: an expired mission." \
@@ -9314,7 +9315,7 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
         "Script: goal 5 (press: the milestone popup for the reward reached meanwhile: later) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
         "Script: goal 6 (press: the missions tab) begins" \
-        'Race screen: selected "test_consume_resources" (Time is up), no action button. It shows 0 s.' \
+        'Race screen: selected "Hand in 10 resources" (Time is up), no action button. It shows 0 s.' \
         "Script: goal 8 (press: close the race screen) begins" \
         "Screen: RegattaScreen closes." \
         "Clan chat: the chat is disconnected: connection not possible, no network." \
