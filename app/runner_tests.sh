@@ -9069,7 +9069,8 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # span the board's scores, the league's reward targets on the player's row. A second look
     # shows the board as the player last saw it, with no ship sailing; the leaderboards tab
     # ranks the clan's members by their race points, and a member's row opens the member's
-    # profile. The store tab shows the race's own themed store, named by its built-in binding.
+    # profile. The store tab shows the race's own themed store, named by its built-in binding;
+    # a card the player cannot pay sends the player to the missions.
     play_local_race regatta_board.json
     expect_in_order "Analytics: regatta_lb_update" \
         "Script: goal 35 (press: the race tab) begins" \
@@ -9099,12 +9100,17 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Clan profile: 'Marlow', level 12, flag '2 1 3 0 4 1'; equipment Weapon steel_sword_new," \
         "Screen: ClanUserInfoScreen closes."
     # The store tab: the built-in binding names the race's own themed store, which the page
-    # embeds with its cards.
+    # embeds with its cards. The race timber costs more Money than the player holds: the store
+    # sends the player to the missions tab, nothing bought.
     expect_in_order "Script: goal 50 (press: the store tab: the race's own store) begins" \
         "Analytics: facade_store_open {\"store_currency_amount\":126}" \
         "Themed store: regatta_store shows row 1: regatta_gold \"2 left\" for Money 60 (layer 22, icon Gold:10 x10); regatta_wood for Money 500 (layer 23, icon Wood:50 x50)." \
         "Race screen: the store tab; missions page live, race page live; footer without counters." \
-        "Script: goal 51 (press: close the race screen) begins"
+        "Script: goal 51 (press: the race timber, short of money: the missions earn it) begins" \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15." \
+        "Script: goal 52 (press: close the race screen) begins"
+    sed -n '/^Script: goal 51 /,/^Script: goal 52 /p' "$log" | grep -q "^Themed store: regatta_store sold" &&
+        fail "the race timber was sold to a player short of money"
     expect_no_log "Regatta Store ID is null or empty!" "the race's binding named no store"
     # The second look starts where the first ended: the ships stand still.
     sed -n '/^Script: goal 40 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&

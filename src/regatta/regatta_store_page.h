@@ -37,6 +37,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     Engine::Ref<FacadeStoreScreen> _storeScreen;
