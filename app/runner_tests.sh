@@ -9302,7 +9302,8 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # span the board's scores, the league's reward targets on the player's row. A second look
     # shows the board as the player last saw it, with no ship sailing; the leaderboards tab
     # ranks the clan's members by their race points, and a member's row opens the member's
-    # profile. The store tab, with no store in the race's built-in binding, stays empty.
+    # profile. The store tab shows the race's own themed store, named by its built-in binding;
+    # a card the player cannot pay sends the player to the missions.
     play_local_race regatta_board.json
     expect_in_order "Analytics: regatta_lb_update" \
         "Script: goal 35 (press: the race tab) begins" \
@@ -9331,11 +9332,19 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Clan profile: loading under its shade, '', level 1, flag ''; equipment Weapon wooden_sword_new, Shield -," \
         "Clan profile: 'Marlow', level 12, flag '2 1 3 0 4 1'; equipment Weapon steel_sword_new," \
         "Screen: ClanUserInfoScreen closes."
-    # The store tab: the built-in binding names no store, so the page stays empty and says so.
-    expect_in_order "Script: goal 50 (press: the store tab: the race names no store) begins" \
-        "Regatta Store ID is null or empty!" \
+    # The store tab: the built-in binding names the race's own themed store, which the page
+    # embeds with its cards. The race timber costs more Money than the player holds: the store
+    # sends the player to the missions tab, nothing bought.
+    expect_in_order "Script: goal 50 (press: the store tab: the race's own store) begins" \
+        "Analytics: facade_store_open {\"store_currency_amount\":126}" \
+        "Themed store: regatta_store shows row 1: regatta_gold \"2 left\" for Money 60 (layer 22, icon Gold:10 x10); regatta_wood for Money 500 (layer 23, icon Wood:50 x50)." \
         "Race screen: the store tab; missions page live, race page live; footer without counters." \
-        "Script: goal 51 (press: close the race screen) begins"
+        "Script: goal 51 (press: the race timber, short of money: the missions earn it) begins" \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15." \
+        "Script: goal 52 (press: close the race screen) begins"
+    sed -n '/^Script: goal 51 /,/^Script: goal 52 /p' "$log" | grep -q "^Themed store: regatta_store sold" &&
+        fail "the race timber was sold to a player short of money"
+    expect_no_log "Regatta Store ID is null or empty!" "the race's binding named no store"
     # The second look starts where the first ended: the ships stand still.
     sed -n '/^Script: goal 40 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
         fail "the ships sailed again over scores already seen"
@@ -9506,9 +9515,10 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     # of ten wood, met at once with the wood held), whose slot cools down with a new mission. A tap on that slot's skip starts the cooldown's skip, which
     # ends without a skip item held (the store that sells them is not in the game yet): nothing
     # is asked of the race or charged. The player leaves the island without handing the wood
-    # mission's ten wood in. Back 70 minutes later, past the mission's hour, the race
-    # reads the held mission back from the save expired: it is reported expired once, its card
-    # fails, the race's notifications tell of an expired mission and the HUD's race button lights
+    # mission's ten wood in. Back 70 minutes later, past the mission's hour, the race is
+    # available at once from its cache (its binding, with the race's store, is unchanged, so the
+    # cache is kept) and reads the held mission back from the save expired: it is reported
+    # expired once, its card fails, the race's notifications tell of an expired mission and the HUD's race button lights
     # its badge. The race screen, which the race button opens (the player saw the race's info
     # before leaving: the race no longer opens its screen by itself), comes on the race tab for
     # the rewards reached meanwhile, with the milestone popup (later); its missions tab shows the expired mission selected with its
@@ -9530,20 +9540,21 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
         --network-lost-after 40 --script "$(dirname "$0")/testdata/regatta_mission_expired.json"
     expect_in_order "Regatta: the race is active, its cache read." \
         "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\":\"expired\"" \
-        "Regatta: the player holds $mission (expired, ConsumeResources 10 Wood, 10 points)." \
         "Task cards: additional card: RegattaMission $mission 10/10, collapsed." \
+        'Task cards: additional card reads "Hand in 10 resources".' \
+        "Regatta: the player holds $mission (expired, ConsumeResources 10 Wood, 10 points)." \
+        "Regatta: the race card: $mission 10 / 10, Failed." \
         "Regatta notifications: an expired mission." \
         "HUD: the race button's notification badge shows." \
-        "Regatta: the race card: $mission 10 / 10, Failed." \
         "Script: goal 3 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
-        "Race screen: the race tab; missions page live, race page live; footer, rewards 2/4." \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards 1/3." \
         "Screen: RegattaMilestoneRewardScreen opens." \
         "Script: goal 5 (press: the milestone popup for the reward reached meanwhile: later) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
         "Script: goal 6 (press: the missions tab) begins" \
-        'Race screen: selected "test_consume_resources" (Time is up), no action button. It shows 0 s.' \
+        'Race screen: selected "Hand in 10 resources" (Time is up), no action button. It shows 0 s.' \
         "Script: goal 8 (press: close the race screen) begins" \
         "Screen: RegattaScreen closes." \
         "Clan chat: the chat is disconnected: connection not possible, no network." \

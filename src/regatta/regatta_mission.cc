@@ -359,6 +359,22 @@ DailyMission::MissionType RegattaMission::Type() const {
     return *_type;
 }
 
+std::string RegattaMission::DescriptionKey() const {
+    if (_descriptionKey) {
+        return *_descriptionKey;
+    }
+    const DailyMissionsViewSettings& view = GameSettings::Get().DailyMissionViewSettings();
+    const std::string* key = view.GetDescriptionKey(_record->Name.value_or(""));
+    if (!key || key->empty()) {
+        key = view.GetGroupDescriptionKey(Type());
+    }
+    if (!key || key->empty()) {
+        return std::string();
+    }
+    _descriptionKey = *key;
+    return *_descriptionKey;
+}
+
 std::optional<AIEnemyType> RegattaMission::GetTargetEnemy() const {
     AIEnemyType enemy{};
     if (_record->Task && TryGetParameterAs(*_record->Task, enemy)) {

@@ -126,6 +126,9 @@ public:
     // The logic type the daily missions library gives the name; CollectResources, with the error
     // logged once per name, while it gives none.
     DailyMission::MissionType Type() const;
+    // The description key the daily missions' view settings give the name, else the key of its
+    // type's group; empty while they give neither (looked up again on the next read).
+    [[nodiscard]] std::string DescriptionKey() const;
     // The target enemy of a kill task; none when the parameter names no enemy kind.
     std::optional<AIEnemyType> GetTargetEnemy() const;
     bool HasUnknownTarget() const;
@@ -175,6 +178,7 @@ private:
     bool _isExpiryReported = false;
     mutable std::optional<DailyMission::MissionType> _type;
     mutable std::optional<std::vector<ResourceType>> _resources;
+    mutable std::optional<std::string> _descriptionKey;
 };
 
 // The parameter as one member of the enumeration, by exact name or number.

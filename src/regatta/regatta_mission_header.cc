@@ -137,8 +137,12 @@ void RegattaMissionHeader::SetData(std::shared_ptr<RegattaMission> mission) {
     _selectedMission = std::move(mission);
     const RegattaMissionRecord& record = *_selectedMission->Record();
     if (_descriptionLabel) {
-        // The view settings give race missions no description keys: the name is the text.
-        _descriptionLabel->SetText(record.Name.value_or(std::string()));
+        const std::string key = _selectedMission->DescriptionKey();
+        _descriptionLabel->SetText(
+            key.empty()
+                ? record.Name.value_or(std::string())
+                : Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+                    key, record.Task ? record.Task->Target : 0));
     }
     if (record.Reward) {
         if (_scoresLabel) {

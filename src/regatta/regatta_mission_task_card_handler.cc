@@ -89,7 +89,10 @@ std::shared_ptr<TaskCardData> RegattaMissionTaskCardHandler::TaskCard() {
     _card = std::make_shared<TaskCardData>();
     _card->Type = TaskCardType::RegattaMission;
     _card->MissionId = record.Id.value_or("");
-    _card->DescriptionKey = record.Name.value_or("");
+    // A mission the view settings describe nowhere reads its name, as on the race screen.
+    const std::string key = _mission->DescriptionKey();
+    _card->DescriptionKey = key.empty() ? record.Name.value_or("") : key;
+    _card->DescriptionTargetValue = record.Task ? record.Task->Target : 0;
     _card->CurrentValue = _mission->ShownProgress();
     _card->TargetValue = record.Task ? record.Task->Target : 0;
     _card->TipAction = [this](std::function<void()> callback) {

@@ -40,7 +40,10 @@ protected:
                 {"_id": "NoTool", "_type": "UpgradeTool", "_parameter": "Nothing"},
                 {"_id": "Storage", "_type": "UpgradeStorage"},
                 {"_id": "Enemies", "_type": "KillEnemy"},
-                {"_id": "Eggs", "_type": "ConsumeResources"}]}]}})");
+                {"_id": "Eggs", "_type": "ConsumeResources"}]}]},
+            "_dailyMissionViewSettings": {
+                "_missionDescriptions": [{"_descriptionKey": "eggs_key", "_missionIds": ["Eggs"]}],
+                "_groupDescriptions": [{"_type": "KillBosses", "_descriptionKey": "bosses_key"}]}})");
         TimeManager::SetUnixTimestamp(kNow);
         TimeManager::LoadSavedTime();
         RegattaContext::SetCurrent(std::make_shared<Account>());
@@ -232,6 +235,17 @@ TEST_F(RegattaMissionTest, ParametersGiveTargetResourcesOrAnUnknownTarget) {
     EXPECT_EQ(reports, 1);
     // The unknown kind is looked up once, not at every question.
     EXPECT_EQ(lookups, 1);
+}
+
+TEST_F(RegattaMissionTest, TheDescriptionIsTheMissionsOwnKeyElseItsGroupsElseNone) {
+    const struct {
+        const char* name;
+        const char* key;
+    } cases[] = {{"Eggs", "eggs_key"}, {"Bosses", "bosses_key"}, {"Storage", ""}};
+
+    for (const auto& c : cases) {
+        EXPECT_EQ(Mission(c.name, "", DateTime(), At(-10), 60)->DescriptionKey(), c.key) << c.name;
+    }
 }
 
 TEST_F(RegattaMissionTest, TheRewardShownIsTheRacePointsWhereverTheyStand) {

@@ -11,11 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include "events_ui/gems_mine_loot_screen.h"
 #include "game/clock/time_manager.h"
 #include "hud/hud_test_support.h"
 #include "hud/resource_button_module.h"
+#include "hud/resource_set_price.h"
 #include "hud/rich_text_values.h"
+#include "hud/ui_3d_scene.h"
 #include "hud/ui_progress_bar.h"
+#include "offers/themed_store_screens/facade_store_screen.h"
+#include "offers/themed_store_screens/themed_store_screens_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
@@ -27,6 +32,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
+#include "player/equipment/equipment_component_types.h"
 #include "regatta/regatta_component_types.h"
 #include "regatta/regatta_context.h"
 #include "regatta/regatta_footer.h"
@@ -207,6 +213,13 @@ protected:
         Engine::ComponentTypes::Register<UIProgressBar>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::LimitedCounterView>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModule>();
+        // The store tab embeds the shipped themed store.
+        RegisterFacadeStoreScreenComponentTypes();
+        RegisterThemedStoreScreensComponentTypes();
+        RegisterEventsUiComponentTypes();
+        RegisterEquipmentComponentTypes();
+        RegisterUI3DSceneComponentTypes();
+        Engine::ComponentTypes::Register<Sunmeadow::UI::ResourcePriceModule>();
         RegisterRegattaComponentTypes();
         Engine::Tweens::Install();
         Testing::InstallSettings(R"({"_dailyMissionsLibrary": {"_missionGroups": [

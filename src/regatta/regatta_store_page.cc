@@ -30,6 +30,14 @@ void RegattaStorePage::Awake() {
     _initialised = true;
 }
 
+void RegattaStorePage::Start() {
+    // Embedded, the store never opens as a screen of its own, which is what lets a screen take
+    // taps: without this its cards could not be bought. By now the store has found its parts.
+    if (_initialised) {
+        _storeScreen->SetInteractable(true);
+    }
+}
+
 RUNTIME_RECORD_CONVERSIONS(RegattaStorePage)
 
 }  // namespace Game::Regatta

@@ -1,7 +1,7 @@
 #pragma once
 
 // The race screen's store tab: the themed store that the race's binding names, embedded in the
-// page. Without a store id (the built-in binding has none) the page logs it and stays empty. A
+// page. Without a store id the page logs it and stays empty. A
 // purchase the player cannot pay is passed on with the store's behaviour, so that the tabs can
 // send the player to the missions.
 
@@ -37,6 +37,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     Engine::Ref<FacadeStoreScreen> _storeScreen;

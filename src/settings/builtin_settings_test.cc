@@ -301,7 +301,14 @@ TEST_F(BuiltInSettingsTest, TheClanRaceUnlocksWithTheClansAndBindsEveryClanToThe
                 ::testing::Contains(regatta.UnlockMissionId()));
     RegattaServerBinding binding;
     ASSERT_TRUE(regatta.TryGetServerBinding("any clan", binding));
-    EXPECT_EQ(binding, (RegattaServerBinding{"regatta_lb_local", "regatta_profile_local", ""}));
+    EXPECT_EQ(binding,
+              (RegattaServerBinding{"regatta_lb_local", "regatta_profile_local", "regatta_store"}));
+    // The race's own store is a shipped themed store: with an unknown one the race never opens.
+    const StoreDescriptor* store =
+        settings->FacadeStoreSettings().GetStoreDescriptor(binding.StoreID.value_or(""));
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->ProductsSettings().empty());
+    EXPECT_EQ(store->NotEnoughResourcesBehaviour(), NotEnoughBehaviour::Missions);
     EXPECT_FALSE(regatta.PlaceRewardLetterContent().TitleKey().empty());
     EXPECT_FALSE(regatta.ScoreRewardLetterContent().NoRewardMessageKey().empty());
 }
