@@ -3074,7 +3074,8 @@ GameRunner.TheHeroBreaksALaidTurnInBreakingMode)
     # The hero lays a turn at the pipe yard's open start, switches the HUD's mode to breaking
     # pieces (the install popup goes) and stands facing the turn, which he breaks like any
     # emitter: the turn comes out of the chain, the lava pours out of the start again, and the
-    # hero picks up what the turn was worth, a pipe for each of its two parts.
+    # hero picks up the pipe the turn took: only its first part drops one, so that laying and
+    # breaking gives back what was laid and no more.
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_break.json"
     expect_in_order "Install: laid LPipe after PlumbingRedPipeStart" \
         "Script: goal 6 (press: to break pieces) begins" \
@@ -3084,9 +3085,9 @@ GameRunner.TheHeroBreaksALaidTurnInBreakingMode)
         "Install: removed " \
         "Script: goal 8 (wait: the hero breaks the turn) reached at" \
         "Script: goal 9 (press: to build again) begins" \
-        "Install: popup over PlumbingRedPipeStart: IPipe 0 (selected), LPipe 90, LPipe 180, LPipe 270; install; 3 PipeRed"
+        "Install: popup over PlumbingRedPipeStart: IPipe 0 (selected), LPipe 90, LPipe 180, LPipe 270; install; 2 PipeRed"
     (($(grep -c "^Install: removed " "$log") == 1)) || fail "not exactly the turn was broken"
-    expect_log "Script summary: the hero stands at (18.3, 6.1), the bag holds Stone 12, PipeRed 3; level 1."
+    expect_log "Script summary: the hero stands at (18.3, 6.1), the bag holds Stone 12, PipeRed 2; level 1."
     ;;
 GameRunner.TheHeroDivesToTheShallowExitAndBack)
     # The hero waits by the diving vehicle on the south shore while the boarding ring fills and
