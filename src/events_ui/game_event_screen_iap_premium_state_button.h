@@ -43,10 +43,9 @@ public:
     template <class Self = GameEventScreenIAPPremiumStateButton>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_button", &Self::_button),
-                          Field("_offerState", &Self::_offerState),
-                          Field("_ownedState", &Self::_ownedState),
-                          Field("_premiumType", &Self::_premiumType)};
+        return std::tuple{
+            Field("_button", &Self::_button), Field("_offerState", &Self::_offerState),
+            Field("_ownedState", &Self::_ownedState), Field("_premiumType", &Self::_premiumType)};
     }
 
 protected:
