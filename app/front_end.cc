@@ -100,6 +100,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchLiveEventChallenge(*this);
     WatchGameEventObjects(*this);
     WatchPlumbing(*this);
+    WatchUpgradeSlots(*this);
     WatchConstructionInstall(*this);
     WatchDiving(*this);
     WatchTaskCards(*this);

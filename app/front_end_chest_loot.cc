@@ -73,8 +73,9 @@ public:
         if (screen.Get() != _shown) {
             _shown = screen.Get();
             const std::string chest = screen->Chest() ? screen->Chest()->Type() : "none";
-            _frontEnd.Show(kChestLootTopic, "the chest '" + chest + "' under \"" + screen->TitleText()
-                                       + "\" brings " + ChestCards(*screen) + ".");
+            _frontEnd.Show(kChestLootTopic, "the chest '" + chest + "' under \""
+                                                + screen->TitleText() + "\" brings "
+                                                + ChestCards(*screen) + ".");
             for (const Grant& grant : _grants) {
                 Print(grant);
             }

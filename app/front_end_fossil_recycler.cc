@@ -61,14 +61,15 @@ void TellEffects(const FrontEnd& frontEnd, const FossilDecompositionSelectionSlo
     const int emitted = poof && poof->Particles() ? poof->Particles()->EmittedCount() : 0;
     if (seen.poofEmitted >= 0 && emitted > seen.poofEmitted) {
         frontEnd.Show(kFossilRecyclerTopic, "the recycle poof bursts "
-                                  + std::to_string(emitted - seen.poofEmitted) + " sparks.");
+                                                + std::to_string(emitted - seen.poofEmitted)
+                                                + " sparks.");
     }
     seen.poofEmitted = emitted;
     const auto& fly = slot.FlyToPointFx();
     const int launched = fly ? fly->Particles().LaunchedCount() : 0;
     if (seen.sparksLaunched >= 0 && launched > seen.sparksLaunched) {
         frontEnd.Show(kFossilRecyclerTopic, std::to_string(launched - seen.sparksLaunched)
-                                  + " sparks fly to the chest's bar.");
+                                                + " sparks fly to the chest's bar.");
     }
     seen.sparksLaunched = launched;
 }
@@ -97,7 +98,8 @@ void LookAtRecycler(const FrontEnd& frontEnd, RecyclerSeen& seen) {
         section->Panel() ? section->Panel()->Slot().Get() : nullptr;
     const bool countdown = slot != nullptr && slot->ShowsCountdown();
     if (countdown && !seen.countdown) {
-        frontEnd.Show(kFossilRecyclerTopic, "the countdown reads \"" + slot->CountdownText() + "\".");
+        frontEnd.Show(kFossilRecyclerTopic,
+                      "the countdown reads \"" + slot->CountdownText() + "\".");
     }
     seen.countdown = countdown;
     if (slot != nullptr) {
@@ -105,7 +107,8 @@ void LookAtRecycler(const FrontEnd& frontEnd, RecyclerSeen& seen) {
     }
     const bool bubble = section->ShowsHelpBubble();
     if (bubble != seen.bubble) {
-        frontEnd.Show(kFossilRecyclerTopic, bubble ? "the help bubble shows." : "the help bubble goes.");
+        frontEnd.Show(kFossilRecyclerTopic,
+                      bubble ? "the help bubble shows." : "the help bubble goes.");
         seen.bubble = bubble;
     }
 }

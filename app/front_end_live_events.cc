@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
@@ -54,6 +55,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
+#include "resources/reward_settings.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_events_data.h"
 #include "settings/game_event_settings.h"
@@ -631,15 +633,38 @@ std::string DescribeStorePreview(const GameEventStorePreviewScreen& screen) {
            + (description.empty() ? "" : ", \"" + description + "\"");
 }
 
-// ""Egg chest", 2 left, price EasterEgg 4": a store chest's info screen.
-std::string DescribeChestInfo(const GameEventChestInfoScreen& screen) {
+// ", price EasterEgg 4": a chest info screen's prices.
+std::string
+DescribeChestInfoPrices(const std::vector<Engine::Ref<GameEventResourceCounter>>& list) {
     std::string prices;
-    for (const auto& price : screen.Prices()) {
+    for (const auto& price : list) {
         prices += (prices.empty() ? ", price " : ", ") + Runtime::EnumName(price->GetResourceType())
                   + " " + (price->Amount() ? price->Amount()->Text() : "");
     }
+    return prices;
+}
+
+// ""Egg chest", 2 left, price EasterEgg 4": a store chest's info screen.
+std::string DescribeChestInfo(const GameEventChestInfoScreen& screen) {
+    const std::string prices = DescribeChestInfoPrices(screen.Prices());
     return "\"" + (screen.ChestName() ? screen.ChestName()->Text() : "") + "\""
            + (screen.Counter() ? ", " + screen.Counter()->Text() : "") + prices;
+}
+
+// ""Lucky basket", 5 left, "Main reward chance: 50%", contents [Wood, Stone], price EasterEgg 2":
+// a chest-like product's info screen, its contents without amounts, its purchased mark and badge.
+std::string DescribeChallengeChestInfo(const GameEventChallengeChestInfoScreen& screen) {
+    std::string contents;
+    for (const ResourceType type : screen.ContentTypes()) {
+        contents += (contents.empty() ? "" : ", ") + Runtime::EnumName(type);
+    }
+    const std::string prices = DescribeChestInfoPrices(screen.Prices());
+    const RewardType badge = screen.ShownSpecialReward();
+    return "\"" + (screen.ChestName() ? screen.ChestName()->Text() : "") + "\""
+           + (screen.Counter() ? ", " + screen.Counter()->Text() : "") + ", \""
+           + (screen.MainRewardPercentageText() ? screen.MainRewardPercentageText()->Text() : "")
+           + "\", contents [" + contents + "]" + (screen.IsPurchasedShown() ? ", purchased" : "")
+           + (badge != RewardType::None ? ", badge " + Runtime::EnumName(badge) : "") + prices;
 }
 
 // ""Swap your Wood for Easter eggs": EasterEgg 2 of 6 for Wood 20": the exchange screen's text,
@@ -697,8 +722,8 @@ std::string DescribeNotEnoughScreen(const GameEventNotEnoughScreen& screen) {
            + text(screen.Description()) + "\", rows [" + rows + "], hints [" + hints + "]";
 }
 
-// "reward x12 Money, "The event is over"": the ended screen's final reward, as its amount text
-// reads, and its header.
+// "reward x12 Money, "The event is over", decor FairEndedGarland": the ended screen's final reward,
+// as its amount text reads, its header and the event's decoration behind its panel.
 std::string DescribeEndedScreen(const GameEventEndedScreen& screen) {
     const auto header = screen.HeaderText()
                             ? screen.HeaderText()->SceneObject()->GetComponent<Engine::UI::UIText>()
@@ -706,7 +731,8 @@ std::string DescribeEndedScreen(const GameEventEndedScreen& screen) {
     return "reward "
            + (screen.RewardAmountText() ? screen.RewardAmountText()->Text() : std::string("none"))
            + " " + Runtime::EnumName(screen.RewardType()) + ", \""
-           + (header ? header->Text() : std::string()) + "\"";
+           + (header ? header->Text() : std::string()) + "\""
+           + (screen.Decor() ? ", decor " + screen.Decor()->Name() : std::string());
 }
 
 // The first text under `object`, as the player reads it.
@@ -735,7 +761,8 @@ std::string DescribeInfoScreen(const GameEventInfoScreen& screen) {
            + (gotIt ? "got it" : "arrows");
 }
 
-// ""The event is over": "The event has ended ...", as end screen": the popup's title and text.
+// ""The event is over": "The event has ended ...", as end screen, card ForcedCompletionPopup": the
+// popup's title and text, and which card shows them (the event's looks' or the screen's own).
 std::string DescribeForcedCompletionScreen(const GameEventForcedCompletionScreen& screen) {
     const auto& popup = screen.Popup();
     const auto text = [](const auto& module) {
@@ -743,7 +770,8 @@ std::string DescribeForcedCompletionScreen(const GameEventForcedCompletionScreen
     };
     return (popup ? "\"" + text(popup->Title()) + "\": \"" + text(popup->Description()) + "\""
                   : std::string("no popup"))
-           + (screen.UseAsEndScreen() ? ", as end screen" : "");
+           + (screen.UseAsEndScreen() ? ", as end screen" : "")
+           + (popup ? ", card " + popup->SceneObject()->Name() : std::string());
 }
 
 // ""Golden ticket"": the offer's title.
@@ -794,6 +822,9 @@ void WatchLiveEvents(FrontEnd& frontEnd) {
         frontEnd, "live event preview", &DescribeStorePreview);
     auto chests = std::make_shared<LiveEventScreenOpeningWatch<GameEventChestInfoScreen>>(
         frontEnd, "live event chest info", &DescribeChestInfo);
+    auto challengeChests =
+        std::make_shared<LiveEventScreenOpeningWatch<GameEventChallengeChestInfoScreen>>(
+            frontEnd, "live event challenge chest info", &DescribeChallengeChestInfo);
     auto exchanges = std::make_shared<LiveEventScreenOpeningWatch<GameEventExchangeScreen>>(
         frontEnd, "live event exchange", &DescribeExchangeScreen, true);
     auto sellers = std::make_shared<LiveEventScreenOpeningWatch<GameEventSellerScreen>>(
@@ -809,13 +840,14 @@ void WatchLiveEvents(FrontEnd& frontEnd) {
     auto goldenTicket =
         std::make_shared<LiveEventScreenOpeningWatch<ChallengeEventGoldenTicketScreen>>(
             frontEnd, "live event golden ticket", &DescribeGoldenTicketScreen, true);
-    frontEnd.EachFrame([watch, button, screens, previews, chests, exchanges, sellers, notEnough,
-                        ended, info, forced, goldenTicket] {
+    frontEnd.EachFrame([watch, button, screens, previews, chests, challengeChests, exchanges,
+                        sellers, notEnough, ended, info, forced, goldenTicket] {
         watch->Look();
         button->Look();
         screens->Look();
         previews->Look();
         chests->Look();
+        challengeChests->Look();
         exchanges->Look();
         sellers->Look();
         notEnough->Look();

@@ -130,10 +130,10 @@ private:
             }
             if (open && _open.insert(key).second) {
                 _frontEnd.Show(kLotteryTopic, "cell (" + std::to_string(cell->X()) + ", "
-                                           + std::to_string(cell->Y()) + ") "
-                                           + (_turned.contains(key) ? "turns over and " : "")
-                                           + "opens " + RewardText(cell->Reward()) + " in the "
-                                           + ColorsText(*cell) + " colours");
+                                                  + std::to_string(cell->Y()) + ") "
+                                                  + (_turned.contains(key) ? "turns over and " : "")
+                                                  + "opens " + RewardText(cell->Reward())
+                                                  + " in the " + ColorsText(*cell) + " colours");
                 _turned.erase(key);
             } else if (!open) {
                 _open.erase(key);
@@ -251,7 +251,7 @@ private:
         if (!count.empty() && count != _allowanceCount) {
             _allowanceCount = count;
             _frontEnd.Show(kLotteryTopic, "steps left " + count + ", renewed in "
-                                       + chances->ChancesReset()->Text());
+                                              + chances->ChancesReset()->Text());
         }
     }
 

@@ -9,6 +9,7 @@
 #include "host/app_host/app_host.h"
 #include "host/app_host/service_singleton.h"
 #include "host/framework/loom_game_save_data.h"
+#include "hud/blured_background_image.h"
 #include "meta_screens/mail/game_update_info_screen.h"
 #include "meta_screens/mail/mail_list_screen.h"
 #include "meta_screens/mail/mail_message_screen.h"
@@ -24,6 +25,7 @@
 #include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/story/start_reverie_screen.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/render_texture.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/time.h"
@@ -424,11 +426,28 @@ private:
     std::string _button;
 };
 
+// The game behind a story dialog, once per dialog: the dialog draws it before its first line.
+void ShowStoryBackground(FrontEnd& frontEnd, Engine::Ref<Engine::RenderTexture>& shown) {
+    const auto dialog = Loomwork::UI::UIScreenLayout::FindScreen<StartReverieScreen>();
+    if (!dialog || !dialog->Background()) {
+        return;
+    }
+    const Engine::Ref<Engine::RenderTexture>& picture = dialog->Background()->RenderTexture();
+    if (!picture || picture == shown) {
+        return;
+    }
+    shown = picture;
+    frontEnd.Show("Story dialog", "the game behind it, blurred (" + std::to_string(picture->Width())
+                                      + " x " + std::to_string(picture->Height()) + ").");
+}
+
 }  // namespace
 
 void WatchMetaScreens(FrontEnd& frontEnd) {
-    frontEnd.Keep(
-        StartReverieScreen::MessagePosted().Subscribe([&frontEnd](const StartReverieMessage& line) {
+    frontEnd.Keep(StartReverieScreen::MessagePosted().Subscribe(
+        [&frontEnd, shown = std::make_shared<Engine::Ref<Engine::RenderTexture>>()](
+            const StartReverieMessage& line) {
+            ShowStoryBackground(frontEnd, *shown);
             frontEnd.Show(
                 "Story dialog",
                 Runtime::EnumName(line.NpcType()) + " on the "

@@ -15,6 +15,7 @@
 #include "app/front_end_watchers.h"
 #include "events_ui/game_event_screen_base.h"
 #include "events_ui/game_event_screen_pages.h"
+#include "hud/blured_background_image.h"
 #include "island_screens/research_lab_screen.h"
 #include "minigames/mine/game_event_mine_page.h"
 #include "minigames/mine/mine_mini_game_base.h"
@@ -26,6 +27,7 @@
 #include "minigames/mine/mine_mini_game_screen.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_minigame_resource_indicator.h"
+#include "platform/engine/render_texture.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
@@ -130,6 +132,11 @@ void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
     frontEnd.Show(kMine, "the mine opens at " + mine->FieldView()->DepthText() + ", progress "
                              + mine->ProgressText() + "; tools: " + MineTools() + ".");
     frontEnd.Show(kMine, "the tool bar shows " + MineToolBar(*mine) + ".");
+    if (const auto& background = mine->Background(); background && background->RenderTexture()) {
+        frontEnd.Show(kMine, "the game behind it shows blurred ("
+                                 + std::to_string(background->RenderTexture()->Width()) + " x "
+                                 + std::to_string(background->RenderTexture()->Height()) + ").");
+    }
     for (int y = 0; y < MineMiniGame::Height; ++y) {
         frontEnd.Show(kMine, "row " + std::to_string(y) + ": " + MineRow(container, y));
     }

@@ -109,8 +109,8 @@ private:
                + std::to_string(container.Points()) + ", \"" + (label ? label->Text() : "") + "\""
                + (ButtonShown(page.LoadCartButton()) ? ", load" : "")
                + (ButtonShown(page.GetMoreOreButton()) ? ", get more" : "")
-               + (ButtonShown(page.UnlockPremiumButton()) ? ", premium offer" : "") + OreRowText(page)
-               + DistantText(page) + prizes;
+               + (ButtonShown(page.UnlockPremiumButton()) ? ", premium offer" : "")
+               + OreRowText(page) + DistantText(page) + prizes;
     }
 
     // ", distant 1/3": the distance towards the distant reward while its widget shows.

@@ -129,8 +129,8 @@ private:
             const std::string state = !pet ? "" : (pet->IsSleeping() ? "sleeps" : "stands");
             _points.Look(*point, state, [&](bool) {
                 if (pet) {
-                    Show("Pets", CharacterPetSpawnPointId::Serialize(pet->SpawnPointId()) + " " + state + " at its point "
-                                     + Place(point->Transform()) + ".");
+                    Show("Pets", CharacterPetSpawnPointId::Serialize(pet->SpawnPointId()) + " "
+                                     + state + " at its point " + Place(point->Transform()) + ".");
                 }
             });
         }
@@ -231,7 +231,9 @@ private:
 
     void LookAtRider() {
         const Engine::Ref<PlayerCharacter> hero = LevelHero();
-        const std::string riding = hero && hero->IsOnPet() ? CharacterPetSpawnPointId::Serialize(hero->GetCurrentPet()) : "";
+        const std::string riding = hero && hero->IsOnPet()
+                                       ? CharacterPetSpawnPointId::Serialize(hero->GetCurrentPet())
+                                       : "";
         if (riding == _riding) {
             return;
         }

@@ -4,6 +4,7 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hero_screens/pets/pet_event_locked_screen.h"
 #include "hero_screens/pets/pet_stall_screen.h"
 #include "hero_screens/pets/pet_vip_screen.h"
 #include "hud/ticket_rewarded_video_button_module.h"
@@ -29,6 +30,7 @@ public:
     void Look() {
         LookAtVipScreen();
         LookAtStallScreen();
+        LookAtEventLockedScreen();
         LookAtSave();
     }
 
@@ -41,14 +43,14 @@ private:
             const PetScreenData::Input& input = screen->Parameters();
             // The texts' keys: the headless run localizes nothing.
             const std::string title = screen->TitleText() ? screen->TitleText()->Key() : "";
-            _frontEnd.Show("Pet screen",
-                           "PetVipScreen shows " + CharacterPetSpawnPointId::Serialize(input.PetType) + " ("
-                               + (input.FreePet ? "free" : "not free") + "), titled \"" + title
-                               + "\", with the "
-                               + (screen->GetButtonShown() ? std::string("get")
-                                                           : PaidButton(screen->TicketAdModule()))
-                               + " button" + (screen->TakeOffButtonShown() ? ", with take-off" : "")
-                               + ".");
+            _frontEnd.Show(
+                "Pet screen",
+                "PetVipScreen shows " + CharacterPetSpawnPointId::Serialize(input.PetType) + " ("
+                    + (input.FreePet ? "free" : "not free") + "), titled \"" + title
+                    + "\", with the "
+                    + (screen->GetButtonShown() ? std::string("get")
+                                                : PaidButton(screen->TicketAdModule()))
+                    + " button" + (screen->TakeOffButtonShown() ? ", with take-off" : "") + ".");
         } else if (!screen && _vipOpen) {
             _vipOpen = false;
             _frontEnd.Show("Pet screen", "PetVipScreen closes.");
@@ -149,9 +151,31 @@ private:
         _freePetWasGotten = save->FreePetWasGotten();
     }
 
+    // The locked pet's screen once it takes input: its title, whether it leads to the event and
+    // which header it wears; then its close.
+    void LookAtEventLockedScreen() {
+        const Engine::Ref<PetEventLockedScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<PetEventLockedScreen>();
+        if (screen && !_lockedOpen && screen->Interactable()) {
+            _lockedOpen = true;
+            const std::string title = screen->TitleText() ? screen->TitleText()->Key() : "";
+            _frontEnd.Show(
+                "Pet screen",
+                "PetEventLockedScreen shows " + Runtime::EnumName(screen->Parameters().petType.type)
+                    + ", titled \"" + title + "\", "
+                    + (screen->EventButtonShown() ? "with" : "without") + " the event button, "
+                    + (screen->DefaultHeaderShown() ? "the default header" : "the event's header")
+                    + ".");
+        } else if (!screen && _lockedOpen) {
+            _lockedOpen = false;
+            _frontEnd.Show("Pet screen", "PetEventLockedScreen closes.");
+        }
+    }
+
     const FrontEnd& _frontEnd;
     bool _vipOpen = false;
     bool _stallOpen = false;
+    bool _lockedOpen = false;
     CharacterPetType _selected = CharacterPetType::None;
     // The card whose locked message shows, if any: a press shows one card's at a time.
     CharacterPetType _messageShownBy = CharacterPetType::None;

@@ -78,8 +78,9 @@ std::string ItemText(const EquipmentItem& item) {
            + std::to_string(item.StoredLevel());
 }
 
-// "Gold 20/20, OrbUncommon 0/3 (short)": the price's cards as they read.
-std::string CostCards(const MaterialCardList& list) {
+// "Gold 20/20, OrbUncommon 0/3 (short)": material cards as they read.
+template <class Cards>
+std::string CostCards(const Cards& list) {
     std::string cards;
     for (const auto& card : list) {
         if (card && card->SceneObject()->ActiveSelf() && !card->IsEmpty()) {
@@ -106,9 +107,9 @@ public:
             return;
         }
         std::string state;
-        if (const auto& selector = screen->Selector(); selector && selector->EquipmentTab()) {
+        if (const auto& selector = screen->Selector()) {
             std::string items;
-            for (const auto& card : selector->EquipmentTab()->Cards()) {
+            for (const auto& card : selector->EquipmentCards()) {
                 if (card && card->GetItem()) {
                     items += (items.empty() ? "" : ", ") + ItemText(*card->GetItem())
                              + (card->IsAvailable() ? "" : " (locked)");
@@ -138,11 +139,29 @@ public:
             _state = state;
             _frontEnd.Show(kAscensionTopic, state + ".");
         }
+        TellMaterialsPage(*screen);
     }
 
 private:
+    // The selector's materials page while it shows, a card short of the price marked.
+    void TellMaterialsPage(const ItemsAscensionScreen& screen) {
+        const auto& selector = screen.Selector();
+        std::string materials;
+        if (selector && selector->GetInventory()
+            && selector->GetInventory()->CurrentPage() == InventoryTabType::Materials) {
+            materials = "the materials page shows " + CostCards(selector->MaterialCards());
+        }
+        if (materials != _materials) {
+            _materials = materials;
+            if (!materials.empty()) {
+                _frontEnd.Show(kAscensionTopic, materials + ".");
+            }
+        }
+    }
+
     const FrontEnd& _frontEnd;
     std::string _state;
+    std::string _materials;
 };
 
 // The descension altar: the items to pick, the picked one with its button and refund.
@@ -159,8 +178,8 @@ public:
             return;
         }
         std::string items;
-        if (const auto& selector = screen->Selector(); selector && selector->EquipmentTab()) {
-            for (const auto& card : selector->EquipmentTab()->Cards()) {
+        if (const auto& selector = screen->Selector()) {
+            for (const auto& card : selector->EquipmentCards()) {
                 if (card && card->GetItem()) {
                     items += (items.empty() ? "" : ", ") + ItemText(*card->GetItem());
                 }

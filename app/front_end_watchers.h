@@ -288,6 +288,8 @@ void WatchGameEventObjects(FrontEnd& frontEnd);
 // The island's pipe and conveyor chains: their pieces and whether they are finished
 // (front_end_plumbing.cc).
 void WatchPlumbing(FrontEnd& frontEnd);
+// The upgrade screen's rows and slots, the slot purchase screen (front_end_upgrade_slots.cc).
+void WatchUpgradeSlots(FrontEnd& frontEnd);
 // The install popup over the open end in reach, the pieces laid and removed
 // (front_end_construction_install.cc).
 void WatchConstructionInstall(FrontEnd& frontEnd);

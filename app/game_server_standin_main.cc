@@ -1,11 +1,11 @@
 // The project's own game server as a program, for the runner's scripts: it listens on a free
 // port of 127.0.0.1, writes the port to the given file and serves until it is ended, printing
-// each storage object a player writes as it first appears ("Stored game_saves/s1-header of
-// <user>."), the first request that comes compressed and takes a compressed answer, each public
-// profile a player publishes as it changes ("Profile of <user>: name …, flag …, record ….") and
-// each account's language as it changes ("Language of <user>: en."). Its state file gives the keys,
-// the game's configurations, the publisher's leaderboards and quest profiles, and the offers and
-// letters every player gets:
+// each storage object a player writes as it appears ("Stored game_saves/s1-header of <user>.")
+// and as it is deleted ("Removed game_saves/s1-header of <user>."), the first request that comes
+// compressed and takes a compressed answer, each public profile a player publishes as it changes
+// ("Profile of <user>: name …, flag …, record ….") and each account's language as it changes
+// ("Language of <user>: en."). Its state file gives the keys, the game's configurations, the
+// publisher's leaderboards and quest profiles, and the offers and letters every player gets:
 //   {"serverKey": …, "appKey": …, "gameConfigs": {id: value}, "leaderboards": […],
 //    "questProfiles": […], "offers": […], "letters": […], "groups": […]}
 // Each group is the group's JSON object with "members": {username: state}; every member becomes a
@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
     std::filesystem::rename(written, options.portFile);
     std::printf("The game server listens on %s.\n", server.Url().c_str());
     std::fflush(stdout);
-    std::set<std::string> reported;
+    std::set<std::string> stored;
     std::map<std::string, std::string> profiles;
     std::map<std::string, std::string> languages;
     bool gzipSeen = false;
@@ -249,13 +249,21 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             }
         }
+        std::set<std::string> now;
         for (const GameServerStandin::StoredObject& object : server.Objects()) {
-            const std::string line =
-                "Stored " + object.collection + "/" + object.key + " of " + object.userId + ".";
-            if (reported.insert(line).second) {
-                std::printf("%s\n", line.c_str());
-                std::fflush(stdout);
+            now.insert(object.collection + "/" + object.key + " of " + object.userId);
+        }
+        for (const std::string& object : now) {
+            if (!stored.contains(object)) {
+                std::printf("Stored %s.\n", object.c_str());
             }
         }
+        for (const std::string& object : stored) {
+            if (!now.contains(object)) {
+                std::printf("Removed %s.\n", object.c_str());
+            }
+        }
+        std::fflush(stdout);
+        stored = std::move(now);
     }
 }

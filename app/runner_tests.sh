@@ -416,6 +416,11 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     ! grep -qF "Workers: the time away brought" "$log" || fail "a first visit was credited time away"
     delivered=$(script_storage "$log" "Script summary: " LevelStorage Wood)
     ((delivered >= 10 && delivered < 100)) || fail "the first run's worker delivered $delivered wood"
+    # The yard is the island's storehouse: it holds up to the player's storage capacity (100 at
+    # its first level) while the island is played, not only once time away is credited.
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A10 -F '"LevelStorage": {' "$log" | grep -qF '"rl": 100,' \
+        || fail "the island's storage has no limit while it is played"
     run_game --data "$data" --script "$settlement" --away 60m
     expect_log "Script: goal 3 (buy: carry wood to the house's site) reached"
     ! grep -qF "Analytics: build" "$log" || fail "the house was bought again"
@@ -424,6 +429,23 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     # The worker wakes with its house's capacity and keeps every piece the time away brought.
     expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker_0', whose bag holds 10 Wood."
     expect_log "Script summary: 'LevelStorage' holds Wood 100."
+    ;;
+GameRunner.TheStorehouseSaysTheIslandsStorageIsFull)
+    # The first island up to its storehouse, then the settlement's house, whose wood worker fills
+    # the yard; an hour away fills it to its limit of 100. Walking up to the storehouse then shows
+    # its "storage full" bubble, which goes as the hero walks away.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/review_prompt.json"
+    expect_log "Mission: 'Level_Build_PlayerStorage' is completed ("
+    expect_no_log 'Bubble: "storehouse_full_key"' "the empty storage was called full"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/settlement.json"
+    expect_no_log 'Bubble: "storehouse_full_key"' "the storage was called full before it filled"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/settlement.json" --away 60m
+    expect_log "Script summary: 'LevelStorage' holds Wood 100."
+    run_game --data "$data" --script "$(dirname "$0")/testdata/storehouse_full.json"
+    expect_in_order "Script: at the start, 'LevelStorage' holds Wood 100." \
+        "Script: goal 1 (walk: to the storehouse) begins" 'Bubble: "storehouse_full_key" shows.' \
+        "Script: goal 3 (walk: away from the storehouse) begins" 'Bubble: "storehouse_full_key" goes.'
+    (($(grep -c '^Bubble: "storehouse_full_key" shows\.$' "$log") == 1)) || fail "the bubble showed twice"
     ;;
 GameRunner.TheLevelCreatesTheHeroAtItsSpawnPoint)
     # The hero template of "Level" is made by the level's start and stands on the navigation
@@ -477,6 +499,19 @@ GameRunner.LeavesTheMarketByTheGamepad)
     (($(grep -c "^Gamepad connected: " "$log") == 1)) || fail "the gamepad was reported more than once"
     (($(grep -c "^Gamepad: .* presses " "$log") == 1)) || fail "a gamepad button pressed another button"
     expect_log "Script: 6 screens opened, every one closed."
+    ;;
+GameRunner.TheRightStickMovesTheGamepadCursor)
+    # A few steps with the left stick put the player on the gamepad; the right stick then moves
+    # the virtual cursor at 1000 pixels a second from the corner it starts in, and held up and
+    # left it stops 10 pixels short of the screen's top left corner.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/gamepad_cursor.json"
+    expect_in_order "Gamepad: the player is on Gamepad." \
+        "Script: goal 2 (stick: full right stick for half a second) begins" \
+        "Gamepad: the cursor stands at (493, 10)." \
+        "Script: goal 4 (stick: up and left into the corner) begins" \
+        "Gamepad: the cursor stands at (10, 1910)." \
+        "Script: goal 5 (wait: the cursor rests) reached"
+    (($(grep -c "^Gamepad: the cursor stands at " "$log") == 2)) || fail "the cursor rested elsewhere"
     ;;
 GameRunner.OpensAndClosesAScreen)
     # The hero walks into the market, whose screen opens; the screen's close button closes it,
@@ -562,7 +597,9 @@ GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
     # inventory gets the arena's default weapon (ascension_tutorial) and its missing price, the
     # guide points at its card, then at the button; the ascension pays (item_ascension), raises
     # the sword to Uncommon and completes the hub's mission action; half a second later the
-    # altar shows the next step's price, short. The descension altar then gives the Uncommon
+    # altar shows the next step's price, short. The inventory's materials page beside the
+    # picked sword marks what the price asks: the gold held, then the next step's gold and
+    # sphere short. The descension altar then gives the Uncommon
     # step's gold back for the sword, which returns to Common; the basic sword is destroyed for
     # its runes and leaves the inventory. Each descension bursts its poof and throws up up to 10
     # icons of each refund.
@@ -574,8 +611,10 @@ GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
         "Ascension altar: picks from steel_sword_new Common 1; the guide points at the card." \
         "Tutorial: pointer on AscensionButton." \
         "Ascension altar: picks from steel_sword_new Common 1; steel_sword_new Common 1 becomes Uncommon for Gold 20/20; the guide points at the button." \
+        "Ascension altar: the materials page shows IronOre 0, Gold 20, OrbUncommon 0, RuneHelmet 0," \
         "Analytics: ascension_done steel_sword_new" \
         "Ascension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1 becomes Rare for Gold 0/50 (short), OrbUncommon 0/1 (short); the guide is done." \
+        "Ascension altar: the materials page shows IronOre 0, Gold 0 (short), OrbUncommon 0 (short), RuneHelmet 0," \
         "Screen: ItemsAscensionScreen closes." \
         "Screen: ItemsDescensionScreen opens." "Analytics: descension_open" \
         'Descension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1: "descend_key" gives Gold 20.' \
@@ -2152,6 +2191,43 @@ assert prefs["bw_dev_regattaSimulateNPS"] == 1, prefs
 assert prefs["bw_dev_regattaStoreID"] == "", prefs
 PY
     ;;
+GameRunner.TheConsolesRegattaWindowCompletesAndDeletesTheHeldMission)
+    # On the local race the player joins the open clan and takes a free wood mission on the race
+    # screen, then carries the bag's wood away, so the mission is back in progress. The console's
+    # race window takes its three mission buttons: "Complete active mission" meets the held
+    # mission's target, its card turns performed and the button greys; "Expire active mission"
+    # puts its time up, so it is reported expired once and its card fails; "! Delete active
+    # mission !" gives it up: no mission is held, its card goes and the three buttons grey.
+    play_local_race dev_console_regatta_mission.json
+    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) .*/\1/p' "$log" | head -1)
+    [[ -n $mission ]] || fail "the player holds no race mission"
+    update="Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\""
+    expect_in_order "(wait: the card is back in progress) reached" \
+        "(action: Ctrl+D opens the console) reached" 'Console: window "Regatta".' \
+        "Console:   [Complete active mission]." \
+        "Console:   [Expire active mission]." "Console:   [! Delete active mission !]." \
+        'Console: "Regatta": [Complete active mission] is pressed.' \
+        "$update" "Active Regatta mission was completed!" \
+        "Regatta: the race card: $mission 10 / 10, Performed." \
+        'Console: window "Regatta".' "Console:   [Complete active mission] (greyed)." \
+        "Console:   [Expire active mission]." \
+        'Console: "Regatta": [Expire active mission] is pressed.' \
+        "Active Regatta mission was expired!" \
+        "$update"',"challenge_type":"ConsumeResources","challenge_amount":10,"challenge_status":"expired"' \
+        "Regatta: the race card: $mission 10 / 10, Failed." \
+        'Console: window "Regatta".' "Console:   [Expire active mission] (greyed)." \
+        "Console:   [! Delete active mission !]." \
+        'Console: "Regatta": [! Delete active mission !] is pressed.' \
+        "Active Regatta mission was deleted!" "Regatta: no mission held." "Regatta: no race card." \
+        'Console: window "Regatta".' "Console:   [Complete active mission] (greyed)." \
+        "Console:   [Expire active mission] (greyed)." \
+        "Console:   [! Delete active mission !] (greyed)."
+    (($(grep -c '^Analytics: regatta_challenge_update .*"challenge_status":"expired"' "$log") == 1)) ||
+        fail "the expired mission was not reported once"
+    expect_no_log "was not reached" "a console goal failed"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json" || fail "save-dump failed"
+    grep -qF '"_activeMission": null,' "$scratch/save.json" || fail "the save still holds the mission"
+    ;;
 GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     # Signed in to the project's game server by the device, the console's client window shows the
     # open connection, the account's user id cut to 19 characters, its creation day and no
@@ -2194,6 +2270,40 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     expect_in_order 'Console: "User ID": [Copy] is pressed.' "Clipboard: holds \"$user_id\"."
     ((${#user_id} == 36)) || fail "the copied user id is not the whole id: $user_id"
     expect_no_log "was not reached" "a console goal failed"
+    ;;
+GameRunner.TheConsolesCloudSaveWindowUploadsAndDeletesOnTheGameServer)
+    # Signed in to the project's game server, the console's cloud save window shows the service
+    # on and connected, with its three buttons. "Upload" puts the save in the cloud now; "Delete"
+    # removes every cloud save from the server, so that "Sync", which closes the console and
+    # shows its outcome over the game, finds none and uploads the local save again. Logged out,
+    # the window shows no connection and takes no "Sync", "Upload" or "Delete"; logged in again
+    # it takes them.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_cloud_save.json"
+    expect_in_order "Game save sync completed with result 'NoData'." 'Console: window "Cloud Save".' \
+        "Console:   Service: on." 'Console:   Connected: "True".' 'Console:   Can upload: "True".' \
+        "Console:   [Sync] [Upload] [Delete]." \
+        'Console: "Cloud Save": [Upload] is pressed.' "Game save successfully uploaded." \
+        'Console: "Cloud Save": [Delete] is pressed.' \
+        'Console: "Cloud Save": [Sync] is pressed.' "Start game save sync." \
+        "Game save successfully uploaded after sync." \
+        "Game save sync completed with result 'NoData'." 'Alert: "No cloud saves." shows.' \
+        'Console: "Nakama Client": [Logout] is pressed.' "Logout successful." \
+        'Console: window "Cloud Save".' 'Console:   Connected: "False".' \
+        'Console:   Can sync: "False".' \
+        "Console:   [Sync] (greyed) [Upload] (greyed) [Delete] (greyed)." \
+        'Console: "Nakama Client": [Login] is pressed.' "Login successful. (User ID = " \
+        'Console: window "Cloud Save".' 'Console:   Connected: "True".' \
+        "Console:   [Sync] [Upload] [Delete]."
+    expect_no_log "Cloud Save: Upload failed" "the upload failed"
+    expect_no_log "Cloud Save: Delete failed" "the delete failed"
+    expect_no_log "was not reached" "a console goal failed"
+    # The server held the save, lost it to the delete and holds it again after the sync.
+    user=$(sed -nE 's/^Login successful\. \(User ID = ([^)]+)\)$/\1/p' "$log" | head -1)
+    [[ -n $user ]] || fail "the player never signed in"
+    log="$scratch/game-server.log" expect_in_order "Stored game_saves/s1-header of $user." \
+        "Removed game_saves/s1-header of $user." "Stored game_saves/s1-header of $user."
     ;;
 GameRunner.TheConsolesTierWindowsOverrideThePayersTier)
     # The console's payer prediction window shows its service on and tier 0 with the override
@@ -2446,13 +2556,17 @@ GameRunner.TheGameEventLogKeepsTheCompletedMissions)
     [[ ! -e $scratch/work/AppData ]] || fail "the shipped settings wrote a game event log"
     ;;
 GameRunner.TheVillagersTalkPlaysOncePerSave)
-    # The hero walks up to the first island's villager: its three lines show in the story dialog,
-    # a tap a line, and the talk is recorded as the dialog closes; on the next run the hero walks
-    # up again and nothing replays.
+    # The hero walks up to the first island's villager: its three lines show in the story dialog
+    # over the game drawn blurred behind it at half the screen's size, a tap a line, and the talk
+    # is recorded as the dialog closes; on the next run the hero walks up again and nothing
+    # replays.
     play=(--seed 1 --script "$(dirname "$0")/testdata/villager.json")
     talk="Story: Level_Villager's talk Level_Villager_Talk"
     run_game --data "$data" "${play[@]}"
     expect_log "$talk waits."
+    expect_in_order "Story dialog: the game behind it, blurred (540 x 960)." \
+        "Story dialog: Settler_02 on the left: level_villager_talk_message_0_key."
+    (($(grep -c "the game behind it, blurred" "$log") == 1)) || fail "the background was drawn more than once"
     expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_0_key."
     expect_log "Story dialog: Player on the right: level_villager_talk_message_1_key."
     expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
@@ -3117,6 +3231,32 @@ GameRunner.TheDeepExitStaysTheDeepestAfterAShallowerDive)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_maxBathyscapheDepthLevelIndex": 2'
     ;;
+GameRunner.ASecondUpgradeSlotIsBoughtWhileTheAxeUpgrades)
+    # With the publisher's configuration turning timed upgrades on (the axe's next level takes a
+    # minute), the blacksmith's axe level takes the island's only upgrade slot: its row counts
+    # down and the pickaxe's and the vacuum tool's rows wait for a slot behind their expand
+    # buttons. The pickaxe's button opens the slot purchase screen at the store's price; closed
+    # unbought it adds nothing, and bought (the store stand-in answers paid) it adds the slot,
+    # closes, and the waiting rows offer their levels again; two slots are the most there can be.
+    run_game --data "$data" --remote-config "$(dirname "$0")/testdata/remote_config_timed_upgrades.json" \
+        --script "$(dirname "$0")/testdata/upgrade_slot_purchase.json"
+    expect_in_order "Remote config: DelayedUpgradesEnabled = 1" "Screen: UpgradeScreen opens." \
+        "Upgrade screen: rows: Axe ready, Pickaxe ready, VacuumCleanerTool ready." \
+        "Upgrade: paid 20 Stone." "Upgrade: Axe waits 60 s." \
+        "Upgrade screen: rows: Axe upgrading, Pickaxe waits for a slot, VacuumCleanerTool waits for a slot." \
+        "Screen: PurchaseUpgradeSlotScreen opens." "Upgrade slot: one more slot for \$2.99." \
+        "Screen: PurchaseUpgradeSlotScreen closes." \
+        "Script: goal 8 (press: the pickaxe still waits: open the slot purchase again) reached" \
+        "Screen: PurchaseUpgradeSlotScreen opens." "Screen: PurchaseUpgradeSlotScreen closes." \
+        "Upgrade screen: rows: Axe upgrading, Pickaxe ready, VacuumCleanerTool ready." \
+        "Upgrade slot: upgrades run in 2 slots at once, the most there can be." \
+        "Screen: UpgradeScreen closes."
+    (($(grep -c "^Upgrade slot: upgrades run in " "$log") == 1)) || fail "the slot was added more than once"
+    expect_no_log "Upgrade: Axe reaches level 2" "the axe's level applied before its minute"
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the slot's order was left pending"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_additionalUpgradeSlotCount": 1,'
+    ;;
 GameRunner.TheDiversPearlsBuyTheBagAndTheCargoHoldALevel)
     # The diver sells the pearl bed's pearls, then stands in the outfitter on the sea floor,
     # whose screen offers the diver's bag alone: its next level costs 50 Money and the bag
@@ -3515,6 +3655,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: the enter button shows." \
         "Screen: MineMiniGameScreen opens." \
         "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
+        "Mine: the game behind it shows blurred (540 x 960)." \
         "Mine: row 0: .. .. .. .. .. .." \
         "Mine: row 1: g. g. g. g. g. g." \
         "Mine: the pickaxe counter reads 20/100." \
@@ -5781,6 +5922,39 @@ assert save["_freePetWasGotten"] and save["_firstPetWasGotten"], save
 assert save["_playerCharacterPet"] == -1, save["_playerCharacterPet"]
 CHECK
     ;;
+GameRunner.TheSpringEventLocksTheSleighAtThePetStall)
+    # On the server's 1 March the spring event runs, which gives the sleigh: the stall shows its
+    # card locked behind the event, right after the first pet; its press selects it with the
+    # event's text and the go-to-event button in place of the get button, and that button closes
+    # the stall and opens the event's screen on the sleigh.
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/pet_stall_event.json"
+    expect_log "live event spring_drops: current, ends 2027-03-15T00:00:00Z"
+    expect_log "Pet screen: PetStallScreen shows Pig, XmasSleigh (EventLocked), Unicorn, Dragon, Lion, Griffin; free, with arrows."
+    expect_in_order "Script: goal 6 (press: the sleigh's card, locked behind the running event) begins" \
+        "Pet screen: PetStallScreen selects XmasSleigh, \"pass_event_to_get_pet_text\", with the go-to-event button." \
+        "Script: goal 7 (press: to the event that gives it) begins" \
+        "Screen: PetStallScreen closes." \
+        "Screen: GameEventScreenFull opens." \
+        "live event screen GameEventScreenFull: on Products, page Products"
+    ;;
+GameRunner.TheSpringEventsSleighWaitsBesideThePetsAndLeadsToTheEvent)
+    # While the spring event, which gives the sleigh, runs, the sleigh's locker beside the pets
+    # shows its placeholder; standing in it opens the locked pet's screen under the sleigh's
+    # title with the event button, which closes it and opens the event's screen.
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/pet_event_locker.json"
+    expect_in_order "Script: goal 5 (walk: up to the locked sleigh) begins" \
+        'Pet screen: PetEventLockedScreen shows XmasSleigh, titled "xmassleigh_key", with the event button, the default header.' \
+        "Script: goal 7 (press: to the event that gives it) begins" \
+        "Screen: PetEventLockedScreen closes." \
+        "Screen: GameEventScreenFull opens."
+    [[ $(grep -c "PetEventLockedScreen shows" "$log") == 1 ]] || fail "the locker opened a second screen"
+    ;;
 GameRunner.ThePetsPointTakesTheRiddenPetOff)
     # A new save's stall gives its first pet free; the pig's take uses up the first pet, so the
     # dragon's point then offers the dragon for a ticket. Its screen knows the hero rides a pet:
@@ -7145,10 +7319,13 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     # The spring event's store sells a lucky basket five times, whose main reward is three gold
     # and whose first purchases, while fewer than two in five are made, yield the island's chest
     # instead. After the first two days (the eggs, the wood pack, the exchange) the third day's
-    # screen opens by itself on its quests; in its store a tap on the basket's card takes two
-    # eggs and reports the chest's reveal, the chest loot screen shows the chest under "Your
-    # reward", and once the player goes on its content is given (its wood completes the day's
-    # wood mission), the purchase is reported and the card counts down.
+    # screen opens by itself on its quests; in its store the basket's info button opens the
+    # challenge chest info: the main reward's even chance, the contents of the chest this purchase
+    # may yield (the chest the loot screen shows) without amounts, and the price. Its purchase
+    # button closes it and buys the basket: two eggs, the chest's reveal reported, the chest loot
+    # screen shows the chest under "Your reward", and once the player goes on its content is given
+    # (its wood completes the day's wood mission), the purchase is reported and the card counts
+    # down.
     start_time_server
     echo 1803902400 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -7165,7 +7342,9 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
         'live event screen GameEventScreenFull: on Quests, page Quests "Quests"' \
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 4' \
         'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 5 left, price EasterEgg 2' \
-        "Script: goal 6 (press: the lucky basket's card) begins" \
+        "Screen: GameEventChallengeChestInfoScreen opens." \
+        'live event challenge chest info: "Lucky basket", 5 left, "Main reward chance: 50%", contents [Wood, Money], price EasterEgg 2' \
+        "Screen: GameEventChallengeChestInfoScreen closes." \
         'Analytics: event_shop_chest_open {"launch":"spring_drops","limit":5,"product_id":"spring_drops_lucky_basket","chest_id":"island_chest","price":["EasterEgg:2"],"buy_num":0,"reward":["chest:island_chest"],"main_reward":0}' \
         "Screen: ChestLootScreen opens." \
         "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood " \
@@ -7333,9 +7512,10 @@ GameRunner.TheSpringFairsBalloonCounterShowsWhereToGetMoreBalloons)
 GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
     # Two minutes before the spring fair's end its screen opens by itself; the player closes it
     # and walks across the fair's meadow, whose balloon goes to the bag. The next launch, just
-    # after midnight, completes the fair: the ended screen, under the fair's own header, shows
-    # what the balloon converts into, three coins each; its claim takes the balloon, hands the coins over and closes it, and only
-    # then is the fair removed.
+    # after midnight, completes the fair: the ended screen, under the fair's own header and
+    # garland, shows what the balloon converts into, three coins each; its claim, the fair's own
+    # button in place of the scene's, takes the balloon, hands the coins over and closes it, and
+    # only then is the fair removed.
     start_time_server
     echo 1807747080 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-14T23:58:00Z --seed 1 "${time_server[@]}" \
@@ -7350,8 +7530,8 @@ GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
         "live event spring_fair: completed" \
         'Analytics: event_end {"time":"04/15/2027 00:00:' \
         "Screen: GameEventEndedScreen opens." \
-        'live event ended screen: reward x3 Money, "The Spring Fair is over"' \
-        "Script: goal 4 (press: the ended screen: its claim takes the balloon for the coins) begins" \
+        'live event ended screen: reward x3 Money, "The Spring Fair is over", decor FairEndedGarland' \
+        "Script: goal 4 (press: the ended screen: its claim, the fair's own button, takes the balloon for the coins) begins" \
         "live event spring_fair: EventBalloon 0 (-1)" \
         "Screen: GameEventEndedScreen closes." "live event ended screen: closed" \
         "live event spring_fair: removed" "live events: none current"
@@ -7406,7 +7586,7 @@ GameRunner.TheSpringFairLeftWithoutBalloonsEndsOnItsForcedCompletionScreen)
     expect_in_order "live event spring_fair: ended, no update scheduled" \
         "live event spring_fair: completed" \
         "Screen: GameEventForcedCompletionScreen opens." \
-        'live event forced completion: "The event is over": "The fair has ended with no balloons left to exchange", as end screen' \
+        'live event forced completion: "The event is over": "The fair has ended with no balloons left to exchange", as end screen, card FairForcedCompletionPopup' \
         "Screen: GameEventForcedCompletionScreen closes." "live event forced completion: closed" \
         "live event spring_fair: removed" "live events: none current"
     expect_no_log "Screen: GameEventEndedScreen opens." "the ended screen opened without balloons"
@@ -7456,6 +7636,29 @@ GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A1 '"spring_fair_wood_pack": {' "$log" | grep -q '"PurchasesCount": 1' \
         || fail "the save does not count the wood crate's purchase"
+    ;;
+GameRunner.TheSpringFairDressesTheMarketInItsAwningWhileItsDatesAreOn)
+    # Two days before the fair its props come down with its looks' bundle, but the market keeps
+    # its own look: the fair's dates are not on yet. A new player's island on 3 April: the fair
+    # runs and its props are in, and the market wears the fair's awning and bunting in place of
+    # its own look.
+    start_time_server
+    echo 1806483600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-31T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_props_early.json"
+    expect_in_order "Event Props content download starting: spring_fair" \
+        "Event Props content download completed: spring_fair" \
+        "Script: goal 1 (walk: a step onto the island, whose market waits for the fair's dates) reached"
+    expect_log "Building skin: Market wears 'Market'."
+    expect_no_log "Market wears 'Market_SpringFair'" "the market dressed for the fair before its dates"
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$scratch/fair" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_props.json"
+    expect_in_order "Event Props content download starting: spring_fair" \
+        "Event Props content download completed: spring_fair" \
+        "Building skin: Market wears 'Market_SpringFair'." \
+        "Script: goal 4 (closed) reached"
+    expect_no_log "Event Props content download failed" "the fair's props did not load"
     ;;
 GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth
@@ -7585,7 +7788,7 @@ GameRunner.TheSpringEventLeftWithoutEggsEndsOnTheForcedCompletionScreen)
     expect_in_order "live event spring_drops: ended, no update scheduled" \
         "live event spring_drops: completed" \
         "Screen: GameEventForcedCompletionScreen opens." \
-        'live event forced completion: "The event is over": "The event has ended with no event resources left to exchange", as end screen' \
+        'live event forced completion: "The event is over": "The event has ended with no event resources left to exchange", as end screen, card ForcedCompletionPopup' \
         "Screen: GameEventForcedCompletionScreen closes." "live event forced completion: closed" \
         "live event spring_drops: removed" "live events: none current, no update scheduled"
     expect_no_log "Screen: GameEventEndedScreen opens." "the ended screen opened without eggs"
@@ -8164,6 +8367,18 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1' \
         '"IsOpenScreenTutorialEnabled": false'
+    ;;
+GameRunner.TheWardrobeLeavesOutTheTunicTheRunningEventGives)
+    # The gold tunic is a reward of the spring event's pass: while the event runs the wardrobe
+    # leaves the unowned tunic out of the hero's outfits (on other days it shows locked).
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/wardrobe_spring.json"
+    expect_log "live event spring_drops: current, ends 2027-03-15T00:00:00Z"
+    expect_in_order "Script: goal 12 (press: the outfit tab) begins" \
+        'tabs: hair outfit (active); 4 columns: hero_tunic_plain (chosen), hero_tunic_green (ticket), hero_tunic_red (price 500); 9 empty.' \
+        "Screen: WardrobeScreen closes."
     ;;
 GameRunner.TheWardrobesFirstHairPickTakesTheHerosCapOff)
     # The first hole of the arena gives the cap, which the hero puts on at once. At home, the

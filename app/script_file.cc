@@ -1,6 +1,7 @@
 #include "app/script_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -85,6 +86,16 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
                  return "control";
              }
              return std::all_of(goal.hold.begin(), goal.hold.end(), isControl) ? nullptr : "hold";
+         }},
+        {"stick",
+         [](const ScriptGoal& goal) {
+             const auto isAxis = [](float axis) {
+                 return std::isfinite(axis) && std::abs(axis) <= 1;
+             };
+             return !Engine::Input::InputSystem::IsControlPath(goal.control) ? "control"
+                    : !isAxis(goal.value.x) || !isAxis(goal.value.y)         ? "value"
+                    : goal.seconds > 0                                       ? nullptr
+                                                                             : "seconds";
          }},
         {"wait",
          [](const ScriptGoal& goal) {

@@ -26,6 +26,8 @@
 //   {"goal": "action", "control": "<Keyboard>/d", "hold": ["<Keyboard>/leftCtrl"]}
 //                                  with those controls held around the press (three fingers:
 //                                  hold touch0 and touch1, press touch2)
+//   {"goal": "stick", "control": "<Gamepad>/rightStick", "value": {"x": 1, "y": 0},
+//    "seconds": 0.5}               holds a stick at that value so long, then lets go of it
 //   {"goal": "wait", "seconds": 2}
 //   {"goal": "drag", "button": "TouchZone", "from": "Wooden_Table", "offset": {"x": 0, "y": 300},
 //    "seconds": 1}                 presses the element where the object shows (else at the
@@ -78,6 +80,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "platform/sdk/in_app_store.h"
 #include "resources/resource_type.h"
@@ -127,6 +130,8 @@ struct ScriptGoal {
     bool submit = false;
     // How far a drag moves the pointer from the named element's centre, in screen pixels.
     Engine::Vector3 offset;
+    // Where a "stick" goal holds its stick (each axis from -1 to 1).
+    Engine::Vector2 value;
     // A drag that names a world object here starts where the game camera shows that object.
     std::string from;
 
@@ -147,7 +152,7 @@ struct ScriptGoal {
                           Field("row", &Self::row),           Field("pick", &Self::pick),
                           Field("field", &Self::field),       Field("text", &Self::text),
                           Field("submit", &Self::submit),     Field("erase", &Self::erase),
-                          Field("from", &Self::from)};
+                          Field("from", &Self::from),         Field("value", &Self::value)};
     }
 };
 

@@ -335,12 +335,22 @@ private:
         if (goal.goal == "drag") {
             return Drag(goal.button, goal.offset, goal.seconds, goal.from);
         }
+        if (goal.goal == "stick") {
+            Engine::Input::InputSystem::SetValue(goal.control, goal.value);
+            const bool held = Wait(goal.seconds);
+            Engine::Input::InputSystem::SetValue(goal.control, Engine::Vector2{});
+            return held;
+        }
         if (goal.goal == "wait") {
-            const std::int64_t until =
-                _frames + static_cast<std::int64_t>(goal.seconds / kFrameSeconds);
-            return RunUntil([&] { return _frames >= until; });
+            return Wait(goal.seconds);
         }
         return true;  // walk: the waypoints are the goal
+    }
+
+    // Plays on for that many seconds of frames.
+    bool Wait(float seconds) {
+        const std::int64_t until = _frames + static_cast<std::int64_t>(seconds / kFrameSeconds);
+        return RunUntil([&] { return _frames >= until; });
     }
 
     // The player switches to another app and back, as on a phone: focus and pause go and come

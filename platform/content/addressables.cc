@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/bundle_hash.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/file_system.h"
 #include "platform/engine/internet_reachability.h"
@@ -96,8 +97,46 @@ std::string BundleName(const std::string& group) {
     return group + ".bundle";
 }
 
+const CatalogGroup& GroupOf(const std::string& group) {
+    return TheSystem().catalog.Groups.at(group);
+}
+
+// The group's copy in the cache folder: named after the bytes the catalogue lists, where it
+// lists their hash.
+std::string CachedName(const std::string& group) {
+    const std::string& hash = GroupOf(group).Hash;
+    return hash.empty() ? BundleName(group) : group + "." + hash + ".bundle";
+}
+
 std::string CachedPath(const std::string& group) {
-    return Engine::FileSystem::Combine(Addressables::CacheFolder(), BundleName(group));
+    return Engine::FileSystem::Combine(Addressables::CacheFolder(), CachedName(group));
+}
+
+// A downloaded group's bytes against the hash the catalogue lists for them.
+void CheckHash(const std::string& group, const std::string& hash, const std::string& source) {
+    const std::string& listed = GroupOf(group).Hash;
+    if (!listed.empty() && hash != listed) {
+        throw Runtime::IOException("'" + source + "' does not hold the bytes the catalogue lists.");
+    }
+}
+
+// Takes the group's earlier copies out of the cache folder once its current one is in.
+void RemoveOtherCopies(const std::string& group) {
+    namespace fs = std::filesystem;
+    const std::string current = CachedName(group);
+    std::error_code error;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(Addressables::CacheFolder(), error)) {
+        const std::string name = entry.path().filename().string();
+        const bool plain = name == BundleName(group);
+        const bool hashed =
+            name.size() == group.size() + 72 && name.starts_with(group + ".")
+            && name.ends_with(".bundle")
+            && BundleHash::IsWellFormed(std::string_view(name).substr(group.size() + 1, 64));
+        if ((plain || hashed) && name != current) {
+            fs::remove(entry.path(), error);
+        }
+    }
 }
 
 // The groups of `groups` that are not in the cache folder, with their bytes.
@@ -105,7 +144,7 @@ std::vector<std::pair<std::string, std::int64_t>> Missing(const std::set<std::st
     std::vector<std::pair<std::string, std::int64_t>> missing;
     for (const std::string& group : groups) {
         if (!Engine::FileSystem::FileExists(CachedPath(group))) {
-            missing.emplace_back(group, TheSystem().catalog.Groups.at(group).Size);
+            missing.emplace_back(group, GroupOf(group).Size);
         }
     }
     return missing;
@@ -180,11 +219,13 @@ private:
                                            + " bytes, the catalogue lists " + std::to_string(size)
                                            + ".");
             }
+            CheckHash(group, BundleHash::Of(body), url);
             Engine::FileSystem::CreateDirectories(Addressables::CacheFolder());
             const std::string target = CachedPath(group) + ".part";
             std::ofstream(target, std::ios::binary | std::ios::trunc)
                 .write(body.data(), static_cast<std::streamsize>(body.size()));
             Engine::FileSystem::MoveFile(target, CachedPath(group), true);
+            RemoveOtherCopies(group);
             state.download.DownloadedBytes += size;
             state.percent = state.download.Percent();
             _request.reset();
@@ -220,6 +261,7 @@ private:
             _in.read(buffer.data(), budget);
             const std::streamsize read = _in.gcount();
             _out.write(buffer.data(), read);
+            _hash.Add(std::string_view(buffer.data(), static_cast<std::size_t>(read)));
             _copied += read;
             budget -= read;
             state.download.DownloadedBytes += read;
@@ -235,7 +277,14 @@ private:
                                            + " bytes, the catalogue lists " + std::to_string(size)
                                            + ".");
             }
+            try {
+                CheckHash(group, _hash.Finish(), source);
+            } catch (...) {
+                Engine::FileSystem::DeleteFile(target);
+                throw;
+            }
             Engine::FileSystem::MoveFile(target, CachedPath(group), true);
+            RemoveOtherCopies(group);
             _in.clear();
             ++_index;
         }
@@ -249,6 +298,7 @@ private:
     std::ifstream _in;
     std::ofstream _out;
     std::int64_t _copied = 0;
+    BundleHash _hash;
     std::shared_ptr<Net::HttpRequest> _request;
 };
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/content/bundle_hash.h"
 #include "platform/engine/file_system.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
@@ -28,7 +29,8 @@ ContentCatalog ContentCatalog::Parse(std::string_view text, const std::string& p
     }
     for (const auto& [name, group] : catalog.Groups) {
         // Group names become file names.
-        if (!Engine::FileSystem::IsPlainFileName(name) || group.Size < 0) {
+        if (!Engine::FileSystem::IsPlainFileName(name) || group.Size < 0
+            || (!group.Hash.empty() && !BundleHash::IsWellFormed(group.Hash))) {
             throw Runtime::InvalidDataException(path + ": Groups." + name + ": not a group");
         }
     }

@@ -1,15 +1,18 @@
 #pragma once
 
 // The content catalogue of the stand-in: the JSON file "catalog.json" in the content location,
-// listing the content groups (files "<group>.bundle" of a given size) and the entries (a key, an
-// optional asset id, labels, the group that holds the entry and the groups it depends on):
+// listing the content groups (files "<group>.bundle" of a given size and, optionally, the SHA-256
+// of their bytes in lowercase hex) and the entries (a key, an optional asset id, labels, the
+// group that holds the entry and the groups it depends on):
 //
-//     {"Groups": {"island2": {"Size": 3000}, "shared": {"Size": 500}},
+//     {"Groups": {"island2": {"Size": 3000, "Hash": "9f86d0…"}, "shared": {"Size": 500}},
 //      "Entries": [{"Key": "Level2", "Guid": "5f1c", "Labels": ["islands"],
 //                   "Group": "island2", "Dependencies": ["shared"]}]}
 //
 // A key (an entry's key or id, or a label) stands for the groups its entries need; a group is on
-// the device once "<group>.bundle" is in the cache folder.
+// the device once its copy is in the cache folder: "<group>.<hash>.bundle" for a group with a
+// hash, so that a catalogue listing new bytes for a group finds no copy and downloads them again
+// (checked against the hash); "<group>.bundle", kept whatever the catalogue lists, without one.
 //
 // A bundle may carry its entries' content: a JSON object whose members, named by entry keys, are
 // scene files (scene_file.h), padded with spaces to the listed size:
@@ -41,10 +44,11 @@ enum class MergeMode {
 
 struct CatalogGroup {
     std::int64_t Size = 0;
+    std::string Hash;
 
     template <class Self = CatalogGroup>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("Size", &Self::Size)};
+        return std::tuple{Runtime::Field("Size", &Self::Size), Runtime::Field("Hash", &Self::Hash)};
     }
 };
 

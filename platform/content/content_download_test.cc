@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/addressables.h"
+#include "platform/content/bundle_hash.h"
 #include "platform/content/content_test_support.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/file_system.h"
@@ -142,6 +143,75 @@ TEST_F(ContentDownloadTest, ABrokenCatalogueFailsTheInitialisationNamingTheFile)
     EXPECT_NE(Message(init.OperationException()).find("catalog.json: Entries[0]: no group 'b'"),
               std::string::npos);
     Addressables::Release(init);
+}
+
+// A group listed with the hash of its bytes is cached under that hash: a catalogue that lists new
+// bytes for it downloads them again and drops the old copy; bytes that do not match the listed
+// hash are refused, and the copy already there stays.
+TEST_F(ContentDownloadTest, AGroupsHashDecidesWhetherItsCopyIsCurrentAndChecksItsBytes) {
+    const std::string folder =
+        Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Hashed");
+    const auto copy = [](const std::string& hash) {
+        return Engine::FileSystem::Combine(Addressables::CacheFolder(),
+                                           "props." + hash + ".bundle");
+    };
+    const auto publish = [&folder](const std::string& bytes, const std::string& hash) {
+        Testing::WriteContent(folder,
+                              R"({"Groups": {"props": {"Size": 4, "Hash": ")" + hash
+                                  + R"("}}, "Entries": [{"Key": "Chest", "Group": "props"}]})",
+                              {{"props", bytes}});
+        auto init = Addressables::InitializeAsync(true);
+        StepFrame();
+    };
+    const auto download = [] {
+        auto handle = Addressables::DownloadDependenciesAsync(std::string("Chest"), false);
+        StepFrame();
+        const AsyncOperationStatus status = handle.Status();
+        const std::string error =
+            status == AsyncOperationStatus::Failed ? Message(handle.OperationException()) : "";
+        Addressables::Release(handle);
+        return error;
+    };
+    const std::string first = BundleHash::Of("abcd");
+    const std::string second = BundleHash::Of("wxyz");
+    EXPECT_EQ(first.size(), 64u);
+    EXPECT_NE(first, second);
+
+    publish("abcd", first);
+    EXPECT_EQ(download(), "");
+    EXPECT_TRUE(Engine::FileSystem::FileExists(copy(first)));
+    EXPECT_EQ(SizeOf(std::string("Chest")), 0);
+
+    publish("wxyz", second);
+    EXPECT_EQ(SizeOf(std::string("Chest")), 4);
+    EXPECT_EQ(download(), "");
+    EXPECT_TRUE(Engine::FileSystem::FileExists(copy(second)));
+    EXPECT_FALSE(Engine::FileSystem::FileExists(copy(first)));
+
+    const std::string other = BundleHash::Of("zzzz");
+    publish("wxy!", other);
+    EXPECT_EQ(download(), "'" + Engine::FileSystem::Combine(folder, "props.bundle")
+                              + "' does not hold the bytes the catalogue lists.");
+    EXPECT_FALSE(Engine::FileSystem::FileExists(copy(other)));
+    EXPECT_FALSE(Engine::FileSystem::FileExists(copy(other) + ".part"));
+    EXPECT_TRUE(Engine::FileSystem::FileExists(copy(second)));
+    EXPECT_EQ(Addressables::LiveOperationCount(), 0);
+}
+
+TEST_F(ContentDownloadTest, AHashThatIsNotSixtyFourHexDigitsBreaksTheCatalogue) {
+    for (const char* hash :
+         {"abc", "ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789"}) {
+        Testing::WriteContent(
+            Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Bad"),
+            std::string(R"({"Groups": {"a": {"Size": 1, "Hash": ")") + hash
+                + R"("}}, "Entries": []})");
+        auto init = Addressables::InitializeAsync(false);
+        StepFrame();
+        ASSERT_EQ(init.Status(), AsyncOperationStatus::Failed) << hash;
+        EXPECT_NE(Message(init.OperationException()).find("Groups.a: not a group"),
+                  std::string::npos);
+        Addressables::Release(init);
+    }
 }
 
 }  // namespace

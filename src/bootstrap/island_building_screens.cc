@@ -17,6 +17,7 @@
 #include "buildings/upgrade_home_screen.h"
 #include "buildings/upgrade_screen.h"
 #include "devconsole/debug/game_event_log.h"
+#include "events/game_event_reward_sources.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "hero_screens/afk_raid/afk_raid_screen.h"
 #include "hero_screens/backpacks/backpack_resources_screen.h"

@@ -29,6 +29,7 @@
 
 namespace Game {
 
+class GameEventRewardSources;
 class RandomSource;
 
 class IslandBuildingScreens final : public BuildingScreens {
@@ -99,8 +100,17 @@ public:
                                    UpgradeMineType upgrade) override;
     void TrackIslandEvent(const std::string& name) override;
 
+    // The rewards handler: the live events' reward sources (island_reward_sources.cc), read from
+    // the settings at first use and following the game manager's events controller.
+    bool IsRewardsSynced() override;
+    std::shared_ptr<IRewardSource> RewardSourceFor(const std::string& itemId) override;
+    void TryOpenLockedRewardSource(const std::string& itemId) override;
+
 private:
+    GameEventRewardSources& RewardSources();
+
     std::shared_ptr<Opened> _opened;
+    std::unique_ptr<GameEventRewardSources> _rewardSources;
 };
 
 }  // namespace Game

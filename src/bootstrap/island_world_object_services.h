@@ -6,8 +6,8 @@
 // (the base's "arrived and finished at once" without one) and the markers' focuses queued as
 // island actions; the pickups' interstitials through the ads service. The hole contents and the
 // trade port's information screen are the base's; the storages' markers screen over the game
-// camera and the hero. The rest keeps the base's answers until their
-// features are built.
+// camera and the hero; the live events' props for the object views. The rest keeps the base's
+// answers until their features are built.
 
 #include <functional>
 #include <memory>
@@ -18,8 +18,13 @@
 
 namespace Game {
 
+class IslandEventProps;
+
 class IslandWorldObjectServices : public WorldObjectServices {
 public:
+    IslandWorldObjectServices();
+    ~IslandWorldObjectServices() override;
+
     void ShowInterstitial(const std::string& placement) override;
 
     void FocusCamera(Engine::Transform& target, float delay, float focusTime,
@@ -74,6 +79,11 @@ public:
     void HideMessage(Engine::Transform& target) override;
     // The game manager's building skins controller (island_building_skins.cc); none before it.
     IBuildingSkinsSource* BuildingSkins() override;
+    // The events controller's props (island_event_props.cc); none before the controller.
+    IEventPropsSource* EventProps() override;
+
+private:
+    std::unique_ptr<IslandEventProps> _eventProps;
 };
 
 }  // namespace Game

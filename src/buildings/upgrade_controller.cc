@@ -14,6 +14,7 @@
 #include "save/game_save_services.h"
 #include "save/purchases_area.h"
 #include "settings/game_settings.h"
+#include "settings/quill_kit_app.h"
 #include "settings/upgrade_settings.h"
 
 namespace Game {
@@ -38,6 +39,17 @@ bool Contains(const std::array<UpgradeType, N>& types, UpgradeType type) {
 void UpgradeController::Initialize() {
     (void)Save();
     _bound = true;
+    FollowDelayedUpgradesSetting();
+    // The publisher's configuration may come after the level has started; timed upgrades follow
+    // it from then on.
+    _configReapplied = QuillKitApp::RemoteConfigReapplied().Subscribe([this] {
+        if (_bound) {
+            FollowDelayedUpgradesSetting();
+        }
+    });
+}
+
+void UpgradeController::FollowDelayedUpgradesSetting() {
     _active = GameSettings::Get().GetUpgradeSettings().DelayedUpgradesEnabled();
     if (!_active) {
         CompleteRunning([](const TimeContainer&) { return true; });
@@ -45,6 +57,7 @@ void UpgradeController::Initialize() {
 }
 
 void UpgradeController::Deinit() {
+    _configReapplied.Reset();
     _bound = false;
     _active = false;
     _completed.clear();

@@ -42,6 +42,9 @@ public:
     // never stays frozen behind a switch that remote configuration turned off.
     void Initialize();
 
+    // Between Initialize and Deinit: bound to a save, which every query below needs.
+    [[nodiscard]] bool Initialized() const { return _bound; }
+
     // Detaches from the save and drops the listeners of UpgradeApplied and UpgradeUnlocked;
     // listeners of UpgradeStarted stay on the save.
     void Deinit();
@@ -90,6 +93,8 @@ protected:
     void Update() override;
 
 private:
+    // Timed upgrades on or off as the settings say; switched off, the running ones complete.
+    void FollowDelayedUpgradesSetting();
     void AddLevelInternal(const std::string& ownerId, UpgradeType type);
     // Stops the running upgrade, applies its level and completes its farm-pass mission.
     void CompleteUpgrade(const std::string& ownerId, UpgradeType type);
@@ -101,6 +106,7 @@ private:
     bool _active = false;
     bool _bound = false;
     std::vector<std::pair<std::string, UpgradeType>> _completed;
+    Runtime::ScopedSubscription _configReapplied;
 };
 
 // One listener of every upgrade started or applied and of every slot added, for views that

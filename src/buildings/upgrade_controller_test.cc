@@ -10,10 +10,13 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
+#include "platform/runtime/json_codec.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
 #include "save/purchases_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
+#include "settings/quill_kit_app.h"
 
 namespace Game {
 namespace {
@@ -266,6 +269,36 @@ TEST_F(UpgradeControllerTest, WithDelayedUpgradesOffStoredUpgradesCompleteAtInit
     EXPECT_TRUE(controller->AddLevel("Farm1", UpgradeType::MilkFactoryCapacity));
     EXPECT_EQ(Level("Farm1", UpgradeType::MilkFactoryCapacity), 2);
     EXPECT_THAT(SaveArea<PurchasesArea>(save)->DelayedUpgrades(), IsEmpty());
+}
+
+// A configuration the publisher sends after the level started switches timed upgrades at once:
+// on, the next level waits for its timer; off, the running one completes; a deinitialized
+// controller no longer listens.
+TEST_F(UpgradeControllerTest, ALaterRemoteConfigurationSwitchesTimedUpgrades) {
+    Start(kControllerSettings);
+    // What the publisher's configuration does to the loaded settings.
+    const auto reconfigure = [](bool delayed) {
+        Runtime::PopulateFromJsonText(
+            std::string(R"({"_upgradeSettings": {"_delayedUpgradesEnabled": )")
+                + (delayed ? "true" : "false") + "}}",
+            GameSettings::Get().AsRecord());
+        QuillKitApp::RemoteConfigReapplied().Raise();
+    };
+    reconfigure(false);
+    auto controller = NewController();
+    EXPECT_TRUE(controller->AddLevel("Farm1", UpgradeType::MilkFactoryCapacity));
+
+    reconfigure(true);
+    EXPECT_FALSE(controller->AddLevel("Farm1", UpgradeType::MilkFactoryCapacity));
+    EXPECT_TRUE(controller->IsUpgradeInProgress("Farm1", UpgradeType::MilkFactoryCapacity));
+
+    reconfigure(false);
+    EXPECT_THAT(SaveArea<PurchasesArea>(save)->DelayedUpgrades(), IsEmpty());
+    EXPECT_EQ(Level("Farm1", UpgradeType::MilkFactoryCapacity), 2);
+
+    controller->Deinit();
+    reconfigure(true);
+    EXPECT_FALSE(controller->IsUpgradeInProgress("Farm1", UpgradeType::MilkFactoryCapacity));
 }
 
 // The listener's handlers end with it, whether or not it was unsubscribed, and Unsubscribe

@@ -174,6 +174,14 @@ public:
 
     const Engine::Ref<Engine::SceneObject>& StoreSectionDecor() const { return storeSectionDecor; }
 
+    // The ended screen's decoration behind its panel; none when the looks leave it out.
+    const Engine::Ref<Engine::SceneObject>& EndScreenDecor() const { return endScreenDecor; }
+
+    // The ended screen's claim button in the event's looks; none for the screen's own.
+    const Engine::Ref<Engine::SceneObject>& EndScreenButtonTemplate() const {
+        return endScreenButtonTemplate;
+    }
+
     // The middle-sized main screen keeps its body clear of the advert banner.
     bool ShouldScaleByAdBanner() const { return shouldScaleByAdBanner; }
 
@@ -199,6 +207,11 @@ public:
 
     // The event's own info card, which the info screen shows in place of its scene's.
     const Engine::Ref<Engine::SceneObject>& InfoPopup() const { return infoPopup; }
+
+    // The forced-completion screen's card in the event's looks; none for the screen's own.
+    const Engine::Ref<Engine::SceneObject>& ForcedCompletionPopup() const {
+        return forcedCompletionPopup;
+    }
 
     // The HUD button's message when a tap comes after the event sold out and finishes early.
     const std::string& ForcedCompleteEventAlertKey() const { return forcedCompleteEventAlerKey; }
@@ -256,6 +269,8 @@ public:
             Field("headerBack", &Self::headerBack),
             Field("iapPremiumButtonDecorObject", &Self::iapPremiumButtonDecorObject),
             Field("storeSectionDecor", &Self::storeSectionDecor),
+            Field("endScreenDecor", &Self::endScreenDecor),
+            Field("endScreenButtonTemplate", &Self::endScreenButtonTemplate),
             Field("shouldScaleByAdBanner", &Self::shouldScaleByAdBanner),
             Field("shouldHideFooterIfNeeded", &Self::shouldHideFooterIfNeeded),
             Field("shouldFooterResizeBySafeArea", &Self::shouldFooterResizeBySafeArea),
@@ -264,6 +279,7 @@ public:
             Field("colorScheme", &Self::colorScheme),
             Field("infoDescriptionKey", &Self::infoDescriptionKey),
             Field("infoPopup", &Self::infoPopup),
+            Field("forcedCompletionPopup", &Self::forcedCompletionPopup),
             Field("forcedCompleteEventAlerKey", &Self::forcedCompleteEventAlerKey),
             Field("forcedCompleteNoExchangeResourcesKey",
                   &Self::forcedCompleteNoExchangeResourcesKey),
@@ -292,6 +308,8 @@ private:
     Engine::Ref<Engine::SceneObject> headerBack;
     Engine::Ref<Engine::SceneObject> iapPremiumButtonDecorObject;
     Engine::Ref<Engine::SceneObject> storeSectionDecor;
+    Engine::Ref<Engine::SceneObject> endScreenDecor;
+    Engine::Ref<Engine::SceneObject> endScreenButtonTemplate;
     bool shouldScaleByAdBanner = false;
     bool shouldHideFooterIfNeeded = false;
     bool shouldFooterResizeBySafeArea = false;
@@ -300,6 +318,7 @@ private:
     GameEventScreenColorScheme colorScheme = GameEventScreenColorScheme::Blue;
     std::string infoDescriptionKey;
     Engine::Ref<Engine::SceneObject> infoPopup;
+    Engine::Ref<Engine::SceneObject> forcedCompletionPopup;
     std::string forcedCompleteEventAlerKey;
     std::string forcedCompleteNoExchangeResourcesKey;
     std::string forcedCompleteForceCloseKey;

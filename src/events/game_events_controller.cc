@@ -765,16 +765,88 @@ GameEventsController::GetActiveEventLevelObject(const std::string& objectId) con
 }
 
 void GameEventsController::TryDownloadEventPropsContent(const std::string& eventId) {
+    _latestEventId = eventId;
     if (_propsContentStates.contains(eventId)) {
         return;
     }
+    // An event that places no props needs none downloaded: they would never show.
     const GameEventSettings* settings = GetGameEventSettings(eventId);
-    const bool required = settings != nullptr && settings->IsEnvironmentPropsEnabled();
-    _propsContentStates.emplace(eventId,
-                                required ? ContentState::Downloading : ContentState::NotRequired);
-    if (!required) {
+    if (settings == nullptr || settings->IsContentNotRequired()
+        || !settings->IsEnvironmentPropsEnabled()) {
+        _propsContentStates.emplace(eventId, ContentState::NotRequired);
         EventPropsContentLoaded.Raise(*this, eventId);
+        return;
     }
+    _propsContentStates.emplace(eventId, ContentState::Downloading);
+    Runtime::Console::Log("Event Props content download starting: " + eventId);
+    // The task finishes on its own; its outcome comes back through OnEventPropsContentDownloaded.
+    (void)DownloadEventPropsContentAsync(weak_from_this(), eventId);
+}
+
+Runtime::Task<>
+GameEventsController::DownloadEventPropsContentAsync(std::weak_ptr<GameEventsController> weak,
+                                                     std::string eventId) {
+    const Engine::Ref<GameEventsViewLibrary>& library = GameEventsViewLibrary::Instance();
+    const GameEventViewSettings* view = library ? library->ViewSettingsByEventId(eventId) : nullptr;
+    // Without its entry in the view library the event's props never come: the state stays
+    // downloading for the run, so that no later step asks again.
+    if (view == nullptr || view->PropsContent().empty()) {
+        co_return;
+    }
+    std::exception_ptr failure;
+    Engine::Ref<GameEventPropsContent> content;
+    try {
+        content = co_await view->GetPropsContentAsync(
+            *Loomwork::Addressable::AddressableService::Required(), {});
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (const auto controller = weak.lock()) {
+        controller->OnEventPropsContentDownloaded(eventId, failure, std::move(content));
+    }
+}
+
+void GameEventsController::OnEventPropsContentDownloaded(
+    const std::string& eventId, const std::exception_ptr& failure,
+    Engine::Ref<GameEventPropsContent> content) {
+    const auto state = _propsContentStates.find(eventId);
+    if (_disposed || state == _propsContentStates.end()
+        || state->second != ContentState::Downloading) {
+        return;
+    }
+    if (failure) {
+        Runtime::Console::Log("Event Props content download failed: " + eventId + ": "
+                              + Runtime::ExceptionMessage(failure));
+        _propsContentStates.erase(state);
+        return;
+    }
+    Runtime::Console::Log("Event Props content download completed: " + eventId);
+    state->second = ContentState::Loaded;
+    _propsContents[eventId] = std::move(content);
+    EventPropsContentLoaded.Raise(*this, eventId);
+}
+
+bool GameEventsController::IsEventPropsAvailable() const {
+    return static_cast<bool>(GetActiveEventPropsContent());
+}
+
+Engine::Ref<GameEventPropsContent> GameEventsController::GetActiveEventPropsContent() const {
+    const GameEventSettings* settings = GetGameEventSettings(_activeEventIdWithoutConditions);
+    if (!IsEventsEnabled() || settings == nullptr || !settings->IsEnvironmentPropsEnabled()) {
+        return {};
+    }
+    const auto content = _propsContents.find(_activeEventIdWithoutConditions);
+    return content != _propsContents.end() ? content->second : Engine::Ref<GameEventPropsContent>();
+}
+
+bool GameEventsController::IsPropsLocked() const {
+    const GameEventSettings* settings = GetGameEventSettings(_latestEventId);
+    if (settings == nullptr || !settings->IsPropsLockedByMission()) {
+        return false;
+    }
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    return save == nullptr
+           || !SaveArea<MissionsArea>(save)->IsMissionCompleted(settings->PropsLockerMissionId());
 }
 
 void GameEventsController::UpdateFullScreenVfx() {

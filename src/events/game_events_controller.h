@@ -39,6 +39,7 @@ namespace Game {
 
 class GameEvent;
 class GameEventFullScreenVFX;
+class GameEventPropsContent;
 class GameEventViewContent;
 class GameEventResourceCondition;
 class GameEventResourceConditionData;
@@ -153,6 +154,13 @@ public:
     // The looks the event screens wear: the running event's while it is active, else those of
     // the ended event that waits for its completion.
     Engine::Ref<GameEventViewContent> ShownEventViewContent() const;
+    // The props of the event whose dates are on (whether or not its lock mission is done) are in
+    // and the event places props in the islands.
+    bool IsEventPropsAvailable() const;
+    // Those props, while available; none otherwise.
+    Engine::Ref<GameEventPropsContent> GetActiveEventPropsContent() const;
+    // The props of the event last asked for wait for a story mission the player has not done.
+    bool IsPropsLocked() const;
     Engine::Ref<Engine::SceneObject>
     GetActiveEventLevelObject(const std::string& objectId) const override;
     bool IsEventStoreNotRequired(const std::string& eventId) const;
@@ -544,7 +552,15 @@ private:
                                                        std::string eventId);
     void OnEventUIContentDownloaded(const std::string& eventId, const std::exception_ptr& failure,
                                     Engine::Ref<GameEventViewContent> content);
+    // Starts loading the event's props content through the content service once, or raises
+    // `EventPropsContentLoaded` at once for an event that needs none; a load that fails is tried
+    // again by a later step.
     void TryDownloadEventPropsContent(const std::string& eventId);
+    static Runtime::Task<> DownloadEventPropsContentAsync(std::weak_ptr<GameEventsController> weak,
+                                                          std::string eventId);
+    void OnEventPropsContentDownloaded(const std::string& eventId,
+                                       const std::exception_ptr& failure,
+                                       Engine::Ref<GameEventPropsContent> content);
     // The running event's weather made when it names one and checked; given back with the event.
     void UpdateFullScreenVfx();
     void ReturnFullScreenVfx();
@@ -637,6 +653,9 @@ private:
     std::map<std::string, ContentState, std::less<>> _uiContentStates;
     std::map<std::string, Engine::Ref<GameEventViewContent>, std::less<>> _uiContents;
     std::map<std::string, ContentState, std::less<>> _propsContentStates;
+    std::map<std::string, Engine::Ref<GameEventPropsContent>, std::less<>> _propsContents;
+    // The event whose props were asked for last.
+    std::string _latestEventId;
     // A step is running; an update asked for meanwhile runs after it.
     bool _inStep = false;
     bool _updateAskedInStep = false;

@@ -3,9 +3,8 @@
 // The shipped event looks for the content tests: the built-in catalogue and the spring fair's
 // bundle as the content server's, and the built-in view library as the "GameEventsViewLibrary"
 // resource, with the shipped pictures they name. Call inside a content test, whose folders and
-// scene are set up. The looks' info
-// card is made of the event screens' types: a test that has not registered them is served the
-// looks without it.
+// scene are set up. The looks' cards and templates are made of the event screens' types: a test
+// that has not registered them is served the looks without them.
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -38,28 +38,27 @@ inline std::string ReadShippedFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// `bundle` without its view content's info card and the objects under it, padded to its size,
-// which the catalogue lists.
-inline std::string WithoutInfoPopup(const std::string& bundle) {
+// `bundle` without the objects that hold a component of a type this test has not registered
+// (the event screens' info card, forced-completion card and templates, made of types the events
+// library's tests do not have), their children and the fields that name them; padded to the
+// bundle's size. Empty when every type is registered.
+inline std::string WithRegisteredTypesOnly(const std::string& bundle) {
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(bundle);
+    bool changed = false;
     for (auto& [name, group] : json.items()) {
         std::set<std::int64_t> removed;
-        for (auto& object : group["objects"]) {
-            if (!object.contains("components")) {
-                continue;
-            }
-            for (auto& component : object["components"]) {
-                if (component.contains("fields") && component["fields"].contains("infoPopup")) {
-                    removed.insert(component["fields"]["infoPopup"].get<std::int64_t>());
-                    component["fields"].erase("infoPopup");
-                }
-            }
-        }
         // Parents come before their children in the file.
         nlohmann::ordered_json kept = nlohmann::ordered_json::array();
         for (auto& object : group["objects"]) {
+            bool known = true;
+            for (const auto& component :
+                 object.value("components", nlohmann::ordered_json::array())) {
+                known = known
+                        && Engine::ComponentTypes::Find(component["type"].get<std::string>())
+                               != nullptr;
+            }
             const std::int64_t id = object["id"].get<std::int64_t>();
-            if (removed.contains(id)
+            if (!known
                 || (object.contains("parent")
                     && removed.contains(object["parent"].get<std::int64_t>()))) {
                 removed.insert(id);
@@ -67,7 +66,33 @@ inline std::string WithoutInfoPopup(const std::string& bundle) {
                 kept.push_back(object);
             }
         }
+        if (removed.empty()) {
+            continue;
+        }
+        changed = true;
+        for (auto& object : kept) {
+            if (!object.contains("components")) {
+                continue;
+            }
+            for (auto& component : object["components"]) {
+                if (!component.contains("fields")) {
+                    continue;
+                }
+                auto& fields = component["fields"];
+                for (auto field = fields.begin(); field != fields.end();) {
+                    if (field->is_number_integer()
+                        && removed.contains(field->get<std::int64_t>())) {
+                        field = fields.erase(field);
+                    } else {
+                        ++field;
+                    }
+                }
+            }
+        }
         group["objects"] = kept;
+    }
+    if (!changed) {
+        return {};
     }
     std::string text = json.dump();
     text.resize(std::max(text.size(), bundle.size()), ' ');
@@ -88,13 +113,17 @@ inline void ServeShippedEventLooks() {
     Engine::UI::RegisterComponentTypes();
     RegisterEventsComponentTypes();
     const std::filesystem::path content = SourceTree::Assets() / "Content";
+    std::string bundle = ReadShippedFile(content / "ev_spring_fair.bundle");
+    nlohmann::ordered_json catalog =
+        nlohmann::ordered_json::parse(ReadShippedFile(content / "catalog.json"));
+    if (std::string known = WithRegisteredTypesOnly(bundle); !known.empty()) {
+        bundle = std::move(known);
+        // Other bytes than the shipped ones: served without the shipped bundle's hash.
+        catalog["Groups"]["ev_spring_fair"].erase("Hash");
+    }
     Content::Testing::WriteContent(
-        Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"),
-        ReadShippedFile(content / "catalog.json"),
-        {{"ev_spring_fair",
-          Engine::ComponentTypes::Find("Game.GameEventInfoPopup") != nullptr
-              ? ReadShippedFile(content / "ev_spring_fair.bundle")
-              : WithoutInfoPopup(ReadShippedFile(content / "ev_spring_fair.bundle"))}});
+        Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"), catalog.dump(),
+        {{"ev_spring_fair", bundle}});
     Engine::Resources::Register("GameEventsViewLibrary", [] {
         auto library = Engine::ScriptableObject::CreateInstance<GameEventsViewLibrary>();
         EXPECT_TRUE(Runtime::PopulateFromJsonText(

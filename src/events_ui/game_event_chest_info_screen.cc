@@ -8,10 +8,12 @@
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "extensions/core/transform_ex.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -19,12 +21,16 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/saturating_math.h"
 #include "settings/game_event_settings.h"
+#include "store/rewards/product_view.h"
+#include "store/rewards/products.h"
+#include "store/rewards/products_helper.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
@@ -33,7 +39,8 @@ namespace Game {
 
 using Engine::TimeMode;
 
-int GameEventChestInfoScreen::RemainingCount() const {
+template <class TScreen, class TParameters>
+int GameEventChestInfoFrame<TScreen, TParameters>::RemainingCount() const {
     if (_screenParameters.Product == nullptr) {
         return 0;
     }
@@ -41,11 +48,13 @@ int GameEventChestInfoScreen::RemainingCount() const {
                                           std::max(0, _screenParameters.PurchasesCount)));
 }
 
-bool GameEventChestInfoScreen::IsPanelInteractable() const {
-    return !IsClosing() && _canvasGroup && _canvasGroup->Interactable();
+template <class TScreen, class TParameters>
+bool GameEventChestInfoFrame<TScreen, TParameters>::IsPanelInteractable() const {
+    return !this->IsClosing() && _canvasGroup && _canvasGroup->Interactable();
 }
 
-void GameEventChestInfoScreen::OnLoaded(const Parameters& parameters) {
+template <class TScreen, class TParameters>
+void GameEventChestInfoFrame<TScreen, TParameters>::OnLoaded(const TParameters& parameters) {
     _screenParameters = parameters;
     _taps.clear();
     if (_closeButton) {
@@ -58,6 +67,7 @@ void GameEventChestInfoScreen::OnLoaded(const Parameters& parameters) {
         _taps.push_back(_purchaseButton->OnClick.Subscribe([this] { Purchase(); }));
     }
     SetUpElements();
+    SetUpContent();
     if (_canvasGroup) {
         _canvasGroup->Transform().SetLocalScale({0, 0, 1});
         _canvasGroup->SetInteractable(false);
@@ -67,11 +77,12 @@ void GameEventChestInfoScreen::OnLoaded(const Parameters& parameters) {
         color.a = 0;
         _shade->SetColor(color);
     }
-    UIScreen::OnLoaded(parameters);
+    Loomwork::UI::UIScreen<TScreen, TParameters>::OnLoaded(parameters);
     Present();
 }
 
-void GameEventChestInfoScreen::SetUpElements() {
+template <class TScreen, class TParameters>
+void GameEventChestInfoFrame<TScreen, TParameters>::SetUpElements() {
     const GameEventProduct* product = _screenParameters.Product.get();
     if (product == nullptr) {
         return;
@@ -97,7 +108,8 @@ void GameEventChestInfoScreen::SetUpElements() {
     }
 }
 
-void GameEventChestInfoScreen::Present() {
+template <class TScreen, class TParameters>
+void GameEventChestInfoFrame<TScreen, TParameters>::Present() {
     if (_shade) {
         Engine::UI::UiTweens::Fade(*_shade, kShadeAlpha, kShowSeconds)
             .SetTimeMode(TimeMode::Unscaled)
@@ -114,18 +126,20 @@ void GameEventChestInfoScreen::Present() {
         .SetEase(Engine::Ease::OutBack)
         .SetTimeMode(TimeMode::Unscaled)
         .SetId(this)
-        .OnComplete([self = Engine::Ref<GameEventChestInfoScreen>::From(this)] {
+        .OnComplete([self = Engine::Ref<TScreen>::From(static_cast<TScreen*>(this))] {
             if (self && !self->IsClosing()) {
                 self->_canvasGroup->SetInteractable(true);
             }
         });
 }
 
-void GameEventChestInfoScreen::CloseWithoutPurchase() {
+template <class TScreen, class TParameters>
+void GameEventChestInfoFrame<TScreen, TParameters>::CloseWithoutPurchase() {
     CloseAfter(kCloseDelaySeconds, false);
 }
 
-void GameEventChestInfoScreen::Purchase() {
+template <class TScreen, class TParameters>
+void GameEventChestInfoFrame<TScreen, TParameters>::Purchase() {
     const auto controller = CurrentGameEventsController();
     const bool covered =
         controller != nullptr && _screenParameters.Product != nullptr
@@ -133,7 +147,9 @@ void GameEventChestInfoScreen::Purchase() {
     CloseAfter(covered ? kGoAheadDelaySeconds : kCloseDelaySeconds, true);
 }
 
-void GameEventChestInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+template <class TScreen, class TParameters>
+void GameEventChestInfoFrame<TScreen, TParameters>::OnBackButtonPressed(
+    Loomwork::IBackButtonPressedEventArgs& args) {
     if (IsPanelInteractable()) {
         CloseWithoutPurchase();
     } else {
@@ -143,16 +159,17 @@ void GameEventChestInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedE
 
 // Once per opening: the panel shrinks away, the purchase callback runs after `delay`, then the
 // shade fades and the screen closes.
-void GameEventChestInfoScreen::CloseAfter(float delay, bool purchase) {
-    if (!BeginClosing()) {
+template <class TScreen, class TParameters>
+void GameEventChestInfoFrame<TScreen, TParameters>::CloseAfter(float delay, bool purchase) {
+    if (!this->BeginClosing()) {
         return;
     }
-    ClosingStarted();
+    this->ClosingStarted();
     Engine::Tweens::Kill(this);
     if (_canvasGroup) {
         _canvasGroup->SetInteractable(false);
     }
-    const auto self = Engine::Ref<GameEventChestInfoScreen>::From(this);
+    const auto self = Engine::Ref<TScreen>::From(static_cast<TScreen*>(this));
     CloseHandingOver(
         _shade, _canvasGroup, this, kShowSeconds, delay,
         [self, purchase] {
@@ -169,13 +186,105 @@ void GameEventChestInfoScreen::CloseAfter(float delay, bool purchase) {
         });
 }
 
-void GameEventChestInfoScreen::OnDestroy() {
+template <class TScreen, class TParameters>
+void GameEventChestInfoFrame<TScreen, TParameters>::OnDestroy() {
     _taps.clear();
     Engine::Tweens::Kill(this);
-    UIScreen::OnDestroy();
+    Loomwork::UI::UIScreen<TScreen, TParameters>::OnDestroy();
+}
+
+template class GameEventChestInfoFrame<GameEventChestInfoScreen,
+                                       GameEventChestInfoScreenParameters>;
+template class GameEventChestInfoFrame<GameEventChallengeChestInfoScreen,
+                                       GameEventChallengeChestInfoScreenParameters>;
+
+namespace {
+
+Engine::Ref<Engine::Sprite> ProductIcon(const std::shared_ptr<IProduct>& product) {
+    const auto& view = product ? product->View() : nullptr;
+    return view && view->Icon ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
+                              : Engine::Ref<Engine::Sprite>();
+}
+
+}  // namespace
+
+bool GameEventChallengeChestInfoScreen::IsPurchasedShown() const {
+    return _purchasedLabel && _purchasedLabel->ActiveSelf();
+}
+
+RewardType GameEventChallengeChestInfoScreen::ShownSpecialReward() const {
+    if (!_specialRewardIconsLayer || !_specialRewardIconsLayer->ActiveSelf()) {
+        return RewardType::None;
+    }
+    for (const GameEventSpecialRewardIcon& entry : _specialRewardIcons) {
+        if (entry.Icon && entry.Icon->ActiveSelf()) {
+            return entry.Reward;
+        }
+    }
+    return RewardType::None;
+}
+
+void GameEventChallengeChestInfoScreen::SetUpContent() {
+    const GameEventProduct* product = ScreenParameters().Product.get();
+    if (product == nullptr) {
+        return;
+    }
+    if (_mainRewardPercentageText) {
+        // A share of one eighth reads "12.5", a quarter "25".
+        const std::string percent =
+            Runtime::Format("{0:0.########}", product->GetMainRewardPercentage() * 100);
+        _mainRewardPercentageText->SetText(
+            Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+                kMainRewardPercentLocalKey, Runtime::FormatArg::From(percent)));
+    }
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+        _purchasedLabel, ScreenParameters().IsMainPurchased);
+    SetUpContents();
+    SwitchSpecialReward(product->Rewards().empty() ? RewardType::None
+                                                   : product->Rewards().front().RewardType());
+}
+
+// The product's fake previews when it lists any, else the chest's resources; never an amount.
+void GameEventChallengeChestInfoScreen::SetUpContents() {
+    if (_rewardsRoot) {
+        TransformEx::Clear(_rewardsRoot->Transform());
+    }
+    _contentTypes = ScreenParameters().Product->FakeRewardPreviews();
+    if (_contentTypes.empty() && ScreenParameters().TierChestProduct != nullptr) {
+        for (const auto& [type, amount] : ScreenParameters().TierChestProduct->Content()) {
+            _contentTypes.push_back(type);
+        }
+    }
+    if (!_rewardItemTemplate) {
+        return;
+    }
+    for (const ResourceType type : _contentTypes) {
+        Engine::Ref<Engine::UI::Image> item =
+            Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                *_rewardItemTemplate, _rewardsRoot ? &_rewardsRoot->Transform() : nullptr);
+        item->SceneObject()->SetActive(true);
+        item->SetSprite(
+            ProductIcon(ProductsHelper::GetProduct(RewardType::Resource, type, "", 1, 0)));
+        if (const auto layout = item->SceneObject()->GetComponent<Engine::UI::LayoutElement>()) {
+            layout->SetPreferredWidth(kContentItemSize);
+            layout->SetPreferredHeight(kContentItemSize);
+        }
+    }
+}
+
+void GameEventChallengeChestInfoScreen::SwitchSpecialReward(RewardType reward) {
+    bool any = false;
+    for (const GameEventSpecialRewardIcon& entry : _specialRewardIcons) {
+        const bool shown = reward != RewardType::None && entry.Reward == reward;
+        any = any || shown;
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(entry.Icon, shown);
+    }
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_specialRewardIconsLayer, any);
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventChestInfoScreen)
 ENGINE_COMPONENT_TYPE(GameEventChestInfoScreen)
+RUNTIME_RECORD_CONVERSIONS(GameEventChallengeChestInfoScreen)
+ENGINE_COMPONENT_TYPE(GameEventChallengeChestInfoScreen)
 
 }  // namespace Game

@@ -1,14 +1,21 @@
 #pragma once
 
-// The info screen of an event store product whose first reward is a chest, shown before the
-// player buys it: the product's name, the purchases left and the prices. The purchase button
-// buys nothing itself: it closes the screen and runs the opener's purchase callback on the way
-// out (0.2 s after the close starts when the storage cannot cover the prices, at once
-// otherwise), before the shade has faded. The close button, the shade and the back button close
-// without it; the back button does nothing while the panel opens.
+// The info screens of an event store chest, shown before the player buys it. The plain one
+// describes a product whose first reward is a chest: the product's name, the purchases left and
+// the prices. The challenge one describes a product that behaves as a chest (a purchase may yield
+// the chest instead of the main reward): besides those it shows the main reward's chance, the
+// chest's contents without amounts, the purchased mark and the main reward's special badge.
+//
+// Neither buys anything: the purchase button closes the screen and runs the opener's purchase
+// callback on the way out (0.2 s after the close starts when the storage cannot cover the prices,
+// at once otherwise), before the shade has faded. The close button, the shade and the back button
+// close without it; the back button does nothing while the panel opens.
 //
 //     GameEventChestInfoScreen::Show({.Product = product, .PurchasesCount = made,
 //                                     .PurchaseCallback = buy});
+//     GameEventChallengeChestInfoScreen::Show({.Product = product, .PurchasesCount = made,
+//                                              .TierChestProduct = chest,
+//                                              .PurchaseCallback = buy});
 
 #include <functional>
 #include <memory>
@@ -20,6 +27,8 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_type.h"
+#include "resources/reward_settings.h"
 #include "ui/screens/ui_screen.h"
 
 namespace Engine {
@@ -39,6 +48,7 @@ class LoomButton;
 
 namespace Game {
 
+class ChestProduct;
 class GameEventProduct;
 class GameEventResourceCounter;
 
@@ -49,10 +59,23 @@ struct GameEventChestInfoScreenParameters {
     std::function<void()> PurchaseCallback;
 };
 
-class GameEventChestInfoScreen final
-    : public Loomwork::UI::UIScreen<GameEventChestInfoScreen, GameEventChestInfoScreenParameters> {
+struct GameEventChallengeChestInfoScreenParameters {
+    std::shared_ptr<const GameEventProduct> Product;
+    // The product's purchases made and whether its main reward was bought; no record reads 0 and
+    // not bought.
+    int PurchasesCount = 0;
+    bool IsMainPurchased = false;
+    // The chest a purchase may yield: its contents are listed.
+    std::shared_ptr<const ChestProduct> TierChestProduct;
+    std::function<void()> PurchaseCallback;
+};
+
+// What both chest info screens share: the panel's opening and closing, the name, the purchases
+// left, the prices and the purchase's hand-over.
+template <class TScreen, class TParameters>
+class GameEventChestInfoFrame : public Loomwork::UI::UIScreen<TScreen, TParameters> {
 public:
-    using Parameters = GameEventChestInfoScreenParameters;
+    using Parameters = TParameters;
 
     static constexpr float kShowSeconds = 0.2f;
     static constexpr float kShadeAlpha = 0.8f;
@@ -78,7 +101,7 @@ public:
 
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
-    template <class Self = GameEventChestInfoScreen>
+    template <class Self>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
@@ -94,8 +117,13 @@ public:
     }
 
 protected:
-    void OnLoaded(const Parameters& parameters) override;
+    void OnLoaded(const TParameters& parameters) override;
     void OnDestroy() override;
+
+    // The screen's own elements, after the name, the counter and the prices.
+    virtual void SetUpContent() {}
+
+    const TParameters& ScreenParameters() const { return _screenParameters; }
 
 private:
     void SetUpElements();
@@ -113,15 +141,96 @@ private:
     Engine::Ref<GameEventResourceCounter> _priceItemTemplate;
     Engine::Ref<Loomwork::UI::LoomButton> _purchaseButton;
 
-    Parameters _screenParameters;
+    TParameters _screenParameters;
     std::vector<Engine::Ref<GameEventResourceCounter>> _prices;
     std::vector<Runtime::ScopedSubscription> _taps;
 };
 
-RUNTIME_TYPE_NAME(GameEventChestInfoScreen, "Game.GameEventChestInfoScreen");
+class GameEventChestInfoScreen final
+    : public GameEventChestInfoFrame<GameEventChestInfoScreen, GameEventChestInfoScreenParameters> {
+public:
+    template <class Self = GameEventChestInfoScreen>
+    static constexpr auto Fields() {
+        return GameEventChestInfoFrame::Fields<Self>();
+    }
+};
 
-// The conversions of the screen's fields compile once, in its .cc file.
+// A reward type's badge on the challenge screen.
+struct GameEventSpecialRewardIcon {
+    RewardType Reward = RewardType::None;
+    Engine::Ref<Engine::SceneObject> Icon;
+
+    template <class Self = GameEventSpecialRewardIcon>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("Reward", &Self::Reward), Field("Icon", &Self::Icon)};
+    }
+};
+
+class GameEventChallengeChestInfoScreen final
+    : public GameEventChestInfoFrame<GameEventChallengeChestInfoScreen,
+                                     GameEventChallengeChestInfoScreenParameters> {
+public:
+    static constexpr const char* kMainRewardPercentLocalKey = "event_store_main_reward_chance_key";
+    static constexpr float kContentItemSize = 157;
+
+    const Engine::Ref<Engine::UI::UIText>& MainRewardPercentageText() const {
+        return _mainRewardPercentageText;
+    }
+
+    // The resources the contents list shows an icon of, in the list's order.
+    const std::vector<ResourceType>& ContentTypes() const { return _contentTypes; }
+
+    // Whether the purchased mark shows.
+    [[nodiscard]] bool IsPurchasedShown() const;
+
+    // The reward type whose badge shows; None when no badge shows.
+    [[nodiscard]] RewardType ShownSpecialReward() const;
+
+    template <class Self = GameEventChallengeChestInfoScreen>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(
+            GameEventChestInfoFrame::Fields<Self>(),
+            std::tuple{Field("_mainRewardPercentageText", &Self::_mainRewardPercentageText),
+                       Field("_rewardsRoot", &Self::_rewardsRoot),
+                       Field("_rewardItemTemplate", &Self::_rewardItemTemplate),
+                       Field("_purchasedLabel", &Self::_purchasedLabel),
+                       Field("_specialRewardIconsLayer", &Self::_specialRewardIconsLayer),
+                       Field("_specialRewardIcons", &Self::_specialRewardIcons)});
+    }
+
+protected:
+    void SetUpContent() override;
+
+private:
+    void SetUpContents();
+    void SwitchSpecialReward(RewardType reward);
+
+    Engine::Ref<Engine::UI::UIText> _mainRewardPercentageText;
+    Engine::Ref<Engine::SceneObject> _rewardsRoot;
+    Engine::Ref<Engine::UI::Image> _rewardItemTemplate;
+    Engine::Ref<Engine::SceneObject> _purchasedLabel;
+    Engine::Ref<Engine::SceneObject> _specialRewardIconsLayer;
+    std::vector<GameEventSpecialRewardIcon> _specialRewardIcons;
+
+    std::vector<ResourceType> _contentTypes;
+};
+
+// The frame's members compile once, in its .cc file, for both screens.
+extern template class GameEventChestInfoFrame<GameEventChestInfoScreen,
+                                              GameEventChestInfoScreenParameters>;
+extern template class GameEventChestInfoFrame<GameEventChallengeChestInfoScreen,
+                                              GameEventChallengeChestInfoScreenParameters>;
+
+RUNTIME_TYPE_NAME(GameEventChestInfoScreen, "Game.GameEventChestInfoScreen");
+RUNTIME_TYPE_NAME(GameEventChallengeChestInfoScreen, "Game.GameEventChallengeChestInfoScreen");
+RUNTIME_TYPE_NAME(GameEventSpecialRewardIcon, "Game.SpecialRewardIcons");
+
+// The conversions of the screens' fields compile once, in their .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventChestInfoScreen);
 ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventChestInfoScreen);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventChallengeChestInfoScreen);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventChallengeChestInfoScreen);
 
 }  // namespace Game

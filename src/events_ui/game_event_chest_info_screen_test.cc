@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,27 +31,33 @@ namespace {
 
 using Loomwork::UI::UIScreenLayout;
 
+// The shipped scene of a screen, opened by its name.
+template <class TScreen>
+void AddShippedScreen(const std::string& name) {
+    Engine::SceneManager::AddSceneToApplication(name, [name](Engine::Scene scene) {
+        const auto roots =
+            Engine::SceneFile::Read((SourceTree::Assets() / "scenes" / (name + ".json")).string())
+                ->Instantiate(scene, nullptr);
+        Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+        parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+        parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+        roots.front()->GetComponent<TScreen>()->SetParts(std::move(parts));
+    });
+}
+
 class GameEventChestInfoScreenTest : public Testing::BuildingsTest {
 protected:
     GameEventChestInfoScreenTest() {
         Start("{}");
-        StartEnglishTexts(
-            {{"event_store_product_left_key", "{0} left"}, {"egg_chest", "Egg chest"}});
+        StartEnglishTexts({{"event_store_product_left_key", "{0} left"},
+                           {"egg_chest", "Egg chest"},
+                           {"event_store_main_reward_chance_key", "Main reward chance: {0}%"}});
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
         RegisterEventsUiComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication(
-            "GameEventChestInfoScreen", [](Engine::Scene scene) {
-                const auto roots = Engine::SceneFile::Read((SourceTree::Assets() / "scenes"
-                                                            / "GameEventChestInfoScreen.json")
-                                                               .string())
-                                       ->Instantiate(scene, nullptr);
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-                roots.front()->GetComponent<GameEventChestInfoScreen>()->SetParts(std::move(parts));
-            });
+        AddShippedScreen<GameEventChestInfoScreen>("GameEventChestInfoScreen");
+        AddShippedScreen<GameEventChallengeChestInfoScreen>("GameEventChallengeChestInfoScreen");
         auto chest = std::make_shared<GameEventProduct>();
         EXPECT_TRUE(Runtime::PopulateFromJsonText(
             R"({"_id": "chest", "_nameKey": "egg_chest", "_count": 3,
@@ -143,6 +150,100 @@ TEST_F(GameEventChestInfoScreenTest, ThePurchaseHandsOverOnTheWayOutAndBackWaits
     StepFrames(5, 0.1f);
     EXPECT_EQ(closed, 2);
     EXPECT_EQ(bought, 1);
+}
+
+// A product that behaves as a chest, with its drop weights, its fake previews and first reward.
+std::shared_ptr<const GameEventProduct> ChallengeProduct(const std::string& weights,
+                                                         const std::string& previews,
+                                                         const std::string& firstReward) {
+    auto product = std::make_shared<GameEventProduct>();
+    EXPECT_TRUE(Runtime::PopulateFromJsonText(
+        R"({"_id": "basket", "_nameKey": "egg_chest", "_count": 5, "_chestId": "box",
+            "_dropChestChance": )"
+            + weights + R"(, "_fakeRewardPreviews": )" + previews + R"(, "_rewards": [)"
+            + firstReward + R"(], "_prices": [{"_type": "EasterEgg", "_amount": 2}]})",
+        Runtime::RecordRef(*product)));
+    return product;
+}
+
+Engine::Ref<GameEventChallengeChestInfoScreen>
+OpenChallenge(std::shared_ptr<const GameEventProduct> product, bool mainPurchased, int& bought) {
+    GameEventChallengeChestInfoScreen::Show({.Product = std::move(product),
+                                             .PurchasesCount = 1,
+                                             .IsMainPurchased = mainPurchased,
+                                             .TierChestProduct = nullptr,
+                                             .PurchaseCallback = [&bought] {
+                                                 ++bought;
+                                             }});
+    Engine::Testing::SceneTest::StepFrames(1, 0.001f);
+    return UIScreenLayout::FindScreen<GameEventChallengeChestInfoScreen>();
+}
+
+// The main reward's chance reads its weight share in percent without trailing zeros (none without
+// a main outcome); the fake previews are the contents, one icon each and no amounts; the badge
+// follows the first reward's type only where the scene has one, and the purchased mark the record.
+TEST_F(GameEventChestInfoScreenTest, TheChallengeScreenShowsTheChanceTheContentsAndTheBadge) {
+    struct Case {
+        const char* weights;
+        const char* firstReward;
+        bool mainPurchased;
+        const char* chance;
+        RewardType badge;
+    };
+
+    const Case cases[] = {
+        {R"([{"_weight": 7, "_value": true}, {"_weight": 1, "_value": false}])",
+         R"({"_rewardType": "Item", "_id": "axe"})", false, "Main reward chance: 12.5%",
+         RewardType::Item},
+        {R"([{"_weight": 3, "_value": true}, {"_weight": 1, "_value": false}])",
+         R"({"_rewardType": "None"})", true, "Main reward chance: 25%", RewardType::None},
+        {R"([{"_weight": 1, "_value": true}])", R"({"_resourceType": "Gold", "_amount": 3})", false,
+         "Main reward chance: 0%", RewardType::None},
+    };
+    int bought = 0;
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.chance);
+        const auto screen =
+            OpenChallenge(ChallengeProduct(one.weights, R"(["Wood", "Stone"])", one.firstReward),
+                          one.mainPurchased, bought);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->ChestName()->Text(), "Egg chest");
+        EXPECT_EQ(screen->Counter()->Text(), "4 left");
+        EXPECT_EQ(screen->MainRewardPercentageText()->Text(), one.chance);
+        EXPECT_EQ(screen->ContentTypes(),
+                  (std::vector<ResourceType>{ResourceType::Wood, ResourceType::Stone}));
+        const Engine::Transform* contents =
+            screen->SceneObject()->Transform().Find("Panel/Contents");
+        ASSERT_NE(contents, nullptr);
+        EXPECT_EQ(contents->ChildCount(), 2);
+        for (int index = 0; index < contents->ChildCount(); ++index) {
+            EXPECT_TRUE(contents->GetChild(index)
+                            .SceneObject()
+                            ->GetComponentsInChildren<Engine::UI::UIText>(true)
+                            .empty());
+        }
+        EXPECT_EQ(screen->ShownSpecialReward(), one.badge);
+        EXPECT_EQ(screen->IsPurchasedShown(), one.mainPurchased);
+        EXPECT_EQ(screen->Prices().size(), 1U);
+        screen->CloseWithoutPurchase();
+        StepFrames(10, 0.1f);
+    }
+    EXPECT_EQ(bought, 0);
+}
+
+// The challenge screen hands its purchase over as the plain one does: once, on the way out.
+TEST_F(GameEventChestInfoScreenTest, TheChallengeScreenHandsItsPurchaseOverOnce) {
+    int bought = 0;
+    const auto screen = OpenChallenge(
+        ChallengeProduct("[]", "[]", R"({"_resourceType": "Gold", "_amount": 3})"), false, bought);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->ContentTypes().empty());
+    StepFrames(3, 0.1f);
+    screen->Purchase();
+    screen->Purchase();
+    StepFrames(10, 0.1f);
+    EXPECT_EQ(bought, 1);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventChallengeChestInfoScreen>());
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "events_ui/event_template_button.h"
+#include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
@@ -29,6 +32,7 @@ bool GameEventEndedScreen::IsInteractable() const {
 
 void GameEventEndedScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) {
     _taps.clear();
+    UseEventClaimButton();
     // Closing claims too: both buttons lead to the one claim.
     for (const auto& button : {_claimButton, _closeButton}) {
         if (button) {
@@ -58,10 +62,24 @@ void GameEventEndedScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& para
     UIScreen::OnLoaded(parameters);
 }
 
+void GameEventEndedScreen::UseEventClaimButton() {
+    const auto controller = CurrentGameEventsController();
+    const Engine::Ref<GameEventViewContent> content =
+        controller ? controller->ShownEventViewContent() : Engine::Ref<GameEventViewContent>();
+    if (content && content->EndScreenButtonTemplate()) {
+        _claimButton = ReplaceWithEventButton(*content->EndScreenButtonTemplate(), _claimButton,
+                                              "GameEventEndedScreen");
+    }
+}
+
 void GameEventEndedScreen::ShowHeader() {
     const auto controller = CurrentGameEventsController();
     const Engine::Ref<GameEventViewContent> content =
         controller ? controller->ShownEventViewContent() : Engine::Ref<GameEventViewContent>();
+    if (_backTransform && content && content->EndScreenDecor()) {
+        _decor = Tarn::Extensions::EngineClassesExtensions::Instantiate(
+            *content->EndScreenDecor(), &_backTransform->Transform());
+    }
     if (_headerText && content && !content->EventCompleteScreenHeaderTextKey().empty()) {
         _headerText->SetKey(content->EventCompleteScreenHeaderTextKey(), true);
     }

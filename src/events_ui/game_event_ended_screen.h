@@ -19,6 +19,10 @@
 #include "resources/resource_type.h"
 #include "ui/screens/ui_screen.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Engine::UI {
 class CanvasGroup;
 class Image;
@@ -50,6 +54,12 @@ public:
         return _headerText;
     }
 
+    // The event's decoration behind the panel, when its looks bring one.
+    const Engine::Ref<Engine::SceneObject>& Decor() const { return _decor; }
+
+    // The scene's claim button or the event's looks' in its place.
+    const Engine::Ref<Loomwork::UI::LoomButton>& ClaimButton() const { return _claimButton; }
+
     // Once the fade-in has ended and until the claim.
     [[nodiscard]] bool IsInteractable() const;
 
@@ -64,6 +74,7 @@ public:
         return std::tuple{Field("_root", &Self::_root),
                           Field("_claimButton", &Self::_claimButton),
                           Field("_closeButton", &Self::_closeButton),
+                          Field("_backTransform", &Self::_backTransform),
                           Field("_headerText", &Self::_headerText),
                           Field("_rewardIcon", &Self::_rewardIcon),
                           Field("_rewardAmount", &Self::_rewardAmountText)};
@@ -74,18 +85,21 @@ protected:
     void OnDestroy() override;
 
 private:
+    void UseEventClaimButton();
     void ShowHeader();
     void ShowReward();
 
     Engine::Ref<Engine::UI::CanvasGroup> _root;
     Engine::Ref<Loomwork::UI::LoomButton> _claimButton;
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
+    Engine::Ref<Engine::SceneObject> _backTransform;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _headerText;
     Engine::Ref<Engine::UI::Image> _rewardIcon;
     Engine::Ref<Engine::UI::UIText> _rewardAmountText;
 
     ResourceType _rewardType = ResourceType::None;
     std::int32_t _rewardAmount = 0;
+    Engine::Ref<Engine::SceneObject> _decor;
     bool _claimed = false;
     std::vector<Runtime::ScopedSubscription> _taps;
 };

@@ -141,6 +141,8 @@ TEST_F(GameEventEndedScreenTest, ClosingClaimsTheRewardOnceAndRemovesTheEvent) {
     EXPECT_EQ(screens->shows, 1);
     EXPECT_EQ(screen->RewardType(), ResourceType::Money);
     EXPECT_EQ(screen->RewardAmountText()->Text(), "x6");
+    // An event without looks leaves the panel as the scene has it.
+    EXPECT_FALSE(screen->Decor());
     const int money = Held(ResourceType::Money);
 
     Loomwork::BackButtonPressedEventArgs early;

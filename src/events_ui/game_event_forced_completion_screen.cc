@@ -1,9 +1,11 @@
 #include "events_ui/game_event_forced_completion_screen.h"
 
+#include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_popup.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/button.h"
@@ -25,6 +27,7 @@ void GameEventForcedCompletionScreen::OnLoaded(const Parameters& parameters) {
         }));
     }
     _host.Reset(_shade);
+    UseEventPopup();
     UIScreen::OnLoaded(parameters);
     if (!_popup) {
         OnPopupClosed();
@@ -45,6 +48,25 @@ void GameEventForcedCompletionScreen::OnBackButtonPressed(
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
     }
+}
+
+// The event's looks may bring their own card; the scene's then stays hidden.
+void GameEventForcedCompletionScreen::UseEventPopup() {
+    const auto controller = CurrentGameEventsController();
+    const Engine::Ref<GameEventViewContent> content =
+        controller ? controller->ShownEventViewContent() : Engine::Ref<GameEventViewContent>();
+    if (!content || !content->ForcedCompletionPopup()) {
+        return;
+    }
+    const auto popup = MakeEventPopup<ForcedCompletionPopup>(
+        *content->ForcedCompletionPopup(), _popupRoot, "GameEventForcedCompletionScreen");
+    if (!popup) {
+        return;
+    }
+    if (_popup) {
+        _popup->SceneObject()->SetActive(false);
+    }
+    _popup = popup;
 }
 
 // A second close of the popup, while it goes, changes nothing here.

@@ -18,6 +18,10 @@
 #include "platform/runtime/type_info.h"
 #include "ui/screens/ui_screen.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Engine::UI {
 class Button;
 class Image;
@@ -51,7 +55,7 @@ public:
         using Runtime::Field;
         return std::tuple{Field("_shade", &Self::_shade),
                           Field("_touchBlocker", &Self::_touchBlocker),
-                          Field("_popup", &Self::_popup)};
+                          Field("_popupRoot", &Self::_popupRoot), Field("_popup", &Self::_popup)};
     }
 
 protected:
@@ -59,11 +63,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    void UseEventPopup();
     void OnPopupCloseStarted();
     void OnPopupClosed();
 
     Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::Button> _touchBlocker;
+    Engine::Ref<Engine::SceneObject> _popupRoot;
     Engine::Ref<ForcedCompletionPopup> _popup;
 
     GameEventPopupHost _host;

@@ -44,15 +44,9 @@ void GameEventInfoScreen::UseEventPopup() {
     if (!content || !content->InfoPopup()) {
         return;
     }
-    const Engine::Ref<Engine::SceneObject> made =
-        Tarn::Extensions::EngineClassesExtensions::Instantiate(
-            *content->InfoPopup(), _popupRoot ? &_popupRoot->Transform() : nullptr);
-    made->SetActive(true);
-    const auto popup = made->GetComponent<GameEventInfoPopup>();
+    const auto popup = MakeEventPopup<GameEventInfoPopup>(*content->InfoPopup(), _popupRoot,
+                                                          "GameEventInfoScreen");
     if (!popup) {
-        Runtime::Console::LogError("GameEventInfoScreen: the event's info popup '" + made->Name()
-                                   + "' has no GameEventInfoPopup; the screen shows its own.");
-        Engine::Object::Destroy(made.Get());
         return;
     }
     if (_popup) {

@@ -6,8 +6,10 @@
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -203,6 +206,31 @@ void GameEventInfoPopup::DisableCloseButton() {
         GotItButton()->SetInteractable(false);
     }
 }
+
+template <class TPopup>
+Engine::Ref<TPopup> MakeEventPopup(const Engine::SceneObject& original,
+                                   const Engine::Ref<Engine::SceneObject>& root,
+                                   std::string_view screen) {
+    const Engine::Ref<Engine::SceneObject> made =
+        Tarn::Extensions::EngineClassesExtensions::Instantiate(original,
+                                                               root ? &root->Transform() : nullptr);
+    made->SetActive(true);
+    const auto popup = made->GetComponent<TPopup>();
+    if (!popup) {
+        Runtime::Console::LogError(std::string(screen) + ": the event's popup '" + made->Name()
+                                   + "' has no " + std::string(Runtime::TypeOf<TPopup>()->Name())
+                                   + "; the screen shows its own.");
+        Engine::Object::Destroy(made.Get());
+    }
+    return popup;
+}
+
+template Engine::Ref<ForcedCompletionPopup>
+MakeEventPopup<ForcedCompletionPopup>(const Engine::SceneObject&,
+                                      const Engine::Ref<Engine::SceneObject>&, std::string_view);
+template Engine::Ref<GameEventInfoPopup>
+MakeEventPopup<GameEventInfoPopup>(const Engine::SceneObject&,
+                                   const Engine::Ref<Engine::SceneObject>&, std::string_view);
 
 RUNTIME_RECORD_CONVERSIONS(ForcedCompletionPopup)
 ENGINE_COMPONENT_TYPE(ForcedCompletionPopup)

@@ -28,6 +28,7 @@
 
 namespace Engine {
 class Object;
+class SceneObject;
 
 namespace UI {
 class CanvasGroup;
@@ -213,6 +214,13 @@ private:
 };
 
 RUNTIME_TYPE_NAME(GameEventInfoPopup, "Game.GameEventInfoPopup");
+
+// A copy of the event's looks' popup under `root`, shown; none, the copy gone and an error logged
+// for `screen`, when the copy has no `TPopup`. Compiled for the two popups above.
+template <class TPopup>
+[[nodiscard]] Engine::Ref<TPopup> MakeEventPopup(const Engine::SceneObject& original,
+                                                 const Engine::Ref<Engine::SceneObject>& root,
+                                                 std::string_view screen);
 
 // The conversions of the popups' fields compile once, in their .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ForcedCompletionPopup);

@@ -156,8 +156,8 @@ TEST_F(GameEventScreensLooksTest, TheRunningEventsOwnCardTakesTheScenesPlace) {
     EXPECT_EQ(focus, std::optional<bool>(false));
 }
 
-// The fair's looks name the forced-completion card's text, as end screen and after an early
-// end (the title stays the card's), and the ended screen's header.
+// The fair's looks bring the forced-completion card and name its text, as end screen and after an
+// early end (the title stays the card's), and the ended screen's header, decoration and claim.
 TEST_F(GameEventScreensLooksTest, TheFairsLooksNameTheEndScreensTexts) {
     struct Case {
         bool endScreen;
@@ -175,6 +175,13 @@ TEST_F(GameEventScreensLooksTest, TheFairsLooksNameTheEndScreensTexts) {
         ASSERT_TRUE(screen && screen->Popup());
         EXPECT_EQ(screen->Popup()->Title()->Key(), c.title);
         EXPECT_EQ(screen->Popup()->Description()->Key(), c.description);
+        // The card is the looks' own, the scene's hidden.
+        EXPECT_EQ(screen->Popup()->SceneObject()->Name(), "FairForcedCompletionPopup");
+        EXPECT_FALSE(screen->SceneObject()
+                         ->Transform()
+                         .Find("PopupRoot/ForcedCompletionPopup")
+                         ->SceneObject()
+                         ->ActiveSelf());
         screen->Popup()->Close();
         StepFrames(8, 0.1f);
         ASSERT_FALSE(UIScreenLayout::FindScreen<GameEventForcedCompletionScreen>());
@@ -185,6 +192,19 @@ TEST_F(GameEventScreensLooksTest, TheFairsLooksNameTheEndScreensTexts) {
     const auto ended = UIScreenLayout::FindScreen<GameEventEndedScreen>();
     ASSERT_TRUE(ended && ended->HeaderText());
     EXPECT_EQ(ended->HeaderText()->Key(), "ev_spring_fair_complete_header");
+    // The fair's garland hangs behind the ended screen's panel, a copy of the looks' own.
+    ASSERT_TRUE(ended->Decor());
+    EXPECT_EQ(ended->Decor()->Name(), "FairEndedGarland");
+    EXPECT_EQ(ended->Decor()->Transform().Parent(),
+              ended->SceneObject()->Transform().Find("EndedRoot/EndedBack"));
+    // Its claim is the fair's button, standing where the scene's hidden one stood.
+    ASSERT_TRUE(ended->ClaimButton());
+    EXPECT_EQ(ended->ClaimButton()->SceneObject()->Name(), "FairEndedClaim");
+    const Engine::Transform* builtIn =
+        ended->SceneObject()->Transform().Find("EndedRoot/EndedClaim");
+    ASSERT_NE(builtIn, nullptr);
+    EXPECT_FALSE(builtIn->SceneObject()->ActiveSelf());
+    EXPECT_EQ(ended->ClaimButton()->Transform().Parent(), builtIn->Parent());
 }
 
 // The tabs put up the header picture with its icon and the pass bar's backing of the fair's looks

@@ -63,6 +63,7 @@ void GameEventStoreProduct::Initialize(const GameEventProduct& product,
         _rewardProducts.push_back(ProductsHelper::GetProduct(reward));
     }
     InitializeContent();
+    InitializeInfoButton();
     if (_productButton) {
         _tap = _productButton->OnClick.Subscribe([this] { TryPurchase(); });
     }
@@ -178,20 +179,68 @@ std::shared_ptr<IProduct> GameEventStoreProduct::RevealedChest() const {
                                       0);
 }
 
-// A chest is described before it is bought; the screen's purchase goes on here.
-void GameEventStoreProduct::OpenChestInfo(GameEventsController& controller) {
-    const GameEventProductData* data = controller.GetActiveEventProductData(_product->Id());
-    auto product = std::make_shared<const GameEventProduct>(*_product);
-    GameEventChestInfoScreen::Parameters parameters;
-    parameters.Product = product;
-    parameters.PurchasesCount = data != nullptr ? data->PurchasesCount : 0;
-    parameters.PurchaseCallback = [weak = controller.weak_from_this(), product,
-                                   rewards = _rewardProducts, chest = RevealedChest()] {
+// A product that behaves as a chest keeps the template's button unless its first reward is a
+// plain resource; another product shows it only for an item or a chest first.
+void GameEventStoreProduct::InitializeInfoButton() {
+    if (!_infoButton) {
+        return;
+    }
+    _infoButton->SceneObject()->SetName("StoreCardInfo_" + _product->Id());
+    const RewardType first =
+        _product->Rewards().empty() ? RewardType::None : _product->Rewards().front().RewardType();
+    if (!_product->IsChestBehavior()) {
+        _infoButton->SceneObject()->SetActive(first == RewardType::Item
+                                              || first == RewardType::Chest);
+    } else if (first != RewardType::Resource && first != RewardType::None) {
+        _infoButton->SceneObject()->SetActive(true);
+    }
+    _infoTap = _infoButton->OnClick.Subscribe([this] { ShowInfo(); });
+}
+
+void GameEventStoreProduct::ShowInfo() {
+    const auto controller = _gameEventsController.lock();
+    if (controller == nullptr || _product->Rewards().empty()) {
+        return;
+    }
+    if (_product->IsChestBehavior()) {
+        OpenChallengeChestInfo(*controller);
+    } else if (_product->Rewards().front().RewardType() == RewardType::Chest) {
+        OpenChestInfo(*controller);
+    }
+}
+
+// The screens' purchase goes on here, with the chest the purchase may yield.
+std::function<void()>
+GameEventStoreProduct::PurchaseCallback(GameEventsController& controller,
+                                        std::shared_ptr<IProduct> chest) const {
+    return [weak = controller.weak_from_this(),
+            product = std::make_shared<const GameEventProduct>(*_product),
+            rewards = _rewardProducts, chest = std::move(chest)] {
         if (const auto events = weak.lock()) {
             (void)events->TryPurchaseProduct(*product, rewards, chest);
         }
     };
-    GameEventChestInfoScreen::Show(std::move(parameters));
+}
+
+// A chest is described before it is bought.
+void GameEventStoreProduct::OpenChestInfo(GameEventsController& controller) {
+    const GameEventProductData* data = controller.GetActiveEventProductData(_product->Id());
+    GameEventChestInfoScreen::Show(
+        {.Product = std::make_shared<const GameEventProduct>(*_product),
+         .PurchasesCount = data != nullptr ? data->PurchasesCount : 0,
+         .PurchaseCallback = PurchaseCallback(controller, RevealedChest())});
+}
+
+// The chest listed is the one this purchase may yield.
+void GameEventStoreProduct::OpenChallengeChestInfo(GameEventsController& controller) {
+    const GameEventProductData* data = controller.GetActiveEventProductData(_product->Id());
+    const std::shared_ptr<IProduct> chest = RevealedChest();
+    GameEventChallengeChestInfoScreen::Show(
+        {.Product = std::make_shared<const GameEventProduct>(*_product),
+         .PurchasesCount = data != nullptr ? data->PurchasesCount : 0,
+         .IsMainPurchased = data != nullptr && data->IsMainPurchased,
+         .TierChestProduct = std::dynamic_pointer_cast<const ChestProduct>(chest),
+         .PurchaseCallback = PurchaseCallback(controller, chest)});
 }
 
 Engine::Routine GameEventStoreProduct::ReenableButton() {

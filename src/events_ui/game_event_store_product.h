@@ -5,11 +5,14 @@
 // reward's icon and amount. A tap buys it through the events controller (a product whose first
 // reward is a chest opens its info screen first, whose purchase button buys it); the button comes
 // back a tenth of a second later unless the card is sold out, which shows its lock and takes no
-// tap.
+// tap. Its info button describes a chest before it is bought: a product that behaves as a chest
+// on the challenge chest info screen, a product whose first reward is a chest on the chest info
+// screen; both screens' purchase buttons buy it.
 //
 //     card->Initialize(product, events, place);
 //     card->Show(delay, 0.05f);
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -61,6 +64,8 @@ public:
     void Show(float& delay, float step);
     // The card's button: nothing once sold out.
     void TryPurchase();
+    // The info button: the chest info screen that describes the product, by its first reward.
+    void ShowInfo();
 
     // Bought as often as the product allows.
     [[nodiscard]] bool IsLocked() const;
@@ -81,6 +86,8 @@ public:
 
     const Engine::Ref<Loomwork::UI::LoomButton>& Button() const { return _productButton; }
 
+    const Engine::Ref<Loomwork::UI::LoomButton>& InfoButton() const { return _infoButton; }
+
     template <class Self = GameEventStoreProduct>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -96,7 +103,8 @@ public:
                           Field("_bottomBack", &Self::_bottomBack),
                           Field("_topBack", &Self::_topBack),
                           Field("_contentIcon", &Self::_contentIcon),
-                          Field("_contentAmount", &Self::_contentAmount)};
+                          Field("_contentAmount", &Self::_contentAmount),
+                          Field("_infoButton", &Self::_infoButton)};
     }
 
 protected:
@@ -105,7 +113,11 @@ protected:
 private:
     void InitializePrices();
     void InitializeContent();
+    void InitializeInfoButton();
     void OpenChestInfo(GameEventsController& controller);
+    void OpenChallengeChestInfo(GameEventsController& controller);
+    [[nodiscard]] std::function<void()> PurchaseCallback(GameEventsController& controller,
+                                                         std::shared_ptr<IProduct> chest) const;
     [[nodiscard]] std::shared_ptr<IProduct> RevealedChest() const;
     Engine::Routine ReenableButton();
 
@@ -122,6 +134,7 @@ private:
     Engine::Ref<Engine::SceneObject> _topBack;
     Engine::Ref<Engine::UI::Image> _contentIcon;
     Engine::Ref<Engine::UI::UIText> _contentAmount;
+    Engine::Ref<Loomwork::UI::LoomButton> _infoButton;
 
     // A copy: the settings may be replaced while the card shows.
     std::unique_ptr<GameEventProduct> _product;
@@ -131,6 +144,7 @@ private:
     std::vector<std::shared_ptr<IProduct>> _rewardProducts;
     std::vector<Engine::Ref<GameEventResourceCounter>> _prices;
     Runtime::ScopedSubscription _tap;
+    Runtime::ScopedSubscription _infoTap;
     Engine::RoutineHandle _reenable;
 };
 

@@ -546,6 +546,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenOffersPage>();
     Engine::ComponentTypes::Register<GameEventStorePreviewScreen>();
     Engine::ComponentTypes::Register<GameEventChestInfoScreen>();
+    Engine::ComponentTypes::Register<GameEventChallengeChestInfoScreen>();
     Engine::ComponentTypes::Register<GameEventEndedScreen>();
     Engine::ComponentTypes::Register<GameEventExchangeScreen>();
     Engine::ComponentTypes::Register<GameEventSellerScreen>();

@@ -1,11 +1,11 @@
 #pragma once
 
-// The inventory the hero screen embeds: the equipment, materials and backpacks pages behind a row
-// of tab buttons. One page shows at a time (Equipment first); a tab's click shows its page while
-// the inventory is enabled. Loading fills the pages; without backpacks that page stays empty and
-// its tab goes. After an equipment page that loaded, the tutorial points once, 0.3 s later, at the
-// first equipment card for the first-equipped-item step, else at the first weapon's card for the
-// first-sword step, and moves that step on; not while another page shows.
+// The inventory the hero screen and the item picker embed: the equipment, materials and backpacks
+// pages behind a row of tab buttons. One page shows at a time (Equipment first); a tab's click
+// shows its page while the inventory is enabled. Loading fills the pages; without backpacks that
+// page stays empty and its tab goes. After an equipment page that loaded, the tutorial points once,
+// 0.3 s later, at the first equipment card for the first-equipped-item step, else at the first
+// weapon's card for the first-sword step, and moves that step on; not while another page shows.
 //
 //     inventory.LoadContent(true, {}, {}, {});
 //     inventory.SetPage(InventoryTabType::Materials);

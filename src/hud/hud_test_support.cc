@@ -4,18 +4,37 @@
 #include <utility>
 
 #include "host/app_host/app_host.h"
+#include "hud/blured_background_image.h"
 #include "hud/tutorial_controller.h"
 #include "hud/tutorial_overlays.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/graphics.h"
+#include "platform/engine/render_texture.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/raw_image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "ui/widgets/localization/in_memory_localization_provider.h"
 #include "ui/widgets/localization/localization_service_config.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
 
 namespace Game::Testing {
+
+std::string BlurredPicture(const BluredBackgroundImage& background, const Engine::Camera& camera) {
+    const std::size_t blits = Engine::Graphics::TakeMaterialBlits().size();
+    const Engine::Ref<Engine::RenderTexture>& picture = background.RenderTexture();
+    if (!picture) {
+        return "nothing drawn";
+    }
+    const auto& frame = camera.LastFrame();
+    const auto& image = background.OutputImage();
+    const bool shown = image && image->Enabled() && image->Texture() == picture;
+    return std::to_string(picture->Width()) + " x " + std::to_string(picture->Height())
+           + (frame && frame->target == picture ? " from the camera" : " not from the camera")
+           + (shown ? ", shown, " : ", not shown, ") + std::to_string(blits) + " blits";
+}
 
 void RecordingHudServices::TrackRewardedVideoOffer(const std::string& placement) {
     offers.push_back(placement);

@@ -1,7 +1,8 @@
 #pragma once
 
 // For the HUD widgets' tests: a recording analytics seam, a fixture whose localization
-// service serves English texts of the test's own, and the tutorial layer's pointer recorded.
+// service serves English texts of the test's own, the tutorial layer's pointer recorded, and
+// what a blurred background drew.
 
 #include <map>
 #include <string>
@@ -11,7 +12,19 @@
 #include "platform/runtime/event.h"
 #include "ui/widgets/localization/localization_test_support.h"
 
+namespace Engine {
+class Camera;
+}  // namespace Engine
+
+namespace Game {
+class BluredBackgroundImage;
+}  // namespace Game
+
 namespace Game::Testing {
+
+// The background's picture as "540 x 960 from the camera, shown, 5 blits" (the blits through a
+// material since the graphics' record was last taken, which this takes), or "nothing drawn".
+std::string BlurredPicture(const BluredBackgroundImage& background, const Engine::Camera& camera);
 
 // Writes each rewarded offer it is told of into `offers`.
 class RecordingHudServices : public HudServices {

@@ -4,6 +4,7 @@
 #include "hud/auto_fit_grid_layout_group.h"
 #include "hud/backpack_filter.h"
 #include "hud/basic_popup_animation.h"
+#include "hud/blured_background_image.h"
 #include "hud/buy_something_control.h"
 #include "hud/colored_offer_button.h"
 #include "hud/currency_reward_control.h"
@@ -29,6 +30,7 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<SelfShadedTab>();
     Engine::ComponentTypes::Register<JumpingTab>();
     Engine::ComponentTypes::Register<FloatingObjectAnimator>();
+    Engine::ComponentTypes::Register<BluredBackgroundImage>();
     Engine::ComponentTypes::Register<ScrollPositionLocker>();
     Engine::ComponentTypes::Register<ScrollFollowerZoneLocker>();
     Engine::ComponentTypes::Register<ScrollZoneCompass>();

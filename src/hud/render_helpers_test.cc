@@ -1,5 +1,5 @@
-// The scene and render helpers: the banner-relative scale, the layer changer, the material
-// animation, the named effect groups and the proportional scaling.
+// The scene and render helpers: the banner-relative scale, the blurred background, the layer
+// changer, the material animation, the named effect groups and the proportional scaling.
 
 #include <memory>
 #include <vector>
@@ -9,19 +9,24 @@
 #include "extensions/components/vfx.h"
 #include "hud/banner_layout_helpers.h"
 #include "hud/banner_relative_scale.h"
+#include "hud/blured_background_image.h"
 #include "hud/layer_changer.h"
 #include "hud/material_animation.h"
 #include "hud/play_particle_animator_event.h"
 #include "hud/proportional_scaling.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/graphics.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/particle_system.h"
+#include "platform/engine/render_texture.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/shader.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/engine/ui/canvas_scaler.h"
+#include "platform/engine/ui/raw_image.h"
 #include "platform/runtime/console.h"
 
 namespace Game {
@@ -54,6 +59,81 @@ TEST_F(RenderHelpersTest, ElementsFollowOrUndoTheBannerAreasScale) {
     popup->Transform().SetLocalScale({0, 0, 0});
     StepFrame();
     EXPECT_EQ(scales(), (std::vector<float>{0, 1}));
+}
+
+TEST_F(RenderHelpersTest, TheBlurredBackgroundRendersTheCameraOnceIntoAReducedTexture) {
+    Engine::Screen::SetSize(1080, 2340);
+    auto cameraObject = Engine::SceneObject::Create("GameplayCamera");
+    auto camera = cameraObject->AddComponent<Engine::Camera>();
+    auto screen = Engine::SceneObject::Create("Background");
+    auto image = screen->AddComponent<Engine::UI::RawImage>();
+    image->SetEnabled(false);
+    auto background = screen->AddComponent<BluredBackgroundImage>();
+    background->SetOutputImage(image);
+    static_cast<void>(Engine::Graphics::TakeMaterialBlits());
+    const int temporaries = Engine::RenderTexture::TemporaryCount();
+
+    background->UpdateImage();  // no camera yet
+    EXPECT_FALSE(background->RenderTexture());
+    EXPECT_TRUE(Engine::Graphics::TakeMaterialBlits().empty());
+
+    background->SetCamera(camera);
+    background->UpdateImage();
+    const auto texture = background->RenderTexture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 540);
+    EXPECT_EQ(texture->Height(), 1170);
+    EXPECT_EQ(texture->Depth(), 16);
+    ASSERT_TRUE(camera->LastFrame());
+    EXPECT_EQ(camera->LastFrame()->target, texture);
+    EXPECT_FALSE(camera->TargetTexture());
+    EXPECT_TRUE(image->Enabled());
+    EXPECT_EQ(image->Texture(), texture);
+    EXPECT_EQ(image->Material()->ShaderName(), BluredBackgroundImage::kDefaultUiShader);
+    // One down pass, then two rounds of a vertical and a horizontal pass, spreading by one.
+    const int parameter = Engine::Shader::PropertyToID(BluredBackgroundImage::kParameterName);
+    const std::vector<std::pair<int, float>> expected{{0, 3}, {1, 3}, {2, 3}, {1, 4}, {2, 4}};
+    const auto blits = Engine::Graphics::TakeMaterialBlits();
+    ASSERT_EQ(blits.size(), expected.size());
+    for (std::size_t i = 0; i < blits.size(); ++i) {
+        EXPECT_EQ(blits[i].pass, expected[i].first) << i;
+        const Engine::Vector4 value = blits[i].material->GetVector(parameter);
+        EXPECT_FLOAT_EQ(value.x, expected[i].second) << i;
+        EXPECT_FLOAT_EQ(value.y, -expected[i].second) << i;
+    }
+    EXPECT_EQ(blits.front().source, texture.Get());
+    EXPECT_EQ(Engine::RenderTexture::TemporaryCount(), temporaries + 1);
+
+    background->UpdateImage();  // the same size keeps its texture
+    EXPECT_EQ(background->RenderTexture(), texture);
+    EXPECT_EQ(Engine::RenderTexture::TemporaryCount(), temporaries + 1);
+
+    struct ShiftCase {
+        int downsample;
+        BluredBackgroundImage::BlurType type;
+        int width, height, firstPass;
+    };
+
+    for (const ShiftCase& row :
+         {ShiftCase{-1, BluredBackgroundImage::BlurType::SgxGauss, 1080, 2340, 3},
+          ShiftCase{40, BluredBackgroundImage::BlurType::StandardGauss, 1, 1, 1},
+          ShiftCase{2, BluredBackgroundImage::BlurType::SgxGauss, 270, 585, 3}}) {
+        background->SetDownsample(row.downsample);
+        background->SetBlur(3, 1, row.type);
+        static_cast<void>(Engine::Graphics::TakeMaterialBlits());
+        background->UpdateImage();
+        EXPECT_EQ(background->RenderTexture()->Width(), row.width) << row.downsample;
+        EXPECT_EQ(background->RenderTexture()->Height(), row.height) << row.downsample;
+        const auto round = Engine::Graphics::TakeMaterialBlits();
+        ASSERT_EQ(round.size(), 3u) << row.downsample;
+        EXPECT_EQ(round[1].pass, row.firstPass) << row.downsample;
+        EXPECT_EQ(round[2].pass, row.firstPass + 1) << row.downsample;
+        EXPECT_EQ(Engine::RenderTexture::TemporaryCount(), temporaries + 1) << row.downsample;
+    }
+
+    Engine::Object::Destroy(screen.Get());
+    StepFrame();
+    EXPECT_EQ(Engine::RenderTexture::TemporaryCount(), temporaries);
 }
 
 TEST_F(RenderHelpersTest, TheLayerChangerTakesEveryDescendant) {

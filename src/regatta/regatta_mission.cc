@@ -220,7 +220,7 @@ void RegattaMission::ActivateLogic() {
     if (_isSubscribed) {
         return;
     }
-    StartCountdownTo(ExpirationTime());
+    StartExpiryCountdown();
     if (!_logic) {
         const std::string placement = _record->CustomData ? _record->CustomData->Placement : "";
         _logic = DailyMissionsHelper::GetMissionLogic(
@@ -462,7 +462,7 @@ void RegattaMission::SetUpCountdown() {
     if (IsOnCooldown()) {
         StartCountdownTo(_record->StartTime);
     } else if (!HasEmptyOwnerId()) {
-        StartCountdownTo(ExpirationTime());
+        StartExpiryCountdown();
     }
 }
 
@@ -471,6 +471,15 @@ void RegattaMission::StartCountdownTo(Runtime::DateTime end) {
         return;
     }
     _countdown->Start([end] { return end - TimeManager::UTCNow(); });
+}
+
+void RegattaMission::StartExpiryCountdown() {
+    if (!_countdown) {
+        return;
+    }
+    // The limit is read at every tick, so that a forced expiry ends the countdown at its next
+    // update.
+    _countdown->Start([this] { return ExpirationTime() - TimeManager::UTCNow(); });
 }
 
 void RegattaMission::OnProgress(int value, ProgressType type) {

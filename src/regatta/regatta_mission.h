@@ -157,6 +157,8 @@ public:
 private:
     void SetUpCountdown();
     void StartCountdownTo(Runtime::DateTime end);
+    // Down to the held mission's time limit as its taken time now gives it.
+    void StartExpiryCountdown();
     void OnProgress(int value, ProgressType type);
     void ReportProgress(bool wasCompleted);
     std::int32_t Target() const;

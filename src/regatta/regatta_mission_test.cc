@@ -119,6 +119,23 @@ TEST_F(RegattaMissionTest, ForceExpireAndTakeChangeTheStoredTimesAndOwner) {
     EXPECT_EQ(hostile->GetMissionState(), State::Expired);
 }
 
+// A forced expiry raises nothing itself; the running countdown, whose limit has passed, ends at
+// its next update and reports the expired state once.
+TEST_F(RegattaMissionTest, ARunningMissionForcedToExpireReportsItAtTheCountdownsNextUpdate) {
+    const auto mission = Mission("Bosses", "me", At(0), At(-10), 3600);
+    mission->ActivateLogic();
+    std::vector<State> states;
+    mission->StateChanged.Add([&](RegattaMission&, State state) { states.push_back(state); });
+    StepFrame(0.1f);
+    ASSERT_TRUE(states.empty());
+    mission->ForceExpire();
+    EXPECT_TRUE(states.empty());
+    for (int frame = 0; frame < 3; ++frame) {
+        StepFrame(1.1f);
+    }
+    EXPECT_EQ(states, std::vector<State>{State::Expired});
+}
+
 TEST_F(RegattaMissionTest, CountedProgressAccumulatesAndRaisesStateEventsOnlyOnCrossings) {
     const auto bus = Engine::SceneObject::Create("Bus")->AddComponent<Tarn::GlobalEventManager>();
     const auto mission = Mission("Bosses", "me", At(0), At(-10), 600, 2);

@@ -72,6 +72,8 @@ public:
         _playerInput = std::move(playerInput);
     }
 
+    const Engine::Ref<VirtualMouse>& Mouse() const { return _mouse; }
+
     void SetMouse(Engine::Ref<VirtualMouse> mouse) { _mouse = std::move(mouse); }
 
     void SetReverseButtons(bool value) { _reverseButtons = value; }

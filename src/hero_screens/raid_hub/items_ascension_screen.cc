@@ -56,8 +56,8 @@ void ItemsAscensionScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& para
         PrepareTutorial();
     }
     SetUp();
-    if (_tutorialWeapon && _inventorySelector && _inventorySelector->EquipmentTab()) {
-        for (const auto& card : _inventorySelector->EquipmentTab()->Cards()) {
+    if (_tutorialWeapon && _inventorySelector) {
+        for (const auto& card : _inventorySelector->EquipmentCards()) {
             if (card && card->GetItem() == _tutorialWeapon) {
                 card->Transform().SetAsFirstSibling();
                 _tutorialStep = TutorialStep::PointAtCard;
@@ -143,6 +143,9 @@ void ItemsAscensionScreen::SetUpItemView() {
     if (_targetItemCard) {
         _targetItemCard->Initialize(_targetItem);
     }
+    if (_inventorySelector) {
+        _inventorySelector->ResetMaterialsMinValues();
+    }
     const std::vector<ResourcePrice> price = AscensionPriceOf(*_selectedItem);
     if (price.empty()) {
         if (_inventorySelector) {
@@ -163,7 +166,13 @@ void ItemsAscensionScreen::SetUpItemView() {
             card.SetCounterRed(held < entry.Amount());
             card.UpdateState();
             _costInfo.push_back(card.InfoRequested.Subscribe([this] { ShowSpheresHint(); }));
+            if (_inventorySelector) {
+                _inventorySelector->SetMaterialMinValueTo(entry.Type(), entry.Amount());
+            }
         });
+    }
+    if (_inventorySelector) {
+        _inventorySelector->SetRarityColors(_targetItem->Rarity());
     }
     if (_ascensionVfxBrush) {
         if (const auto& palette = Palette::Instance()) {
@@ -194,6 +203,7 @@ void ItemsAscensionScreen::DeselectedView() {
         });
     }
     if (_inventorySelector) {
+        _inventorySelector->SetRarityColors(ItemRarity::Common);
         _inventorySelector->RefreshTitle();
     }
 }
@@ -263,12 +273,9 @@ void ItemsAscensionScreen::Refresh() {
     if (_inventorySelector) {
         const bool stays = _inventorySelector->UpdateSelectedCard(false);
         _inventorySelector->ResortInventory();
-        if (const auto& tab = _inventorySelector->EquipmentTab()) {
-            for (const auto& card : tab->Cards()) {
-                if (card && card->GetItem()) {
-                    card->SetUpgradeBadge(
-                        EquipmentItemRules::IsAscensionAvailable(*card->GetItem()));
-                }
+        for (const auto& card : _inventorySelector->EquipmentCards()) {
+            if (card && card->GetItem()) {
+                card->SetUpgradeBadge(EquipmentItemRules::IsAscensionAvailable(*card->GetItem()));
             }
         }
         if (stays) {

@@ -146,6 +146,9 @@ void ItemsDescensionScreen::SetUpItemView() {
         _descensionButtonText->SetKey(_destroys ? DestroyKey : DescendKey);
     }
     ShowResources(_resources);
+    if (_inventorySelector) {
+        _inventorySelector->SetRarityColors(_selectedItem->Rarity());
+    }
 }
 
 void ItemsDescensionScreen::ShowResources(const std::vector<ResourcePrice>& resources) {
@@ -183,6 +186,7 @@ void ItemsDescensionScreen::DeselectedView() {
         _resourcesGrid->SetConstraintCount(_flexibleColumns);
     }
     if (_inventorySelector) {
+        _inventorySelector->SetRarityColors(ItemRarity::Common);
         _inventorySelector->RefreshTitle();
     }
 }

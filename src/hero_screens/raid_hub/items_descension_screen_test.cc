@@ -11,6 +11,7 @@
 #include "buildings/buildings_test_support.h"
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 #include "hero_screens/shipped_screen_test_support.h"
+#include "hud/hud_widget_component_types.h"
 #include "hud/ui_poof_fx.h"
 #include "hud/ui_resource_poof_fx.h"
 #include "platform/engine/component_types.h"
@@ -59,6 +60,8 @@ protected:
         StartEnglishTexts({});
         RegisterCurrentSaveQueries();
         Testing::StartShippedScreens();
+        // The selector's page tabs.
+        RegisterHudWidgetComponentTypes();
         RegisterRaidHubScreensComponentTypes();
         Engine::ComponentTypes::Register<EntityId>();
         Engine::ComponentTypes::Register<Engine::ParticleSystem>();

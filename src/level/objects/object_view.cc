@@ -264,6 +264,11 @@ void ObjectView::OnBuildingViewSkinSelected(const std::string& buildingId, const
 
 void ObjectView::OnEventPropsContentLoaded(const std::string&) {
     if (_gameEventsController->IsEventPropsAvailable()) {
+        // Props that came after the view woke go with their event as well.
+        if (!_eventRemoved.IsValid()) {
+            _eventRemoved =
+                _gameEventsController->EventRemoved.Subscribe(this, &ObjectView::OnEventRemoved);
+        }
         ReloadAdditionalSettings();
         UpdateView();
     }

@@ -167,6 +167,24 @@ TEST_F(ObjectViewTest, AnEventLookReplacesTheBuildingSkinOnceItsPropsAreUnlocked
     EXPECT_EQ(Shown(), Ids{"A"});
 }
 
+// Props that load after the view woke (the usual case: the island is up before the event's
+// download ends) still go when their event is removed.
+TEST_F(ObjectViewTest, AnEventLookThatArrivesLaterGoesWithItsEvent) {
+    buildings.viewIds = {"House"};
+    buildings.selected["House"] = Skin("A");
+    events.available = false;
+    NewView();
+    EXPECT_EQ(Shown(), Ids{"A"});
+
+    events.entries["House"] = {Skin("Xmas")};
+    events.available = true;
+    events.EventPropsContentLoaded.Raise("xmas");
+    EXPECT_EQ(Shown(), Ids{"Xmas"});
+    events.EventPropsContentLoaded.Raise("xmas");
+    events.EventRemoved.Raise("xmas");
+    EXPECT_EQ(Shown(), Ids{"A"});
+}
+
 TEST_F(ObjectViewTest, AnAdditionalEntryShowsOnlyBesideTheSkinsItSupports) {
     buildings.viewIds = {"House"};
     buildings.selected["House"] = Skin("A");

@@ -52,6 +52,7 @@ void RegisterWorldObjectComponentTypes() {
     RegisterCrystalPortalComponentTypes();
     RegisterObjectViewComponentTypes();
     RegisterObjectViewSkinComponentTypes();
+    RegisterGameEventPropsObjectViewsComponentType();
     RegisterObjectViewTransfromModifierComponentType();
     RegisterResourceHoleEmitterComponentTypes();
     RegisterTrashResourceEmitterComponentTypes();

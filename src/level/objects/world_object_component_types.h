@@ -37,6 +37,7 @@ void RegisterCrystalPortalComponentTypes();
 void RegisterObjectViewComponentTypes();
 void RegisterObjectViewTransfromModifierComponentType();
 void RegisterObjectViewSkinComponentTypes();
+void RegisterGameEventPropsObjectViewsComponentType();
 void RegisterResourceHoleEmitterComponentTypes();
 void RegisterTrashResourceEmitterComponentTypes();
 void RegisterGrowEmittersComponentTypes();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "hud/ads_banner.h"
+#include "hud/blured_background_image.h"
 #include "meta_screens/story/chat_log.h"
 #include "meta_screens/story/chat_message.h"
 #include "platform/engine/component_types.h"
@@ -25,6 +26,7 @@
 #include "ui/screens/screen_scene.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 
@@ -156,6 +158,9 @@ void StartReverieScreen::OnLoaded(const StartReverieParameters& parameters) {
     if (_canvasBack) {
         _canvasBack->SetAlpha(1);
     }
+    if (_background && GameplayCamera::Instance()) {
+        _background->SetCamera(GameplayCamera::Instance()->Camera());
+    }
     UIScreen::OnLoaded(parameters);
     StartRoutine(RunMessages(parameters));
 }
@@ -163,6 +168,9 @@ void StartReverieScreen::OnLoaded(const StartReverieParameters& parameters) {
 Engine::Routine StartReverieScreen::RunMessages(StartReverieParameters parameters) {
     if (parameters.Delay > 0) {
         co_yield Engine::WaitForSecondsRealtime{parameters.Delay};
+    }
+    if (_background) {
+        _background->UpdateImage();
     }
     for (const StartReverieMessage& message : parameters.Messages) {
         if (_chatLog) {
@@ -230,6 +238,7 @@ void RegisterStoryComponentTypes() {
     Engine::ComponentTypes::Register<StartReverieScreen>();
     Engine::ComponentTypes::Register<ChatLog>();
     Engine::ComponentTypes::Register<ChatMessage>();
+    Engine::ComponentTypes::Register<BluredBackgroundImage>();
 }
 
 }  // namespace Game

@@ -2,7 +2,8 @@
 
 // The story dialog: a conversation over the game, one bubble at a time, each said by a
 // character on the left or the right; a tap anywhere goes on, and the dialog closes itself after
-// the last line. A tap during the opening delay counts for the first line. The screen also owns
+// the last line. A tap during the opening delay counts for the first line. Behind the bubbles
+// the game shows blurred, drawn once the opening delay is over. The screen also owns
 // the two conversations the story opens itself: the opening reverie and the story after the
 // princess escaped, each shown once per save.
 
@@ -30,6 +31,7 @@ class LoomButton;
 
 namespace Game {
 
+class BluredBackgroundImage;
 class ChatLog;
 
 struct StartReverieParameters {
@@ -66,10 +68,13 @@ public:
 
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;
 
+    const Engine::Ref<BluredBackgroundImage>& Background() const { return _background; }
+
     template <class Self = StartReverieScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_canvasBack", &Self::_canvasBack),
+                          Field("_background", &Self::_background),
                           Field("_chatLog", &Self::_chatLog), Field("_button", &Self::_button),
                           Field("_tapToNextText", &Self::_tapToNextText)};
     }
@@ -87,6 +92,7 @@ private:
     void SetTransitShadow(bool enabled);
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasBack;
+    Engine::Ref<BluredBackgroundImage> _background;
     Engine::Ref<ChatLog> _chatLog;
     Engine::Ref<Loomwork::UI::LoomButton> _button;
     Engine::Ref<Engine::UI::UIText> _tapToNextText;

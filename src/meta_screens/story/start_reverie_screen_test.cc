@@ -8,14 +8,21 @@
 
 #include <gtest/gtest.h>
 
+#include "hud/blured_background_image.h"
+#include "hud/hud_test_support.h"
 #include "meta_screens/story/chat_log.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/graphics.h"
 #include "platform/engine/object.h"
+#include "platform/engine/render_texture.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/tween/tween_test_support.h"
+#include "platform/engine/ui/raw_image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/current_save.h"
@@ -26,6 +33,7 @@
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace {
@@ -108,6 +116,38 @@ TEST_F(StartReverieScreenTest, ATapDuringTheDelayDismissesTheFirstLineAFrameAfte
     Step(120);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(Screen());
+}
+
+TEST_F(StartReverieScreenTest, TheGameBehindTheDialogIsDrawnBlurredOnceTheDelayIsOver) {
+    Engine::Screen::SetSize(1080, 1920);
+    const Engine::Ref<GameplayCamera> rig =
+        GameplayCamera::CreateRig(Engine::SceneManager::GetActiveScene());
+    StartReverieScreen::Show(Lines(0.5f), {});
+    Step(3);
+    ASSERT_TRUE(Screen());
+    const Engine::Ref<BluredBackgroundImage> background = Screen()->Background();
+    ASSERT_TRUE(background);
+    const auto image = background->SceneObject()->GetComponent<Engine::UI::RawImage>();
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(background->RenderTexture());
+    EXPECT_FALSE(image->Enabled());
+    static_cast<void>(Engine::Graphics::TakeMaterialBlits());
+
+    Step(40);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(Testing::BlurredPicture(*background, *rig->Camera()),
+              "540 x 960 from the camera, shown, 5 blits");
+    EXPECT_FALSE(rig->Camera()->TargetTexture());
+
+    Tap();
+    Step(5);
+    EXPECT_EQ(posted.size(), 2u);
+    EXPECT_TRUE(Engine::Graphics::TakeMaterialBlits().empty());  // drawn once per dialog
+    const int temporaries = Engine::RenderTexture::TemporaryCount();
+    Tap();
+    Step(120);
+    EXPECT_FALSE(Screen());
+    EXPECT_EQ(Engine::RenderTexture::TemporaryCount(), temporaries - 1);
 }
 
 TEST_F(StartReverieScreenTest, NoDelayPostsTheFirstLineAsTheDialogOpensAndWaitsForATap) {

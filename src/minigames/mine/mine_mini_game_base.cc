@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/play/session_screen_services.h"
+#include "hud/blured_background_image.h"
 #include "island_screens/base_not_enough_resources_screen.h"
 #include "minigames/mine/mine_event_pickaxes.h"
 #include "minigames/mine/mine_mini_game_cell_view.h"
@@ -38,6 +39,7 @@
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
 #include "ui/widgets/timer_formatter.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace {
@@ -110,6 +112,10 @@ void MineMiniGameBase::TryInitializeMiniGame(const std::string& mineId, MineMini
             SessionScreenServices::Current().ShowInterstitial(DepthInterstitial, [] {});
         }
     }));
+    if (_background && GameplayCamera::Instance()) {
+        _background->SetCamera(GameplayCamera::Instance()->Camera());
+        _background->UpdateImage();
+    }
     UpdateRewardProgressBar();
     _container->StartSession();
     _sessionOpen = true;

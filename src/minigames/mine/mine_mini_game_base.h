@@ -38,6 +38,7 @@ class UIText;
 
 namespace Game {
 
+class BluredBackgroundImage;
 class MineMiniGameField;
 class MineMiniGameFieldView;
 class MineMiniGameInfoScreen;
@@ -103,6 +104,13 @@ public:
 
     const Engine::Ref<MineMiniGameFieldView>& FieldView() const { return _fieldView; }
 
+    // The game behind the mine, drawn blurred as the mine opens; optional.
+    const Engine::Ref<BluredBackgroundImage>& Background() const { return _background; }
+
+    void SetBackground(Engine::Ref<BluredBackgroundImage> background) {
+        _background = std::move(background);
+    }
+
     // "12/25": the depth now and the depth of the next distance reward.
     const std::string& ProgressText() const { return _progressText; }
 
@@ -127,6 +135,7 @@ public:
                           Field("_rewardChest", &Self::_rewardChest),
                           Field("_tutorialPointer", &Self::_tutorialPointer),
                           Field("_infoButton", &Self::_infoButton),
+                          Field("_background", &Self::_background),
                           Field("_defaultChestTemplate", &Self::_defaultChestTemplate),
                           Field("_normalCounter", &Self::_normalCounter),
                           Field("_eventCounter", &Self::_eventCounter)};
@@ -168,6 +177,7 @@ private:
     Engine::Ref<Engine::SceneObject> _rewardChest;
     Engine::Ref<MinigameClickTutorial> _tutorialPointer;
     Engine::Ref<Engine::UI::Button> _infoButton;
+    Engine::Ref<BluredBackgroundImage> _background;
     // The loot screen's look of the distance chest.
     std::string _defaultChestTemplate;
     // The pickaxe counter of each mode; only the open mine's mode's shows.

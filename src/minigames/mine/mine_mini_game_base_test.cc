@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "game/play/session_screen_services.h"
+#include "hud/blured_background_image.h"
+#include "hud/hud_test_support.h"
 #include "island_screens/base_not_enough_resources_screen.h"
 #include "island_screens/island_screens_test_support.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
@@ -18,9 +20,14 @@
 #include "minigames/mine/mine_mini_game_field_view.h"
 #include "minigames/mine/mine_mini_game_screens.h"
 #include "minigames/mine/mine_minigame_resource_indicator.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/graphics.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/tween/tween_test_support.h"
+#include "platform/engine/ui/raw_image.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
@@ -36,6 +43,7 @@
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/entity_id.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace {
@@ -212,6 +220,25 @@ TEST_F(MineBaseTest, ReopeningAfterTwoIntervalsGrantsTwoPickaxesFromTheLiveStock
     services->now = services->now.AddMinutes(60);
     StepFrame(MineMiniGameBase::TimerSeconds + 0.05f);
     EXPECT_EQ(Held(kBasePickaxe), 5) << "never past the cap";
+}
+
+TEST_F(MineBaseTest, TheGameBehindTheMineIsDrawnBlurredOnceAsItOpens) {
+    Engine::Screen::SetSize(1080, 1920);
+    const Engine::Ref<GameplayCamera> rig =
+        GameplayCamera::CreateRig(Engine::SceneManager::GetActiveScene());
+    const auto backgroundObject = Engine::SceneObject::Create("BlurredBackground");
+    const auto image = backgroundObject->AddComponent<Engine::UI::RawImage>();
+    const auto background = backgroundObject->AddComponent<BluredBackgroundImage>();
+    background->SetOutputImage(image);
+    base->SetBackground(background);
+    static_cast<void>(Engine::Graphics::TakeMaterialBlits());
+
+    base->TryInitializeMiniGame("m", MineMiniGameMode::Normal, false, container);
+    EXPECT_EQ(Testing::BlurredPicture(*background, *rig->Camera()),
+              "540 x 960 from the camera, shown, 5 blits");
+
+    base->TryInitializeMiniGame("m", MineMiniGameMode::Normal, false, container);
+    EXPECT_TRUE(Engine::Graphics::TakeMaterialBlits().empty()) << "an open mine draws no more";
 }
 
 TEST_F(MineBaseTest, ASecondInitialisationChangesNothingAndTheEndLeavesNoHandler) {

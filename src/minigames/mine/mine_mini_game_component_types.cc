@@ -1,5 +1,6 @@
 #include "minigames/mine/mine_mini_game_component_types.h"
 
+#include "hud/blured_background_image.h"
 #include "minigames/mine/game_event_mine_page.h"
 #include "minigames/mine/mine_mini_game_base.h"
 #include "minigames/mine/mine_mini_game_cell.h"
@@ -22,6 +23,7 @@ namespace Game {
 
 void RegisterMineMiniGameComponentTypes() {
     using Engine::ComponentTypes;
+    ComponentTypes::Register<BluredBackgroundImage>();
     ComponentTypes::Register<MineMiniGameVfx>();
     ComponentTypes::Register<MineMiniGameVfxFactory>();
     ComponentTypes::Register<MineMiniGameToolButton>();
