@@ -230,12 +230,15 @@ play_clans_online_with_price() {
 }
 
 # The same on the local race of a development build (the developer's "bw_dev_regattaProvider"
-# on), seeded; with a second argument the game server starts from that state.
+# on), seeded; with a second argument the game server starts from that state. Seed 5 makes the
+# new clan's race: Tide Runners 22nd with 21 points, under its first marker (300), its first
+# missions two enemy hunts and two wood hand-ins (the third cell a free one).
+local_race_seed=5
 play_local_race() {
     mkdir -p "$data"
     echo '{"bw_dev_regattaProvider": 1}' >"$data/prefs.json"
     start_game_server "${2:-}"
-    run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
+    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/$1"
 }
@@ -9075,14 +9078,15 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Script: goal 35 (press: the race tab) begins" \
         "Race screen: the race tab; missions page live, race page live; footer, rewards 0/4." \
         "Race page: the ships sail on from the scores last seen." \
-        "Race page: the tracks span 0 to 1080, scrolled to 10%." \
-        "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
-        "Race page: row 2: place 2 Iron Guard 98, its ship at -1197." \
-        "Race page: row 3: place 3 Thunderbolts 86, its ship at -1230." \
+        "Race page: the tracks span 0 to 1094, scrolled to 2%." \
+        "Race page: row 20: place 20 Iron Hammers 111, its ship at -1166." \
+        "Race page: row 21: place 21 Shadow Foxes 47, its ship at -1337." \
+        "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, markers 900, 300, 511, 682 (your row)." \
+        "Race page: row 23: an empty row." \
         "Screen: RegattaScreen closes." \
         "Script: goal 40 (press: the HUD's race button again) begins" \
-        "Race page: the tracks span 0 to 1080, scrolled to 10%." \
-        "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
+        "Race page: the tracks span 0 to 1094, scrolled to 2%." \
+        "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, markers 900, 300, 511, 682 (your row)." \
         "Screen: RegattaScreen closes."
     # The clan's own leaderboard ranks its members, none with race points yet.
     expect_in_order "Script: goal 44 (press: the clan's own leaderboard) begins" \
@@ -9237,14 +9241,14 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
         "$update:\"completed\"" \
         "Regatta: no mission held." \
         "Regatta: no race card." \
-        "Header: level 3, 140 / 190; Money 126, Ticket 30, Gold 5." \
+        "Header: level 3, 140 / 190; Money 179, Ticket 30, Gold 5." \
         "Analytics: regatta_lb_send_points" \
         "Script: goal 51 (wait: the completion is answered and paid) reached at " \
         "Script: goal 52 (press: the race tab: the clan's new score) begins" \
         "Race page: the ships sail on from the scores last seen." \
-        "Race page: row 1: place 1 Tide Runners 114, its ship at -1154, markers 900, 244, 396, 576 (your row)." \
+        "Race page: row 22: place 22 Tide Runners 31, its ship at -1380, markers 900, 300, 511, 682 (your row)." \
         "Screen: RegattaScreen closes."
-    expect_log "analytics: regatta_lb_send_points 10 114 0 0 | | |"
+    expect_log "analytics: regatta_lb_send_points 10 912 0 0 | | |"
     # Each crossing of the target is told once: reached twice, unreached once (the hand-in's own
     # wood is none), and the finished mission completed, not expired as well.
     [[ $(grep -c "^$update:\"reached\"" "$log") == 2 ]] || fail "the mission was not reached twice"
@@ -9256,7 +9260,7 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     grep -q "^Task cards: additional card: RegattaMission $mission 1[1-9]/10" "$log" &&
         fail "the HUD's card counted past its target"
     # The hand-in takes its ten wood from the bag.
-    grep -q "^Script: goal 51 (wait: the completion is answered and paid) reached at .*the bag holds Wood 3, " "$log" ||
+    grep -q "^Script: goal 51 (wait: the completion is answered and paid) reached at .*the bag holds Wood 2, " "$log" ||
         fail "the hand-in did not take the ten wood"
     # The reward's Gold comes once, with the race's reward placement.
     [[ $(grep -c "^Analytics: trackHardIncome 5 0 regatta_mission_reward$" "$log") == 1 ]] ||
@@ -9292,7 +9296,7 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
         "SkipTimer (invoked): missionId: $cooling" "Script: goal 39 (wait: the skip ends) begins"
     expect_no_log "SkipTimer (server response)" "the race was asked to skip without skip items"
     expect_no_log "regatta_mission_skip_timer" "skip items were charged or sold"
-    run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
+    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" --away 70m \
         --network-lost-after 40 --script "$(dirname "$0")/testdata/regatta_mission_expired.json"
     expect_in_order "Regatta: the race is active, its cache read." \
@@ -9337,7 +9341,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # the console while the race waits for its next state says the race is not open; that
     # popup's close closes the race screen too.
     play_local_race regatta_season_end.json "$(race_letters_state)"
-    expect_in_order "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
+    expect_in_order "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, markers 900, 300, 511, 682 (your row)." \
         "Script: goal 40 (action: Ctrl+D closes it) begins" \
         "State timer ended: ActiveSeason" \
         "Screen: RegattaScreen closes." \
@@ -9345,7 +9349,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
         "Regatta: the race is not available." \
         "HUD: RegattaButton hides." \
         "Screen: RegattaFinishScreen opens." \
-        'Finish screen: place 1, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
+        'Finish screen: place 22, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
         "Script: goal 42 (press: got it: the mail) begins" \
         "Screen: RegattaFinishScreen closes." \
         "Screen: MailListScreen opens." \
