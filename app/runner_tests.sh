@@ -9115,34 +9115,36 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     ;;
 GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
     # The local race for a new clan, its board loaded, as above; the developer's console gives
-    # the player's leading clan 140 points, up to the first reward target (244). The race screen
+    # the player's clan, fourth, 180 points, up to the first reward target (201). The race screen
     # opened again shows the clan past that marker, and the milestone popup comes in the
     # island's turn; getting the reward closes the race screen and opens the mail list at once
     # on the game server's milestone letter, whose empty texts the race's letter keys fill; its
     # claim gives its reward once.
+    # Seed 32: the new clan is fourth with 24 points, far behind the third.
+    local_race_seed=32
     play_local_race regatta_milestone.json "$(race_letters_state)"
-    expect_in_order "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
+    expect_in_order "Race page: row 4: place 4 Tide Runners 24, its ship at -1403, markers 900, 201, 355, 634 (your row)." \
         "Screen: RegattaScreen closes." \
-        "Changing scores at place 1 by 10: True" \
+        "Changing scores at place 4 by 10: True" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
-        "Race page: row 1: place 1 Tide Runners 244, its ship at -802, markers 900, 244 collected, 396, 576 (your row)." \
+        "Race page: row 4: place 4 Tide Runners 204, its ship at -952, markers 900, 201 collected, 355, 634 (your row)." \
         "Screen: RegattaMilestoneRewardScreen opens." \
-        "Script: goal 58 (press: get the reward) begins" \
+        "Script: goal 62 (press: get the reward) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
         "Screen: RegattaScreen closes." \
         "Screen: MailListScreen opens." \
         "Screen: MailMessageScreen opens." \
-        'Mail letter: "A race reward" (letter-race-milestone): "Your clan reached 244 race points. Here is your reward!", gifts Money:100; the button claims them; the player holds Money 126.' \
+        'Mail letter: "A race reward" (letter-race-milestone): "Your clan reached 201 race points. Here is your reward!", gifts Money:100; the button claims them; the player holds Money 153.' \
         "Mail: letter letter-race-milestone is claimed." \
         'Analytics: mail_claimed {"campaign":"regatta_milestone"}' \
-        "the player holds Money 226." \
+        "the player holds Money 253." \
         "Screen: MailMessageScreen closes." \
         '"A race reward" (letter-race-milestone, handled, ' \
-        "Analytics: trackSoftIncome 100 126 mail_screen" \
+        "Analytics: trackSoftIncome 100 153 mail_screen" \
         "Screen: MailListScreen closes."
-    [[ $(grep -c "^Changing scores at place 1 by 10: True$" "$log") == 14 ]] ||
-        fail "the clan did not get its 140 points"
+    [[ $(grep -c "^Changing scores at place 4 by 10: True$" "$log") == 18 ]] ||
+        fail "the clan did not get its 180 points"
     [[ $(grep -c "^Screen: RegattaMilestoneRewardScreen opens.$" "$log") == 1 ]] ||
         fail "the milestone popup did not come once"
     # A score letter tells no leaderboard's end.
@@ -9285,6 +9287,9 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     # the rewards reached meanwhile, with the milestone popup (later); its missions tab shows the expired mission selected with its
     # time up and no button. Once the device has lost its network the race
     # button's press says so instead of opening the race screen.
+    # Seed 22: the new clan's first four missions are all free, so that the taken wood mission's
+    # slot is the only one cooling down.
+    local_race_seed=22
     play_local_race regatta_mission_away.json
     mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(completed, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
@@ -9309,7 +9314,7 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
         "Script: goal 3 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
-        "Race screen: the race tab; missions page live, race page live; footer, rewards 2/4." \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards 3/4." \
         "Screen: RegattaMilestoneRewardScreen opens." \
         "Script: goal 5 (press: the milestone popup for the reward reached meanwhile: later) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
