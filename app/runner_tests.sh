@@ -9159,8 +9159,11 @@ GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
     # and the save keeps the race mission as the card's preferred kind. A second tap on that row
     # shows its target: the camera flies there and back while the list stays open. A tap beside
     # the list closes it.
+    local_race_seed=22
+    # Seed 22: the new clan stays under its first marker while the list is played, and the race's
+    # third mission is a free wood hand-in.
     play_local_race task_list.json
-    race="ad8f85a0-deb4-4af2-90b5-6d224376f151"
+    race="002c7424-4280-4fa7-a7a4-8a196dc6cec7"
     expect_log "Regatta: the player holds $race (in progress, ConsumeResources 10 Wood, 10 points)."
     expect_in_order "Task cards: additional card: Quest Level_Quest_Wood 0/20." \
         "Activated regatta mission: test_consume_resources (0/10)" \
@@ -9184,8 +9187,9 @@ GameRunner.APerformedRaceMissionsRowOnTheTaskListTakesItsRewardOnTheRaceScreen)
     # mission stays held and performed until the race screen finishes it, so the live events'
     # order cards are refreshed as the list asks. Closed, the race screen leaves the list, and a
     # tap beside it closes it.
+    local_race_seed=22
     play_local_race task_list_reward.json
-    race="ad8f85a0-deb4-4af2-90b5-6d224376f151"
+    race="002c7424-4280-4fa7-a7a4-8a196dc6cec7"
     expect_in_order "Task cards: the task-list button shows (2 tasks)." \
         "Regatta: the race card: $race 10 / 10, Performed." \
         "Screen: TaskCardScreen opens." \
