@@ -8963,7 +8963,7 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # wood mission selects it with its take button; the take holds it: the slot gets a new
     # mission, the held one joins the taken missions, met at once with the wood held, and the
     # button hands it in; a tap on a free mission meanwhile changes nothing. The player takes
-    # and gives up the day's other missions until none is left (the freed slots cool down
+    # and gives up the day's other mission, which leaves none (the freed slots cool down
     # meanwhile); one more take is refused with the no-missions-left message. The race tab shows
     # the rewards counter instead. The cache is written and the save holds the race's record.
     play_local_race regatta_race.json
@@ -8975,10 +8975,10 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Regatta: season state ActiveSeason until 2026-12-30 " \
         "Regatta: the race is available." \
         "Screen: RegattaScreen opens." \
-        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15; locked while a page loads." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 13/15; locked while a page loads." \
         "Race screen: no mission selected." \
         "Screen: RegattaInfoScreen opens." \
-        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 13/15." \
         "Race screen: missions: MissionCell0 " \
         'Race info: "The clan race" "Take a mission on the missions tab' \
         "Regatta notifications: missions to take." \
@@ -8996,15 +8996,15 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "HUD: the race button's notification badge hides." \
         "Script: goal 36 (press: a free wood mission) begins" \
         'action button "Take". It shows 3600 s.' \
-        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15; locked while a page loads." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 13/15; locked while a page loads." \
         "Analytics: regatta_challenge_start_attempt {" \
-        "Race screen: the missions tab; missions page live, race page live; footer, missions 12/15." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 14/15." \
         'action button "Hand in". It shows 3600 s.' \
         '"challenge_status":"completed"' \
         "Analytics: regatta_challenge_update {" '"challenge_status":"canceled"' \
-        "Race screen: no mission selected." \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
-        "Script: goal 57 (press: another free mission) begins" \
+        "Race screen: no mission selected." \
+        "Script: goal 48 (press: another free mission) begins" \
         'action button "Take". It shows 3600 s.' \
         "Race screen: no mission selected." \
         "Screen: MessageScreen opens." \
@@ -9018,9 +9018,9 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # Each opening of the info is counted and reported, the footer's too; the HUD's race button,
     # pressed under the race screen that the race opened by itself, opens no second one.
     expect_in_order "analytics: ui_regatta_show_info 1 0 0 0" \
-        "Script: goal 64 (press: the footer's info button: the race's info again) begins" \
+        "Script: goal 55 (press: the footer's info button: the race's info again) begins" \
         "analytics: ui_regatta_show_info 2 0 0 0" "Screen: RegattaInfoScreen opens." \
-        "Screen: RegattaInfoScreen closes." "Script: goal 66 (press: close the race screen) begins"
+        "Screen: RegattaInfoScreen closes." "Script: goal 57 (press: close the race screen) begins"
     [[ $(grep -c "^Screen: RegattaInfoScreen opens" "$log") == 2 ]] || fail "the race's info did not open twice"
     sed -n '/^Script: goal 29 /,/^Script: goal 30 /p' "$log" | grep -q "^Screen: Regatta" &&
         fail "the HUD's race button opened a screen beside the open race screen"
@@ -9036,11 +9036,11 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     expect_log "Script: goal 39 (press: a free mission, while the wood runs: nothing) reached"
     sed -n '/^Script: goal 39 (press: a free mission, while the wood runs: nothing) begins/,/^Script: goal 40 /p' "$log" |
         grep -q "^Race screen: selected" && fail "a free tap selected a mission while one ran"
-    [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 4 ]] ||
-        fail "not four missions were taken"
+    [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 2 ]] ||
+        fail "not two missions were taken"
     # A mission given up is reported canceled, never expired as well.
-    [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"canceled"' "$log") == 3 ]] ||
-        fail "not three missions were given up"
+    [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"canceled"' "$log") == 1 ]] ||
+        fail "not one mission was given up"
     expect_no_log '"challenge_status":"expired"' "a mission given up was reported expired"
     [[ -f "$data/regatta-cache.json" ]] || fail "the race cache was not written"
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
