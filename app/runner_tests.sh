@@ -9292,7 +9292,7 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     # time up and no button. Once the device has lost its network the race
     # button's press says so instead of opening the race screen.
     # Seed 22: the new clan's first four missions are all free, so that the taken wood mission's
-    # slot is the only one cooling down.
+    # slot is the first one cooling down, whose skip the tap meets.
     local_race_seed=22
     play_local_race regatta_mission_away.json
     mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(completed, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
