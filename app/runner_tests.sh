@@ -4152,13 +4152,19 @@ GameRunner.TheMineSellsItsToolsForATicketOrTheHeadersCoins)
     expect_no_log "Missing ResourceIcon" "a mine tool has no icon"
     ;;
 GameRunner.TheDigSiteGivesTheMinesKeyWhichShowsTheWayToTheMine)
-    # Before the mine is bought its key lies in the museum's dig site: the first hole gives the
-    # save's first item, the second the key, which the hero picks up. The research lab's
-    # celebration says what it is, the camera looks at the mine's gate and an arrow stays over
-    # it. With the key held the next hole gives a fossil. The gate bought, the arrow goes.
-    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
+    # The first island shows the player the shut gate of the mine once: the camera looks at it
+    # and an arrow stays over it. Before the mine is bought its key lies in the museum's dig
+    # site: the first hole gives the save's first item, the second the key, which the hero picks
+    # up. The research lab's celebration says what it is and the camera looks at the mine's gate
+    # again, under its arrow. With the key held the next hole gives a fossil. The gate bought,
+    # the arrow goes.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --analytics \
         --script "$(dirname "$0")/testdata/mine_key.json"
-    expect_in_order "Mine: the gate stands shut." \
+    expect_in_order 'Analytics: mine_mini_game_available {"mini_game_id":"mine_mini_game"' \
+        "Mine: the gate stands shut." \
+        "Camera: a focus flies to a point of interest." \
+        "Mine: a hint arrow points at the gate." \
+        "Camera: the focus is over." \
         "Drops: the hole gives the item 'leaf_cap'." \
         "Drops: the hole gives the blueprint 'MineMiniGameUnlock'." \
         "Research lab: the hero picks up the blueprint of 'MineMiniGameUnlock'." \
@@ -4167,14 +4173,18 @@ GameRunner.TheDigSiteGivesTheMinesKeyWhichShowsTheWayToTheMine)
         "Mine: the preview reads \"The mine's key! Its gate waits for you.\"." \
         "Screen: ResearchLabBlueprintPurchasingPreviewScreen closes." \
         "Camera: a focus flies to a point of interest." \
-        "Mine: a hint arrow points at the gate." \
         "Drops: the hole gives 1 Fossil" \
         "Building site: 'MineMiniGameUnlockPurchase' is bought" \
         "Mine: the gate opens." \
         "Mine: the gate's hint arrow goes."
     (($(grep -c "^Drops: the hole gives the blueprint" "$log") == 1)) || fail "the key dropped twice"
+    (($(grep -c "^Analytics: mine_mini_game_available " "$log") == 1)) \
+        || fail "the mine was reported available more than once"
+    (($(grep -c "^Mine: a hint arrow points at the gate." "$log") == 1)) \
+        || fail "the gate's arrow was not one arrow"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_purchasedProductBlueprints": [' '"MineMiniGameUnlock"'
+    expect_log '"_isMinigameEntranceTutorialCompleted": true'
     ;;
 GameRunner.TheExchangeStandsTradeGemsAndShells)
     # The hero breaks crystals at the rocks beside the exchange stands and walks into the gem
