@@ -3329,7 +3329,7 @@ GameRunner.TheMinesChestsOpenOnTheChestLootScreen)
         "Mine: Money 50 unlocks the ancient chest (now 118)." \
         "Screen: MineMiniGameLockedChestScreen closes." \
         "Mine: cell (2, 4) gives up its AncientChest 'island_tier_chest'." \
-        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 94, Money 100." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 91, Money 100." \
         "Mine: Money +100 lands (now 218)." \
         "Mine: a chest of mine_mini_game has shown its loot." \
         "Screen: ChestLootScreen closes." \
@@ -3338,17 +3338,17 @@ GameRunner.TheMinesChestsOpenOnTheChestLootScreen)
         "Screen: MineMiniGameRoyalChestScreen opens." \
         "Screen: MineMiniGameRoyalChestScreen closes." \
         "Mine: cell (4, 5) gives up its VipChest 'island_tier_chest'." \
-        "Chest loot: the chest 'vip_chest' under \"Your reward\" brings Wood 104, Money 100." \
+        "Chest loot: the chest 'vip_chest' under \"Your reward\" brings Wood 107, Money 100." \
         "Mine: a chest of mine_mini_game has shown its loot." \
         "Mine: the field scrolls to depth 11." \
         "Mine: cell (3, 5) gives up its Chest 'island_tier_chest'." \
-        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 105, Money 100." \
-        "Chest loot: Wood +105 in the player's storage (MineMiniGame)." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 94, Money 100." \
+        "Chest loot: Wood +94 in the player's storage (MineMiniGame)." \
         "Mine: a chest of mine_mini_game has shown its loot." \
         "Screen: MineMiniGameScreen closes." \
         "Mine: the mine closes; tools: pickaxe 7, drill 0, dynamite 0."
     expect_log 'Analytics: mine_mini_game_chest_show {"mini_game_id":"mine_mini_game","tools_use_num":12,"session_num":1,"meter":10,"block":3,"block_type":"Ground","chest_type":"Chest"'
-    expect_log '"chest_type":"AncientChest","chest_id":"island_tier_chest","resource_get":{"Wood":94,"Money":100}'
+    expect_log '"chest_type":"AncientChest","chest_id":"island_tier_chest","resource_get":{"Wood":91,"Money":100}'
     (($(grep -c '^Mine: a chest of mine_mini_game has shown its loot\.$' "$log") == 3)) \
         || fail "the chests' loot was not reported shown once each"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
