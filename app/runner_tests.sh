@@ -6476,9 +6476,13 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     # the fossil of its blueprint (the magnifier opens the hint for the one missing);
     # the arrows go round the reachable monuments. Walking back in
     # floats the museum's button, which opens the museum again without the card; its empty cell
-    # tells that nothing can be shown there.
+    # tells that nothing can be shown there. The only camera flight is the island's first look
+    # at the mine's gate: the museum's cell of a monument that lies nowhere here flies nowhere.
     run_game --data "$data" --script "$(dirname "$0")/testdata/museum.json"
-    expect_in_order "Building site: 'SettlementMuseumPurchase' is bought" \
+    expect_in_order "Camera: a focus flies to a point of interest." \
+        "Mine: a hint arrow points at the gate." \
+        "Camera: the focus is over." \
+        "Building site: 'SettlementMuseumPurchase' is bought" \
         "Screen: MuseumScreen opens." \
         'Analytics: museum_screen_open {"monuments":[{"name":"Level_Monument_1","level":0,"state":"Unbuilt"},{"name":"Level_Monument_2","level":0,"state":"Unbuilt"}]}' \
         "Museum: the grid holds 4 cells: Timber Unbuilt at level 0/2, StoneMining Unbuilt at level 0/1, Healing Locked at level 0/1, an empty cell." \
@@ -6498,8 +6502,9 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
         "Screen: MuseumScreen opens." \
         "Alert: \"This monument can't be shown yet\" shows." \
         "Screen: MuseumScreen closes."
-    # The hidden monument lies on no island the player knows: no camera tour, the museum stays.
-    expect_no_log "Camera: a focus flies" "the camera toured to a monument that lies nowhere here"
+    # The hidden monument lies on no island the player knows: no tour to it, the museum stays.
+    (($(grep -c "^Camera: a focus flies" "$log") == 1)) \
+        || fail "the camera toured to a monument that lies nowhere here"
     (($(grep -c "^Museum: the tutorial card reads" "$log") == 1)) || fail "the museum's card showed again"
     (($(grep -c 'source":"monument_list"' "$log") == 2)) || fail "the collection's first page counted as a move"
     ;;
