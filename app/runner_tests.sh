@@ -7461,8 +7461,8 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
     # The quarry event's Mine tab hosts the event's own mine, "may_quarry_mine", on its own
     # record: it opens at its first depth in normal mode with the player's pickaxes, without
     # the first visit's tutorial; its tool bar shows the normal pickaxe, selected, and no event
-    # pickaxe (the player has none). The pickaxe breaks the top row's ground, and a tap on the
-    # opened cell takes the coins it held, which fly to their counter; the lottery's tab
+    # pickaxe (the player has none). The pickaxe breaks the top row's ground and digs down a
+    # column to coins, and a tap on the opened cell takes them, flying to their counter; the lottery's tab
     # hides the page and the mine stands as it was left when its tab shows again. Closing the
     # screen ends the mine's session.
     start_time_server
@@ -7475,15 +7475,17 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
         'live event screen GameEventScreenFull: page Mine "Quarry mine"' \
         "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
         "Mine: the tool bar shows pickaxe*, drill, dynamite." \
-        "Mine: row 1: g. g. g. gr g. g." \
+        "Mine: row 3: g. g. g. g. gr g." \
         "Mine: the pickaxe counter reads 20/100." \
         "Mine: the pickaxe strikes (0, 1)." "Mine: cell (0, 1) (Ground) broken." \
-        "Mine: the pickaxe strikes (3, 1)." "Mine: cell (3, 1) (Ground) broken, gives Money 6." \
-        "Mine: cell (3, 1) gives up Money 6." "Mine: Money +1 lands (now 174)." \
+        "Mine: the pickaxe strikes (4, 1)." "Mine: cell (4, 1) (Ground) broken." \
+        "Mine: the pickaxe strikes (4, 2)." "Mine: cell (4, 2) (Ground) broken." \
+        "Mine: the pickaxe strikes (4, 3)." "Mine: cell (4, 3) (Ground) broken, gives Money 5." \
+        "Mine: cell (4, 3) gives up Money 5." "Mine: Money +1 lands (now 173)." \
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
         "Mine: the mine closes; tools: pickaxe 16, drill 0, dynamite 0." \
         'live event screen GameEventScreenFull: page Mine "Quarry mine"' \
-        "Mine: the mine opens at" "Mine: the pickaxe strikes (4, 1)." \
+        "Mine: the mine opens at" "Mine: row 1: .. g. g. g. .. g." "Mine: the pickaxe strikes (5, 1)." \
         "Screen: GameEventScreenFull closes." \
         "Mine: the mine closes; tools: pickaxe 15, drill 0, dynamite 0."
     expect_log 'Analytics: mine_mini_game_session_start {"mini_game_id":"may_quarry_mine","session_num":1'
