@@ -2873,22 +2873,22 @@ GameRunner.TheDiversPearlsBuyTheBagAndTheCargoHoldALevel)
     ;;
 GameRunner.SharksBreakTheCabinWhileTheDiverFillsTheBag)
     # The hero dives to the shallow exit and comes out as the underwater character. The coral
-    # reef's seven corals come first: the fifth rise of the bag rolls for a shark attack, the
-    # seed's roll starts one, and the sharks bite the parked cabin once a second. The pearl bed's
-    # three pearls fill the bag of 10 with two kinds: its counter reads MAX, the camera flies to
-    # the cabin and an arrow points back to it. The diver lingers, so the hull breaks: both
+    # reef's seven corals come first; the bag's rises roll for a shark attack, and as the pearl
+    # bed's three pearls fill the bag of 10 with two kinds the seed's roll starts one: the sharks
+    # bite the parked cabin once a second, the counter reads MAX, the camera flies to the cabin
+    # and an arrow points back to it. The diver lingers, so the hull breaks: both
     # diving storages are emptied and the level restarts once, the vehicle repaired at the pier.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving_sharks.json"
     expect_in_order \
         "Diving: the hero leaves at exit level 1" \
         "Diving: the underwater character comes out at exit level 1" \
         "Script: goal 5 (walk: along the sea floor to the coral reef) begins" \
-        "Diving: sharks attack the cabin" \
         "Diving: the bag counter reads <color=#FFCC00>7</color>/10" \
-        "Diving: the hull holds 9 of 10" \
         "Script: goal 7 (walk: to the pearl bed) begins" \
+        "Diving: sharks attack the cabin" \
         "Diving: the bag counter reads <color=#FFCC00>MAX</color>" \
         "Camera: a focus flies to a point of interest." \
+        "Diving: the hull holds 9 of 10" \
         "Diving: an arrow points at the cabin" \
         "Diving: the arrow goes" \
         "Diving: the hull holds 0 of 10, breaking" \
