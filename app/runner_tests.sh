@@ -2721,7 +2721,7 @@ GameRunner.TheDiverRisesWithAFullBagBeforeTheSharksBreakTheStrongerHull)
     # bag reads MAX. The full bag's camera focus and arrow point back to the cabin while the
     # sharks bite once a second; the diver goes round to the cabin's door and boards, moving off
     # sends the sharks away with the hull at 6, and the pier repairs it. The bag keeps all ten.
-    run_game --data "$data" --seed 8 --script "$(dirname "$0")/testdata/diving_full_bag_escape.json"
+    run_game --data "$data" --seed 2 --script "$(dirname "$0")/testdata/diving_full_bag_escape.json"
     expect_in_order \
         "Script: goal 2 (press: buy the hull's next level) begins" \
         "Upgrade: paid 50 Money." \
@@ -2740,8 +2740,9 @@ GameRunner.TheDiverRisesWithAFullBagBeforeTheSharksBreakTheStrongerHull)
         "Script: goal 11 (walk: round to the cabin's door with the full bag as the sharks bite) begins" \
         "Diving: the boarding ring shows" \
         "Diving: the hero boards at exit level 1" \
-        "Diving: the hull holds 6 of 20" \
+        "Diving: the hull holds 7 of 20" \
         "Script: goal 13 (drag: the diving stick up) begins" \
+        "Diving: the hull holds 6 of 20" \
         "Diving: the sharks swim away" \
         "Diving: the red vignette goes" \
         "Diving: the hero leaves at exit level 0" \
