@@ -2659,7 +2659,7 @@ GameRunner.TheDiversFullBagOfCoralsAndPearlsSellsOnTheConverter)
     # hull keeps its health. The full bag of two kinds reads MAX, the camera flies to the cabin
     # and an arrow points back to it. The converter buys the bag one unit at a time at each
     # kind's price, 5 Money a pearl and 2 a coral, and the hero rises back to the pier.
-    run_game --data "$data" --seed 9 --script "$(dirname "$0")/testdata/diving_full_bag.json"
+    run_game --data "$data" --seed 22 --script "$(dirname "$0")/testdata/diving_full_bag.json"
     expect_in_order \
         "Diving: the underwater character comes out at exit level 1" \
         "Script: goal 5 (walk: along the sea floor to the coral reef) begins" \
