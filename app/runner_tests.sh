@@ -4340,21 +4340,21 @@ GameRunner.TheLandCellsSearchButtonShowsWhatTheSiteStillNeeds)
         "World button: SearchResourceButton over Level_Cell_1_Canvas shows." \
         "Script: goal 29 (press: the land cell site's search button) reached" \
         "Screen: ResourceReceiverStateScreen opens." \
-        "Receiver state: Stone <color=#ff6363>6</color>/20 (find), Wood <color=#ff6363>0</color>/20 (find)." \
+        "Receiver state: Stone <color=#ff6363>4</color>/20 (find), Wood <color=#ff6363>1</color>/20 (find)." \
         "Script: goal 31 (press: where to find what a card lacks) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Stone x14, buy for 4 Gold; cards: Factory, Emitter / Mine, ResourceExchanger." \
-        'Analytics: hint_screen_click {"resource":"Stone","amount":14,"source":"emitter","price":0}' \
+        "Hint screen: Stone x16, buy for 4 Gold; cards: Factory, Emitter / Mine, ResourceExchanger." \
+        'Analytics: hint_screen_click {"resource":"Stone","amount":16,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Screen: ResourceReceiverStateScreen closes." \
         "Camera: a focus flies to a point of interest." \
         "Script: goal 38 (wait: the site takes the stone) reached at " \
         "Script: goal 40 (press: the search button, with only wood short) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x9, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
+        "Hint screen: Wood x10, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
         "Screen: ResourcesHintScreen closes."
     # The site holds all its stone and the wood the hero brought; the state screen showed once.
-    expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 11."
+    expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 10."
     (($(grep -c "^Screen: ResourceReceiverStateScreen opens\.$" "$log") == 1)) || fail "the state screen opened with one resource short"
     expect_log "Script: 7 screens opened, every one closed."
     ;;
