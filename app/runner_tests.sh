@@ -4277,7 +4277,7 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
 GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     # The hero sells everything at the market (confirming the sale) and stands by the bridge site, which waits for
     # wood: its search button opens the where-to-get screen for the missing wood, with the buy
-    # card's Gold price (single precision: 14 Wood at 0.2 cost 3 Gold), the grove's emitter
+    # card's Gold price (single precision: 7 Wood at 0.2 cost 2 Gold), the grove's emitter
     # card and the exchanger's; the emitter card closes the screen and the camera flies to the
     # grove. The exchanger came in its cut scene once the storehouse was built, with its 50 sea
     # coins; the hero walks into it, presses its button and exchanges lot after lot (10 coins for
@@ -4287,13 +4287,13 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
         "Mission: 'Level_Build_PlayerStorage' is completed" \
         "Camera: follows Ktulhu." \
         "Camera: follows Level_ResourceExchanger." \
-        "HUD: the bag holds Wood 51, Stone 26, KtulhuCoin 50." \
+        "HUD: the bag holds Wood 38, Stone 14, KtulhuCoin 50." \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
         "Script: goal 23 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x14, buy for 3 Gold; cards: Emitter, ResourceExchanger." \
-        'Analytics: hint_screen {"resource":"Wood","price":3}' \
-        'Analytics: hint_screen_click {"resource":"Wood","amount":14,"source":"emitter","price":0}' \
+        "Hint screen: Wood x7, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
+        'Analytics: hint_screen {"resource":"Wood","price":2}' \
+        'Analytics: hint_screen_click {"resource":"Wood","amount":7,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Camera: a focus flies to a point of interest." \
         "Script: goal 26 (wait: the camera flies to the grove) reached" \
@@ -4307,7 +4307,7 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
         'Alert: "Not enough sea coins" shows.' \
         "Screen: ResourceExchangerScreen closes." \
         "World button: ExchangerButton over ButtonAnchor goes." \
-        "Script summary: 'PlayerStorage' holds Wood 16, Stone 6."
+        "Script summary: 'PlayerStorage' holds Wood 23, Stone 4."
     exchanges=$(grep -c "^Exchanger: 10 KtulhuCoin for 3 Wood\.$" "$log")
     ((exchanges == 5)) || fail "$exchanges exchanges of 10 sea coins instead of 5"
     expect_no_log "Missing ResourceIcon" "a resource of the exchanger has no icon"
