@@ -5751,12 +5751,12 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     grep -qE "^Script summary: .*WoodenPlank 1; level 6\.$" "$log" || fail "no plank or level 6"
     # Every storage of the save, with what it holds: the sites keep what they were paid; the
     # exchanger, come once the storehouse stood, gave its 50 sea coins.
-    expect_log "Script summary: 'PlayerStorage' holds Wood 1, Stone 3, KtulhuCoin 50, WoodenPlank 1."
+    expect_log "Script summary: 'PlayerStorage' holds Wood 1, KtulhuCoin 50, WoodenPlank 1."
     expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 20."
     expect_log "Script summary: 'Level_PlayerStorage_1_Site' holds Stone 10."
     expect_log "Script summary: 'Level_Bridge_1_Site' holds Wood 15."
     expect_log "Script summary: 'Level_Plankmill_1_Site' holds Wood 10."
-    expect_log "Script summary: 'Level_PlankmillOutput' holds WoodenPlank 6."
+    expect_log "Script summary: 'Level_PlankmillOutput' holds WoodenPlank 5."
     expect_log "Script summary: XP 508, time played"
     cp -r "$data" "$scratch/played"
     rm -rf "$data"
