@@ -5295,12 +5295,12 @@ GameRunner.TheVipChestOpensOnceAPeriodAndTheNextDaysRewardsAreAnnounced)
         'Alert: "Please wait" shows.'
     grep -qE "^VIP chest: vip_chest opens in 17:59:[0-9]{2}\.$" "$log" || fail "no countdown to 18:00"
     grep -qE "^VIP chest: vip_chest gives [0-9]+ Money, [0-9]+ Wood;" "$log" || fail "the chest gave no money and wood"
-    expect_in_order "VIP chest: vip_chest gives 150 Money, 70 Wood;" \
-        "Chest loot: the chest 'vip_chest' under \"Your reward\" brings Money 150, Wood 70." \
+    expect_in_order "VIP chest: vip_chest gives 250 Money, 70 Wood;" \
+        "Chest loot: the chest 'vip_chest' under \"Your reward\" brings Money 250, Wood 70." \
         "Chest loot: the chest waits for its open button." \
         "Chest loot: the cards fly to their counters and the chest hides." \
         'Alert: "Please wait" shows.'
-    for grant in "Money +150" "Wood +70"; do
+    for grant in "Money +250" "Wood +70"; do
         (($(grep -c "^Chest loot: $grant in the player's storage (vip_chest)\.$" "$log") == 1)) \
             || fail "the chest's $grant was not granted exactly once"
     done
