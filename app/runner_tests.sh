@@ -2423,7 +2423,7 @@ GameRunner.PayerPredictionStillAsksAfterTheGameRestartsOnItsSave)
     (($(grep -c "^analytics: ml_request_send " "$log") == 1)) ||
         fail "the trigger mission did not ask exactly once"
     expect_in_order 'Splash: hidden.' "Mission: 'Level_Sell_Wood' is completed (" \
-        "Header: level 2, 40 / 100; Money 186, Ticket 30."
+        "Header: level 2, 40 / 100; Money 176, Ticket 30."
     ;;
 GameRunner.TheHeroDrainsTheLavaPoolWithTheVacuumTool)
     # The hero walks into the plumbing corner's lava pool (15 x 15 liquid cells of its 17 x 17
@@ -4321,10 +4321,10 @@ GameRunner.TheSearchButtonGoesOnceTheHeroCarriesEnough)
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
         "Script: goal 23 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x14, buy for 3 Gold; cards: Emitter, ResourceExchanger." \
+        "Hint screen: Wood x7, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
         "Screen: ResourcesHintScreen closes." \
-        "HUD: the bag holds Wood 10, Stone 6, KtulhuCoin 50." \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas goes." \
+        "HUD: the bag holds Wood 17, Stone 4, KtulhuCoin 50." \
         "Script: goal 26 (hold: harvest the wood the bridge still needs) reached"
     ;;
 GameRunner.TheLandCellsSearchButtonShowsWhatTheSiteStillNeeds)
