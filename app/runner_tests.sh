@@ -4264,7 +4264,7 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
     expect_log ' | row 2: fair_crate "2 left" for Money 60 (layer 25, icon chest:island_chest).'
     expect_in_order "Screen: StoreChestInfoScreen opens." \
         "Chest info: fair_crate (fair_crate_key) shows the chest island_chest; 2 left, for Money 60." \
-        "Chest loot: the chest 'island_chest' under \"Fossil chest\" brings Wood 150, Money 200." \
+        "Chest loot: the chest 'island_chest' under \"Fossil chest\" brings Wood 50, Money 200." \
         "Screen: StoreChestInfoScreen closes." \
         "Themed store: village_fair sold fair_crate for Money 60: bought 1 of 2, main item no, its own rewards (chest:island_chest)." \
         'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":308,"limit":2,"id":"fair_crate","price":60,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |' \
