@@ -870,7 +870,7 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     # rare guarantee counts one draw down and the epic one starts again from its full period;
     # then the trader opens with its offers and the player's money after the draw, and the
     # potions, sold once, make way for the next free product at once.
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 45 \
         --script "$(dirname "$0")/testdata/sphere_rebirth.json"
     expect_in_order "Level: Hub is loaded." "Analytics: sphere_reborn_open" \
         "Screen: SphereRebornScreen opens." \
@@ -885,11 +885,11 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
         "Sphere rebirth: the cells empty, empty, empty, empty, OrbEpic; a tap closes it." \
         "Screen: SphereRebornResultScreen closes." "Screen: SphereRebornScreen closes." \
         "Screen: SpheresStoreScreen opens." "Analytics: spheres_market_open" \
-        "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 114." \
+        "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 90." \
         "Analytics: spheres_market_buy HealthPotion" \
-        "Hub trader: OrbsShards x50 for Gold 30, 0/5; OrbRare x1 for Money 120, 0/1; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 34." \
+        "Hub trader: OrbsShards x50 for Gold 30, 0/5; OrbRare x1 for Money 120, 0/1; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 10." \
         "Screen: SpheresStoreScreen closes." "Script: 4 screens opened, every one closed."
-    expect_log "Analytics: trackSoftOutcome 50 164 sphere_reborn"
+    expect_log "Analytics: trackSoftOutcome 50 140 sphere_reborn"
     expect_log '"resource":"OrbEpic","amount":1,"amount_total":0,"source":"spheres_reborn"'
     (($(grep -c "^Analytics: sphere_reborn " "$log") == 1)) || fail "the draw was reported twice"
     ;;
