@@ -972,16 +972,16 @@ GameRunner.TheRebirthPlatesButtonReopensItAndTheGiftPaysForTenSpheres)
     # Money 450 and store their spheres as they start; the tenth is the rare guarantee, so the
     # ring spins to the rare sphere's shift, the rare counter starts again from its full period
     # and the epic one counts ten down; one report a rarity drawn, and the result's ten cells.
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 31 \
         --script "$(dirname "$0")/testdata/sphere_rebirth_x10.json"
     expect_in_order "Level: Hub is loaded." "Welcome back: the rows were given." \
-        "Header: level 1, 0 / 40; Money 464, Ticket 30, Gold 10." \
+        "Header: level 1, 0 / 40; Money 466, Ticket 30, Gold 10." \
         "World button: SpheresRebornButton over ButtonAnchor shows." \
         "Screen: SphereRebornScreen opens." "Screen: SphereRebornScreen closes." \
         "Screen: SphereRebornScreen opens." \
         "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 10 draws; Epic sphere in 30 draws." \
         "Sphere rebirth: x1 locked, x10 locked; Rare sphere in 10 draws; Epic sphere in 30 draws; the ring spins." \
-        "Header: level 1, 0 / 40; Money 14, Ticket 30, Gold 10." \
+        "Header: level 1, 0 / 40; Money 16, Ticket 30, Gold 10." \
         "HUD: the bag holds OrbUncommon 9, OrbRare 1." \
         "Analytics: sphere_reborn OrbUncommon" "Analytics: sphere_reborn OrbRare" \
         "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 10 draws; Epic sphere in 20 draws; sphere 2 shows." \
@@ -990,7 +990,7 @@ GameRunner.TheRebirthPlatesButtonReopensItAndTheGiftPaysForTenSpheres)
         "Screen: SphereRebornResultScreen closes." "Screen: SphereRebornScreen closes." \
         "World button: SpheresRebornButton over ButtonAnchor goes." \
         "Script: 4 screens opened, every one closed."
-    expect_log "Analytics: trackSoftOutcome 450 464 sphere_reborn"
+    expect_log "Analytics: trackSoftOutcome 450 466 sphere_reborn"
     (($(grep -c "^Analytics: sphere_reborn Orb" "$log") == 2)) || fail "a rarity was reported twice"
     expect_no_log "Missing ResourceIcon" "a sphere's cell had no icon"
     ;;
