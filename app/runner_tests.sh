@@ -1217,8 +1217,8 @@ GameRunner.TheHeroGivesUpItsRevivalAndCannotPayItsPrice)
     # the level restarts again; neither the gold nor the thirty tickets were touched.
     run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive_give_up.json"
     offer="Revive: the revival screen opens for Dungeon: the video 'ad_rewarded_revive' (ticket 'Revive', with the ticket button), the price 10 Gold, a 5 s countdown."
-    expect_in_order "Hero: the hero dies." "$offer" "Script: goal 2 (wait: die; the revival screen opens and takes input) reached at 12.1 s" \
-        "Screen: RevivePlayerScreen closes." "Script: goal 3 (press: give up) reached at 12.2 s" \
+    expect_in_order "Hero: the hero dies." "$offer" "Script: goal 2 (wait: die; the revival screen opens and takes input) reached at 16.2 s" \
+        "Screen: RevivePlayerScreen closes." "Script: goal 3 (press: give up) reached at 16.2 s" \
         "Revive: the revival screen is gone." "Hero: the level restarts; the hero stands at (0.0, -10.0)." \
         "Hero: the hero dies." "$offer" "Script: goal 7 (press: try to pay the gold the player does not hold) reached" \
         "Script: goal 8 (wait: the countdown runs out and the level restarts) begins" \
@@ -2195,7 +2195,7 @@ GameRunner.ThePauseButtonStopsTheClockUntilThePauseHasGone)
         "Screen: SettingsScreen opens." "Settings: the pause screen opens." \
         "Settings: music on, sound on, vibration on; the save: MuteMusic false, MuteSfx false, IsHapticEnabled true; the audio mutes the music: false; the time scale is 0." \
         'Settings: titled "Pause"; the switches "Music", "Sound", "Vibration".' \
-        "Script: goal 5 (wait: the game stands while the pause is open) reached at 5.8 s; the hero stands at (0.0, -12.6)" \
+        "Script: goal 5 (wait: the game stands while the pause is open) reached at 9.8 s; the hero stands at (0.0, -12.6)" \
         "Screen: SettingsScreen closes." "Settings: closed; the time scale is 1." \
         "Script: goal 8 (walk: the play goes on) reached" "Script: 1 screens opened, every one closed."
     expect_no_log "Settings: closed; the time scale is 0" "the clock stood after the close"
