@@ -5909,10 +5909,11 @@ GameRunner.TheHeroWalksASquareAndStartsThereNextRun)
     run_game --data "$data" --script "$(dirname "$0")/testdata/hero_square.json"
     reports=$(grep -cE "^Script: at [0-9]+\.0 s the hero is at \(-?[0-9.]+, -?[0-9.]+\), " "$log" || true)
     ((reports >= 5)) || fail "only $reports reports of the hero's place"
-    # The first push of the stick starts the rise: the hero stays where it lay for its 3 s.
+    # The first push of the stick starts the rise: the hero stays where it lay for its 3 s; the
+    # camera's first look at the mine's gate then holds the stick until 7 s.
     expect_log "Script: at 1.0 s the hero is at (0.0, -10.0), Default."
     expect_log "Script: at 2.0 s the hero is at (0.0, -10.0), Default."
-    grep -qE "^Script: at 5\.0 s the hero is at \((3|4)\.[0-9], -[0-9.]+\), Default\.$" "$log" \
+    grep -qE "^Script: at 8\.0 s the hero is at \((3|4)\.[0-9], -[0-9.]+\), Default\.$" "$log" \
         || fail "the hero did not walk the square's first side"
     expect_log "Script: goal 2 (walk: around the square) reached"
     kept=$(sed -n 's/^Script: the hero.s place (\(.*\)) is kept for the next run\.$/\1/p' "$log")
