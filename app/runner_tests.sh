@@ -2692,7 +2692,7 @@ GameRunner.TheDiverOutrunsTheSharksAndTheDockRepairsTheHull)
     # straight back to the cabin while they bite it once a second. Moving off sends them away;
     # the hull keeps what is left of it on the way up and is repaired once the hero steps out at
     # the pier. The seven corals stay in the underwater bag for the next dive.
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving_escape.json"
+    run_game --data "$data" --seed 6 --script "$(dirname "$0")/testdata/diving_escape.json"
     expect_in_order \
         "Diving: the underwater character comes out at exit level 1" \
         "Diving: sharks attack the cabin" \
