@@ -17,6 +17,7 @@
 #include "meta_screens/fast_travel/teleport_screen_map.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/enum_traits.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/location.h"
@@ -38,6 +39,19 @@ std::string IndicatorsText(const TeleportScreenMap& map) {
 }
 
 // The island of the panel the marker was parented to.
+// The panel's faded layers that are fully in: "resources and teleports", empty while none is.
+std::string LayersInText(const TeleportScreenMap& map) {
+    const auto in = [](const Engine::Ref<Engine::UI::CanvasGroup>& layer) {
+        return layer && layer->Alpha() >= 1;
+    };
+    const bool resources = in(map.ResourcesLayer());
+    const bool teleports = in(map.TeleportLayer());
+    return resources && teleports ? "resources and teleports"
+           : resources            ? "resources"
+           : teleports            ? "teleports"
+                                  : "";
+}
+
 std::string MarkerPanelLevel(const FastTravelPlayerView& marker) {
     for (const Engine::Transform* at = marker.Transform().Parent(); at; at = at->Parent()) {
         if (const auto map = at->SceneObject()->GetComponent<TeleportScreenMap>()) {
@@ -53,6 +67,7 @@ struct FastTravelWatch {
     bool bubble = false;
     std::string tokens;
     std::string marker;
+    std::string layers;
     Engine::Ref<TeleportManager> manager;
     Runtime::ScopedSubscription arrived;
 };
@@ -111,6 +126,15 @@ void WatchFastTravel(FrontEnd& frontEnd) {
             }
             if (const std::string marks = QuestMarksText(*map); !marks.empty()) {
                 frontEnd.Show("Fast travel", "on the map of " + map->Level() + " " + marks + ".");
+            }
+        }
+        if (const TeleportScreenMap* map = screen->SelectedMap()) {
+            if (const std::string layers = LayersInText(*map); layers != watch->layers) {
+                watch->layers = layers;
+                if (!layers.empty()) {
+                    frontEnd.Show("Fast travel",
+                                  "the map of " + map->Level() + " shows its " + layers + ".");
+                }
             }
         }
         if (const FastTravelPlayerView* marker = screen->PlayerView()) {

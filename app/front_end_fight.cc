@@ -259,7 +259,7 @@ private:
 // The level's fighters as the player sees them: the hero's swings, each dummy as it comes to
 // stand and as it breaks, each grenade a thrower throws, and an arena's chest as it opens and
 // once it has paid out. The fighters are looked up again whenever the level root or its hero
-// changes.
+// changes; those a spawner makes later are heard as they come.
 class FighterWatch {
 public:
     explicit FighterWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -270,6 +270,7 @@ public:
         if (location != _location || hero != _hero) {
             Bind(location, hero);
         }
+        BindNewFighters(true);
         for (Dummy& dummy : _dummies) {
             const bool standing = dummy.dummy && dummy.dummy->IsActiveAndEnabled();
             if (standing && !dummy.standing) {
@@ -299,9 +300,25 @@ private:
                 [this] { _frontEnd.Show("Fight", "the hero swings."); });
         }
         _dummies.clear();
+        _enemyAttacks.clear();
+        _boundAttackers.clear();
+        BindNewFighters(false);
+        BindArenaChests();
+    }
+
+    // The dummies, throwers and walkers not heard yet: the level's own at a bind, those a spawner
+    // makes later as they come (`inLevel`: only under the bound level's root, so that a level
+    // still loading is not heard before its bind).
+    void BindNewFighters(bool inLevel) {
+        const auto admits = [&](const Engine::Behaviour& fighter) {
+            return !inLevel
+                   || (_location
+                       && fighter.SceneObject()->GetComponentInParent<Location>() == _location);
+        };
         for (const auto& dummy :
              Engine::FindObjectsByType<EnemyDummy>(Engine::FindObjectsInactive::Include)) {
-            if (!dummy->Health()) {
+            if (!dummy->Health() || !admits(*dummy)
+                || !_boundAttackers.insert(dummy.Get()).second) {
                 continue;
             }
             const std::string name = dummy->SceneObject()->Name();
@@ -311,9 +328,11 @@ private:
                                         _frontEnd.Show("Fight", "'" + name + "' breaks.");
                                     })});
         }
-        _enemyAttacks.clear();
         for (const auto& thrower :
              Engine::FindObjectsByType<GrenadeThrower>(Engine::FindObjectsInactive::Include)) {
+            if (!admits(*thrower) || !_boundAttackers.insert(thrower.Get()).second) {
+                continue;
+            }
             const std::string name = thrower->Health() ? thrower->Health()->SceneObject()->Name()
                                                        : thrower->SceneObject()->Name();
             _enemyAttacks.push_back(thrower->Thrown.Subscribe([this, name] {
@@ -322,12 +341,14 @@ private:
         }
         for (const auto& walker :
              Engine::FindObjectsByType<WalkingEnemy>(Engine::FindObjectsInactive::Include)) {
+            if (!admits(*walker) || !_boundAttackers.insert(walker.Get()).second) {
+                continue;
+            }
             const std::string name = walker->Health() ? walker->Health()->SceneObject()->Name()
                                                       : walker->SceneObject()->Name();
             _enemyAttacks.push_back(walker->Struck.Subscribe(
                 [this, name] { _frontEnd.Show("Fight", "'" + name + "' strikes the hero."); }));
         }
-        BindArenaChests();
     }
 
     void BindArenaChests() {
@@ -363,6 +384,8 @@ private:
     std::vector<Dummy> _dummies;
     // The grenade throws and the blows of the level's enemies.
     std::vector<Runtime::ScopedSubscription> _enemyAttacks;
+    // The dummies, throwers and walkers heard since the last bind.
+    std::set<const void*> _boundAttackers;
     std::vector<Runtime::ScopedSubscription> _chests;
     Runtime::ScopedSubscription _chestPaid;
 };

@@ -18,7 +18,8 @@ namespace Game {
 
 namespace {
 
-// The filled cards as "Gold 12, Wood 0", and the empty ones counted: "...; 3 empty".
+// The filled cards as "Gold 12, OrbUncommon 0 (info)", "(info)" marking a card's info button,
+// and the empty ones counted: "...; 3 empty".
 std::string MaterialCards(const InventoryMaterialsTab& tab) {
     std::string cards;
     int empty = 0;
@@ -32,7 +33,8 @@ std::string MaterialCards(const InventoryMaterialsTab& tab) {
         }
         cards += (cards.empty() ? "" : ", ")
                  + std::string(Runtime::EnumName(card->GetResourceType())) + " "
-                 + (card->Counter() ? card->Counter()->Text() : std::string("?"));
+                 + (card->Counter() ? card->Counter()->Text() : std::string("?"))
+                 + (card->ShowsInfoButton() ? " (info)" : "");
     }
     return (cards.empty() ? std::string("no materials") : cards) + "; " + std::to_string(empty)
            + " empty";

@@ -575,7 +575,7 @@ GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
         "Tutorial: pointer on AscensionButton." \
         "Ascension altar: picks from steel_sword_new Common 1; steel_sword_new Common 1 becomes Uncommon for Gold 20/20; the guide points at the button." \
         "Analytics: ascension_done steel_sword_new" \
-        "Ascension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1 becomes Rare for Gold 0/50 (short); the guide is done." \
+        "Ascension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1 becomes Rare for Gold 0/50 (short), OrbUncommon 0/1 (short); the guide is done." \
         "Screen: ItemsAscensionScreen closes." \
         "Screen: ItemsDescensionScreen opens." "Analytics: descension_open" \
         'Descension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1: "descend_key" gives Gold 20.' \
@@ -1088,13 +1088,30 @@ GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
     (($(grep -c "^Fight: 'GrenadeDummy' throws a grenade at the hero\.$" "$log") == 2)) \
         || fail "not two throws"
     ;;
+GameRunner.TheHeroScreensSphereCardTellsWhereSpheresComeFrom)
+    # The uncommon sphere, which the sword's second ascension costs, has its card on the hero
+    # screen's materials page with an info button: it opens the spheres' where-to-get popup over
+    # the screen; a tap beside it leaves the hero screen open. Asked again, the hub trader's place
+    # closes the hero screen too, and on the island, where the hub's places are not loaded, the
+    # camera flies to the gate that leads to the hub.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/hero_sphere_info.json"
+    expect_in_order "Screen: HeroScreen opens." "Inventory: the materials page shows." \
+        "Inventory: materials page, 5 columns: IronOre 0, Gold 0, OrbUncommon 0 (info), RuneHelmet 0," \
+        "Script: goal 13 (press: the uncommon sphere card's info button) reached" \
+        "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
+        "Script: goal 16 (wait: the popup goes; the hero screen stays) reached" \
+        "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
+        "Screen: HeroScreen closes." "Camera: a focus flies to a point of interest." \
+        "Script: 4 screens opened, every one closed."
+    (($(grep -c "^Screen: HeroScreen closes\.$" "$log") == 1)) || fail "the hero screen closed more than once"
+    ;;
 GameRunner.TheHeroScreenShowsTheMaterialsPage)
     # The hero screen's inventory opens on its equipment page, where the tutorial points at the
     # first card (the sword that the arena's gate dropped) 0.3 s later; the item info then points
     # at its equip button. The materials tab shows, in place of the equipment, one card per
     # material of the item ascensions and level-ups and every rune (coins left out), each with the
-    # player's amount, by resource order; empty cards fill its three rows of five. The equipment
-    # tab brings the equipment back.
+    # player's amount, by resource order, the uncommon sphere's with its info button; empty cards
+    # fill its three rows of five. The equipment tab brings the equipment back.
     run_game --data "$data" --script "$(dirname "$0")/testdata/hero_materials.json"
     expect_in_order "Screen: HeroScreen opens." \
         "Hero: health 110, attack 1; slots: Helmet empty, Armor empty, Weapon empty; page: wooden_sword_new." \
@@ -1106,7 +1123,7 @@ GameRunner.TheHeroScreenShowsTheMaterialsPage)
         "Tutorial: pointer on ActionButton." "Screen: ItemInfoScreen closes." \
         "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." "Hero: page: none." \
         "Inventory: the materials page shows." \
-        "Inventory: materials page, 5 columns: IronOre 0, Gold 0, RuneHelmet 0, RuneArmor 0, RuneShield 0, RuneCape 0, RuneArtifact 0, RuneWeaponAxe 0, RuneWeaponSword 0, RuneWeaponKatana 0, RuneWeaponHummer 0, RuneWeaponArrow 0; 3 empty." \
+        "Inventory: materials page, 5 columns: IronOre 0, Gold 0, OrbUncommon 0 (info), RuneHelmet 0, RuneArmor 0, RuneShield 0, RuneCape 0, RuneArtifact 0, RuneWeaponAxe 0, RuneWeaponSword 0, RuneWeaponKatana 0, RuneWeaponHummer 0, RuneWeaponArrow 0; 2 empty." \
         "Inventory: the equipment page shows." "Screen: HeroScreen closes."
     (($(grep -c "^Inventory: materials page" "$log") == 1)) || fail "the materials page changed"
     (($(grep -c "^Tutorial: pointer on EquipmentCard" "$log") == 1)) || fail "the card pointer came twice"
@@ -1169,6 +1186,52 @@ GameRunner.ATicketRevivesTheHeroWhereItFell)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the revival should have taken one of the thirty"
+    ;;
+GameRunner.WithoutATicketAVideoRevivesTheHeroWhereItFell)
+    # The console takes the new save's thirty tickets, so the revival screen of the hero that died
+    # in the shore's poison trap offers the video instead of the ticket. The video pauses the
+    # countdown and plays on the local ads stand-in; watched, it revives the hero where it fell
+    # with its full health, the level never restarts and no ticket is spent.
+    run_game --data "$data" --build-configuration Development --seed 7 \
+        --script "$(dirname "$0")/testdata/revive_video.json"
+    expect_in_order 'Console: "Tickets": [Remove] is pressed.' "Hero: the hero dies." \
+        "Revive: the revival screen opens for Dungeon: the video 'ad_rewarded_revive' (ticket 'Revive', with the video button), the price 10 Gold, a 5 s countdown." \
+        "Revive: the countdown pauses." "Screen: RevivePlayerScreen closes." \
+        "Ads: ad_rewarded_revive AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Revive: the revival screen is gone." "Hero: the hero revives at (23.7, -16.9) with 110 health." \
+        "Script: goal 9 (walk: out of the trap) reached"
+    expect_no_log "Hero: the level restarts" "the revived hero's level restarted"
+    expect_no_log "Analytics: Ticket_outcome Revive" "the video's revival spent a ticket"
+    (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
+    ;;
+GameRunner.ATicketRevivesTheHeroThatFellInTheArena)
+    # The unarmed hero enters the hub's sand arena without glyphs and stands between its two
+    # mummies until they bring it down: the arena is a raid, so the revival screen reports its
+    # video and ticket as the raid's own and asks the raid's price of 20 gold. A ticket revives
+    # the hero where it fell with its full health, the raid counts the revival, and neither the
+    # arena nor the level restarts.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive_raid.json"
+    expect_in_order "Level: Arena_Sand is loaded." "Fight: 'Mummy_1' strikes the hero." \
+        "Hero: the hero dies." \
+        "Revive: the revival screen opens for Raid: the video 'ad_rewarded_revive_raid' (ticket 'ReviveRaid', with the ticket button), the price 20 Gold, a 5 s countdown." \
+        "Screen: RevivePlayerScreen closes." "Header: level 1, 0 / 40; Money 121, Ticket 29." \
+        "Revive: the revival screen is gone." "Analytics: dungeon_revive Arena_Sand" \
+        "Hero: the hero revives at (0.0, -2.4) with 110 health." "Analytics: Ticket_outcome ReviveRaid"
+    expect_no_log "Hero: the level restarts" "the revived hero's arena restarted"
+    expect_no_log "Analytics: Ticket_outcome Revive " "the raid's revival took the island's ticket placement"
+    (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
+    ;;
+GameRunner.TheHeroRaidOffersNoRevival)
+    # The unarmed hero starts the hero raid at the hub's portal and stands between the arena's two
+    # mummies until they bring it down: revivals are not allowed in hero raids, so no revival
+    # screen opens, the raid fails and the hero is back at the hub's arrival.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/hero_raid_death.json"
+    expect_in_order "Screen: HeroRaidStartScreen opens." "Screen: HeroRaidStartScreen closes." \
+        "Level: Arena_Sand is loaded." "Fight: 'Mummy_1' strikes the hero." "Hero: the hero dies." \
+        "Analytics: dungeon_failed Arena_Sand" "Travel: from Arena_Sand to Hub." \
+        "Hero: the level restarts; the hero stands at (0.0, -5.0)."
+    expect_no_log "Screen: RevivePlayerScreen opens." "the hero raid offered a revival"
+    expect_no_log "Hero: the hero revives" "the hero raid revived the hero"
     ;;
 GameRunner.TheHeroPaysItsRevivalWithTheHubsGold)
     # The hub's welcome-back sign gives 5 gold, doubled after an ad; back on the island the hero
@@ -2054,9 +2117,9 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
     # panel stands over the hero with the two god-mode buttons, the stats button, the potion
     # button and the frame-rate label (hidden until something enables it, counting all the same),
     # beside a burning patch. The hero's god-mode button pressed twice turns its label green with
-    # the mode on, then black again with it off; the enemies' button turns theirs on. Once the
-    # console's "Unlock All Content" has put the hero's weapon on, the stats button puts it on
-    # again. The potion button shows once the hero is spawned, "0" in red, then the two potions
+    # the mode on, then black again with it off; the enemies' button turns theirs on. The
+    # console's "Unlock All Content", pressed before the trip, has put the hero's weapon on (the
+    # hero comes armed, at the full health its items give); the stats button puts it on again. The potion button shows once the hero is spawned, "0" in red, then the two potions
     # the console's resources window adds, in white; pressed at full health it drinks none. Burnt
     # below a fifth of its health, the hero sees the button flare; a press drinks one potion and
     # heals one whole initial health, and the next burn, at full health, ends the flare. With the
@@ -2064,7 +2127,9 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
     # which says so.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_scene_tools.json"
-    expect_in_order 'Console: "Level" reads dropdown "CheatsTest".' \
+    expect_in_order 'Console: "Gameplay": [Unlock All Content] is pressed.' \
+        "Equipment: the hero puts on 'steel_sword_new'." \
+        'Console: "Level" reads dropdown "CheatsTest".' \
         'Console: "Level": [Load] is pressed.' \
         "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in black, player god mode off." \
         "Scene tools: 'EnemyGodModeButton' reads \"Enemy God Mode\" in black, enemy god mode off." \
@@ -2075,8 +2140,6 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
         "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in green, player god mode on." \
         "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in black, player god mode off." \
         "Scene tools: 'EnemyGodModeButton' reads \"Enemy God Mode\" in green, enemy god mode on." \
-        'Console: "Gameplay": [Unlock All Content] is pressed.' \
-        "Equipment: the hero puts on 'steel_sword_new'." \
         "(press: the hero's items are put on again) begins" \
         "Equipment: the hero puts on 'steel_sword_new'." \
         'Console: "HealthPotion": [Add] is pressed.' \
@@ -2084,12 +2147,12 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
         "(press: the hero is at full health: the potion stays) reached" \
         "Scene tools: the hero's health reads 0.27 of its initial health." \
         'Scene tools: the potion button shows the potion count "2" in white, flaring.' \
-        "Scene tools: the hero's health reads 0.18 of its initial health." \
+        "Scene tools: the hero's health reads 0.19 of its initial health." \
         "(press: a potion heals the hero) begins" \
         'Scene tools: the potion button shows the potion count "1" in white, flaring.' \
         "Scene tools: the hero's health reads 1.00 of its initial health." \
         'Scene tools: the potion button shows the potion count "1" in white.' \
-        "Scene tools: the hero's health reads 0.91 of its initial health." \
+        "Scene tools: the hero's health reads 0.92 of its initial health." \
         "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in green, player god mode on." \
         "(walk: through the fire unhurt) reached" \
         "Scene tools: 'PlayerGodModeButton' reads \"Player God Mode\" in black, player god mode off." \
@@ -2106,6 +2169,31 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
     expect_no_log "was not reached" "a goal failed"
     "$save_dump" "$data/gamesave.json" >"$log" 2>&1 || fail "save-dump failed"
     expect_log '"HealthPotion": 1'
+    ;;
+GameRunner.TheSceneToolsEnemySpawnerSendsItsEnemiesOneAfterAnother)
+    # The scene tools' test level places an enemy spawner with a spider, the orc tower, a dragon
+    # and a slime on its list, and the level's enemy factory holds a spider and a slime. The
+    # spider stands at the spawner as the level starts; the hero, armed by the console's "Unlock
+    # All Content" before the trip, walks up and the spider comes to meet it. Only once the spider
+    # breaks does the next one come: the orc tower is passed over, the dragon has no template and
+    # the world makes none, so the slime stands there next, at the same spot, and breaks in turn.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_enemy_spawner.json"
+    expect_in_order 'Console: "Gameplay": [Unlock All Content] is pressed.' \
+        "Equipment: the hero puts on 'steel_sword_new'." 'Console: "Level": [Load] is pressed.' \
+        "Travel: from Level to CheatsTest." "Fight: 'Spider' stands at (-7.0, 6.0) with 6 health." \
+        "(walk: towards the spawner; its spider comes to meet the hero) reached" \
+        "Fight: 'Spider' strikes the hero." "Fight: the hero swings." "Fight: 'Spider' breaks." \
+        "Fight: 'Slime' stands at (-7.0, 6.0) with 16 health." "Fight: 'Slime' strikes the hero." \
+        "Fight: 'Slime' breaks." "Travel: from CheatsTest to Level."
+    (($(grep -c "^Fight: 'Slime' stands at" "$log") == 1)) || fail "the slime stood twice"
+    grep -q "^Fight: '[A-Za-z]*' stands at" <(grep -v "^Fight: '\(Spider\|Slime\)' stands" "$log") &&
+        fail "another enemy stood"
+    # The slime comes only once the spider is down.
+    spider_down=$(grep -n "^Fight: 'Spider' breaks." "$log" | cut -d: -f1)
+    slime_up=$(grep -n "^Fight: 'Slime' stands" "$log" | cut -d: -f1)
+    ((slime_up > spider_down)) || fail "the slime came before the spider broke"
+    expect_no_log "was not reached" "a goal failed"
     ;;
 GameRunner.TheConsolesToolbarArrowsAndCloseButtonsTakeTheTaps)
     # The open console's toolbar strip holds its close button and the tools' switches, the arrows
@@ -3425,6 +3513,25 @@ GameRunner.TheTradePortWaitsForItsFirstShip)
     expect_log "$berth it has no ship yet."
     ! grep -qF "$berth its ship" "$log" || fail "a ship came without being bought"
     ;;
+GameRunner.TheHarbourOfficeSendsTheTradeHintsToThePort)
+    # Before the harbour office beside the port is built, money the purse lacks sends the player
+    # to the quest that gives the port's blueprint. The office's site takes ten wood; from then on
+    # the first ship's price, beyond the starting purse, opens the harbour's hint instead, whose
+    # search button closes it.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/harbour_office.json"
+    expect_in_order "Script: goal 9 (wait: the site takes its wood) begins" \
+        "Building site: 'TradingPortPurchase' is bought" \
+        "Trade port: the upgrade screen lists Level_TradeShip_1 (Buy, 200 Money), Level_TradeShip_2 (Locked)." \
+        "Script: goal 12 (press: the first ship, beyond the starting purse) begins" \
+        "Screen: HarbourResourceInfoScreen opens." \
+        "Script: goal 14 (press: its search button shows the trade ship) begins" \
+        "Screen: HarbourResourceInfoScreen closes." "Screen: TradePortUpgradeScreen closes."
+    expect_no_log "Screen: QuestInfoScreen opens." "the built office still sent the player to the quest"
+    expect_log "Script: 2 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_purchasedProducts": [' '"TradingPortPurchase"'
+    ;;
 GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
     # The first island's sales pay for the port's first ship, bought on the upgrade screen of its
     # upgrade place; the berth asks for its first order, which the hero harvests and carries in;
@@ -3838,10 +3945,11 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
     # game, and the wooden floor, its icon from the downloaded atlas; the carpet's button brings the
     # carpet into the room's middle, selected. A drag that starts on the carpet moves it across
     # the floor on the half-unit grid; "Place" puts it down and closing the editor writes the
-    # rooms to the save and brings the hero back; the carpet, the home's first placed piece, is
-    # worth 10 home XP: the home bar shows in the header with its chest popped in. The next visit
-    # finds the carpet where it was put, and the bar as it was left; the bar's info opens the home
-    # upgrade panel.
+    # rooms to the save and brings the hero back, who walks on across the room (the carpet's guide
+    # planes no longer stand in for the walkable ground); the carpet, the home's first placed
+    # piece, is worth 10 home XP: the home bar shows in the header with its chest popped in. The
+    # next visit finds the carpet where it was put, and the bar as it was left; the bar's info
+    # opens the home upgrade panel.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/home_shop.json"
@@ -3864,7 +3972,8 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
         "Screen: HomeScreen closes." \
         "Camera: follows PlayerCharacter." \
         "Home: the hero is back." \
-        "HUD: the home bar shows level 1, 10 / 50, its chest shown."
+        "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
+        "Script: goal 14 (walk: back across the default room) reached"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_homeXp": 10,'
     grep -A12 '"_homeRooms": {' "$log" | tr -d ' \n' |
@@ -4220,7 +4329,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     # Its grid holds a row of three cards and the crate's alone on the next, each on a render
     # layer of its own; the counter shows on the products sold more than once; the basket's card
     # shows the hero wearing it, the others their first reward's icon with its amount.
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"3 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"5 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest)."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"3 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"5 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5)."
     expect_log 'analytics: facade_store_open 0 0 0 0 {"store_currency_amount":122} | | |'
     expect_log "Screen: StorePreviewScreen opens."
     expect_log "Store preview: village_fair shows Gold 5."
@@ -4232,7 +4341,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":82,"limit":3,"id":"fair_gold","price":40,"success":1,"rewards":["Gold:5"],"purchase_count":1} | | |'
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":252,"limit":5,"id":"fair_chest","price":30,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |'
     expect_log "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 100, Money 200."
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest)."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5)."
     # The chest's money is short of the basket's price: the store's exchange opens on the most
     # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid.
     expect_log "Screen: FacadeStoreExchangeScreen opens."
@@ -4246,7 +4355,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket."
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
     expect_log "Backpack: the hero carries 'basket'; owned: pouch, basket; places earned: 10."
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10), locked | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest)."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10), locked | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5)."
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":22,"limit":1,"id":"fair_backpack","price":280,"success":1,"rewards":["bag:basket"],"purchase_count":1} | | |'
     expect_log "Script: 6 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -4255,13 +4364,15 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
         || fail "the save holds no purchase of the fair chest"
     ;;
 GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
-    # The fair crate's only reward is a chest: its card sits alone on the grid's second row, and a
-    # tap on it opens the crate's pop-up (the chest, the purchases left, the price) instead of
+    # The fair crate's only reward is a chest: its card opens the grid's second row, beside the
+    # leaf cap's, whose detail reads the cap's health boost at its least rarity. A tap on the
+    # crate opens the crate's pop-up (the chest, the purchases left, the price) instead of
     # buying. Its purchase button closes the pop-up and buys through the card: the chest is given
     # and revealed on the chest loot screen. Opened again from the info button, the pop-up counts
-    # one purchase less and closes without buying.
+    # one purchase less and closes without buying. The cap's info button shows the cap it sells,
+    # common at level 1, with its health boost.
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/village_fair_crate.json"
-    expect_log ' | row 2: fair_crate "2 left" for Money 60 (layer 25, icon chest:island_chest).'
+    expect_log ' | row 2: fair_crate "2 left" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5).'
     expect_in_order "Screen: StoreChestInfoScreen opens." \
         "Chest info: fair_crate (fair_crate_key) shows the chest island_chest; 2 left, for Money 60." \
         "Chest loot: the chest 'island_chest' under \"Fossil chest\" brings Wood 50, Money 200." \
@@ -4269,10 +4380,12 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
         "Themed store: village_fair sold fair_crate for Money 60: bought 1 of 2, main item no, its own rewards (chest:island_chest)." \
         'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":308,"limit":2,"id":"fair_crate","price":60,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |' \
         "Chest info: fair_crate (fair_crate_key) shows the chest island_chest; 1 left, for Money 60." \
-        "Screen: StoreChestInfoScreen closes." "Screen: FacadeStoreScreen closes."
+        "Screen: StoreChestInfoScreen closes." "Screen: ItemInfoScreen opens." \
+        'Item info: "Leaf cap", "Common", level 1/10.' "Screen: ItemInfoScreen closes." \
+        "Screen: FacadeStoreScreen closes."
     (($(grep -c "^Themed store: village_fair sold fair_crate" "$log") == 1)) \
         || fail "the crate was not sold exactly once"
-    expect_log "Script: 4 screens opened, every one closed."
+    expect_log "Script: 5 screens opened, every one closed."
     ;;
 GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     # The hero sells everything at the market (confirming the sale) and stands by the bridge site, which waits for
@@ -4607,9 +4720,11 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # after the load. The home island's map marks its wood and, with the player's storage bought,
     # its stone, not yet the plank mill's planks, and the settler's running quest at his quest
     # point (kept in the save); the hero's marker sits where the bearings from the island's three
-    # landmarks to him cross (east of the middle, near the gate he came from). Each island's map
+    # landmarks to him cross (east of the middle, near the gate he came from), once the map's
+    # resource marks and then its teleports have faded in (the hub's map has no resource layer,
+    # only its spawn point's teleport layer). Each island's map
     # tints the screen's side frames and shade with its own colours. On the hub, which has no
-    # landmarks, the marker stays hidden; the map's info button explains fast travel; the home island's
+    # landmarks, the marker stays hidden after its map's teleports have faded in; the map's info button explains fast travel; the home island's
     # resource marks read from the save alone are the same, while its quest mark hides (the hub
     # has no such quest point); a second trip without a token answers where to get one and pays
     # nothing.
@@ -4625,6 +4740,8 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Fast travel: around it the side frames (0.36, 0.55, 0.27, 1.00), (0.36, 0.55, 0.27, 1.00); the shade (0.10, 0.22, 0.16, 0.80)." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
         "Fast travel: on the map of Level the quest mark at Level_QuestPoint_Settler shows Waiting." \
+        "Fast travel: the map of Level shows its resources." \
+        "Fast travel: the map of Level shows its resources and teleports." \
         "Fast travel: the hero's marker shows at (66.6, 10.8, 0.0) on the map of Level." \
         "Fast travel: the map of Hub shows." \
         "Fast travel: around it the side frames (0.72, 0.58, 0.36, 1.00), (0.72, 0.58, 0.36, 1.00); the shade (0.24, 0.18, 0.10, 0.80)." \
@@ -4639,7 +4756,9 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     expect_in_order '"_perIslandFastTravelUsages": {' '"Hub": 1'
     expect_in_order '"_ownersByQuestPoint": {' '"Level_QuestPoint_Settler": "Level_Settler_01"'
     run_game --data "$data" --script "$(dirname "$0")/testdata/fast_travel_short.json"
-    expect_in_order "Fast travel: the map of Hub shows." "Fast travel: the hero's marker is hidden."
+    expect_in_order "Fast travel: the map of Hub shows." "Fast travel: the hero's marker is hidden." \
+        "Fast travel: the map of Hub shows its teleports."
+    expect_no_log "Fast travel: the hero's marker shows" "the marker showed on the hub, which has no landmarks"
     expect_in_order "Fast travel: portal tokens 0." "Screen: FastTravelMapInfoScreen opens." \
         "Screen: FastTravelMapInfoScreen closes." "Fast travel: the map of Level shows." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
@@ -4682,8 +4801,8 @@ GameRunner.TheIslandsTeleportPadsOfferEachOtherOnTheirScreen)
         "Fast travel: the hero's marker shows at (-160.0, 120.0, 0.0) on the map of Level." \
         "Fast travel: the bubble asks x1." \
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
-        "Script: goal 5 (wait: the hero arrives) reached at "
-    grep -q "^Script: goal 5 (wait: the hero arrives) reached at .*the hero stands at (12.0, 28.0)" "$log" \
+        "Script: goal 6 (wait: the hero arrives) reached at "
+    grep -q "^Script: goal 6 (wait: the hero arrives) reached at .*the hero stands at (12.0, 28.0)" "$log" \
         || fail "the trip did not put the hero on the north pad"
     expect_no_log "Screen: TeleportScreen opens." "the pad the hero arrived on opened its screen"
     ;;
@@ -4751,11 +4870,16 @@ GameRunner.TheIslandsFlagEditorRenamesTheIslandAndRedrawsItsFlag)
         | tail -n 1 | sed 's/.*flag //')
     grep -q "^Flag: IslandFlag shows $saved\.$" "$log" || fail "the HUD did not redraw the saved flag"
     # The next run opens on the saved name and flag; a tap beside the editor cancels its random
-    # flag, and the island keeps what was saved.
+    # flag, and the island keeps what was saved. Walking away sends the flag's button back to its
+    # pool, and coming back pops it up again.
     run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/flag_editor_cancel.json"
     expect_in_order 'Island name: "SunnyCove of the Long No".' \
         "Flag editor: opens on \"SunnyCove of the Long No\", flag $saved;" \
-        "Screen: HavenloftScreen closes." "Flag editor: closes, the changes cancelled."
+        "Screen: HavenloftScreen closes." "Flag editor: closes, the changes cancelled." \
+        "Script: goal 6 (walk: away from the flag: its button goes back to its pool) begins" \
+        "World button: FlagNameScreenButton over Level_IslandFlag goes." \
+        "Script: goal 8 (walk: back to the flag: the pool hands the button out again) begins" \
+        "World button: FlagNameScreenButton over Level_IslandFlag shows."
     [[ $(grep -c "^Flag: IslandFlag shows " "$log") == $(grep -c "^Flag: IslandFlag shows $saved\.$" "$log") ]] \
         || fail "a cancelled edit redrew the island's flag"
     ;;
@@ -5380,8 +5504,10 @@ CHECK
     # the paid order and never answers, so nothing is given and the screen stays held. The start
     # after that gives the order's record once and the session moves on to the fourth card.
     status=0
+    # On the runner's clock, as run_game gives it: at the machine's own time, a run late in its
+    # day could carry the next start into a new day, whose daily rewards open their screens.
     "$game" --data "$data" --script "$(dirname "$0")/testdata/free_paid_offer_unfinished.json" \
-        >"$log" 2>&1 || status=$?
+        --away 0s --ntp-server off >"$log" 2>&1 || status=$?
     ((status == 1)) || fail "the run that died during the purchase exited with $status"
     expect_log "Free-paid offer: card 2 of 'free_paid_offer' claimed: "
     expect_log "Free-paid offer: the window shows card 2 (claimed, free: 50 Wood, 1 island_chest), card 3 (open, fpoffer2 \$4.99: 50 Gold), card 4 (locked, free: 500 Money)."
@@ -6846,7 +6972,8 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     # to the north grove holds a
     # balloon, which the hero walking across picks up into the bag: a point of the fair's pass.
     # The fair's looks put up its stall at the meadow's edge once the fair runs.
-    # The grove's wood counts for the fair's wood mission, which completes at ten. Then the HUD's
+    # The grove's wood counts for the fair's wood mission, which completes at ten; the fair hides a
+    # balloon in some of its wood, which comes to the bag with it. Then the HUD's
     # event button opens the screen again, in turn with the island's actions: the quests (the
     # wood mission's reward to take), the pass (its first level reached with the balloon), the
     # mine pass and the stalls again, and its close button closes it. The fair's panel carries
@@ -6880,21 +7007,23 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         "live event spring_fair: pass points 1" "live event spring_fair: EventBalloon 1 (+1)" \
         "HUD: the bag holds EventBalloon 1." \
         "live event spring_fair: mission collect_wood_event 1/10" \
+        "Script: goal 6 (hold: harvest wood) begins" \
+        "live event spring_fair: pass points 2" "live event spring_fair: EventBalloon 2 (+1)" \
         'Analytics: event_pass_mission_done {"eventId":"spring_fair","missionId":"collect_wood_event"}' \
         "live event spring_fair: mission collect_wood_event 10/10, done"
     expect_in_order "Event UI content download completed: spring_fair" \
         "Event content FairStallSpot (spring_fair): placed FairStall"
     expect_in_order "Script: goal 8 (press: the HUD's event button opens the fair's screen again) begins" \
         "<color=yellow>Action</color>: ShowGameEventScreenAction" \
-        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 1, tabs [Products "Fair stalls"], Offers "Fair offers" badge, Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
+        'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 2, tabs [Products "Fair stalls"], Offers "Fair offers" badge, Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
         'live event screen GameEventScreenMiddleSized: on Products: title "Spring Fair", logo shown, gradients shown, section background shown, info button shown, kept clear of the ad banner, no footer' \
         'live event screen GameEventScreenMiddleSized: page Quests "Quests", missions collect_wood_event 10/10 take, collect_stone 0/20 locked, upgrade_axe 0/1 locked, collect_coins 0/100 locked' \
         'live event screen GameEventScreenMiddleSized: on Quests: title "Spring Fair", logo shown, gradients shown, section background shown, info button shown, kept clear of the ad banner, footer with the single pass' \
-        'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked], 2 [Stone:20 Locked, Gold:2 Locked], 3 [Money:100 Locked, Gold:3 Locked], 4 [Wood:40 Locked, Gold:3 Locked], 5 [Money:200 Locked, Gold:5 Locked], counters Stone 0, EventBalloon 1' \
+        'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked], 2 [Stone:20 Locked, Gold:2 Locked], 3 [Money:100 Locked, Gold:3 Locked], 4 [Wood:40 Locked, Gold:3 Locked], 5 [Money:200 Locked, Gold:5 Locked], counters Stone 0, EventBalloon 2' \
         'live event screen GameEventScreenMiddleSized: on Pass: title "Spring Fair", logo shown, gradients shown, section background hidden, info button shown, kept clear of the ad banner, footer with the single pass and its info' \
         'live event screen GameEventScreenMiddleSized: page MinePass "Mine pass"' \
         'live event screen GameEventScreenMiddleSized: on MinePass: title "Spring Fair", logo shown, gradients hidden, section background hidden, info button hidden, kept clear of the ad banner, no footer' \
-        'live event screen GameEventScreenMiddleSized: page Products "Fair stalls", counters Stone 0, EventBalloon 1' \
+        'live event screen GameEventScreenMiddleSized: page Products "Fair stalls", counters Stone 0, EventBalloon 2' \
         'live event screen GameEventScreenMiddleSized: on Products: title "Spring Fair", logo shown, gradients shown, section background shown, info button shown, kept clear of the ad banner, no footer' \
         "live event screen GameEventScreenMiddleSized: closed"
     # The player's opening waits for no info card, and the button never hid meanwhile.
@@ -6902,7 +7031,8 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     expect_no_log "HUD: the event button hidden" "the event button hid while the fair ran"
     # The balloon's income is reported with the batch of resource movements the run sends.
     expect_log '"resource":"EventBalloon","amount":1,"amount_total":0,"source":"event_resource_spawn"'
-    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 1, Wood "
+    expect_log '"resource":"EventBalloon","amount":1,"amount_total":1,"source":"collect_drop"'
+    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 2, Wood "
     expect_log "Script: 3 screens opened, every one closed."
     # The calendar of the configured events at the server's clock: only the fair runs, in its
     # first year, its content downloaded from two days before its start; its next daily refresh
@@ -6915,17 +7045,22 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     # Five minutes later the fair goes on once its looks are in again, and the meadow is empty:
     # its balloons come back ten minutes after the last, which the next visit finds there.
     time_after_last_run 300
-    run_game --data "$data" --away 5m "${time_server[@]}" \
+    run_game --data "$data" --away 5m --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_meadow.json"
     expect_in_order "Event UI content download completed: spring_fair" \
         "live event spring_fair: current, ends 2027-04-15T00:00:00Z"
-    expect_no_log "live event spring_fair: EventBalloon 2" "the meadow held a balloon within its cooldown"
+    # The wood left in the grove still brings a hidden balloon on the way back (the runs are
+    # seeded: a balloon hides in wood by chance).
+    expect_log '"resource":"EventBalloon","amount":1,"amount_total":2,"source":"collect_drop"'
+    expect_no_log '"source":"event_resource_spawn"' "the meadow held a balloon within its cooldown"
     expect_no_log "Analytics: event_start" "the running fair started again"
     time_after_last_run 360
-    run_game --data "$data" --away 6m "${time_server[@]}" \
+    run_game --data "$data" --away 6m --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_return.json"
     expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
-        "live event spring_fair: EventBalloon 2 (+1)"
+        "live event spring_fair: EventBalloon 4 (+1)"
+    # The meadow's balloons come on top of the three the bag already holds.
+    expect_log '"amount_total":3,"source":"event_resource_spawn"'
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Level_FairBalloonMeadow"'
     ;;
@@ -7043,10 +7178,10 @@ GameRunner.TheSpringFairLeftWithoutBalloonsEndsOnItsForcedCompletionScreen)
     ;;
 GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
     # On the fair's first day the hero crosses the fair's meadow (a balloon) to the north grove
-    # and harvests thirty wood; the passes' screens that open meanwhile are left. The HUD's event
-    # button opens the fair's screen on its stalls: the wood crate's ten balloons are not
-    # covered, so its tap reports the failed purchase and opens the event's exchange on the
-    # missing nine at two wood a balloon; the swap adds them, and the next tap buys the crate,
+    # and harvests thirty wood, three balloons hidden in it; the passes' screens that open
+    # meanwhile are left. The HUD's event button opens the fair's screen on its stalls: the wood
+    # crate's ten balloons are not covered, so its tap reports the failed purchase and opens the
+    # event's exchange on the missing six at two wood a balloon; the swap adds them, and the next tap buys the crate,
     # shows its wood on the store's preview and counts the card down. On the quests the wood
     # mission's reward, five balloons, is taken; on the pass the first level's free wood is
     # claimed.
@@ -7056,12 +7191,14 @@ GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
         --script "$(dirname "$0")/testdata/live_event_spring_fair_stalls.json"
     expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
         "live event spring_fair: EventBalloon 1 (+1)" \
+        "live event spring_fair: EventBalloon 2 (+1)" "live event spring_fair: EventBalloon 3 (+1)" \
+        "live event spring_fair: EventBalloon 4 (+1)" \
         "Script: goal 12 (press: the HUD's event button opens the fair's screen on its stalls) begins" \
         'live event screen GameEventScreenMiddleSized: store card spring_fair_wood_pack at (0, 0), 1x1, "Wood crate", 3 left, price EventBalloon 10' \
         '"limit":3,"id":"spring_fair_wood_pack","price":10,"success":0}' \
         "Screen: GameEventExchangeScreen opens." \
-        'live event exchange: "Swap your Wood for EventBalloon of the event": EventBalloon 9 of 9 for Wood 18' \
-        "live event spring_fair: EventBalloon 10 (+9)" \
+        'live event exchange: "Swap your Wood for EventBalloon of the event": EventBalloon 6 of 6 for Wood 12' \
+        "live event spring_fair: EventBalloon 10 (+6)" \
         "Screen: GameEventExchangeScreen closes." "live event exchange: closed" \
         "live event preview: Wood:50 in 404x404 cells" "live event preview: closed" \
         "live event spring_fair: EventBalloon 0 (-10)" \
@@ -7076,7 +7213,9 @@ GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
         "Analytics: event_pass_get_rewards spring_fair" \
         'levels 1 reached [Wood:20 Claimed, Gold:2 Locked]' \
         "live event screen GameEventScreenMiddleSized: closed"
-    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 5, Wood 82."
+    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 5, Wood 88."
+    (($(grep -c '"resource":"EventBalloon","amount":1,"amount_total":[0-9]*,"source":"collect_drop"' "$log") == 3)) \
+        || fail "the grove's wood did not bring three balloons"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A1 '"spring_fair_wood_pack": {' "$log" | grep -q '"PurchasesCount": 1' \
         || fail "the save does not count the wood crate's purchase"
@@ -8369,9 +8508,9 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # the race screen. Later the footer's info button brings the info again. The HUD's race button shows with
     # its badge for the missions to take; its press opens the race screen again. A tap on a free
     # wood mission selects it with its take button; the take holds it: the slot gets a new
-    # mission, the held one joins the taken missions and the button gives it up; a tap on a free
-    # mission meanwhile changes nothing. The player
-    # gives up and takes the day's other missions until none is left (the freed slots cool down
+    # mission, the held one joins the taken missions, met at once with the wood held, and the
+    # button hands it in; a tap on a free mission meanwhile changes nothing. The player takes
+    # and gives up the day's other missions until none is left (the freed slots cool down
     # meanwhile); one more take is refused with the no-missions-left message. The race tab shows
     # the rewards counter instead. The cache is written and the save holds the race's record.
     play_local_race regatta_race.json
@@ -8407,7 +8546,8 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15; locked while a page loads." \
         "Analytics: regatta_challenge_start_attempt {" \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 12/15." \
-        'action button "Give up". It shows 3600 s.' \
+        'action button "Hand in". It shows 3600 s.' \
+        '"challenge_status":"completed"' \
         "Analytics: regatta_challenge_update {" '"challenge_status":"canceled"' \
         "Race screen: no mission selected." \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
@@ -8433,12 +8573,12 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         fail "the HUD's race button opened a screen beside the open race screen"
     # The tapped cell's mission is the one taken: its slot gets a new mission and it joins the
     # taken missions under their title.
-    grid=$(grep -m2 "^Race screen: missions: MissionCell0 .*MissionCell2 [0-9a-f-]* (available, CollectResources 10 Wood" "$log" | tail -1)
+    grid=$(grep -m2 "^Race screen: missions: MissionCell0 .*MissionCell2 [0-9a-f-]* (available, ConsumeResources 10 Wood" "$log" | tail -1)
     taken=$(sed -E 's/.*MissionCell2 ([0-9a-f-]*) .*/\1/' <<<"$grid")
     [[ -n $taken ]] || fail "no free wood mission in the third cell"
-    grep -q "^Race screen: missions: .*MissionCell2 [0-9a-f-]* (cooling down, .*MissionCell6 $taken (in progress, CollectResources 10 Wood.*; a title \"Taken missions\" over the taken missions.$" "$log" ||
+    grep -q "^Race screen: missions: .*MissionCell2 [0-9a-f-]* (cooling down, .*MissionCell6 $taken (completed, ConsumeResources 10 Wood.*; a title \"Taken missions\" over the taken missions.$" "$log" ||
         fail "the grid does not show $taken taken with a new mission in its slot"
-    expect_log "Regatta: the player holds $taken (in progress, CollectResources 10 Wood, 10 points)."
+    expect_log "Regatta: the player holds $taken (completed, ConsumeResources 10 Wood, 10 points)."
     # While the wood mission runs, a tap on a free mission changes nothing.
     expect_log "Script: goal 39 (press: a free mission, while the wood runs: nothing) reached"
     sed -n '/^Script: goal 39 (press: a free mission, while the wood runs: nothing) begins/,/^Script: goal 40 /p' "$log" |
@@ -8446,8 +8586,8 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 4 ]] ||
         fail "not four missions were taken"
     # A mission given up is reported canceled, never expired as well.
-    [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"canceled"' "$log") == 4 ]] ||
-        fail "not four missions were given up"
+    [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"canceled"' "$log") == 3 ]] ||
+        fail "not three missions were given up"
     expect_no_log '"challenge_status":"expired"' "a mission given up was reported expired"
     [[ -f "$data/regatta-cache.json" ]] || fail "the race cache was not written"
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
@@ -8556,92 +8696,134 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
     expect_log "Script: 12 screens opened, every one closed."
     ;;
 GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
-    # The settler's quest takes the HUD's additional card; a clan race's wood mission taken after
-    # it waits behind it, so the task-list button shows. The list holds both, the quest's row
+    # The settler's quest takes the HUD's additional card; a clan race's wood mission (a hand-in
+    # of ten wood, taken once the bridge's site took the bag's wood) taken after it waits behind
+    # it, so the task-list button shows. The list holds both, the quest's row
     # selected; a tap on the race mission's row puts it on the card, the list's selection follows,
     # and the save keeps the race mission as the card's preferred kind. A second tap on that row
     # shows its target: the camera flies there and back while the list stays open. A tap beside
     # the list closes it.
     play_local_race task_list.json
     race="ad8f85a0-deb4-4af2-90b5-6d224376f151"
-    expect_log "Regatta: the player holds $race (in progress, CollectResources 10 Wood, 10 points)."
+    expect_log "Regatta: the player holds $race (in progress, ConsumeResources 10 Wood, 10 points)."
     expect_in_order "Task cards: additional card: Quest Level_Quest_Wood 0/20." \
         "Activated regatta mission: test_consume_resources (0/10)" \
         "Task cards: the task-list button shows (2 tasks)." \
         "Screen: TaskCardScreen opens." \
         "Task list: Quest Level_Quest_Wood 0/20 (selected), RegattaMission $race 0/10." \
-        "Script: goal 62 (press: the race's mission's row puts it on the HUD's card) begins" \
+        "Script: goal 64 (press: the race's mission's row puts it on the HUD's card) begins" \
         "Task cards: additional card: RegattaMission $race 0/10." \
         "Task list: Quest Level_Quest_Wood 0/20, RegattaMission $race 0/10 (selected)." \
-        "Script: goal 64 (press: the selected row: the list makes way while the camera shows" \
+        "Script: goal 66 (press: the selected row: the list makes way while the camera shows" \
         "Camera: a focus flies to a point of interest." "Camera: the focus is over." \
-        "Script: goal 66 (press: a tap beside the list closes it) begins" \
+        "Script: goal 68 (press: a tap beside the list closes it) begins" \
         "Screen: TaskCardScreen closes." "Task list: closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_additionalCardTypeInFocus": 3,'
     ;;
+GameRunner.APerformedRaceMissionsRowOnTheTaskListTakesItsRewardOnTheRaceScreen)
+    # The task list's run up to the race mission beside the settler's quest; back in the grove the
+    # harvest performs the race mission, whose row the list shows performed. A tap on it takes the
+    # reward the race's way: the race screen opens over the list, which stays open, and the
+    # mission stays held and performed until the race screen finishes it, so the live events'
+    # order cards are refreshed as the list asks. Closed, the race screen leaves the list, and a
+    # tap beside it closes it.
+    play_local_race task_list_reward.json
+    race="ad8f85a0-deb4-4af2-90b5-6d224376f151"
+    expect_in_order "Task cards: the task-list button shows (2 tasks)." \
+        "Regatta: the race card: $race 10 / 10, Performed." \
+        "Screen: TaskCardScreen opens." \
+        "RegattaMission $race 10/10 performed." \
+        "Script: goal 65 (press: the performed race mission's row takes its reward" \
+        "Screen: RegattaScreen opens." \
+        "Screen: RegattaScreen closes." \
+        "Script: goal 69 (press: a tap beside the list closes it) begins" \
+        "Screen: TaskCardScreen closes." "Task list: closed."
+    (($(grep -c "^Screen: TaskCardScreen closes\.$" "$log") == 1)) ||
+        fail "the list closed for the race screen"
+    expect_no_log "Regatta: no mission held." "the list's tap finished the race mission"
+    ;;
 GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
-    # The local race for a new clan, as above; the player takes a free wood mission, and its task
-    # card comes on the HUD at 0 of 10. Back in the grove the harvest counts on the card until it
-    # turns performed and the analytics hear it reached; the race's notifications tell of a
-    # completed mission and the HUD's race button lights its badge. Its press opens the race
-    # screen on the finished mission, whose button finishes it: the reward's Gold comes with
+    # The local race for a new clan, as above; the player takes a free wood mission, a hand-in of
+    # ten wood, with more wood in the bag: its task card comes on the HUD performed, and the
+    # analytics hear it reached. The bridge's and the plankmill's sites and the plankmill's input
+    # take the bag's wood below ten: the card is back in progress and the analytics hear it
+    # unreached. Back in the grove the harvest counts on the card until it turns performed again
+    # and the analytics hear it reached; the race's notifications tell of a completed mission and
+    # the HUD's race button lights its badge. Its press opens the race screen on the finished
+    # mission, whose button hands the ten wood in: the reward's Gold comes with
     # "regatta_mission_reward", the mission and its card go, the clan's points go to the board
     # ("regatta_lb_send_points") and the race tab shows the clan 10 points further on.
     play_local_race regatta_mission_finish.json
-    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
+    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(completed, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
+    update="Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\""
     expect_in_order "Script: goal 36 (press: take it) begins" \
         "Analytics: regatta_challenge_start_attempt {\"challenge_id\":\"$mission\",\"success\":true" \
-        "Task cards: additional card: RegattaMission $mission 0/10, collapsed." \
-        "Regatta: the race card: $mission 0 / 10, None." \
-        "Script: goal 42 (gather: harvest the mission's ten wood) begins" \
-        "Task cards: additional card: RegattaMission $mission 9/10, collapsed." \
-        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"reached\"" \
+        "$update:\"taken\"" "$update:\"reached\"" \
         "Task cards: additional card: RegattaMission $mission 10/10 performed, collapsed." \
-        "Regatta: the player holds $mission (completed, CollectResources 10 Wood, 10 points)." \
+        "Regatta: the race card: $mission 10 / 10, Performed." \
+        'action button "Hand in"' \
+        "Script: goal 41 (buy: carry wood to the bridge site) begins" \
+        "Script: goal 43 (walk: the plankmill takes the bag's wood: below the mission's ten) begins" \
+        "$update:\"unreached\"" \
+        "Task cards: additional card: RegattaMission $mission 9/10, collapsed." \
+        "Regatta: the player holds $mission (in progress, ConsumeResources 10 Wood, 10 points)." \
+        "Regatta: the race card: $mission 9 / 10, None." \
+        "Script: goal 46 (gather: harvest the mission's ten wood again) begins" \
+        "Task cards: additional card: RegattaMission $mission 9/10, collapsed." \
+        "$update:\"reached\"" \
+        "Task cards: additional card: RegattaMission $mission 10/10 performed, collapsed." \
+        "Regatta: the player holds $mission (completed, ConsumeResources 10 Wood, 10 points)." \
         "Regatta: the race card: $mission 10 / 10, Performed." \
         "Regatta notifications: a completed mission, missions to take." \
         "HUD: the race button's notification badge shows." \
-        "Script: goal 44 (press: the HUD's race button) begins" \
+        "Script: goal 48 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
-        "Race screen: missions: MissionCell0 $mission (completed, CollectResources 10 Wood, 10 points), " \
-        'action button "Finish"' \
-        "Script: goal 46 (press: finish it) begins" \
-        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"completed\"" \
+        "Race screen: missions: MissionCell0 $mission (completed, ConsumeResources 10 Wood, 10 points), " \
+        'action button "Hand in"' \
+        "Script: goal 50 (press: finish it) begins" \
+        "$update:\"completed\"" \
         "Regatta: no mission held." \
         "Regatta: no race card." \
-        "Header: level 3, 100 / 190; Money 126, Ticket 30, Gold 5." \
+        "Header: level 3, 140 / 190; Money 126, Ticket 30, Gold 5." \
         "Analytics: regatta_lb_send_points" \
-        "Script: goal 48 (press: the race tab: the clan's new score) begins" \
+        "Script: goal 51 (wait: the completion is answered and paid) reached at " \
+        "Script: goal 52 (press: the race tab: the clan's new score) begins" \
         "Race page: the ships sail on from the scores last seen." \
         "Race page: row 1: place 1 Tide Runners 114, its ship at -1154, markers 900, 244, 396, 576 (your row)." \
         "Screen: RegattaScreen closes."
     expect_log "analytics: regatta_lb_send_points 10 114 0 0 | | |"
-    # The finished mission is reported completed, not expired as well; its card stops at its
-    # target while the harvest goes on.
+    # Each crossing of the target is told once: reached twice, unreached once (the hand-in's own
+    # wood is none), and the finished mission completed, not expired as well.
+    [[ $(grep -c "^$update:\"reached\"" "$log") == 2 ]] || fail "the mission was not reached twice"
+    [[ $(grep -c "^$update:\"unreached\"" "$log") == 1 ]] || fail "the mission did not fall back once"
     expect_no_log '"challenge_status":"expired"' "the finished mission was reported expired"
+    # Its card stops at its target while the bag holds more.
     grep -q "^Regatta: the race card: $mission 1[1-9] / 10" "$log" &&
         fail "the race card counted past its target"
     grep -q "^Task cards: additional card: RegattaMission $mission 1[1-9]/10" "$log" &&
         fail "the HUD's card counted past its target"
+    # The hand-in takes its ten wood from the bag.
+    grep -q "^Script: goal 51 (wait: the completion is answered and paid) reached at .*the bag holds Wood 3, " "$log" ||
+        fail "the hand-in did not take the ten wood"
     # The reward's Gold comes once, with the race's reward placement.
     [[ $(grep -c "^Analytics: trackHardIncome 5 0 regatta_mission_reward$" "$log") == 1 ]] ||
         fail "the mission did not pay its Gold once"
     # The finished mission is gone from the race's list and from the save.
-    sed -n '/^Script: goal 47 /,$p' "$log" | grep -q "^Regatta: missions: .*$mission" &&
+    sed -n '/^Script: goal 51 /,$p' "$log" | grep -q "^Regatta: missions: .*$mission" &&
         fail "the finished mission stayed in the race's list"
     expect_log "Script: 10 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_activeMission": null,'
     ;;
 GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOffline)
-    # The local race for a new clan, as above; the player takes a free wood mission, whose slot
-    # cools down with a new mission. A tap on that slot's skip starts the cooldown's skip, which
+    # The local race for a new clan, as above; the player takes a free wood mission (a hand-in
+    # of ten wood, met at once with the wood held), whose slot cools down with a new mission. A tap on that slot's skip starts the cooldown's skip, which
     # ends without a skip item held (the store that sells them is not in the game yet): nothing
-    # is asked of the race or charged. The player leaves the island before harvesting the wood
-    # mission. Back 70 minutes later, past the mission's hour, the race
+    # is asked of the race or charged. The player leaves the island without handing the wood
+    # mission's ten wood in. Back 70 minutes later, past the mission's hour, the race
     # reads the held mission back from the save expired: it is reported expired once, its card
     # fails, the race's notifications tell of an expired mission and the HUD's race button lights
     # its badge. The race screen, which the race button opens (the player saw the race's info
@@ -8650,7 +8832,7 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     # time up and no button. Once the device has lost its network the race
     # button's press says so instead of opening the race screen.
     play_local_race regatta_mission_away.json
-    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
+    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(completed, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
     expect_no_log '"challenge_status":"expired"' "the mission expired before the player left"
     cooling=$(sed -n '/^Script: goal 38 /q; p' "$log" | grep "^Race screen: missions: " | tail -1 |
@@ -8664,12 +8846,12 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" --away 70m \
         --network-lost-after 40 --script "$(dirname "$0")/testdata/regatta_mission_expired.json"
     expect_in_order "Regatta: the race is active, its cache read." \
-        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"expired\"" \
-        "Regatta: the player holds $mission (expired, CollectResources 10 Wood, 10 points)." \
-        "Task cards: additional card: RegattaMission $mission 0/10, collapsed." \
+        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\":\"expired\"" \
+        "Regatta: the player holds $mission (expired, ConsumeResources 10 Wood, 10 points)." \
+        "Task cards: additional card: RegattaMission $mission 10/10, collapsed." \
         "Regatta notifications: an expired mission." \
         "HUD: the race button's notification badge shows." \
-        "Regatta: the race card: $mission 0 / 10, Failed." \
+        "Regatta: the race card: $mission 10 / 10, Failed." \
         "Script: goal 3 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
@@ -8778,6 +8960,41 @@ GameRunner.TheNoAdsPackBoughtFromTheHudEndsTheInterstitials)
     expect_no_log "Ads: InterstitialImpressionsCount" "an interstitial was counted after the purchase"
     expect_log "Script: 1 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    ;;
+GameRunner.ANoAdsPackBoughtAsTheGameDiesIsGivenAtTheNextStart)
+    # The pack is bought from the HUD's button as the game dies: the store keeps the paid order,
+    # which carries no content record, and never answers, so nothing is given. The next start
+    # gives the order as a no-ads purchase once (the bundle's Money 100 for the second mission,
+    # the journal, the ads off), and the start after that finds nothing left to give.
+    python3 - "$(dirname "$0")/testdata/no_ads_pack.json" "$scratch" <<'SPLIT'
+import json, sys
+play = json.load(open(sys.argv[1]))
+buy = next(i for i, goal in enumerate(play["goals"]) if goal.get("button") == "PurchaseButton")
+json.dump(dict(play, store="Unfinished", goals=play["goals"][:buy + 1]),
+          open(sys.argv[2] + "/no_ads_pack_unfinished.json", "w"))
+json.dump(dict(play, goals=play["goals"][:1]), open(sys.argv[2] + "/no_ads_pack_visit.json", "w"))
+SPLIT
+    status=0
+    "$game" --data "$data" --start-time 2026-12-30T10:00:00Z --ntp-server off --seed 1 \
+        --remote-config "$(dirname "$0")/testdata/no_ads_pack_remote_config.json" \
+        --script "$scratch/no_ads_pack_unfinished.json" >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "the run that died during the purchase exited with $status"
+    expect_log "Screen: StoreNoAdsPackScreen opens."
+    expect_no_log "Purchases journal: noads" "an unanswered purchase was given"
+    grep -q '"ProductId":"noads"' "$data/iap-orders.json" || fail "the store forgot the paid order"
+    for run in recovery again; do
+        run_game --data "$data" --seed 1 \
+            --remote-config "$(dirname "$0")/testdata/no_ads_pack_remote_config.json" \
+            --script "$scratch/no_ads_pack_visit.json"
+        if [[ $run == recovery ]]; then
+            expect_in_order "Purchases journal: noads bought 1 time(s), granting Money 100." \
+                "Store: the order order-1 of 'noads' was given with IAPStoreUncompleteTransaction."
+            expect_no_log "HUD: NoAdsButton shows." "the no-ads button stood after the recovered purchase"
+        else
+            expect_no_log "IAPStoreUncompleteTransaction" "the recovered order was given twice"
+        fi
+    done
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the recovered order was not acknowledged"
     ;;
 *)
     echo "unknown test $test_name" >&2

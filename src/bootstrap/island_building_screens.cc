@@ -24,6 +24,7 @@
 #include "hero_screens/items_upgrade_screen.h"
 #include "hero_screens/raid_hub/glyph_info_screens.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
+#include "hero_screens/raid_hub/hub_resource_hint_screen.h"
 #include "hero_screens/raid_hub/items_ascension_screen.h"
 #include "hero_screens/raid_hub/items_descension_screen.h"
 #include "hero_screens/raid_hub/raid_shop_screens.h"
@@ -158,13 +159,14 @@ private:
     int _serial;
 };
 
-// Opens a `TScreen` with `parameters` as the screen `name`, remembered until it has closed.
+// Opens a `TScreen` with `parameters` as the screen `name`, remembered until it has closed; from
+// the scene `sceneName` when the type has several, else from its own.
 template <class TScreen, class TParameters>
 void Open(const std::shared_ptr<Opened>& opened, const std::string& name, TParameters parameters,
-          BuildingScreens::ClosedCallback closed) {
+          BuildingScreens::ClosedCallback closed, std::string sceneName = {}) {
     const OpenedBuildingScreen entry(opened, name);
     TScreen::Show(
-        std::move(parameters),
+        std::move(sceneName), std::move(parameters),
         [entry, closed = std::move(closed)](const auto& result) {
             entry.Closed();
             if (closed) {
@@ -282,6 +284,12 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
     } else if (name == "SpheresStoreScreen") {
         Open<SpheresStoreScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                  std::move(closed));
+    } else if (name == HubResourceHintScreen::AscensionSpheresSceneName) {
+        // One at a time: the hero screen's sphere cards each have an info button.
+        if (!IsScreenOpen(name)) {
+            Open<HubResourceHintScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                        std::move(closed), name);
+        }
     } else if (name == "HeroRaidInfoScreen") {
         Open<HeroRaidInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                  std::move(closed));

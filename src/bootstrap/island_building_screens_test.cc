@@ -16,9 +16,11 @@
 #include "hero_screens/chest_offer_screen.h"
 #include "hero_screens/confirm_exchange_screen.h"
 #include "hero_screens/exchange_screens.h"
+#include "hero_screens/hero_screen.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/raid_hub/glyph_info_screens.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
+#include "hero_screens/raid_hub/hub_resource_hint_screen.h"
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 #include "hud/hud_widget_component_types.h"
 #include "hud/resource_button_module.h"
@@ -359,6 +361,26 @@ TEST_F(ShippedBuildingScreensTest, TheHeroRaidDialogsOpenFromTheirScenes) {
     StepFrames(10, 0.2f);
     EXPECT_FALSE(answer.IsScreenOpen("HeroRaidInfoScreen"));
     EXPECT_EQ(closed, 1);
+}
+
+// The spheres' where-to-get popup that the hero screen's sphere cards ask for by name opens from
+// its own scene, once while it is open, and answers its opener with the hub place picked.
+TEST_F(ShippedBuildingScreensTest, TheSpheresPopupOpensByNameAndAnswersThePlace) {
+    RegisterRaidHubScreensComponentTypes();
+    std::vector<int> places;
+    const auto opened = [&places](int place) {
+        places.push_back(place);
+    };
+    ASSERT_TRUE(answer.ShowScreen({HeroScreen::SpheresHintScreenName}, opened));
+    StepFrames(10, 0.2f);
+    ASSERT_TRUE(answer.ShowScreen({HeroScreen::SpheresHintScreenName}, opened));
+    StepFrames(10, 0.2f);
+    EXPECT_TRUE(answer.IsScreenOpen(HeroScreen::SpheresHintScreenName));
+    EXPECT_EQ(Engine::FindObjectsByType<HubResourceHintScreen>().size(), 1U);
+    Press(HeroScreen::SpheresHintScreenName, "ShowHubTrader");
+    StepFrames(10, 0.2f);
+    EXPECT_FALSE(answer.IsScreenOpen(HeroScreen::SpheresHintScreenName));
+    EXPECT_EQ(places, std::vector<int>{static_cast<int>(ResourceHintResult::ShowHubTrader)});
 }
 
 // A generated raid picks its arena by the save's index of its mode: the same index, the same

@@ -13,9 +13,12 @@
 #include "bootstrap/island_order_stall_services.h"
 #include "buildings/buildings_test_support.h"
 #include "events/game_event_screens.h"
+#include "events/game_event_unlimited_orders.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "game/play/game_manager.h"
+#include "meta_screens/task_cards/task_card_screen.h"
+#include "meta_screens/task_cards/task_card_screen_button.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
 #include "save/game_events_data.h"
@@ -177,6 +180,23 @@ TEST_F(IslandGameEventsAnswersTest, TheGameplayValuesFollowTheManagersController
     manager->SetGameEventsController(nullptr);
     EXPECT_EQ(gameplay->GameEventsController(), nullptr);
     EXPECT_EQ(changes, (std::vector<IGameEventsController*>{nullptr}));
+}
+
+// A task's reward taken on the task list, the task still performed, reaches the order cards of the
+// manager's controller; a replaced controller no longer hears it, and a raise then is harmless.
+TEST_F(IslandGameEventsAnswersTest, ARewardTakenOnTheTaskListReachesTheControllersOrderCards) {
+    Runtime::Event<TaskCardScreenButton&>& taken = TaskCardScreen::MissionTaskCardClickedOnScreen();
+    const std::size_t before = taken.Count();
+    Run();
+    EXPECT_EQ(taken.Count(), before + 1);
+    const auto row =
+        Engine::SceneObject::Create("TaskCardRow")->AddComponent<TaskCardScreenButton>();
+    taken.Raise(*row);
+    EXPECT_TRUE(controller->UnlimitedOrders().Cards().empty());
+
+    manager->SetGameEventsController(nullptr);
+    EXPECT_EQ(taken.Count(), before);
+    taken.Raise(*row);
 }
 
 // The missions read the running event with its island and lottery resource; its hint opens what

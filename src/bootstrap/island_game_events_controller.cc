@@ -10,9 +10,11 @@
 #include "bootstrap/island_production_services.h"
 #include "bootstrap/island_save_services.h"
 #include "bootstrap/island_world_object_services.h"
+#include "events/game_event_unlimited_orders.h"
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "game/play/game_manager.h"
+#include "meta_screens/task_cards/task_card_screen.h"
 #include "missions/story/missions_manager.h"
 #include "save/game_events_data.h"
 #include "settings/ai_enemy_type.h"
@@ -126,9 +128,16 @@ void IslandOrderStallServices::Follow(const std::shared_ptr<GameEventsController
     _eventStarted.Reset();
     _eventCompleted.Reset();
     _premiumUpgraded.Reset();
+    _rewardTakenOnList.Reset();
     if (controller == nullptr) {
         return;
     }
+    _rewardTakenOnList = TaskCardScreen::MissionTaskCardClickedOnScreen().Subscribe(
+        [weak = std::weak_ptr(controller)](TaskCardScreenButton&) {
+            if (const std::shared_ptr<GameEventsController> events = weak.lock()) {
+                events->UnlimitedOrders().Refresh();
+            }
+        });
     _premiumPurchased =
         controller->PremiumPurchased.Subscribe([this] { PremiumPurchased.Raise(); });
     _passLevelChanged = controller->PassLevelChanged.Subscribe(
@@ -208,6 +217,11 @@ double IslandSaveServices::ActiveGameEventMinutesLeft() const {
 std::vector<ResourceType>
 IslandProductionServices::GetEmitterEventResources(ResourceType linkedType) {
     return EventDrops(GameEventResourceSource::ResourceEmitter, -1, linkedType);
+}
+
+std::vector<ResourceType>
+IslandProductionServices::GetPickupEventResources(ResourceType pickupType) {
+    return EventDrops(GameEventResourceSource::Resource, -1, pickupType);
 }
 
 // The world's pass bridges feed the running event's pass.

@@ -47,6 +47,7 @@
 #include "settings/resource_exchanger_settings.h"
 #include "social/achievement_manager.h"
 #include "social/medals_manager.h"
+#include "store/no_ads/no_ads_pack.h"
 #include "store/purchases/purchase_service.h"
 #include "store/purchases/store_manager.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -144,6 +145,8 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
     } else if (manager == "HUD") {
         StartHudHeadersAgain();
     } else if (manager == "StoreManager") {
+        // Before the recovery, which gives the no-ads orders a previous run left unfinished.
+        RegisterNoAdsOrderGiver();
         if (const Engine::Ref<StoreManager> store = StoreManager::Instance()) {
             store->Init();
         } else {

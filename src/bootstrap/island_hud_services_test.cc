@@ -1,11 +1,12 @@
 // The timed offer button's picture as the island answers it: the catalogue's bundle kind, else
 // the offer icons' pooled 3D icon.
+#include "bootstrap/island_hud_services.h"
+
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "bootstrap/island_hud_services.h"
 #include "content/factories/factory_test_support.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/layers.h"
@@ -51,8 +52,7 @@ TEST_F(IslandHudServicesTest, AnOffersSmallIconComesFromThePoolOnTheSecondLayerA
     small->SetType("small");
     Engine::SceneObject::Create("Model", small->SceneObject()->Transform());
     auto factory = AddFactory<ResourceSpecialOfferIconFactory>(
-        "OfferIcons",
-        [&](ResourceSpecialOfferIconFactory& icons) { icons.SetTemplates({small}); });
+        "OfferIcons", [&](ResourceSpecialOfferIconFactory& icons) { icons.SetTemplates({small}); });
     auto holder = Engine::SceneObject::Create("Holder");
 
     // A server offer shows the universal picture's small form; an offer without a template none.

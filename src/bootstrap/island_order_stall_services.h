@@ -4,7 +4,8 @@
 // its premium pass, multiplier and pass, the store screen's state, the pass points the stalls
 // add and the refresh time of an event's saved record. The stalls' events follow the controller
 // the composition hands over as it is made: its premium purchase, pass level and events list,
-// and the premium upgrades of the event running at the time.
+// and the premium upgrades of the event running at the time. A task's reward taken on the task
+// list while the task stays performed refreshes the controller's order cards.
 
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@ private:
     Runtime::ScopedSubscription _eventStarted;
     Runtime::ScopedSubscription _eventCompleted;
     Runtime::ScopedSubscription _premiumUpgraded;
+    Runtime::ScopedSubscription _rewardTakenOnList;
 };
 
 }  // namespace Game

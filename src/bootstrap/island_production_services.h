@@ -30,6 +30,7 @@ public:
 
     // The live event's emitter drops (island_game_events_controller.cc).
     std::vector<ResourceType> GetEmitterEventResources(ResourceType linkedType) override;
+    std::vector<ResourceType> GetPickupEventResources(ResourceType pickupType) override;
     std::optional<std::string> ActiveGameEventId() override;
     std::optional<std::string> ActiveGameEventIsland() override;
     void AddGameEventPassPoints(int points) override;

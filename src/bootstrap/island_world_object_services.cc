@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "ai/enemies/spawned_enemy.h"
 #include "bootstrap/island_service_helpers.h"
 #include "island_screens/ship_screens.h"
 #include "level/objects/world_control_buttons.h"
@@ -34,6 +35,16 @@ void IslandWorldObjectServices::FocusCamera(Engine::Transform& target, float del
 void IslandWorldObjectServices::QueueCameraFocus(Engine::Transform& target, float delay,
                                                  float focusTime) {
     QueueIslandAction(std::make_shared<FocusCameraAction>(target.SceneObject(), delay, focusTime));
+}
+
+void IslandWorldObjectServices::CreateEnemy(
+    AIEnemyType type, const Engine::Vector3& position, const Engine::Quaternion& rotation,
+    bool disableDrop, std::function<void(Engine::Ref<CharacterHealth>)> created) {
+    (void)disableDrop;
+    const Engine::Ref<SpawnedEnemy> enemy = SpawnedEnemy::Create(type, position, rotation);
+    if (created) {
+        created(enemy ? enemy->Health() : Engine::Ref<CharacterHealth>());
+    }
 }
 
 std::shared_ptr<IWorldControlButton>

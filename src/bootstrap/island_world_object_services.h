@@ -27,6 +27,12 @@ public:
 
     void QueueCameraFocus(Engine::Transform& target, float delay, float focusTime) override;
 
+    // A copy of the kind's template in the loaded scenes' enemy factory; none without one (the
+    // spawned enemies' drops are to come, so `disableDrop` changes nothing yet).
+    void CreateEnemy(AIEnemyType type, const Engine::Vector3& position,
+                     const Engine::Quaternion& rotation, bool disableDrop,
+                     std::function<void(Engine::Ref<CharacterHealth>)> created) override;
+
     // The markers screen over the game camera and the hero (island_hud_widgets.cc); nothing
     // without either.
     void OpenMarkersScreen(std::shared_ptr<std::vector<Engine::Ref<Engine::SceneObject>>> targets,

@@ -779,6 +779,7 @@ void VisitSeams(const SeamVisit& visit) {
             GAME_SEAM_HOOK(CreateVfx);
             GAME_SEAM_HOOK(TryDropEmitterOffer);
             GAME_SEAM_HOOK(GetEmitterEventResources);
+            GAME_SEAM_HOOK(GetPickupEventResources);
             GAME_SEAM_HOOK(OnResourceExhausted);
             GAME_SEAM_HOOK(IsDeconstructionMode);
             GAME_SEAM_HOOK(UninstallConstruction);

@@ -2,6 +2,7 @@
 
 #include "cheats/debug_ui_controllers.h"
 #include "cheats/drop_source.h"
+#include "cheats/enemy_test_spawner.h"
 #include "cheats/god_mode_buttons.h"
 #include "cheats/heal_button.h"
 #include "cheats/hero_cheats.h"
@@ -25,6 +26,7 @@ void RegisterCheatsComponentTypes() {
     Engine::ComponentTypes::Register<UpdatePlayerStatsButton>();
     Engine::ComponentTypes::Register<WarpPlayerCharacter>();
     Engine::ComponentTypes::Register<ResourceTestSpawner>();
+    Engine::ComponentTypes::Register<EnemyTestSpawner>();
     Engine::ComponentTypes::Register<DropSource>();
     Engine::ComponentTypes::Register<RoundPositions>();
     Engine::ComponentTypes::Register<UILevelSelector>();

@@ -6,12 +6,14 @@
 #include <string>
 #include <utility>
 
+#include "buildings/building_screens.h"
 #include "buildings/buildings_services.h"
 #include "hero_screens/backpack_card.h"
 #include "hero_screens/backpack_collection_notification.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/inventory_backpacks_tab.h"
 #include "hero_screens/inventory_equipment_tab.h"
+#include "hero_screens/inventory_material_card.h"
 #include "hero_screens/inventory_sorting.h"
 #include "hero_screens/item_info_screen.h"
 #include "hud/player_name_field.h"
@@ -225,7 +227,12 @@ void HeroScreen::OnLoaded(const Parameters& parameters) {
             [this](InventoryBackpackCard& card) { OnBackpackCardPressed(card); });
     }
     if (_inventory) {
-        _inventory->LoadContent(parameters.ShowBackpacksCollection, {}, {}, {});
+        _inventory->LoadContent(parameters.ShowBackpacksCollection, {},
+                                [this](InventoryMaterialCard& card) {
+                                    _materialInfo.push_back(card.InfoRequested.Subscribe(
+                                        [this] { OnMaterialInfoRequested(); }));
+                                },
+                                {});
     }
     if (save
         && (save->FirstEquippedItemTutorialStep() == 1 || save->FirstSwordTutorialStep() == 1)) {
@@ -284,6 +291,27 @@ void HeroScreen::OnBackpacksCollectionClosed(const BackpacksCollectionResult& re
     }
     _lockChildPopupOpening = false;
     _wasBackpackChangeManual = _wasBackpackChangeManual || result.WasBackpackChangeManual;
+}
+
+void HeroScreen::OnMaterialInfoRequested() {
+    if (_lockChildPopupOpening || _close.Requested()) {
+        return;
+    }
+    _lockChildPopupOpening = true;
+    if (!BuildingScreens::Current().ShowScreen(
+            ScreenRequest(SpheresHintScreenName),
+            [self = Engine::Ref<HeroScreen>::From(this)](int place) {
+                if (!self) {
+                    return;
+                }
+                self->_lockChildPopupOpening = false;
+                if (place != 0) {
+                    self->_hintPlace = place;
+                    self->Close();
+                }
+            })) {
+        _lockChildPopupOpening = false;
+    }
 }
 
 void HeroScreen::OnBackpackCardPressed(InventoryBackpackCard& card) {
@@ -443,7 +471,11 @@ void HeroScreen::Close() {
     EquipmentServices::Current().RefreshBackpackNotifications();
     _close.Request([self = Engine::Ref<HeroScreen>::From(this)] {
         if (self && self->State() == Loomwork::UI::ScreenState::Active) {
+            const int place = self->_hintPlace;
             self->UIScreen::Close({});
+            if (place != 0) {
+                BuildingScreens::Current().PostProcessResourceHint(place);
+            }
         }
     });
 }

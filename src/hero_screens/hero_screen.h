@@ -133,8 +133,8 @@ public:
 
     const Engine::Ref<BackpackCard>& ActiveBackpackCard() const { return _activeBackpackCard; }
 
-    // True while the item info screen or the backpacks collection is open; presses are ignored
-    // then.
+    // True while the item info screen, the backpacks collection or the spheres' popup is open;
+    // presses are ignored then.
     bool IsChildPopupOpen() const { return _lockChildPopupOpening; }
 
     // A card was pressed (a slot or an equipment card), as their buttons do.
@@ -145,6 +145,14 @@ public:
 
     // A card of the backpacks page was pressed: an owned backpack not worn is put on.
     void OnBackpackCardPressed(InventoryBackpackCard& card);
+
+    // The where-to-get popup of the ascension spheres that a material card's info button opens
+    // (the raid hub's, opened by name). A place chosen in it closes the hero screen, and the
+    // camera flies to the place as it closes.
+    static constexpr const char* SpheresHintScreenName = "AscensionSpheresHintScreen";
+
+    // A material card's info button was pressed: the spheres' popup opens over the screen.
+    void OnMaterialInfoRequested();
 
     struct Views {
         Engine::Ref<Engine::UI::Button> closeButton;
@@ -193,6 +201,8 @@ private:
     Engine::Ref<BackpackCollectionNotification> _backpackCollectionNotification;
 
     bool _lockChildPopupOpening = false;
+    // The hub place the spheres' popup chose, shown as the screen closes; 0 for none.
+    int _hintPlace = 0;
     std::vector<std::pair<EquipmentItemType, Runtime::Guid>> _initialEquipment;
     std::string _initialBackpack;
     bool _wasBackpackChangeManual = false;
@@ -209,6 +219,7 @@ private:
     Runtime::ScopedSubscription _pagePressed;
     Runtime::ScopedSubscription _activeBackpackPressed;
     Runtime::ScopedSubscription _backpackPagePressed;
+    std::vector<Runtime::ScopedSubscription> _materialInfo;
 };
 
 RUNTIME_TYPE_NAME(HeroEquipControl, "Game.HeroEquipControl");

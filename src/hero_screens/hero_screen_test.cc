@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/building_screens_test_support.h"
 #include "buildings/buildings_test_support.h"
 #include "hero_screens/backpack_card.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/inventory_backpacks_tab.h"
 #include "hero_screens/inventory_equipment_tab.h"
+#include "hero_screens/inventory_material_card.h"
 #include "hero_screens/item_info_screen.h"
 #include "hud/adaptive_color_badge.h"
 #include "hud/hud_test_support.h"
@@ -559,6 +561,60 @@ TEST_F(HeroScreensTest, TheBackpacksPagePutsOnAnOwnedBackpack) {
     const auto changes = QuillKitInternal::Testing::TrackedEvents("backpack_was_changed");
     ASSERT_EQ(changes.size(), 1U);
     EXPECT_EQ(changes[0].param1, 1);
+}
+
+// A sphere card's info button opens the spheres' where-to-get popup, one at a time; a tap beside
+// it leaves the screen open, a hub place closes the screen and shows the place as it closes;
+// while the popup cannot open, the screen's presses go on.
+TEST_F(HeroScreensTest, ASphereCardsInfoButtonOpensTheSpheresPopup) {
+    const auto screens = std::make_shared<Testing::RecordingBuildingScreens>(trace);
+    BuildingScreens::SetCurrent(screens);
+    HeroScreen::Show(HeroScreen::Parameters{},
+                     [this](const auto&) { trace->push_back("hero closed"); });
+    StepFrames(4, 0.2f);
+    const Engine::Ref<HeroScreen> screen = UIScreenLayout::FindScreen<HeroScreen>();
+    ASSERT_TRUE(screen);
+    screen->InventoryView()->SetPage(InventoryTabType::Materials);
+    const Engine::Ref<InventoryMaterialCard> card = screen->MaterialsTab()->Cards().front();
+    ASSERT_FALSE(card->ShowsInfoButton());
+    card->SetResourceType(ResourceType::OrbUncommon);
+    card->UpdateState();
+    ASSERT_TRUE(card->ShowsInfoButton());
+    const auto pressInfo = [] {
+        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
+            if (button->SceneObject()->Name() == "InfoButton"
+                && button->SceneObject()->ActiveInHierarchy()) {
+                button->OnClick.Raise();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no info button shows";
+    };
+    const auto shown = [this] {
+        return std::count(trace->begin(), trace->end(), "show AscensionSpheresHintScreen");
+    };
+
+    screens->refuseScreens = true;
+    pressInfo();
+    EXPECT_FALSE(screen->IsChildPopupOpen());
+    screens->refuseScreens = false;
+
+    pressInfo();
+    pressInfo();
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(screen->IsChildPopupOpen());
+    screens->Closed(HeroScreen::SpheresHintScreenName, 0);
+    StepFrames(4, 0.2f);
+    EXPECT_FALSE(screen->IsChildPopupOpen());
+    EXPECT_EQ(std::count(trace->begin(), trace->end(), "hero closed"), 0);
+
+    pressInfo();
+    EXPECT_EQ(shown(), 2);
+    screens->Closed(HeroScreen::SpheresHintScreenName, 3);
+    StepFrames(4, 0.2f);
+    EXPECT_EQ(std::count(trace->begin(), trace->end(), "hero closed"), 1);
+    EXPECT_EQ(std::count(trace->begin(), trace->end(), "hint 3"), 1);
+    BuildingScreens::SetCurrent(nullptr);
 }
 
 // The summaries show their values rounded half to even.

@@ -45,6 +45,8 @@ public:
 
     bool IsAvailable() const { return !_lockMask || !_lockMask->ActiveSelf(); }
 
+    bool ShowsInfoButton() const { return _infoButton && _infoButton->SceneObject()->ActiveSelf(); }
+
     // Below this amount the counter is red; -1 (or any negative value) never turns it red.
     void SetMinResourceCount(int value);
 

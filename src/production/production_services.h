@@ -230,6 +230,13 @@ public:
         return {};
     }
 
+    // The live events' resources that come with a collected pickup of `pickupType` carrying the
+    // event's relative emitter, one entry per unit; none outside an event.
+    virtual std::vector<ResourceType> GetPickupEventResources(ResourceType pickupType) {
+        (void)pickupType;
+        return {};
+    }
+
     // The hero used up an emitter of `type` (the achievements count it).
     virtual void OnResourceExhausted(ResourceType type) { (void)type; }
 

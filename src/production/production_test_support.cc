@@ -232,6 +232,12 @@ std::vector<ResourceType> RecordingProductionServices::GetEmitterEventResources(
     return eventResources;
 }
 
+std::vector<ResourceType>
+RecordingProductionServices::GetPickupEventResources(ResourceType pickupType) {
+    pickupsAsked.push_back(pickupType);
+    return pickupEventResources;
+}
+
 void RecordingProductionServices::OnResourceExhausted(ResourceType type) {
     exhausted.push_back(type);
 }

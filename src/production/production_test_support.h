@@ -151,11 +151,15 @@ public:
     std::vector<std::string> offers;
     // What the live events drop from emitters now.
     std::vector<ResourceType> eventResources;
+    // What they add to a collected pickup, and the pickup types asked about.
+    std::vector<ResourceType> pickupEventResources;
+    std::vector<ResourceType> pickupsAsked;
 
     void CreateVfx(CustomVfxType type, const Engine::Vector3& position) override;
     void TryDropEmitterOffer(UpgradeType type, const Engine::Vector3&,
                              const std::string& placement) override;
     std::vector<ResourceType> GetEmitterEventResources(ResourceType) override;
+    std::vector<ResourceType> GetPickupEventResources(ResourceType pickupType) override;
     void OnResourceExhausted(ResourceType type) override;
 
     bool deconstructionMode = false;

@@ -1232,6 +1232,11 @@ RegattaManager::ReserveMission(std::shared_ptr<RegattaMission> mission, RequestI
                                                                              : result.TakenTime);
     mission->ActivateLogic();
     SetActiveMission(mission);
+    // A mission whose target the player meets already (wood held for a hand-in) is reached as
+    // it is taken: its activation's state came before the analytics listened.
+    if (mission->IsCompleted()) {
+        RegattaAnalytics::TrackMissionStateChanged(*mission, mission->GetMissionState(), *cache);
+    }
     if (cache->MissionsList) {
         RegattaMissions& list = cache->MissionsList->Value;
         std::shared_ptr<RegattaMission> found;
@@ -1477,8 +1482,7 @@ void RegattaManager::TriggerRegattaAvailabilityUpdated() {
 }
 
 bool RegattaManager::TryOpenRegattaScreen(std::function<void()> onCloseAction) {
-    // The island's start action opens the race screen without this flag.
-    if (_screenOpened || Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>()) {
+    if (IsRegattaScreenOpenOrLoading()) {
         return false;
     }
     if (!Clans::Internet::CheckConnection([onCloseAction](Clans::MessageScreenResult) {
@@ -1489,18 +1493,7 @@ bool RegattaManager::TryOpenRegattaScreen(std::function<void()> onCloseAction) {
         return false;
     }
     if (IsRegattaAvailable()) {
-        _screenOpened = true;
-        RegattaScreen::Show(RegattaScreen::SceneName,
-                            [self = Engine::Ref<RegattaManager>::From(this),
-                             onCloseAction](const Loomwork::UI::UntypedScreenValue&) {
-                                if (self) {
-                                    self->_screenOpened = false;
-                                }
-                                if (onCloseAction) {
-                                    onCloseAction();
-                                }
-                            });
-        return true;
+        return TryShowRegattaScreen(std::move(onCloseAction));
     }
     RegattaCantParticipateScreen::Show(RegattaCantParticipateScreen::SceneName,
                                        [onCloseAction](const Loomwork::UI::UntypedScreenValue&) {
@@ -1509,6 +1502,30 @@ bool RegattaManager::TryOpenRegattaScreen(std::function<void()> onCloseAction) {
                                            }
                                        });
     return false;
+}
+
+bool RegattaManager::TryShowRegattaScreen(std::function<void()> onCloseAction) {
+    if (IsRegattaScreenOpenOrLoading()) {
+        return false;
+    }
+    _screenOpened = true;
+    RegattaScreen::Show(RegattaScreen::SceneName,
+                        [self = Engine::Ref<RegattaManager>::From(this),
+                         onCloseAction](const Loomwork::UI::UntypedScreenValue&) {
+                            if (self) {
+                                self->_screenOpened = false;
+                            }
+                            if (onCloseAction) {
+                                onCloseAction();
+                            }
+                        });
+    return true;
+}
+
+bool RegattaManager::IsRegattaScreenOpenOrLoading() const {
+    // The flag covers the scene's loading, before the screen is listed; the list covers a race
+    // screen opened elsewhere (the developer's console).
+    return _screenOpened || Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>();
 }
 
 void RegattaManager::CloseAllRegattaScreens() {

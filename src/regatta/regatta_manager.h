@@ -209,9 +209,12 @@ public:
     // otherwise false.
     [[nodiscard]] bool TryResetMissionsLimit();
     // Opens the race screen (true), or, when the race is not available, the can't-participate
-    // screen; nothing while a race screen is open (its own or the start action's) or the
-    // device is offline.
+    // screen; nothing while a race screen is open or loading (its own or the start action's)
+    // or the device is offline.
     bool TryOpenRegattaScreen(std::function<void()> onCloseAction = {});
+    // The start action's opening: the race screen, whatever the connection or the race's
+    // availability (the screen tells), unless one is open or still loading; true when opened.
+    bool TryShowRegattaScreen(std::function<void()> onCloseAction = {});
     // Every open race screen that closes when the race ends, in the screen list's order.
     static void CloseAllRegattaScreens();
     // Queues the milestone popup on the island's actions when an ongoing reward was reached and
@@ -232,6 +235,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    [[nodiscard]] bool IsRegattaScreenOpenOrLoading() const;
     Engine::Routine Activate();
     void SetActualDataProvider(OperationAllowance allowance, bool cancelPreviousOperations);
     void CacheAccount();
@@ -297,6 +301,7 @@ private:
     std::uint64_t _loadGeneration = 0;
     int _totalMissionSlots = 0;
     double _lastSaveTime = -1;
+    // A race screen opened here is loading or open, until its close.
     bool _screenOpened = false;
     // A milestone, completed-task or info popup is queued or open: a newer ask waits for its
     // close.

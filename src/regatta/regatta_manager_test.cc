@@ -519,6 +519,9 @@ TEST_F(RegattaManagerTest, TheRaceScreenOpensOnceAlsoBesideTheStartActionsScreen
         return Loomwork::UI::UIScreenLayout::Screens().size();
     };
 
+    // A press while the start action's scene still loads opens nothing either.
+    RegattaStartAction().Execute();
+    EXPECT_FALSE(manager->TryOpenRegattaScreen());
     RegattaStartAction().Execute();
     StepFrames(5, 0.1f);
     ASSERT_TRUE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>());

@@ -255,10 +255,11 @@ void RegattaMission::DeactivateLogic() {
 }
 
 void RegattaMission::CompleteMission() {
+    // Deaf first: a hand-in's own consumption is no fall back below the target.
+    DeactivateLogic();
     if (_logic) {
         _logic->Complete(Target());
     }
-    DeactivateLogic();
 }
 
 void RegattaMission::CompleteTarget() {

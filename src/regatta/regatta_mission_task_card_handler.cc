@@ -137,6 +137,9 @@ void RegattaMissionTaskCardHandler::OnStateChanged(int state) {
         _card->SetState(StateDelay, TaskCardStateType::Performed);
     } else if (state == static_cast<int>(RegattaMission::State::Expired)) {
         _card->SetState(StateDelay, TaskCardStateType::Failed);
+    } else if (state == static_cast<int>(RegattaMission::State::InProgressByMe)) {
+        // Fallen back below its target: a hand-in's wood spent meanwhile.
+        _card->SetState(StateDelay, TaskCardStateType::None);
     }
 }
 

@@ -159,6 +159,16 @@ TEST_F(RegattaMissionTest, ReportedValuesReplaceTheProgressAndFallingBelowTheTar
     EXPECT_EQ(progress, (std::vector{7, 5}));
     EXPECT_EQ(states,
               (std::vector{State::InProgressByMe, State::Completed, State::InProgressByMe}));
+
+    // The hand-in takes its eggs without a fall back below the target.
+    Testing::AreaOf<ResourceStorageArea>(*save).AddResource("PlayerStorage", ResourceType::Egg, 3,
+                                                            "farm");
+    mission->CompleteMission();
+    EXPECT_EQ(
+        Testing::AreaOf<ResourceStorageArea>(*save).GetResource("PlayerStorage", ResourceType::Egg),
+        2);
+    EXPECT_EQ(progress, (std::vector{7, 5, 8}));
+    EXPECT_EQ(states.back(), State::Completed);
 }
 
 TEST_F(RegattaMissionTest, AKindWithoutLogicActivatesAndCompletesAtItsTarget) {

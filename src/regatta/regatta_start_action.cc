@@ -1,7 +1,6 @@
 #include "regatta/regatta_start_action.h"
 
-#include "regatta/regatta_screen.h"
-#include "ui/screens/ui_screen_layout.h"
+#include "regatta/regatta_manager.h"
 
 namespace Game::Regatta {
 
@@ -9,8 +8,9 @@ RegattaStartAction::RegattaStartAction()
     : GameSessionAction(GameSessionActionType::RegattaStartAction) {}
 
 void RegattaStartAction::Execute() {
-    if (!Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>()) {
-        RegattaScreen::Show(RegattaScreen::SceneName);
+    // Through the manager, so that a HUD press while the screen loads opens no second one.
+    if (const Engine::Ref<RegattaManager> manager = RegattaManager::Instance()) {
+        static_cast<void>(manager->TryShowRegattaScreen());
     }
     SetCompleted();
 }

@@ -3,7 +3,7 @@
 // The island action that opens the race screen in its turn with the island's other actions,
 // queued the first time the race is available to a player who never saw its info screen; the
 // session keeps one at a time. It completes at once, and opens nothing while a race screen is
-// open already.
+// open or loading already (the manager's own opening included).
 
 #include "game/play/game_session_action.h"
 

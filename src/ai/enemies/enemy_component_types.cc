@@ -2,6 +2,7 @@
 
 #include "ai/enemies/enemy_dummy.h"
 #include "ai/enemies/grenade_thrower.h"
+#include "ai/enemies/spawned_enemy.h"
 #include "ai/enemies/special_boss_zone_fake_enemy.h"
 #include "ai/enemies/walking_enemy.h"
 #include "platform/engine/component_types.h"
@@ -11,6 +12,8 @@ namespace Game {
 void RegisterEnemyComponentTypes() {
     Engine::ComponentTypes::Register<EnemyDummy>();
     Engine::ComponentTypes::Register<GrenadeThrower>();
+    Engine::ComponentTypes::Register<SpawnedEnemy>();
+    Engine::ComponentTypes::Register<SpawnedEnemyFactory>();
     Engine::ComponentTypes::Register<SpecialBossZoneFakeEnemy>();
     Engine::ComponentTypes::Register<SpecialBossZoneFakeEnemyFactory>();
     Engine::ComponentTypes::Register<WalkingEnemy>();

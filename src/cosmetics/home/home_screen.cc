@@ -581,6 +581,10 @@ void HomeScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     if (_interiorDragController) {
         _interiorDragController->RemoveSelection();
     }
+    // A selected piece swapped the walkable ground for its guide planes: the hero walks again.
+    if (const Engine::Ref<HomeRoomSet>& set = HomeRoomSet::Instance()) {
+        set->ShowColliders(HomeRoomSet::kNavMeshTag);
+    }
     const auto finish = [self = Engine::Ref<HomeScreen>::From(this), result] {
         if (!self || self->IsDestroyed()) {
             return;

@@ -9,6 +9,7 @@
 
 #include "buildings/building_screens_test_support.h"
 #include "cosmetics/home/home_component_types.h"
+#include "cosmetics/home/home_room_set.h"
 #include "cosmetics/home/room_object_select.h"
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/component_types.h"
@@ -164,6 +165,35 @@ TEST_F(HomeScreenTest, TheEditorOpensOnTheInteriorTabAndClosesOnce) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Home().GetNewPurchasedHomeProducts(HomeScreenType::Floor), 0)
         << "closing clears the current tab's marks";
+}
+
+// A selected piece swaps the walkable ground for its guide planes; once the editor is closed
+// only the ground stands, so the hero walks again.
+TEST_F(HomeScreenTest, ClosingTheEditorBringsBackTheWalkableGround) {
+    std::vector<Engine::Ref<Engine::SceneObject>> planes;
+    for (const char* tag : {"Floor", "Tabletop", "Wall", "Wall", "Wall", "NavMesh"}) {
+        auto plane = Engine::SceneObject::Create(std::string(tag) + "Plane");
+        plane->SetTag(tag);
+        planes.push_back(plane);
+    }
+    auto object = Engine::SceneObject::Create("HomeRoomSet");
+    object->SetActive(false);
+    auto set = object->AddComponent<HomeRoomSet>();
+    set->SetParts(planes, {}, Engine::SceneObject::Create("HomeExit"));
+    object->SetActive(true);
+    HomeScreen::Show([](const Loomwork::UI::UntypedScreenValue&) {});
+    StepFrames(6, 0.1f);
+    auto screen = Loomwork::UI::UIScreenLayout::FindScreen<HomeScreen>();
+    ASSERT_TRUE(screen);
+    set->ShowColliders("Floor");
+    ASSERT_FALSE(planes.back()->ActiveSelf());
+
+    screen->Close();
+    StepFrames(6, 0.1f);
+    EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<HomeScreen>());
+    for (const Engine::Ref<Engine::SceneObject>& plane : planes) {
+        EXPECT_EQ(plane->ActiveSelf(), plane->CompareTag("NavMesh")) << plane->Name();
+    }
 }
 
 // While the downloadable icons are out of reach the parts' images spin without a sprite.

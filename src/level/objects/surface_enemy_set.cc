@@ -25,7 +25,7 @@ Engine::Routine SurfaceEnemySet::SpawnEnemies() {
         const auto pick = Engine::Random::Range(0, static_cast<int>(_enemyTypes.size()));
         WorldObjectServices::Current().CreateEnemy(_enemyTypes[static_cast<std::size_t>(pick)],
                                                    Transform().Position(), Transform().Rotation(),
-                                                   false);
+                                                   false, {});
         co_yield Engine::WaitForSeconds{0.25f};
     }
     if (auto zone = Zone()) {

@@ -3,6 +3,7 @@
 #include "hud/resource_revive_timer.h"
 #include "level/objects/game_event_content_view_object.h"
 #include "level/objects/game_event_object_visibility.h"
+#include "level/objects/game_event_relative_resource_emitter.h"
 #include "level/objects/island_battle_room_trigger.h"
 #include "level/objects/resource_material.h"
 #include "level/objects/sand.h"
@@ -34,6 +35,7 @@ void RegisterWorldObjectComponentTypes() {
     ComponentTypes::Register<WorldResourceCounter>();
     ComponentTypes::Register<GameEventObjectVisibility>();
     ComponentTypes::Register<GameEventContentViewObject>();
+    ComponentTypes::Register<GameEventRelativeResourceEmitter>();
     ComponentTypes::Register<Sand>();
     RegisterIslandEnemySetComponentTypes();
     RegisterSurfaceEnemySetComponentTypes();

@@ -29,6 +29,8 @@ class Transform;
 
 namespace Game {
 
+class CharacterHealth;
+
 class IBuildingSkinsSource;
 class IEventPropsSource;
 class TradePortOrderContainer;
@@ -82,13 +84,19 @@ public:
     virtual std::vector<Engine::Ref<IBaseResource>>
     DropHoleContents(const Engine::Vector3& position, const std::string& placement);
 
-    // An enemy of `type` from its pool at the pose, with or without its drops.
+    // An enemy of `type` from its pool at the pose, with or without its drops; `created` (may be
+    // empty) is handed its health once it stands there, or an unset handle when no enemy of the
+    // type can be made.
     virtual void CreateEnemy(AIEnemyType type, const Engine::Vector3& position,
-                             const Engine::Quaternion& rotation, bool disableDrop) {
+                             const Engine::Quaternion& rotation, bool disableDrop,
+                             std::function<void(Engine::Ref<CharacterHealth>)> created) {
         (void)type;
         (void)position;
         (void)rotation;
         (void)disableDrop;
+        if (created) {
+            created({});
+        }
     }
 
     // Flies the game camera to `target` after `delay` seconds and holds it there for

@@ -51,9 +51,13 @@ RecordingWorldObjectServices::DropHoleContents(const Engine::Vector3&,
     return holeDrops;
 }
 
-void RecordingWorldObjectServices::CreateEnemy(AIEnemyType type, const Engine::Vector3&,
-                                               const Engine::Quaternion&, bool disableDrop) {
+void RecordingWorldObjectServices::CreateEnemy(
+    AIEnemyType type, const Engine::Vector3&, const Engine::Quaternion&, bool disableDrop,
+    std::function<void(Engine::Ref<CharacterHealth>)> created) {
     log.push_back("enemy " + Runtime::EnumName(type) + (disableDrop ? " no drop" : ""));
+    if (created) {
+        created({});
+    }
 }
 
 void RecordingWorldObjectServices::FocusCamera(Engine::Transform& target, float delay,

@@ -53,7 +53,8 @@ public:
 
     // "enemy Orc"
     void CreateEnemy(AIEnemyType type, const Engine::Vector3&, const Engine::Quaternion&,
-                     bool disableDrop) override;
+                     bool disableDrop,
+                     std::function<void(Engine::Ref<CharacterHealth>)> created) override;
 
     struct Focus {
         Engine::Transform* target;

@@ -45,6 +45,11 @@ namespace {
 
 constexpr float kNearTeleportDistance = 2.5f;
 constexpr const char* kCellPoint = "Cell";
+// The shown panel's entrance: its resources, then its teleports, fade in; a pause follows.
+constexpr float kLayerFadeSeconds = 0.2f;
+constexpr float kResourcesDelaySeconds = 0.2f;
+constexpr float kTeleportsDelaySeconds = 0.3f;
+constexpr float kAfterLayersSeconds = 0.15f;
 
 std::string LoadedLevelName() {
     const auto location = Location::Instance();
@@ -137,7 +142,7 @@ void FastTravelMapScreen::OnLoaded(const FastTravelMapInput& input) {
         _playerView->Transform().SetParent(&_selectedMap->Map()->Transform(), false);
     }
     if (shown) {
-        UpdatePlayerView();
+        AnimateMap(*_selectedMap);
     }
     if (input.IsFirstRun) {
         FastTravelMapInfoScreen::Show(FastTravelMapInfoScreen::SceneName);
@@ -194,7 +199,7 @@ void FastTravelMapScreen::OnIslandModelSelected(IslandModel& model) {
         _caption->SetText(model.IslandName());
     }
     if (SelectProperMap(model.LevelName())) {
-        UpdatePlayerView();
+        AnimateMap(*_selectedMap);
     }
     UpdateModelSelection(model.LevelName());
 }
@@ -225,6 +230,34 @@ bool FastTravelMapScreen::SelectProperMap(const std::string& levelName) {
                              [this](const std::string& id) { OnTeleportSelected(id); });
     AnalyticsHelper::FastTravelClick(LoadedLevelName(), _playerPoint, levelName);
     return true;
+}
+
+void FastTravelMapScreen::AnimateMap(TeleportScreenMap& map) {
+    map.SetTeleportsAsLastSibling();
+    map.SetupAnimatedCanvasgroups();
+    Engine::Sequence entrance = Engine::Tweens::Sequence();
+    Engine::Tween resources =
+        map.DoShowResources(kLayerFadeSeconds, kResourcesDelaySeconds, Engine::Ease::OutBack);
+    if (resources.IsActive()) {
+        entrance.Append(resources);
+    }
+    if (Engine::Tween teleports =
+            map.DoShowTeleports(kLayerFadeSeconds, kTeleportsDelaySeconds, Engine::Ease::OutBack);
+        teleports.IsActive()) {
+        if (resources.IsActive()) {
+            entrance.Join(teleports);
+        } else {
+            entrance.Append(teleports);
+        }
+    }
+    entrance.AppendInterval(kAfterLayersSeconds)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(this)
+        .OnComplete([self = Engine::Ref<FastTravelMapScreen>::From(this)] {
+            if (self) {
+                self->UpdatePlayerView();
+            }
+        });
 }
 
 void FastTravelMapScreen::UpdatePlayerView() {

@@ -120,6 +120,9 @@ private:
     void OnIslandModelSelected(IslandModel& model);
     // True when it showed another panel.
     bool SelectProperMap(const std::string& levelName);
+    // The shown panel's resources and teleports fade in; the hero's marker finds its place once
+    // they are in.
+    void AnimateMap(TeleportScreenMap& map);
     void UpdatePlayerView();
     void UpdateModelSelection(const std::string& levelName);
     void OnTeleportSelected(const std::string& teleportId);

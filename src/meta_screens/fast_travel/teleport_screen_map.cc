@@ -21,6 +21,7 @@
 #include "platform/runtime/data_value.h"
 #include "player/player_character_spawn_point.h"
 #include "production/limited_resource_receiver_base.h"
+#include "production/widget_helpers.h"
 
 namespace Game {
 
@@ -197,6 +198,76 @@ void TeleportScreenMap::FadeIn() {
                 object->SetActive(false);
             }
         });
+}
+
+void TeleportScreenMap::SetTeleportsAsLastSibling() {
+    if (_teleportCanvasGroup) {
+        _teleportCanvasGroup->Transform().SetAsLastSibling();
+    }
+    if (_map) {
+        _map->Transform().SetAsLastSibling();
+    }
+}
+
+void TeleportScreenMap::SetupAnimatedCanvasgroups() {
+    for (const auto& layer : {_teleportCanvasGroup, _resourcesCanvasGroup}) {
+        if (layer) {
+            layer->SetAlpha(0);
+        }
+    }
+}
+
+namespace {
+
+constexpr float kBounceSeconds = 0.3f;
+
+void BounceObject(const Engine::Behaviour* part) {
+    if (part) {
+        Bounce(part->Transform(), 1, kBounceSeconds);
+    }
+}
+
+}  // namespace
+
+Engine::Tween TeleportScreenMap::DoShowTeleports(float duration, float delay, Engine::Ease ease) {
+    return ShowLayer(_teleportCanvasGroup, duration, delay, ease,
+                     &TeleportScreenMap::BounceAllTeleports);
+}
+
+Engine::Tween TeleportScreenMap::DoShowResources(float duration, float delay, Engine::Ease ease) {
+    return ShowLayer(_resourcesCanvasGroup, duration, delay, ease,
+                     &TeleportScreenMap::BounceResources);
+}
+
+Engine::Tween TeleportScreenMap::ShowLayer(const Engine::Ref<Engine::UI::CanvasGroup>& layer,
+                                           float duration, float delay, Engine::Ease ease,
+                                           void (TeleportScreenMap::*bounce)()) {
+    if (!layer) {
+        return {};
+    }
+    return Engine::UI::UiTweens::Fade(*layer, 1, duration)
+        .SetDelay(delay)
+        .SetEase(ease)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(this)
+        .OnComplete([self = Engine::Ref<TeleportScreenMap>::From(this), bounce] {
+            if (self) {
+                ((*self).*bounce)();
+            }
+        });
+}
+
+void TeleportScreenMap::BounceAllTeleports() {
+    for (const auto& button : _teleportButtons) {
+        BounceObject(button.Get());
+    }
+    BounceObject(_teleportToSpawnPointButton.Get());
+}
+
+void TeleportScreenMap::BounceResources() {
+    for (const auto& indicator : _mapResourceIndicators) {
+        BounceObject(indicator.Get());
+    }
 }
 
 void TeleportScreenMap::OnDestroy() {

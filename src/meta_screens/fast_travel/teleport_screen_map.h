@@ -15,6 +15,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/tween/tween.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -105,6 +106,15 @@ public:
         return _mapResourceIndicators;
     }
 
+    // The layers that the fast-travel map fades in as it shows the panel; either may be none.
+    const Engine::Ref<Engine::UI::CanvasGroup>& TeleportLayer() const {
+        return _teleportCanvasGroup;
+    }
+
+    const Engine::Ref<Engine::UI::CanvasGroup>& ResourcesLayer() const {
+        return _resourcesCanvasGroup;
+    }
+
     // The map rectangle, which carries the fast-travel map's marker of the hero.
     const Engine::Ref<Engine::UI::RectTransform>& Map() const { return _map; }
 
@@ -139,6 +149,16 @@ public:
     void ApplyShadeColors(const std::vector<Engine::Ref<Engine::UI::Graphic>>& sideFrames,
                           Engine::UI::Graphic* shadeBackground) const;
 
+    // The fast-travel map's entrance of the panel's layers: the teleport layer, then the map,
+    // to the front, and the teleport and resource layers clear for their fades.
+    void SetTeleportsAsLastSibling();
+    void SetupAnimatedCanvasgroups();
+
+    // The teleport (resource) layer's fade in over `duration` after `delay`, on unscaled time,
+    // which bounces its buttons (indicators) as it ends; none without that layer.
+    [[nodiscard]] Engine::Tween DoShowTeleports(float duration, float delay, Engine::Ease ease);
+    [[nodiscard]] Engine::Tween DoShowResources(float duration, float delay, Engine::Ease ease);
+
     // Shows the panel (faded in), or hides it. The names say the reverse of what they do, as
     // the map's designers know them.
     void FadeOut();
@@ -159,6 +179,8 @@ public:
             Field("_fastTravelMapSideShadeColor", &Self::_fastTravelMapSideShadeColor),
             Field("_map", &Self::_map),
             Field("_positionTrackers", &Self::_positionTrackers),
+            Field("_teleportCanvasGroup", &Self::_teleportCanvasGroup),
+            Field("_resourcesCanvasGroup", &Self::_resourcesCanvasGroup),
             Field("_questsCanvasGroup", &Self::_questsCanvasGroup),
             Field("_pointsOfInterestCanvasGroup", &Self::_pointsOfInterestCanvasGroup)};
     }
@@ -168,6 +190,10 @@ protected:
 
 private:
     void InitializeResourceIndicators();
+    Engine::Tween ShowLayer(const Engine::Ref<Engine::UI::CanvasGroup>& layer, float duration,
+                            float delay, Engine::Ease ease, void (TeleportScreenMap::*bounce)());
+    void BounceAllTeleports();
+    void BounceResources();
 
     std::string _level;
     std::vector<Engine::Ref<TeleportScreenButton>> _teleportButtons;
@@ -180,6 +206,9 @@ private:
     Engine::Color _fastTravelMapSideShadeColor;
     Engine::Ref<Engine::UI::RectTransform> _map;
     std::vector<Engine::Ref<PlayerPositionTracker>> _positionTrackers;
+    // The layers that the fast-travel map fades in; either may be absent.
+    Engine::Ref<Engine::UI::CanvasGroup> _teleportCanvasGroup;
+    Engine::Ref<Engine::UI::CanvasGroup> _resourcesCanvasGroup;
     // Layers of the layout that nothing fades: the quest marks and the landmarks.
     Engine::Ref<Engine::UI::CanvasGroup> _questsCanvasGroup;
     Engine::Ref<Engine::UI::CanvasGroup> _pointsOfInterestCanvasGroup;

@@ -13,6 +13,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/current_save.h"
@@ -46,6 +47,18 @@ constexpr const char* kPanel = R"({"objects": [
         {"id": 32, "type": "Game.TeleportToSpawnPointButton", "fields": {"_button": 31}}]},
     {"id": 40, "name": "Frame", "components": [{"id": 41, "type": "Engine.UI.Image"}]},
     {"id": 50, "name": "Shade", "components": [{"id": 51, "type": "Engine.UI.Image"}]}]})";
+
+// The home island's panel with the layers that the fast-travel map fades in: its pad's layer
+// and the resource marks' layer, and an island drawing after them.
+constexpr const char* kLayeredPanel = R"({"objects": [
+    {"id": 1, "name": "LevelMap", "components": [
+        {"id": 2, "type": "Game.TeleportScreenMap", "fields": {"_level": "Level",
+         "_teleportButtons": [22], "_teleportCanvasGroup": 11, "_resourcesCanvasGroup": 16}}]},
+    {"id": 10, "name": "Teleports", "parent": 1, "components": [{"id": 11, "type": "Engine.UI.CanvasGroup"}]},
+    {"id": 15, "name": "Resources", "parent": 1, "components": [{"id": 16, "type": "Engine.UI.CanvasGroup"}]},
+    {"id": 20, "name": "Pad", "parent": 10, "components": [{"id": 21, "type": "Engine.UI.Button"},
+        {"id": 22, "type": "Game.TeleportScreenButton", "fields": {"_button": 21, "_teleportId": "Pad"}}]},
+    {"id": 30, "name": "Island", "parent": 1}]})";
 
 class TeleportScreenMapTest : public Testing::TravelTest {
 protected:
@@ -112,6 +125,35 @@ TEST_F(TeleportScreenMapTest, AnIdWithoutAButtonAnswersThePanelsPlace) {
     for (const Case& each : {Case{"Square", 7}, Case{"SpawnPointTeleport", 8}, Case{"Gone", 5}}) {
         EXPECT_EQ(map->GetTeleportPositionById(each.id).x, each.x) << each.id;
     }
+}
+
+// The fast-travel map's entrance: the pad's layer goes in front and both layers clear; each fades
+// in after its own delay, and the pads bounce as theirs is in. A panel without the layers has no
+// fades to give.
+TEST_F(TeleportScreenMapTest, TheLayersFadeInOneAfterTheOtherAndThePadsBounce) {
+    const auto layered = Engine::SceneFile::Parse("LevelMap.json", kLayeredPanel)
+                             ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr)[0]
+                             ->GetComponent<TeleportScreenMap>();
+    layered->SetTeleportsAsLastSibling();
+    EXPECT_EQ(layered->TeleportLayer()->Transform().GetSiblingIndex(), 2);
+    layered->SetupAnimatedCanvasgroups();
+    EXPECT_EQ(layered->TeleportLayer()->Alpha(), 0);
+    EXPECT_EQ(layered->ResourcesLayer()->Alpha(), 0);
+
+    EXPECT_TRUE(layered->DoShowResources(0.2f, 0.2f, Engine::Ease::OutBack).IsActive());
+    EXPECT_TRUE(layered->DoShowTeleports(0.2f, 0.3f, Engine::Ease::OutBack).IsActive());
+    const Engine::Transform& pad = layered->TeleportButtons()[0]->Transform();
+    StepFrames(5, 0.05f);
+    EXPECT_GT(layered->ResourcesLayer()->Alpha(), 0);
+    EXPECT_EQ(layered->TeleportLayer()->Alpha(), 0);
+    EXPECT_EQ(pad.LocalScale().x, 1);
+    StepFrames(7, 0.05f);
+    EXPECT_EQ(layered->ResourcesLayer()->Alpha(), 1);
+    EXPECT_EQ(layered->TeleportLayer()->Alpha(), 1);
+    EXPECT_GT(pad.LocalScale().x, 1);
+
+    EXPECT_FALSE(map->DoShowTeleports(0.2f, 0.3f, Engine::Ease::OutBack).IsActive());
+    EXPECT_FALSE(map->DoShowResources(0.2f, 0.2f, Engine::Ease::OutBack).IsActive());
 }
 
 // A frame the layout lost, or a screen without a shade, is passed over.

@@ -84,6 +84,13 @@ protected:
     }
 
     void StartWithSettings(const std::string& settings) {
+        // A second start in one test first lets the running controller go, as the fixture's end
+        // does, so that its cancelled update wait ends before the process state is reset.
+        if (controller) {
+            controller->Dispose();
+            StepFrame(0);
+            controller.reset();
+        }
         Start(settings);
         StartEnglishTexts({});
         Testing::StartEventPageServices();

@@ -11,6 +11,7 @@
 //          .PurchaseCallback = [card] { card->OnStoreProductInfoPurchase(); }});
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
+#include "settings/reward_chests_settings.h"
 #include "settings/store_descriptor.h"
 
 namespace Game {
@@ -35,6 +37,8 @@ namespace Game {
 struct StoreChallengeChestInfoScreenParameters {
     std::string StoreId;
     StoreProduct Product;
+    // A chest product's contents come from its tier chest, so no chest definition rides along.
+    std::optional<Game::RewardChest> RewardChest;
     std::function<void()> PurchaseCallback;
     Engine::Ref<Engine::SceneObject> ChestInfoDecor;
 };

@@ -97,6 +97,7 @@ protected:
     Engine::Ref<StoreChallengeChestInfoScreen> Open(int index) {
         StoreChallengeChestInfoScreen::Show({.StoreId = "fair",
                                              .Product = Product(index),
+                                             .RewardChest = std::nullopt,
                                              .PurchaseCallback = [this] { ++purchases; },
                                              .ChestInfoDecor = {}});
         StepFrames(1, 0.001f);

@@ -9,6 +9,7 @@
 //                                 }});
 
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "offers/themed_store_screens/store_info_popup.h"
@@ -23,6 +24,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "save/facade_store_save_data.h"
+#include "settings/reward_chests_settings.h"
 #include "settings/store_descriptor.h"
 
 namespace Sunmeadow::UI {
@@ -34,6 +36,9 @@ namespace Game {
 struct StoreChestInfoScreenParameters {
     StoreProduct Product;
     StoreProductPurchaseData ProductPurchaseData;
+    // The chest reward's definition, carried for the screen's callers; the screen shows the
+    // product's own picture and prices.
+    std::optional<Game::RewardChest> RewardChest;
     std::function<void()> PurchaseCallback;
     Engine::Ref<Engine::SceneObject> ChestInfoDecor;
 };

@@ -87,6 +87,7 @@ protected:
         StoreChestInfoScreen::Show(
             {.Product = _store.GetStoreDescriptor("fair")->ProductsSettings()[0],
              .ProductPurchaseData = {.PurchasesCount = purchasesSoFar, .IsMainPurchased = false},
+             .RewardChest = std::nullopt,
              .PurchaseCallback = [this] { ++purchases; },
              .ChestInfoDecor = {}});
         StepFrames(1, 0.001f);

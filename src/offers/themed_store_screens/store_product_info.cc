@@ -13,6 +13,7 @@
 #include "resources/equipment_item.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
+#include "settings/reward_chests_settings.h"
 
 namespace Game {
 
@@ -77,9 +78,11 @@ void StoreProductInfo::ShowInfo() {
         const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
         const StoreProductPurchaseData* record =
             service ? service->GetActiveProductData(_card->StoreId(), product->Id()) : nullptr;
+        const RewardChest* chest = GameSettings::Get().RewardChests().GetChest(reward.Id());
         StoreChestInfoScreen::Show(
             {.Product = *product,
              .ProductPurchaseData = record != nullptr ? *record : StoreProductPurchaseData{},
+             .RewardChest = chest != nullptr ? std::optional<RewardChest>(*chest) : std::nullopt,
              .PurchaseCallback =
                  [card = _card] {
                      if (card) {

@@ -1,6 +1,6 @@
 #include "offers/themed_store_screens/store_product_rewards_info.h"
 
-#include <cmath>
+#include <type_traits>
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "offers/themed_store_screens/store_info_popup_parts.h"
@@ -17,19 +17,6 @@
 #include "settings/store_descriptor.h"
 
 namespace Game {
-
-namespace {
-
-// "Damage +5", "Health +20%": a multiplier as the percentage it adds.
-std::string BoostText(const GameSettings::Boost& boost) {
-    const float value = boost.IsMultiplier() ? (boost.ValueToMul() - 1) * 100 : boost.ValueToAdd();
-    const long rounded = std::isfinite(value) ? std::lround(std::clamp(value, -1e6f, 1e6f)) : 0;
-    return std::string(Runtime::EnumName(boost.Stat())) + " " + (rounded < 0 ? "" : "+")
-           + std::to_string(rounded)
-           + (boost.IsMultiplier() || boost.ShowAsPercentageValue() ? "%" : "");
-}
-
-}  // namespace
 
 void StoreProductRewardsInfo::Initialize(
     const StoreProduct& product, const std::vector<std::shared_ptr<IProduct>>& rewardProducts,
@@ -63,15 +50,24 @@ void StoreProductRewardsInfo::InitializeEquipment(const RewardSettings& reward) 
     }
     const std::vector<GameSettings::RarityBoost> boosts =
         descriptor->GetBoosts(descriptor->MinRarity());
-    if (!boosts.empty()) {
-        AddDetail(_equipmentInfoTemplate, BoostText(boosts.front().Boost()));
+    if (boosts.empty()) {
+        return;
+    }
+    const GameSettings::Boost& boost = boosts.front().Boost();
+    if (const Engine::Ref<GameEventStoreProductEquipmentInfo> info =
+            AddDetail(_equipmentInfoTemplate,
+                      GameEventStoreProductEquipmentInfo::Describe(*descriptor, boost))) {
+        info->Initialize(*descriptor, boost);
     }
 }
 
 void StoreProductRewardsInfo::InitializeBackpack(const RewardSettings& reward) {
     if (const auto* backpack = GameSettings::Get().Backpacks().GetDescriptor(reward.Id())) {
-        AddDetail(_backpackInfoTemplate,
-                  reward.Id() + " +" + std::to_string(backpack->CapacityBonus()));
+        if (const Engine::Ref<GameEventStoreProductBackpackInfo> info =
+                AddDetail(_backpackInfoTemplate,
+                          reward.Id() + " +" + std::to_string(backpack->CapacityBonus()))) {
+            info->Initialize(*backpack);
+        }
     }
 }
 
@@ -93,21 +89,25 @@ void StoreProductRewardsInfo::InitializeOutfitProduct(
     }
 }
 
-Engine::Ref<Engine::SceneObject>
-StoreProductRewardsInfo::AddDetail(const Engine::Ref<Engine::SceneObject>& detailTemplate,
-                                   const std::string& text) {
+void StoreProductRewardsInfo::InitializeBuildingSkin(const RewardSettings& reward) {
+    if (reward.RewardType() == RewardType::BuildingSkin) {
+        AddDetail(_buildingSkinInfoTemplate, "building skin " + reward.Id());
+    }
+}
+
+template <class Element>
+Engine::Ref<Element> StoreProductRewardsInfo::AddDetail(const Engine::Ref<Element>& detailTemplate,
+                                                        const std::string& text) {
     _details.push_back(text);
     if (!detailTemplate || !_rewardsRoot) {
         return {};
     }
-    const Engine::Ref<Engine::SceneObject> detail =
-        Tarn::Extensions::EngineClassesExtensions::Instantiate(*detailTemplate,
-                                                               &_rewardsRoot->Transform());
-    detail->SetActive(true);
-    if (Engine::Transform* textPart = detail->Transform().Find("Text")) {
-        if (const auto label = textPart->SceneObject()->GetComponent<Engine::UI::UIText>()) {
-            label->SetText(text);
-        }
+    const Engine::Ref<Element> detail = Tarn::Extensions::EngineClassesExtensions::Instantiate(
+        *detailTemplate, &_rewardsRoot->Transform());
+    if constexpr (std::is_same_v<Element, Engine::SceneObject>) {
+        detail->SetActive(true);
+    } else if (detail) {
+        detail->SceneObject()->SetActive(true);
     }
     return detail;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The short details of a themed store card's rewards, listed under its picture: an equipment
-// reward's first boost at its least rarity ("Damage +5", "Health +20%"), a backpack's extra
+// reward's first boost at its least rarity ("Damage 5", "Health +20%"), a backpack's extra
 // capacity ("+10"), an outfit's icon on an outlined tile in the reward colours of the card. A
-// chest product lists none. Each Initialize adds its details to those already there; the card
+// chest product lists none; a building skin's badge exists for the panel's callers, the card's
+// own rewards never add it. Each Initialize adds its details to those already there; the card
 // initializes it once, when its content is ready.
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "events_ui/game_event_store_product_detail_infos.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -35,8 +37,10 @@ public:
     void InitializeBackpack(const RewardSettings& reward);
     void InitializeOutfitProduct(const std::shared_ptr<IProduct>& product,
                                  const GameEventProductColorSchemeData& colorScheme);
+    // A building skin reward's badge, as it stands in the template.
+    void InitializeBuildingSkin(const RewardSettings& reward);
 
-    // Each detail as the player reads it: "Damage +5", "basket +10", "outfit".
+    // Each detail as the player reads it: "Damage 5", "basket +10", "outfit".
     const std::vector<std::string>& Details() const { return _details; }
 
     template <class Self = StoreProductRewardsInfo>
@@ -45,18 +49,22 @@ public:
         return std::tuple{Field("_rewardsRoot", &Self::_rewardsRoot),
                           Field("_itemTemplate", &Self::_itemTemplate),
                           Field("_equipmentInfoTemplate", &Self::_equipmentInfoTemplate),
-                          Field("_backpackInfoTemplate", &Self::_backpackInfoTemplate)};
+                          Field("_backpackInfoTemplate", &Self::_backpackInfoTemplate),
+                          Field("_buildingSkinInfoTemplate", &Self::_buildingSkinInfoTemplate)};
     }
 
 private:
-    // A copy of `detailTemplate` under the root, its "Text" child reading `text`.
-    Engine::Ref<Engine::SceneObject>
-    AddDetail(const Engine::Ref<Engine::SceneObject>& detailTemplate, const std::string& text);
+    // A copy of `detailTemplate`'s object under the root, listed as `text`; none without a
+    // template or a root.
+    template <class Element>
+    Engine::Ref<Element> AddDetail(const Engine::Ref<Element>& detailTemplate,
+                                   const std::string& text);
 
     Engine::Ref<Engine::UI::RectTransform> _rewardsRoot;
     Engine::Ref<Engine::SceneObject> _itemTemplate;
-    Engine::Ref<Engine::SceneObject> _equipmentInfoTemplate;
-    Engine::Ref<Engine::SceneObject> _backpackInfoTemplate;
+    Engine::Ref<GameEventStoreProductEquipmentInfo> _equipmentInfoTemplate;
+    Engine::Ref<GameEventStoreProductBackpackInfo> _backpackInfoTemplate;
+    Engine::Ref<GameEventStoreProductBuildingSkinInfo> _buildingSkinInfoTemplate;
     std::vector<std::string> _details;
 };
 

@@ -18,6 +18,9 @@ void RegisterThemedStoreScreensComponentTypes() {
     Engine::ComponentTypes::Register<StoreChestInfoScreen>();
     Engine::ComponentTypes::Register<StoreProductInfo>();
     Engine::ComponentTypes::Register<StoreProductRewardsInfo>();
+    Engine::ComponentTypes::Register<GameEventStoreProductEquipmentInfo>();
+    Engine::ComponentTypes::Register<GameEventStoreProductBackpackInfo>();
+    Engine::ComponentTypes::Register<GameEventStoreProductBuildingSkinInfo>();
 }
 
 }  // namespace Game

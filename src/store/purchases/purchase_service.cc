@@ -1,6 +1,8 @@
 #include "store/purchases/purchase_service.h"
 
 #include <exception>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,11 @@ namespace Game {
 
 namespace {
 
+PurchaseService::ContentlessOrderGiver& ContentlessGiver() {
+    static PurchaseService::ContentlessOrderGiver giver;
+    return giver;
+}
+
 void MarkGranted(const std::string& orderId) {
     if (const auto purchases = CurrentSaveArea<PurchasesArea>()) {
         purchases->MarkIapOrderGranted(orderId);
@@ -33,6 +40,14 @@ bool IsGranted(const std::string& orderId) {
 // Gives the order's record; false, logged and reported, when it cannot be read or given.
 bool GiveOrder(const Sdk::StoreOrder& order) {
     try {
+        if (order.Payload.empty() && ContentlessGiver()) {
+            // The giver journals the purchase itself.
+            if (!ContentlessGiver()(PurchaseResult(true, order.ProductId, order.OrderId, ""),
+                                    std::string(kRecoveryPlacement))) {
+                throw std::runtime_error("no giver sells the product and it has no record");
+            }
+            return true;
+        }
         IapContentUtls::Parse(order.Payload)->Give(std::string(kRecoveryPlacement));
         OffersPurchases::AddPurchase(order.ProductId);
         return true;
@@ -93,7 +108,7 @@ void IapPurchaseControl::Buy() {
             }
             // Nobody is left to grant a paid purchase: give its record now, as the recovery
             // would at the next start.
-            if (store.IsPaid && content && GiveOrder({store.OrderId, store.ProductId, *content})) {
+            if (store.IsPaid && GiveOrder({store.OrderId, store.ProductId, content.value_or("")})) {
                 Finish(store.OrderId);
             }
         });
@@ -118,6 +133,10 @@ int PurchaseService::RecoverUncompletedPurchases() {
         purchases->KeepGrantedIapOrders(pending);
     }
     return recovered;
+}
+
+void PurchaseService::SetContentlessOrderGiver(ContentlessOrderGiver giver) {
+    ContentlessGiver() = std::move(giver);
 }
 
 }  // namespace Game

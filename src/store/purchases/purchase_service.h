@@ -9,8 +9,10 @@
 // never completed, with the placement "IAPStoreUncompleteTransaction": an order the save lists
 // as granted is only acknowledged; a record that fails to be read or given stays pending, is
 // logged and reported, and is tried again at the next start. A paid result whose control is gone
-// (its screen closed during the purchase) is given the same way at once.
+// (its screen closed during the purchase) is given the same way at once. An order sold without a
+// content record (the no-ads pack) goes to the giver of such orders that the game registers.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,8 +80,16 @@ class PurchaseService {
 public:
     PurchaseService() = delete;
 
+    // Gives a paid order that carries no content record under the placement; false for a
+    // product it does not sell.
+    using ContentlessOrderGiver =
+        std::function<bool(const PurchaseResult& result, const std::string& placement)>;
+
     // The orders given and acknowledged by this pass.
     static int RecoverUncompletedPurchases();
+
+    // The game's giver of orders without a record (none: such orders stay pending).
+    static void SetContentlessOrderGiver(ContentlessOrderGiver giver);
 };
 
 }  // namespace Game

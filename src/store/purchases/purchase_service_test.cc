@@ -45,6 +45,7 @@ protected:
     }
 
     ~PurchaseServiceTest() override {
+        PurchaseService::SetContentlessOrderGiver(nullptr);
         RewardServices::SetCurrent(nullptr);
         GameSaveServices::SetCurrent(nullptr);
     }
@@ -166,6 +167,48 @@ TEST_F(PurchaseServiceTest, APaidResultWhoseControlIsGoneIsGivenAtOnce) {
     Runtime::MainThreadContext::RunPending();
     EXPECT_TRUE(_results.empty());
     EXPECT_EQ(Gold(), 20);
+    EXPECT_TRUE(PendingProducts().empty());
+}
+
+TEST_F(PurchaseServiceTest, AnOrderWithoutARecordGoesToTheGiverOfItsProduct) {
+    // The giver journals each order it is handed while it sells the product.
+    bool sells = false;
+    std::vector<std::string> given;
+    const auto registerGiver = [&] {
+        PurchaseService::SetContentlessOrderGiver(
+            [&](const PurchaseResult& result, const std::string& placement) {
+                if (!sells) {
+                    return false;
+                }
+                given.push_back(result.ProductId() + " " + placement);
+                result.Acknowledge();
+                return true;
+            });
+    };
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Unfinished);
+    auto control = std::make_shared<IapPurchaseControl>();
+    control->SetProduct("fpoffer1", nullptr);
+    control->Buy();
+    Restart();
+    registerGiver();
+    // A product the giver does not sell stays pending and is reported, as an unreadable record.
+    EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 0);
+    EXPECT_THAT(PendingProducts(), ElementsAre("fpoffer1"));
+    EXPECT_THAT(_rewards->errors, ElementsAre("Failed to give purchase fpoffer1."));
+    sells = true;
+    EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 1);
+    EXPECT_THAT(given, ElementsAre("fpoffer1 IAPStoreUncompleteTransaction"));
+    EXPECT_TRUE(PendingProducts().empty());
+    EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 0);
+
+    // A paid result whose control is gone goes to the giver at once.
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Paid);
+    control = std::make_shared<IapPurchaseControl>();
+    control->SetProduct("fpoffer1", nullptr);
+    control->Buy();
+    control.reset();
+    Runtime::MainThreadContext::RunPending();
+    EXPECT_EQ(given.size(), 2u);
     EXPECT_TRUE(PendingProducts().empty());
 }
 
