@@ -8484,9 +8484,10 @@ GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)
     # is connected and its banner shows nothing. While the chat stays open the device loses its
     # network: the connection is no longer possible, the header reads offline and the footer
     # locks, and a second later the banner says the chat is not connected, staying until the
-    # player closes the chat. The report tells why the chat cannot connect.
+    # player closes the chat. The report tells why the chat cannot connect. The network goes at
+    # 84 s: the camera's first look at the mine's gate holds the start for 4 s.
     start_game_server
-    run_game --data "$data" "${game_server[@]}" --network-lost-after 80 \
+    run_game --data "$data" "${game_server[@]}" --network-lost-after 84 \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_chat_network_lost.json"
     expect_in_order "Screen: ClanChatScreen opens." \
