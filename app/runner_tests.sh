@@ -8112,26 +8112,29 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
     # editor with the back button, which keeps the clan's flag; then changes the border and saves;
     # once the server has it, the header shows the new flag. The device is set to German: the clan is made in the
     # game's language, "de". The development build's console gives the clan's price first.
+    # Seed 11: the first look at the mine's gate moved the draws; with it the form's flag is green
+    # on the third border, and the random flag blue on the first border, so that red, the third
+    # border and the third emblem each still change the preview.
     start_game_server
-    run_game --data "$data" "${game_server[@]}" --analytics --seed 15 --device-language de \
+    run_game --data "$data" "${game_server[@]}" --analytics --seed 11 --device-language de \
         --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_flag.json"
     expect_in_order "Clans screen: the new clan's form." \
-        "Clan flag: ClanFormFlag shows 4 30 0 6 16 2." \
+        "Clan flag: ClanFormFlag shows 9 30 0 6 16 2." \
         "Screen: EditClanFlagScreen opens." \
-        "Clan flag editor: opens on flag 4 30 0 6 16 2; tabs: Border (active), Color, Emblem; choices: Border 3 and 3 empty (shown), Color 4 and 6 empty, Emblem 3 and 7 empty." \
-        "Clan flag editor: selected: ClanBorderChoice Outline2, ClanColorChoice Yellow, ClanEmblemChoice Emblem_0; the borders drawn in Yellow." \
-        "Clan flag: ClanFlagPreview shows 4 30 0 6 16 2." \
-        "Clan flag editor: selected: ClanBorderChoice Outline2, ClanColorChoice Red, ClanEmblemChoice Emblem_0; the borders drawn in Yellow." \
+        "Clan flag editor: opens on flag 9 30 0 6 16 2; tabs: Border (active), Color, Emblem; choices: Border 3 and 3 empty (shown), Color 4 and 6 empty, Emblem 3 and 7 empty." \
+        "Clan flag editor: selected: ClanBorderChoice Outline2, ClanColorChoice Green, ClanEmblemChoice Emblem_0; the borders drawn in Green." \
+        "Clan flag: ClanFlagPreview shows 9 30 0 6 16 2." \
+        "Clan flag editor: selected: ClanBorderChoice Outline2, ClanColorChoice Red, ClanEmblemChoice Emblem_0; the borders drawn in Green." \
         "Clan flag: ClanFlagPreview shows 6 30 0 6 16 2." \
         "Screen: EditClanFlagScreen closes." \
-        "Clan flag editor: closes with flag 4 30 0 6 16 2." \
-        "Clan flag editor: opens on flag 4 30 0 6 16 2;" \
-        "Clan flag: ClanFlagPreview shows 4 0 0 6 16 0." \
-        "Clan flag: ClanFlagPreview shows 6 0 0 6 16 0." \
-        "Clan flag editor: selected: ClanBorderChoice Outline0, ClanColorChoice Red, ClanEmblemChoice Emblem_1; the borders drawn in Red." \
-        "Clan flag: ClanFlagPreview shows 6 0 0 6 16 2." \
+        "Clan flag editor: closes with flag 9 30 0 6 16 2." \
+        "Clan flag editor: opens on flag 9 30 0 6 16 2;" \
+        "Clan flag: ClanFlagPreview shows 2 30 0 6 16 0." \
+        "Clan flag: ClanFlagPreview shows 6 30 0 6 16 0." \
+        "Clan flag editor: selected: ClanBorderChoice Outline0, ClanColorChoice Red, ClanEmblemChoice Emblem_0; the borders drawn in Red." \
+        "Clan flag: ClanFlagPreview shows 6 30 0 6 16 2." \
         "Clan flag: ClanFlagPreview shows 6 1 0 6 16 2." \
         "Clan flag editor: closes with flag 6 1 0 6 16 2." \
         "Clan flag: ClanFormFlag shows 6 1 0 6 16 2." \
@@ -8153,7 +8156,7 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
         "Clan flag: ClanInfoFlag hides." \
         "Screen: ClansScreen closes."
     # Between the tap beside the editor and its second opening the form's flag stays as it was.
-    sed -n '/closes with flag 4 30 0 6 16 2\./,/opens on flag 4 30 0 6 16 2/p' "$log" |
+    sed -n '/closes with flag 9 30 0 6 16 2\./,/opens on flag 9 30 0 6 16 2/p' "$log" |
         grep -q "^Clan flag: ClanFormFlag shows" && fail "a cancelled flag edit reached the form"
     grep -q 'Analytics: clan_create .*banner_type":"{\\"frame\\":\\"Outline2\\",\\"banner\\":\\"Emblem_2\\",\\"color\\":\\"Red\\"}' "$log" ||
         fail "the clan was not created with the edited flag"
