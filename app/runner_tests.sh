@@ -130,6 +130,11 @@ script_storage() {
     echo "${count:-0}"
 }
 
+# The seed of the runs that start the farm pass with farm_pass.json: seed 7 draws the first day's
+# missions the farm pass's tests follow (collect_wood, spend_wood and collect_any among them) now
+# that the camera's first look at the mine's gate holds the start for 4 s.
+farm_pass_seed=7
+
 # A time server of the test's own for the game clock and the passes: it answers the runtime
 # endpoint over HTTPS, with a certificate made for the test and trusted through SSL_CERT_FILE, and
 # tells the Unix seconds that "$scratch/time" holds when asked. Sets time_server to the game's
@@ -1670,7 +1675,7 @@ GameRunner.TheConsolesFarmPassWindowCompletesAMissionAndEndsTheDay)
     # lists with the earlier start.
     start_time_server
     echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed "$farm_pass_seed" "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/farm_pass.json"
     time_after_last_run 600
     run_game --data "$data" --away 10m --build-configuration Development "${time_server[@]}" \
@@ -1697,7 +1702,7 @@ GameRunner.TheConsolesNextDayClosesTheOpenFarmPassScreenFirst)
     # that, and the screen does not open again.
     start_time_server
     echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed "$farm_pass_seed" "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/farm_pass.json"
     time_after_last_run 600
     run_game --data "$data" --away 10m --seed 1 --build-configuration Development "${time_server[@]}" \
@@ -4899,7 +4904,7 @@ GameRunner.TheFarmPassDaysMissionsFollowTheSession)
     # on with the saved day: nothing is drawn or paid again.
     start_time_server
     echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed "$farm_pass_seed" "${time_server[@]}" \
         --analytics --script "$(dirname "$0")/testdata/farm_pass.json"
     expect_log "Farm pass: day 1 of 'farm_pass_1', 5 missions."
     expect_log "Farm pass: mission 'collect_wood' (CollectResources, basic) 0/10."
@@ -4935,7 +4940,7 @@ GameRunner.TheFarmPassScreenShowsTheSeasonsTrack)
     # run shows the same season.
     start_time_server
     echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed "$farm_pass_seed" "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/farm_pass.json"
     expect_log "Farm pass: the screen opens at stage 1 of 5 with 0 points (0 of 100 in the stage), on the rewards tab."
     expect_log "Farm pass: 5 mission cards."
@@ -4961,7 +4966,7 @@ GameRunner.TheFarmPassPremiumScreenShowsItsBenefitAndPreview)
     # finished, unclaimed mission play its reward effect (every 5 s) before it closes.
     start_time_server
     echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed "$farm_pass_seed" "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/farm_pass.json"
     time_after_last_run 600
     run_game --data "$data" --away 600s "${time_server[@]}" \
@@ -4985,7 +4990,7 @@ GameRunner.TheFarmPassPremiumIsBoughtOnItsPremiumScreen)
     # premium in the save.
     start_time_server
     echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed "$farm_pass_seed" "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/farm_pass.json"
     time_after_last_run 600
     run_game --data "$data" --away 600s --analytics "${time_server[@]}" \
@@ -5013,7 +5018,7 @@ GameRunner.TheFarmPassPremiumPaidAsTheGameDiesIsOwnedAtTheNextStart)
     # placement), once; the start after that has nothing left to give.
     start_time_server
     echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed "$farm_pass_seed" "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/farm_pass.json"
     time_after_last_run 600
     status=0
@@ -5047,7 +5052,7 @@ GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
     # the save with its start.
     start_time_server
     echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed "$farm_pass_seed" "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/farm_pass.json"
     expect_log "Season pass: 'season_pass_1' (season 1) opens on day 1 of 7."
     season_start() {
@@ -5079,7 +5084,7 @@ GameRunner.TheSeasonPassesChestOpensOnTheChestLootScreen)
     # their counters and closes the screen, granting nothing more.
     start_time_server
     echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed "$farm_pass_seed" "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/farm_pass.json"
     time_after_last_run 86400
     run_game --data "$data" --away 86400s "${time_server[@]}" \
