@@ -3626,7 +3626,9 @@ GameRunner.TheHeroSailsToAFishingPlaceAndLandsAgain)
     # and the boat's fisher catches the fish of its fisher level (Fish1) into the player's
     # storage; the boat sails back, the school's other fish wait at their place, and the hero
     # lands on the beach. The save keeps the rod's purchase.
-    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/boat_fishing.json"
+    # Seed 1: after the camera's first look at the mine's gate its draws still let the fisher
+    # catch three fish in the boat's 3 s at the place.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/boat_fishing.json"
     expect_in_order "Script: goal 2 (buy: carry the wood to the fishing rod's stand) reached" \
         "Shore: the boarding button shows on the landing at (31.0, -10.0)." \
         "Shore: the hero boards the boat at (33.0, -10.0)." \
