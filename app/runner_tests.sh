@@ -1257,8 +1257,8 @@ GameRunner.TheHeroPaysItsRevivalWithTheHubsGold)
 GameRunner.ATicketRevivesTheHeroTheGrenadeThrowerFelled)
     # The armed hero stands in the arena's grenade dummy's reach until the blasts, 5 damage each,
     # bring it down; on the revival screen the player pays with a ticket, so the hero stands up
-    # where it fell with its full health and the three wood it carried, walks out of the reach,
-    # and the level never restarts.
+    # where it fell with its full health and the two wood it carried (the gate took three of the
+    # five harvested), walks out of the reach, and the level never restarts.
     run_game --data "$data" --script "$(dirname "$0")/testdata/revive_grenade.json"
     expect_in_order "Fight: 'TrainingDummy' breaks." \
         "Script: goal 13 (walk: into the grenade dummy's reach) reached" \
@@ -1268,7 +1268,7 @@ GameRunner.ATicketRevivesTheHeroTheGrenadeThrowerFelled)
         "Revive: the revival screen is gone." "Hero: the hero revives at (25.0, -26.1) with 110 health." \
         "Script: goal 16 (walk: out of the grenade dummy's reach) reached at" \
         "Analytics: Ticket_outcome Revive"
-    grep -qE "^Script: goal 16 \(walk: out of the grenade dummy's reach\) reached at [0-9.]+ s; the hero stands at \([0-9.-]+, [0-9.-]+\), the bag holds Wood 3; " "$log" \
+    grep -qE "^Script: goal 16 \(walk: out of the grenade dummy's reach\) reached at [0-9.]+ s; the hero stands at \([0-9.-]+, [0-9.-]+\), the bag holds Wood 2; " "$log" \
         || fail "the revived hero lost the wood it carried"
     expect_no_log "Hero: the level restarts" "the revived hero's level restarted"
     (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
