@@ -6884,9 +6884,11 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         "live event screen GameEventScreenFull: closed"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
     # The exchange pays and credits with its own placement.
-    expect_log "Analytics: resource_movement {\"movement\":\"outcome\",\"resource\":\"Wood\",\"amount\":$((missing * 10)),\"amount_total\":47,\"source\":\"EventExchangeScreen\""
+    expect_log "Analytics: resource_movement {\"movement\":\"outcome\",\"resource\":\"Wood\",\"amount\":$((missing * 10)),\"amount_total\":35,\"source\":\"EventExchangeScreen\""
     expect_log "Analytics: resource_movement {\"movement\":\"income\",\"resource\":\"EasterEgg\",\"amount\":$missing,\"amount_total\":$((4 - missing)),\"source\":\"EventExchangeScreen\""
-    expect_log "Script summary: 'PlayerStorage' holds Wood $((97 - missing * 10)), EasterEgg 4, Stone 20."
+    # The first run left fifteen wood in the bag; with the pack's twenty the exchange takes from 35,
+    # and the starter bundle brings fifty more.
+    expect_log "Script summary: 'PlayerStorage' holds Wood $((85 - missing * 10)), EasterEgg 4, Stone 20."
     eggs_left=4
     echo 1805068801 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
@@ -6909,7 +6911,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # The eggs held at the end, all of them received (the trees' and the exchange's), two spent on
     # the wood pack, two coins' worth each.
     expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs_left,\"event_currency_get\":$((eggs + missing)),\"event_currency_spend\":2,\"convert_amount\":$((eggs_left * 2))}"
-    expect_log "Script summary: 'PlayerStorage' holds Wood $((97 - missing * 10)), Stone 20."
+    expect_log "Script summary: 'PlayerStorage' holds Wood $((85 - missing * 10)), Stone 20."
     expect_no_log "Analytics: event_start" "the ended event started again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'
