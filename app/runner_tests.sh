@@ -3548,7 +3548,9 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
     # reward screen; closed without taking, the reward stays at the berth and its button opens
     # the screen again, whose button takes the reward, credited with "trade_port", and the berth
     # waits for its next order.
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/trade_port_voyage.json"
+    # Seed 6: after the camera's first look at the mine's gate its draws still leave the sale
+    # the 200 money of the first ship.
+    run_game --data "$data" --seed 6 --script "$(dirname "$0")/testdata/trade_port_voyage.json"
     berth="Trade port: berth 'Level_TradeShip_1':"
     expect_in_order "Trade port: the upgrade screen lists Level_TradeShip_1 (Buy, 200 Money), Level_TradeShip_2 (Locked)." \
         "Screen: TradePortUpgradeScreen closes." \
