@@ -246,12 +246,14 @@ play_local_race() {
 }
 
 # The same with the clans made up on the device (the developer's "bw_dev_clansProvider" on) in
-# a seeded development build; the account still signs in to the game server.
+# a seeded development build; the account still signs in to the game server. Seed 11: after the
+# camera's first look at the mine's gate its draws still fail the clan house's first page of
+# members once, and list the player as an officer when it is pulled again.
 play_test_clans() {
     mkdir -p "$data"
     echo '{"bw_dev_clansProvider": 1}' >"$data/prefs.json"
     start_game_server
-    run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
+    run_game --data "$data" "${game_server[@]}" --analytics --seed 11 --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/$1"
 }
@@ -8011,16 +8013,16 @@ GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
         "HUD: ClansHudButton shows." \
         "Screen: ClanChatScreen opens." \
         "Clan chat screen: the header reads 'Offline'." \
-        "Clan chat screen: 'Awesome Clan 067', the footer is locked." \
+        "Clan chat screen: 'Awesome Clan 124', the footer is locked." \
         "Clan chat screen: the banner says 'The clan chat is not connected.'." \
         "Screen: ClanChatScreen closes." \
         "Screen: ClansScreen opens." \
-        "Clans screen: clan 'Awesome Clan 066', 19 / 30 members." \
+        "Clans screen: clan 'Awesome Clan 107', 10 / 30 members." \
         "Clans screen: the player's clan, the list reads 'Pull to try again'." \
         "Clans screen: the banner says 'Test Message: Error!'." \
-        "Clans screen: clan 'Awesome Clan 066', 21 / 30 members: SilentRider (owner)," \
+        "Clans screen: clan 'Awesome Clan 107', 21 / 30 members: SilentSailor (owner)," \
         "Screen: ClansScreen closes." \
-        "Clans report: the player is in 'Awesome Clan 066' with role 0." \
+        "Clans report: the player is in 'Awesome Clan 107' with role 1." \
         "Clans report: the chat is connecting, 0 online, 0 messages in the history."
     expect_log "The Player (officer)"
     ;;
