@@ -9153,36 +9153,36 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     ;;
 GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
     # The local race for a new clan, its board loaded, as above; the developer's console gives
-    # the player's clan, fourth, 180 points, up to the first reward target (201). The race screen
+    # the player's clan, 18th, 110 points, up to the first reward target (286). The race screen
     # opened again shows the clan past that marker, and the milestone popup comes in the
     # island's turn; getting the reward closes the race screen and opens the mail list at once
     # on the game server's milestone letter, whose empty texts the race's letter keys fill; its
     # claim gives its reward once.
-    # Seed 32: the new clan is fourth with 24 points, far behind the third.
-    local_race_seed=32
+    # Seed 13: the new clan is 18th with 185 points, far behind the 17th.
+    local_race_seed=13
     play_local_race regatta_milestone.json "$(race_letters_state)"
-    expect_in_order "Race page: row 4: place 4 Tide Runners 24, its ship at -1403, markers 900, 201, 355, 634 (your row)." \
+    expect_in_order "Race page: row 18: place 18 Tide Runners 185, its ship at -961, markers 900, 286, 455, 610 (your row)." \
         "Screen: RegattaScreen closes." \
-        "Changing scores at place 4 by 10: True" \
+        "Changing scores at place 18 by 10: True" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
-        "Race page: row 4: place 4 Tide Runners 204, its ship at -952, markers 900, 201 collected, 355, 634 (your row)." \
+        "Race page: row 18: place 18 Tide Runners 295, its ship at -664, markers 900, 286 collected, 455, 610 (your row)." \
         "Screen: RegattaMilestoneRewardScreen opens." \
-        "Script: goal 62 (press: get the reward) begins" \
+        "Script: goal 55 (press: get the reward) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
         "Screen: RegattaScreen closes." \
         "Screen: MailListScreen opens." \
         "Screen: MailMessageScreen opens." \
-        'Mail letter: "A race reward" (letter-race-milestone): "Your clan reached 201 race points. Here is your reward!", gifts Money:100; the button claims them; the player holds Money 153.' \
+        'Mail letter: "A race reward" (letter-race-milestone): "Your clan reached 286 race points. Here is your reward!", gifts Money:100; the button claims them; the player holds Money 141.' \
         "Mail: letter letter-race-milestone is claimed." \
         'Analytics: mail_claimed {"campaign":"regatta_milestone"}' \
-        "the player holds Money 253." \
+        "the player holds Money 241." \
         "Screen: MailMessageScreen closes." \
         '"A race reward" (letter-race-milestone, handled, ' \
-        "Analytics: trackSoftIncome 100 153 mail_screen" \
-        "Screen: MailListScreen closes."
-    [[ $(grep -c "^Changing scores at place 4 by 10: True$" "$log") == 18 ]] ||
-        fail "the clan did not get its 180 points"
+        "Screen: MailListScreen closes." \
+        "Analytics: trackSoftIncome 100 141 mail_screen"
+    [[ $(grep -c "^Changing scores at place 18 by 10: True$" "$log") == 11 ]] ||
+        fail "the clan did not get its 110 points"
     [[ $(grep -c "^Screen: RegattaMilestoneRewardScreen opens.$" "$log") == 1 ]] ||
         fail "the milestone popup did not come once"
     # A score letter tells no leaderboard's end.
@@ -9197,11 +9197,11 @@ GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
     # and the save keeps the race mission as the card's preferred kind. A second tap on that row
     # shows its target: the camera flies there and back while the list stays open. A tap beside
     # the list closes it.
-    local_race_seed=22
-    # Seed 22: the new clan stays under its first marker while the list is played, and the race's
+    # Seed 29: the new clan stays under its first marker while the list is played, and the race's
     # third mission is a free wood hand-in.
+    local_race_seed=29
     play_local_race task_list.json
-    race="002c7424-4280-4fa7-a7a4-8a196dc6cec7"
+    race="ff615e04-1baa-4a68-95c5-aeae0f787f7f"
     expect_log "Regatta: the player holds $race (in progress, ConsumeResources 10 Wood, 10 points)."
     expect_in_order "Task cards: additional card: Quest Level_Quest_Wood 0/20." \
         "Activated regatta mission: test_consume_resources (0/10)" \
@@ -9225,9 +9225,9 @@ GameRunner.APerformedRaceMissionsRowOnTheTaskListTakesItsRewardOnTheRaceScreen)
     # mission stays held and performed until the race screen finishes it, so the live events'
     # order cards are refreshed as the list asks. Closed, the race screen leaves the list, and a
     # tap beside it closes it.
-    local_race_seed=22
+    local_race_seed=29
     play_local_race task_list_reward.json
-    race="002c7424-4280-4fa7-a7a4-8a196dc6cec7"
+    race="ff615e04-1baa-4a68-95c5-aeae0f787f7f"
     expect_in_order "Task cards: the task-list button shows (2 tasks)." \
         "Regatta: the race card: $race 10 / 10, Performed." \
         "Screen: TaskCardScreen opens." \
@@ -9285,7 +9285,7 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
         "$update:\"completed\"" \
         "Regatta: no mission held." \
         "Regatta: no race card." \
-        "Header: level 3, 140 / 190; Money 179, Ticket 30, Gold 5." \
+        "Header: level 3, 140 / 190; Money 169, Ticket 30, Gold 5." \
         "Analytics: regatta_lb_send_points" \
         "Script: goal 51 (wait: the completion is answered and paid) reached at " \
         "Script: goal 52 (press: the race tab: the clan's new score) begins" \
@@ -9304,7 +9304,7 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     grep -q "^Task cards: additional card: RegattaMission $mission 1[1-9]/10" "$log" &&
         fail "the HUD's card counted past its target"
     # The hand-in takes its ten wood from the bag.
-    grep -q "^Script: goal 51 (wait: the completion is answered and paid) reached at .*the bag holds Wood 2, " "$log" ||
+    grep -q "^Script: goal 51 (wait: the completion is answered and paid) reached at .*the bag holds Wood 12, " "$log" ||
         fail "the hand-in did not take the ten wood"
     # The reward's Gold comes once, with the race's reward placement.
     [[ $(grep -c "^Analytics: trackHardIncome 5 0 regatta_mission_reward$" "$log") == 1 ]] ||
