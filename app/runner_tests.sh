@@ -121,7 +121,7 @@ expect_market_closed_by_its_button() {
 start_pass_seasons() {
     start_time_server
     echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed "$farm_pass_seed" "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/farm_pass.json"
 }
 
@@ -138,6 +138,11 @@ script_storage() {
     count=$(sed -n "s/^$prefix'$storage' holds .*\\b$resource \\([0-9]*\\).*/\\1/p" "$file")
     echo "${count:-0}"
 }
+
+# The seed of the runs that start the farm pass with farm_pass.json: seed 7 draws the first day's
+# missions the farm pass's tests follow (collect_wood, spend_wood and collect_any among them) now
+# that the camera's first look at the mine's gate holds the start for 4 s.
+farm_pass_seed=7
 
 # A time server of the test's own for the game clock and the passes: it answers the runtime
 # endpoint over HTTPS, with a certificate made for the test and trusted through SSL_CERT_FILE, and
@@ -239,23 +244,28 @@ play_clans_online_with_price() {
 }
 
 # The same on the local race of a development build (the developer's "bw_dev_regattaProvider"
-# on), seeded; with a second argument the game server starts from that state.
+# on), seeded; with a second argument the game server starts from that state. Seed 5 makes the
+# new clan's race: Tide Runners 22nd with 21 points, under its first marker (300), its first
+# missions two enemy hunts and two wood hand-ins (the third cell a free one).
+local_race_seed=5
 play_local_race() {
     mkdir -p "$data"
     echo '{"bw_dev_regattaProvider": 1}' >"$data/prefs.json"
     start_game_server "${2:-}"
-    run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
+    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/$1"
 }
 
 # The same with the clans made up on the device (the developer's "bw_dev_clansProvider" on) in
-# a seeded development build; the account still signs in to the game server.
+# a seeded development build; the account still signs in to the game server. Seed 11: after the
+# camera's first look at the mine's gate its draws still fail the clan house's first page of
+# members once, and list the player as an officer when it is pulled again.
 play_test_clans() {
     mkdir -p "$data"
     echo '{"bw_dev_clansProvider": 1}' >"$data/prefs.json"
     start_game_server
-    run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
+    run_game --data "$data" "${game_server[@]}" --analytics --seed 11 --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/$1"
 }
@@ -1011,7 +1021,7 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     # rare guarantee counts one draw down and the epic one starts again from its full period;
     # then the trader opens with its offers and the player's money after the draw, and the
     # potions, sold once, make way for the next free product at once.
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 45 \
         --script "$(dirname "$0")/testdata/sphere_rebirth.json"
     expect_in_order "Level: Hub is loaded." "Analytics: sphere_reborn_open" \
         "Screen: SphereRebornScreen opens." \
@@ -1026,11 +1036,11 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
         "Sphere rebirth: the cells empty, empty, empty, empty, OrbEpic; a tap closes it." \
         "Screen: SphereRebornResultScreen closes." "Screen: SphereRebornScreen closes." \
         "Screen: SpheresStoreScreen opens." "Analytics: spheres_market_open" \
-        "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 114." \
+        "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 90." \
         "Analytics: spheres_market_buy HealthPotion" \
-        "Hub trader: OrbsShards x50 for Gold 30, 0/5; OrbRare x1 for Money 120, 0/1; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 34." \
+        "Hub trader: OrbsShards x50 for Gold 30, 0/5; OrbRare x1 for Money 120, 0/1; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 10." \
         "Screen: SpheresStoreScreen closes." "Script: 4 screens opened, every one closed."
-    expect_log "Analytics: trackSoftOutcome 50 164 sphere_reborn"
+    expect_log "Analytics: trackSoftOutcome 50 140 sphere_reborn"
     expect_log '"resource":"OrbEpic","amount":1,"amount_total":0,"source":"spheres_reborn"'
     (($(grep -c "^Analytics: sphere_reborn " "$log") == 1)) || fail "the draw was reported twice"
     ;;
@@ -1142,16 +1152,16 @@ GameRunner.TheRebirthPlatesButtonReopensItAndTheGiftPaysForTenSpheres)
     # Money 450 and store their spheres as they start; the tenth is the rare guarantee, so the
     # ring spins to the rare sphere's shift, the rare counter starts again from its full period
     # and the epic one counts ten down; one report a rarity drawn, and the result's ten cells.
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 31 \
         --script "$(dirname "$0")/testdata/sphere_rebirth_x10.json"
     expect_in_order "Level: Hub is loaded." "Welcome back: the rows were given." \
-        "Header: level 1, 0 / 40; Money 464, Ticket 30, Gold 10." \
+        "Header: level 1, 0 / 40; Money 466, Ticket 30, Gold 10." \
         "World button: SpheresRebornButton over ButtonAnchor shows." \
         "Screen: SphereRebornScreen opens." "Screen: SphereRebornScreen closes." \
         "Screen: SphereRebornScreen opens." \
         "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 10 draws; Epic sphere in 30 draws." \
         "Sphere rebirth: x1 locked, x10 locked; Rare sphere in 10 draws; Epic sphere in 30 draws; the ring spins." \
-        "Header: level 1, 0 / 40; Money 14, Ticket 30, Gold 10." \
+        "Header: level 1, 0 / 40; Money 16, Ticket 30, Gold 10." \
         "HUD: the bag holds OrbUncommon 9, OrbRare 1." \
         "Analytics: sphere_reborn OrbUncommon" "Analytics: sphere_reborn OrbRare" \
         "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 10 draws; Epic sphere in 20 draws; sphere 2 shows." \
@@ -1160,7 +1170,7 @@ GameRunner.TheRebirthPlatesButtonReopensItAndTheGiftPaysForTenSpheres)
         "Screen: SphereRebornResultScreen closes." "Screen: SphereRebornScreen closes." \
         "World button: SpheresRebornButton over ButtonAnchor goes." \
         "Script: 4 screens opened, every one closed."
-    expect_log "Analytics: trackSoftOutcome 450 464 sphere_reborn"
+    expect_log "Analytics: trackSoftOutcome 450 466 sphere_reborn"
     (($(grep -c "^Analytics: sphere_reborn Orb" "$log") == 2)) || fail "a rarity was reported twice"
     expect_no_log "Missing ResourceIcon" "a sphere's cell had no icon"
     ;;
@@ -1485,8 +1495,8 @@ GameRunner.TheHeroPaysItsRevivalWithTheHubsGold)
 GameRunner.ATicketRevivesTheHeroTheGrenadeThrowerFelled)
     # The armed hero stands in the arena's grenade dummy's reach until the blasts, 5 damage each,
     # bring it down; on the revival screen the player pays with a ticket, so the hero stands up
-    # where it fell with its full health and the three wood it carried, walks out of the reach,
-    # and the level never restarts.
+    # where it fell with its full health and the two wood it carried (the gate took three of the
+    # five harvested), walks out of the reach, and the level never restarts.
     run_game --data "$data" --script "$(dirname "$0")/testdata/revive_grenade.json"
     expect_in_order "Fight: 'TrainingDummy' breaks." \
         "Script: goal 13 (walk: into the grenade dummy's reach) reached" \
@@ -1496,7 +1506,7 @@ GameRunner.ATicketRevivesTheHeroTheGrenadeThrowerFelled)
         "Revive: the revival screen is gone." "Hero: the hero revives at (25.0, -26.1) with 110 health." \
         "Script: goal 16 (walk: out of the grenade dummy's reach) reached at" \
         "Analytics: Ticket_outcome Revive"
-    grep -qE "^Script: goal 16 \(walk: out of the grenade dummy's reach\) reached at [0-9.]+ s; the hero stands at \([0-9.-]+, [0-9.-]+\), the bag holds Wood 3; " "$log" \
+    grep -qE "^Script: goal 16 \(walk: out of the grenade dummy's reach\) reached at [0-9.]+ s; the hero stands at \([0-9.-]+, [0-9.-]+\), the bag holds Wood 2; " "$log" \
         || fail "the revived hero lost the wood it carried"
     expect_no_log "Hero: the level restarts" "the revived hero's level restarted"
     (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
@@ -1514,8 +1524,8 @@ GameRunner.TheHeroGivesUpItsRevivalAndCannotPayItsPrice)
     # tickets were touched.
     run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive_give_up.json"
     offer="Revive: the revival screen opens for Dungeon: the video 'ad_rewarded_revive' (ticket 'Revive', with the ticket button), the price 10 Gold, a 5 s countdown."
-    expect_in_order "Hero: the hero dies." "$offer" "Script: goal 2 (wait: die; the revival screen opens and takes input) reached at 12.1 s" \
-        "Screen: RevivePlayerScreen closes." "Script: goal 3 (press: give up) reached at 12.2 s" \
+    expect_in_order "Hero: the hero dies." "$offer" "Script: goal 2 (wait: die; the revival screen opens and takes input) reached at 16.2 s" \
+        "Screen: RevivePlayerScreen closes." "Script: goal 3 (press: give up) reached at 16.2 s" \
         "Revive: the revival screen is gone." "Hero: the level restarts; the hero stands at (0.0, -10.0)." \
         "Hero: the hero dies." "$offer" "Revive: the countdown pauses." \
         "Script: goal 7 (press: try to pay the gold the player does not hold: the store opens) reached" \
@@ -2650,7 +2660,7 @@ GameRunner.ThePauseButtonStopsTheClockUntilThePauseHasGone)
         "Screen: SettingsScreen opens." "Settings: the pause screen opens." \
         "Settings: music on, sound on, vibration on; the save: MuteMusic false, MuteSfx false, IsHapticEnabled true; the audio mutes the music: false; the time scale is 0." \
         'Settings: titled "Pause"; the switches "Music", "Sound", "Vibration".' \
-        "Script: goal 5 (wait: the game stands while the pause is open) reached at 5.8 s; the hero stands at (0.0, -12.6)" \
+        "Script: goal 5 (wait: the game stands while the pause is open) reached at 9.8 s; the hero stands at (0.0, -12.6)" \
         "Screen: SettingsScreen closes." "Settings: closed; the time scale is 1." \
         "Script: goal 8 (walk: the play goes on) reached" "Script: 1 screens opened, every one closed."
     expect_no_log "Settings: closed; the time scale is 0" "the clock stood after the close"
@@ -2878,7 +2888,7 @@ GameRunner.PayerPredictionStillAsksAfterTheGameRestartsOnItsSave)
     (($(grep -c "^analytics: ml_request_send " "$log") == 1)) ||
         fail "the trigger mission did not ask exactly once"
     expect_in_order 'Splash: hidden.' "Mission: 'Level_Sell_Wood' is completed (" \
-        "Header: level 2, 40 / 100; Money 186, Ticket 30."
+        "Header: level 2, 40 / 100; Money 176, Ticket 30."
     ;;
 GameRunner.TheHeroDrainsTheLavaPoolWithTheVacuumTool)
     # The hero walks into the plumbing corner's lava pool (15 x 15 liquid cells of its 17 x 17
@@ -3157,7 +3167,7 @@ GameRunner.TheDiversFullBagOfCoralsAndPearlsSellsOnTheConverter)
     # hull keeps its health. The full bag of two kinds reads MAX, the camera flies to the cabin
     # and an arrow points back to it. The converter buys the bag one unit at a time at each
     # kind's price, 5 Money a pearl and 2 a coral, and the hero rises back to the pier.
-    run_game --data "$data" --seed 9 --script "$(dirname "$0")/testdata/diving_full_bag.json"
+    run_game --data "$data" --seed 22 --script "$(dirname "$0")/testdata/diving_full_bag.json"
     expect_in_order \
         "Diving: the underwater character comes out at exit level 1" \
         "Script: goal 5 (walk: along the sea floor to the coral reef) begins" \
@@ -3190,7 +3200,7 @@ GameRunner.TheDiverOutrunsTheSharksAndTheDockRepairsTheHull)
     # straight back to the cabin while they bite it once a second. Moving off sends them away;
     # the hull keeps what is left of it on the way up and is repaired once the hero steps out at
     # the pier. The seven corals stay in the underwater bag for the next dive.
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving_escape.json"
+    run_game --data "$data" --seed 6 --script "$(dirname "$0")/testdata/diving_escape.json"
     expect_in_order \
         "Diving: the underwater character comes out at exit level 1" \
         "Diving: sharks attack the cabin" \
@@ -3219,7 +3229,7 @@ GameRunner.TheDiverRisesWithAFullBagBeforeTheSharksBreakTheStrongerHull)
     # bag reads MAX. The full bag's camera focus and arrow point back to the cabin while the
     # sharks bite once a second; the diver goes round to the cabin's door and boards, moving off
     # sends the sharks away with the hull at 6, and the pier repairs it. The bag keeps all ten.
-    run_game --data "$data" --seed 8 --script "$(dirname "$0")/testdata/diving_full_bag_escape.json"
+    run_game --data "$data" --seed 2 --script "$(dirname "$0")/testdata/diving_full_bag_escape.json"
     expect_in_order \
         "Script: goal 2 (press: buy the hull's next level) begins" \
         "Upgrade: paid 50 Money." \
@@ -3238,8 +3248,9 @@ GameRunner.TheDiverRisesWithAFullBagBeforeTheSharksBreakTheStrongerHull)
         "Script: goal 11 (walk: round to the cabin's door with the full bag as the sharks bite) begins" \
         "Diving: the boarding ring shows" \
         "Diving: the hero boards at exit level 1" \
-        "Diving: the hull holds 6 of 20" \
+        "Diving: the hull holds 7 of 20" \
         "Script: goal 13 (drag: the diving stick up) begins" \
+        "Diving: the hull holds 6 of 20" \
         "Diving: the sharks swim away" \
         "Diving: the red vignette goes" \
         "Diving: the hero leaves at exit level 0" \
@@ -3397,22 +3408,22 @@ GameRunner.TheDiversPearlsBuyTheBagAndTheCargoHoldALevel)
     ;;
 GameRunner.SharksBreakTheCabinWhileTheDiverFillsTheBag)
     # The hero dives to the shallow exit and comes out as the underwater character. The coral
-    # reef's seven corals come first: the fifth rise of the bag rolls for a shark attack, the
-    # seed's roll starts one, and the sharks bite the parked cabin once a second. The pearl bed's
-    # three pearls fill the bag of 10 with two kinds: its counter reads MAX, the camera flies to
-    # the cabin and an arrow points back to it. The diver lingers, so the hull breaks: both
+    # reef's seven corals come first; the bag's rises roll for a shark attack, and as the pearl
+    # bed's three pearls fill the bag of 10 with two kinds the seed's roll starts one: the sharks
+    # bite the parked cabin once a second, the counter reads MAX, the camera flies to the cabin
+    # and an arrow points back to it. The diver lingers, so the hull breaks: both
     # diving storages are emptied and the level restarts once, the vehicle repaired at the pier.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving_sharks.json"
     expect_in_order \
         "Diving: the hero leaves at exit level 1" \
         "Diving: the underwater character comes out at exit level 1" \
         "Script: goal 5 (walk: along the sea floor to the coral reef) begins" \
-        "Diving: sharks attack the cabin" \
         "Diving: the bag counter reads <color=#FFCC00>7</color>/10" \
-        "Diving: the hull holds 9 of 10" \
         "Script: goal 7 (walk: to the pearl bed) begins" \
+        "Diving: sharks attack the cabin" \
         "Diving: the bag counter reads <color=#FFCC00>MAX</color>" \
         "Camera: a focus flies to a point of interest." \
+        "Diving: the hull holds 9 of 10" \
         "Diving: an arrow points at the cabin" \
         "Diving: the arrow goes" \
         "Diving: the hull holds 0 of 10, breaking" \
@@ -3854,7 +3865,7 @@ GameRunner.TheMinesChestsOpenOnTheChestLootScreen)
         "Mine: Money 50 unlocks the ancient chest (now 118)." \
         "Screen: MineMiniGameLockedChestScreen closes." \
         "Mine: cell (2, 4) gives up its AncientChest 'island_tier_chest'." \
-        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 94, Money 100." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 91, Money 100." \
         "Mine: Money +100 lands (now 218)." \
         "Mine: a chest of mine_mini_game has shown its loot." \
         "Screen: ChestLootScreen closes." \
@@ -3863,17 +3874,17 @@ GameRunner.TheMinesChestsOpenOnTheChestLootScreen)
         "Screen: MineMiniGameRoyalChestScreen opens." \
         "Screen: MineMiniGameRoyalChestScreen closes." \
         "Mine: cell (4, 5) gives up its VipChest 'island_tier_chest'." \
-        "Chest loot: the chest 'vip_chest' under \"Your reward\" brings Wood 104, Money 100." \
+        "Chest loot: the chest 'vip_chest' under \"Your reward\" brings Wood 107, Money 100." \
         "Mine: a chest of mine_mini_game has shown its loot." \
         "Mine: the field scrolls to depth 11." \
         "Mine: cell (3, 5) gives up its Chest 'island_tier_chest'." \
-        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 105, Money 100." \
-        "Chest loot: Wood +105 in the player's storage (MineMiniGame)." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 94, Money 100." \
+        "Chest loot: Wood +94 in the player's storage (MineMiniGame)." \
         "Mine: a chest of mine_mini_game has shown its loot." \
         "Screen: MineMiniGameScreen closes." \
         "Mine: the mine closes; tools: pickaxe 7, drill 0, dynamite 0."
     expect_log 'Analytics: mine_mini_game_chest_show {"mini_game_id":"mine_mini_game","tools_use_num":12,"session_num":1,"meter":10,"block":3,"block_type":"Ground","chest_type":"Chest"'
-    expect_log '"chest_type":"AncientChest","chest_id":"island_tier_chest","resource_get":{"Wood":94,"Money":100}'
+    expect_log '"chest_type":"AncientChest","chest_id":"island_tier_chest","resource_get":{"Wood":91,"Money":100}'
     (($(grep -c '^Mine: a chest of mine_mini_game has shown its loot\.$' "$log") == 3)) \
         || fail "the chests' loot was not reported shown once each"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -3979,7 +3990,9 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
     # reward screen; closed without taking, the reward stays at the berth and its button opens
     # the screen again, whose button takes the reward, credited with "trade_port", and the berth
     # waits for its next order.
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/trade_port_voyage.json"
+    # Seed 6: after the camera's first look at the mine's gate its draws still leave the sale
+    # the 200 money of the first ship.
+    run_game --data "$data" --seed 6 --script "$(dirname "$0")/testdata/trade_port_voyage.json"
     berth="Trade port: berth 'Level_TradeShip_1':"
     expect_in_order "Trade port: the upgrade screen lists Level_TradeShip_1 (Buy, 200 Money), Level_TradeShip_2 (Locked)." \
         "Screen: TradePortUpgradeScreen closes." \
@@ -4057,7 +4070,9 @@ GameRunner.TheHeroSailsToAFishingPlaceAndLandsAgain)
     # and the boat's fisher catches the fish of its fisher level (Fish1) into the player's
     # storage; the boat sails back, the school's other fish wait at their place, and the hero
     # lands on the beach. The save keeps the rod's purchase.
-    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/boat_fishing.json"
+    # Seed 1: after the camera's first look at the mine's gate its draws still let the fisher
+    # catch three fish in the boat's 3 s at the place.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/boat_fishing.json"
     expect_in_order "Script: goal 2 (buy: carry the wood to the fishing rod's stand) reached" \
         "Shore: the boarding button shows on the landing at (31.0, -10.0)." \
         "Shore: the hero boards the boat at (33.0, -10.0)." \
@@ -4666,9 +4681,9 @@ GameRunner.TheMineSellsItsToolsForATicketOrTheHeadersCoins)
     # three is paid with sixty of the coins the header shows; the dynamite blasts the top rows
     # open. The pickaxes are then spent down a shaft; the tap after the last one opens the
     # pickaxes' not-enough screen once, whose ticket gives ten, and the digging goes on.
-    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --analytics \
+    run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z --analytics \
         --script "$(dirname "$0")/testdata/mine_tools_bought.json"
-    expect_in_order "Header: level 1, 20 / 40; Money 168, Ticket 30." \
+    expect_in_order "Header: level 1, 20 / 40; Money 171, Ticket 30." \
         "Screen: MineMiniGameScreen opens." \
         "Header: drawn above the open screens." \
         "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
@@ -4678,16 +4693,16 @@ GameRunner.TheMineSellsItsToolsForATicketOrTheHeadersCoins)
         'Not enough screen: MineMiniGameToolDynamite: "Out of tools?": "Get more and dig on."; rows: "Watch and take" x1 for a ticket or an ad, "3 free"; "Buy a crate" x3 for 60 Money.' \
         'Analytics: mine_mini_game_tools_buy {"mini_game_id":"mine_mini_game",' \
         "Screen: BaseNotEnoughResourcesScreen closes." \
-        "Header: level 1, 25 / 40; Money 108, Ticket 30." \
+        "Header: level 1, 25 / 40; Money 111, Ticket 30." \
         "Mine: the dynamite strikes (3, 1)." \
-        "Mine: cell (3, 2) (Ground) broken, gives Money 6." \
+        "Mine: cell (3, 2) (Ground) broken." "Mine: cell (3, 3) (Ground) broken." \
         "Script: goal 58 (tap: dig the shaft's bottom) reached" \
         "Script: goal 60 (tap: the last pickaxe is spent: the tap asks for more) begins" \
         "Mine: no pickaxe left." \
         "Screen: BaseNotEnoughResourcesScreen opens." \
         'Not enough screen: MineMiniGameToolPickaxe: "Out of tools?": "Get more and dig on."; rows: "Watch and take" x10 for a ticket or an ad, "3 free"; "Buy a crate" x25 for 30 Money.' \
         "Screen: BaseNotEnoughResourcesScreen closes." \
-        "Header: level 1, 25 / 40; Money 114, Ticket 29." \
+        "Header: level 1, 25 / 40; Money 118, Ticket 29." \
         "Mine: the pickaxe strikes (1, 6)." \
         "Screen: MineMiniGameScreen closes." \
         "Header: back below the screens." \
@@ -4699,13 +4714,19 @@ GameRunner.TheMineSellsItsToolsForATicketOrTheHeadersCoins)
     expect_no_log "Missing ResourceIcon" "a mine tool has no icon"
     ;;
 GameRunner.TheDigSiteGivesTheMinesKeyWhichShowsTheWayToTheMine)
-    # Before the mine is bought its key lies in the museum's dig site: the first hole gives the
-    # save's first item, the second the key, which the hero picks up. The research lab's
-    # celebration says what it is, the camera looks at the mine's gate and an arrow stays over
-    # it. With the key held the next hole gives a fossil. The gate bought, the arrow goes.
-    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
+    # The first island shows the player the shut gate of the mine once: the camera looks at it
+    # and an arrow stays over it. Before the mine is bought its key lies in the museum's dig
+    # site: the first hole gives the save's first item, the second the key, which the hero picks
+    # up. The research lab's celebration says what it is and the camera looks at the mine's gate
+    # again, under its arrow. With the key held the next hole gives a fossil. The gate bought,
+    # the arrow goes.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --analytics \
         --script "$(dirname "$0")/testdata/mine_key.json"
-    expect_in_order "Mine: the gate stands shut." \
+    expect_in_order 'Analytics: mine_mini_game_available {"mini_game_id":"mine_mini_game"' \
+        "Mine: the gate stands shut." \
+        "Camera: a focus flies to a point of interest." \
+        "Mine: a hint arrow points at the gate." \
+        "Camera: the focus is over." \
         "Drops: the hole gives the item 'leaf_cap'." \
         "Drops: the hole gives the blueprint 'MineMiniGameUnlock'." \
         "Research lab: the hero picks up the blueprint of 'MineMiniGameUnlock'." \
@@ -4714,14 +4735,18 @@ GameRunner.TheDigSiteGivesTheMinesKeyWhichShowsTheWayToTheMine)
         "Mine: the preview reads \"The mine's key! Its gate waits for you.\"." \
         "Screen: ResearchLabBlueprintPurchasingPreviewScreen closes." \
         "Camera: a focus flies to a point of interest." \
-        "Mine: a hint arrow points at the gate." \
         "Drops: the hole gives 1 Fossil" \
         "Building site: 'MineMiniGameUnlockPurchase' is bought" \
         "Mine: the gate opens." \
         "Mine: the gate's hint arrow goes."
     (($(grep -c "^Drops: the hole gives the blueprint" "$log") == 1)) || fail "the key dropped twice"
+    (($(grep -c "^Analytics: mine_mini_game_available " "$log") == 1)) \
+        || fail "the mine was reported available more than once"
+    (($(grep -c "^Mine: a hint arrow points at the gate." "$log") == 1)) \
+        || fail "the gate's arrow was not one arrow"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_purchasedProductBlueprints": [' '"MineMiniGameUnlock"'
+    expect_log '"_isMinigameEntranceTutorialCompleted": true'
     ;;
 GameRunner.TheExchangeStandsTradeGemsAndShells)
     # The hero breaks crystals at the rocks beside the exchange stands and walks into the gem
@@ -4802,7 +4827,7 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
     expect_log ' | row 2: fair_crate "2 left" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5).'
     expect_in_order "Screen: StoreChestInfoScreen opens." \
         "Chest info: fair_crate (fair_crate_key) shows the chest island_chest; 2 left, for Money 60." \
-        "Chest loot: the chest 'island_chest' under \"Fossil chest\" brings Wood 150, Money 200." \
+        "Chest loot: the chest 'island_chest' under \"Fossil chest\" brings Wood 50, Money 200." \
         "Screen: StoreChestInfoScreen closes." \
         "Themed store: village_fair sold fair_crate for Money 60: bought 1 of 2, main item no, its own rewards (chest:island_chest)." \
         'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":308,"limit":2,"id":"fair_crate","price":60,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |' \
@@ -4817,7 +4842,7 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
 GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     # The hero sells everything at the market (confirming the sale) and stands by the bridge site, which waits for
     # wood: its search button opens the where-to-get screen for the missing wood, with the buy
-    # card's Gold price (single precision: 14 Wood at 0.2 cost 3 Gold), the grove's emitter
+    # card's Gold price (single precision: 7 Wood at 0.2 cost 2 Gold), the grove's emitter
     # card and the exchanger's; the emitter card closes the screen and the camera flies to the
     # grove. The exchanger came in its cut scene once the storehouse was built, with its 50 sea
     # coins; the hero walks into it, presses its button and exchanges lot after lot (10 coins for
@@ -4827,13 +4852,13 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
         "Mission: 'Level_Build_PlayerStorage' is completed" \
         "Camera: follows Ktulhu." \
         "Camera: follows Level_ResourceExchanger." \
-        "HUD: the bag holds Wood 51, Stone 26, KtulhuCoin 50." \
+        "HUD: the bag holds Wood 38, Stone 14, KtulhuCoin 50." \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
         "Script: goal 23 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x14, buy for 3 Gold; cards: Emitter, ResourceExchanger." \
-        'Analytics: hint_screen {"resource":"Wood","price":3}' \
-        'Analytics: hint_screen_click {"resource":"Wood","amount":14,"source":"emitter","price":0}' \
+        "Hint screen: Wood x7, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
+        'Analytics: hint_screen {"resource":"Wood","price":2}' \
+        'Analytics: hint_screen_click {"resource":"Wood","amount":7,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Camera: a focus flies to a point of interest." \
         "Script: goal 26 (wait: the camera flies to the grove) reached" \
@@ -4847,7 +4872,7 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
         'Alert: "Not enough sea coins" shows.' \
         "Screen: ResourceExchangerScreen closes." \
         "World button: ExchangerButton over ButtonAnchor goes." \
-        "Script summary: 'PlayerStorage' holds Wood 16, Stone 6."
+        "Script summary: 'PlayerStorage' holds Wood 23, Stone 4."
     exchanges=$(grep -c "^Exchanger: 10 KtulhuCoin for 3 Wood\.$" "$log")
     ((exchanges == 5)) || fail "$exchanges exchanges of 10 sea coins instead of 5"
     expect_no_log "Missing ResourceIcon" "a resource of the exchanger has no icon"
@@ -4861,10 +4886,10 @@ GameRunner.TheSearchButtonGoesOnceTheHeroCarriesEnough)
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
         "Script: goal 23 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x14, buy for 3 Gold; cards: Emitter, ResourceExchanger." \
+        "Hint screen: Wood x7, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
         "Screen: ResourcesHintScreen closes." \
-        "HUD: the bag holds Wood 10, Stone 6, KtulhuCoin 50." \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas goes." \
+        "HUD: the bag holds Wood 17, Stone 4, KtulhuCoin 50." \
         "Script: goal 26 (hold: harvest the wood the bridge still needs) reached"
     ;;
 GameRunner.TheLandCellsSearchButtonShowsWhatTheSiteStillNeeds)
@@ -4880,21 +4905,21 @@ GameRunner.TheLandCellsSearchButtonShowsWhatTheSiteStillNeeds)
         "World button: SearchResourceButton over Level_Cell_1_Canvas shows." \
         "Script: goal 29 (press: the land cell site's search button) reached" \
         "Screen: ResourceReceiverStateScreen opens." \
-        "Receiver state: Stone <color=#ff6363>6</color>/20 (find), Wood <color=#ff6363>0</color>/20 (find)." \
+        "Receiver state: Stone <color=#ff6363>4</color>/20 (find), Wood <color=#ff6363>1</color>/20 (find)." \
         "Script: goal 31 (press: where to find what a card lacks) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Stone x14, buy for 4 Gold; cards: Factory, Emitter / Mine, ResourceExchanger." \
-        'Analytics: hint_screen_click {"resource":"Stone","amount":14,"source":"emitter","price":0}' \
+        "Hint screen: Stone x16, buy for 4 Gold; cards: Factory, Emitter / Mine, ResourceExchanger." \
+        'Analytics: hint_screen_click {"resource":"Stone","amount":16,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Screen: ResourceReceiverStateScreen closes." \
         "Camera: a focus flies to a point of interest." \
         "Script: goal 38 (wait: the site takes the stone) reached at " \
         "Script: goal 40 (press: the search button, with only wood short) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x9, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
+        "Hint screen: Wood x10, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
         "Screen: ResourcesHintScreen closes."
     # The site holds all its stone and the wood the hero brought; the state screen showed once.
-    expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 11."
+    expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 10."
     (($(grep -c "^Screen: ResourceReceiverStateScreen opens\.$" "$log") == 1)) || fail "the state screen opened with one resource short"
     expect_log "Script: 7 screens opened, every one closed."
     ;;
@@ -5326,7 +5351,7 @@ GameRunner.TheFarmPassDaysMissionsFollowTheSession)
     # on with the saved day: nothing is drawn or paid again.
     start_time_server
     echo 1798761600 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed "$farm_pass_seed" "${time_server[@]}" \
         --analytics --script "$(dirname "$0")/testdata/farm_pass.json"
     expect_log "Farm pass: day 1 of 'farm_pass_1', 5 missions."
     expect_log "Farm pass: mission 'collect_wood' (CollectResources, basic) 0/10."
@@ -5744,15 +5769,17 @@ GameRunner.TicketsPayTheWorldsWoodOfferAndWoodPack)
         "analytics: ads_resource_offer_was_taken 30 0 0 0 Wood | Level_002_Level_Sell_Wood | |" \
         "Resource offer: Level_Bridge_1_ResourceOffer is taken and drops 30 Wood." \
         "World button: ResourceOfferButton over BridgeWoodOfferAnchor goes." \
-        "Script: goal 6 (wait: in the zone, until the offer's cooldown is over) begins" \
+        "Script: goal 7 (wait: in the zone, until the offer's cooldown is over) begins" \
         "Resource offer: Level_Bridge_1_ResourceOffer offers +30 Wood." \
-        "Script: goal 7 (walk: into the wood pack) begins" \
+        "Script: goal 8 (walk: into the wood pack) begins" \
         "Resource offer: Level_WoodPack_1 offers +15 Wood." \
         "analytics: ads_resource_offer_was_taken 15 1 0 0 Wood | Level_002_Level_Sell_Wood | |" \
         "Resource offer: Level_WoodPack_1 is taken and drops 20 Wood." \
         "Resource offer: Level_WoodPack_1 hides for 1200 s."
-    expect_log '"amount":30,"amount_total":30,"source":"resource_offer"'
-    expect_log '"amount":20,"amount_total":60,"source":"resource_pack_offer"'
+    # The bag holds the eighteen wood gathered on the way; the script takes the offer just after
+    # the session's 20 s resource report, so its thirty wood is reported in one movement.
+    expect_log '"amount":30,"amount_total":18,"source":"resource_offer"'
+    expect_log '"amount":20,"amount_total":48,"source":"resource_pack_offer"'
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     python3 - "$log" <<'CHECK' || fail "the save does not hold the offers' levels and times"
 import json, sys
@@ -5830,12 +5857,12 @@ GameRunner.TheVipChestOpensOnceAPeriodAndTheNextDaysRewardsAreAnnounced)
         'Alert: "Please wait" shows.'
     grep -qE "^VIP chest: vip_chest opens in 17:59:[0-9]{2}\.$" "$log" || fail "no countdown to 18:00"
     grep -qE "^VIP chest: vip_chest gives [0-9]+ Money, [0-9]+ Wood;" "$log" || fail "the chest gave no money and wood"
-    expect_in_order "VIP chest: vip_chest gives 150 Money, 70 Wood;" \
-        "Chest loot: the chest 'vip_chest' under \"Your reward\" brings Money 150, Wood 70." \
+    expect_in_order "VIP chest: vip_chest gives 250 Money, 70 Wood;" \
+        "Chest loot: the chest 'vip_chest' under \"Your reward\" brings Money 250, Wood 70." \
         "Chest loot: the chest waits for its open button." \
         "Chest loot: the cards fly to their counters and the chest hides." \
         'Alert: "Please wait" shows.'
-    for grant in "Money +150" "Wood +70"; do
+    for grant in "Money +250" "Wood +70"; do
         (($(grep -c "^Chest loot: $grant in the player's storage (vip_chest)\.$" "$log") == 1)) \
             || fail "the chest's $grant was not granted exactly once"
     done
@@ -6356,12 +6383,12 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     grep -qE "^Script summary: .*WoodenPlank 1; level 6\.$" "$log" || fail "no plank or level 6"
     # Every storage of the save, with what it holds: the sites keep what they were paid; the
     # exchanger, come once the storehouse stood, gave its 50 sea coins.
-    expect_log "Script summary: 'PlayerStorage' holds Wood 1, Stone 3, KtulhuCoin 50, WoodenPlank 1."
+    expect_log "Script summary: 'PlayerStorage' holds Wood 1, KtulhuCoin 50, WoodenPlank 1."
     expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 20."
     expect_log "Script summary: 'Level_PlayerStorage_1_Site' holds Stone 10."
     expect_log "Script summary: 'Level_Bridge_1_Site' holds Wood 15."
     expect_log "Script summary: 'Level_Plankmill_1_Site' holds Wood 10."
-    expect_log "Script summary: 'Level_PlankmillOutput' holds WoodenPlank 6."
+    expect_log "Script summary: 'Level_PlankmillOutput' holds WoodenPlank 5."
     expect_log "Script summary: XP 508, time played"
     cp -r "$data" "$scratch/played"
     rm -rf "$data"
@@ -6524,10 +6551,11 @@ GameRunner.TheHeroWalksASquareAndStartsThereNextRun)
     run_game --data "$data" --script "$(dirname "$0")/testdata/hero_square.json"
     reports=$(grep -cE "^Script: at [0-9]+\.0 s the hero is at \(-?[0-9.]+, -?[0-9.]+\), " "$log" || true)
     ((reports >= 5)) || fail "only $reports reports of the hero's place"
-    # The first push of the stick starts the rise: the hero stays where it lay for its 3 s.
+    # The first push of the stick starts the rise: the hero stays where it lay for its 3 s; the
+    # camera's first look at the mine's gate then holds the stick until 7 s.
     expect_log "Script: at 1.0 s the hero is at (0.0, -10.0), Default."
     expect_log "Script: at 2.0 s the hero is at (0.0, -10.0), Default."
-    grep -qE "^Script: at 5\.0 s the hero is at \((3|4)\.[0-9], -[0-9.]+\), Default\.$" "$log" \
+    grep -qE "^Script: at 8\.0 s the hero is at \((3|4)\.[0-9], -[0-9.]+\), Default\.$" "$log" \
         || fail "the hero did not walk the square's first side"
     expect_log "Script: goal 2 (walk: around the square) reached"
     kept=$(sed -n 's/^Script: the hero.s place (\(.*\)) is kept for the next run\.$/\1/p' "$log")
@@ -7185,9 +7213,13 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     # the fossil of its blueprint (the magnifier opens the hint for the one missing);
     # the arrows go round the reachable monuments. Walking back in
     # floats the museum's button, which opens the museum again without the card; its empty cell
-    # tells that nothing can be shown there.
+    # tells that nothing can be shown there. The only camera flight is the island's first look
+    # at the mine's gate: the museum's cell of a monument that lies nowhere here flies nowhere.
     run_game --data "$data" --script "$(dirname "$0")/testdata/museum.json"
-    expect_in_order "Building site: 'SettlementMuseumPurchase' is bought" \
+    expect_in_order "Camera: a focus flies to a point of interest." \
+        "Mine: a hint arrow points at the gate." \
+        "Camera: the focus is over." \
+        "Building site: 'SettlementMuseumPurchase' is bought" \
         "Screen: MuseumScreen opens." \
         'Analytics: museum_screen_open {"monuments":[{"name":"Level_Monument_1","level":0,"state":"Unbuilt"},{"name":"Level_Monument_2","level":0,"state":"Unbuilt"}]}' \
         "Museum: the grid holds 4 cells: Timber Unbuilt at level 0/2, StoneMining Unbuilt at level 0/1, Healing Locked at level 0/1, an empty cell." \
@@ -7207,8 +7239,9 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
         "Screen: MuseumScreen opens." \
         "Alert: \"This monument can't be shown yet\" shows." \
         "Screen: MuseumScreen closes."
-    # The hidden monument lies on no island the player knows: no camera tour, the museum stays.
-    expect_no_log "Camera: a focus flies" "the camera toured to a monument that lies nowhere here"
+    # The hidden monument lies on no island the player knows: no tour to it, the museum stays.
+    (($(grep -c "^Camera: a focus flies" "$log") == 1)) \
+        || fail "the camera toured to a monument that lies nowhere here"
     (($(grep -c "^Museum: the tutorial card reads" "$log") == 1)) || fail "the museum's card showed again"
     (($(grep -c 'source":"monument_list"' "$log") == 2)) || fail "the collection's first page counted as a move"
     ;;
@@ -7451,9 +7484,11 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         "live event screen GameEventScreenFull: closed"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
     # The exchange pays and credits with its own placement.
-    expect_log "Analytics: resource_movement {\"movement\":\"outcome\",\"resource\":\"Wood\",\"amount\":$((missing * 10)),\"amount_total\":47,\"source\":\"EventExchangeScreen\""
+    expect_log "Analytics: resource_movement {\"movement\":\"outcome\",\"resource\":\"Wood\",\"amount\":$((missing * 10)),\"amount_total\":35,\"source\":\"EventExchangeScreen\""
     expect_log "Analytics: resource_movement {\"movement\":\"income\",\"resource\":\"EasterEgg\",\"amount\":$missing,\"amount_total\":$((4 - missing)),\"source\":\"EventExchangeScreen\""
-    expect_log "Script summary: 'PlayerStorage' holds Wood $((97 - missing * 10)), EasterEgg 4, Stone 20."
+    # The first run left fifteen wood in the bag; with the pack's twenty the exchange takes from 35,
+    # and the starter bundle brings fifty more.
+    expect_log "Script summary: 'PlayerStorage' holds Wood $((85 - missing * 10)), EasterEgg 4, Stone 20."
     eggs_left=4
     echo 1805068801 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
@@ -7476,7 +7511,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # The eggs held at the end, all of them received (the trees' and the exchange's), two spent on
     # the wood pack, two coins' worth each.
     expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs_left,\"event_currency_get\":$((eggs + missing)),\"event_currency_spend\":2,\"convert_amount\":$((eggs_left * 2))}"
-    expect_log "Script summary: 'PlayerStorage' holds Wood $((97 - missing * 10)), Stone 20."
+    expect_log "Script summary: 'PlayerStorage' holds Wood $((85 - missing * 10)), Stone 20."
     expect_no_log "Analytics: event_start" "the ended event started again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'
@@ -8234,8 +8269,8 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
     # The quarry event's Mine tab hosts the event's own mine, "may_quarry_mine", on its own
     # record: it opens at its first depth in normal mode with the player's pickaxes, without
     # the first visit's tutorial; its tool bar shows the normal pickaxe, selected, and no event
-    # pickaxe (the player has none). The pickaxe breaks the top row's ground, and a tap on the
-    # opened cell takes the coins it held, which fly to their counter; the lottery's tab
+    # pickaxe (the player has none). The pickaxe breaks the top row's ground and digs down a
+    # column to coins, and a tap on the opened cell takes them, flying to their counter; the lottery's tab
     # hides the page and the mine stands as it was left when its tab shows again. Closing the
     # screen ends the mine's session.
     start_time_server
@@ -8248,15 +8283,17 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
         'live event screen GameEventScreenFull: page Mine "Quarry mine"' \
         "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
         "Mine: the tool bar shows pickaxe*, drill, dynamite." \
-        "Mine: row 1: g. g. g. gr g. g." \
+        "Mine: row 3: g. g. g. g. gr g." \
         "Mine: the pickaxe counter reads 20/100." \
         "Mine: the pickaxe strikes (0, 1)." "Mine: cell (0, 1) (Ground) broken." \
-        "Mine: the pickaxe strikes (3, 1)." "Mine: cell (3, 1) (Ground) broken, gives Money 6." \
-        "Mine: cell (3, 1) gives up Money 6." "Mine: Money +1 lands (now 174)." \
+        "Mine: the pickaxe strikes (4, 1)." "Mine: cell (4, 1) (Ground) broken." \
+        "Mine: the pickaxe strikes (4, 2)." "Mine: cell (4, 2) (Ground) broken." \
+        "Mine: the pickaxe strikes (4, 3)." "Mine: cell (4, 3) (Ground) broken, gives Money 5." \
+        "Mine: cell (4, 3) gives up Money 5." "Mine: Money +1 lands (now 173)." \
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
         "Mine: the mine closes; tools: pickaxe 16, drill 0, dynamite 0." \
         'live event screen GameEventScreenFull: page Mine "Quarry mine"' \
-        "Mine: the mine opens at" "Mine: the pickaxe strikes (4, 1)." \
+        "Mine: the mine opens at" "Mine: row 1: .. g. g. g. .. g." "Mine: the pickaxe strikes (5, 1)." \
         "Screen: GameEventScreenFull closes." \
         "Mine: the mine closes; tools: pickaxe 15, drill 0, dynamite 0."
     expect_log 'Analytics: mine_mini_game_session_start {"mini_game_id":"may_quarry_mine","session_num":1'
@@ -8666,16 +8703,16 @@ GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
         "HUD: ClansHudButton shows." \
         "Screen: ClanChatScreen opens." \
         "Clan chat screen: the header reads 'Offline'." \
-        "Clan chat screen: 'Awesome Clan 067', the footer is locked." \
+        "Clan chat screen: 'Awesome Clan 124', the footer is locked." \
         "Clan chat screen: the banner says 'The clan chat is not connected.'." \
         "Screen: ClanChatScreen closes." \
         "Screen: ClansScreen opens." \
-        "Clans screen: clan 'Awesome Clan 066', 19 / 30 members." \
+        "Clans screen: clan 'Awesome Clan 107', 10 / 30 members." \
         "Clans screen: the player's clan, the list reads 'Pull to try again'." \
         "Clans screen: the banner says 'Test Message: Error!'." \
-        "Clans screen: clan 'Awesome Clan 066', 21 / 30 members: SilentRider (owner)," \
+        "Clans screen: clan 'Awesome Clan 107', 21 / 30 members: SilentSailor (owner)," \
         "Screen: ClansScreen closes." \
-        "Clans report: the player is in 'Awesome Clan 066' with role 0." \
+        "Clans report: the player is in 'Awesome Clan 107' with role 1." \
         "Clans report: the chat is connecting, 0 online, 0 messages in the history."
     expect_log "The Player (officer)"
     ;;
@@ -8778,26 +8815,29 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
     # editor with the back button, which keeps the clan's flag; then changes the border and saves;
     # once the server has it, the header shows the new flag. The device is set to German: the clan is made in the
     # game's language, "de". The development build's console gives the clan's price first.
+    # Seed 11: the first look at the mine's gate moved the draws; with it the form's flag is green
+    # on the third border, and the random flag blue on the first border, so that red, the third
+    # border and the third emblem each still change the preview.
     start_game_server
-    run_game --data "$data" "${game_server[@]}" --analytics --seed 15 --device-language de \
+    run_game --data "$data" "${game_server[@]}" --analytics --seed 11 --device-language de \
         --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_flag.json"
     expect_in_order "Clans screen: the new clan's form." \
-        "Clan flag: ClanFormFlag shows 4 30 0 6 16 2." \
+        "Clan flag: ClanFormFlag shows 9 30 0 6 16 2." \
         "Screen: EditClanFlagScreen opens." \
-        "Clan flag editor: opens on flag 4 30 0 6 16 2; tabs: Border (active), Color, Emblem; choices: Border 3 and 3 empty (shown), Color 4 and 6 empty, Emblem 3 and 7 empty." \
-        "Clan flag editor: selected: ClanBorderChoice Outline2, ClanColorChoice Yellow, ClanEmblemChoice Emblem_0; the borders drawn in Yellow." \
-        "Clan flag: ClanFlagPreview shows 4 30 0 6 16 2." \
-        "Clan flag editor: selected: ClanBorderChoice Outline2, ClanColorChoice Red, ClanEmblemChoice Emblem_0; the borders drawn in Yellow." \
+        "Clan flag editor: opens on flag 9 30 0 6 16 2; tabs: Border (active), Color, Emblem; choices: Border 3 and 3 empty (shown), Color 4 and 6 empty, Emblem 3 and 7 empty." \
+        "Clan flag editor: selected: ClanBorderChoice Outline2, ClanColorChoice Green, ClanEmblemChoice Emblem_0; the borders drawn in Green." \
+        "Clan flag: ClanFlagPreview shows 9 30 0 6 16 2." \
+        "Clan flag editor: selected: ClanBorderChoice Outline2, ClanColorChoice Red, ClanEmblemChoice Emblem_0; the borders drawn in Green." \
         "Clan flag: ClanFlagPreview shows 6 30 0 6 16 2." \
         "Screen: EditClanFlagScreen closes." \
-        "Clan flag editor: closes with flag 4 30 0 6 16 2." \
-        "Clan flag editor: opens on flag 4 30 0 6 16 2;" \
-        "Clan flag: ClanFlagPreview shows 4 0 0 6 16 0." \
-        "Clan flag: ClanFlagPreview shows 6 0 0 6 16 0." \
-        "Clan flag editor: selected: ClanBorderChoice Outline0, ClanColorChoice Red, ClanEmblemChoice Emblem_1; the borders drawn in Red." \
-        "Clan flag: ClanFlagPreview shows 6 0 0 6 16 2." \
+        "Clan flag editor: closes with flag 9 30 0 6 16 2." \
+        "Clan flag editor: opens on flag 9 30 0 6 16 2;" \
+        "Clan flag: ClanFlagPreview shows 2 30 0 6 16 0." \
+        "Clan flag: ClanFlagPreview shows 6 30 0 6 16 0." \
+        "Clan flag editor: selected: ClanBorderChoice Outline0, ClanColorChoice Red, ClanEmblemChoice Emblem_0; the borders drawn in Red." \
+        "Clan flag: ClanFlagPreview shows 6 30 0 6 16 2." \
         "Clan flag: ClanFlagPreview shows 6 1 0 6 16 2." \
         "Clan flag editor: closes with flag 6 1 0 6 16 2." \
         "Clan flag: ClanFormFlag shows 6 1 0 6 16 2." \
@@ -8819,7 +8859,7 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
         "Clan flag: ClanInfoFlag hides." \
         "Screen: ClansScreen closes."
     # Between the tap beside the editor and its second opening the form's flag stays as it was.
-    sed -n '/closes with flag 4 30 0 6 16 2\./,/opens on flag 4 30 0 6 16 2/p' "$log" |
+    sed -n '/closes with flag 9 30 0 6 16 2\./,/opens on flag 9 30 0 6 16 2/p' "$log" |
         grep -q "^Clan flag: ClanFormFlag shows" && fail "a cancelled flag edit reached the form"
     grep -q 'Analytics: clan_create .*banner_type":"{\\"frame\\":\\"Outline2\\",\\"banner\\":\\"Emblem_2\\",\\"color\\":\\"Red\\"}' "$log" ||
         fail "the clan was not created with the edited flag"
@@ -9166,9 +9206,10 @@ GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)
     # is connected and its banner shows nothing. While the chat stays open the device loses its
     # network: the connection is no longer possible, the header reads offline and the footer
     # locks, and a second later the banner says the chat is not connected, staying until the
-    # player closes the chat. The report tells why the chat cannot connect.
+    # player closes the chat. The report tells why the chat cannot connect. The network goes at
+    # 84 s: the camera's first look at the mine's gate holds the start for 4 s.
     start_game_server
-    run_game --data "$data" "${game_server[@]}" --network-lost-after 80 \
+    run_game --data "$data" "${game_server[@]}" --network-lost-after 84 \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_chat_network_lost.json"
     expect_in_order "Screen: ClanChatScreen opens." \
@@ -9194,7 +9235,7 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # wood mission selects it with its take button; the take holds it: the slot gets a new
     # mission, the held one joins the taken missions, met at once with the wood held, and the
     # button hands it in; a tap on a free mission meanwhile changes nothing. The player takes
-    # and gives up the day's other missions until none is left (the freed slots cool down
+    # and gives up the day's other mission, which leaves none (the freed slots cool down
     # meanwhile); one more take is refused with the no-missions-left message. The race tab shows
     # the rewards counter instead. The cache is written and the save holds the race's record.
     play_local_race regatta_race.json
@@ -9206,10 +9247,10 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Regatta: season state ActiveSeason until 2026-12-30 " \
         "Regatta: the race is available." \
         "Screen: RegattaScreen opens." \
-        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15; locked while a page loads." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 13/15; locked while a page loads." \
         "Race screen: no mission selected." \
         "Screen: RegattaInfoScreen opens." \
-        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 13/15." \
         "Race screen: missions: MissionCell0 " \
         'Race info: "The clan race" "Take a mission on the missions tab' \
         "Regatta notifications: missions to take." \
@@ -9227,15 +9268,15 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "HUD: the race button's notification badge hides." \
         "Script: goal 36 (press: a free wood mission) begins" \
         'action button "Take". It shows 3600 s.' \
-        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15; locked while a page loads." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 13/15; locked while a page loads." \
         "Analytics: regatta_challenge_start_attempt {" \
-        "Race screen: the missions tab; missions page live, race page live; footer, missions 12/15." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 14/15." \
         'action button "Hand in". It shows 3600 s.' \
         '"challenge_status":"completed"' \
         "Analytics: regatta_challenge_update {" '"challenge_status":"canceled"' \
-        "Race screen: no mission selected." \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
-        "Script: goal 57 (press: another free mission) begins" \
+        "Race screen: no mission selected." \
+        "Script: goal 48 (press: another free mission) begins" \
         'action button "Take". It shows 3600 s.' \
         "Race screen: no mission selected." \
         "Screen: MessageScreen opens." \
@@ -9249,9 +9290,9 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # Each opening of the info is counted and reported, the footer's too; the HUD's race button,
     # pressed under the race screen that the race opened by itself, opens no second one.
     expect_in_order "analytics: ui_regatta_show_info 1 0 0 0" \
-        "Script: goal 64 (press: the footer's info button: the race's info again) begins" \
+        "Script: goal 55 (press: the footer's info button: the race's info again) begins" \
         "analytics: ui_regatta_show_info 2 0 0 0" "Screen: RegattaInfoScreen opens." \
-        "Screen: RegattaInfoScreen closes." "Script: goal 66 (press: close the race screen) begins"
+        "Screen: RegattaInfoScreen closes." "Script: goal 57 (press: close the race screen) begins"
     [[ $(grep -c "^Screen: RegattaInfoScreen opens" "$log") == 2 ]] || fail "the race's info did not open twice"
     sed -n '/^Script: goal 29 /,/^Script: goal 30 /p' "$log" | grep -q "^Screen: Regatta" &&
         fail "the HUD's race button opened a screen beside the open race screen"
@@ -9267,11 +9308,11 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     expect_log "Script: goal 39 (press: a free mission, while the wood runs: nothing) reached"
     sed -n '/^Script: goal 39 (press: a free mission, while the wood runs: nothing) begins/,/^Script: goal 40 /p' "$log" |
         grep -q "^Race screen: selected" && fail "a free tap selected a mission while one ran"
-    [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 4 ]] ||
-        fail "not four missions were taken"
+    [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 2 ]] ||
+        fail "not two missions were taken"
     # A mission given up is reported canceled, never expired as well.
-    [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"canceled"' "$log") == 3 ]] ||
-        fail "not three missions were given up"
+    [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"canceled"' "$log") == 1 ]] ||
+        fail "not one mission was given up"
     expect_no_log '"challenge_status":"expired"' "a mission given up was reported expired"
     [[ -f "$data/regatta-cache.json" ]] || fail "the race cache was not written"
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
@@ -9310,14 +9351,15 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Script: goal 35 (press: the race tab) begins" \
         "Race screen: the race tab; missions page live, race page live; footer, rewards 0/4." \
         "Race page: the ships sail on from the scores last seen." \
-        "Race page: the tracks span 0 to 1080, scrolled to 10%." \
-        "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
-        "Race page: row 2: place 2 Iron Guard 98, its ship at -1197." \
-        "Race page: row 3: place 3 Thunderbolts 86, its ship at -1230." \
+        "Race page: the tracks span 0 to 1094, scrolled to 2%." \
+        "Race page: row 20: place 20 Iron Hammers 111, its ship at -1166." \
+        "Race page: row 21: place 21 Shadow Foxes 47, its ship at -1337." \
+        "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, markers 900, 300, 511, 682 (your row)." \
+        "Race page: row 23: an empty row." \
         "Screen: RegattaScreen closes." \
         "Script: goal 40 (press: the HUD's race button again) begins" \
-        "Race page: the tracks span 0 to 1080, scrolled to 10%." \
-        "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
+        "Race page: the tracks span 0 to 1094, scrolled to 2%." \
+        "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, markers 900, 300, 511, 682 (your row)." \
         "Screen: RegattaScreen closes."
     # The clan's own leaderboard ranks its members, none with race points yet.
     expect_in_order "Script: goal 44 (press: the clan's own leaderboard) begins" \
@@ -9354,34 +9396,36 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     ;;
 GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
     # The local race for a new clan, its board loaded, as above; the developer's console gives
-    # the player's leading clan 140 points, up to the first reward target (244). The race screen
+    # the player's clan, 18th, 110 points, up to the first reward target (286). The race screen
     # opened again shows the clan past that marker, and the milestone popup comes in the
     # island's turn; getting the reward closes the race screen and opens the mail list at once
     # on the game server's milestone letter, whose empty texts the race's letter keys fill; its
     # claim gives its reward once.
+    # Seed 13: the new clan is 18th with 185 points, far behind the 17th.
+    local_race_seed=13
     play_local_race regatta_milestone.json "$(race_letters_state)"
-    expect_in_order "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
+    expect_in_order "Race page: row 18: place 18 Tide Runners 185, its ship at -961, markers 900, 286, 455, 610 (your row)." \
         "Screen: RegattaScreen closes." \
-        "Changing scores at place 1 by 10: True" \
+        "Changing scores at place 18 by 10: True" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
-        "Race page: row 1: place 1 Tide Runners 244, its ship at -802, markers 900, 244 collected, 396, 576 (your row)." \
+        "Race page: row 18: place 18 Tide Runners 295, its ship at -664, markers 900, 286 collected, 455, 610 (your row)." \
         "Screen: RegattaMilestoneRewardScreen opens." \
-        "Script: goal 58 (press: get the reward) begins" \
+        "Script: goal 55 (press: get the reward) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
         "Screen: RegattaScreen closes." \
         "Screen: MailListScreen opens." \
         "Screen: MailMessageScreen opens." \
-        'Mail letter: "A race reward" (letter-race-milestone): "Your clan reached 244 race points. Here is your reward!", gifts Money:100; the button claims them; the player holds Money 126.' \
+        'Mail letter: "A race reward" (letter-race-milestone): "Your clan reached 286 race points. Here is your reward!", gifts Money:100; the button claims them; the player holds Money 141.' \
         "Mail: letter letter-race-milestone is claimed." \
         'Analytics: mail_claimed {"campaign":"regatta_milestone"}' \
-        "the player holds Money 226." \
+        "the player holds Money 241." \
         "Screen: MailMessageScreen closes." \
         '"A race reward" (letter-race-milestone, handled, ' \
-        "Analytics: trackSoftIncome 100 126 mail_screen" \
-        "Screen: MailListScreen closes."
-    [[ $(grep -c "^Changing scores at place 1 by 10: True$" "$log") == 14 ]] ||
-        fail "the clan did not get its 140 points"
+        "Screen: MailListScreen closes." \
+        "Analytics: trackSoftIncome 100 141 mail_screen"
+    [[ $(grep -c "^Changing scores at place 18 by 10: True$" "$log") == 11 ]] ||
+        fail "the clan did not get its 110 points"
     [[ $(grep -c "^Screen: RegattaMilestoneRewardScreen opens.$" "$log") == 1 ]] ||
         fail "the milestone popup did not come once"
     # A score letter tells no leaderboard's end.
@@ -9396,8 +9440,11 @@ GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
     # and the save keeps the race mission as the card's preferred kind. A second tap on that row
     # shows its target: the camera flies there and back while the list stays open. A tap beside
     # the list closes it.
+    # Seed 29: the new clan stays under its first marker while the list is played, and the race's
+    # third mission is a free wood hand-in.
+    local_race_seed=29
     play_local_race task_list.json
-    race="ad8f85a0-deb4-4af2-90b5-6d224376f151"
+    race="ff615e04-1baa-4a68-95c5-aeae0f787f7f"
     expect_log "Regatta: the player holds $race (in progress, ConsumeResources 10 Wood, 10 points)."
     expect_in_order "Task cards: additional card: Quest Level_Quest_Wood 0/20." \
         "Activated regatta mission: test_consume_resources (0/10)" \
@@ -9421,8 +9468,9 @@ GameRunner.APerformedRaceMissionsRowOnTheTaskListTakesItsRewardOnTheRaceScreen)
     # mission stays held and performed until the race screen finishes it, so the live events'
     # order cards are refreshed as the list asks. Closed, the race screen leaves the list, and a
     # tap beside it closes it.
+    local_race_seed=29
     play_local_race task_list_reward.json
-    race="ad8f85a0-deb4-4af2-90b5-6d224376f151"
+    race="ff615e04-1baa-4a68-95c5-aeae0f787f7f"
     expect_in_order "Task cards: the task-list button shows (2 tasks)." \
         "Regatta: the race card: $race 10 / 10, Performed." \
         "Screen: TaskCardScreen opens." \
@@ -9480,14 +9528,14 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
         "$update:\"completed\"" \
         "Regatta: no mission held." \
         "Regatta: no race card." \
-        "Header: level 3, 140 / 190; Money 126, Ticket 30, Gold 5." \
+        "Header: level 3, 140 / 190; Money 169, Ticket 30, Gold 5." \
         "Analytics: regatta_lb_send_points" \
         "Script: goal 51 (wait: the completion is answered and paid) reached at " \
         "Script: goal 52 (press: the race tab: the clan's new score) begins" \
         "Race page: the ships sail on from the scores last seen." \
-        "Race page: row 1: place 1 Tide Runners 114, its ship at -1154, markers 900, 244, 396, 576 (your row)." \
+        "Race page: row 22: place 22 Tide Runners 31, its ship at -1380, markers 900, 300, 511, 682 (your row)." \
         "Screen: RegattaScreen closes."
-    expect_log "analytics: regatta_lb_send_points 10 114 0 0 | | |"
+    expect_log "analytics: regatta_lb_send_points 10 912 0 0 | | |"
     # Each crossing of the target is told once: reached twice, unreached once (the hand-in's own
     # wood is none), and the finished mission completed, not expired as well.
     [[ $(grep -c "^$update:\"reached\"" "$log") == 2 ]] || fail "the mission was not reached twice"
@@ -9499,7 +9547,7 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     grep -q "^Task cards: additional card: RegattaMission $mission 1[1-9]/10" "$log" &&
         fail "the HUD's card counted past its target"
     # The hand-in takes its ten wood from the bag.
-    grep -q "^Script: goal 51 (wait: the completion is answered and paid) reached at .*the bag holds Wood 3, " "$log" ||
+    grep -q "^Script: goal 51 (wait: the completion is answered and paid) reached at .*the bag holds Wood 12, " "$log" ||
         fail "the hand-in did not take the ten wood"
     # The reward's Gold comes once, with the race's reward placement.
     [[ $(grep -c "^Analytics: trackHardIncome 5 0 regatta_mission_reward$" "$log") == 1 ]] ||
@@ -9525,6 +9573,9 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     # the rewards reached meanwhile, with the milestone popup (later); its missions tab shows the expired mission selected with its
     # time up and no button. Once the device has lost its network the race
     # button's press says so instead of opening the race screen.
+    # Seed 22: the new clan's first four missions are all free, so that the taken wood mission's
+    # slot is the first one cooling down, whose skip the tap meets.
+    local_race_seed=22
     play_local_race regatta_mission_away.json
     mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(completed, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
@@ -9536,7 +9587,7 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
         "SkipTimer (invoked): missionId: $cooling" "Script: goal 39 (wait: the skip ends) begins"
     expect_no_log "SkipTimer (server response)" "the race was asked to skip without skip items"
     expect_no_log "regatta_mission_skip_timer" "skip items were charged or sold"
-    run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
+    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" --away 70m \
         --network-lost-after 40 --script "$(dirname "$0")/testdata/regatta_mission_expired.json"
     expect_in_order "Regatta: the race is active, its cache read." \
@@ -9550,7 +9601,7 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
         "Script: goal 3 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
-        "Race screen: the race tab; missions page live, race page live; footer, rewards 1/3." \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards 3/4." \
         "Screen: RegattaMilestoneRewardScreen opens." \
         "Script: goal 5 (press: the milestone popup for the reward reached meanwhile: later) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
@@ -9582,7 +9633,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # the console while the race waits for its next state says the race is not open; that
     # popup's close closes the race screen too.
     play_local_race regatta_season_end.json "$(race_letters_state)"
-    expect_in_order "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
+    expect_in_order "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, markers 900, 300, 511, 682 (your row)." \
         "Script: goal 40 (action: Ctrl+D closes it) begins" \
         "State timer ended: ActiveSeason" \
         "Screen: RegattaScreen closes." \
@@ -9590,7 +9641,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
         "Regatta: the race is not available." \
         "HUD: RegattaButton hides." \
         "Screen: RegattaFinishScreen opens." \
-        'Finish screen: place 1, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
+        'Finish screen: place 22, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
         "Script: goal 42 (press: got it: the mail) begins" \
         "Screen: RegattaFinishScreen closes." \
         "Screen: MailListScreen opens." \

@@ -5,10 +5,37 @@
 #include <utility>
 
 #include "platform/engine/random_seed.h"
+#include "platform/engine/random_stream_scope.h"
+#include "platform/runtime/random_stream.h"
 
 namespace Engine {
 
 namespace {
+
+// The engine's two kinds of draw over a uniform random bit generator.
+template <class Bits>
+float FloatDraw(Bits& bits, float minInclusive, float maxInclusive) {
+    // 2^24 + 1 equally likely steps from 0 to 1, both ends included; the ends are returned
+    // exactly rather than through the rounding of the interpolation.
+    constexpr std::uint32_t kSteps = 1u << 24;
+    std::uint32_t step = std::uniform_int_distribution<std::uint32_t>(0, kSteps)(bits);
+    if (step == 0) {
+        return minInclusive;
+    }
+    if (step == kSteps) {
+        return maxInclusive;
+    }
+    float unit = static_cast<float>(step) / static_cast<float>(kSteps);
+    return minInclusive + (maxInclusive - minInclusive) * unit;
+}
+
+template <class Bits>
+int IntDraw(Bits& bits, int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) {
+        return minInclusive;
+    }
+    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(bits);
+}
 
 // A Mersenne Twister seeded from the device once per process.
 class EngineGenerator final : public RandomGenerator {
@@ -16,25 +43,11 @@ public:
     EngineGenerator() : _engine(std::random_device{}()) {}
 
     float Range(float minInclusive, float maxInclusive) override {
-        // 2^24 + 1 equally likely steps from 0 to 1, both ends included; the ends are returned
-        // exactly rather than through the rounding of the interpolation.
-        constexpr std::uint32_t kSteps = 1u << 24;
-        std::uint32_t step = std::uniform_int_distribution<std::uint32_t>(0, kSteps)(_engine);
-        if (step == 0) {
-            return minInclusive;
-        }
-        if (step == kSteps) {
-            return maxInclusive;
-        }
-        float unit = static_cast<float>(step) / static_cast<float>(kSteps);
-        return minInclusive + (maxInclusive - minInclusive) * unit;
+        return FloatDraw(_engine, minInclusive, maxInclusive);
     }
 
     int Range(int minInclusive, int maxExclusive) override {
-        if (maxExclusive <= minInclusive) {
-            return minInclusive;
-        }
-        return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(_engine);
+        return IntDraw(_engine, minInclusive, maxExclusive);
     }
 
     void Seed(std::uint32_t seed) { _engine.seed(seed); }
@@ -43,8 +56,23 @@ private:
     std::mt19937 _engine;
 };
 
+// The draws of the innermost stream scope, from the named stream looked up at each draw.
+class StreamGenerator final : public RandomGenerator {
+public:
+    float Range(float minInclusive, float maxInclusive) override {
+        return FloatDraw(Runtime::NamedRandomStream(*name), minInclusive, maxInclusive);
+    }
+
+    int Range(int minInclusive, int maxExclusive) override {
+        return IntDraw(Runtime::NamedRandomStream(*name), minInclusive, maxExclusive);
+    }
+
+    const std::string* name = nullptr;
+};
+
 struct Generators {
     EngineGenerator engine;
+    StreamGenerator stream;
     std::shared_ptr<RandomGenerator> installed;
 };
 
@@ -68,7 +96,20 @@ RandomGenerator& Random::Generator() {
     if (generators.installed != nullptr) {
         return *generators.installed;
     }
+    if (generators.stream.name != nullptr) {
+        return generators.stream;
+    }
     return generators.engine;
+}
+
+RandomStreamScope::RandomStreamScope(std::string_view name)
+    : _name(name)
+    , _previous(State().stream.name) {
+    State().stream.name = &_name;
+}
+
+RandomStreamScope::~RandomStreamScope() {
+    State().stream.name = _previous;
 }
 
 }  // namespace Engine

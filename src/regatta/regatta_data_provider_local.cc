@@ -10,6 +10,7 @@
 #include "game/clock/time_manager.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/random.h"
+#include "platform/engine/random_stream_scope.h"
 #include "platform/runtime/delay.h"
 #include "platform/runtime/guid.h"
 #include "platform/runtime/saturating_math.h"
@@ -48,14 +49,28 @@ namespace {
 
 using State = RegattaDataProviderLocal::State;
 
+// Every draw of the made-up race comes from this stream, so that its rivals, scores, markers and
+// missions do not move with the draws of the island.
+Engine::RandomStreamScope RaceDraws() {
+    return Engine::RandomStreamScope("regatta_local");
+}
+
 // A uniform draw over [from, to], both included.
 int Between(int from, int to) {
+    const auto draws = RaceDraws();
     return Engine::Random::Range(from, to + 1);
 }
 
 // One face of a die of `sides`.
 bool OneIn(int sides) {
+    const auto draws = RaceDraws();
     return Tarn::Random::ThrowDice(sides) == 0;
+}
+
+// One side of a coin.
+bool Heads() {
+    const auto draws = RaceDraws();
+    return Tarn::Random::FlipCoin();
 }
 
 bool Simulating() {
@@ -203,6 +218,7 @@ LeaderboardMetadata GenerateMetadata(const std::string& leaderboardName) {
         league.RewardTop = 10;
         league.FinalRewards = finals;
         std::vector<RegattaReward> ongoing = {{900, Bundle({}, {}, {"FifthCup_olympic"})}};
+        const auto draws = RaceDraws();
         const auto targets =
             Tarn::Random::RangeWithGaps(200, 700, 3, 150, true, Tarn::SortingOrder::Ascending);
         for (const int target : targets.value_or(std::vector<int>{})) {
@@ -233,6 +249,7 @@ void EnsureBoard(State& state, const RegattaDataProviderLocal::Clan& clan,
     options.zeroedRecords = 2;
     options.minScore = 0;
     options.maxScore = 1000;
+    const auto draws = RaceDraws();
     state.leaderboard = std::make_shared<Board>(Board::Synthetic(options));
     state.userClanId = clan.id;
 }
@@ -279,7 +296,7 @@ DataTask(std::shared_ptr<State> state, std::string name, std::optional<std::stri
         co_return OperationResultOf<ResponseResult<LeaderboardMetadata>>(*checked.failure,
                                                                          std::move(result));
     }
-    if (!eTag || Tarn::Random::FlipCoin()) {
+    if (!eTag || Heads()) {
         if (!state->metadata) {
             state->metadata = GenerateMetadata(name);
         }

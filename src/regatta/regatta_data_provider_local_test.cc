@@ -9,8 +9,10 @@
 #include "game/clock/time_manager.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/engine/random.h"
 #include "platform/engine/random_seed.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/random_stream_seed.h"
 #include "regatta/regatta_await_test_support.h"
 #include "regatta/regatta_context.h"
 #include "regatta/regatta_mission.h"
@@ -43,6 +45,7 @@ protected:
         Engine::Tweens::Install();
         Testing::InstallSettings("{}");
         Engine::SeedRandom(11);
+        Runtime::SeedRandomStreams(11);
         TimeManager::SetUnixTimestamp(1'767'225'600);
         TimeManager::LoadSavedTime();
         provider.ErrorHandled().Add(
@@ -52,13 +55,16 @@ protected:
     std::optional<RegattaDataProviderLocal::Clan> clan =
         RegattaDataProviderLocal::Clan{"c1", "Reef"};
     std::optional<std::string> account = "me";
-    RegattaDataProviderLocal provider{
-        {[this] { return clan; }, [] { return std::vector<std::string>{}; },
-         [this] { return account; }, [] { return std::string("regatta_lb_local"); },
-         [] {
-             return std::string("regatta_profile_local");
-         }},
-        EveryGroup()};
+
+    RegattaDataProviderLocal::Sources Sources() {
+        return {[this] { return clan; }, [] { return std::vector<std::string>{}; },
+                [this] { return account; }, [] { return std::string("regatta_lb_local"); },
+                [] {
+                    return std::string("regatta_profile_local");
+                }};
+    }
+
+    RegattaDataProviderLocal provider{Sources(), EveryGroup()};
     std::vector<std::string> errors;
 };
 
@@ -206,6 +212,44 @@ TEST_F(RegattaDataProviderLocalTest, TheMetadataRewardsAndTheBoardsScoreChange) 
     ASSERT_TRUE(profiles && profiles->size() == 1 && profiles->front().Settings);
     EXPECT_EQ(profiles->front().Id, "regatta_profile_local");
     EXPECT_EQ(profiles->front().Settings->QuestsRestrictions.at(4), 5);
+}
+
+TEST_F(RegattaDataProviderLocalTest, TheRaceItMakesUpDoesNotMoveWithTheGamesOtherDraws) {
+    // The board's clans and scores, the leagues' markers and the missions' names and takers of a
+    // fresh provider, with `otherDraws` of the engine's own before each call.
+    auto race = [&](int otherDraws) {
+        Runtime::SeedRandomStreams(3);
+        RegattaDataProviderLocal fresh{Sources(), EveryGroup()};
+        auto others = [&] {
+            for (int i = 0; i < otherDraws; ++i) {
+                (void)Engine::Random::Value();
+            }
+        };
+        std::vector<std::string> seen;
+        others();
+        const auto data =
+            Testing::AwaitFrames(fresh.GetLeaderboardData("regatta_lb_local", std::nullopt))
+                .Value();
+        for (const RegattaLeagueConfig& league : *data.Value->Leagues) {
+            for (const RegattaReward& reward : *league.OngoingRewards) {
+                seen.push_back("marker " + std::to_string(reward.Target));
+            }
+        }
+        others();
+        const auto board =
+            Testing::AwaitFrames(fresh.GetLeaderboardRecords("regatta_lb_local", 0)).Value();
+        for (const auto& record : board->RecordsTyped()) {
+            seen.push_back(record->Username() + " " + std::to_string(record->ScoreNum()));
+        }
+        others();
+        const auto missions = Testing::AwaitFrames(fresh.GetMissions("p", 0)).Value();
+        for (const auto& mission : *missions) {
+            seen.push_back(*mission->Record()->Name + " "
+                           + mission->Record()->UserId.value_or("").substr(0, 11));
+        }
+        return seen;
+    };
+    EXPECT_EQ(race(0), race(5));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "extensions/core/array_extensions.h"
 #include "game/clock/time_manager.h"
 #include "platform/engine/random.h"
+#include "platform/engine/random_stream_scope.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/saturating_math.h"
 #include "resources/reward_settings.h"
@@ -17,6 +18,7 @@
 #include "save/pets_and_backpacks_area.h"
 #include "save/purchases_area.h"
 #include "save/wardrobe_data.h"
+#include "settings/engine_random_source.h"
 #include "settings/random_by_weight.h"
 
 namespace Game::Lottery {
@@ -63,6 +65,12 @@ bool Approximately(float a, float b) {
 }
 
 class ShippedEnvironment final : public LotteryEnvironment {};
+
+// Every draw of a field, its chances and its picks comes from this stream, so that what a field
+// holds and the order its cells open in do not move with the draws of the island.
+Engine::RandomStreamScope LotteryDraws() {
+    return Engine::RandomStreamScope("lottery");
+}
 
 bool GridFits(const auto& grid) {
     return grid.size() == kSize
@@ -121,7 +129,9 @@ bool LotteryEnvironment::IsOwned(const RewardSettings& reward) const {
 }
 
 RandomSource& LotteryEnvironment::WeightedRandom() {
-    return Helpers::SharedRandom();
+    // Through the engine, which the model points at the lottery's own stream while it picks.
+    static EngineRandomSource source;
+    return source;
 }
 
 LotteryEnvironment& LotteryEnvironment::Shipped() {
@@ -191,6 +201,7 @@ std::vector<int>
 LotteryModel::CreateRewardPool(const std::vector<LotteryReward>& source,
                                const std::vector<GameSettings::LotteryRewardRaritySet>& sets,
                                bool mainPool) const {
+    const auto draws = LotteryDraws();
     std::vector<int> result;
     for (const auto& set : sets) {
         int quota = set.Count();
@@ -237,6 +248,7 @@ void LotteryModel::RemoveOwnedItems(const std::vector<LotteryReward>& source,
 }
 
 int LotteryModel::GetRewardIndexFromPool(std::vector<int>& pool, std::size_t presetSize) const {
+    const auto draws = LotteryDraws();
     if (pool.empty()) {
         Runtime::Console::LogError("Lottery (" + _container._id
                                    + "): Not enough rewards in the pool, using random.");
@@ -297,6 +309,7 @@ void LotteryModel::LowerLineChance(int line, int kind, float chance) {
         }
     }
     if (!candidates.empty()) {
+        const auto draws = LotteryDraws();
         auto [x, y] = Tarn::Extensions::ArrayExtensions::GetRandom(candidates);
         _container._gridRewardChances[x][y] = chance;
     }
@@ -321,6 +334,7 @@ bool LotteryModel::PickLocked(int& x, int& y) {
         return false;
     }
     const auto& chances = _container._gridRewardChances;
+    const auto draws = LotteryDraws();
     std::tie(x, y) = Helpers::RandomElementByWeight(
         locked, _environment.WeightedRandom(),
         [&](const std::pair<int, int>& cell) { return chances[cell.first][cell.second]; });

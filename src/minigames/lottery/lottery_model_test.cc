@@ -13,6 +13,7 @@
 #include "platform/engine/random.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "platform/runtime/random_stream_seed.h"
 #include "resources/reward_settings.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
@@ -48,7 +49,9 @@ public:
         return owned.contains(reward.Id());
     }
 
-    RandomSource& WeightedRandom() override { return *weighted; }
+    RandomSource& WeightedRandom() override {
+        return weighted ? *weighted : LotteryEnvironment::WeightedRandom();
+    }
 };
 
 // Main rewards: 0 and 1 ordered Rare (Order 1 and 0), 2 unordered Rare, 3 the item "sword" and
@@ -118,6 +121,31 @@ protected:
     TestEnvironment _environment;
     Runtime::ConsoleCapture _console;
 };
+
+TEST_F(LotteryModelTest, AFieldAndTheOrderItsCellsOpenInDoNotMoveWithTheGamesOtherDraws) {
+    Engine::Random::SetGenerator(nullptr);
+    // The board after its drawing and after each of four steps, with `otherDraws` of the
+    // engine's own before each of them.
+    auto play = [&](int otherDraws) {
+        Runtime::SeedRandomStreams(11);
+        Container board("p");
+        LotteryModel model = Model(board);
+        std::vector<nlohmann::ordered_json> boards;
+        for (int step = 0; step <= 4; ++step) {
+            for (int i = 0; i < otherDraws; ++i) {
+                (void)Engine::Random::Value();
+            }
+            if (step == 0) {
+                EXPECT_TRUE(model.RenewField());
+            } else {
+                EXPECT_TRUE(model.DoStep(true));
+            }
+            boards.push_back(Saved(board));
+        }
+        return boards;
+    };
+    EXPECT_EQ(play(0), play(7));
+}
 
 TEST_F(LotteryModelTest, TheAllowanceAndFreeSpinsOfANewBoard) {
     Container board("p");

@@ -15,6 +15,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "save/current_save.h"
+#include "save/mine_analytics_services.h"
+#include "save/mine_and_free_paid_offers_area.h"
 #include "save/purchases_area.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
@@ -87,6 +89,7 @@ void MineMiniGameEntrance::OnEnable() {
         if (_unlockable) {
             _purchased = _unlockable->Purchased.Subscribe(this, &MineMiniGameEntrance::OnPurchased);
         }
+        IntroduceOnce();
     }
     if (_buttonTrigger) {
         _triggered =
@@ -133,6 +136,29 @@ void MineMiniGameEntrance::Focus(std::function<void()> focused, std::function<vo
     } else if (completed) {
         completed();
     }
+}
+
+void MineMiniGameEntrance::IntroduceOnce() {
+    const std::shared_ptr<MineAndFreePaidOffersArea> mines =
+        CurrentSaveArea<MineAndFreePaidOffersArea>();
+    if (!mines || mines->IsMinigameEntranceTutorialCompleted() || !IsAvailable()) {
+        return;
+    }
+    MineAnalyticsServices::Current().TrackMiniGameAvailable(
+        GameSettings::Get().GetMineMiniGameSettings().DefaultMinigameId());
+    Focus(
+        [self = Engine::Ref<MineMiniGameEntrance>::From(this)] {
+            // The gate may have opened while the focus waited in the queue.
+            if (self && self->IsActiveAndEnabled() && !IsPurchased()) {
+                self->ShowHintArrow();
+            }
+        },
+        [] {
+            if (const std::shared_ptr<MineAndFreePaidOffersArea> area =
+                    CurrentSaveArea<MineAndFreePaidOffersArea>()) {
+                area->SetIsMinigameEntranceTutorialCompleted(true);
+            }
+        });
 }
 
 void MineMiniGameEntrance::OnPurchased() {

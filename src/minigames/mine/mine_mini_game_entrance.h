@@ -5,7 +5,8 @@
 // plays the opening and, if the hero is still in front of it, shows the enter button. A bought
 // mine opens at once when the island loads (or shows its placeholder while the settings switch
 // the mine off). The button, shown while the hero stands in the inner zone, opens the mine
-// screen once its content is there; closing the screen brings the button back.
+// screen once its content is there; closing the screen brings the button back. The first time a
+// save finds the mine available and shut, the camera shows the gate and an arrow stays over it.
 
 #include <functional>
 #include <string>
@@ -86,6 +87,9 @@ protected:
 private:
     void OpenGate();
     void SetGatesLocked(bool locked);
+    // Once per save, while the mine is available and shut: reports it and shows the player the
+    // gate, the arrow over it on arrival.
+    void IntroduceOnce();
     void OnPurchased();
     void OnButtonTriggered(bool inside);
     void ShowButton();
