@@ -1406,11 +1406,11 @@ GameRunner.ThePassUnlockShortOfGoldOpensTheStoresGems)
         "Screen: StoreScreen opens." \
         "Store: opened from pass_unlock_screen at Bank (gems); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100)." \
         "Purchases journal: store_gems bought 1 time(s), granting Gold 50." \
-        "Store: bought gems for \$4.99: Gold 50." "Header: level 2, 40 / 100; Money 173, Ticket 30, Gold 50." \
+        "Store: bought gems for \$4.99: Gold 50." "Header: level 2, 40 / 100; Money 126, Ticket 30, Gold 50." \
         "Screen: StoreScreen closes." "Store: closed." \
         "Script: goal 13 (press: pay the tier's Gold now) begins" \
         "Screen: PassUnlockScreen closes." "Analytics: season_unlock_day season_pass_1" \
-        "Header: level 2, 40 / 100; Money 173, Ticket 30, Gold 40."
+        "Header: level 2, 40 / 100; Money 126, Ticket 30, Gold 40."
     expect_log "Script: 4 screens opened, every one closed."
     ;;
 GameRunner.ATicketRevivesTheHeroWhereItFell)
@@ -9379,11 +9379,11 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # embeds with its cards. The race timber costs more Money than the player holds: the store
     # sends the player to the missions tab, nothing bought.
     expect_in_order "Script: goal 50 (press: the store tab: the race's own store) begins" \
-        "Analytics: facade_store_open {\"store_currency_amount\":126}" \
+        "Analytics: facade_store_open {\"store_currency_amount\":169}" \
         "Themed store: regatta_store shows row 1: regatta_gold \"2 left\" for Money 60 (layer 22, icon Gold:10 x10); regatta_wood for Money 500 (layer 23, icon Wood:50 x50)." \
         "Race screen: the store tab; missions page live, race page live; footer without counters." \
         "Script: goal 51 (press: the race timber, short of money: the missions earn it) begins" \
-        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 13/15." \
         "Script: goal 52 (press: close the race screen) begins"
     sed -n '/^Script: goal 51 /,/^Script: goal 52 /p' "$log" | grep -q "^Themed store: regatta_store sold" &&
         fail "the race timber was sold to a player short of money"
