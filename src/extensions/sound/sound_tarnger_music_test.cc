@@ -117,6 +117,8 @@ TEST_F(SoundTarngerMusicTest, AnIntroPlaysOnceBeforeThePlaylistWithoutIt) {
 
     _manager->PlayMusic(_owner, false, "Music/C", {"Music/A"});
     EXPECT_EQ(MusicOver(40, 3), (Strings{"C", "A", "C"}));
+    // The next track's pre-load, started as C began, ends before the test does.
+    StepFrames(2);
 }
 
 TEST_F(SoundTarngerMusicTest, MutingMusicPausesTrackSwitching) {

@@ -110,6 +110,11 @@ TEST_F(SplashTest, ACancelledHideLeavesTheSplashUp) {
     StepFrame(0.1f);
     EXPECT_TRUE(hide.IsCanceled());
     EXPECT_EQ(splash->hides, 0);
+    // The show's frames run out before the test ends, so that no coroutine outlives it.
+    for (int frame = 0; frame < 5 && !show.IsCompleted(); ++frame) {
+        StepFrame(0.1f);
+    }
+    EXPECT_TRUE(show.IsCompleted());
 }
 
 TEST_F(SplashTest, TheSplashIsTheConfiguredOneOrOneInTheScenesOrNone) {
