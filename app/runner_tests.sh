@@ -8120,15 +8120,15 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     # this first visit the lottery's rules open, naming the stone. The free spin opens one
     # cell, whose reward is given at once and shown on the event's preview; with the free spin
     # gone the paid spin shows. With the animations skipped a paid spin takes one stone and
-    # gives its cell's reward without a preview. The fourteenth paid spin completes the second
-    # row: its line reward unlocks, and a tap claims it, gives its gold and shows it on the
-    # preview. Five spins later the round's lines are reached, unlocking one after another (the
-    # row, the column, then the main diagonal): the third row's chest, claimed,
-    # is given and opens on the chest loot screen, which grants nothing more; the new round
-    # gives the two lines left unclaimed, one preview after the other, and draws a closed
-    # field. Given gold and money fly as icons to the event's counters once their display is
-    # over. On the lottery page the screen's info button opens the lottery's rules instead of
-    # the event's info. Every step,
+    # gives its cell's reward without a preview. The thirteenth paid spin completes the third
+    # column, whose chest unlocks; the fourteenth completes the bottom row: its line reward
+    # unlocks, and a tap claims it, gives its gold and shows it on the preview. Five spins later
+    # the round's end is reached and the top row unlocks; the third column's chest, claimed, is
+    # given and opens on the chest loot screen, which grants nothing more, while the
+    # anti-diagonal unlocks behind it; the new round gives the two lines left unclaimed, one
+    # preview after the other, and draws a closed field. Given gold and money fly as icons to
+    # the event's counters once their display is over. On the lottery page the screen's info
+    # button opens the lottery's rules instead of the event's info. Every step,
     # free or paid, fills the gift bar: the tenth reaches its first chest, whose Money 300 and
     # Wood 100 are given and shown on the chest loot screen; going on starts the bar on the
     # 25-step chest. Above the board the day's allowance of paid steps counts down, renewed at
@@ -8143,11 +8143,12 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     # counter opens the event's exchange of wood for stone.
     start_time_server
     echo 1809172800 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
+    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 109 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_lottery.json"
     lottery="live event lottery"
     rules="$lottery info: \"Each spin opens one cell and costs Stone; lines of open cells unlock the big prizes\""
-    lines="column 2 Fruit:150 unlocked, row 5 Money:2500 unlocked"
+    chest="column 2 Chest island_chest"
+    lines="$chest collected, column 5 Money:1000 unlocked, row 4 Gold:10 collected, row 0 Money:500 unlocked"
     # The cells' covers alternate with their place on the board: a checkerboard.
     odd="CellCover CellCoverAlternative CellCover CellCoverAlternative CellCover"
     even="CellCoverAlternative CellCover CellCoverAlternative CellCover CellCoverAlternative"
@@ -8159,9 +8160,9 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         'Analytics: event_lottery_open {"launch":"may_quarry"}' \
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
         "$lottery: the covers, top row first: $covers." \
-        "$lottery: column 0's reward Icons/Resources/Gold x50 in the Legend colours: covered, lock" \
-        "$lottery: row 2's reward Chests/island_chest in the Epic colours: covered, lock" \
-        "$lottery: row 1's reward Icons/Resources/Gold x10 in the Rare colours: covered, lock" \
+        "$lottery: column 2's reward Chests/island_chest in the Epic colours: covered, lock" \
+        "$lottery: row 4's reward Icons/Resources/Gold x10 in the Rare colours: covered, lock" \
+        "$lottery: row 3's reward Icons/Resources/Gold x50 in the Legend colours: covered, lock" \
         "$lottery: 0 of 25 open, free spin, Stone x20, animations on" \
         "$lottery: gift 0/10, chest" "$lottery: steps left 100, renewed in 11 hours 59 minutes" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" \
@@ -8173,19 +8174,19 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "Script: goal 12 (press: the gift bar's chest: what it holds) begins" \
         "$lottery: the gift chest holds 300, 100" \
         "Script: goal 13 (press: the free spin) begins" "$lottery: gift 1/10, chest" \
-        "$lottery: shine over (0, 3)" \
-        "$lottery: IronOre +10 (event_lottery)" \
-        "$lottery: cell (0, 3) turns over and opens IronOre:10 in the Common colours" \
+        "$lottery: shine over (0, 4)" \
+        "$lottery: Vegetable +60 (event_lottery)" \
+        "$lottery: cell (0, 4) turns over and opens Vegetable:60 in the Rare colours" \
         "$lottery: 1 of 25 open, spin, Stone x20, animations on" \
-        "Screen: GameEventStorePreviewScreen opens." "live event preview: IronOre:10 in 404x404 cells" \
+        "Screen: GameEventStorePreviewScreen opens." "live event preview: Vegetable:60 in 404x404 cells" \
         "Screen: GameEventStorePreviewScreen closes." \
         "$lottery: 1 of 25 open, spin, Stone x20, animations skipped" \
         "$lottery: Stone -1 (event_lottery)" \
-        "$lottery: Money +250 (event_lottery)" \
-        "$lottery: cell (0, 2) turns over and opens Money:250 in the Rare colours" \
+        "$lottery: Wood +30 (event_lottery)" \
+        "$lottery: cell (0, 2) turns over and opens Wood:30 in the Common colours" \
         "$lottery: 2 of 25 open, spin, Stone x19, animations skipped" \
         "Script: goal 26 (press: the tenth step fills the gift bar: its chest opens once it has landed) begins" \
-        "$lottery: cell (2, 0) turns over and opens Stone:60 in the Rare colours" \
+        "$lottery: cell (1, 0) turns over and opens Money:100 in the Common colours" \
         'Analytics: event_lottery_chest {"key_num":"10","launch":"may_quarry","board_num":"0"}' \
         "$lottery: gift 10/10, chest opening" \
         "Screen: ChestLootScreen opens." \
@@ -8194,48 +8195,57 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "Chest loot: Wood +100 in the player's storage (event_lottery_key_chest)." \
         "Screen: ChestLootScreen closes." \
         "$lottery: gift 0/25, chest" "$lottery: gift 1/25, chest" \
-        "Script: goal 35 (press: claim the row's reward) begins" \
-        "$lottery: cell (4, 1) turns over and opens Stone:20 in the Common colours" \
-        "$lottery: shine over (0, 1)" "$lottery: shine over (1, 1)" "$lottery: shine over (2, 1)" \
-        "$lottery: shine over (3, 1)" "$lottery: shine over (4, 1)" "$lottery: shine over row 1" \
-        "$lottery: row 1's reward Icons/Resources/Gold x10 in the Rare colours: rays, badge, bouncing" \
-        "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 unlocked" \
+        "$lottery: cell (2, 0) turns over and opens Stone:60 in the Rare colours" \
+        "$lottery: shine over (2, 4)" "$lottery: shine over (2, 3)" "$lottery: shine over (2, 2)" \
+        "$lottery: shine over (2, 1)" "$lottery: shine over (2, 0)" "$lottery: shine over column 2" \
+        "$lottery: column 2's reward Chests/island_chest in the Epic colours: rays, badge, bouncing" \
+        "$lottery: 14 of 25 open, spin, Stone x102, animations skipped, lines $chest unlocked" \
+        "Script: goal 35 (press: claim the bottom row's reward) begins" \
+        "$lottery: cell (1, 4) turns over and opens Fish:15 in the Common colours" \
+        "$lottery: shine over (0, 4)" "$lottery: shine over (1, 4)" "$lottery: shine over (2, 4)" \
+        "$lottery: shine over (3, 4)" "$lottery: shine over (4, 4)" "$lottery: shine over row 4" \
+        "$lottery: row 4's reward Icons/Resources/Gold x10 in the Rare colours: rays, badge, bouncing" \
+        "$lottery: 15 of 25 open, spin, Stone x101, animations skipped, lines $chest unlocked, row 4 Gold:10 unlocked" \
         "$lottery: Gold +10 (event_lottery_rare)" \
-        "$lottery: row 1's reward Icons/Resources/Gold x10 in the Rare colours: ticked" \
-        "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 collected" \
+        "$lottery: row 4's reward Icons/Resources/Gold x10 in the Rare colours: ticked" \
+        "$lottery: 15 of 25 open, spin, Stone x101, animations skipped, lines $chest unlocked, row 4 Gold:10 collected" \
         "Screen: GameEventStorePreviewScreen opens." "live event preview: Gold:10 in 404x404 cells" \
         "Script: goal 38 (press: the claimed reward again: it bounces, and the play hint points at the spin) begins" \
         "$lottery: the play hint shows" "$lottery: the play hint goes" \
-        "Script: goal 45 (press: claim the third row's chest) begins" \
-        "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
-        "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines column 2 Fruit:150 unlocked, row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
-        "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines column 2 Fruit:150 unlocked, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
+        "$lottery: 19 of 25 open, new round, Stone x96, animations skipped, lines $chest unlocked, row 4 Gold:10 collected" \
+        "Script: goal 45 (press: claim the third column's chest) begins" \
+        "$lottery: cell (4, 0) turns over and opens Fruit:60 in the Rare colours" \
+        "$lottery: shine over row 0" \
+        "$lottery: row 0's reward Icons/Resources/Money x500 in the Rare colours: rays, badge, bouncing" \
+        "$lottery: 20 of 25 open, new round, Stone x96, animations skipped, lines $chest unlocked, row 4 Gold:10 collected, row 0 Money:500 unlocked" \
+        "$lottery: column 2's reward Chests/island_chest in the Epic colours: ticked" \
+        "$lottery: 20 of 25 open, new round, Stone x196, animations skipped, lines $chest collected, row 4 Gold:10 collected, row 0 Money:500 unlocked" \
         "Screen: ChestLootScreen opens." \
-        "Chest loot: Stone +50 in the player's storage (event_lottery_chest)." \
-        "Chest loot: Money +200 in the player's storage (event_lottery_chest)." \
-        "$lottery: shine over row 5" \
-        "$lottery: row 5's reward Icons/Resources/Money x2500 in the Legend colours: rays, badge, bouncing" \
-        "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines $lines, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
+        "Chest loot: Stone +100 in the player's storage (event_lottery_chest)." \
+        "Chest loot: Money +150 in the player's storage (event_lottery_chest)." \
+        "$lottery: shine over column 5" \
+        "$lottery: column 5's reward Icons/Resources/Money x1000 in the Epic colours: rays, badge, bouncing" \
+        "$lottery: 20 of 25 open, new round, Stone x196, animations skipped, lines $lines" \
         "Screen: ChestLootScreen closes." \
         "Script: goal 50 (press: a new round: the unclaimed lines are given first) begins" \
-        "$lottery: Fruit +150 (event_lottery_rare)" \
-        "Script: goal 51 (press: the second column's fruit, on the preview) begins" \
-        "live event preview: Fruit:150 in 404x404 cells" \
-        "$lottery: Money +2500 (event_lottery_rare)" "live event preview: Money:2500 in 404x404 cells" \
-        "Script: goal 53 (press: then the main diagonal's money) begins" \
+        "$lottery: Money +1000 (event_lottery_rare)" \
+        "Script: goal 51 (press: the anti-diagonal's money, on the preview) begins" \
+        "live event preview: Money:1000 in 404x404 cells" \
+        "$lottery: Money +500 (event_lottery_rare)" "live event preview: Money:500 in 404x404 cells" \
+        "Script: goal 53 (press: then the top row's money) begins" \
         "Script: goal 54 (wait: the preview closes: the new field is drawn) begins" \
         'Analytics: event_lottery_refresh {"key_num":"20","launch":"may_quarry","board_num":"1"}' \
-        "$lottery: 0 of 25 open, spin, Stone x176, animations skipped" \
+        "$lottery: 0 of 25 open, spin, Stone x196, animations skipped" \
         "$lottery: shine over (0, 4)" "$lottery: shine over (1, 4), (0, 3)" \
         "$lottery: shine over (2, 4), (1, 3), (0, 2)" "$lottery: shine over (3, 4), (2, 3), (1, 2), (0, 1)" \
         "$lottery: shine over (4, 4), (3, 3), (2, 2), (1, 1), (0, 0), row 5" \
         "$lottery: shine over (4, 3), (3, 2), (2, 1), (1, 0), row 4, column 0" \
-        "$lottery: row 5's reward Icons/Resources/Stone x150 in the Rare colours: covered, lock" \
+        "$lottery: row 5's reward Icons/Resources/Money x2500 in the Legend colours: covered, lock" \
         "$lottery: shine over (4, 2), (3, 1), (2, 0), row 3, column 1" \
-        "$lottery: column 0's reward Icons/Resources/Money x500 in the Rare colours: covered, lock" \
+        "$lottery: column 0's reward Icons/Resources/Money x1000 in the Epic colours: covered, lock" \
         "$lottery: shine over (4, 1), (3, 0), row 2, column 2" "$lottery: shine over (4, 0), row 1, column 3" \
         "$lottery: shine over row 0, column 4" "$lottery: shine over column 5" \
-        "$lottery: column 4's reward Icons/Resources/Wood x200 in the Rare colours: covered, lock" \
+        "$lottery: column 4's reward Icons/Resources/Gold x50 in the Legend colours: covered, lock" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" "$lottery info: closed" \
         "live event screen GameEventScreenFull: closed"
     # Skipped animations show no preview of a cell, the chest none at all; the event's own info
@@ -8251,12 +8261,14 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     (($(grep -c "^Chest loot: .* (event_lottery_key_chest)\.$" "$log") == 2)) \
         || fail "the gift chest was not given once"
     # The claimed gold's icons fly once its preview closes: five of two; the money of the
-    # skipped spins flies at once (Money 250: five of 50), the ore, vegetables and fish not.
+    # skipped spins flies at once (Money 100 and 250: five of 20 and five of 50), the ore,
+    # vegetables and fish not.
     (($(grep -c "^HUD: Gold 2 flies in\.$" "$log") == 5)) || fail "the gold did not fly in five icons"
+    (($(grep -c "^HUD: Money 20 flies in\.$" "$log") == 5)) || fail "the money did not fly in five icons"
     (($(grep -c "^HUD: Money 50 flies in\.$" "$log") == 5)) || fail "the money did not fly in five icons"
     ! grep -qE "^HUD: (IronOre|Vegetable|Fish) [0-9]+ flies in\.$" "$log" \
         || fail "a resource outside the currencies flew"
-    expect_log "Script summary: 'PlayerStorage' holds Stone 176, IronOre 150, Vegetable 110, Wood 210, Fruit 260, Fish 40."
+    expect_log "Script summary: 'PlayerStorage' holds Stone 196, Vegetable 80, Wood 270, IronOre 65, Fruit 110, Fish 40."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     # Nineteen of the day's hundred paid steps, the free spin used, the second board drawn.
     expect_in_order '"_boardNum": 1,' '"default_lottery": {' '"_awailableSteps": 81,' \
