@@ -2108,9 +2108,9 @@ GameRunner.TheConsolesTournamentTableShowsTheIslandsHundredAndOnePlaces)
     expect_in_order 'Console: "Tournament table:": [Show] is pressed.' \
         "Screen: LeaderboardScreen opens." 'Tournament: "Island Tournament", 101 rows.' \
         'Tournament: 1. "" 149, flag 9 30 -1 16 16 0, number 1.00,0.80,0.10 on 1.00,0.85,0.40.' \
-        'Tournament: 2. "Player_2" 148, flag 16 2 0 9 16 0, number 0.75,0.75,0.80 on 0.90,0.93,0.96.' \
-        'Tournament: 3. "Player_3" 147, flag 9 0 0 16 6 1, number 0.80,0.50,0.25 on 0.90,0.93,0.96.' \
-        'Tournament: 101. "Player_101" 49, flag 4 2 1 6 9 1, number 0.20,0.25,0.30 on 0.90,0.93,0.96.' \
+        'Tournament: 2. "Player_2" 148, flag 2 2 0 9 16 0, number 0.75,0.75,0.80 on 0.90,0.93,0.96.' \
+        'Tournament: 3. "Player_3" 147, flag 16 0 0 2 4 1, number 0.80,0.50,0.25 on 0.90,0.93,0.96.' \
+        'Tournament: 101. "Player_101" 49, flag 11 2 1 4 9 1, number 0.20,0.25,0.30 on 0.90,0.93,0.96.' \
         "Screen: LeaderboardScreen closes." "Script: 1 screens opened, every one closed."
     ;;
 GameRunner.TheConsolesResultScreenTriplesAWatchedRewardAndDeclinesAGift)
@@ -5287,7 +5287,7 @@ GameRunner.TheIslandsFlagEditorRenamesTheIslandAndRedrawsItsFlag)
     run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/flag_editor.json"
     expect_in_order "World button: FlagNameScreenButton over Level_IslandFlag shows." \
         "Screen: HavenloftScreen opens." \
-        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 5 (shown), Emblem 3, Pattern 2.' \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 3, Pattern 2; to unlock: Color Purple.' \
         'Flag editor: the preview shows "Sunmeadow", flag 9 30 -1 16 9 0.' \
         'Flag editor: the preview shows "Sunmeadow", flag ' \
         'Flag editor: the preview shows "SunnyCove of the Long No", flag ' \
@@ -5309,6 +5309,24 @@ GameRunner.TheIslandsFlagEditorRenamesTheIslandAndRedrawsItsFlag)
         "World button: FlagNameScreenButton over Level_IslandFlag shows."
     [[ $(grep -c "^Flag: IslandFlag shows " "$log") == $(grep -c "^Flag: IslandFlag shows $saved\.$" "$log") ]] \
         || fail "a cancelled edit redrew the island's flag"
+    ;;
+GameRunner.TheIslandFlagsPremiumColourIsUnlockedForATicketAndKeptAfterACancel)
+    # The island flag's purple is premium: its choice shows the reward button, which takes one
+    # of the new save's thirty tickets, unlocks the colour in the save at once and picks it. A tap
+    # beside the editor cancels the pick, not the unlock: the next opening offers purple as a
+    # plain choice, and the save keeps it.
+    run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/flag_editor_premium.json"
+    expect_in_order "Header: level 1, 0 / 40; Money 171, Ticket 30." \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 3, Pattern 2; to unlock: Color Purple.' \
+        "Flag editor: Color Purple is unlocked." \
+        'Flag editor: the preview shows "Sunmeadow", flag 11 30 -1 16 16 0.' \
+        "Header: level 1, 0 / 40; Money 171, Ticket 29." \
+        "Flag editor: closes, the changes cancelled." \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 3, Pattern 2.' \
+        "Flag editor: closes, the changes cancelled." "Analytics: Ticket_outcome FlagColor"
+    expect_no_log "Flag: IslandFlag shows 11 " "a cancelled edit redrew the island's flag"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_unlockedPremiumColorsSet": {' '"Island": [' '"Purple"'
     ;;
 GameRunner.TheAvailableQuestsButtonWaitsForAQuestGiver)
     # While no quest giver waits (the settler's house is not bought yet), the HUD keeps the
@@ -7863,7 +7881,7 @@ GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     expect_in_order "Event UI content download completed: spring_fair" \
         "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
         "Screen: HavenloftScreen opens." \
-        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 5 (shown), Emblem 4, Pattern 2.' \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 4, Pattern 2; to unlock: Color Purple.' \
         "Flag editor: closes, the changes cancelled."
     expect_no_log "scripted condition" "the fair's emblem condition was not read"
     ;;
