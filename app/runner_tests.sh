@@ -5310,7 +5310,7 @@ GameRunner.TheIslandsFlagEditorRenamesTheIslandAndRedrawsItsFlag)
     [[ $(grep -c "^Flag: IslandFlag shows " "$log") == $(grep -c "^Flag: IslandFlag shows $saved\.$" "$log") ]] \
         || fail "a cancelled edit redrew the island's flag"
     ;;
-GameRunner.TheIslandFlagsPremiumColourIsUnlockedForATicketAndKeptAfterACancel)
+GameRunner.TheIslandFlagsPremiumColourIsUnlockedForATicketOrAVideo)
     # The island flag's purple is premium: its choice shows the reward button, which takes one
     # of the new save's thirty tickets, unlocks the colour in the save at once and picks it. A tap
     # beside the editor cancels the pick, not the unlock: the next opening offers purple as a
@@ -5327,6 +5327,17 @@ GameRunner.TheIslandFlagsPremiumColourIsUnlockedForATicketAndKeptAfterACancel)
     expect_no_log "Flag: IslandFlag shows 11 " "a cancelled edit redrew the island's flag"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_unlockedPremiumColorsSet": {' '"Island": [' '"Purple"'
+    # Without a ticket (the console takes them) the reward button plays a video on the local ads
+    # stand-in instead; the watched video unlocks and picks purple, and saving flies it.
+    run_game --data "$scratch/ad" --seed 3 --build-configuration Development \
+        --script "$(dirname "$0")/testdata/flag_editor_premium_ad.json"
+    expect_in_order 'Console: "Tickets": [Remove] is pressed.' \
+        "; to unlock: Color Purple." \
+        "Ads: ad_rewarded_flag_premium AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Flag editor: Color Purple is unlocked." \
+        'Flag editor: the preview shows "Sunmeadow", flag 11 30 -1 16 16 0.' \
+        "Flag editor: closes, the changes kept." "Flag: IslandFlag shows 11 30 -1 16 16 0."
+    expect_no_log "Analytics: Ticket_outcome FlagColor" "the video's unlock spent a ticket"
     ;;
 GameRunner.TheAvailableQuestsButtonWaitsForAQuestGiver)
     # While no quest giver waits (the settler's house is not bought yet), the HUD keeps the
