@@ -1,6 +1,6 @@
 // The island flag editor as the player sees it: the name and flag it opens on with its tabs and
-// choices (the premium ones still to unlock), the preview and name as they change, the premium
-// parts unlocked and how it closed.
+// choices (the premium ones still to unlock, the locked ones), the preview and name as they
+// change, the premium parts unlocked and how it closed.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -78,8 +78,14 @@ std::string OpenedText(HavenloftScreen& editor) {
     for (const std::string& name : FlagEditorPremiumChoices(editor)) {
         premium += (premium.empty() ? "; to unlock: " : ", ") + name;
     }
+    std::string locked;
+    for (const Engine::Ref<HavenloftButton>& choice : editor.Choices()) {
+        if (choice->IsLockShown()) {
+            locked += (locked.empty() ? "; locked: " : ", ") + FlagEditorChoiceName(*choice);
+        }
+    }
     return "opens on " + PreviewText(editor) + "; tabs: " + tabs + "; choices: " + areas + premium
-           + ".";
+           + locked + ".";
 }
 
 }  // namespace

@@ -7883,8 +7883,9 @@ GameRunner.TheSpringFairDressesTheMarketInItsAwningWhileItsDatesAreOn)
     ;;
 GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth
-    # choice (on a day without the fair it offers three: the flag editor's own test). The fair's
-    # screen, which opens by itself at its start, is closed first.
+    # choice (on a day without the fair it offers three: the flag editor's own test), locked while
+    # the fair's premium pass is not bought. The fair's screen, which opens by itself at its
+    # start, is closed first.
     start_time_server
     echo 1806742800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
@@ -7892,9 +7893,15 @@ GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     expect_in_order "Event UI content download completed: spring_fair" \
         "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
         "Screen: HavenloftScreen opens." \
-        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 4, Pattern 2; to unlock: Color Purple.' \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 4, Pattern 2; to unlock: Color Purple; locked: Emblem Emblem_3.' \
         "Flag editor: closes, the changes cancelled."
     expect_no_log "scripted condition" "the fair's emblem condition was not read"
+    # The fair's premium pass, bought on its screen, unlocks the emblem for good.
+    run_game --data "$scratch/premium" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/flag_editor_fair_premium.json"
+    expect_in_order "live event spring_fair: premium owned" "Screen: HavenloftScreen opens." \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 4, Pattern 2; to unlock: Color Purple.' \
+        "Flag editor: closes, the changes cancelled."
     ;;
 GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     # On the server's 2 June the summer festival runs: once its looks are downloaded it starts,
