@@ -5266,6 +5266,23 @@ GameRunner.TheShipOpensTheIslandsMap)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_currentLocation": "Hub"'
     ;;
+GameRunner.TheIslandsMapsFirstTripWithoutTheMoneyLeadsToTheQuestHint)
+    # The console takes the new save's money. The hub's first trip costs 50 money, which the
+    # player lacks: the price button runs the not-enough flow, which sends the player to the
+    # quest whose blueprint the money waits for. Its popup asks the map to close, so the info
+    # and the map close under the quest info popup, nothing is paid and the ship stays home.
+    run_game --data "$data" --seed 3 --build-configuration Development \
+        --script "$(dirname "$0")/testdata/islands_map_short.json"
+    expect_in_order 'Console: "Money": [Remove] is pressed.' "Header: level 1, 0 / 40; Money 0," \
+        "Screen: IslandsMapScreen opens." "Screen: IslandInfoScreen opens." \
+        "Island info: the island's flag; slots: Stone (1 + 0); the price Money 50." \
+        "Script: goal 9 (press: pay the first trip, without the money) reached" \
+        "Screen: QuestInfoScreen opens." 'Quest info: "Blueprint needed": ' \
+        "Screen: IslandsMapScreen closes." "Screen: IslandInfoScreen closes." \
+        "Screen: QuestInfoScreen closes." "Script: goal 11 (closed: every screen is closed) reached"
+    expect_no_log "Travel: from Level" "the trip sailed without its price"
+    expect_no_log " island_trip" "the trip was paid without the money"
+    ;;
 GameRunner.TheIslandsMapShowsTheQuarrysCharacterOnlyOnceUnlocked)
     # On the server's 1 May the quarry event runs, and its net mender can be met at home: the
     # chart's home island holds his portrait and the event's countdown, which stay hidden while
