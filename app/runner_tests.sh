@@ -5142,8 +5142,9 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
 GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # The settler's stone quest unlocks fast travel with one portal token. The hero walks to the
     # hub and back; the HUD's fast-travel button opens the map of the visited islands, the hub's
-    # card shows its map, its spawn point opens the bubble with the price, and the confirm pays
-    # the token: the game reloads into the hub, where the hero stands at its spawn point 0.1 s
+    # card shows its map (recorded as a click on the hub), its spawn point opens the bubble with
+    # the price, and the confirm pays the token (recorded as a use of the hub's spawn point): the
+    # game reloads into the hub, where the hero stands at its spawn point 0.1 s
     # after the load. The home island's map marks its wood and, with the player's storage bought,
     # its stone, not yet the plank mill's planks, and the settler's running quest at his quest
     # point (kept in the save); the hero's marker sits where the bearings from the island's three
@@ -5170,10 +5171,11 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Fast travel: the map of Level shows its resources." \
         "Fast travel: the map of Level shows its resources and teleports." \
         "Fast travel: the hero's marker shows at (66.6, 10.8, 0.0) on the map of Level." \
+        "analytics: fast_travel_click 0 0 0 0 {\"location\":\"Level\",\"target\":\"Cell\"} | {\"location\":\"Hub\"} | |" \
         "Fast travel: the map of Hub shows." \
         "Fast travel: around it the side frames (0.72, 0.58, 0.36, 1.00), (0.72, 0.58, 0.36, 1.00); the shade (0.24, 0.18, 0.10, 0.80)." \
         "Fast travel: the bubble asks x1." \
-        "Analytics: fast_travel_use {\"location\":\"Level\",\"target\":\"Cell\"}" \
+        "analytics: fast_travel_use 0 0 0 0 {\"location\":\"Level\",\"target\":\"Cell\"} | {\"location\":\"Hub\",\"target\":\"SpawnPointTeleport\"} | |" \
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
         "Travel: from Level to Hub." "Level: Hub is loaded." \
         "Fast travel: the hero arrives at SpawnPointTeleport on Hub, standing at (0.0, 0.1, -5.0)."
