@@ -1,7 +1,10 @@
 // The island flag editor as the player sees it: the name and flag it opens on with its tabs and
-// choices, the preview and name as they change, and how it closed.
+// choices (the premium ones still to unlock, the locked ones), the preview and name as they
+// change, the premium parts unlocked and how it closed.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
@@ -10,6 +13,7 @@
 #include "meta_screens/flags/havenloft_screen.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/flags.h"
 #include "social/flag_editing/havenloft_flag_part_button.h"
 #include "social/flag_editing/havenloft_scroll_rect.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -22,8 +26,31 @@ struct FlagEditorWatch {
     Engine::Ref<HavenloftScreen> editor;
     bool open = false;
     std::string shown;
+    std::vector<std::string> premium;
     bool cancelled = false;
 };
+
+std::string FlagEditorChoiceName(const HavenloftButton& choice) {
+    const HavenloftButtonData& data = choice.Data();
+    if (Runtime::HasFlag(data.FlagPartType, HavenloftFlagPartType::Emblem)) {
+        return "Emblem " + std::string(Runtime::EnumName(data.EmblemType));
+    }
+    if (Runtime::HasFlag(data.FlagPartType, HavenloftFlagPartType::Pattern)) {
+        return "Pattern " + std::string(Runtime::EnumName(data.PatternType));
+    }
+    return "Color " + std::string(Runtime::EnumName(data.ColorType));
+}
+
+// The choices that still show their reward button, in the editor's order.
+std::vector<std::string> FlagEditorPremiumChoices(HavenloftScreen& editor) {
+    std::vector<std::string> names;
+    for (const Engine::Ref<HavenloftButton>& choice : editor.Choices()) {
+        if (choice->IsRewardButtonShown()) {
+            names.push_back(FlagEditorChoiceName(*choice));
+        }
+    }
+    return names;
+}
 
 std::string PreviewText(const HavenloftScreen& editor) {
     const auto& drawn = editor.Preview() ? editor.Preview()->FlagData() : std::nullopt;
@@ -47,7 +74,18 @@ std::string OpenedText(HavenloftScreen& editor) {
                  + " " + std::to_string(count)
                  + (area->SceneObject()->ActiveSelf() ? " (shown)" : "");
     }
-    return "opens on " + PreviewText(editor) + "; tabs: " + tabs + "; choices: " + areas + ".";
+    std::string premium;
+    for (const std::string& name : FlagEditorPremiumChoices(editor)) {
+        premium += (premium.empty() ? "; to unlock: " : ", ") + name;
+    }
+    std::string locked;
+    for (const Engine::Ref<HavenloftButton>& choice : editor.Choices()) {
+        if (choice->IsLockShown()) {
+            locked += (locked.empty() ? "; locked: " : ", ") + FlagEditorChoiceName(*choice);
+        }
+    }
+    return "opens on " + PreviewText(editor) + "; tabs: " + tabs + "; choices: " + areas + premium
+           + locked + ".";
 }
 
 }  // namespace
@@ -71,8 +109,18 @@ void WatchFlagEditor(FrontEnd& frontEnd) {
             watch->editor = editor;
             watch->open = true;
             watch->shown = shown;
+            watch->premium = FlagEditorPremiumChoices(*editor);
             frontEnd.Show("Flag editor", OpenedText(*editor));
-        } else if (shown != watch->shown) {
+            return;
+        }
+        const std::vector<std::string> premium = FlagEditorPremiumChoices(*editor);
+        for (const std::string& name : watch->premium) {
+            if (std::find(premium.begin(), premium.end(), name) == premium.end()) {
+                frontEnd.Show("Flag editor", name + " is unlocked.");
+            }
+        }
+        watch->premium = premium;
+        if (shown != watch->shown) {
             watch->shown = shown;
             frontEnd.Show("Flag editor", "the preview shows " + shown + ".");
         }

@@ -2118,9 +2118,9 @@ GameRunner.TheConsolesTournamentTableShowsTheIslandsHundredAndOnePlaces)
     expect_in_order 'Console: "Tournament table:": [Show] is pressed.' \
         "Screen: LeaderboardScreen opens." 'Tournament: "Island Tournament", 101 rows.' \
         'Tournament: 1. "" 149, flag 9 30 -1 16 16 0, number 1.00,0.80,0.10 on 1.00,0.85,0.40.' \
-        'Tournament: 2. "Player_2" 148, flag 16 2 0 9 16 0, number 0.75,0.75,0.80 on 0.90,0.93,0.96.' \
-        'Tournament: 3. "Player_3" 147, flag 9 0 0 16 6 1, number 0.80,0.50,0.25 on 0.90,0.93,0.96.' \
-        'Tournament: 101. "Player_101" 49, flag 4 2 1 6 9 1, number 0.20,0.25,0.30 on 0.90,0.93,0.96.' \
+        'Tournament: 2. "Player_2" 148, flag 2 2 0 9 16 0, number 0.75,0.75,0.80 on 0.90,0.93,0.96.' \
+        'Tournament: 3. "Player_3" 147, flag 16 0 0 2 4 1, number 0.80,0.50,0.25 on 0.90,0.93,0.96.' \
+        'Tournament: 101. "Player_101" 49, flag 11 2 1 4 9 1, number 0.20,0.25,0.30 on 0.90,0.93,0.96.' \
         "Screen: LeaderboardScreen closes." "Script: 1 screens opened, every one closed."
     ;;
 GameRunner.TheConsolesResultScreenTriplesAWatchedRewardAndDeclinesAGift)
@@ -5167,8 +5167,9 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
 GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # The settler's stone quest unlocks fast travel with one portal token. The hero walks to the
     # hub and back; the HUD's fast-travel button opens the map of the visited islands, the hub's
-    # card shows its map, its spawn point opens the bubble with the price, and the confirm pays
-    # the token: the game reloads into the hub, where the hero stands at its spawn point 0.1 s
+    # card shows its map (recorded as a click on the hub), its spawn point opens the bubble with
+    # the price, and the confirm pays the token (recorded as a use of the hub's spawn point): the
+    # game reloads into the hub, where the hero stands at its spawn point 0.1 s
     # after the load. The home island's map marks its wood and, with the player's storage bought,
     # its stone, not yet the plank mill's planks, and the settler's running quest at his quest
     # point (kept in the save); the hero's marker sits where the bearings from the island's three
@@ -5195,10 +5196,11 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Fast travel: the map of Level shows its resources." \
         "Fast travel: the map of Level shows its resources and teleports." \
         "Fast travel: the hero's marker shows at (66.6, 10.8, 0.0) on the map of Level." \
+        "analytics: fast_travel_click 0 0 0 0 {\"location\":\"Level\",\"target\":\"Cell\"} | {\"location\":\"Hub\"} | |" \
         "Fast travel: the map of Hub shows." \
         "Fast travel: around it the side frames (0.72, 0.58, 0.36, 1.00), (0.72, 0.58, 0.36, 1.00); the shade (0.24, 0.18, 0.10, 0.80)." \
         "Fast travel: the bubble asks x1." \
-        "Analytics: fast_travel_use {\"location\":\"Level\",\"target\":\"Cell\"}" \
+        "analytics: fast_travel_use 0 0 0 0 {\"location\":\"Level\",\"target\":\"Cell\"} | {\"location\":\"Hub\",\"target\":\"SpawnPointTeleport\"} | |" \
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
         "Travel: from Level to Hub." "Level: Hub is loaded." \
         "Fast travel: the hero arrives at SpawnPointTeleport on Hub, standing at (0.0, 0.1, -5.0)."
@@ -5291,6 +5293,23 @@ GameRunner.TheShipOpensTheIslandsMap)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_currentLocation": "Hub"'
     ;;
+GameRunner.TheIslandsMapsFirstTripWithoutTheMoneyLeadsToTheQuestHint)
+    # The console takes the new save's money. The hub's first trip costs 50 money, which the
+    # player lacks: the price button runs the not-enough flow, which sends the player to the
+    # quest whose blueprint the money waits for. Its popup asks the map to close, so the info
+    # and the map close under the quest info popup, nothing is paid and the ship stays home.
+    run_game --data "$data" --seed 3 --build-configuration Development \
+        --script "$(dirname "$0")/testdata/islands_map_short.json"
+    expect_in_order 'Console: "Money": [Remove] is pressed.' "Header: level 1, 0 / 40; Money 0," \
+        "Screen: IslandsMapScreen opens." "Screen: IslandInfoScreen opens." \
+        "Island info: the island's flag; slots: Stone (1 + 0); the price Money 50." \
+        "Script: goal 9 (press: pay the first trip, without the money) reached" \
+        "Screen: QuestInfoScreen opens." 'Quest info: "Blueprint needed": ' \
+        "Screen: IslandsMapScreen closes." "Screen: IslandInfoScreen closes." \
+        "Screen: QuestInfoScreen closes." "Script: goal 11 (closed: every screen is closed) reached"
+    expect_no_log "Travel: from Level" "the trip sailed without its price"
+    expect_no_log " island_trip" "the trip was paid without the money"
+    ;;
 GameRunner.TheIslandsMapShowsTheQuarrysCharacterOnlyOnceUnlocked)
     # On the server's 1 May the quarry event runs, and its net mender can be met at home: the
     # chart's home island holds his portrait and the event's countdown, which stay hidden while
@@ -5312,7 +5331,7 @@ GameRunner.TheIslandsFlagEditorRenamesTheIslandAndRedrawsItsFlag)
     run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/flag_editor.json"
     expect_in_order "World button: FlagNameScreenButton over Level_IslandFlag shows." \
         "Screen: HavenloftScreen opens." \
-        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 5 (shown), Emblem 3, Pattern 2.' \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 3, Pattern 2; to unlock: Color Purple.' \
         'Flag editor: the preview shows "Sunmeadow", flag 9 30 -1 16 9 0.' \
         'Flag editor: the preview shows "Sunmeadow", flag ' \
         'Flag editor: the preview shows "SunnyCove of the Long No", flag ' \
@@ -5334,6 +5353,35 @@ GameRunner.TheIslandsFlagEditorRenamesTheIslandAndRedrawsItsFlag)
         "World button: FlagNameScreenButton over Level_IslandFlag shows."
     [[ $(grep -c "^Flag: IslandFlag shows " "$log") == $(grep -c "^Flag: IslandFlag shows $saved\.$" "$log") ]] \
         || fail "a cancelled edit redrew the island's flag"
+    ;;
+GameRunner.TheIslandFlagsPremiumColourIsUnlockedForATicketOrAVideo)
+    # The island flag's purple is premium: its choice shows the reward button, which takes one
+    # of the new save's thirty tickets, unlocks the colour in the save at once and picks it. A tap
+    # beside the editor cancels the pick, not the unlock: the next opening offers purple as a
+    # plain choice, and the save keeps it.
+    run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/flag_editor_premium.json"
+    expect_in_order "Header: level 1, 0 / 40; Money 171, Ticket 30." \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 3, Pattern 2; to unlock: Color Purple.' \
+        "Flag editor: Color Purple is unlocked." \
+        'Flag editor: the preview shows "Sunmeadow", flag 11 30 -1 16 16 0.' \
+        "Header: level 1, 0 / 40; Money 171, Ticket 29." \
+        "Flag editor: closes, the changes cancelled." \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 3, Pattern 2.' \
+        "Flag editor: closes, the changes cancelled." "Analytics: Ticket_outcome FlagColor"
+    expect_no_log "Flag: IslandFlag shows 11 " "a cancelled edit redrew the island's flag"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_unlockedPremiumColorsSet": {' '"Island": [' '"Purple"'
+    # Without a ticket (the console takes them) the reward button plays a video on the local ads
+    # stand-in instead; the watched video unlocks and picks purple, and saving flies it.
+    run_game --data "$scratch/ad" --seed 3 --build-configuration Development \
+        --script "$(dirname "$0")/testdata/flag_editor_premium_ad.json"
+    expect_in_order 'Console: "Tickets": [Remove] is pressed.' \
+        "; to unlock: Color Purple." \
+        "Ads: ad_rewarded_flag_premium AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Flag editor: Color Purple is unlocked." \
+        'Flag editor: the preview shows "Sunmeadow", flag 11 30 -1 16 16 0.' \
+        "Flag editor: closes, the changes kept." "Flag: IslandFlag shows 11 30 -1 16 16 0."
+    expect_no_log "Analytics: Ticket_outcome FlagColor" "the video's unlock spent a ticket"
     ;;
 GameRunner.TheAvailableQuestsButtonWaitsForAQuestGiver)
     # While no quest giver waits (the settler's house is not bought yet), the HUD keeps the
@@ -7889,8 +7937,9 @@ GameRunner.TheSpringFairDressesTheMarketInItsAwningWhileItsDatesAreOn)
     ;;
 GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth
-    # choice (on a day without the fair it offers three: the flag editor's own test). The fair's
-    # screen, which opens by itself at its start, is closed first.
+    # choice (on a day without the fair it offers three: the flag editor's own test), locked while
+    # the fair's premium pass is not bought. The fair's screen, which opens by itself at its
+    # start, is closed first.
     start_time_server
     echo 1806742800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
@@ -7898,9 +7947,15 @@ GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     expect_in_order "Event UI content download completed: spring_fair" \
         "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
         "Screen: HavenloftScreen opens." \
-        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 5 (shown), Emblem 4, Pattern 2.' \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 4, Pattern 2; to unlock: Color Purple; locked: Emblem Emblem_3.' \
         "Flag editor: closes, the changes cancelled."
     expect_no_log "scripted condition" "the fair's emblem condition was not read"
+    # The fair's premium pass, bought on its screen, unlocks the emblem for good.
+    run_game --data "$scratch/premium" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/flag_editor_fair_premium.json"
+    expect_in_order "live event spring_fair: premium owned" "Screen: HavenloftScreen opens." \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 4, Pattern 2; to unlock: Color Purple.' \
+        "Flag editor: closes, the changes cancelled."
     ;;
 GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     # On the server's 2 June the summer festival runs: once its looks are downloaded it starts,

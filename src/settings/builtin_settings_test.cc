@@ -435,6 +435,20 @@ TEST_F(BuiltInSettingsTest, FlagsDrawEveryPartFromTheCatalogues) {
     }
 }
 
+// The island flag's premium colours are offered in the editor behind their reward: each has a
+// descriptor the editor lists (one marked premium itself is never listed, so never unlocked).
+TEST_F(BuiltInSettingsTest, TheIslandFlagsPremiumColoursAreOfferedForAReward) {
+    const GameSettings& s = *settings;
+    int offered = 0;
+    for (const auto& color : s.GetFlagColors(HavenloftSettingsDataType::Island)) {
+        if (s.IsColorPremium(color.Type(), HavenloftSettingsDataType::Island)) {
+            EXPECT_FALSE(color.IsPremium()) << Runtime::EnumName(color.Type());
+            ++offered;
+        }
+    }
+    EXPECT_GE(offered, 1);
+}
+
 TEST_F(BuiltInSettingsTest, ThePortsShipsAndTheFactoriesAreComplete) {
     ASSERT_FALSE(settings->GetTradePortShipSettings().empty());
     for (const auto& ship : settings->GetTradePortShipSettings()) {

@@ -15,6 +15,7 @@
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_remote_config.h"
 #include "settings/game_settings_sections.h"
+#include "settings/havenloft_types.h"
 #include "testing/source_tree.h"
 
 namespace Game {
@@ -109,7 +110,16 @@ TEST(GameEventsSettingsTest, TheBuiltInEventsLoadAndRunInTheirMonths) {
         for (const GameEventProduct& product : event.EventProducts()) {
             EXPECT_TRUE(keys.contains(product.NameKey())) << product.NameKey();
         }
+        // A premium's emblem is one the island flag lists only under its conditions, so that
+        // the editor shows it locked until the premium unlocks it.
+        if (const auto& premium = event.PremiumSettings();
+            premium && premium->EmblemType() != HavenloftEmblemType::None) {
+            EXPECT_TRUE(settings->IsEmblemConditional(premium->EmblemType(),
+                                                      HavenloftSettingsDataType::Island))
+                << event.Id();
+        }
     }
+    EXPECT_EQ(fair->PremiumSettings()->EmblemType(), HavenloftEmblemType::Emblem_3);
 }
 
 TEST(GameEventsSettingsTest, OverridesMoveCalendarsAndTiersByEventId) {

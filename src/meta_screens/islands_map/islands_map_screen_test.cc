@@ -20,6 +20,8 @@
 #include "meta_screens/islands_map/island_info_screen.h"
 #include "meta_screens/islands_map/islands_map_component_types.h"
 #include "meta_screens/islands_map/map_island_item.h"
+#include "missions/story/mission_services.h"
+#include "missions/story/missions_test_support.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/material.h"
@@ -203,6 +205,24 @@ TEST_F(IslandsMapScreenTest, TheHubsInfoPaysTheFirstTripAndSails) {
     StepFrames(20, 0.05f);
     EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(ResourceType::Money), 10);
     EXPECT_EQ(result, "Hub");
+}
+
+// Without the money the price runs the not-enough flow: nothing is paid, the info closes and,
+// since the money's shortage asks for no closing here, the chart stays open without a trip.
+TEST_F(IslandsMapScreenTest, TheHubsPriceWithoutTheMoneyPaysNothingAndKeepsTheChart) {
+    Open();
+    Tap("Hub");
+    StepFrames(20, 0.05f);
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Money, 20, "test");
+    const auto missions = std::make_shared<Testing::RecordingMissionServices>();
+    MissionServices::SetCurrent(missions);
+    Tap("IslandInfoPrice");
+    StepFrames(20, 0.05f);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(ResourceType::Money), 20);
+    EXPECT_THAT(missions->calls, Contains("ShowMessage not_enough_money_key 0.8"));
+    EXPECT_FALSE(UIScreenLayout::FindScreen<IslandInfoScreen>());
+    EXPECT_TRUE(UIScreenLayout::FindScreen<IslandsMapScreen>());
+    EXPECT_FALSE(result);
 }
 
 TEST_F(IslandsMapScreenTest, TheInfoSplitsTheResourceSlotsInTwoRows) {
