@@ -699,8 +699,9 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     # price, and the way out shows. Leaving through it completes the arena (the next arena index,
     # one more arena done), and the hub's first move gives the arena's dungeon XP, held back as no
     # arena mission runs. On the way out the arena's loot log shows everything the run dropped on
-    # the loot screen, with the bonus loot button: a ticket takes the bonus, which the same screen
-    # shows after its flash and the storage gets at once; a tap closes it and the trip goes on.
+    # the loot screen, with the bonus loot button: a ticket takes the bonus, which the storage
+    # gets at once and the same screen shows once the bonus chest has played its opening and
+    # flashed, the chest gone; a tap closes it and the trip goes on.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/arena_run.json"
     expect_in_order "Level: Hub is loaded." "Screen: GlyphSelectionScreen opens." \
@@ -722,7 +723,9 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
         "Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 2, " \
         "Screen: LootScreen opens." 'Loot: the title reads "<color=#FFFB42FF>Raid loot</color>".' \
         "Loot: steel_sword_new, Gold 20, OrbUncommon 2, " \
-        'Loot: the title reads "<color=#F600FFFF>Bonus loot</color>".' "Screen: LootScreen closes." "Analytics: Ticket_outcome ArenaBonusLoot" \
+        "Loot: the bonus chest plays its opening." "Effect: OpenVfx plays." \
+        "Loot: the bonus chest has opened and goes." 'Loot: the title reads "<color=#F600FFFF>Bonus loot</color>".' \
+        "Screen: LootScreen closes." "Analytics: Ticket_outcome ArenaBonusLoot" \
         "Travel: from Arena_Sand to Hub." "Level: Hub is loaded."
     grep -qE "^Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 2, (Rune[A-Za-z]+ [0-9]+, )+OrbsShards 5\.$" "$log" ||
         fail "the chest did not pay the two glyphs' reward"
