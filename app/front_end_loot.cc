@@ -8,6 +8,7 @@
 #include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/loot/loot_screen.h"
 #include "hero_screens/wardrobe_item_card.h"
+#include "hud/loot_chest.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/loot_resource_indicator.h"
@@ -28,8 +29,8 @@ std::string LootCards(const LootScreen& screen) {
     return cards.empty() ? "no cards" : cards;
 }
 
-// The loot screen's title and cards as it opens and as the bonus replaces them, and its bonus
-// button.
+// The loot screen's title and cards as it opens and as the bonus replaces them, its bonus
+// button and the bonus chest as it plays its opening and goes.
 class LootScreensWatch {
 public:
     explicit LootScreensWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -40,8 +41,18 @@ public:
         if (!screen) {
             _cards.clear();
             _title.clear();
+            _chest = Chest::None;
             return;
         }
+        const Engine::Ref<LootChest>& chest = screen->BonusChest();
+        const Chest seen = !chest                                      ? Chest::None
+                           : chest->SceneObject()->ActiveInHierarchy() ? Chest::Opening
+                                                                       : Chest::Gone;
+        if (seen != _chest && seen != Chest::None) {
+            _frontEnd.Show("Loot", seen == Chest::Opening ? "the bonus chest plays its opening."
+                                                          : "the bonus chest has opened and goes.");
+        }
+        _chest = seen;
         // Its cards are laid out as it finishes opening: before, it shows none.
         if (screen->State() == Loomwork::UI::ScreenState::None) {
             return;
@@ -66,6 +77,11 @@ private:
     std::string _cards;
     std::string _title;
     bool _bonus = false;
+    enum class Chest {
+        None,
+        Opening,
+        Gone
+    } _chest = Chest::None;
 };
 
 }  // namespace

@@ -1,13 +1,23 @@
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hud/game/resource_preview_bubble.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/facade_store_exchange_screen.h"
 #include "offers/themed_store_screens/facade_store_screen.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
 #include "offers/themed_store_screens/store_preview_screen.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/rich_text_label.h"
 #include "platform/runtime/enum_traits.h"
 
 namespace Game {
@@ -44,13 +54,47 @@ std::string ThemedStoreContentText(const StoreProductContentShown& content) {
     return "no picture";
 }
 
+// What a shown resource bubble reads: its icon (none headless), its count against the price as
+// written (the price in its colour tag) and where its tail points; empty while no bubble shows.
+std::string ResourceBubbleText() {
+    for (const Engine::Ref<ResourcePreviewBubble>& bubble :
+         Engine::FindObjectsByType<ResourcePreviewBubble>()) {
+        if (!bubble->SceneObject()->ActiveInHierarchy() || !bubble->CanvasGroup()
+            || bubble->CanvasGroup()->Alpha() <= 0) {
+            continue;
+        }
+        std::string icon;
+        for (const auto& image :
+             bubble->SceneObject()->GetComponentsInChildren<Engine::UI::Image>()) {
+            if (image->SceneObject() != bubble->SceneObject() && image->Sprite()) {
+                icon = image->Sprite()->Name() + " ";
+                break;
+            }
+        }
+        const auto labels =
+            bubble->SceneObject()->GetComponentsInChildren<Engine::UI::RichTextLabel>();
+        const std::string count = labels.empty() ? std::string() : labels.front()->Text();
+        const float tail = bubble->Tail() ? bubble->Tail()->AnchoredPosition().x : 0;
+        return icon + "\"" + count + "\", the tail at " + std::to_string(static_cast<int>(tail));
+    }
+    return {};
+}
+
 }  // namespace
 
 // The store screen's cards with what each costs and how many are left, and each purchase with
 // the prices taken and the product's record after it; the reward preview of a purchase with
 // what it stages (and the character it dresses, as it stands) and its tiles, and the exchange
-// screen's offer at each change.
+// screen's offer at each change; the bubble of a resource the player is short of as it shows
+// and goes.
 void WatchThemedStores(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::make_shared<std::string>()] {
+        std::string text = ResourceBubbleText();
+        if (text != *shown) {
+            frontEnd.Show("Resource bubble", text.empty() ? "goes." : text + ".");
+        }
+        *shown = std::move(text);
+    });
     frontEnd.Keep(FacadeStoreScreensShown().Subscribe([&frontEnd](
                                                           const FacadeStoreScreenShown& shown) {
         std::string rows;

@@ -709,8 +709,9 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     # price, and the way out shows. Leaving through it completes the arena (the next arena index,
     # one more arena done), and the hub's first move gives the arena's dungeon XP, held back as no
     # arena mission runs. On the way out the arena's loot log shows everything the run dropped on
-    # the loot screen, with the bonus loot button: a ticket takes the bonus, which the same screen
-    # shows after its flash and the storage gets at once; a tap closes it and the trip goes on.
+    # the loot screen, with the bonus loot button: a ticket takes the bonus, which the storage
+    # gets at once and the same screen shows once the bonus chest has played its opening and
+    # flashed, the chest gone; a tap closes it and the trip goes on.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/arena_run.json"
     expect_in_order "Level: Hub is loaded." "Screen: GlyphSelectionScreen opens." \
@@ -732,7 +733,9 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
         "Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 2, " \
         "Screen: LootScreen opens." 'Loot: the title reads "<color=#FFFB42FF>Raid loot</color>".' \
         "Loot: steel_sword_new, Gold 20, OrbUncommon 2, " \
-        'Loot: the title reads "<color=#F600FFFF>Bonus loot</color>".' "Screen: LootScreen closes." "Analytics: Ticket_outcome ArenaBonusLoot" \
+        "Loot: the bonus chest plays its opening." "Effect: OpenVfx plays." \
+        "Loot: the bonus chest has opened and goes." 'Loot: the title reads "<color=#F600FFFF>Bonus loot</color>".' \
+        "Screen: LootScreen closes." "Analytics: Ticket_outcome ArenaBonusLoot" \
         "Travel: from Arena_Sand to Hub." "Level: Hub is loaded."
     grep -qE "^Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 2, (Rune[A-Za-z]+ [0-9]+, )+OrbsShards 5\.$" "$log" ||
         fail "the chest did not pay the two glyphs' reward"
@@ -9443,16 +9446,34 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Clan profile: 'Marlow', level 12, flag '2 1 3 0 4 1'; equipment Weapon steel_sword_new," \
         "Screen: ClanUserInfoScreen closes."
     # The store tab: the built-in binding names the race's own themed store, which the page
-    # embeds with its cards. The race timber costs more Money than the player holds: the store
-    # sends the player to the missions tab, nothing bought.
+    # embeds with its cards. The race timber costs more Money than the player holds: its card
+    # shows the bubble of the money held against the price, which a touch beside leaves open and
+    # the back button closes (the race screen stays), as does its cross; the bubble's hint sends
+    # the player to the missions tab. Nothing is bought.
     expect_in_order "Script: goal 50 (press: the store tab: the race's own store) begins" \
         "Analytics: facade_store_open {\"store_currency_amount\":169}" \
         "Themed store: regatta_store shows row 1: regatta_gold \"2 left\" for Money 60 (layer 22, icon Gold:10 x10); regatta_wood for Money 500 (layer 23, icon Wood:50 x50)." \
         "Race screen: the store tab; missions page live, race page live; footer without counters." \
-        "Script: goal 51 (press: the race timber, short of money: the missions earn it) begins" \
+        "Script: goal 51 (press: the race timber, short of money: the bubble of the money it needs) begins" \
+        'Resource bubble: "169<color=#FF0000FF> / 500</color>", the tail at 0.' \
+        "Script: goal 53 (action: a touch beside the bubble leaves it open) begins" \
+        "Script: goal 55 (action: the back button closes the bubble, not the race screen) begins" \
+        "Resource bubble: goes." \
+        "Script: goal 57 (press: the race timber again: its bubble again) begins" \
+        'Resource bubble: "169<color=#FF0000FF> / 500</color>", the tail at 0.' \
+        "Script: goal 58 (press: the bubble's cross) begins" "Resource bubble: goes." \
+        "Script: goal 60 (press: the race timber once more) begins" \
+        'Resource bubble: "169<color=#FF0000FF> / 500</color>", the tail at 0.' \
+        "Script: goal 61 (press: the bubble's hint: the missions earn the money) begins" \
+        "Resource bubble: goes." \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 13/15." \
-        "Script: goal 52 (press: close the race screen) begins"
-    sed -n '/^Script: goal 51 /,/^Script: goal 52 /p' "$log" | grep -q "^Themed store: regatta_store sold" &&
+        "Script: goal 63 (press: close the race screen) begins" "Screen: RegattaScreen closes."
+    sed -n '/^Script: goal 51 /,/^Script: goal 61 /p' "$log" |
+        grep -qE "^(Race screen: the missions tab|Screen: RegattaScreen closes)" &&
+        fail "the race screen changed before the bubble's hint was pressed"
+    sed -n '/^Script: goal 51 /,/^Script: goal 55 /p' "$log" | grep -q "^Resource bubble: goes" &&
+        fail "a touch beside the bubble closed it"
+    sed -n '/^Script: goal 51 /,/^Script: goal 63 /p' "$log" | grep -q "^Themed store: regatta_store sold" &&
         fail "the race timber was sold to a player short of money"
     expect_no_log "Regatta Store ID is null or empty!" "the race's binding named no store"
     # The second look starts where the first ended: the ships stand still.

@@ -13,6 +13,7 @@
 
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/clock/time_manager.h"
+#include "hud/game/resource_preview_bubble.h"
 #include "hud/hud_test_support.h"
 #include "hud/resource_button_module.h"
 #include "hud/resource_set_price.h"
@@ -213,8 +214,9 @@ protected:
         Engine::ComponentTypes::Register<UIProgressBar>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::LimitedCounterView>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModule>();
-        // The store tab embeds the shipped themed store.
+        // The store tab embeds the shipped themed store, with the bubble of a missing resource.
         RegisterFacadeStoreScreenComponentTypes();
+        Engine::ComponentTypes::Register<ResourcePreviewBubble>();
         RegisterThemedStoreScreensComponentTypes();
         RegisterEventsUiComponentTypes();
         RegisterEquipmentComponentTypes();

@@ -1,17 +1,23 @@
 #include "hero_screens/loot/loot_screen.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/string_extensions.h"
 #include "hero_screens/loot/loot_logger.h"
 #include "hero_screens/loot/welcome_back_screen.h"
 #include "hero_screens/loot/welcome_back_screen_trigger.h"
+#include "hud/loot_chest.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/prefab.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/console.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
@@ -65,6 +71,8 @@ void LootScreen::SetViews(Views views) {
     _bonusButton = std::move(views.bonusButton);
     _baseLayer = std::move(views.baseLayer);
     _flash = std::move(views.flash);
+    _lootChestRoot = std::move(views.lootChestRoot);
+    _lootChestTemplate = std::move(views.lootChestTemplate);
     _equipmentCardTemplate = std::move(views.equipmentCardTemplate);
     _backpackCardTemplate = std::move(views.backpackCardTemplate);
     _wardrobeItemCardTemplate = std::move(views.wardrobeItemCardTemplate);
@@ -271,7 +279,7 @@ void LootScreen::OnBonusLootUseCompleted(bool, bool rewardGained) {
     if (!rewardGained || _bonusTaken || IsClosing()) {
         return;
     }
-    // One bonus per opening, granted as it is gained; the flash only reveals it.
+    // One bonus per opening, granted as it is gained; the chest and the flash only reveal it.
     _bonusTaken = true;
     _bonusCompleted.Reset();
     std::vector<std::pair<ResourceType, int>> bonus = GrantBonusLoot();
@@ -290,12 +298,50 @@ void LootScreen::OnBonusLootUseCompleted(bool, bool rewardGained) {
         Palette::LootPurple);
     content.Resources = std::move(bonus);
     content.LuckyResources = GameSettings::Get().BonusLootSetup().LuckyResources();
-    const auto reveal = [this, content = std::move(content)] {
+    auto reveal = [this, content = std::move(content)] {
         if (_baseLayer) {
             _baseLayer->SetActive(true);
         }
         Init(content);
+        if (_lootChest) {
+            _lootChest->SceneObject()->SetActive(false);
+        }
     };
+    if (!OpenBonusChest([this, reveal] { PlayBonusFlash(reveal); })) {
+        PlayBonusFlash(reveal);
+    }
+}
+
+bool LootScreen::OpenBonusChest(std::function<void()> onOpened) {
+    if (_lootChestTemplate.empty()) {
+        return false;
+    }
+    const std::shared_ptr<const Engine::Prefab> prefab = Engine::Prefab::Find(_lootChestTemplate);
+    if (!prefab) {
+        Runtime::Console::LogWarning("The bonus chest '" + _lootChestTemplate + "' is missing.");
+        return false;
+    }
+    const Engine::Ref<Engine::SceneObject> copy =
+        prefab->Instantiate(_lootChestRoot ? &_lootChestRoot->Transform() : nullptr);
+    _lootChest = copy->GetComponent<LootChest>();
+    if (!_lootChest) {
+        Engine::Object::Destroy(copy.Get());
+        return false;
+    }
+    copy->SetActive(true);
+    // Once: a chest whose clip comes round again does not flash twice.
+    _onChestOpened = std::move(onOpened);
+    _chestOpened = _lootChest->Opened.Subscribe([this] {
+        if (const std::function<void()> opened = std::exchange(_onChestOpened, {})) {
+            opened();
+        }
+    });
+    _lootChest->Initialize();
+    _lootChest->Open();
+    return true;
+}
+
+void LootScreen::PlayBonusFlash(const std::function<void()>& reveal) {
     if (!_flash) {
         reveal();
         return;

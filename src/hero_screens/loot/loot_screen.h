@@ -4,12 +4,14 @@
 // skins, resources, the contents of one product) that bounce in one after another; a tap anywhere
 // closes it with no result once the cards are in. The screen grants nothing except the bonus loot:
 // when the opener asks for it and the settings have a bonus setup, a ticket or a rewarded video
-// rolls the bonus, adds it to the player's storage ("LootBonus", over the cap) at once, flashes and
-// shows it on the same screen under the purple "loot_bonus_key" title; the button never shows again
-// in that opening.
+// rolls the bonus and adds it to the player's storage ("LootBonus", over the cap) at once; the
+// bonus chest (the prefab the scene names) opens under its root, and at its opening the screen
+// flashes and shows the bonus on the same screen under the purple "loot_bonus_key" title; the
+// button never shows again in that opening. Without a chest the flash comes at once.
 //
 //     LootScreen::Show(LootScreen::Parameters{.Title = title, .Product = product});
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,7 @@
 namespace Game {
 
 class IProduct;
+class LootChest;
 
 class LootScreen final : public Loomwork::UI::UIScreen<LootScreen, LootScreenParameters> {
 public:
@@ -63,6 +66,9 @@ public:
         Engine::Ref<TicketRewardedVideoButtonModule> bonusButton;
         Engine::Ref<Engine::SceneObject> baseLayer;
         Engine::Ref<Engine::UI::Image> flash;
+        Engine::Ref<Engine::UI::RectTransform> lootChestRoot;
+        // The bonus chest's prefab name.
+        std::string lootChestTemplate;
         Engine::Ref<EquipmentItemCard> equipmentCardTemplate;
         Engine::Ref<BackpackCard> backpackCardTemplate;
         Engine::Ref<WardrobeItemCard> wardrobeItemCardTemplate;
@@ -85,6 +91,9 @@ public:
 
     bool CanClose() const { return _touchBlocker && _touchBlocker->IsInteractable(); }
 
+    // The bonus chest once the bonus was gained, hidden again once the bonus shows.
+    const Engine::Ref<LootChest>& BonusChest() const { return _lootChest; }
+
     // The bonus button module's completion.
     void OnBonusLootUseCompleted(bool usedTicket, bool rewardGained);
 
@@ -102,6 +111,8 @@ public:
                           Field("_bonusButton", &Self::_bonusButton),
                           Field("_baseLayer", &Self::_baseLayer),
                           Field("_flash", &Self::_flash),
+                          Field("_lootChestRoot", &Self::_lootChestRoot),
+                          Field("_lootChestTemplate", &Self::_lootChestTemplate),
                           Field("_equipmentCardTemplate", &Self::_equipmentCardTemplate),
                           Field("_backpackCardTemplate", &Self::_backpackCardTemplate),
                           Field("_wardrobeItemCardTemplate", &Self::_wardrobeItemCardTemplate),
@@ -124,7 +135,11 @@ private:
     void AddResourceCard(ResourceType type, int count, bool lucky);
     void InitContent(const IProduct& product);
     void Reveal(bool animatedRoot);
-    void PlayBonusFlash();
+    // Makes the bonus chest under its root and opens it, `onOpened` once at its opening; false
+    // when there is no chest to open.
+    bool OpenBonusChest(std::function<void()> onOpened);
+    // The flash, with `reveal` at its height.
+    void PlayBonusFlash(const std::function<void()>& reveal);
     // Rolls the bonus, adds it to the player's storage and returns it.
     std::vector<std::pair<ResourceType, int>> GrantBonusLoot();
 
@@ -136,6 +151,8 @@ private:
     Engine::Ref<TicketRewardedVideoButtonModule> _bonusButton;
     Engine::Ref<Engine::SceneObject> _baseLayer;
     Engine::Ref<Engine::UI::Image> _flash;
+    Engine::Ref<Engine::UI::RectTransform> _lootChestRoot;
+    std::string _lootChestTemplate;
     Engine::Ref<EquipmentItemCard> _equipmentCardTemplate;
     Engine::Ref<BackpackCard> _backpackCardTemplate;
     Engine::Ref<WardrobeItemCard> _wardrobeItemCardTemplate;
@@ -145,6 +162,9 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> _items;
     // Set once the bonus was gained: a second completion changes nothing.
     bool _bonusTaken = false;
+    Engine::Ref<LootChest> _lootChest;
+    std::function<void()> _onChestOpened;
+    Runtime::ScopedSubscription _chestOpened;
     Runtime::ScopedSubscription _closeClick;
     Runtime::ScopedSubscription _bonusCompleted;
 };

@@ -12,8 +12,12 @@
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/loot/loot_logger.h"
+#include "hud/hud_widget_component_types.h"
+#include "hud/loot_chest.h"
 #include "hud/ticket_rewarded_video_button_module.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/particle_system.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
@@ -73,6 +77,10 @@ protected:
         RegisterBackpackCardComponentTypes();
         RegisterLootResourceIndicatorComponentTypes();
         RegisterLootScreensComponentTypes();
+        // The bonus chest the shipped screen names.
+        Engine::ComponentTypes::Register<Engine::Animator>();
+        Engine::ComponentTypes::Register<Engine::ParticleSystem>();
+        RegisterHudWidgetComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("LootScreen", [](Engine::Scene scene) {
             const auto roots = Engine::SceneFile::Read(
@@ -205,8 +213,9 @@ TEST_F(LootScreenTest, WithoutCardsATapClosesAtOnce) {
     EXPECT_TRUE(screen->CanClose());
 }
 
-// The bonus shows only when asked and set up; gained once, it is in the storage before the
-// flash ends, then on the screen under its title; the button is gone for good.
+// The bonus shows only when asked and set up; gained once, it is in the storage at once, then,
+// once the bonus chest has opened (its clip's event 0.9 s in) and the flash is over, on the
+// screen under its title, the chest gone; the button is gone for good.
 TEST_F(LootScreenTest, TheBonusIsGrantedOnceAndShownInPlace) {
     for (const bool bonus : {false, true}) {
         Begin(bonus);
@@ -243,7 +252,20 @@ TEST_F(LootScreenTest, TheBonusIsGrantedOnceAndShownInPlace) {
     screen->OnBonusLootUseCompleted(true, true);
     EXPECT_EQ(Held(Gold), gold);
 
-    StepFrames(3, 0.1f);
+    const Engine::Ref<LootChest> chest = screen->BonusChest();
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(&chest->Transform().Parent()->SceneObject()->Transform(),
+              screen->SceneObject()->Transform().Find("BonusChestRoot"));
+    const auto vfx = chest->SceneObject()->GetComponentsInChildren<Engine::ParticleSystem>();
+    ASSERT_EQ(vfx.size(), 1u);
+    StepFrames(8, 0.1f);
+    EXPECT_TRUE(chest->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(vfx.front()->IsPlaying());
+    EXPECT_EQ(Title(*screen).find("Bonus loot"), std::string::npos);
+    StepFrames(4, 0.1f);  // the opening, then the flash's 0.2 s
+    EXPECT_TRUE(vfx.front()->IsPlaying());
+    EXPECT_FALSE(chest->SceneObject()->ActiveSelf());
+    EXPECT_EQ(screen->SceneObject()->GetComponentsInChildren<LootChest>(true).size(), 1u);
     const std::vector<std::string> cards = Cards(*screen);
     ASSERT_FALSE(cards.empty());
     EXPECT_EQ(cards.front(), "OrbUncommon 1 lucky");

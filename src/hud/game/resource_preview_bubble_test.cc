@@ -1,12 +1,16 @@
 #include "hud/game/resource_preview_bubble.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "hud/game/bubble_test_support.h"
+#include "hud/game/tooltip_handler.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "ui/screens/back_button_controller.h"
@@ -109,6 +113,61 @@ TEST_F(ResourcePreviewBubbleTest, HoldsTheBackButtonOnceHoweverOftenShownAndClos
     EXPECT_TRUE(ClosedAfterItsFade());
     EXPECT_EQ(_chain->Count(), before);
     EXPECT_EQ(hints, 0);
+}
+
+// The tooltip placement on a 1000 x 800 screen canvas, the bubble 300 x 120 standing on its
+// bottom middle: kept 20 units inside the canvas, the tail shifted back by the side shift, a
+// point off the canvas or a bubble outside any canvas shown where it is.
+TEST_F(ResourcePreviewBubbleTest, TheTooltipKeepsTheBubbleInsideItsCanvasAndItsTailOnThePoint) {
+    bubble->SceneObject()->GetComponent<Engine::UI::RectTransform>()->SetPivot({0.5f, 0});
+
+    struct Case {
+        const char* name;
+        Engine::Vector3 point;
+        bool inCanvas;
+        Engine::Vector3 placed;
+        float tail;
+    };
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case& c : {
+             Case{"centre", {100, 50, 0}, true, {100, 50, 0}, 0},
+             Case{"left edge", {-450, 0, 0}, true, {-330, 0, 0}, -120},
+             Case{"right edge", {450, 0, 0}, true, {330, 0, 0}, 120},
+             Case{"under the top", {0, 380, 0}, true, {0, 260, 0}, 0},
+             Case{"over the bottom", {0, -390, 0}, true, {0, -380, 0}, 0},
+             Case{"off the canvas", {600, 0, 0}, true, {600, 0, 0}, 0},
+             Case{"no canvas", {-450, 0, 0}, false, {-450, 0, 0}, 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        auto canvas = Element("Screen");
+        canvas->AddComponent<Engine::UI::Canvas>();
+        canvas->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({1000, 800});
+        bubble->Transform().SetParent(c.inCanvas ? &canvas->Transform() : nullptr, false);
+        TooltipHandler::ShowTooltip(*bubble, c.point, ResourceType::Money, 126, 500,
+                                    [this] { ++hints; });
+        StepFrames(2, 0.2f);
+        EXPECT_TRUE(Open());
+        EXPECT_EQ(label->Text(), "126<color=#FF0000FF> / 500</color>");
+        const Engine::Vector3 placed = bubble->Transform().Position();
+        EXPECT_NEAR(placed.x, c.placed.x, 1e-3f);
+        EXPECT_NEAR(placed.y, c.placed.y, 1e-3f);
+        EXPECT_NEAR(tail->AnchoredPosition().x, c.tail, 1e-3f);
+        hint->OnPointerClick(Pointer());
+        EXPECT_TRUE(ClosedAfterItsFade());
+        bubble->Transform().SetParent(nullptr, false);
+        Engine::Object::Destroy(canvas.Get());
+    }
+    EXPECT_EQ(hints, 7);
+    // A point that is no number is off every canvas.
+    auto canvas = Element("Screen");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    canvas->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({1000, 800});
+    bubble->Transform().SetParent(&canvas->Transform(), false);
+    TooltipHandler::ShowTooltip(*bubble, {nan, 0, 0}, ResourceType::Money, 1, 2, {});
+    StepFrames(2, 0.2f);
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(tail->AnchoredPosition().x, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/game/resource_preview_bubble.h"
+#include "hud/game/tooltip_handler.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
@@ -158,14 +159,15 @@ void FacadeStoreScreen::ShowTooltip(StoreProductView& card) {
     const auto storage = CurrentSaveArea<ResourceStorageArea>();
     const int held =
         storage ? storage->GetResource(FacadeStoreService::kPlayerStorage, price.Type()) : 0;
-    _resourcePreviewBubble->Transform().SetPosition(card.Transform().Position());
     const auto self = Engine::Ref<FacadeStoreScreen>::From(this);
     const auto shown = Engine::Ref<StoreProductView>::From(&card);
-    _resourcePreviewBubble->Show(price.Type(), held, std::max(price.Amount(), 0), 0, [self, shown] {
-        if (self && shown) {
-            self->OnNotEnoughResourcesProductPurchase.Raise(*shown, NotEnoughBehaviour::Missions);
-        }
-    });
+    TooltipHandler::ShowTooltip(*_resourcePreviewBubble, card.Transform().Position(), price.Type(),
+                                held, std::max(price.Amount(), 0), [self, shown] {
+                                    if (self && shown) {
+                                        self->OnNotEnoughResourcesProductPurchase.Raise(
+                                            *shown, NotEnoughBehaviour::Missions);
+                                    }
+                                });
 }
 
 void FacadeStoreScreen::Report() {
