@@ -5701,6 +5701,30 @@ GameRunner.TheHubGatesResetZoneTurnsTheBearBackWithItsCooldown)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": '
     ;;
+GameRunner.TheBearStandsNextFormCostsATicketOnceTheFreeOneIsUsed)
+    # The save's one free form goes on the first bear; once it has run out and its start cooldown
+    # is over, the stand offers the next bear for a ticket or an ad, and the ticket turns the hero
+    # into the bear again. The free form stays counted once.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/animal_form_paid.json"
+    expect_in_order "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, free: a take button." \
+        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
+        "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s." \
+        "Script: goal 7 (walk: onto the bear stand again) begins" \
+        "Screen: AnimalFormOfferScreen opens." \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, paid: a ticket or an ad." \
+        "Script: goal 9 (press: pay the second form with a ticket) begins" \
+        "Screen: AnimalFormOfferScreen closes." \
+        "Analytics: animal_form_offer_accepted Bear" \
+        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
+        ", Ticket 29." "Analytics: Ticket_outcome GetGoldOffer"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_freeAnimalFormsUsed": 1,'
+    python3 - "$log" <<'CHECK' || fail "the ticket was not spent once"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_currencies"][1] == 29, save["_currencies"]
+CHECK
+    ;;
 GameRunner.TheGrovesTreesDropBearOffersOnceTheKilnsBlueprintIsFound)
     # Random bear offers wait for the first blueprint of the island's story: none drops while the
     # first island is played and the research lab sells the kiln's blueprint. Then the grove's
