@@ -5701,11 +5701,14 @@ GameRunner.TheHubGatesResetZoneTurnsTheBearBackWithItsCooldown)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": '
     ;;
-GameRunner.TheBearStandsNextFormCostsATicketOnceTheFreeOneIsUsed)
+GameRunner.TheBearStandsNextFormsArePaidWithATicketOrAnAd)
     # The save's one free form goes on the first bear; once it has run out and its start cooldown
-    # is over, the stand offers the next bear for a ticket or an ad, and the ticket turns the hero
-    # into the bear again. The free form stays counted once.
-    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/animal_form_paid.json"
+    # is over, the stand offers the next bear for a ticket or an ad, and a ticket turns the hero
+    # into the bear again. Once that one's cooldown is over too and the console has taken every
+    # ticket, the local ads stand-in's watched video pays the third. The free form stays counted
+    # once and only the second form spent a ticket.
+    run_game --data "$data" --analytics --build-configuration Development \
+        --script "$(dirname "$0")/testdata/animal_form_paid.json"
     expect_in_order "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, free: a take button." \
         "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
         "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s." \
@@ -5716,14 +5719,19 @@ GameRunner.TheBearStandsNextFormCostsATicketOnceTheFreeOneIsUsed)
         "Screen: AnimalFormOfferScreen closes." \
         "Analytics: animal_form_offer_accepted Bear" \
         "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
-        ", Ticket 29." "Analytics: Ticket_outcome GetGoldOffer"
+        ", Ticket 29." "Analytics: Ticket_outcome GetGoldOffer" \
+        "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s." \
+        'Console: "Tickets": [Remove] is pressed.' \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, paid: a ticket or an ad." \
+        "Script: goal 18 (press: pay the third form with an ad) begins" \
+        "analytics: showRewarded ad_rewarded_get_offer" \
+        "Screen: AnimalFormOfferScreen closes." \
+        "Ads: ad_rewarded_get_offer AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes."
+    (($(grep -c "^Analytics: Ticket_outcome GetGoldOffer$" "$log") == 1)) \
+        || fail "the bear forms did not spend exactly one ticket"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_freeAnimalFormsUsed": 1,'
-    python3 - "$log" <<'CHECK' || fail "the ticket was not spent once"
-import json, sys
-save = json.load(open(sys.argv[1]))
-assert save["_currencies"][1] == 29, save["_currencies"]
-CHECK
     ;;
 GameRunner.TheGrovesTreesDropBearOffersOnceTheKilnsBlueprintIsFound)
     # Random bear offers wait for the first blueprint of the island's story: none drops while the
