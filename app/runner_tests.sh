@@ -9378,11 +9378,32 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     sed -n '/^Script: goal 51 /,/^Script: goal 52 /p' "$log" | grep -q "^Themed store: regatta_store sold" &&
         fail "the race timber was sold to a player short of money"
     expect_no_log "Regatta Store ID is null or empty!" "the race's binding named no store"
+    # The store tab's badge shows while the player has never opened the race's store, at each
+    # opening of the screen; selecting the tab takes it off, and it stays off afterwards: the
+    # player's Money is below the store's notify amount (500). The save keeps the store opened.
+    expect_in_order "Script: goal 34 (wait: the race screen opens on the missions tab) begins" \
+        "Race screen: the store tab's badge shows." \
+        "Script: goal 41 (wait: the race screen opens) begins" \
+        "Race screen: the store tab's badge shows." \
+        "Script: goal 50 (press: the store tab: the race's own store) begins" \
+        "Race screen: the store tab has no badge." \
+        "Script: goal 55 (press: the HUD's race button once more: the store was opened) begins" \
+        "Screen: RegattaScreen opens." \
+        "Race screen: the store tab has no badge." \
+        "Script: goal 57 (press: close the race screen) begins"
+    sed -n '/^Script: goal 50 /,$p' "$log" | grep -q "^Race screen: the store tab's badge shows" &&
+        fail "the store tab's badge came back once the store was opened"
     # The second look starts where the first ended: the ships stand still.
     sed -n '/^Script: goal 40 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
         fail "the ships sailed again over scores already seen"
     grep -qF '"LeaderboardScoresSeen":{"Value":{' "$data/regatta-cache.json" ||
         fail "the cache lacks the seen scores"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not keep the race's store opened"
+import json, sys
+stores = json.load(open(sys.argv[1]))["_facadeStoreSaveData"]["_storeToStoreContainer"]
+assert stores["regatta_store"]["_wasCheckedByPlayer"] is True, stores
+CHECK
     ;;
 GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
     # The local race for a new clan, its board loaded, as above; the developer's console gives

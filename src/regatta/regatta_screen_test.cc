@@ -19,6 +19,7 @@
 #include "hud/rich_text_values.h"
 #include "hud/ui_3d_scene.h"
 #include "hud/ui_progress_bar.h"
+#include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/facade_store_screen.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
 #include "platform/engine/component_types.h"
@@ -213,7 +214,8 @@ protected:
         Engine::ComponentTypes::Register<UIProgressBar>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::LimitedCounterView>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModule>();
-        // The store tab embeds the shipped themed store.
+        // The store tab embeds the shipped themed store and carries its badge.
+        RegisterFacadeStoreServiceComponentTypes();
         RegisterFacadeStoreScreenComponentTypes();
         RegisterThemedStoreScreensComponentTypes();
         RegisterEventsUiComponentTypes();
