@@ -9379,8 +9379,10 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         fail "the race timber was sold to a player short of money"
     expect_no_log "Regatta Store ID is null or empty!" "the race's binding named no store"
     # The store tab's badge shows while the player has never opened the race's store, at each
-    # opening of the screen; selecting the tab takes it off, and it stays off afterwards: the
-    # player's Money is below the store's notify amount (500). The save keeps the store opened.
+    # opening of the screen; selecting the tab takes it off, and it stays off while the player's
+    # Money is below the store's notify amount (500). The console's 500 Money brings it back;
+    # selecting the tab with that much takes it off for the rest of the run, the missions tab
+    # selected again included. The save keeps the store opened.
     expect_in_order "Script: goal 34 (wait: the race screen opens on the missions tab) begins" \
         "Race screen: the store tab's badge shows." \
         "Script: goal 41 (wait: the race screen opens) begins" \
@@ -9390,9 +9392,17 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Script: goal 55 (press: the HUD's race button once more: the store was opened) begins" \
         "Screen: RegattaScreen opens." \
         "Race screen: the store tab has no badge." \
-        "Script: goal 57 (press: close the race screen) begins"
-    sed -n '/^Script: goal 50 /,$p' "$log" | grep -q "^Race screen: the store tab's badge shows" &&
-        fail "the store tab's badge came back once the store was opened"
+        'Console: "Money": [Add] is pressed.' \
+        "Script: goal 64 (wait: the race screen opens) begins" \
+        "Race screen: the store tab's badge shows." \
+        "Script: goal 65 (press: the store tab, with enough money) begins" \
+        "Race screen: the store tab has no badge." \
+        "Script: goal 66 (press: the missions tab) begins" \
+        "Race screen: the missions tab;"
+    sed -n '/^Script: goal 50 /,/^Script: goal 59 /p' "$log" | grep -q "^Race screen: the store tab's badge shows" &&
+        fail "the store tab's badge came back below the notify amount"
+    sed -n '/^Script: goal 65 /,$p' "$log" | grep -q "^Race screen: the store tab's badge shows" &&
+        fail "the store tab's badge came back once the store was opened with enough money"
     # The second look starts where the first ended: the ships stand still.
     sed -n '/^Script: goal 40 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
         fail "the ships sailed again over scores already seen"
