@@ -5733,6 +5733,27 @@ GameRunner.TheBearStandsNextFormsArePaidWithATicketOrAnAd)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_freeAnimalFormsUsed": 1,'
     ;;
+GameRunner.ABearThatDiesTurnsBackWithItsCooldown)
+    # The bear walks into the shore's poison trap. Its form raised the hero's maximum health but
+    # kept the health the hero had, so it dies there; the revival's countdown runs out, and the
+    # death ends the form: the hero turns back, the start cooldown runs and the save keeps it.
+    # The restarted level's hero is no bear.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/animal_form_death.json"
+    expect_in_order "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
+        "Script: goal 5 (walk: the bear into the poison trap) begins" \
+        "Hero: the hero takes 30 damage; 80 of 215 health left." \
+        "Hero: the hero dies." \
+        "Revive: the revival screen opens for Dungeon:" \
+        "Revive: the revival screen is gone." \
+        "Timer icon: AnimalForm hidden." \
+        "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s." \
+        "Animal form: no animal and the hero's own model show." \
+        "Hero: the level restarts; the hero stands at (0.0, -10.0)."
+    sed -n '/^Hero: the level restarts/,$p' "$log" | grep -q "^Animal form: the hero turns into" &&
+        fail "the restarted level's hero was a bear again"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": '
+    ;;
 GameRunner.TheGrovesTreesDropBearOffersOnceTheKilnsBlueprintIsFound)
     # Random bear offers wait for the first blueprint of the island's story: none drops while the
     # first island is played and the research lab sells the kiln's blueprint. Then the grove's
