@@ -5754,6 +5754,27 @@ GameRunner.ABearThatDiesTurnsBackWithItsCooldown)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": '
     ;;
+GameRunner.TheBackButtonDeclinesTheBearStandsOfferWhichStaysFree)
+    # The back button closes the bear stand's open offer screen: no form, and the stand leaves no
+    # offer waiting. Coming back to the stand opens its offer again, still free, and the take
+    # button turns the hero into the bear, the one free form now used.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/animal_form_back.json"
+    expect_in_order "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, free: a take button." \
+        "Script: goal 3 (action: the back button declines the form) begins" \
+        "Screen: AnimalFormOfferScreen closes." \
+        "Script: goal 7 (walk: onto the bear stand again) begins" \
+        "Analytics: animal_form_offer_popup Bear" \
+        "Screen: AnimalFormOfferScreen opens." \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, free: a take button." \
+        "Script: goal 9 (press: take the free form) begins" \
+        "Analytics: animal_form_offer_accepted Bear" \
+        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes."
+    sed -n '/^Script: goal 3 /,/^Script: goal 9 /p' "$log" | grep -qE "^Animal form: (the hero turns into|a Bear offer waits)" &&
+        fail "the declined offer gave a form or left an offer waiting"
+    (($(grep -c "^Analytics: animal_form_offer_accepted Bear$" "$log") == 1)) || fail "not one form taken"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_freeAnimalFormsUsed": 1,'
+    ;;
 GameRunner.TheGrovesTreesDropBearOffersOnceTheKilnsBlueprintIsFound)
     # Random bear offers wait for the first blueprint of the island's story: none drops while the
     # first island is played and the research lab sells the kiln's blueprint. Then the grove's
