@@ -4790,6 +4790,41 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     grep -A6 '"fair_chest"' "$log" | grep -qF '"PurchasesCount": 1' \
         || fail "the save holds no purchase of the fair chest"
     ;;
+GameRunner.TheVillageFairsChestGivesItsPrizeOnceAndThenOnlyChests)
+    # The fair chest sells five (offset 0.4): its first two purchases yield the chest, the third
+    # and fourth are drawn (the seed's third draw gives the main prize, its own Gold 50, shown on
+    # the reward preview), and once the prize is won every purchase yields the chest, whose info
+    # marks the prize as won. The fifth sells it out and locks its card; the save keeps the five
+    # purchases and the prize.
+    run_game --data "$data" --seed 124 --analytics --script "$(dirname "$0")/testdata/village_fair_chest_rules.json"
+    expect_in_order "Chest info: fair_chest (fair_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 5 left, for Money 30." \
+        "Screen: ChestLootScreen opens." \
+        "Themed store: village_fair sold fair_chest for Money 30: bought 1 of 5, main item no, the chest (chest:island_chest)." \
+        "Screen: ChestLootScreen opens." \
+        "Themed store: village_fair sold fair_chest for Money 30: bought 2 of 5, main item no, the chest (chest:island_chest)." \
+        "Store preview: village_fair shows Gold 50." \
+        "Themed store: village_fair sold fair_chest for Money 30: bought 3 of 5, main item yes, its own rewards (Gold:50)." \
+        '"id":"fair_chest","price":30,"success":1,"rewards":["Gold:50"],"purchase_count":3}' \
+        "Chest info: fair_chest (fair_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 2 left, for Money 30, prize already won." \
+        "Script: goal 20 (press: close the info without buying) begins" \
+        "Screen: StoreChallengeChestInfoScreen closes." \
+        "Chest info: fair_chest (fair_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 2 left, for Money 30, prize already won." \
+        "Screen: ChestLootScreen opens." \
+        "Themed store: village_fair sold fair_chest for Money 30: bought 4 of 5, main item yes, the chest (chest:island_chest)." \
+        "Chest info: fair_chest (fair_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 1 left, for Money 30, prize already won." \
+        "Screen: ChestLootScreen opens." \
+        "Themed store: village_fair sold fair_chest for Money 30: bought 5 of 5, main item yes, the chest (chest:island_chest)." \
+        'fair_chest "0 left" for Money 30 (layer 23, icon Gold:50 x50), locked;'
+    (($(grep -c "^Store preview: village_fair shows Gold 50\.$" "$log") == 1)) || fail "the main prize was not given once"
+    expect_log "Script: 12 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not hold the chest's five purchases and its prize"
+import json, sys
+stores = json.load(open(sys.argv[1]))["_facadeStoreSaveData"]["_storeToStoreContainer"]
+chest = stores["village_fair"]["_productPurchaseDatas"]["fair_chest"]
+assert chest == {"PurchasesCount": 5, "IsMainPurchased": True}, chest
+CHECK
+    ;;
 GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
     # The fair crate's only reward is a chest: its card opens the grid's second row, beside the
     # leaf cap's, whose detail reads the cap's health boost at its least rarity. A tap on the
