@@ -5810,6 +5810,52 @@ GameRunner.TheBackButtonDeclinesTheBearStandsOfferWhichStaysFree)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_freeAnimalFormsUsed": 1,'
     ;;
+GameRunner.ARestartDropsTheRunningBearButKeepsItsSavedCooldown)
+    # The running form and its pending offer live only for the run, its cooldown in the save.
+    # The game is left while the hero is a bear: back in the game the hero is no bear, and as no
+    # cooldown had begun the stand shows its pedestal and offers the next form at once, paid now.
+    # That one runs out and the game is left during its cooldown, which the save keeps: back
+    # again the pedestal is hidden and the stand offers nothing until the cooldown is over.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form_restart.json"
+    expect_in_order "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
+        "Script: goal 6 (wait: a while as a bear, then the game is left) reached"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save holds the running form or a cooldown"
+import json, sys
+save = json.load(open(sys.argv[1]))
+for name in ("_playerActiveAnimalFormOfferTimeContainer", "_playerAnimalFormOfferTimeContainer",
+             "_playerAnimalFormCooldownOfferTimeContainer"):
+    assert save[name]["_activeMap"] == {}, (name, save[name])
+assert save["_freeAnimalFormsUsed"] == 1, save["_freeAnimalFormsUsed"]
+CHECK
+    run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form_restart_again.json"
+    sed -n '1,/^Script: goal 3 /p' "$log" | grep -qE "^Animal form: (the hero turns into|the animal's model)" &&
+        fail "the restarted hero was still a bear"
+    expect_in_order "Animal form: a Bear stand at (-18.0, 0.0, -8.0), its pedestal shown." \
+        "Screen: AnimalFormOfferScreen opens." \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, paid: a ticket or an ad." \
+        "Animal form: the Bear stand's pedestal is hidden." \
+        "Animal form: the hero turns into a Bear:" \
+        "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not keep the running cooldown alone"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_playerAnimalFormOfferTimeContainer"]["_activeMap"] == {}, save
+left = save["_playerAnimalFormCooldownOfferTimeContainer"]["_activeMap"]["Bear"]
+assert 40 < left < 55, left
+CHECK
+    run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form_restart_cooldown.json"
+    expect_in_order "Animal form: a Bear stand at (-18.0, 0.0, -8.0), its pedestal hidden." \
+        "Script: goal 4 (wait: until the cooldown is over) begins" \
+        "Animal form: the Bear stand's pedestal is shown." \
+        "Script: goal 5 (walk: onto the bear stand again) begins" \
+        "Screen: AnimalFormOfferScreen opens." \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, paid: a ticket or an ad."
+    if sed -n '1,/^Script: goal 4 /p' "$log" | grep -q "^Screen: AnimalFormOfferScreen opens"; then
+        fail "the stand offered a form during its saved cooldown"
+    fi
+    ;;
 GameRunner.TheGrovesTreesDropBearOffersOnceTheKilnsBlueprintIsFound)
     # Random bear offers wait for the first blueprint of the island's story: none drops while the
     # first island is played and the research lab sells the kiln's blueprint. Then the grove's
