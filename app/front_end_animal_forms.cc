@@ -1,7 +1,7 @@
 // The animal forms as a player sees them: the form stands with their pedestals, the form pickups
-// lying in the world and the offer left waiting when one is not taken, the offer screen with the form, its minutes and how it is paid,
-// and the hero turning into the animal (its speed, collider, health, attack, collecting reach and
-// gear) and back.
+// lying in the world and the offer left waiting when one is not taken, the offer screen with the
+// form, its minutes and how it is paid, and the hero turning into the animal (its speed, collider,
+// health, attack, collecting reach and gear) and back.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -82,8 +82,7 @@ private:
                                             [&](const Stand& s) { return s.stand == stand; });
             if (known == _standStates.end()) {
                 _standStates.push_back({stand, shown});
-                _frontEnd.Show("Animal form", "a " + Runtime::EnumName(stand->Type())
-                                                  + " stand at "
+                _frontEnd.Show("Animal form", "a " + Runtime::EnumName(stand->Type()) + " stand at "
                                                   + TenthsPlace(stand->Transform().Position())
                                                   + ", its pedestal " + pedestal + ".");
             } else if (known->shown != shown) {
