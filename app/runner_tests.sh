@@ -5744,9 +5744,13 @@ GameRunner.TheBearStandsNextFormsArePaidWithATicketOrAnAd)
     # once and only the second form spent a ticket.
     run_game --data "$data" --analytics --build-configuration Development \
         --script "$(dirname "$0")/testdata/animal_form_paid.json"
-    expect_in_order "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, free: a take button." \
+    # The stand's pedestal is hidden from the change into the bear to the end of its cooldown.
+    expect_in_order "Animal form: a Bear stand at (-18.0, 0.0, -8.0), its pedestal shown." \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, free: a take button." \
+        "Animal form: the Bear stand's pedestal is hidden." \
         "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
         "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s." \
+        "Animal form: the Bear stand's pedestal is shown." \
         "Script: goal 7 (walk: onto the bear stand again) begins" \
         "Screen: AnimalFormOfferScreen opens." \
         "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, paid: a ticket or an ad." \
