@@ -5865,7 +5865,8 @@ GameRunner.TheGrovesTreesDropBearOffersOnceTheKilnsBlueprintIsFound)
     # first island is played and the research lab sells the kiln's blueprint. Then the grove's
     # trees drop them: the first one picked up opens its free offer, which the player declines,
     # so it waits its minute (and no other drops meanwhile); a later one is taken and the hero
-    # turns into the bear.
+    # turns into the bear. The axe's upgrade is long done, so once the form runs out the full
+    # cooldown follows, not the shorter one of the start.
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/first_island.json"
     expect_no_log "offer pickup drops" "a bear offer dropped before the kiln's blueprint was found"
@@ -5883,7 +5884,9 @@ GameRunner.TheGrovesTreesDropBearOffersOnceTheKilnsBlueprintIsFound)
         "Animal form: a Bear offer pickup drops at " "Animal form: the hero picks up the Bear offer." \
         "Screen: AnimalFormOfferScreen opens." "Script: goal 7 (press: take the form of the next bear offer the grove drops) reached" \
         "Timer icon: AnimalForm, 120 s." \
-        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes."
+        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
+        "Script: goal 9 (wait: until the form runs out: past the axe's upgrade, the full cooldown follows) begins" \
+        "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 300 s."
     # While the declined offer waited, the grove dropped no other.
     waited=$(sed -n '/^Animal form: a Bear offer waits for 60 s\.$/,/^Animal form: no Bear offer waits any more\.$/p' "$log")
     [[ $waited != *"offer pickup drops"* ]] || fail "a bear offer dropped while the declined one waited"
