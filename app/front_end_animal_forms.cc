@@ -1,7 +1,7 @@
-// The animal forms as a player sees them: the form pickups lying in the world and the offer left
-// waiting when one is not taken, the offer screen with the form, its minutes and how it is paid,
-// and the hero turning into the animal (its speed, collider, health, attack, collecting reach and
-// gear) and back.
+// The animal forms as a player sees them: the form stands with their pedestals, the form pickups
+// lying in the world and the offer left waiting when one is not taken, the offer screen with the
+// form, its minutes and how it is paid, and the hero turning into the animal (its speed, collider,
+// health, attack, collecting reach and gear) and back.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "hero_screens/animal_form_offer_screen.h"
 #include "level/offers/offer_resource.h"
 #include "level/offers/player_animal_form.h"
+#include "level/offers/static_offers.h"
 #include "offers/animal_form_offer_controllers.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/physics/capsule_collider.h"
@@ -45,7 +46,9 @@ public:
         LookAtScreen();
         if (_frames++ % kRefreshFrames == 0) {
             _forms = Engine::FindObjectsByType<PlayerAnimalFormController>();
+            _stands = Engine::FindObjectsByType<StaticAnimalFormOffer>();
         }
+        LookAtStands();
         for (const auto& form : _forms) {
             if (form && form->SceneObject()->ActiveInHierarchy()) {
                 LookAtHero(*form);
@@ -60,6 +63,34 @@ private:
         Engine::Ref<OfferResource> offer;
         PlayerAnimalFormType type;
     };
+
+    struct Stand {
+        Engine::Ref<StaticAnimalFormOffer> stand;
+        bool shown;
+    };
+
+    // A stand's pedestal hides while a form of its kind or its cooldown runs.
+    void LookAtStands() {
+        for (const auto& stand : _stands) {
+            if (!stand || !stand->SceneObject()->ActiveInHierarchy()) {
+                continue;
+            }
+            const bool shown = stand->IsPedestalShown();
+            const std::string pedestal = shown ? "shown" : "hidden";
+            const std::string name = "the " + Runtime::EnumName(stand->Type()) + " stand";
+            const auto known = std::find_if(_standStates.begin(), _standStates.end(),
+                                            [&](const Stand& s) { return s.stand == stand; });
+            if (known == _standStates.end()) {
+                _standStates.push_back({stand, shown});
+                _frontEnd.Show("Animal form", "a " + Runtime::EnumName(stand->Type()) + " stand at "
+                                                  + TenthsPlace(stand->Transform().Position())
+                                                  + ", its pedestal " + pedestal + ".");
+            } else if (known->shown != shown) {
+                known->shown = shown;
+                _frontEnd.Show("Animal form", name + "'s pedestal is " + pedestal + ".");
+            }
+        }
+    }
 
     // Every frame: a pickup may be collected within a few frames of its drop.
     void LookAtPickups() {
@@ -206,6 +237,8 @@ private:
     FrontEnd& _frontEnd;
     std::int64_t _frames = 0;
     std::vector<Engine::Ref<PlayerAnimalFormController>> _forms;
+    std::vector<Engine::Ref<StaticAnimalFormOffer>> _stands;
+    std::vector<Stand> _standStates;
     std::vector<Pickup> _pickups;
     bool _bearWaits = false;
     const AnimalFormOfferScreen* _screen = nullptr;

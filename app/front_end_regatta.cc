@@ -16,7 +16,9 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hud/notification_badge.h"
 #include "missions/story/task_card_data.h"
+#include "offers/themed_store/facade_store_notification.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_text.h"
@@ -295,21 +297,38 @@ std::vector<std::string> ClanmatesText(const Regatta::RegattaLeaderboardPage& pa
     return lines;
 }
 
+// Whether the store tab's badge shows; nothing while the screen holds no store badge.
+std::optional<bool> StoreBadgeShown() {
+    for (const auto& notification : Engine::FindObjectsByType<StoreNotification>()) {
+        if (notification->SceneObject()->ActiveInHierarchy() && notification->Badge()) {
+            return notification->Badge()->IsVisible();
+        }
+    }
+    return std::nullopt;
+}
+
 void WatchRaceScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, frame = std::string(), cells = std::string(),
                         header = std::string(), bubble = std::string(),
                         rows = std::vector<std::string>(), sailing = false,
-                        clanmates = std::vector<std::string>()]() mutable {
+                        clanmates = std::vector<std::string>(),
+                        storeBadge = std::optional<bool>()]() mutable {
         const Engine::Ref<Regatta::RegattaScreen> screen = Regatta::RegattaScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
             frame = cells = header = bubble = std::string();
             rows.clear();
             clanmates.clear();
+            storeBadge.reset();
             return;
         }
         if (const std::string now = ScreenText(*screen); now != frame) {
             frame = now;
             frontEnd.Show("Race screen", now);
+        }
+        if (const std::optional<bool> now = StoreBadgeShown(); now && now != storeBadge) {
+            storeBadge = now;
+            frontEnd.Show("Race screen",
+                          *now ? "the store tab's badge shows." : "the store tab has no badge.");
         }
         if (const Regatta::RegattaRacePage* race = screen->RacePage().Get();
             race && race->SceneObject()->ActiveInHierarchy() && !screen->IsLocked()) {

@@ -4818,6 +4818,41 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     grep -A6 '"fair_chest"' "$log" | grep -qF '"PurchasesCount": 1' \
         || fail "the save holds no purchase of the fair chest"
     ;;
+GameRunner.TheVillageFairsChestGivesItsPrizeOnceAndThenOnlyChests)
+    # The fair chest sells five (offset 0.4): its first two purchases yield the chest, the third
+    # and fourth are drawn (the seed's third draw gives the main prize, its own Gold 50, shown on
+    # the reward preview), and once the prize is won every purchase yields the chest, whose info
+    # marks the prize as won. The fifth sells it out and locks its card; the save keeps the five
+    # purchases and the prize.
+    run_game --data "$data" --seed 124 --analytics --script "$(dirname "$0")/testdata/village_fair_chest_rules.json"
+    expect_in_order "Chest info: fair_chest (fair_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 5 left, for Money 30." \
+        "Screen: ChestLootScreen opens." \
+        "Themed store: village_fair sold fair_chest for Money 30: bought 1 of 5, main item no, the chest (chest:island_chest)." \
+        "Screen: ChestLootScreen opens." \
+        "Themed store: village_fair sold fair_chest for Money 30: bought 2 of 5, main item no, the chest (chest:island_chest)." \
+        "Store preview: village_fair shows Gold 50." \
+        "Themed store: village_fair sold fair_chest for Money 30: bought 3 of 5, main item yes, its own rewards (Gold:50)." \
+        '"id":"fair_chest","price":30,"success":1,"rewards":["Gold:50"],"purchase_count":3}' \
+        "Chest info: fair_chest (fair_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 2 left, for Money 30, prize already won." \
+        "Script: goal 20 (press: close the info without buying) begins" \
+        "Screen: StoreChallengeChestInfoScreen closes." \
+        "Chest info: fair_chest (fair_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 2 left, for Money 30, prize already won." \
+        "Screen: ChestLootScreen opens." \
+        "Themed store: village_fair sold fair_chest for Money 30: bought 4 of 5, main item yes, the chest (chest:island_chest)." \
+        "Chest info: fair_chest (fair_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 1 left, for Money 30, prize already won." \
+        "Screen: ChestLootScreen opens." \
+        "Themed store: village_fair sold fair_chest for Money 30: bought 5 of 5, main item yes, the chest (chest:island_chest)." \
+        'fair_chest "0 left" for Money 30 (layer 23, icon Gold:50 x50), locked;'
+    (($(grep -c "^Store preview: village_fair shows Gold 50\.$" "$log") == 1)) || fail "the main prize was not given once"
+    expect_log "Script: 12 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not hold the chest's five purchases and its prize"
+import json, sys
+stores = json.load(open(sys.argv[1]))["_facadeStoreSaveData"]["_storeToStoreContainer"]
+chest = stores["village_fair"]["_productPurchaseDatas"]["fair_chest"]
+assert chest == {"PurchasesCount": 5, "IsMainPurchased": True}, chest
+CHECK
+    ;;
 GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
     # The fair crate's only reward is a chest: its card opens the grid's second row, beside the
     # leaf cap's, whose detail reads the cap's health boost at its least rarity. A tap on the
@@ -5777,12 +5812,137 @@ GameRunner.TheHubGatesResetZoneTurnsTheBearBackWithItsCooldown)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": '
     ;;
+GameRunner.TheBearStandsNextFormsArePaidWithATicketOrAnAd)
+    # The save's one free form goes on the first bear; once it has run out and its start cooldown
+    # is over, the stand offers the next bear for a ticket or an ad, and a ticket turns the hero
+    # into the bear again. Once that one's cooldown is over too and the console has taken every
+    # ticket, the local ads stand-in's watched video pays the third. The free form stays counted
+    # once and only the second form spent a ticket.
+    run_game --data "$data" --analytics --build-configuration Development \
+        --script "$(dirname "$0")/testdata/animal_form_paid.json"
+    # The stand's pedestal is hidden from the change into the bear to the end of its cooldown.
+    expect_in_order "Animal form: a Bear stand at (-18.0, 0.0, -8.0), its pedestal shown." \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, free: a take button." \
+        "Animal form: the Bear stand's pedestal is hidden." \
+        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
+        "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s." \
+        "Animal form: the Bear stand's pedestal is shown." \
+        "Script: goal 7 (walk: onto the bear stand again) begins" \
+        "Screen: AnimalFormOfferScreen opens." \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, paid: a ticket or an ad." \
+        "Script: goal 9 (press: pay the second form with a ticket) begins" \
+        "Screen: AnimalFormOfferScreen closes." \
+        "Analytics: animal_form_offer_accepted Bear" \
+        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
+        ", Ticket 29." "Analytics: Ticket_outcome GetGoldOffer" \
+        "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s." \
+        'Console: "Tickets": [Remove] is pressed.' \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, paid: a ticket or an ad." \
+        "Script: goal 18 (press: pay the third form with an ad) begins" \
+        "analytics: showRewarded ad_rewarded_get_offer" \
+        "Screen: AnimalFormOfferScreen closes." \
+        "Ads: ad_rewarded_get_offer AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes."
+    (($(grep -c "^Analytics: Ticket_outcome GetGoldOffer$" "$log") == 1)) \
+        || fail "the bear forms did not spend exactly one ticket"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_freeAnimalFormsUsed": 1,'
+    ;;
+GameRunner.ABearThatDiesTurnsBackWithItsCooldown)
+    # The bear walks into the shore's poison trap. Its form raised the hero's maximum health but
+    # kept the health the hero had, so it dies there; the revival's countdown runs out, and the
+    # death ends the form: the hero turns back, the start cooldown runs and the save keeps it.
+    # The restarted level's hero is no bear.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/animal_form_death.json"
+    expect_in_order "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
+        "Script: goal 5 (walk: the bear into the poison trap) begins" \
+        "Hero: the hero takes 30 damage; 80 of 215 health left." \
+        "Hero: the hero dies." \
+        "Revive: the revival screen opens for Dungeon:" \
+        "Revive: the revival screen is gone." \
+        "Timer icon: AnimalForm hidden." \
+        "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s." \
+        "Animal form: no animal and the hero's own model show." \
+        "Hero: the level restarts; the hero stands at (0.0, -10.0)."
+    sed -n '/^Hero: the level restarts/,$p' "$log" | grep -q "^Animal form: the hero turns into" &&
+        fail "the restarted level's hero was a bear again"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": '
+    ;;
+GameRunner.TheBackButtonDeclinesTheBearStandsOfferWhichStaysFree)
+    # The back button closes the bear stand's open offer screen: no form, and the stand leaves no
+    # offer waiting. Coming back to the stand opens its offer again, still free, and the take
+    # button turns the hero into the bear, the one free form now used.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/animal_form_back.json"
+    expect_in_order "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, free: a take button." \
+        "Script: goal 3 (action: the back button declines the form) begins" \
+        "Screen: AnimalFormOfferScreen closes." \
+        "Script: goal 7 (walk: onto the bear stand again) begins" \
+        "Analytics: animal_form_offer_popup Bear" \
+        "Screen: AnimalFormOfferScreen opens." \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, free: a take button." \
+        "Script: goal 9 (press: take the free form) begins" \
+        "Analytics: animal_form_offer_accepted Bear" \
+        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes."
+    sed -n '/^Script: goal 3 /,/^Script: goal 9 /p' "$log" | grep -qE "^Animal form: (the hero turns into|a Bear offer waits)" &&
+        fail "the declined offer gave a form or left an offer waiting"
+    (($(grep -c "^Analytics: animal_form_offer_accepted Bear$" "$log") == 1)) || fail "not one form taken"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_freeAnimalFormsUsed": 1,'
+    ;;
+GameRunner.ARestartDropsTheRunningBearButKeepsItsSavedCooldown)
+    # The running form and its pending offer live only for the run, its cooldown in the save.
+    # The game is left while the hero is a bear: back in the game the hero is no bear, and as no
+    # cooldown had begun the stand shows its pedestal and offers the next form at once, paid now.
+    # That one runs out and the game is left during its cooldown, which the save keeps: back
+    # again the pedestal is hidden and the stand offers nothing until the cooldown is over.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form_restart.json"
+    expect_in_order "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
+        "Script: goal 6 (wait: a while as a bear, then the game is left) reached"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save holds the running form or a cooldown"
+import json, sys
+save = json.load(open(sys.argv[1]))
+for name in ("_playerActiveAnimalFormOfferTimeContainer", "_playerAnimalFormOfferTimeContainer",
+             "_playerAnimalFormCooldownOfferTimeContainer"):
+    assert save[name]["_activeMap"] == {}, (name, save[name])
+assert save["_freeAnimalFormsUsed"] == 1, save["_freeAnimalFormsUsed"]
+CHECK
+    run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form_restart_again.json"
+    sed -n '1,/^Script: goal 3 /p' "$log" | grep -qE "^Animal form: (the hero turns into|the animal's model)" &&
+        fail "the restarted hero was still a bear"
+    expect_in_order "Animal form: a Bear stand at (-18.0, 0.0, -8.0), its pedestal shown." \
+        "Screen: AnimalFormOfferScreen opens." \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, paid: a ticket or an ad." \
+        "Animal form: the Bear stand's pedestal is hidden." \
+        "Animal form: the hero turns into a Bear:" \
+        "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not keep the running cooldown alone"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_playerAnimalFormOfferTimeContainer"]["_activeMap"] == {}, save
+left = save["_playerAnimalFormCooldownOfferTimeContainer"]["_activeMap"]["Bear"]
+assert 40 < left < 55, left
+CHECK
+    run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form_restart_cooldown.json"
+    expect_in_order "Animal form: a Bear stand at (-18.0, 0.0, -8.0), its pedestal hidden." \
+        "Script: goal 4 (wait: until the cooldown is over) begins" \
+        "Animal form: the Bear stand's pedestal is shown." \
+        "Script: goal 5 (walk: onto the bear stand again) begins" \
+        "Screen: AnimalFormOfferScreen opens." \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, paid: a ticket or an ad."
+    if sed -n '1,/^Script: goal 4 /p' "$log" | grep -q "^Screen: AnimalFormOfferScreen opens"; then
+        fail "the stand offered a form during its saved cooldown"
+    fi
+    ;;
 GameRunner.TheGrovesTreesDropBearOffersOnceTheKilnsBlueprintIsFound)
     # Random bear offers wait for the first blueprint of the island's story: none drops while the
     # first island is played and the research lab sells the kiln's blueprint. Then the grove's
     # trees drop them: the first one picked up opens its free offer, which the player declines,
     # so it waits its minute (and no other drops meanwhile); a later one is taken and the hero
-    # turns into the bear.
+    # turns into the bear. The axe's upgrade is long done, so once the form runs out the full
+    # cooldown follows, not the shorter one of the start.
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/first_island.json"
     expect_no_log "offer pickup drops" "a bear offer dropped before the kiln's blueprint was found"
@@ -5800,7 +5960,9 @@ GameRunner.TheGrovesTreesDropBearOffersOnceTheKilnsBlueprintIsFound)
         "Animal form: a Bear offer pickup drops at " "Animal form: the hero picks up the Bear offer." \
         "Screen: AnimalFormOfferScreen opens." "Script: goal 7 (press: take the form of the next bear offer the grove drops) reached" \
         "Timer icon: AnimalForm, 120 s." \
-        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes."
+        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
+        "Script: goal 9 (wait: until the form runs out: past the axe's upgrade, the full cooldown follows) begins" \
+        "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 300 s."
     # While the declined offer waited, the grove dropped no other.
     waited=$(sed -n '/^Animal form: a Bear offer waits for 60 s\.$/,/^Animal form: no Bear offer waits any more\.$/p' "$log")
     [[ $waited != *"offer pickup drops"* ]] || fail "a bear offer dropped while the declined one waited"
@@ -9476,11 +9638,42 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     sed -n '/^Script: goal 51 /,/^Script: goal 63 /p' "$log" | grep -q "^Themed store: regatta_store sold" &&
         fail "the race timber was sold to a player short of money"
     expect_no_log "Regatta Store ID is null or empty!" "the race's binding named no store"
+    # The store tab's badge shows while the player has never opened the race's store, at each
+    # opening of the screen; selecting the tab takes it off, and it stays off while the player's
+    # Money is below the store's notify amount (500). The console's 500 Money brings it back;
+    # selecting the tab with that much takes it off for the rest of the run, the missions tab
+    # selected again included. The save keeps the store opened.
+    expect_in_order "Script: goal 34 (wait: the race screen opens on the missions tab) begins" \
+        "Race screen: the store tab's badge shows." \
+        "Script: goal 41 (wait: the race screen opens) begins" \
+        "Race screen: the store tab's badge shows." \
+        "Script: goal 50 (press: the store tab: the race's own store) begins" \
+        "Race screen: the store tab has no badge." \
+        "Script: goal 66 (press: the HUD's race button once more: the store was opened) begins" \
+        "Screen: RegattaScreen opens." \
+        "Race screen: the store tab has no badge." \
+        'Console: "Money": [Add] is pressed.' \
+        "Script: goal 75 (wait: the race screen opens) begins" \
+        "Race screen: the store tab's badge shows." \
+        "Script: goal 76 (press: the store tab, with enough money) begins" \
+        "Race screen: the store tab has no badge." \
+        "Script: goal 77 (press: the missions tab) begins" \
+        "Race screen: the missions tab;"
+    sed -n '/^Script: goal 50 /,/^Script: goal 70 /p' "$log" | grep -q "^Race screen: the store tab's badge shows" &&
+        fail "the store tab's badge came back below the notify amount"
+    sed -n '/^Script: goal 76 /,$p' "$log" | grep -q "^Race screen: the store tab's badge shows" &&
+        fail "the store tab's badge came back once the store was opened with enough money"
     # The second look starts where the first ended: the ships stand still.
     sed -n '/^Script: goal 40 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
         fail "the ships sailed again over scores already seen"
     grep -qF '"LeaderboardScoresSeen":{"Value":{' "$data/regatta-cache.json" ||
         fail "the cache lacks the seen scores"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not keep the race's store opened"
+import json, sys
+stores = json.load(open(sys.argv[1]))["_facadeStoreSaveData"]["_storeToStoreContainer"]
+assert stores["regatta_store"]["_wasCheckedByPlayer"] is True, stores
+CHECK
     ;;
 GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
     # The local race for a new clan, its board loaded, as above; the developer's console gives

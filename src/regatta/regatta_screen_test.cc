@@ -20,6 +20,7 @@
 #include "hud/rich_text_values.h"
 #include "hud/ui_3d_scene.h"
 #include "hud/ui_progress_bar.h"
+#include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/facade_store_screen.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
 #include "platform/engine/component_types.h"
@@ -214,7 +215,9 @@ protected:
         Engine::ComponentTypes::Register<UIProgressBar>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::LimitedCounterView>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModule>();
-        // The store tab embeds the shipped themed store, with the bubble of a missing resource.
+        // The store tab embeds the shipped themed store, with its badge and the bubble of a
+        // missing resource.
+        RegisterFacadeStoreServiceComponentTypes();
         RegisterFacadeStoreScreenComponentTypes();
         Engine::ComponentTypes::Register<ResourcePreviewBubble>();
         RegisterThemedStoreScreensComponentTypes();
