@@ -3554,6 +3554,40 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
     line=$(grep -F '"_cloudSaveInstanceId"' "$scratch/first.json")
     grep -qF -- "$line" "$scratch/other.json" || fail "the device does not hold the cloud's save line"
     ;;
+GameRunner.ACloudSaveOfANewerBuildIsLeftAloneWithANotice)
+    # A device with a newer build of the game (0.2.0) plays the first level and keeps its save
+    # in the cloud. The same player on another device with the older shipped build (0.1.0) syncs
+    # and finds that the cloud save comes from a version it cannot load: it keeps its own save,
+    # offers no choice, shows the notice that names both versions, whose close button closes it,
+    # turns the cloud save service off and leaves the newer build's save on the server.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --app-version 0.2.0 \
+        --script "$(dirname "$0")/testdata/cloud_save.json"
+    expect_in_order "Game save successfully uploaded after sync." \
+        "Game save sync completed with result 'NoData'." "Script: goal 3 (complete) reached"
+    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
+    tries=0
+    while ! grep -qF "Stored game_saves/s1-header of $user." "$scratch/game-server.log" &&
+        ((tries++ < 50)); do sleep 0.1; done
+    grep -qF "Stored game_saves/s1-header of $user." "$scratch/game-server.log" ||
+        fail "the newer build's save did not reach the server"
+    other="$scratch/other-device"
+    mkdir -p "$other"
+    cp "$data/qbcloud-service.json" "$other/"
+    run_game --data "$other" "${game_server[@]}" --analytics \
+        --script "$(dirname "$0")/testdata/cloud_save_newer_build.json"
+    expect_in_order "Account loaded. Id = '$user'" "Start game save sync." \
+        "analytics: cloud_save_state_changed 0 0 0 0 first_sync | Failed to sync or broken cloud save. Disable service. | |" \
+        "Game save sync completed with result 'InvalidData'." "Screen: CloudSaveAlertScreen opens." \
+        'Cloud save notice: "Your cloud save comes from version 0.2.0.0 of the game. Update the game from v0.1.0.0 to load it.".' \
+        "Script: goal 2 (press: close the notice) begins" "Screen: CloudSaveAlertScreen closes."
+    (($(grep -c "Screen: CloudSaveAlertScreen opens." "$log") == 1)) || fail "the notice showed more than once"
+    expect_no_log "Screen: SaveSelectionScreen opens." "the older build offered the newer save"
+    expect_no_log "Game save successfully uploaded" "the older build overwrote the newer build's save"
+    "$save_dump" "$other/gamesave.json" >"$scratch/other.json"
+    grep -qF '"_isCloudSaveActivated": false' "$scratch/other.json" ||
+        fail "the cloud save was turned on over a save this build cannot load"
+    ;;
 GameRunner.TheSettingsCloudButtonSignsInAndOut)
     # With a game server and cloud saves on, the settings' cloud button offers signing in while
     # the save's cloud save is not activated yet; its press signs in to the game server under the
