@@ -222,6 +222,13 @@ start_game_server() {
     game_server=(--game-server "http://127.0.0.1:$(cat "$scratch/game-server-port")")
 }
 
+# Waits up to 5 s for the game server's log to hold the line $1; fails with $2 if it never does.
+expect_server_log() {
+    local tries=0
+    while ! grep -qF -- "$1" "$scratch/game-server.log" && ((tries++ < 50)); do sleep 0.1; done
+    grep -qF -- "$1" "$scratch/game-server.log" || fail "$2"
+}
+
 # Plays the script signed in to the project's game server (started here), with the analytics
 # shown and the publisher's configuration that makes the first mission the clans' unlock; with a
 # second argument the game server starts from that state.
@@ -3515,13 +3522,9 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
         "analytics: cloud_save_migration_complete 1 0 0 0 Transform_SaveWithGuid_To_SaveInSlot"
     expect_log "Script: goal 3 (complete) reached"
     user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
-    tries=0
-    while ! grep -qF "Stored game_saves/s1-header of $user." "$scratch/game-server.log" &&
-        ((tries++ < 50)); do sleep 0.1; done
+    expect_server_log "Stored game_saves/s1-header of $user." "the server holds no header of the save"
     grep -qF "Stored game_saves/s1-block0 of $user." "$scratch/game-server.log" ||
         fail "the server holds no block of the save"
-    grep -qF "Stored game_saves/s1-header of $user." "$scratch/game-server.log" ||
-        fail "the server holds no header of the save"
     "$save_dump" "$data/gamesave.json" >"$scratch/first.json"
     grep -qF '"IsCloudSaveFirstSyncRequired": false' "$scratch/first.json" ||
         fail "the first sync was not recorded"
@@ -3566,11 +3569,8 @@ GameRunner.ACloudSaveOfANewerBuildIsLeftAloneWithANotice)
     expect_in_order "Game save successfully uploaded after sync." \
         "Game save sync completed with result 'NoData'." "Script: goal 3 (complete) reached"
     user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
-    tries=0
-    while ! grep -qF "Stored game_saves/s1-header of $user." "$scratch/game-server.log" &&
-        ((tries++ < 50)); do sleep 0.1; done
-    grep -qF "Stored game_saves/s1-header of $user." "$scratch/game-server.log" ||
-        fail "the newer build's save did not reach the server"
+    expect_server_log "Stored game_saves/s1-header of $user." \
+        "the newer build's save did not reach the server"
     other="$scratch/other-device"
     mkdir -p "$other"
     cp "$data/qbcloud-service.json" "$other/"
