@@ -2624,10 +2624,10 @@ GameRunner.TheGameEventLogKeepsTheCompletedMissions)
     [[ ! -e $scratch/work/AppData ]] || fail "the shipped settings wrote a game event log"
     ;;
 GameRunner.TheVillagersTalkPlaysOncePerSave)
-    # The hero walks up to the first island's villager: its three lines show in the story dialog
-    # over the game drawn blurred behind it at half the screen's size, a tap a line, and the talk
-    # is recorded as the dialog closes; on the next run the hero walks up again and nothing
-    # replays.
+    # The hero gets up with no opening reverie (off in the shipped settings) and walks up to the
+    # first island's villager: its three lines show in the story dialog over the game drawn
+    # blurred behind it at half the screen's size, a tap a line, and the talk is recorded as the
+    # dialog closes; on the next run the hero walks up again and nothing replays.
     play=(--seed 1 --script "$(dirname "$0")/testdata/villager.json")
     talk="Story: Level_Villager's talk Level_Villager_Talk"
     run_game --data "$data" "${play[@]}"
@@ -2641,6 +2641,12 @@ GameRunner.TheVillagersTalkPlaysOncePerSave)
     expect_in_order "Script: goal 4 (press: the villager's last line) reached" \
         "Screen: StartReverieScreen closes." "$talk is held."
     expect_log "Script: goal 6 (walk: home) reached"
+    # The shipped intro settings leave the opening reverie off: the hero gets up without it and
+    # the save marks it shown, so that it never comes later.
+    expect_no_log ": reverie_" "the opening reverie showed with its setting off"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
+    grep -qF '"_startReverieWasShown": true' "$scratch/save.json" ||
+        fail "the opening reverie was not marked shown"
     run_game --data "$data" "${play[@]}"
     expect_log "$talk was held before."
     expect_log "Script: 'StoryDialogButton' does not show."
