@@ -84,6 +84,12 @@ void MailServiceHelper::SetServerProvider(
 
 void MailServiceHelper::ConfigureServerProvider(
     Loomwork::Mail::QuillbayMailProviderConfig& config) {
+    const MailSettings settings =
+        GameSettings::IsReady() ? GameSettings::Get().Mail() : MailSettings();
+    config.EnableLocalizationFallback = true;
+    config.AutoSync = true;
+    config.AutoSyncPeriodSeconds = settings.AutoUpdatePeriodSeconds();
+    config.Versions.insert(settings.Versions().begin(), settings.Versions().end());
     // The server's provider makes its letters of its own models only, which carry the code.
     config.LettersFactory =
         [](const Loomwork::Mail::LetterModel& model) -> Loomwork::Mail::LetterPtr {
