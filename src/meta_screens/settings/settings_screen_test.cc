@@ -16,6 +16,7 @@
 #include "meta_screens/settings/state_switch.h"
 #include "platform/engine/application.h"
 #include "platform/engine/application_messages.h"
+#include "platform/engine/clipboard.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
@@ -361,6 +362,19 @@ TEST_F(SettingsScreenTest, WithoutCloudSavesTheirButtonTheCopyButtonAndTheSepara
     for (const char* part : {"CloudSaveButton", "CopyIdButton", "SettingsSeparator"}) {
         EXPECT_FALSE(Part(*screen, part)->ActiveSelf()) << part;
     }
+}
+
+// Signed in to the cloud save before the game server's account has come, the copy button shows
+// and copies the empty id over whatever the clipboard held.
+TEST_F(SettingsScreenTest, WithoutAnAccountTheCopyButtonCopiesAnEmptyId) {
+    Testing::InstallSettings(R"({"_cloudSaveSettings": {"_isEnabled": true}})");
+    CurrentSaveArea<CoreSaveArea>()->SetIsCloudSaveActivated(true);
+    const auto screen = Open(SettingsScreenMode::Settings);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(Part(*screen, "CopyIdButton")->ActiveSelf());
+    Engine::Clipboard::SetText("an older text");
+    Press(*screen, "CopyIdButton");
+    EXPECT_EQ(Engine::Clipboard::Text(), "");
 }
 
 // The info pops up for 3 s: presses while it grows change nothing, one while it shows keeps it
