@@ -2830,6 +2830,28 @@ GameRunner.TheWelcomeLettersGiftIsClaimedOnce)
     expect_log "Mail letter: $welcome; claimed; the player holds Money 418."
     expect_no_log "trackSoftIncome 250 " "the gift was given again"
     ;;
+GameRunner.TheServersOddLettersShowWithoutWhatTheyCannotGive)
+    # The game server sends a letter whose attachment is no object and one whose gifts are -50
+    # and 0 coins and tickets beside the most coins a purse can hold. The sync goes on: the torn
+    # letter shows as a plain letter with its texts and OK button, the odd one shows only its
+    # real gift, and its claim fills the purse to the brim without overflowing it.
+    start_game_server "$(dirname "$0")/testdata/hostile_letters_server_state.json"
+    run_game --data "$data" "${game_server[@]}" --seed 1 --start-time 2027-01-01T10:00:00Z \
+        --script "$(dirname "$0")/testdata/mail_hostile_letters.json"
+    odd='"Odd gifts" (letter-odd-gifts): "A crate of strange amounts.", gifts Money:2147483647'
+    expect_in_order "Letter letter-broken: its attachment does not read, so it has none." \
+        'Mail: letter letter-broken "A torn letter": Added.' \
+        'Mail: letter letter-odd-gifts "Odd gifts": Added.' \
+        'Mail list: 3 rows: "A torn letter" (letter-broken, new, 01/01/2027), "Odd gifts" (letter-odd-gifts, new, 01/01/2027),' \
+        'Mail letter: "A torn letter" (letter-broken): "Its seal is broken.", no gifts; the button says OK.' \
+        "Letter letter-odd-gifts: the gift Money:-50 gives nothing and is left out." \
+        "Letter letter-odd-gifts: the gift Ticket:0 gives nothing and is left out." \
+        "Mail letter: $odd; the button claims them; the player holds Money 168." \
+        "Mail: letter letter-odd-gifts is claimed." \
+        "Mail letter: $odd; claimed; the player holds Money 2147483647." \
+        "Header: level 1, 0 / 40; Money 2.1B, Ticket 30." \
+        "Script: 3 screens opened, every one closed."
+    ;;
 GameRunner.TheInboxKeepsThePlayersLettersBetweenRuns)
     # The mail inbox starts with the game: a new save's inbox is empty until the launch composes
     # the update letter, and the quit writes its file with the local provider's record. A letter
