@@ -4,6 +4,7 @@
 
 #include "backend/mail/quillbay_mail_provider.h"
 #include "game/liveops/game_letter.h"
+#include "game/liveops/offers_user_data.h"
 #include "host/framework/engine_console_logger.h"
 #include "host/framework/loom_game_settings.h"
 #include "liveops/mail/mail_service.h"
@@ -86,6 +87,7 @@ void MailServiceHelper::ConfigureServerProvider(
     Loomwork::Mail::QuillbayMailProviderConfig& config) {
     const MailSettings settings =
         GameSettings::IsReady() ? GameSettings::Get().Mail() : MailSettings();
+    config.UserDataProvider = UserDataProvider::CreateStorageProvider(config.Client);
     config.EnableLocalizationFallback = true;
     config.AutoSync = true;
     config.AutoSyncPeriodSeconds = settings.AutoUpdatePeriodSeconds();

@@ -87,8 +87,8 @@ TEST(MailServiceHelper, TheServersLettersAreDecodedByTheirCodesAndABrokenOneIsSt
 }
 
 // The server's letters sync on their own every period of the mail settings, in the letter formats
-// they name, with the texts' fallback language; a period that is no positive number leaves only
-// the syncs the game asks for.
+// they name, with the texts' fallback language, after the player's snapshot; a period that is no
+// positive number leaves only the syncs the game asks for.
 TEST(MailServiceHelper, TheServersLettersSyncOnTheMailSettingsPeriodInTheirFormats) {
     struct Case {
         std::string mail;
@@ -111,6 +111,7 @@ TEST(MailServiceHelper, TheServersLettersSyncOnTheMailSettingsPeriodInTheirForma
         config.AutoSync = false;
         config.EnableLocalizationFallback = false;
         MailServiceHelper::ConfigureServerProvider(config);
+        EXPECT_TRUE(config.UserDataProvider) << c.mail;
         EXPECT_TRUE(config.AutoSync) << c.mail;
         EXPECT_TRUE(config.EnableLocalizationFallback) << c.mail;
         EXPECT_EQ(config.AutoSyncPeriodSeconds, c.seconds) << c.mail;
