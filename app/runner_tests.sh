@@ -3638,6 +3638,24 @@ GameRunner.TheSettingsCloudButtonSignsInAndOut)
     grep -qF '"IsCloudSaveChangedManually": true' "$scratch/save.json" ||
         fail "the player's choice was not recorded"
     ;;
+GameRunner.TheSettingsCloudButtonsFailedSignInChangesNothingAndSaysSoOnce)
+    # Nothing answers at the game server's address: the settings' cloud button's sign-in fails,
+    # a second press while it runs starts nothing more, the failure hint shows once, and the
+    # button, its text and the save stay signed out.
+    run_game --data "$data" --game-server "http://127.0.0.1:1" --seed 1 --analytics \
+        --start-time 2027-01-01T10:00:00Z \
+        --script "$(dirname "$0")/testdata/settings_cloud_unreachable.json"
+    expect_in_order "Screen: SettingsScreen opens." 'Settings: the cloud button reads "Sign in".' \
+        "Script: goal 6 (press: sign in to the cloud save) begins" "Failed to login." \
+        "analytics: cloud_save_state_changed 0 0 0 0 enable | Trigger: Manual | |" \
+        'Alert: "Failed to authenticate." shows.' "Screen: SettingsScreen closes."
+    (($(grep -c "cloud_save_state_changed 0 0 0 0 enable" "$log") == 1)) || fail "a press signed in twice"
+    (($(grep -c 'Alert: "Failed to authenticate." shows.' "$log") == 1)) || fail "the hint showed more than once"
+    expect_no_log 'the cloud button reads "Sign out"' "the failed sign-in changed the button"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
+    grep -qF '"_isCloudSaveActivated": false' "$scratch/save.json" ||
+        fail "the failed sign-in turned the cloud save on"
+    ;;
 GameRunner.TheCloudSaveSignsInAfterALevelOnceTheGameRestartedOnItsSave)
     # With a game server the first start syncs the new save, finds no cloud save and uploads
     # it, but leaves cloud save off; the next start signs in only after a level. The console's
