@@ -3619,8 +3619,9 @@ GameRunner.ACloudSaveOfANewerBuildIsLeftAloneWithANotice)
 GameRunner.TheSettingsCloudButtonSignsInAndOut)
     # With a game server and cloud saves on, the settings' cloud button offers signing in while
     # the save's cloud save is not activated yet; its press signs in to the game server under the
-    # loading overlay and turns the cloud save on, and the next press, once the overlay has gone,
-    # turns it off again at once.
+    # loading overlay and turns the cloud save on; the copy button, shown once signed in, puts the
+    # account's id on the clipboard under its hint, and the next press of the cloud button, once
+    # the overlay has gone, turns the cloud save off again at once.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --analytics --start-time 2027-01-01T10:00:00Z \
         --script "$(dirname "$0")/testdata/settings_cloud.json"
@@ -3628,9 +3629,13 @@ GameRunner.TheSettingsCloudButtonSignsInAndOut)
         "Script: goal 6 (press: sign in to the cloud save) begins" \
         "analytics: cloud_save_state_changed 1 1 1 0 enable | Trigger: Manual | |" \
         'Settings: the cloud button reads "Sign out".' \
-        "Script: goal 8 (press: sign out again) begins" \
+        "Script: goal 8 (press: copy the player's id) begins" \
+        'Alert: "Your ID was copied to the clipboard!" shows.' \
+        "Script: goal 10 (press: sign out again) begins" \
         "analytics: cloud_save_state_changed 0 0 1 0 disable | Trigger: Manual | |" \
         'Settings: the cloud button reads "Sign in".' "Screen: SettingsScreen closes."
+    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
+    expect_log "Clipboard: holds \"$user\"."
     (($(grep -c "cloud_save_state_changed 1 1 1 0 enable" "$log") == 1)) || fail "a press signed in twice"
     "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
     grep -qF '"_isCloudSaveActivated": false' "$scratch/save.json" ||
