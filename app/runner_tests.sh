@@ -3615,6 +3615,10 @@ GameRunner.ACloudSaveOfANewerBuildIsLeftAloneWithANotice)
     "$save_dump" "$other/gamesave.json" >"$scratch/other.json"
     grep -qF '"_isCloudSaveActivated": false' "$scratch/other.json" ||
         fail "the cloud save was turned on over a save this build cannot load"
+    status=0
+    "$game" --data "$scratch/third" --app-version "0.2.0-beta" >"$log" 2>&1 || status=$?
+    ((status != 0)) || fail "a malformed version was taken"
+    expect_log "--app-version"
     ;;
 GameRunner.TheSettingsCloudButtonSignsInAndOut)
     # With a game server and cloud saves on, the settings' cloud button offers signing in while
