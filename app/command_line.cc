@@ -212,6 +212,15 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_option("--build-configuration", options.buildConfiguration,
                    "Run as this build configuration instead of the built-in settings' own")
         ->check(CLI::IsMember({"Release", "Staging", "Development"}));
+    app.add_option("--app-version", options.appVersion,
+                   "Run as this version of the game (MAJOR.MINOR.BUILD), as a newer or older "
+                   "build installed on the device would, to see a save another build wrote")
+        ->type_name("VERSION")
+        ->check([](const std::string& version) {
+            const bool valid = !version.empty() && version.size() <= 32
+                               && version.find_first_not_of("0123456789.") == std::string::npos;
+            return valid ? std::string() : "digits and dots, as 0.2.0";
+        });
     app.add_option_function<std::string>(
            "--game-server",
            [&options](const std::string& url) {

@@ -38,6 +38,9 @@ struct GameOptions {
     // Set: "Release", "Staging" or "Development", stamped over the built-in settings' build
     // configuration as a build pipeline would (the developer console needs Development).
     std::optional<std::string> buildConfiguration;
+    // Set: the version the device reports for the installed game ("0.2.0"), as a newer or older
+    // build would.
+    std::string appVersion;
     // How much the headless front end prints (front_end.h): 0 quiet, 1 normal, 2 verbose.
     int frontEndDetail = 1;
     // The front end also prints every call the publisher SDK's native stand-in receives.

@@ -16,6 +16,7 @@
 #include "meta_screens/mail/ui_mail_message.h"
 #include "meta_screens/mail/unread_mail_notificator.h"
 #include "meta_screens/popup_menu.h"
+#include "meta_screens/settings/cloud_save_alert_screen.h"
 #include "meta_screens/settings/language_button_module.h"
 #include "meta_screens/settings/localization_list_item.h"
 #include "meta_screens/settings/localization_screens.h"
@@ -513,6 +514,19 @@ void WatchMetaScreens(FrontEnd& frontEnd) {
                     + ".");
         }
         *shown = open;
+    });
+    // The notice that a newer build wrote the cloud save, once per opening, a frame after it
+    // takes input: its message fills in its versions as it next redraws.
+    frontEnd.EachFrame([&frontEnd, frames = std::make_shared<int>(0)] {
+        const auto notice = Loomwork::UI::UIScreenLayout::FindScreen<CloudSaveAlertScreen>();
+        const bool open = notice && notice->IsActive() && notice->Interactable();
+        *frames = open ? *frames + 1 : 0;
+        if (*frames == 2) {
+            frontEnd.Show(
+                "Cloud save notice",
+                QuotedText(*notice->SceneObject(), "CloudSaveAlertPanel/CloudSaveAlertMessage")
+                    + ".");
+        }
     });
 }
 

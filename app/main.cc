@@ -31,6 +31,7 @@
 #include "host/framework/loom_game_save_data.h"
 #include "host/framework/loom_game_settings.h"
 #include "platform/engine/application.h"
+#include "platform/engine/application_info.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/frame_loop.h"
@@ -104,6 +105,9 @@ int main(int argc, char** argv) {
     if (!options.dataFolder.empty()) {
         Engine::ApplicationPaths::SetPersistentDataPath(
             std::filesystem::absolute(options.dataFolder).string());
+    }
+    if (!options.appVersion.empty()) {
+        Engine::ApplicationInfo::SetVersion(options.appVersion);
     }
     Game::RunnerClock::Start(options.startTime, options.awaySeconds);
     const Runtime::ScopedSubscription answers = Game::RunnerClock::AwaitAnswersBetweenFrames();

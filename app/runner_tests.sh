@@ -227,6 +227,13 @@ start_game_server() {
     game_server=(--game-server "http://127.0.0.1:$(cat "$scratch/game-server-port")")
 }
 
+# Waits up to 5 s for the game server's log to hold the line $1; fails with $2 if it never does.
+expect_server_log() {
+    local tries=0
+    while ! grep -qF -- "$1" "$scratch/game-server.log" && ((tries++ < 50)); do sleep 0.1; done
+    grep -qF -- "$1" "$scratch/game-server.log" || fail "$2"
+}
+
 # Plays the script signed in to the project's game server (started here), with the analytics
 # shown and the publisher's configuration that makes the first mission the clans' unlock; with a
 # second argument the game server starts from that state.
@@ -2630,10 +2637,10 @@ GameRunner.TheGameEventLogKeepsTheCompletedMissions)
     [[ ! -e $scratch/work/AppData ]] || fail "the shipped settings wrote a game event log"
     ;;
 GameRunner.TheVillagersTalkPlaysOncePerSave)
-    # The hero walks up to the first island's villager: its three lines show in the story dialog
-    # over the game drawn blurred behind it at half the screen's size, a tap a line, and the talk
-    # is recorded as the dialog closes; on the next run the hero walks up again and nothing
-    # replays.
+    # The hero gets up with no opening reverie (off in the shipped settings) and walks up to the
+    # first island's villager: its three lines show in the story dialog over the game drawn
+    # blurred behind it at half the screen's size, a tap a line, and the talk is recorded as the
+    # dialog closes; on the next run the hero walks up again and nothing replays.
     play=(--seed 1 --script "$(dirname "$0")/testdata/villager.json")
     talk="Story: Level_Villager's talk Level_Villager_Talk"
     run_game --data "$data" "${play[@]}"
@@ -2647,6 +2654,12 @@ GameRunner.TheVillagersTalkPlaysOncePerSave)
     expect_in_order "Script: goal 4 (press: the villager's last line) reached" \
         "Screen: StartReverieScreen closes." "$talk is held."
     expect_log "Script: goal 6 (walk: home) reached"
+    # The shipped intro settings leave the opening reverie off: the hero gets up without it and
+    # the save marks it shown, so that it never comes later.
+    expect_no_log ": reverie_" "the opening reverie showed with its setting off"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
+    grep -qF '"_startReverieWasShown": true' "$scratch/save.json" ||
+        fail "the opening reverie was not marked shown"
     run_game --data "$data" "${play[@]}"
     expect_log "$talk was held before."
     expect_log "Script: 'StoryDialogButton' does not show."
@@ -2829,6 +2842,28 @@ GameRunner.TheWelcomeLettersGiftIsClaimedOnce)
     expect_log '"Welcome to the island" (letter-welcome, handled, 06/01/2026)'
     expect_log "Mail letter: $welcome; claimed; the player holds Money 418."
     expect_no_log "trackSoftIncome 250 " "the gift was given again"
+    ;;
+GameRunner.TheServersOddLettersShowWithoutWhatTheyCannotGive)
+    # The game server sends a letter whose attachment is no object and one whose gifts are -50
+    # and 0 coins and tickets beside the most coins a purse can hold. The sync goes on: the torn
+    # letter shows as a plain letter with its texts and OK button, the odd one shows only its
+    # real gift, and its claim fills the purse to the brim without overflowing it.
+    start_game_server "$(dirname "$0")/testdata/hostile_letters_server_state.json"
+    run_game --data "$data" "${game_server[@]}" --seed 1 --start-time 2027-01-01T10:00:00Z \
+        --script "$(dirname "$0")/testdata/mail_hostile_letters.json"
+    odd='"Odd gifts" (letter-odd-gifts): "A crate of strange amounts.", gifts Money:2147483647'
+    expect_in_order "Letter letter-broken: its attachment does not read, so it has none." \
+        'Mail: letter letter-broken "A torn letter": Added.' \
+        'Mail: letter letter-odd-gifts "Odd gifts": Added.' \
+        'Mail list: 3 rows: "A torn letter" (letter-broken, new, 01/01/2027), "Odd gifts" (letter-odd-gifts, new, 01/01/2027),' \
+        'Mail letter: "A torn letter" (letter-broken): "Its seal is broken.", no gifts; the button says OK.' \
+        "Letter letter-odd-gifts: the gift Money:-50 gives nothing and is left out." \
+        "Letter letter-odd-gifts: the gift Ticket:0 gives nothing and is left out." \
+        "Mail letter: $odd; the button claims them; the player holds Money 168." \
+        "Mail: letter letter-odd-gifts is claimed." \
+        "Mail letter: $odd; claimed; the player holds Money 2147483647." \
+        "Header: level 1, 0 / 40; Money 2.1B, Ticket 30." \
+        "Script: 3 screens opened, every one closed."
     ;;
 GameRunner.TheInboxKeepsThePlayersLettersBetweenRuns)
     # The mail inbox starts with the game: a new save's inbox is empty until the launch composes
@@ -3529,13 +3564,9 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
         "analytics: cloud_save_migration_complete 1 0 0 0 Transform_SaveWithGuid_To_SaveInSlot"
     expect_log "Script: goal 3 (complete) reached"
     user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
-    tries=0
-    while ! grep -qF "Stored game_saves/s1-header of $user." "$scratch/game-server.log" &&
-        ((tries++ < 50)); do sleep 0.1; done
+    expect_server_log "Stored game_saves/s1-header of $user." "the server holds no header of the save"
     grep -qF "Stored game_saves/s1-block0 of $user." "$scratch/game-server.log" ||
         fail "the server holds no block of the save"
-    grep -qF "Stored game_saves/s1-header of $user." "$scratch/game-server.log" ||
-        fail "the server holds no header of the save"
     "$save_dump" "$data/gamesave.json" >"$scratch/first.json"
     grep -qF '"IsCloudSaveFirstSyncRequired": false' "$scratch/first.json" ||
         fail "the first sync was not recorded"
@@ -3568,11 +3599,47 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
     line=$(grep -F '"_cloudSaveInstanceId"' "$scratch/first.json")
     grep -qF -- "$line" "$scratch/other.json" || fail "the device does not hold the cloud's save line"
     ;;
+GameRunner.ACloudSaveOfANewerBuildIsLeftAloneWithANotice)
+    # A device with a newer build of the game (0.2.0) plays the first level and keeps its save
+    # in the cloud. The same player on another device with the older shipped build (0.1.0) syncs
+    # and finds that the cloud save comes from a version it cannot load: it keeps its own save,
+    # offers no choice, shows the notice that names both versions, whose close button closes it,
+    # turns the cloud save service off and leaves the newer build's save on the server.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --app-version 0.2.0 \
+        --script "$(dirname "$0")/testdata/cloud_save.json"
+    expect_in_order "Game save successfully uploaded after sync." \
+        "Game save sync completed with result 'NoData'." "Script: goal 3 (complete) reached"
+    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
+    expect_server_log "Stored game_saves/s1-header of $user." \
+        "the newer build's save did not reach the server"
+    other="$scratch/other-device"
+    mkdir -p "$other"
+    cp "$data/qbcloud-service.json" "$other/"
+    run_game --data "$other" "${game_server[@]}" --analytics \
+        --script "$(dirname "$0")/testdata/cloud_save_newer_build.json"
+    expect_in_order "Account loaded. Id = '$user'" "Start game save sync." \
+        "analytics: cloud_save_state_changed 0 0 0 0 first_sync | Failed to sync or broken cloud save. Disable service. | |" \
+        "Game save sync completed with result 'InvalidData'." "Screen: CloudSaveAlertScreen opens." \
+        'Cloud save notice: "Your cloud save comes from version 0.2.0.0 of the game. Update the game from v0.1.0.0 to load it.".' \
+        "Script: goal 2 (press: close the notice) begins" "Screen: CloudSaveAlertScreen closes."
+    (($(grep -c "Screen: CloudSaveAlertScreen opens." "$log") == 1)) || fail "the notice showed more than once"
+    expect_no_log "Screen: SaveSelectionScreen opens." "the older build offered the newer save"
+    expect_no_log "Game save successfully uploaded" "the older build overwrote the newer build's save"
+    "$save_dump" "$other/gamesave.json" >"$scratch/other.json"
+    grep -qF '"_isCloudSaveActivated": false' "$scratch/other.json" ||
+        fail "the cloud save was turned on over a save this build cannot load"
+    status=0
+    "$game" --data "$scratch/third" --app-version "0.2.0-beta" >"$log" 2>&1 || status=$?
+    ((status != 0)) || fail "a malformed version was taken"
+    expect_log "--app-version"
+    ;;
 GameRunner.TheSettingsCloudButtonSignsInAndOut)
     # With a game server and cloud saves on, the settings' cloud button offers signing in while
     # the save's cloud save is not activated yet; its press signs in to the game server under the
-    # loading overlay and turns the cloud save on, and the next press, once the overlay has gone,
-    # turns it off again at once.
+    # loading overlay and turns the cloud save on; the copy button, shown once signed in, puts the
+    # account's id on the clipboard under its hint, and the next press of the cloud button, once
+    # the overlay has gone, turns the cloud save off again at once.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --analytics --start-time 2027-01-01T10:00:00Z \
         --script "$(dirname "$0")/testdata/settings_cloud.json"
@@ -3580,15 +3647,37 @@ GameRunner.TheSettingsCloudButtonSignsInAndOut)
         "Script: goal 6 (press: sign in to the cloud save) begins" \
         "analytics: cloud_save_state_changed 1 1 1 0 enable | Trigger: Manual | |" \
         'Settings: the cloud button reads "Sign out".' \
-        "Script: goal 8 (press: sign out again) begins" \
+        "Script: goal 8 (press: copy the player's id) begins" \
+        'Alert: "Your ID was copied to the clipboard!" shows.' \
+        "Script: goal 10 (press: sign out again) begins" \
         "analytics: cloud_save_state_changed 0 0 1 0 disable | Trigger: Manual | |" \
         'Settings: the cloud button reads "Sign in".' "Screen: SettingsScreen closes."
+    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
+    expect_log "Clipboard: holds \"$user\"."
     (($(grep -c "cloud_save_state_changed 1 1 1 0 enable" "$log") == 1)) || fail "a press signed in twice"
     "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
     grep -qF '"_isCloudSaveActivated": false' "$scratch/save.json" ||
         fail "signing out did not deactivate the cloud save"
     grep -qF '"IsCloudSaveChangedManually": true' "$scratch/save.json" ||
         fail "the player's choice was not recorded"
+    ;;
+GameRunner.TheSettingsCloudButtonsFailedSignInChangesNothingAndSaysSoOnce)
+    # Nothing answers at the game server's address: the settings' cloud button's sign-in fails,
+    # a second press while it runs starts nothing more, the failure hint shows once, and the
+    # button, its text and the save stay signed out.
+    run_game --data "$data" --game-server "http://127.0.0.1:1" --seed 1 --analytics \
+        --start-time 2027-01-01T10:00:00Z \
+        --script "$(dirname "$0")/testdata/settings_cloud_unreachable.json"
+    expect_in_order "Screen: SettingsScreen opens." 'Settings: the cloud button reads "Sign in".' \
+        "Script: goal 6 (press: sign in to the cloud save) begins" "Failed to login." \
+        "analytics: cloud_save_state_changed 0 0 0 0 enable | Trigger: Manual | |" \
+        'Alert: "Failed to authenticate." shows.' "Screen: SettingsScreen closes."
+    (($(grep -c "cloud_save_state_changed 0 0 0 0 enable" "$log") == 1)) || fail "a press signed in twice"
+    (($(grep -c 'Alert: "Failed to authenticate." shows.' "$log") == 1)) || fail "the hint showed more than once"
+    expect_no_log 'the cloud button reads "Sign out"' "the failed sign-in changed the button"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
+    grep -qF '"_isCloudSaveActivated": false' "$scratch/save.json" ||
+        fail "the failed sign-in turned the cloud save on"
     ;;
 GameRunner.TheCloudSaveSignsInAfterALevelOnceTheGameRestartedOnItsSave)
     # With a game server the first start syncs the new save, finds no cloud save and uploads

@@ -4,11 +4,13 @@
 // for, its automatic sync period, whether the inbox shows the update-info letter and how long
 // the game's own letters live.
 
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "platform/runtime/date_time.h"
 #include "resources/authored_field_flags.h"
+#include "settings/sync_period.h"
 
 namespace Game {
 
@@ -18,6 +20,12 @@ public:
 
     // Minutes.
     float AutoUpdatePeriod() const { return _autoUpdatePeriod; }
+
+    // None at 0 or below (and for a value that is not finite): the server's letters then sync
+    // only when asked.
+    std::optional<double> AutoUpdatePeriodSeconds() const {
+        return SyncPeriodSeconds(_autoUpdatePeriod);
+    }
 
     bool ShowUpdateInfoMessage() const { return _showUpdateInfoMessage; }
 

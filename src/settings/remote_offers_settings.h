@@ -5,7 +5,6 @@
 // the offer queue show what arrives, the delays of the syncs that missions ask for, and the
 // mission number the player must reach before any sync.
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "platform/runtime/data_record.h"
 #include "resources/authored_field_flags.h"
+#include "settings/sync_period.h"
 
 namespace Game {
 
@@ -27,10 +27,7 @@ public:
 
     // Minutes between automatic syncs; none at 0 or below (and for a value that is not finite).
     std::optional<double> AutoUpdatePeriodSeconds() const {
-        if (!std::isfinite(_autoUpdatePeriod) || _autoUpdatePeriod <= 0) {
-            return std::nullopt;
-        }
-        return static_cast<double>(_autoUpdatePeriod) * 60.0;
+        return SyncPeriodSeconds(_autoUpdatePeriod);
     }
 
     std::int32_t HudOffersCount() const { return _hudOffersCount; }

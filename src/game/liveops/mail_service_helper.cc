@@ -4,6 +4,7 @@
 
 #include "backend/mail/quillbay_mail_provider.h"
 #include "game/liveops/game_letter.h"
+#include "game/liveops/offers_user_data.h"
 #include "host/framework/engine_console_logger.h"
 #include "host/framework/loom_game_settings.h"
 #include "liveops/mail/mail_service.h"
@@ -84,6 +85,13 @@ void MailServiceHelper::SetServerProvider(
 
 void MailServiceHelper::ConfigureServerProvider(
     Loomwork::Mail::QuillbayMailProviderConfig& config) {
+    const MailSettings settings =
+        GameSettings::IsReady() ? GameSettings::Get().Mail() : MailSettings();
+    config.UserDataProvider = UserDataProvider::CreateStorageProvider(config.Client);
+    config.EnableLocalizationFallback = true;
+    config.AutoSync = true;
+    config.AutoSyncPeriodSeconds = settings.AutoUpdatePeriodSeconds();
+    config.Versions.insert(settings.Versions().begin(), settings.Versions().end());
     // The server's provider makes its letters of its own models only, which carry the code.
     config.LettersFactory =
         [](const Loomwork::Mail::LetterModel& model) -> Loomwork::Mail::LetterPtr {

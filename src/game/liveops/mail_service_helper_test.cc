@@ -2,21 +2,30 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/mail/quillbay_mail_provider.h"
 #include "game/liveops/game_letter.h"
+#include "host/framework/loom_game_settings.h"
 #include "liveops/mail/mail_service.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/main_thread_context.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "publisher/quill_kit_test_support.h"
+#include "settings/game_settings.h"
+#include "settings/sync_period.h"
 
 namespace Game {
 namespace {
@@ -75,6 +84,43 @@ TEST(MailServiceHelper, TheServersLettersAreDecodedByTheirCodesAndABrokenOneIsSt
     EXPECT_FALSE(broken->Attachment());
     EXPECT_EQ(broken->LetterType(), GameLetterType::Common);
     EXPECT_FALSE(console.Entries().empty());
+}
+
+// The server's letters sync on their own every period of the mail settings, in the letter formats
+// they name, with the texts' fallback language, after the player's snapshot; a period that is no
+// positive number leaves only the syncs the game asks for.
+TEST(MailServiceHelper, TheServersLettersSyncOnTheMailSettingsPeriodInTheirFormats) {
+    struct Case {
+        std::string mail;
+        std::optional<double> seconds;
+        std::set<int> versions;
+    };
+
+    Engine::ScopedTestFolders folders;
+    // The settings load once; each case authors their mail section anew.
+    const auto settings = std::make_shared<GameSettings>();
+    Engine::Resources::Register(Loomwork::LoomGameSettings<>::AssetName,
+                                [settings] { return settings; });
+    for (const Case& c :
+         std::vector<Case>{{R"({"_autoUpdatePeriod": 20, "_versions": [2, 3]})", 1200.0, {2, 3}},
+                           {R"({"_autoUpdatePeriod": 0.5, "_versions": []})", 30.0, {}},
+                           {R"({"_autoUpdatePeriod": 0, "_versions": [1]})", std::nullopt, {1}},
+                           {R"({"_autoUpdatePeriod": -5, "_versions": []})", std::nullopt, {}}}) {
+        Runtime::PopulateFromJsonText(R"({"_mail": )" + c.mail + "}", settings->AsRecord());
+        Loomwork::Mail::QuillbayMailProviderConfig config;
+        config.AutoSync = false;
+        config.EnableLocalizationFallback = false;
+        MailServiceHelper::ConfigureServerProvider(config);
+        EXPECT_TRUE(config.UserDataProvider) << c.mail;
+        EXPECT_TRUE(config.AutoSync) << c.mail;
+        EXPECT_TRUE(config.EnableLocalizationFallback) << c.mail;
+        EXPECT_EQ(config.AutoSyncPeriodSeconds, c.seconds) << c.mail;
+        EXPECT_EQ(config.Versions, c.versions) << c.mail;
+    }
+    // Values no settings file can hold, as a hostile remote configuration might.
+    EXPECT_FALSE(SyncPeriodSeconds(std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_FALSE(SyncPeriodSeconds(std::numeric_limits<float>::infinity()));
+    EXPECT_FALSE(SyncPeriodSeconds(-std::numeric_limits<float>::infinity()));
 }
 
 }  // namespace

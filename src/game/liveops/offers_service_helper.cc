@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "backend/offers/quillbay_offers_provider.h"
-#include "backend/userdata/storage_user_data_provider.h"
 #include "game/liveops/offers_user_data.h"
 #include "host/framework/engine_console_logger.h"
 #include "liveops/offers/offers_service.h"
@@ -57,10 +56,7 @@ void OffersServiceHelper::SetServerProvider(
 void OffersServiceHelper::ConfigureServerProvider(
     Loomwork::Offers::QuillbayOffersProviderConfig& config) {
     const RemoteOffersSettings& settings = GameSettings::Get().RemoteOffers();
-    config.UserDataProvider = std::make_shared<Loomwork::Nakama::StorageUserDataProvider>(
-        config.Client,
-        Loomwork::Nakama::StorageUserDataProvider::RecordFactory<OffersGameDataModel>(
-            [](const std::string& /*senderId*/) { return UserDataProvider::CreateData(); }));
+    config.UserDataProvider = UserDataProvider::CreateStorageProvider(config.Client);
     config.IapProductIdResolver = &OffersServiceHelper::GetProductIdByStoreId;
     config.Group = settings.TestGroup();
     config.AutoSync = true;

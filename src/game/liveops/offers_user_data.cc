@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
+#include "backend/userdata/storage_user_data_provider.h"
 #include "missions/story/missions_manager.h"
 #include "save/current_save.h"
 #include "save/home_area.h"
@@ -46,6 +48,14 @@ std::optional<OffersGameDataModel> UserDataProvider::CreateData() {
                        .Number = mission->LevelNumber(),
                        .LevelName = mission->LevelName(),
                        .IsMissionPurchaseAvailable = std::nullopt});
+}
+
+std::shared_ptr<Loomwork::Nakama::IUserDataProvider> UserDataProvider::CreateStorageProvider(
+    std::function<std::shared_ptr<Loomwork::Nakama::INakamaClient>()> client) {
+    return std::make_shared<Loomwork::Nakama::StorageUserDataProvider>(
+        std::move(client),
+        Loomwork::Nakama::StorageUserDataProvider::RecordFactory<OffersGameDataModel>(
+            [](const std::string& /*senderId*/) { return CreateData(); }));
 }
 
 OffersGameDataModel UserDataProvider::CreateData(OffersMissionModel current) {

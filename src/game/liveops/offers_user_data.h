@@ -8,6 +8,8 @@
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -16,6 +18,11 @@
 #include "platform/runtime/ordered_map.h"
 #include "resources/resource_type.h"
 #include "save/purchases_journal.h"
+
+namespace Loomwork::Nakama {
+class INakamaClient;
+class IUserDataProvider;
+}  // namespace Loomwork::Nakama
 
 namespace Game {
 
@@ -74,6 +81,11 @@ public:
 
     // None without a current mission.
     static std::optional<OffersGameDataModel> CreateData();
+
+    // The game's writer of that snapshot to the game server's storage over `client`, which the
+    // offers' and the mail's server providers run before each fetch.
+    [[nodiscard]] static std::shared_ptr<Loomwork::Nakama::IUserDataProvider>
+    CreateStorageProvider(std::function<std::shared_ptr<Loomwork::Nakama::INakamaClient>()> client);
 
     // The snapshot around `current`: the first open missions without id and level, the eight
     // premium resources of the player's storage that are above 0, the journal.

@@ -1,6 +1,7 @@
 #include "meta_screens/settings/settings_screen.h"
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -8,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "game/play/game_manager_services.h"
 #include "hud/time_scale_manager.h"
 #include "meta_screens/settings/cloud_save_sign_in_button.h"
 #include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/settings/state_switch.h"
 #include "platform/engine/application.h"
+#include "platform/engine/application_messages.h"
+#include "platform/engine/clipboard.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
@@ -26,6 +30,7 @@
 #include "save/core_save_area.h"
 #include "save/current_save.h"
 #include "save/save_test_support.h"
+#include "store/rewards/products.h"
 #include "testing/source_tree.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -188,6 +193,48 @@ TEST_F(SettingsScreenTest, ALinkWithoutARewardStillOpensAndMarksItReceived) {
     EXPECT_FALSE(save->IsDiscordRewardReceived());
 }
 
+// Records each loot screen asked for by its product's amount, and lets it close at once.
+class RecordingLootScreens final : public GameManagerServices {
+public:
+    void ShowLootScreen(std::shared_ptr<IProduct> product, std::function<void()> closed) override {
+        const auto* resource = dynamic_cast<const ResourceProduct*>(product.get());
+        shown.push_back(resource != nullptr ? resource->Amount() : -1);
+        closed();
+    }
+
+    std::vector<int> shown;
+};
+
+// A link's reward is given as it is pressed and shown once the player is back from the browser;
+// while it waits a press of its link does nothing, and with both waiting only Discord's shows.
+TEST_F(SettingsScreenTest, AWaitingLootIgnoresItsLinkAndWithBothOnlyDiscordsShows) {
+    Testing::InstallSettings(
+        R"({"_socialSettings": {"_isSocialEnabled": true, "_facebookLink": "https://a.test/fb",
+            "_discordLink": "https://a.test/chat",
+            "_facebookRewards": {"_rewardType": "Resource", "_resourceType": "Gold", "_amount": 5},
+            "_discordRewards": {"_rewardType": "Resource", "_resourceType": "Gold", "_amount": 7}}})");
+    const auto loot = std::make_shared<RecordingLootScreens>();
+    GameManagerServices::SetCurrent(loot);
+    const auto screen = Open(SettingsScreenMode::Settings);
+    ASSERT_TRUE(screen);
+    const std::size_t opened = Engine::Application::OpenedUrls().size();
+    Press(*screen, "SocialZone/FacebookButton");
+    Press(*screen, "SocialZone/FacebookButton");
+    EXPECT_EQ(Engine::Application::OpenedUrls().size(), opened + 1);
+    Press(*screen, "SocialZone/DiscordButton");
+    EXPECT_EQ(Engine::Application::OpenedUrls().size(), opened + 2);
+    EXPECT_TRUE(loot->shown.empty());
+    for (int comeback = 0; comeback < 2; ++comeback) {
+        Engine::ApplicationMessages::SendFocus(false);
+        Engine::ApplicationMessages::SendFocus(true);
+    }
+    EXPECT_EQ(loot->shown, std::vector<int>{7});
+    // Nothing waits now: the next press opens its link again.
+    Press(*screen, "SocialZone/FacebookButton");
+    EXPECT_EQ(Engine::Application::OpenedUrls().size(), opened + 3);
+    GameManagerServices::SetCurrent(nullptr);
+}
+
 // A reward whose product cannot be made (a chest the settings do not know) is marked received
 // with no loot to show on the way back.
 class SettingsScreenUnknownRewardTest : public SettingsScreenTest {
@@ -315,6 +362,19 @@ TEST_F(SettingsScreenTest, WithoutCloudSavesTheirButtonTheCopyButtonAndTheSepara
     for (const char* part : {"CloudSaveButton", "CopyIdButton", "SettingsSeparator"}) {
         EXPECT_FALSE(Part(*screen, part)->ActiveSelf()) << part;
     }
+}
+
+// Signed in to the cloud save before the game server's account has come, the copy button shows
+// and copies the empty id over whatever the clipboard held.
+TEST_F(SettingsScreenTest, WithoutAnAccountTheCopyButtonCopiesAnEmptyId) {
+    Testing::InstallSettings(R"({"_cloudSaveSettings": {"_isEnabled": true}})");
+    CurrentSaveArea<CoreSaveArea>()->SetIsCloudSaveActivated(true);
+    const auto screen = Open(SettingsScreenMode::Settings);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(Part(*screen, "CopyIdButton")->ActiveSelf());
+    Engine::Clipboard::SetText("an older text");
+    Press(*screen, "CopyIdButton");
+    EXPECT_EQ(Engine::Clipboard::Text(), "");
 }
 
 // The info pops up for 3 s: presses while it grows change nothing, one while it shows keeps it
