@@ -251,10 +251,22 @@ public:
         _progress = std::move(shown);
     }
 
+    // The hint button while the camera is away at the hint's target: the screen steps aside.
+    void LookAtHint(const GameEventScreenBase* screen) {
+        const auto* hint = screen != nullptr ? screen->EventHintButton().Get() : nullptr;
+        const bool waiting = hint != nullptr && !hint->Interactable();
+        if (waiting != _hintWaiting && screen == _screen) {
+            _frontEnd.Show(_label, waiting ? "fades out while the hint's camera is away"
+                                           : "fades back in, its hint button ready again");
+        }
+        _hintWaiting = waiting;
+    }
+
     void Look() {
         const Engine::Ref<GameEventScreenBase> screen =
             Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>();
         LookAtProgress(screen.Get());
+        LookAtHint(screen.Get());
         // A bought card is described in the frame after, once the store has updated it.
         if (screen.Get() == _screen && screen && !_boughtCard.empty()) {
             ShowStoreCards(*screen, std::exchange(_boughtCard, {}));
@@ -576,6 +588,7 @@ private:
     std::string _boughtCard;
     // The progress as last printed.
     std::string _progress;
+    bool _hintWaiting = false;
     bool _bundleBought = false;
 };
 

@@ -8166,6 +8166,24 @@ GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
         fail "the owned pass's button opened the offer again"
     grep -q '"Orders":\[\]' "$data/iap-orders.json" || fail "the premium's order was left pending"
     ;;
+GameRunner.TheSpringFairsPassBarHintFliesTheCameraToTheNetMenders)
+    # On the server's 3 April the spring fair's screen opens by itself. A tap on its pass bar
+    # asks where the fair goes on: the fair's character is the net menders' stall, so the camera
+    # flies there and back while the screen fades out, and the screen fades back in after it.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_hint.json"
+    screen="live event screen GameEventScreenMiddleSized"
+    expect_in_order "Event UI content download completed: spring_fair" \
+        "Script: goal 4 (press: a tap on the bar asks where the fair goes on) begins" \
+        "Camera: a focus flies to a point of interest." \
+        "$screen: fades out while the hint's camera is away" \
+        "Camera: the focus is over." \
+        "$screen: fades back in, its hint button ready again" \
+        "Script: goal 6 (press) begins" \
+        "$screen: closed"
+    ;;
 GameRunner.TheSpringFairDressesTheMarketInItsAwningWhileItsDatesAreOn)
     # Two days before the fair its props come down with its looks' bundle, but the market keeps
     # its own look: the fair's dates are not on yet. A new player's island on 3 April: the fair

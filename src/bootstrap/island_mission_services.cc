@@ -21,6 +21,7 @@
 #include "island_screens/resources_hint_screen.h"
 #include "level/objects/resource.h"
 #include "level/offers/offer_resource.h"
+#include "level/travel/event_island_gate.h"
 #include "level/zones/island_zone_services.h"
 #include "level/zones/settlement_workers_handler.h"
 #include "liveops/game_lock/game_lock_service.h"
@@ -33,6 +34,7 @@
 #include "missions/quests/quest_screen_view.h"
 #include "missions/scripts/house_worker.h"
 #include "missions/story/rescue_princess_mission_set.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -434,6 +436,16 @@ void IslandMissionServices::OpenHomeUpgradeScreen() {
 Engine::Transform* IslandMissionServices::HomeRoomSetExitPoint() {
     const auto set = HomeRoomSet::Instance();
     return set ? set->HomeExitPose() : nullptr;
+}
+
+Engine::Transform* IslandMissionServices::EventIslandGateOf(const std::string& eventId) {
+    for (const Engine::Ref<EventIslandGate>& gate :
+         Engine::FindObjectsByType<EventIslandGate>(Engine::FindObjectsInactive::Include)) {
+        if (gate->EventId() == eventId) {
+            return &gate->Transform();
+        }
+    }
+    return nullptr;
 }
 
 void IslandMissionServices::OpenUpgradeScreen(const std::string& id, UpgradeType type,

@@ -134,6 +134,7 @@ public:
     // The upgrade screens: the home's panel, and a building's with its shade.
     void OpenHomeUpgradeScreen() override;
     Engine::Transform* HomeRoomSetExitPoint() override;
+    Engine::Transform* EventIslandGateOf(const std::string& eventId) override;
     void OpenUpgradeScreen(const std::string& id, UpgradeType type,
                            std::function<void()> closed) override;
 

@@ -12,6 +12,7 @@
 #include "level/objects/resource.h"
 #include "level/objects/world_objects_test_support.h"
 #include "level/offers/offer_resource.h"
+#include "level/travel/event_island_gate.h"
 #include "missions/actions/message_and_offer_mission_actions.h"
 #include "missions/quests/quest_cancel_screen.h"
 #include "missions/quests/quest_info_screen.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/main_thread_context.h"
@@ -130,6 +132,25 @@ TEST_F(IslandMissionOffersTest, AForcedOfferTypeHoldsUntilAnOfferOfThatTypeIsMad
     EXPECT_EQ(OfferResource::ForceCreateOffer(), OfferResourceType::Chest);
     EXPECT_FALSE(OfferResource::Create(OfferResourceType::Chest, {}, "test"));
     EXPECT_EQ(OfferResource::ForceCreateOffer(), OfferResourceType::None);
+}
+
+// The event screen's hint asks the composition for the level's gate of its event: the first
+// of that event's gates, also an inactive one; none for another event.
+TEST_F(IslandMissionOffersTest, TheEventHintFindsTheFirstGateOfItsEvent) {
+    const auto gate = [](const char* name, const char* eventId) {
+        const auto object = Engine::SceneObject::Create(name);
+        object->SetActive(false);
+        object->AddComponent<EventIslandGate>()->SetEventId(eventId);
+        return object;
+    };
+    gate("CupGate", "summer_cup");
+    gate("FairGate", "spring_fair");
+    gate("SecondFairGate", "spring_fair");
+    MissionServices& services = MissionServices::Current();
+    Engine::Transform* found = services.EventIslandGateOf("spring_fair");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->SceneObject()->Name(), "FairGate");
+    EXPECT_EQ(services.EventIslandGateOf("may_quarry"), nullptr);
 }
 
 // The quest giver "Level_NPC" with the island's services and the quest screens' scenes: its

@@ -581,6 +581,7 @@ void VisitSeams(const SeamVisit& visit) {
             GAME_SEAM_HOOK(OpenUpgradeScreen);
             GAME_SEAM_HOOK(HomeRoomSetExitPoint);
             GAME_SEAM_HOOK(VisitEventIslandTutorialTarget);
+            GAME_SEAM_HOOK(EventIslandGateOf);
             GAME_SEAM_HOOK(QueueVipScreenAction);
             GAME_SEAM_HOOK(OnTutorialStarted);
             GAME_SEAM_HOOK(SyncOffersForCurrentMission);

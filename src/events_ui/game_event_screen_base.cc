@@ -6,6 +6,7 @@
 #include "events/game_event_reward_screens.h"
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_hint_target.h"
 #include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_resource_counters.h"
@@ -17,6 +18,7 @@
 #include "extensions/core/transform_ex.h"
 #include "game/play/game_manager.h"
 #include "game/play/session_offer_services.h"
+#include "missions/guidance/not_enough.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -31,11 +33,15 @@
 #include "resources/resource_price.h"
 #include "save/game_save_services.h"
 #include "settings/game_event_settings.h"
+#include "settings/game_settings.h"
+#include "settings/mission_settings.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/text_timer_view.h"
 #include "ui/widgets/tween_timer_controller.h"
+#include "world/location.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 
@@ -60,6 +66,9 @@ void GameEventScreenBase::Start() {
     }
     if (_infoButton) {
         _infoTap = _infoButton->OnClick.Subscribe([this] { ShowInfo(); });
+    }
+    if (_eventHintButton) {
+        _hintTap = _eventHintButton->OnClick.Subscribe([this] { TryShowEventHint(); });
     }
 }
 
@@ -322,6 +331,69 @@ void GameEventScreenBase::ShowNotEnoughScreen(ResourceType tool, const std::stri
         .ParentScreen = Engine::Ref<GameEventScreenBase>::From(this)});
 }
 
+void GameEventScreenBase::TryShowEventHint() {
+    const auto controller = Controller();
+    const GameEventSettings* settings =
+        controller ? controller->GetActiveGameEventSettings() : nullptr;
+    if (settings == nullptr
+        || settings->ProgressBarClickHintType() == ProgressClickBarBehavior::None) {
+        return;
+    }
+    const auto self = Engine::Ref<GameEventScreenBase>::From(this);
+    NotEnough::Callback start = [self](bool started) {
+        if (self) {
+            self->OnFocusStart(started);
+        }
+    };
+    NotEnough::Callback done = [self](bool finished) {
+        if (self) {
+            self->OnFocusDone(finished);
+        }
+    };
+    const auto location = Location::Instance();
+    Engine::Transform* target =
+        GameEventHintTarget(*settings, location ? location->LevelName() : std::string());
+    const auto camera = GameplayCamera::Instance();
+    if (target == nullptr || !camera) {
+        NotEnough::FocusOn(NotEnough::HintType::Ship, ResourceType::None, 0, std::move(start),
+                           std::move(done), "");
+        return;
+    }
+    start(true);
+    static_cast<void>(camera->FocusTarget(
+        target->SceneObject(), 0,
+        GameSettings::Get().MissionSettingsInternal().TutorialCameraFocusTime(), nullptr,
+        [done = std::move(done)] { done(true); }, nullptr, false));
+}
+
+void GameEventScreenBase::OnFocusStart(bool started) {
+    if (!started) {
+        return;
+    }
+    if (_eventHintButton) {
+        _eventHintButton->SetInteractable(false);
+    }
+    if (_root) {
+        Engine::UI::UiTweens::Fade(*_root, 0, kHintFadeSeconds)
+            .SetId(Engine::TweenId(this))
+            .SetTimeMode(Engine::TimeMode::Unscaled);
+    }
+}
+
+void GameEventScreenBase::OnFocusDone(bool done) {
+    if (!done) {
+        return;
+    }
+    if (_eventHintButton) {
+        _eventHintButton->SetInteractable(true);
+    }
+    if (_root) {
+        Engine::UI::UiTweens::Fade(*_root, 1, kHintFadeSeconds)
+            .SetId(Engine::TweenId(this))
+            .SetTimeMode(Engine::TimeMode::Unscaled);
+    }
+}
+
 // The sets are already in the storage: only their icons fly to the counters.
 void GameEventScreenBase::GrantReward(Engine::Vector3 position,
                                       const std::vector<ResourceSet>& sets,
@@ -418,6 +490,7 @@ void GameEventScreenBase::OnDestroy() {
     _subscriptions.clear();
     _closeTap.Reset();
     _infoTap.Reset();
+    _hintTap.Reset();
     if (_ownTrackingData) {
         AnalyticsHelper::ResetPurchaseTrackingData();
         _ownTrackingData = false;

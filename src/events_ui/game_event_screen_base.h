@@ -109,6 +109,17 @@ public:
 
     const Engine::Ref<Loomwork::UI::LoomButton>& InfoButton() const { return _infoButton; }
 
+    static constexpr float kHintFadeSeconds = 0.15f;
+
+    // The hint button's tap: unless the event's hint behaviour is None, the camera flies to the
+    // event's character or building on this level, or the way to the event, while the screen
+    // fades out; with none of them the ship hint. The full and middle-sized scenes have it.
+    void TryShowEventHint();
+
+    const Engine::Ref<Loomwork::UI::LoomButton>& EventHintButton() const {
+        return _eventHintButton;
+    }
+
     static constexpr const char* kNotEnoughPlacement = "game_event_screen";
     static constexpr const char* kNotEnoughAdPlacement = "ad_rewarded_notenough_event_resource";
     static constexpr const char* kNotEnoughOfferSource = "not_enough";
@@ -132,6 +143,7 @@ public:
         return std::tuple{Field("_root", &Self::_root),
                           Field("_closeButton", &Self::_closeButton),
                           Field("_infoButton", &Self::_infoButton),
+                          Field("_eventHintButton", &Self::_eventHintButton),
                           Field("_dateInfoTransform", &Self::_dateInfoTransform),
                           Field("_eventEndedTransform", &Self::_eventEndedTransform),
                           Field("_timerView", &Self::_timerView),
@@ -188,12 +200,16 @@ private:
     void ShowInfo();
     void OnEventCompleted();
     void InternalClose();
+    // The hint's focus: the hint button and the screen's alpha while the camera is away.
+    void OnFocusStart(bool started);
+    void OnFocusDone(bool done);
     void GrantReward(Engine::Vector3 position, const std::vector<ResourceSet>& sets,
                      const std::string& placement) const;
 
     Engine::Ref<Engine::UI::CanvasGroup> _root;
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
     Engine::Ref<Loomwork::UI::LoomButton> _infoButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _eventHintButton;
     Engine::Ref<Engine::SceneObject> _dateInfoTransform;
     Engine::Ref<Engine::SceneObject> _eventEndedTransform;
     Engine::Ref<Loomwork::Timer::LegacyTextTimerView> _timerView;
@@ -213,6 +229,7 @@ private:
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     Runtime::ScopedSubscription _closeTap;
     Runtime::ScopedSubscription _infoTap;
+    Runtime::ScopedSubscription _hintTap;
 };
 
 RUNTIME_TYPE_NAME(GameEventScreenBase, "Game.GameEventScreenBase");

@@ -12,6 +12,7 @@
 #include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/json_codec.h"
 #include "publisher/ads_service_test_support.h"
 #include "settings/game_event_settings.h"
 

@@ -20,7 +20,7 @@
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
-namespace {
+namespace GameEventMissionsPageTest {
 
 using Order = GameEventMissionView::Order;
 
@@ -191,5 +191,5 @@ TEST_F(GameEventMissionViewTest, APremiumMissionOffersThePassUntilItIsBought) {
     EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Take);
 }
 
-}  // namespace
+}  // namespace GameEventMissionsPageTest
 }  // namespace Game

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/unlimited_stages_resource_receiver.h"
 #include "content/service/content_service_test_support.h"
 #include "events/game_events_controller.h"
 #include "events/game_events_view_library_test_support.h"
@@ -46,6 +47,8 @@
 #include "ui/widgets/localization/localization_test_support.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
+#include "world/view/camera_test_support.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace EventScreensLooksTest {
@@ -85,6 +88,8 @@ protected:
             R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [{"_id": "spring_fair",
                "_eventDateTime": {"_month": 4, "_day": 1}, "_startEventOffsetDateTime": {},
                "_endEventOffsetDateTime": {"_day": 14}, "_refreshInterval": 86400,
+               "_progressBarClickBehavior": "FocusEventCharacter",
+               "_passSettings": {"_ingameCharacterProductId": "FairStall"},
                "_sectionConfigs": [
                  {"sectionType": "Products", "hasSectionBackgroundHeader": true,
                   "hasSectionProgressBarOffsetView": true},
@@ -323,6 +328,48 @@ TEST_F(GameEventScreensLooksTest, TheMiddleSizedPanelWearsTheFairsHeaderDecorati
         EXPECT_TRUE(holder->ActiveSelf());
         EXPECT_EQ(copies(holder), Names{"FairPremiumSparkles"});
     }
+    screen->ForceClose({});
+    StepFrames(4, 0.1f);
+}
+
+// The pass bar's hint: the camera flies to the fair's character, the panel fades out meanwhile
+// with its hint button held, and both come back once the camera is back.
+TEST_F(GameEventScreensLooksTest, TheHintFadesThePanelWhileTheCameraVisitsTheFairsCharacter) {
+    RegisterBannerLayoutComponentTypes();
+    Engine::SceneManager::AddSceneToApplication(
+        "GameEventScreenMiddleSized", [](Engine::Scene scene) {
+            const auto roots = Testing::ReadShippedEventScreen("GameEventScreenMiddleSized")
+                                   ->Instantiate(scene, nullptr);
+            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+            roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
+        });
+    const auto camera = Testing::NewGameplayCamera();
+    camera->SetTarget(Testing::NewCameraTarget({0, 0, 0}).Get());
+    const auto stall = Engine::SceneObject::Create("FairStall");
+    stall->Transform().SetPosition({30, 0, 30});
+    stall->AddComponent<UnlimitedStagesResourceReceiver>()->SetProductId("FairStall");
+    GameEventScreenBase::Show("GameEventScreenMiddleSized", {}, [](const auto&) {});
+    StepFrames(10, 0.1f);
+    const auto screen = UIScreenLayout::FindScreen<GameEventScreenMiddleSized>();
+    ASSERT_TRUE(screen);
+    const auto& hint = screen->EventHintButton();
+    ASSERT_TRUE(hint);
+    const auto content = screen->SceneObject()->Transform().Find("Content");
+    ASSERT_NE(content, nullptr);
+    const auto root = content->SceneObject()->GetComponent<Engine::UI::CanvasGroup>();
+    ASSERT_FLOAT_EQ(root->Alpha(), 1);
+
+    hint->OnClick.Raise();
+    StepFrames(3, 0.1f);
+    EXPECT_TRUE(camera->FocusActionActive());
+    EXPECT_FALSE(hint->Interactable());
+    EXPECT_FLOAT_EQ(root->Alpha(), 0);
+    StepFrames(60, 0.1f);
+    EXPECT_FALSE(camera->FocusActionActive());
+    EXPECT_TRUE(hint->Interactable());
+    EXPECT_FLOAT_EQ(root->Alpha(), 1);
     screen->ForceClose({});
     StepFrames(4, 0.1f);
 }

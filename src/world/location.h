@@ -111,6 +111,10 @@ public:
         _navMeshSurfaces = std::move(surfaces);
     }
 
+    const Engine::Ref<Engine::SceneObject>& PlayerCharacterSpawnPoint() const {
+        return _playerCharacterSpawnPoint;
+    }
+
     void SetPlayerCharacterSpawnPoint(Engine::Ref<Engine::SceneObject> spawnPoint) {
         _playerCharacterSpawnPoint = std::move(spawnPoint);
     }

@@ -174,6 +174,13 @@ public:
     // otherwise); a mission's arrow next to it leaves the camera to that tutorial.
     virtual std::optional<Engine::Vector3> VisitEventIslandTutorialTarget() { return std::nullopt; }
 
+    // The level's first live-event island gate of `eventId`, inactive ones included (none
+    // without one): the event screen's hint points at it on the home island.
+    virtual Engine::Transform* EventIslandGateOf(const std::string& eventId) {
+        (void)eventId;
+        return nullptr;
+    }
+
     // The island session's flows: the VIP screen offer queued as an island action, the session
     // told that a story mission started, the offers synchronised for the current mission after
     // the offers' own delay.
