@@ -3,6 +3,8 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hero_screens/item_info_screen.h"
+#include "hero_screens/item_info_summary.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/facade_store_exchange_screen.h"
 #include "offers/themed_store_screens/facade_store_screen.h"
@@ -42,6 +44,22 @@ std::string ThemedStoreContentText(const StoreProductContentShown& content) {
         break;
     }
     return "no picture";
+}
+
+// The ability line's key, then each stat line's description key and value.
+std::string ThemedStoreItemSummaryText(const ItemInfoSummary& summary) {
+    std::vector<std::string> lines;
+    if (const auto& ability = summary.Ability();
+        ability && ability->SceneObject()->ActiveSelf() && ability->Title()) {
+        lines.push_back("ability " + ability->Title()->Key());
+    }
+    if (const auto& stats = summary.StatList()) {
+        for (int index = 0; index < stats->Count(); ++index) {
+            const StatView& view = *(*stats)[index];
+            lines.push_back(view.DescriptionKey() + " \"" + view.Description() + "\"");
+        }
+    }
+    return lines.empty() ? "nothing" : ThemedStoreListText(lines);
 }
 
 }  // namespace
@@ -123,6 +141,10 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                                         + "; " + std::to_string(info.left) + " left, for "
                                         + info.prices
                                         + (info.mainPurchased ? ", prize already won." : "."));
+        if (info.itemSummary) {
+            frontEnd.Show("Chest info", "the main reward's item summary: "
+                                            + ThemedStoreItemSummaryText(*info.itemSummary) + ".");
+        }
     }));
     frontEnd.Keep(
         FacadeStoreExchangesShown().Subscribe([&frontEnd](const FacadeStoreExchangeView& view) {

@@ -13,6 +13,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterEquipmentItemCardsComponentTypes();
     RegisterConfirmExchangeScreenComponentTypes();
     RegisterItemInfoScreenComponentTypes();
+    RegisterItemInfoSummaryComponentTypes();
     RegisterHeroScreenComponentTypes();
     RegisterLevelUpScreenComponentTypes();
     RegisterItemsUpgradeScreenComponentTypes();

@@ -18,6 +18,7 @@ void RegisterGlyphSlotsComponentTypes();
 void RegisterEquipmentItemCardsComponentTypes();
 void RegisterConfirmExchangeScreenComponentTypes();
 void RegisterItemInfoScreenComponentTypes();
+void RegisterItemInfoSummaryComponentTypes();
 void RegisterHeroScreenComponentTypes();
 void RegisterBuyOutfitModuleComponentTypes();
 void RegisterLevelUpScreenComponentTypes();

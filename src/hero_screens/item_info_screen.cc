@@ -10,6 +10,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/string_extensions.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/item_info_summary.h"
 #include "hero_screens/localized_format.h"
 #include "hero_screens/popup_motion.h"
 #include "platform/engine/component_types.h"
@@ -42,23 +43,6 @@ constexpr int kLightColor = 2;
 
 std::string Localized(const std::string& key) {
     return Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key);
-}
-
-// The ability's name in lower case and a suffix: "acidring_abname_key".
-std::string AbilityKey(AbilityAttackType type, std::string_view suffix) {
-    std::string name(Runtime::EnumName(type));
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name + std::string(suffix);
-}
-
-const AbilityAttackDescriptor* WeaponAbility(const std::string& id) {
-    const PlayerCharacterSettings& settings = GameSettings::Get().GetPlayerCharacterSettings();
-    const WeaponDescriptor* weapon = settings.GetWeaponDescriptor(id);
-    if (weapon == nullptr || weapon->AbilityAttackType() == AbilityAttackType::None) {
-        return nullptr;
-    }
-    return settings.GetAbilityDescriptor(weapon->AbilityAttackType());
 }
 
 }  // namespace
