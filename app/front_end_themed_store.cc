@@ -3,8 +3,7 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
-#include "hero_screens/item_info_screen.h"
-#include "hero_screens/item_info_summary.h"
+#include "island_screens/item_info_summary.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/facade_store_exchange_screen.h"
 #include "offers/themed_store_screens/facade_store_screen.h"

@@ -18,7 +18,6 @@ void RegisterGlyphSlotsComponentTypes();
 void RegisterEquipmentItemCardsComponentTypes();
 void RegisterConfirmExchangeScreenComponentTypes();
 void RegisterItemInfoScreenComponentTypes();
-void RegisterItemInfoSummaryComponentTypes();
 void RegisterHeroScreenComponentTypes();
 void RegisterBuyOutfitModuleComponentTypes();
 void RegisterLevelUpScreenComponentTypes();

@@ -10,7 +10,6 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/string_extensions.h"
 #include "hero_screens/hero_screens_component_types.h"
-#include "hero_screens/item_info_summary.h"
 #include "hero_screens/localized_format.h"
 #include "hero_screens/popup_motion.h"
 #include "platform/engine/component_types.h"
@@ -46,26 +45,6 @@ std::string Localized(const std::string& key) {
 }
 
 }  // namespace
-
-void StatView::SetDescription(const std::string& text) {
-    if (_description) {
-        _description->SetText(text);
-    }
-}
-
-std::string StatView::Description() const {
-    return _description ? _description->Text() : std::string();
-}
-
-void StatView::SetUpgradeValue(const std::string& text) {
-    if (_upgradeValue) {
-        _upgradeValue->SetText(text);
-    }
-}
-
-std::string StatView::UpgradeValue() const {
-    return _upgradeValue ? _upgradeValue->Text() : std::string();
-}
 
 void ItemInfoScreen::SetViews(Views views) {
     _shade = std::move(views.shade);
@@ -380,15 +359,11 @@ void ItemInfoScreen::OnDestroy() {
     UIScreen::OnDestroy();
 }
 
-RUNTIME_RECORD_CONVERSIONS(StatView)
-RUNTIME_RECORD_CONVERSIONS(ItemStatsList)
 RUNTIME_RECORD_CONVERSIONS(CraftCostList)
 RUNTIME_RECORD_CONVERSIONS(ItemInfoScreen)
 
 void RegisterItemInfoScreenComponentTypes() {
     Engine::ComponentTypes::Register<Loomwork::UI::ButtonStateModule>();
-    Engine::ComponentTypes::Register<StatView>();
-    Engine::ComponentTypes::Register<ItemStatsList>();
     Engine::ComponentTypes::Register<CraftCostList>();
     Engine::ComponentTypes::Register<ItemInfoScreen>();
 }

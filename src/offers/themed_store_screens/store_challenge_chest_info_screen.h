@@ -16,7 +16,7 @@
 #include <tuple>
 #include <vector>
 
-#include "hero_screens/item_info_summary.h"
+#include "island_screens/item_info_summary.h"
 #include "offers/themed_store_screens/store_info_popup.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"

@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
-#include "hero_screens/hero_screens_component_types.h"
-#include "hero_screens/item_info_screen.h"
-#include "hero_screens/item_info_summary.h"
+#include "island_screens/item_info_summary.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/store_product_info.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
@@ -95,7 +93,6 @@ protected:
         Engine::UI::RegisterComponentTypes();
         RegisterThemedStoreScreensComponentTypes();
         // The item summary's views and its stat lines.
-        RegisterItemInfoScreenComponentTypes();
         RegisterItemInfoSummaryComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedRichTextUIModule>();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();

@@ -1,24 +1,28 @@
 #pragma once
 
-// The short description of an equipment item offered as a reward: a weapon's ability line, then
-// one line per stat the item boosts, each with the stat's icon and its value without a sign. The
-// chest info pop-ups show it for an equipment main reward.
+// The stat lines of the equipment views, and the short description of an item offered as a reward:
+// a weapon's ability line, then one line per stat the item boosts, each with the stat's icon and
+// its value without a sign. The chest info pop-ups of the themed stores and of the live events
+// show it for an equipment main reward.
 //
 //     summary->Init(std::dynamic_pointer_cast<const EquipmentProduct>(product));
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <cstdint>
 #include <tuple>
+#include <utility>
 
-#include "platform/engine/sprite.h"
+#include "extensions/core/template_list.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rich_text_label.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
@@ -27,7 +31,6 @@ namespace Game {
 
 class AbilityAttackDescriptor;
 class EquipmentProduct;
-class ItemStatsList;
 enum class AbilityAttackType : std::int32_t;
 
 // The ability's name in lower case and a suffix: "acidring_abname_key".
@@ -35,6 +38,46 @@ enum class AbilityAttackType : std::int32_t;
 
 // The ability of the weapon `id`; null for an item that is no weapon or a weapon without one.
 [[nodiscard]] const AbilityAttackDescriptor* WeaponAbility(const std::string& id);
+
+// One stat line: the boost's icon, its description with the value, the next level's gain.
+class StatView final : public Engine::Behaviour {
+public:
+    const std::string& DescriptionKey() const { return _descriptionKey; }
+
+    void SetDescriptionKey(std::string key) { _descriptionKey = std::move(key); }
+
+    void SetDescription(const std::string& text);
+
+    // The written description; empty without a text.
+    std::string Description() const;
+
+    void SetUpgradeValue(const std::string& text);
+
+    std::string UpgradeValue() const;
+
+    const Engine::Ref<Engine::UI::Image>& Icon() const { return _icon; }
+
+    void SetParts(Engine::Ref<Engine::UI::Image> icon,
+                  Engine::Ref<Engine::UI::UIText> description) {
+        _icon = std::move(icon);
+        _description = std::move(description);
+    }
+
+    template <class Self = StatView>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_icon", &Self::_icon), Field("_description", &Self::_description),
+                          Field("_upgradeValue", &Self::_upgradeValue)};
+    }
+
+private:
+    Engine::Ref<Engine::UI::Image> _icon;
+    Engine::Ref<Engine::UI::UIText> _description;
+    Engine::Ref<Engine::UI::UIText> _upgradeValue;
+    std::string _descriptionKey;
+};
+
+class ItemStatsList final : public Tarn::TemplateList<StatView> {};
 
 // The ability line: its icon and its localized name.
 class ItemInfoAbbilityView final : public Engine::Behaviour {
@@ -109,12 +152,19 @@ public:
     }
 };
 
+// The stat lines and the summary's views, for the scenes that name them.
+void RegisterItemInfoSummaryComponentTypes();
+
+RUNTIME_TYPE_NAME(StatView, "Game.StatView");
+RUNTIME_TYPE_NAME(ItemStatsList, "Game.ItemStatsList");
 RUNTIME_TYPE_NAME(ItemInfoAbbilityView, "Game.ItemInfoAbbilityView");
 RUNTIME_TYPE_NAME(ItemInfoPropertyView, "Game.ItemInfoPropertyView");
 RUNTIME_TYPE_NAME(ItemInfoSummary, "Game.ItemInfoSummary");
 RUNTIME_TYPE_NAME(BackPackInfoSummary, "Game.BackPackInfoSummary");
 
 // The conversions of these components' fields compile once, in item_info_summary.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StatView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ItemStatsList);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ItemInfoAbbilityView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ItemInfoPropertyView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ItemInfoSummary);

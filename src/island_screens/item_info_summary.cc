@@ -1,4 +1,4 @@
-#include "hero_screens/item_info_summary.h"
+#include "island_screens/item_info_summary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "extensions/core/engine_classes_extensions.h"
-#include "hero_screens/hero_screens_component_types.h"
-#include "hero_screens/item_info_screen.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/enum_traits.h"
 #include "resources/equipment_item.h"
@@ -34,6 +32,26 @@ const AbilityAttackDescriptor* WeaponAbility(const std::string& id) {
         return nullptr;
     }
     return settings.GetAbilityDescriptor(weapon->AbilityAttackType());
+}
+
+void StatView::SetDescription(const std::string& text) {
+    if (_description) {
+        _description->SetText(text);
+    }
+}
+
+std::string StatView::Description() const {
+    return _description ? _description->Text() : std::string();
+}
+
+void StatView::SetUpgradeValue(const std::string& text) {
+    if (_upgradeValue) {
+        _upgradeValue->SetText(text);
+    }
+}
+
+std::string StatView::UpgradeValue() const {
+    return _upgradeValue ? _upgradeValue->Text() : std::string();
 }
 
 void ItemInfoAbbilityView::UpdateView(Engine::Ref<Engine::Sprite> abilityIcon,
@@ -109,12 +127,16 @@ void ItemInfoSummary::Init(const std::shared_ptr<const EquipmentProduct>& itemPr
 }
 
 void RegisterItemInfoSummaryComponentTypes() {
+    Engine::ComponentTypes::Register<StatView>();
+    Engine::ComponentTypes::Register<ItemStatsList>();
     Engine::ComponentTypes::Register<ItemInfoAbbilityView>();
     Engine::ComponentTypes::Register<ItemInfoPropertyView>();
     Engine::ComponentTypes::Register<ItemInfoSummary>();
     Engine::ComponentTypes::Register<BackPackInfoSummary>();
 }
 
+RUNTIME_RECORD_CONVERSIONS(StatView)
+RUNTIME_RECORD_CONVERSIONS(ItemStatsList)
 RUNTIME_RECORD_CONVERSIONS(ItemInfoAbbilityView)
 RUNTIME_RECORD_CONVERSIONS(ItemInfoPropertyView)
 RUNTIME_RECORD_CONVERSIONS(ItemInfoSummary)
