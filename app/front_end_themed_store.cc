@@ -45,8 +45,9 @@ std::string ThemedStoreContentText(const StoreProductContentShown& content) {
     return "no picture";
 }
 
-// The ability line's key, then each stat line's description key and value.
-std::string ThemedStoreItemSummaryText(const ItemInfoSummary& summary) {
+}  // namespace
+
+std::string DescribeItemInfoSummary(const ItemInfoSummary& summary) {
     std::vector<std::string> lines;
     if (const auto& ability = summary.Ability();
         ability && ability->SceneObject()->ActiveSelf() && ability->Title()) {
@@ -60,8 +61,6 @@ std::string ThemedStoreItemSummaryText(const ItemInfoSummary& summary) {
     }
     return lines.empty() ? "nothing" : ThemedStoreListText(lines);
 }
-
-}  // namespace
 
 // The store screen's cards with what each costs and how many are left, and each purchase with
 // the prices taken and the product's record after it; the reward preview of a purchase with
@@ -142,7 +141,7 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                                         + (info.mainPurchased ? ", prize already won." : "."));
         if (info.itemSummary) {
             frontEnd.Show("Chest info", "the main reward's item summary: "
-                                            + ThemedStoreItemSummaryText(*info.itemSummary) + ".");
+                                            + DescribeItemInfoSummary(*info.itemSummary) + ".");
         }
     }));
     frontEnd.Keep(
