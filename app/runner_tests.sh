@@ -1953,13 +1953,15 @@ GameRunner.TheConsolesRaidCalculatorPlaysDungeonsIntoTheSave)
         'reached at 1.0 s; the hero stands at (0.0, -10.0), the bag holds nothing; level 1.' \
         'Console: "Iterations" reads field "3".' \
         'Console: "Raid Calculator": [Recalculate] is pressed.' \
-        'the bag holds OrbUncommon 3, RuneArmor 1, RuneShield 1,' \
+        'the bag holds OrbUncommon 3, RuneArmor 2, RuneShield 2,' \
         'Console: window "Raid Calculator".' 'Console:   Iterations: field "3".' \
         'Console:   Common Glyphs Count: field "2".' 'Console:   Special Glyphs Count: field "0".' \
         'Console:   [Recalculate].' \
         'Analytics: resource_movement {"movement":"income","resource":"OrbUncommon","amount":3,"amount_total":0,"source":"raid_calculator"' \
         'Analytics: resource_movement {"movement":"income","resource":"OrbsShards","amount":21,"amount_total":0,"source":"raid_calculator"'
-    expect_in_order "Screen: LevelUpScreen opens." "Level up: level 4;" "Screen: LevelUpScreen closes."
+    # Its six runes come in four kinds, so they show as one counter and only the gold as a card.
+    expect_in_order "Screen: LevelUpScreen opens." "Level up: level 4;" \
+        'Level up: the runes show as one counter, "x6"; cards Gold 5.' "Screen: LevelUpScreen closes."
     (($(grep -c "^Screen: LevelUpScreen opens" "$log") == 1)) ||
         fail "the three levels risen at once showed more than one level-up screen"
     grep -qE "^Analytics: trackHardIncome 5 [0-9]+ lever_up_reward$" "$log" ||
