@@ -261,6 +261,20 @@ private:
         }
         _frontEnd.Show("Level up", "level " + std::to_string(screen->Level()) + "; " + stats
                                        + "; rewards " + Price(screen->Rewards()) + ".");
+        // Three rune kinds or more show as one counter beside the other rewards' cards.
+        if (const Engine::Ref<VisibleCounterView>& runes = screen->RunesCounter();
+            runes && runes->SceneObject()->ActiveSelf()) {
+            std::string cards;
+            if (const auto& list = screen->RewardsList()) {
+                for (int index = 0; index < list->Count(); ++index) {
+                    const ChangePreviewElement& card = *(*list)[index];
+                    cards += (cards.empty() ? "" : ", ")
+                             + std::string(Runtime::EnumName(card.Type())) + " " + card.Text();
+                }
+            }
+            _frontEnd.Show("Level up", "the runes show as one counter, \"" + runes->Text()
+                                           + "\"; cards " + (cards.empty() ? "none" : cards) + ".");
+        }
     }
 
     const FrontEnd& _frontEnd;

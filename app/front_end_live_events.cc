@@ -46,6 +46,7 @@
 #include "hud/banner_layout_helpers.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "island_screens/base_exchange_resource_item.h"
+#include "island_screens/item_info_summary.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/graphic.h"
@@ -693,7 +694,10 @@ std::string DescribeChallengeChestInfo(const GameEventChallengeChestInfoScreen& 
            + (screen.Counter() ? ", " + screen.Counter()->Text() : "") + ", \""
            + (screen.MainRewardPercentageText() ? screen.MainRewardPercentageText()->Text() : "")
            + "\", contents [" + contents + "]" + (screen.IsPurchasedShown() ? ", purchased" : "")
-           + (badge != RewardType::None ? ", badge " + Runtime::EnumName(badge) : "") + prices;
+           + (badge != RewardType::None ? ", badge " + Runtime::EnumName(badge) : "") + prices
+           + (screen.ItemSummary() && screen.ItemSummary()->SceneObject()->ActiveSelf()
+                  ? ", item summary [" + DescribeItemInfoSummary(*screen.ItemSummary()) + "]"
+                  : "");
 }
 
 // ""Swap your Wood for Easter eggs": EasterEgg 2 of 6 for Wood 20": the exchange screen's text,

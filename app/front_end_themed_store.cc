@@ -6,6 +6,7 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "hud/game/resource_preview_bubble.h"
+#include "island_screens/item_info_summary.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/facade_store_exchange_screen.h"
 #include "offers/themed_store_screens/facade_store_screen.h"
@@ -81,6 +82,21 @@ std::string ResourceBubbleText() {
 }
 
 }  // namespace
+
+std::string DescribeItemInfoSummary(const ItemInfoSummary& summary) {
+    std::vector<std::string> lines;
+    if (const auto& ability = summary.Ability();
+        ability && ability->SceneObject()->ActiveSelf() && ability->Title()) {
+        lines.push_back("ability " + ability->Title()->Key());
+    }
+    if (const auto& stats = summary.StatList()) {
+        for (int index = 0; index < stats->Count(); ++index) {
+            const StatView& view = *(*stats)[index];
+            lines.push_back(view.DescriptionKey() + " \"" + view.Description() + "\"");
+        }
+    }
+    return lines.empty() ? "nothing" : ThemedStoreListText(lines);
+}
 
 // The store screen's cards with what each costs and how many are left, and each purchase with
 // the prices taken and the product's record after it; the reward preview of a purchase with
@@ -167,6 +183,10 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                                         + "; " + std::to_string(info.left) + " left, for "
                                         + info.prices
                                         + (info.mainPurchased ? ", prize already won." : "."));
+        if (info.itemSummary) {
+            frontEnd.Show("Chest info", "the main reward's item summary: "
+                                            + DescribeItemInfoSummary(*info.itemSummary) + ".");
+        }
     }));
     frontEnd.Keep(
         FacadeStoreExchangesShown().Subscribe([&frontEnd](const FacadeStoreExchangeView& view) {

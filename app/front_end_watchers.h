@@ -27,9 +27,13 @@ class FrontEnd;
 class GameEventStoreProduct;
 class TeleportScreenMap;
 class InventoryElement;
+class ItemInfoSummary;
 
 // "Wood 20, Gold 5": a chest preview bubble's cells, each its icon's name and its count.
 std::string DescribeChestPreviewBubble(const ChestPreviewBubble& bubble);
+// "ability firering_abname_key, attack_power_bonus_key "2"": a reward item's summary, its ability
+// line's key, then each stat line's description key and value (front_end_themed_store.cc).
+std::string DescribeItemInfoSummary(const ItemInfoSummary& summary);
 // Whether a button is there and its object active: what a screen's line shows of it
 // (front_end_live_events.cc).
 [[nodiscard]] bool ButtonShown(const Engine::Ref<Loomwork::UI::LoomButton>& button);

@@ -1973,13 +1973,15 @@ GameRunner.TheConsolesRaidCalculatorPlaysDungeonsIntoTheSave)
         'reached at 1.0 s; the hero stands at (0.0, -10.0), the bag holds nothing; level 1.' \
         'Console: "Iterations" reads field "3".' \
         'Console: "Raid Calculator": [Recalculate] is pressed.' \
-        'the bag holds OrbUncommon 3, RuneArmor 1, RuneShield 1,' \
+        'the bag holds OrbUncommon 3, RuneArmor 2, RuneShield 2,' \
         'Console: window "Raid Calculator".' 'Console:   Iterations: field "3".' \
         'Console:   Common Glyphs Count: field "2".' 'Console:   Special Glyphs Count: field "0".' \
         'Console:   [Recalculate].' \
         'Analytics: resource_movement {"movement":"income","resource":"OrbUncommon","amount":3,"amount_total":0,"source":"raid_calculator"' \
         'Analytics: resource_movement {"movement":"income","resource":"OrbsShards","amount":21,"amount_total":0,"source":"raid_calculator"'
-    expect_in_order "Screen: LevelUpScreen opens." "Level up: level 4;" "Screen: LevelUpScreen closes."
+    # Its six runes come in four kinds, so they show as one counter and only the gold as a card.
+    expect_in_order "Screen: LevelUpScreen opens." "Level up: level 4;" \
+        'Level up: the runes show as one counter, "x6"; cards Gold 5.' "Screen: LevelUpScreen closes."
     (($(grep -c "^Screen: LevelUpScreen opens" "$log") == 1)) ||
         fail "the three levels risen at once showed more than one level-up screen"
     grep -qE "^Analytics: trackHardIncome 5 [0-9]+ lever_up_reward$" "$log" ||
@@ -4873,7 +4875,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     # Its grid holds a row of three cards and the crate's alone on the next, each on a render
     # layer of its own; the counter shows on the products sold more than once; the basket's card
     # shows the hero wearing it, the others their first reward's icon with its amount.
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"3 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"5 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5)."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"3 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"5 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new)."
     expect_log 'analytics: facade_store_open 0 0 0 0 {"store_currency_amount":122} | | |'
     expect_log "Screen: StorePreviewScreen opens."
     expect_log "Store preview: village_fair shows Gold 5."
@@ -4885,7 +4887,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":82,"limit":3,"id":"fair_gold","price":40,"success":1,"rewards":["Gold:5"],"purchase_count":1} | | |'
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":252,"limit":5,"id":"fair_chest","price":30,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |'
     expect_log "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 100, Money 200."
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5)."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new)."
     # The chest's money is short of the basket's price: the store's exchange opens on the most
     # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid.
     expect_log "Screen: FacadeStoreExchangeScreen opens."
@@ -4899,7 +4901,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket."
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
     expect_log "Backpack: the hero carries 'basket'; owned: pouch, basket; places earned: 10."
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10), locked | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5)."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10), locked | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new)."
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":22,"limit":1,"id":"fair_backpack","price":280,"success":1,"rewards":["bag:basket"],"purchase_count":1} | | |'
     expect_log "Script: 6 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -4949,9 +4951,10 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
     # buying. Its purchase button closes the pop-up and buys through the card: the chest is given
     # and revealed on the chest loot screen. Opened again from the info button, the pop-up counts
     # one purchase less and closes without buying. The cap's info button shows the cap it sells,
-    # common at level 1, with its health boost.
+    # common at level 1, with its health boost. The sword chest's pop-up lists what its chest
+    # holds and, under it, the summary of the sword it may give instead: its attack, unsigned.
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/village_fair_crate.json"
-    expect_log ' | row 2: fair_crate "2 left" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5).'
+    expect_log ' | row 2: fair_crate "2 left" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest "2 left" for Money 90 (layer 27, icon item:wooden_sword_new).'
     expect_in_order "Screen: StoreChestInfoScreen opens." \
         "Chest info: fair_crate (fair_crate_key) shows the chest island_chest; 2 left, for Money 60." \
         "Chest loot: the chest 'island_chest' under \"Fossil chest\" brings Wood 50, Money 200." \
@@ -4961,10 +4964,14 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
         "Chest info: fair_crate (fair_crate_key) shows the chest island_chest; 1 left, for Money 60." \
         "Screen: StoreChestInfoScreen closes." "Screen: ItemInfoScreen opens." \
         'Item info: "Leaf cap", "Common", level 1/10.' "Screen: ItemInfoScreen closes." \
+        "Screen: StoreChallengeChestInfoScreen opens." \
+        "Chest info: fair_sword_chest (fair_sword_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 2 left, for Money 90." \
+        "Chest info: the main reward's item summary: attack_power_bonus_key \"2\"." \
+        "Screen: StoreChallengeChestInfoScreen closes." \
         "Screen: FacadeStoreScreen closes."
     (($(grep -c "^Themed store: village_fair sold fair_crate" "$log") == 1)) \
         || fail "the crate was not sold exactly once"
-    expect_log "Script: 5 screens opened, every one closed."
+    expect_log "Script: 6 screens opened, every one closed."
     ;;
 GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     # The hero sells everything at the market (confirming the sale) and stands by the bridge site, which waits for
@@ -7830,7 +7837,8 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     # button closes it and buys the basket: two eggs, the chest's reveal reported, the chest loot
     # screen shows the chest under "Your reward", and once the player goes on its content is given
     # (its wood completes the day's wood mission), the purchase is reported and the card counts
-    # down.
+    # down. The sword basket's info shows, below its chest's contents, the summary of the sword it
+    # may give: its attack, unsigned.
     start_time_server
     echo 1803902400 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -7858,6 +7866,9 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
         "live event spring_drops: store bought spring_drops_lucky_basket" \
         '"auto_open":1,"limit":5,"id":"spring_drops_lucky_basket","price":2,"success":1}' \
         'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 4 left, price EasterEgg 2' \
+        "Screen: GameEventChallengeChestInfoScreen opens." \
+        'live event challenge chest info: "Sword basket", 1 left, "Main reward chance: 50%", contents [Wood, Money], badge Item, price EasterEgg 8, item summary [attack_power_bonus_key "2"]' \
+        "Screen: GameEventChallengeChestInfoScreen closes." \
         "Screen: GameEventScreenFull closes."
     # The chest came instead of the main reward: no gold.
     expect_no_log '"resource":"Gold","amount":3' "the basket gave its main reward with its chest"

@@ -9,6 +9,7 @@
 #include "events_ui/game_event_resource_counters.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/transform_ex.h"
+#include "island_screens/item_info_summary.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
@@ -242,6 +243,23 @@ void GameEventChallengeChestInfoScreen::SetUpContent() {
     SetUpContents();
     SwitchSpecialReward(product->Rewards().empty() ? RewardType::None
                                                    : product->Rewards().front().RewardType());
+    UpdateItemInfo();
+}
+
+void GameEventChallengeChestInfoScreen::UpdateItemInfo() {
+    if (!_itemInfoSummary) {
+        return;
+    }
+    _itemInfoSummary->SceneObject()->SetActive(false);
+    const GameEventProduct& product = *ScreenParameters().Product;
+    if (product.Rewards().empty()) {
+        return;
+    }
+    if (const auto item = std::dynamic_pointer_cast<const EquipmentProduct>(
+            ProductsHelper::GetProduct(product.Rewards().front()))) {
+        _itemInfoSummary->Init(item);
+        _itemInfoSummary->SceneObject()->SetActive(true);
+    }
 }
 
 // The product's fake previews when it lists any, else the chest's resources; never an amount.

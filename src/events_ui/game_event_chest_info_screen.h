@@ -51,6 +51,7 @@ namespace Game {
 class ChestProduct;
 class GameEventProduct;
 class GameEventResourceCounter;
+class ItemInfoSummary;
 
 struct GameEventChestInfoScreenParameters {
     std::shared_ptr<const GameEventProduct> Product;
@@ -187,6 +188,9 @@ public:
     // The reward type whose badge shows; None when no badge shows.
     [[nodiscard]] RewardType ShownSpecialReward() const;
 
+    // The stat summary of an equipment main reward; hidden for any other.
+    const Engine::Ref<ItemInfoSummary>& ItemSummary() const { return _itemInfoSummary; }
+
     template <class Self = GameEventChallengeChestInfoScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -197,7 +201,8 @@ public:
                        Field("_rewardItemTemplate", &Self::_rewardItemTemplate),
                        Field("_purchasedLabel", &Self::_purchasedLabel),
                        Field("_specialRewardIconsLayer", &Self::_specialRewardIconsLayer),
-                       Field("_specialRewardIcons", &Self::_specialRewardIcons)});
+                       Field("_specialRewardIcons", &Self::_specialRewardIcons),
+                       Field("_itemInfoSummary", &Self::_itemInfoSummary)});
     }
 
 protected:
@@ -206,6 +211,7 @@ protected:
 private:
     void SetUpContents();
     void SwitchSpecialReward(RewardType reward);
+    void UpdateItemInfo();
 
     Engine::Ref<Engine::UI::UIText> _mainRewardPercentageText;
     Engine::Ref<Engine::SceneObject> _rewardsRoot;
@@ -213,6 +219,7 @@ private:
     Engine::Ref<Engine::SceneObject> _purchasedLabel;
     Engine::Ref<Engine::SceneObject> _specialRewardIconsLayer;
     std::vector<GameEventSpecialRewardIcon> _specialRewardIcons;
+    Engine::Ref<ItemInfoSummary> _itemInfoSummary;
 
     std::vector<ResourceType> _contentTypes;
 };

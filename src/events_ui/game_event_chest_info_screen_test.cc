@@ -9,6 +9,7 @@
 #include "buildings/buildings_test_support.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "island_screens/item_info_summary.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
@@ -223,6 +224,10 @@ TEST_F(GameEventChestInfoScreenTest, TheChallengeScreenShowsTheChanceTheContents
                             .empty());
         }
         EXPECT_EQ(screen->ShownSpecialReward(), one.badge);
+        // Only an equipment main reward brings the item's summary.
+        ASSERT_TRUE(screen->ItemSummary());
+        EXPECT_EQ(screen->ItemSummary()->SceneObject()->ActiveSelf(),
+                  one.badge == RewardType::Item);
         EXPECT_EQ(screen->IsPurchasedShown(), one.mainPurchased);
         EXPECT_EQ(screen->Prices().size(), 1U);
         screen->CloseWithoutPurchase();

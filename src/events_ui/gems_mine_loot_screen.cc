@@ -68,6 +68,7 @@
 #include "hud/screen_error_notification.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "island_screens/base_exchange_resource_item.h"
+#include "island_screens/item_info_summary.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -549,6 +550,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventStorePreviewScreen>();
     Engine::ComponentTypes::Register<GameEventChestInfoScreen>();
     Engine::ComponentTypes::Register<GameEventChallengeChestInfoScreen>();
+    // The challenge chest's summary of an equipment main reward.
+    RegisterItemInfoSummaryComponentTypes();
     Engine::ComponentTypes::Register<GameEventEndedScreen>();
     Engine::ComponentTypes::Register<GameEventExchangeScreen>();
     Engine::ComponentTypes::Register<GameEventSellerScreen>();

@@ -1,5 +1,7 @@
 #include "hero_screens/hero_screens_component_types.h"
 
+#include "island_screens/item_info_summary.h"
+
 namespace Game {
 
 void RegisterHeroScreensComponentTypes() {
@@ -13,6 +15,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterEquipmentItemCardsComponentTypes();
     RegisterConfirmExchangeScreenComponentTypes();
     RegisterItemInfoScreenComponentTypes();
+    RegisterItemInfoSummaryComponentTypes();
     RegisterHeroScreenComponentTypes();
     RegisterLevelUpScreenComponentTypes();
     RegisterItemsUpgradeScreenComponentTypes();

@@ -44,44 +44,7 @@ std::string Localized(const std::string& key) {
     return Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key);
 }
 
-// The ability's name in lower case and a suffix: "acidring_abname_key".
-std::string AbilityKey(AbilityAttackType type, std::string_view suffix) {
-    std::string name(Runtime::EnumName(type));
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name + std::string(suffix);
-}
-
-const AbilityAttackDescriptor* WeaponAbility(const std::string& id) {
-    const PlayerCharacterSettings& settings = GameSettings::Get().GetPlayerCharacterSettings();
-    const WeaponDescriptor* weapon = settings.GetWeaponDescriptor(id);
-    if (weapon == nullptr || weapon->AbilityAttackType() == AbilityAttackType::None) {
-        return nullptr;
-    }
-    return settings.GetAbilityDescriptor(weapon->AbilityAttackType());
-}
-
 }  // namespace
-
-void StatView::SetDescription(const std::string& text) {
-    if (_description) {
-        _description->SetText(text);
-    }
-}
-
-std::string StatView::Description() const {
-    return _description ? _description->Text() : std::string();
-}
-
-void StatView::SetUpgradeValue(const std::string& text) {
-    if (_upgradeValue) {
-        _upgradeValue->SetText(text);
-    }
-}
-
-std::string StatView::UpgradeValue() const {
-    return _upgradeValue ? _upgradeValue->Text() : std::string();
-}
 
 void ItemInfoScreen::SetViews(Views views) {
     _shade = std::move(views.shade);
@@ -396,15 +359,11 @@ void ItemInfoScreen::OnDestroy() {
     UIScreen::OnDestroy();
 }
 
-RUNTIME_RECORD_CONVERSIONS(StatView)
-RUNTIME_RECORD_CONVERSIONS(ItemStatsList)
 RUNTIME_RECORD_CONVERSIONS(CraftCostList)
 RUNTIME_RECORD_CONVERSIONS(ItemInfoScreen)
 
 void RegisterItemInfoScreenComponentTypes() {
     Engine::ComponentTypes::Register<Loomwork::UI::ButtonStateModule>();
-    Engine::ComponentTypes::Register<StatView>();
-    Engine::ComponentTypes::Register<ItemStatsList>();
     Engine::ComponentTypes::Register<CraftCostList>();
     Engine::ComponentTypes::Register<ItemInfoScreen>();
 }

@@ -20,6 +20,7 @@
 #include "hero_screens/change_preview_element.h"
 #include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/item_info_screen_opening.h"
+#include "island_screens/item_info_summary.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -38,46 +39,6 @@
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
-
-// One stat line: the boost's icon, its description with the value, the next level's gain.
-class StatView final : public Engine::Behaviour {
-public:
-    const std::string& DescriptionKey() const { return _descriptionKey; }
-
-    void SetDescriptionKey(std::string key) { _descriptionKey = std::move(key); }
-
-    void SetDescription(const std::string& text);
-
-    // The written description; empty without a text.
-    std::string Description() const;
-
-    void SetUpgradeValue(const std::string& text);
-
-    std::string UpgradeValue() const;
-
-    const Engine::Ref<Engine::UI::Image>& Icon() const { return _icon; }
-
-    void SetParts(Engine::Ref<Engine::UI::Image> icon,
-                  Engine::Ref<Engine::UI::UIText> description) {
-        _icon = std::move(icon);
-        _description = std::move(description);
-    }
-
-    template <class Self = StatView>
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_icon", &Self::_icon), Field("_description", &Self::_description),
-                          Field("_upgradeValue", &Self::_upgradeValue)};
-    }
-
-private:
-    Engine::Ref<Engine::UI::Image> _icon;
-    Engine::Ref<Engine::UI::UIText> _description;
-    Engine::Ref<Engine::UI::UIText> _upgradeValue;
-    std::string _descriptionKey;
-};
-
-class ItemStatsList final : public Tarn::TemplateList<StatView> {};
 
 // The price of the next level, one resource counter per entry.
 class CraftCostList final : public Tarn::TemplateList<ChangePreviewElement> {};
@@ -234,14 +195,10 @@ private:
     std::vector<Runtime::ScopedSubscription> _clicks;
 };
 
-RUNTIME_TYPE_NAME(StatView, "Game.StatView");
-RUNTIME_TYPE_NAME(ItemStatsList, "Game.ItemStatsList");
 RUNTIME_TYPE_NAME(CraftCostList, "Game.CraftCostList");
 RUNTIME_TYPE_NAME(ItemInfoScreen, "Game.ItemInfoScreen");
 
 // The conversions of these components' fields compile once, in item_info_screen.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StatView);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ItemStatsList);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CraftCostList);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ItemInfoScreen);
 

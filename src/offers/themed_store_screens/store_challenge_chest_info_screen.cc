@@ -13,6 +13,7 @@
 #include "settings/game_settings.h"
 #include "settings/reward_chests_settings.h"
 #include "store/rewards/product.h"
+#include "store/rewards/products.h"
 #include "store/rewards/products_helper.h"
 #include "ui/widgets/localization/localization_service.h"
 
@@ -50,6 +51,7 @@ StoreChestInfoTile StoreChallengeChestInfoScreen::ResourceTile(ResourceType type
 void StoreChallengeChestInfoScreen::OnLoaded(const Parameters& parameters) {
     _parameters = parameters;
     SetUpElements();
+    UpdateItemInfo();
     Present();
     UIScreen::OnLoaded(parameters);
     Report();
@@ -161,6 +163,22 @@ void StoreChallengeChestInfoScreen::AddTile(const StoreChestInfoTile& tile) {
     }
 }
 
+void StoreChallengeChestInfoScreen::UpdateItemInfo() {
+    if (!_itemInfoSummary) {
+        return;
+    }
+    _itemInfoSummary->SceneObject()->SetActive(false);
+    if (_parameters.Product.Rewards().empty()) {
+        return;
+    }
+    const auto item = std::dynamic_pointer_cast<const EquipmentProduct>(
+        ProductsHelper::GetProduct(_parameters.Product.Rewards().front()));
+    if (item) {
+        _itemInfoSummary->Init(item);
+        _itemInfoSummary->SceneObject()->SetActive(true);
+    }
+}
+
 void StoreChallengeChestInfoScreen::Report() const {
     StoreChestInfoShown shown;
     shown.storeId = _parameters.StoreId;
@@ -170,6 +188,9 @@ void StoreChallengeChestInfoScreen::Report() const {
     shown.prices = StorePricesText(_parameters.Product.Prices());
     shown.tiles = _tiles;
     shown.mainPurchased = _mainPurchased;
+    if (_itemInfoSummary && _itemInfoSummary->SceneObject()->ActiveSelf()) {
+        shown.itemSummary = _itemInfoSummary;
+    }
     StoreChestInfosShown().Raise(shown);
 }
 

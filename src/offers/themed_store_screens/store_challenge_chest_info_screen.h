@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "island_screens/item_info_summary.h"
 #include "offers/themed_store_screens/store_info_popup.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
@@ -65,6 +66,8 @@ struct StoreChestInfoShown {
     bool mainPurchased = false;
     // The chest pictured; empty on the challenge chest's pop-up.
     std::string chestId;
+    // The equipment main reward's summary, when the pop-up shows one.
+    Engine::Ref<ItemInfoSummary> itemSummary;
 };
 
 Runtime::Event<const StoreChestInfoShown&>& StoreChestInfosShown();
@@ -82,6 +85,9 @@ public:
                                                          const std::string& chestId);
 
     const std::vector<StoreChestInfoTile>& Tiles() const { return _tiles; }
+
+    // The stat summary of an equipment main reward; hidden for any other.
+    const Engine::Ref<ItemInfoSummary>& ItemSummary() const { return _itemInfoSummary; }
 
     template <class Self = StoreChallengeChestInfoScreen>
     static constexpr auto Fields() {
@@ -103,7 +109,8 @@ public:
                           Field("_purchaseButton", &Self::_purchaseButton),
                           Field("_purchasePrices", &Self::_purchasePrices),
                           Field("_purchasedLabel", &Self::_purchasedLabel),
-                          Field("_feedbackOutline", &Self::_feedbackOutline)};
+                          Field("_feedbackOutline", &Self::_feedbackOutline),
+                          Field("_itemInfoSummary", &Self::_itemInfoSummary)};
     }
 
 protected:
@@ -112,6 +119,7 @@ protected:
 private:
     void SetUpElements();
     void AddTile(const StoreChestInfoTile& tile);
+    void UpdateItemInfo();
     void Report() const;
 
     Engine::Ref<Engine::SceneObject> _backTransform;
@@ -126,6 +134,7 @@ private:
     std::string _counterKey;
     Engine::Ref<Engine::UI::UIText> _purchasePrices;
     Engine::Ref<Engine::SceneObject> _purchasedLabel;
+    Engine::Ref<ItemInfoSummary> _itemInfoSummary;
 
     std::vector<StoreChestInfoTile> _tiles;
     int _left = 0;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "island_screens/item_info_summary.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/store_product_info.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
@@ -30,6 +31,7 @@
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
@@ -45,7 +47,26 @@ constexpr const char* kChestInfoSettings = R"({"_rewardChestsSettings": {"_chest
                        {"_weight": 1, "_resource": "Stone", "_amount": {"Min": 20, "Max": 50}}]},
         {"_elements": [{"_weight": 1, "_resource": "Wood", "_amount": {"Min": 50, "Max": 50}}]}]},
     {"_id": "stones", "_slots": [
-        {"_elements": [{"_weight": 1, "_resource": "Stone", "_amount": {"Min": 20, "Max": 50}}]}]}]}})";
+        {"_elements": [{"_weight": 1, "_resource": "Stone", "_amount": {"Min": 20, "Max": 50}}]}]}]},
+    "_inventorySettings": {"_inventoryItemEconomyDescriptors": [
+        {"_id": "blade", "_type": "Weapon", "_minRarity": "Common", "_rarityBoosts": [
+            {"_rarity": "Common", "_boost": {"_boostType": "AttackPowerBonus", "_valueToAdd": 2,
+                                            "_valueToMul": 1}},
+            {"_rarity": "Uncommon", "_boost": {"_boostType": "HealthBonus", "_valueToAdd": 9,
+                                              "_valueToMul": 1}},
+            {"_rarity": "Common", "_boost": {"_boostType": "ToolBonus", "_valueToAdd": 0,
+                                            "_valueToMul": 1.05}}]},
+        {"_id": "vest", "_type": "Armor", "_minRarity": "Common", "_rarityBoosts": [
+            {"_rarity": "Common", "_boost": {"_boostType": "HealthBonus", "_valueToAdd": 8,
+                                            "_valueToMul": 1}}]}],
+        "_boostTypeDescriptor": [
+            {"_type": "AttackPowerBonus", "_descriptionKey": "attack_key"},
+            {"_type": "HealthBonus", "_descriptionKey": "health_key"},
+            {"_type": "ToolBonus", "_descriptionKey": "tool_key", "_floatFormat": true}],
+        "_rarityLevelCaps": [{"_type": "Common", "_value": 10}]},
+    "_playerCharacterSettings": {
+        "_weaponDescriptors": [{"_id": "blade", "_abilityAttackType": "FireRing"}],
+        "_abilityAttackDescriptors": [{"_type": "FireRing"}]}})";
 
 constexpr const char* kChestInfoStore = R"({"_storeDescriptors": [{"_id": "fair",
     "_mainStoreResource": "Money", "_productsSettings": [
@@ -56,7 +77,11 @@ constexpr const char* kChestInfoStore = R"({"_storeDescriptors": [{"_id": "fair"
      "_prices": [{"_type": "Money", "_amount": 30}],
      "_rewards": [{"_rewardType": "Bag", "_id": "basket"}]},
     {"_id": "pet", "_rewards": [{"_rewardType": "Pet", "_id": "cat"}]},
-    {"_id": "sword", "_rewards": [{"_rewardType": "Item", "_id": "wooden_sword"}]}]}]})";
+    {"_id": "sword", "_rewards": [{"_rewardType": "Item", "_id": "wooden_sword"}]},
+    {"_id": "blade_box", "_count": 1, "_chestId": "fair",
+     "_rewards": [{"_rewardType": "Item", "_id": "blade"}]},
+    {"_id": "vest_box", "_count": 1, "_chestId": "fair",
+     "_rewards": [{"_rewardType": "Item", "_id": "vest"}]}]}]})";
 
 class StoreChallengeChestInfoScreenTest : public Testing::BuildingsTest {
 protected:
@@ -67,6 +92,9 @@ protected:
         Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
         Engine::UI::RegisterComponentTypes();
         RegisterThemedStoreScreensComponentTypes();
+        // The item summary's views and its stat lines.
+        RegisterItemInfoSummaryComponentTypes();
+        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedRichTextUIModule>();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication(
@@ -208,6 +236,56 @@ TEST_F(StoreChallengeChestInfoScreenTest, TheInfoButtonShowsForChestsAndEquipmen
     EXPECT_EQ(StoreProductInfo::VisibilityFor(Product(1)), std::optional<bool>(true));
     EXPECT_EQ(StoreProductInfo::VisibilityFor(Product(2)), std::optional<bool>(false));
     EXPECT_EQ(StoreProductInfo::VisibilityFor(Product(3)), std::optional<bool>(true));
+}
+
+TEST_F(StoreChallengeChestInfoScreenTest, AnEquipmentMainRewardShowsItsAbilityAndCommonStats) {
+    // The weapon's ability line, then its Common boosts in their order without a sign; an armour
+    // has no ability; a resource main reward hides the summary.
+    struct Case {
+        int product;
+        bool shown;
+        std::string ability;
+        std::vector<std::string> stats;
+    };
+
+    const std::vector<Case> cases = {
+        {4, true, "firering_abname_key", {"attack_key 2", "tool_key 5%"}},
+        {5, true, "", {"health_key 8"}},
+        {0, false, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Product(c.product).Id());
+        const Engine::Ref<StoreChallengeChestInfoScreen> screen = Open(c.product);
+        ASSERT_TRUE(screen);
+        const Engine::Ref<ItemInfoSummary>& summary = screen->ItemSummary();
+        ASSERT_TRUE(summary);
+        EXPECT_EQ(summary->SceneObject()->ActiveSelf(), c.shown);
+        EXPECT_EQ(static_cast<bool>(shown.back().itemSummary), c.shown);
+        if (c.shown) {
+            const bool hasAbility = !c.ability.empty();
+            EXPECT_EQ(summary->Ability()->SceneObject()->ActiveSelf(), hasAbility);
+            if (hasAbility) {
+                EXPECT_EQ(summary->Ability()->Title()->Key(), c.ability);
+            }
+            std::vector<std::string> stats;
+            for (int index = 0; index < summary->StatList()->Count(); ++index) {
+                const StatView& view = *(*summary->StatList())[index];
+                stats.push_back(view.DescriptionKey() + " " + view.Description());
+            }
+            EXPECT_EQ(stats, c.stats);
+        }
+        screen->Close();
+        StepFrames(20, 0.05f);
+    }
+}
+
+TEST_F(StoreChallengeChestInfoScreenTest, AnItemSummaryWithoutAProductShowsNothing) {
+    const Engine::Ref<StoreChallengeChestInfoScreen> screen = Open(4);
+    ASSERT_TRUE(screen);
+    const Engine::Ref<ItemInfoSummary>& summary = screen->ItemSummary();
+    summary->Init(nullptr);
+    EXPECT_FALSE(summary->Ability()->SceneObject()->ActiveSelf());
+    EXPECT_EQ(summary->StatList()->Count(), 0);
 }
 
 }  // namespace
