@@ -14,6 +14,9 @@
 // {"from": username, "code": channel code, "content": JSON object, "time": RFC 3339}. A group's
 // "requestHelp" {"from": username, "amount": n} has that member give n to every resource request
 // made in its chat. "applicants" names players who ask to join every clan a player makes.
+// "holdFirstGroupChatJoins": true answers each socket's first clan chat join only after its next
+// join. It prints who comes into a channel and who leaves it ("Channel <id>: <user> is in." /
+// "… is out."); a socket that closes prints nothing.
 // With --support-port-file it also serves a support endpoint on a port of its own: a feedback
 // form (POST "Feedback", multipart with the fixed boundary, an "app-token" header) is stored as
 // "fb-<n>", read back by "feedback?id=…", and "prune" forgets them all.
@@ -197,6 +200,8 @@ int main(int argc, char** argv) {
         }
         server.SetGroupApplicants(std::move(ids));
     }
+    const auto hold = state.find("holdFirstGroupChatJoins");
+    server.HoldFirstGroupChatJoins(hold != state.end() && *hold == true);
 
     std::unique_ptr<LoopbackHttpServer> support;
     if (!options.supportPortFile.empty()) {
@@ -217,6 +222,8 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> profiles;
     std::map<std::string, std::string> languages;
     bool gzipSeen = false;
+    // The channels of each open socket, by session.
+    std::map<std::string, std::set<std::string>> socketChannels;
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!gzipSeen) {
@@ -263,6 +270,23 @@ int main(int argc, char** argv) {
                 std::printf("Removed %s.\n", object.c_str());
             }
         }
+        // A closed socket's channels go unprinted: only a leave lets a player out here.
+        std::map<std::string, std::set<std::string>> nowInChannels;
+        for (const GameServerStandin::RealtimeSocket& socket : server.RealtimeSockets()) {
+            const std::set<std::string>& before = socketChannels[socket.sessionId];
+            for (const std::string& channel : socket.channels) {
+                if (!before.contains(channel)) {
+                    std::printf("Channel %s: %s is in.\n", channel.c_str(), socket.userId.c_str());
+                }
+            }
+            for (const std::string& channel : before) {
+                if (!socket.channels.contains(channel)) {
+                    std::printf("Channel %s: %s is out.\n", channel.c_str(), socket.userId.c_str());
+                }
+            }
+            nowInChannels[socket.sessionId] = socket.channels;
+        }
+        socketChannels = std::move(nowInChannels);
         std::fflush(stdout);
         stored = std::move(now);
     }

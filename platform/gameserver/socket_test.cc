@@ -119,6 +119,32 @@ TEST_F(SocketTest, ChatMessagesAreAcknowledgedAndReachEveryMemberWithPresences) 
     EXPECT_EQ(first.closed, 1);
 }
 
+TEST_F(SocketTest, AHeldFirstGroupJoinIsAnsweredAfterTheSocketsNextJoin) {
+    _server.HoldFirstGroupChatJoins(true);
+    Received received;
+    SocketPtr socket = Listen(received);
+    const SessionPtr session = SignIn("device-ada");
+    Await(socket->ConnectAsync(session, true, 30, "en"));
+    const std::string group =
+        _server.AddGroup(R"({"name":"Tide Runners"})", {{session->UserId(), 2}});
+    const std::string channel = GameServerStandin::GroupChannelId(group);
+    const auto first = socket->JoinChatAsync(group, ChannelType::Group, true, false);
+    // The socket is in the channel at once; only the answer waits.
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto sockets = _server.RealtimeSockets();
+        return sockets.size() == 1 && sockets[0].channels.contains(channel);
+    }));
+    EXPECT_EQ(_server.RealtimeSockets()[0].userId, session->UserId());
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_EQ(Await(socket->JoinChatAsync(group, ChannelType::Group, true, false)).id, channel);
+    EXPECT_EQ(Await(first).id, channel);
+    // Only the first join is held.
+    EXPECT_EQ(Await(socket->JoinChatAsync(group, ChannelType::Group, true, false)).id, channel);
+    Await(socket->LeaveChatAsync(channel));
+    EXPECT_TRUE(_server.RealtimeSockets()[0].channels.empty());
+    CloseAll({socket});
+}
+
 TEST_F(SocketTest, TheServersRefusalsFailTheRequestAndTheSocketStays) {
     Received received;
     SocketPtr socket = Listen(received);

@@ -181,6 +181,19 @@ public:
     void SetRpc(std::string id, std::string payload);
     // The realtime sockets open now.
     int OpenSockets() const;
+    // Holds back the answer of each socket's first group chat join until the socket's next
+    // join has been answered, as a slow answer overtaken by the client's retry; the socket is in
+    // the channel at once.
+    void HoldFirstGroupChatJoins(bool hold);
+
+    // An open realtime socket: its session, its player and the channels it is in.
+    struct RealtimeSocket {
+        std::string sessionId;
+        std::string userId;
+        std::set<std::string> channels;
+    };
+
+    std::vector<RealtimeSocket> RealtimeSockets() const;
     // Closes every open socket with the code, as a server going away would.
     void CloseSockets(int code = 1000);
 
@@ -335,6 +348,7 @@ private:
     std::map<std::string, std::pair<std::string, int>> _requestHelpers;
     std::int64_t _nextMessage = 1;
     std::vector<std::shared_ptr<SocketSession>> _sockets;
+    bool _holdFirstGroupChatJoins = false;
     // Last: it serves until destroyed, and its handler reaches the members above.
     Net::Testing::LoopbackHttpServer _server;
 };
