@@ -9181,6 +9181,31 @@ GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)
         "Screen: ClanChatScreen closes." \
         "Clans report: the chat is disconnected: connection not possible, no network, 1 online,"
     ;;
+GameRunner.TheClanChatsLateFirstJoinAndItsRetryLeaveTheChannelOnceTheClanIsLeft)
+    # The game server holds back its answer to the chat's first join of the clan's channel until
+    # the chat, a second later, tries again: the retry is answered and then the first join, both
+    # on the one socket. The chat connects; the join it holds twice is given back once, so that when
+    # the player leaves the clan from the chat's header the chat's leave reaches the server,
+    # which lets the player out of the channel.
+    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/slow-join-state.json" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+state["holdFirstGroupChatJoins"] = True
+json.dump(state, open(sys.argv[2], "w"))
+PY
+    start_game_server "$scratch/slow-join-state.json"
+    run_game --data "$data" "${game_server[@]}" --analytics \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_chat_slow_join.json"
+    expect_in_order "Analytics: clan_join {" "Clan chat: the chat is connecting." \
+        "Clan chat: the chat is connected." "Screen: ClanChatScreen opens." \
+        'Message screen: "Leave clan": "Leave Tide Runners?".' "Analytics: clan_leave {" \
+        "Clan chat: the chat is disconnecting." "Clan chat: the chat is disconnected."
+    expect_no_log "Invalid channel identifier" "the server refused a leave of the clan's channel"
+    user=$(sed -nE 's/^Channel 3\.[^ ]*\.\.: ([^ ]+) is in\.$/\1/p' "$scratch/game-server.log" | head -1)
+    [[ -n $user ]] || fail "the player never came into the clan's channel"
+    log="$scratch/game-server.log" expect_in_order "$user is in." "$user is out."
+    ;;
 GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # A development build on the local race (the developer's "bw_dev_regattaProvider" is on):
     # once the bridge is the story's mission the race starts, but without a clan it has nothing
