@@ -15,8 +15,8 @@
 // "requestHelp" {"from": username, "amount": n} has that member give n to every resource request
 // made in its chat. "applicants" names players who ask to join every clan a player makes.
 // "holdFirstGroupChatJoins": true answers each socket's first clan chat join only after its next
-// join. It prints who comes into a channel and who leaves it ("Channel <id>: <user> is in." /
-// "… is out."); a socket that closes prints nothing.
+// join. It prints each socket coming into a channel and leaving it ("Channel <id>: <user> is in."
+// / "… is out."); a socket that closes prints nothing.
 // With --support-port-file it also serves a support endpoint on a port of its own: a feedback
 // form (POST "Feedback", multipart with the fixed boundary, an "app-token" header) is stored as
 // "fb-<n>", read back by "feedback?id=…", and "prune" forgets them all.
@@ -222,8 +222,7 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> profiles;
     std::map<std::string, std::string> languages;
     bool gzipSeen = false;
-    // The channels of each open socket, by session.
-    std::map<std::string, std::set<std::string>> socketChannels;
+    std::size_t channelEventsShown = 0;
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!gzipSeen) {
@@ -270,23 +269,12 @@ int main(int argc, char** argv) {
                 std::printf("Removed %s.\n", object.c_str());
             }
         }
-        // A closed socket's channels go unprinted: only a leave lets a player out here.
-        std::map<std::string, std::set<std::string>> nowInChannels;
-        for (const GameServerStandin::RealtimeSocket& socket : server.RealtimeSockets()) {
-            const std::set<std::string>& before = socketChannels[socket.sessionId];
-            for (const std::string& channel : socket.channels) {
-                if (!before.contains(channel)) {
-                    std::printf("Channel %s: %s is in.\n", channel.c_str(), socket.userId.c_str());
-                }
-            }
-            for (const std::string& channel : before) {
-                if (!socket.channels.contains(channel)) {
-                    std::printf("Channel %s: %s is out.\n", channel.c_str(), socket.userId.c_str());
-                }
-            }
-            nowInChannels[socket.sessionId] = socket.channels;
+        const std::vector<GameServerStandin::ChannelEvent> events = server.ChannelEvents();
+        for (; channelEventsShown < events.size(); ++channelEventsShown) {
+            const GameServerStandin::ChannelEvent& event = events[channelEventsShown];
+            std::printf("Channel %s: %s is %s.\n", event.channelId.c_str(), event.userId.c_str(),
+                        event.joined ? "in" : "out");
         }
-        socketChannels = std::move(nowInChannels);
         std::fflush(stdout);
         stored = std::move(now);
     }

@@ -9204,6 +9204,9 @@ PY
     expect_no_log "Invalid channel identifier" "the server refused a leave of the clan's channel"
     user=$(sed -nE 's/^Channel 3\.[^ ]*\.\.: ([^ ]+) is in\.$/\1/p' "$scratch/game-server.log" | head -1)
     [[ -n $user ]] || fail "the player never came into the clan's channel"
+    # The server prints what it saw every tenth of a second.
+    tries=0
+    while ! grep -qF "$user is out." "$scratch/game-server.log" && ((tries++ < 50)); do sleep 0.1; done
     log="$scratch/game-server.log" expect_in_order "$user is in." "$user is out."
     ;;
 GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)

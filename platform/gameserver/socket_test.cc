@@ -130,19 +130,21 @@ TEST_F(SocketTest, AHeldFirstGroupJoinIsAnsweredAfterTheSocketsNextJoin) {
     const std::string channel = GameServerStandin::GroupChannelId(group);
     const auto first = socket->JoinChatAsync(group, ChannelType::Group, true, false);
     // The socket is in the channel at once; only the answer waits.
-    ASSERT_TRUE(PumpUntil([&] {
-        const auto sockets = _server.RealtimeSockets();
-        return sockets.size() == 1 && sockets[0].channels.contains(channel);
-    }));
-    EXPECT_EQ(_server.RealtimeSockets()[0].userId, session->UserId());
+    ASSERT_TRUE(PumpUntil([&] { return _server.ChannelEvents().size() == 1; }));
+    EXPECT_EQ(_server.ChannelEvents()[0].channelId, channel);
+    EXPECT_EQ(_server.ChannelEvents()[0].userId, session->UserId());
+    EXPECT_TRUE(_server.ChannelEvents()[0].joined);
     EXPECT_FALSE(first.IsCompleted());
     EXPECT_EQ(Await(socket->JoinChatAsync(group, ChannelType::Group, true, false)).id, channel);
     EXPECT_EQ(Await(first).id, channel);
     // Only the first join is held.
     EXPECT_EQ(Await(socket->JoinChatAsync(group, ChannelType::Group, true, false)).id, channel);
     Await(socket->LeaveChatAsync(channel));
-    EXPECT_TRUE(_server.RealtimeSockets()[0].channels.empty());
+    // Joined once for the three joins, and left.
+    ASSERT_EQ(_server.ChannelEvents().size(), 2u);
+    EXPECT_FALSE(_server.ChannelEvents()[1].joined);
     CloseAll({socket});
+    EXPECT_EQ(_server.ChannelEvents().size(), 2u) << "a closed socket leaves nothing";
 }
 
 TEST_F(SocketTest, TheServersRefusalsFailTheRequestAndTheSocketStays) {

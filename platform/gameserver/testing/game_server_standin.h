@@ -186,14 +186,16 @@ public:
     // the channel at once.
     void HoldFirstGroupChatJoins(bool hold);
 
-    // An open realtime socket: its session, its player and the channels it is in.
-    struct RealtimeSocket {
-        std::string sessionId;
+    // A player's socket coming into a channel (a join while in it changes nothing) or leaving it
+    // (a closed socket's channels are not counted as left).
+    struct ChannelEvent {
+        std::string channelId;
         std::string userId;
-        std::set<std::string> channels;
+        bool joined = false;
     };
 
-    std::vector<RealtimeSocket> RealtimeSockets() const;
+    // Every channel event so far, oldest first.
+    std::vector<ChannelEvent> ChannelEvents() const;
     // Closes every open socket with the code, as a server going away would.
     void CloseSockets(int code = 1000);
 
@@ -349,6 +351,7 @@ private:
     std::int64_t _nextMessage = 1;
     std::vector<std::shared_ptr<SocketSession>> _sockets;
     bool _holdFirstGroupChatJoins = false;
+    std::vector<ChannelEvent> _channelEvents;
     // Last: it serves until destroyed, and its handler reaches the members above.
     Net::Testing::LoopbackHttpServer _server;
 };

@@ -111,13 +111,9 @@ void GameServerStandin::HoldFirstGroupChatJoins(bool hold) {
     _holdFirstGroupChatJoins = hold;
 }
 
-std::vector<GameServerStandin::RealtimeSocket> GameServerStandin::RealtimeSockets() const {
+std::vector<GameServerStandin::ChannelEvent> GameServerStandin::ChannelEvents() const {
     std::lock_guard lock(_mutex);
-    std::vector<RealtimeSocket> sockets;
-    for (const auto& socket : _sockets) {
-        sockets.push_back({socket->sessionId, socket->userId, socket->channels});
-    }
-    return sockets;
+    return _channelEvents;
 }
 
 int GameServerStandin::OpenSockets() const {
@@ -244,7 +240,9 @@ void GameServerStandin::OnSocketText(const std::shared_ptr<SocketSession>& sessi
                 presences.push_back(other->Presence());
             }
         }
-        session->channels.insert(id);
+        if (session->channels.insert(id).second) {
+            _channelEvents.push_back({id, session->userId, true});
+        }
         channel["id"] = id;
         channel["presences"] = presences;
         channel["self"] = session->Presence();
@@ -269,6 +267,7 @@ void GameServerStandin::OnSocketText(const std::shared_ptr<SocketSession>& sessi
             answer("error", Error(3, "Invalid channel identifier"));
             return;
         }
+        _channelEvents.push_back({id, session->userId, false});
         session->Send(reply);
         Broadcast(id, Json{{"channel_presence_event",
                             {{"channel_id", id}, {"leaves", Json::array({session->Presence()})}}}}
