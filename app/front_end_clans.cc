@@ -16,6 +16,7 @@
 #include "clans/clan_user.h"
 #include "clans/clans_manager.h"
 #include "clans/message_screen.h"
+#include "clans/screens/chat_screen_tutorial.h"
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_chat_list.h"
 #include "clans/screens/clan_chat_screen.h"
@@ -138,17 +139,20 @@ std::string ClansScreenErrorText(const Clans::ClansScreen& screen) {
     return error.empty() ? std::string() : "the banner says '" + error + "'";
 }
 
-// The guide's hint that shows over the screen, by its text.
-std::string ClansScreenGuideText(const Clans::ClansScreen& screen) {
-    const Engine::Ref<Clans::ClanScreenTutorial>& tutorial = screen.Tutorial();
-    const Engine::Ref<Clans::ClanTutorialMessage> hint = tutorial ? tutorial->ShownHint() : nullptr;
+// A clan guide's hint bubble by its text; empty while none shows.
+std::string HintTextOfClanGuide(const Engine::Ref<Clans::ClanTutorialMessage>& hint) {
     if (!hint) {
         return {};
     }
     const auto labels = hint->SceneObject()->GetComponentsInChildren<Engine::UI::UIText>();
-    return labels.empty() || labels.front()->Text().empty()
-               ? std::string()
-               : "the guide's hint '" + labels.front()->Text() + "'";
+    return labels.empty() ? std::string() : labels.front()->Text();
+}
+
+// The guide's hint that shows over the screen, by its text.
+std::string ClansScreenGuideText(const Clans::ClansScreen& screen) {
+    const Engine::Ref<Clans::ClanScreenTutorial>& tutorial = screen.Tutorial();
+    const std::string hint = tutorial ? HintTextOfClanGuide(tutorial->ShownHint()) : "";
+    return hint.empty() ? std::string() : "the guide's hint '" + hint + "'";
 }
 
 // The header of the player's clan: its figures that show and what its button does.
@@ -516,7 +520,7 @@ void WatchEditClanUserScreen(FrontEnd& frontEnd) {
 void WatchClanChatScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::string(), footer = std::optional<bool>(),
                         banner = std::string(), sent = std::optional<int>(), button = std::string(),
-                        header = std::string(), blocked = false]() mutable {
+                        header = std::string(), blocked = false, hint = std::string()]() mutable {
         const Engine::Ref<Clans::ClanChatScreen> screen = Clans::ClanChatScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
             if (sent) {
@@ -529,6 +533,7 @@ void WatchClanChatScreen(FrontEnd& frontEnd) {
             button.clear();
             header.clear();
             blocked = false;
+            hint.clear();
             return;
         }
         for (const auto& status :
@@ -579,6 +584,14 @@ void WatchClanChatScreen(FrontEnd& frontEnd) {
             if (!error.empty()) {
                 frontEnd.Show("Clan chat screen", "the banner says '" + error + "'.");
             }
+        }
+        const Engine::Ref<Clans::ChatScreenTutorial>& tutorial = screen->Tutorial();
+        const std::string guide = tutorial ? HintTextOfClanGuide(tutorial->ShownHint()) : "";
+        if (guide != hint) {
+            hint = guide;
+            frontEnd.Show("Clan chat screen", guide.empty()
+                                                  ? "the guide's hint goes."
+                                                  : "the guide's hint '" + guide + "' shows.");
         }
     });
 }

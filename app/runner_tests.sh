@@ -9099,8 +9099,9 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # its press takes the 7 into the player's storage with "clanmate_help". The help button of
     # Kestrel's request opens the help popup, which shows the 15 wood the request lacks the same
     # way and whose help gives what the slider offers from the player's wood with "clanmate_help" once the server takes it.
+    # The chat's hint shows the first time and goes with a tap on its shade.
     # Closing the chat with the newest message seen clears the unread chat and reports the one
-    # message sent. The badge's button opens the chat again, and the game quits with it open: in a
+    # message sent. The badge's button opens the chat again, without the hint, and the game quits with it open: in a
     # development build, whose clans manager goes before the chat's list. From the join on, the
     # clan header, the HUD's clans button and the chat's header show the clan's flag.
     start_game_server
@@ -9153,6 +9154,12 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         || fail "the sent message did not show in the list"
     grep -q '^Clan chat: player[0-9a-f]*: "hello"\.$' "$log" || fail "the server's copy did not come"
     [[ $(grep -c "^Clan chat: Marlow: " "$log") == 1 ]] || fail "a stored message came twice"
+    # The chat's hint shows over its first opening only and goes with a tap on its shade.
+    expect_in_order "Screen: ClanChatScreen opens." \
+        "Clan chat screen: the guide's hint 'Talk with your clanmates here and ask them for resources!' shows." \
+        "Clan chat screen: the guide's hint goes."
+    [[ $(grep -c "^Clan chat screen: the guide's hint '" "$log") == 1 ]] \
+        || fail "the chat's hint showed more than once"
     [[ $(grep -c ': "   "' "$log") == 0 ]] || fail "three spaces were sent"
     expect_log "Clan chat screen: the send cooldown covers the input."
     expect_log "; the missing shown as the Wood icon with 15 on #8CCC59FF."
@@ -9166,7 +9173,8 @@ GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)
     # is connected and its banner shows nothing. While the chat stays open the device loses its
     # network: the connection is no longer possible, the header reads offline and the footer
     # locks, and a second later the banner says the chat is not connected, staying until the
-    # player closes the chat. The report tells why the chat cannot connect.
+    # player closes the chat. The report tells why the chat cannot connect. The chat's one-time
+    # hint shows over it, and the next start's chat shows none.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --network-lost-after 80 \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
@@ -9180,6 +9188,15 @@ GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)
         "Clan chat screen: the banner says 'The clan chat is not connected.'." \
         "Screen: ClanChatScreen closes." \
         "Clans report: the chat is disconnected: connection not possible, no network, 1 online,"
+    # The chat's hint showed at the first opening and counted as seen at once, though the player
+    # never tapped it away: the next start's chat shows none.
+    expect_log "Clan chat screen: the guide's hint 'Talk with your clanmates here and ask them for resources!' shows."
+    run_game --data "$data" "${game_server[@]}" \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_chat_again.json"
+    expect_in_order "Screen: ClanChatScreen opens." "Clan chat screen: the header reads '1 online'." \
+        "Screen: ClanChatScreen closes."
+    expect_no_log "the guide's hint" "the chat's hint showed again after the restart"
     ;;
 GameRunner.TheClanChatsLateFirstJoinAndItsRetryLeaveTheChannelOnceTheClanIsLeft)
     # The game server holds back its answer to the chat's first join of the clan's channel until
