@@ -36,6 +36,7 @@
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
+#include "clans/screens/slider_value_counter.h"
 #include "extensions/core/color_extensions.h"
 #include "hud/backpack_filter.h"
 #include "platform/engine/application_paths.h"
@@ -400,6 +401,20 @@ void WatchResourceRequestScreen(FrontEnd& frontEnd) {
     });
 }
 
+// The help popup's slider label: what it reads and where it stands, centred or pushed aside.
+std::string SliderCounterText(const Clans::ResourceRequestResponseScreen& screen) {
+    const auto counters =
+        screen.SceneObject()->GetComponentsInChildren<Clans::SliderValueCounter>();
+    if (counters.empty()) {
+        return {};
+    }
+    const auto [left, right] = counters.front()->ShownOffsets();
+    return ", the slider reads '" + counters.front()->Text() + "' "
+           + (left > right   ? "right of the middle"
+              : right > left ? "left of the middle"
+                             : "in the middle");
+}
+
 // The help popup's missing resource, holding, slider and price, as they change.
 void WatchResourceRequestResponseScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
@@ -414,8 +429,8 @@ void WatchResourceRequestResponseScreen(FrontEnd& frontEnd) {
             + std::to_string(screen.AmountToShare())
             + (screen.GemsPrice() > 0 ? " for " + std::to_string(screen.GemsPrice()) + " gems"
                                       : std::string())
-            + (screen.IsHelpAvailable() ? "" : ", help off") + "; the missing"
-            + RequestedViewText(screen.ResourceView());
+            + (screen.IsHelpAvailable() ? "" : ", help off") + SliderCounterText(screen)
+            + "; the missing" + RequestedViewText(screen.ResourceView());
         if (now != shown) {
             shown = now;
             frontEnd.Show("Help screen", now + ".");

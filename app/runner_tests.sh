@@ -9098,7 +9098,9 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # colour); the clan's scripted Kestrel gives 7 of the 20 at once, which the button shows, and
     # its press takes the 7 into the player's storage with "clanmate_help". The help button of
     # Kestrel's request opens the help popup, which shows the 15 wood the request lacks the same
-    # way and whose help gives what the slider offers from the player's wood with "clanmate_help" once the server takes it.
+    # way; its slider's label reads the amount of the most that can be given, centred while the
+    # handle is at an end and moved out of its way otherwise; moved back to the 15 missing, the
+    # help gives them from the player's wood with "clanmate_help" once the server takes it.
     # The chat's hint shows the first time and goes with a tap on its shade.
     # Closing the chat with the newest message seen clears the unread chat and reports the one
     # message sent. The badge's button opens the chat again, without the hint, and the game quits with it open: in a
@@ -9136,7 +9138,10 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Clan chat screen: the request button reads '...'." \
         "Clan chat screen: the request button reads 'Ask the clan, the default icon'." \
         "Screen: ResourceRequestResponseScreen opens." \
-        "Help screen: the player has " \
+        "Help screen: the player has 22, gives 15, the slider reads '15 / 15' in the middle;" \
+        "Help screen: the player has 22, gives 5, the slider reads '5 / 15' right of the middle;" \
+        "Help screen: the player has 22, gives 11, the slider reads '11 / 15' left of the middle;" \
+        "Help screen: the player has 22, gives 15, the slider reads '15 / 15' in the middle;" \
         "Screen: ResourceRequestResponseScreen closes." \
         "Screen: ClanChatScreen closes." \
         "analytics: clan_message 1 0 0 0 {" \
@@ -9165,7 +9170,7 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     expect_log "; the missing shown as the Wood icon with 15 on #8CCC59FF."
     [[ $(grep -c '^Analytics: resource_movement {"movement":"income","resource":"Wood","amount":7,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
         || fail "the 7 wood given were not taken once"
-    [[ $(grep -c '^Analytics: resource_movement {"movement":"outcome","resource":"Wood","amount":[0-9]*,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
+    [[ $(grep -c '^Analytics: resource_movement {"movement":"outcome","resource":"Wood","amount":15,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
         || fail "the help to Kestrel was not given once"
     ;;
 GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)

@@ -28,6 +28,7 @@
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
+#include "clans/screens/slider_value_counter.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "ui/screens/loading_button_state.h"
@@ -60,6 +61,7 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClanView>();
     Engine::ComponentTypes::Register<ClansChatButton>();
     Engine::ComponentTypes::Register<ClansScreen>();
+    Engine::ComponentTypes::Register<SliderValueCounter>();
     Engine::ComponentTypes::Register<ClansSearchFiltersScreen>();
     Engine::ComponentTypes::Register<EditClanControl>();
     Engine::ComponentTypes::Register<EditClanFlagScreen>();
