@@ -502,7 +502,7 @@ void WatchClanUserInfoScreen(FrontEnd& frontEnd) {
 }
 
 // The role screen's member with the role it has, the role toggles that show (the one on
-// marked) and whether it is locked, as they change.
+// marked, and whether it shows its highlight) and whether it is locked, as they change.
 void WatchEditClanUserScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
         const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<Clans::EditClanUserScreen>();
@@ -513,11 +513,14 @@ void WatchEditClanUserScreen(FrontEnd& frontEnd) {
         static constexpr const char* kRoles[] = {"owner", "officer", "member"};
         const std::vector<bool> toggles = screen->TogglesShown();
         const std::optional<int> on = screen->FirstToggleOn();
+        const std::vector<bool> highlighted = screen->TogglesHighlighted();
         std::string names;
         for (std::size_t index = 0; index < toggles.size() && index < std::size(kRoles); ++index) {
             if (toggles[index]) {
-                names += (names.empty() ? "" : ", ") + std::string(kRoles[index])
-                         + (on == static_cast<int>(index) ? " (on)" : "");
+                const bool lit = index < highlighted.size() && highlighted[index];
+                names +=
+                    (names.empty() ? "" : ", ") + std::string(kRoles[index])
+                    + (on == static_cast<int>(index) ? (lit ? " (on, highlighted)" : " (on)") : "");
             }
         }
         const std::string now = "'" + screen->Member()->Name() + "', "

@@ -8954,14 +8954,14 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
         "Clans screen: the popup of 'Tamsin' offers preview, edit, kick." \
         "Screen: EditClanUserScreen opens." \
         "Role screen: 'Tamsin', member; the roles owner, officer, member (on)." \
-        "Role screen: 'Tamsin', member; the roles owner, officer (on), member." \
+        "Role screen: 'Tamsin', member; the roles owner, officer (on, highlighted), member." \
         "Screen: EditClanUserScreen closes." \
         "(owner), Tamsin (officer)." \
         "Screen: ClanUserInfoScreen opens." \
         "; buttons role, kick." \
         "; buttons role, kick (locked)." \
         "Role screen: 'Tamsin', officer; the roles owner, officer (on), member." \
-        "Role screen: 'Tamsin', officer; the roles owner, officer, member (on)." \
+        "Role screen: 'Tamsin', officer; the roles owner, officer, member (on, highlighted)." \
         "Screen: EditClanUserScreen closes." \
         "(owner), Tamsin (member)." \
         "; buttons role, kick." \
@@ -9003,7 +9003,7 @@ GameRunner.TheOwnerHandsTheClanOverAndLeavesItAsAnOfficer)
         "Clans screen: the banner says 'Make another member the leader before you leave.'." \
         "Clans screen: the popup of 'Tamsin' offers preview, edit, kick." \
         "Role screen: 'Tamsin', member; the roles owner, officer, member (on)." \
-        "Role screen: 'Tamsin', member; the roles owner (on), officer, member." \
+        "Role screen: 'Tamsin', member; the roles owner (on, highlighted), officer, member." \
         'Message screen: "Hand over the clan": "The new leader takes the clan and you become an officer. Hand it over?".' \
         "Screen: EditClanUserScreen closes." \
         '"changer_clan_role_type":0,"clan_role_type_old":2,"clan_role_type_new":0}' \

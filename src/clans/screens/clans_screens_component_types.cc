@@ -29,6 +29,7 @@
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
 #include "clans/screens/slider_value_counter.h"
+#include "clans/screens/toggle_selection_highlighter.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "ui/screens/loading_button_state.h"
@@ -62,6 +63,7 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClansChatButton>();
     Engine::ComponentTypes::Register<ClansScreen>();
     Engine::ComponentTypes::Register<SliderValueCounter>();
+    Engine::ComponentTypes::Register<ToggleSelectionHighlighter>();
     Engine::ComponentTypes::Register<ClansSearchFiltersScreen>();
     Engine::ComponentTypes::Register<EditClanControl>();
     Engine::ComponentTypes::Register<EditClanFlagScreen>();
