@@ -16,6 +16,7 @@
 #include "clans/clan_user.h"
 #include "clans/clans_manager.h"
 #include "clans/message_screen.h"
+#include "clans/screens/chat_screen_tutorial.h"
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_chat_list.h"
 #include "clans/screens/clan_chat_screen.h"
@@ -35,6 +36,7 @@
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
+#include "clans/screens/slider_value_counter.h"
 #include "extensions/core/color_extensions.h"
 #include "hud/backpack_filter.h"
 #include "platform/engine/application_paths.h"
@@ -138,17 +140,20 @@ std::string ClansScreenErrorText(const Clans::ClansScreen& screen) {
     return error.empty() ? std::string() : "the banner says '" + error + "'";
 }
 
-// The guide's hint that shows over the screen, by its text.
-std::string ClansScreenGuideText(const Clans::ClansScreen& screen) {
-    const Engine::Ref<Clans::ClanScreenTutorial>& tutorial = screen.Tutorial();
-    const Engine::Ref<Clans::ClanTutorialMessage> hint = tutorial ? tutorial->ShownHint() : nullptr;
+// A clan guide's hint bubble by its text; empty while none shows.
+std::string HintTextOfClanGuide(const Engine::Ref<Clans::ClanTutorialMessage>& hint) {
     if (!hint) {
         return {};
     }
     const auto labels = hint->SceneObject()->GetComponentsInChildren<Engine::UI::UIText>();
-    return labels.empty() || labels.front()->Text().empty()
-               ? std::string()
-               : "the guide's hint '" + labels.front()->Text() + "'";
+    return labels.empty() ? std::string() : labels.front()->Text();
+}
+
+// The guide's hint that shows over the screen, by its text.
+std::string ClansScreenGuideText(const Clans::ClansScreen& screen) {
+    const Engine::Ref<Clans::ClanScreenTutorial>& tutorial = screen.Tutorial();
+    const std::string hint = tutorial ? HintTextOfClanGuide(tutorial->ShownHint()) : "";
+    return hint.empty() ? std::string() : "the guide's hint '" + hint + "'";
 }
 
 // The header of the player's clan: its figures that show and what its button does.
@@ -396,6 +401,20 @@ void WatchResourceRequestScreen(FrontEnd& frontEnd) {
     });
 }
 
+// The help popup's slider label: what it reads and where it stands, centred or pushed aside.
+std::string SliderCounterText(const Clans::ResourceRequestResponseScreen& screen) {
+    const auto counters =
+        screen.SceneObject()->GetComponentsInChildren<Clans::SliderValueCounter>();
+    if (counters.empty()) {
+        return {};
+    }
+    const auto [left, right] = counters.front()->ShownOffsets();
+    return ", the slider reads '" + counters.front()->Text() + "' "
+           + (left > right   ? "right of the middle"
+              : right > left ? "left of the middle"
+                             : "in the middle");
+}
+
 // The help popup's missing resource, holding, slider and price, as they change.
 void WatchResourceRequestResponseScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
@@ -410,8 +429,8 @@ void WatchResourceRequestResponseScreen(FrontEnd& frontEnd) {
             + std::to_string(screen.AmountToShare())
             + (screen.GemsPrice() > 0 ? " for " + std::to_string(screen.GemsPrice()) + " gems"
                                       : std::string())
-            + (screen.IsHelpAvailable() ? "" : ", help off") + "; the missing"
-            + RequestedViewText(screen.ResourceView());
+            + (screen.IsHelpAvailable() ? "" : ", help off") + SliderCounterText(screen)
+            + "; the missing" + RequestedViewText(screen.ResourceView());
         if (now != shown) {
             shown = now;
             frontEnd.Show("Help screen", now + ".");
@@ -483,7 +502,7 @@ void WatchClanUserInfoScreen(FrontEnd& frontEnd) {
 }
 
 // The role screen's member with the role it has, the role toggles that show (the one on
-// marked) and whether it is locked, as they change.
+// marked, and whether it shows its highlight) and whether it is locked, as they change.
 void WatchEditClanUserScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
         const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<Clans::EditClanUserScreen>();
@@ -494,11 +513,14 @@ void WatchEditClanUserScreen(FrontEnd& frontEnd) {
         static constexpr const char* kRoles[] = {"owner", "officer", "member"};
         const std::vector<bool> toggles = screen->TogglesShown();
         const std::optional<int> on = screen->FirstToggleOn();
+        const std::vector<bool> highlighted = screen->TogglesHighlighted();
         std::string names;
         for (std::size_t index = 0; index < toggles.size() && index < std::size(kRoles); ++index) {
             if (toggles[index]) {
-                names += (names.empty() ? "" : ", ") + std::string(kRoles[index])
-                         + (on == static_cast<int>(index) ? " (on)" : "");
+                const bool lit = index < highlighted.size() && highlighted[index];
+                names +=
+                    (names.empty() ? "" : ", ") + std::string(kRoles[index])
+                    + (on == static_cast<int>(index) ? (lit ? " (on, highlighted)" : " (on)") : "");
             }
         }
         const std::string now = "'" + screen->Member()->Name() + "', "
@@ -516,7 +538,7 @@ void WatchEditClanUserScreen(FrontEnd& frontEnd) {
 void WatchClanChatScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::string(), footer = std::optional<bool>(),
                         banner = std::string(), sent = std::optional<int>(), button = std::string(),
-                        header = std::string(), blocked = false]() mutable {
+                        header = std::string(), blocked = false, hint = std::string()]() mutable {
         const Engine::Ref<Clans::ClanChatScreen> screen = Clans::ClanChatScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
             if (sent) {
@@ -529,6 +551,7 @@ void WatchClanChatScreen(FrontEnd& frontEnd) {
             button.clear();
             header.clear();
             blocked = false;
+            hint.clear();
             return;
         }
         for (const auto& status :
@@ -579,6 +602,14 @@ void WatchClanChatScreen(FrontEnd& frontEnd) {
             if (!error.empty()) {
                 frontEnd.Show("Clan chat screen", "the banner says '" + error + "'.");
             }
+        }
+        const Engine::Ref<Clans::ChatScreenTutorial>& tutorial = screen->Tutorial();
+        const std::string guide = tutorial ? HintTextOfClanGuide(tutorial->ShownHint()) : "";
+        if (guide != hint) {
+            hint = guide;
+            frontEnd.Show("Clan chat screen", guide.empty()
+                                                  ? "the guide's hint goes."
+                                                  : "the guide's hint '" + guide + "' shows.");
         }
     });
 }

@@ -14,6 +14,9 @@
 // {"from": username, "code": channel code, "content": JSON object, "time": RFC 3339}. A group's
 // "requestHelp" {"from": username, "amount": n} has that member give n to every resource request
 // made in its chat. "applicants" names players who ask to join every clan a player makes.
+// "holdFirstGroupChatJoins": true answers each socket's first clan chat join only after its next
+// join. It prints each socket coming into a channel and leaving it ("Channel <id>: <user> is in."
+// / "… is out."); a socket that closes prints nothing.
 // With --support-port-file it also serves a support endpoint on a port of its own: a feedback
 // form (POST "Feedback", multipart with the fixed boundary, an "app-token" header) is stored as
 // "fb-<n>", read back by "feedback?id=…", and "prune" forgets them all.
@@ -197,6 +200,8 @@ int main(int argc, char** argv) {
         }
         server.SetGroupApplicants(std::move(ids));
     }
+    const auto hold = state.find("holdFirstGroupChatJoins");
+    server.HoldFirstGroupChatJoins(hold != state.end() && *hold == true);
 
     std::unique_ptr<LoopbackHttpServer> support;
     if (!options.supportPortFile.empty()) {
@@ -217,6 +222,7 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> profiles;
     std::map<std::string, std::string> languages;
     bool gzipSeen = false;
+    std::size_t channelEventsShown = 0;
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!gzipSeen) {
@@ -262,6 +268,12 @@ int main(int argc, char** argv) {
             if (!now.contains(object)) {
                 std::printf("Removed %s.\n", object.c_str());
             }
+        }
+        const std::vector<GameServerStandin::ChannelEvent> events = server.ChannelEvents();
+        for (; channelEventsShown < events.size(); ++channelEventsShown) {
+            const GameServerStandin::ChannelEvent& event = events[channelEventsShown];
+            std::printf("Channel %s: %s is %s.\n", event.channelId.c_str(), event.userId.c_str(),
+                        event.joined ? "in" : "out");
         }
         std::fflush(stdout);
         stored = std::move(now);

@@ -9344,14 +9344,14 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
         "Clans screen: the popup of 'Tamsin' offers preview, edit, kick." \
         "Screen: EditClanUserScreen opens." \
         "Role screen: 'Tamsin', member; the roles owner, officer, member (on)." \
-        "Role screen: 'Tamsin', member; the roles owner, officer (on), member." \
+        "Role screen: 'Tamsin', member; the roles owner, officer (on, highlighted), member." \
         "Screen: EditClanUserScreen closes." \
         "(owner), Tamsin (officer)." \
         "Screen: ClanUserInfoScreen opens." \
         "; buttons role, kick." \
         "; buttons role, kick (locked)." \
         "Role screen: 'Tamsin', officer; the roles owner, officer (on), member." \
-        "Role screen: 'Tamsin', officer; the roles owner, officer, member (on)." \
+        "Role screen: 'Tamsin', officer; the roles owner, officer, member (on, highlighted)." \
         "Screen: EditClanUserScreen closes." \
         "(owner), Tamsin (member)." \
         "; buttons role, kick." \
@@ -9393,7 +9393,7 @@ GameRunner.TheOwnerHandsTheClanOverAndLeavesItAsAnOfficer)
         "Clans screen: the banner says 'Make another member the leader before you leave.'." \
         "Clans screen: the popup of 'Tamsin' offers preview, edit, kick." \
         "Role screen: 'Tamsin', member; the roles owner, officer, member (on)." \
-        "Role screen: 'Tamsin', member; the roles owner (on), officer, member." \
+        "Role screen: 'Tamsin', member; the roles owner (on, highlighted), officer, member." \
         'Message screen: "Hand over the clan": "The new leader takes the clan and you become an officer. Hand it over?".' \
         "Screen: EditClanUserScreen closes." \
         '"changer_clan_role_type":0,"clan_role_type_old":2,"clan_role_type_new":0}' \
@@ -9488,9 +9488,12 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # colour); the clan's scripted Kestrel gives 7 of the 20 at once, which the button shows, and
     # its press takes the 7 into the player's storage with "clanmate_help". The help button of
     # Kestrel's request opens the help popup, which shows the 15 wood the request lacks the same
-    # way and whose help gives what the slider offers from the player's wood with "clanmate_help" once the server takes it.
+    # way; its slider's label reads the amount of the most that can be given, centred while the
+    # handle is at an end and moved out of its way otherwise; moved back to the 15 missing, the
+    # help gives them from the player's wood with "clanmate_help" once the server takes it.
+    # The chat's hint shows the first time and goes with a tap on its shade.
     # Closing the chat with the newest message seen clears the unread chat and reports the one
-    # message sent. The badge's button opens the chat again, and the game quits with it open: in a
+    # message sent. The badge's button opens the chat again, without the hint, and the game quits with it open: in a
     # development build, whose clans manager goes before the chat's list. From the join on, the
     # clan header, the HUD's clans button and the chat's header show the clan's flag.
     start_game_server
@@ -9525,7 +9528,10 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Clan chat screen: the request button reads '...'." \
         "Clan chat screen: the request button reads 'Ask the clan, the default icon'." \
         "Screen: ResourceRequestResponseScreen opens." \
-        "Help screen: the player has " \
+        "Help screen: the player has 22, gives 15, the slider reads '15 / 15' in the middle;" \
+        "Help screen: the player has 22, gives 5, the slider reads '5 / 15' right of the middle;" \
+        "Help screen: the player has 22, gives 11, the slider reads '11 / 15' left of the middle;" \
+        "Help screen: the player has 22, gives 15, the slider reads '15 / 15' in the middle;" \
         "Screen: ResourceRequestResponseScreen closes." \
         "Screen: ClanChatScreen closes." \
         "analytics: clan_message 1 0 0 0 {" \
@@ -9543,12 +9549,18 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         || fail "the sent message did not show in the list"
     grep -q '^Clan chat: player[0-9a-f]*: "hello"\.$' "$log" || fail "the server's copy did not come"
     [[ $(grep -c "^Clan chat: Marlow: " "$log") == 1 ]] || fail "a stored message came twice"
+    # The chat's hint shows over its first opening only and goes with a tap on its shade.
+    expect_in_order "Screen: ClanChatScreen opens." \
+        "Clan chat screen: the guide's hint 'Talk with your clanmates here and ask them for resources!' shows." \
+        "Clan chat screen: the guide's hint goes."
+    [[ $(grep -c "^Clan chat screen: the guide's hint '" "$log") == 1 ]] \
+        || fail "the chat's hint showed more than once"
     [[ $(grep -c ': "   "' "$log") == 0 ]] || fail "three spaces were sent"
     expect_log "Clan chat screen: the send cooldown covers the input."
     expect_log "; the missing shown as the Wood icon with 15 on #8CCC59FF."
     [[ $(grep -c '^Analytics: resource_movement {"movement":"income","resource":"Wood","amount":7,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
         || fail "the 7 wood given were not taken once"
-    [[ $(grep -c '^Analytics: resource_movement {"movement":"outcome","resource":"Wood","amount":[0-9]*,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
+    [[ $(grep -c '^Analytics: resource_movement {"movement":"outcome","resource":"Wood","amount":15,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
         || fail "the help to Kestrel was not given once"
     ;;
 GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)
@@ -9557,7 +9569,8 @@ GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)
     # network: the connection is no longer possible, the header reads offline and the footer
     # locks, and a second later the banner says the chat is not connected, staying until the
     # player closes the chat. The report tells why the chat cannot connect. The network goes at
-    # 84 s: the camera's first look at the mine's gate holds the start for 4 s.
+    # 84 s: the camera's first look at the mine's gate holds the start for 4 s. The chat's
+    # one-time hint shows over it, and the next start's chat shows none.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --network-lost-after 84 \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
@@ -9571,6 +9584,43 @@ GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)
         "Clan chat screen: the banner says 'The clan chat is not connected.'." \
         "Screen: ClanChatScreen closes." \
         "Clans report: the chat is disconnected: connection not possible, no network, 1 online,"
+    # The chat's hint showed at the first opening and counted as seen at once, though the player
+    # never tapped it away: the next start's chat shows none.
+    expect_log "Clan chat screen: the guide's hint 'Talk with your clanmates here and ask them for resources!' shows."
+    run_game --data "$data" "${game_server[@]}" \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_chat_again.json"
+    expect_in_order "Screen: ClanChatScreen opens." "Clan chat screen: the header reads '1 online'." \
+        "Screen: ClanChatScreen closes."
+    expect_no_log "the guide's hint" "the chat's hint showed again after the restart"
+    ;;
+GameRunner.TheClanChatsLateFirstJoinAndItsRetryLeaveTheChannelOnceTheClanIsLeft)
+    # The game server holds back its answer to the chat's first join of the clan's channel until
+    # the chat, a second later, tries again: the retry is answered and then the first join, both
+    # on the one socket. The chat connects; the join it holds twice is given back once, so that when
+    # the player leaves the clan from the chat's header the chat's leave reaches the server,
+    # which lets the player out of the channel.
+    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/slow-join-state.json" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+state["holdFirstGroupChatJoins"] = True
+json.dump(state, open(sys.argv[2], "w"))
+PY
+    start_game_server "$scratch/slow-join-state.json"
+    run_game --data "$data" "${game_server[@]}" --analytics \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_chat_slow_join.json"
+    expect_in_order "Analytics: clan_join {" "Clan chat: the chat is connecting." \
+        "Clan chat: the chat is connected." "Screen: ClanChatScreen opens." \
+        'Message screen: "Leave clan": "Leave Tide Runners?".' "Analytics: clan_leave {" \
+        "Clan chat: the chat is disconnecting." "Clan chat: the chat is disconnected."
+    expect_no_log "Invalid channel identifier" "the server refused a leave of the clan's channel"
+    user=$(sed -nE 's/^Channel 3\.[^ ]*\.\.: ([^ ]+) is in\.$/\1/p' "$scratch/game-server.log" | head -1)
+    [[ -n $user ]] || fail "the player never came into the clan's channel"
+    # The server prints what it saw every tenth of a second.
+    tries=0
+    while ! grep -qF "$user is out." "$scratch/game-server.log" && ((tries++ < 50)); do sleep 0.1; done
+    log="$scratch/game-server.log" expect_in_order "$user is in." "$user is out."
     ;;
 GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # A development build on the local race (the developer's "bw_dev_regattaProvider" is on):

@@ -97,6 +97,10 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
                     : goal.seconds > 0                                       ? nullptr
                                                                              : "seconds";
          }},
+        {"slide",
+         [](const ScriptGoal& goal) {
+             return goal.field.empty() ? "field" : nullptr;
+         }},
         {"wait",
          [](const ScriptGoal& goal) {
              return goal.seconds > 0 ? nullptr : "seconds";

@@ -22,6 +22,8 @@
 //   {"goal": "type", "field": "NameInput", "text": "Reef"}  types into the input field of that
 //                                  name, character by character, and ends the editing
 //                                  ("submit": true ends it with Enter)
+//   {"goal": "slide", "field": "HelpSlider", "count": 4}  drags the handle of the slider of that
+//                                  name to that value
 //   {"goal": "action", "control": "<Gamepad>/buttonSouth"} presses and releases a control
 //   {"goal": "action", "control": "<Keyboard>/d", "hold": ["<Keyboard>/leftCtrl"]}
 //                                  with those controls held around the press (three fingers:

@@ -43,6 +43,7 @@
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/pointer_events.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/toggle.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
@@ -265,6 +266,9 @@ private:
         }
         if (goal.goal == "type") {
             return Type(goal.field, goal.text, goal.submit);
+        }
+        if (goal.goal == "slide") {
+            return Slide(goal.field, static_cast<float>(goal.count));
         }
         if (goal.goal == "action") {
             for (const std::string& held : goal.hold) {
@@ -774,6 +778,27 @@ private:
         } else {
             field->EndEdit();
         }
+        Frame();
+        return true;
+    }
+
+    // The player drags the handle of the interactable slider of that name to the value.
+    bool Slide(const std::string& name, float value) {
+        Engine::Ref<Engine::UI::Slider> slider;
+        if (!RunUntil([&] {
+                for (const Engine::Ref<Engine::UI::Slider>& each :
+                     Engine::FindObjectsByType<Engine::UI::Slider>()) {
+                    if (each->SceneObject()->Name() == name && each->IsInteractable()
+                        && each->SceneObject()->ActiveInHierarchy()) {
+                        slider = each;
+                        return true;
+                    }
+                }
+                return false;
+            })) {
+            return false;
+        }
+        slider->SetValue(value);
         Frame();
         return true;
     }

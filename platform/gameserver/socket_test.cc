@@ -119,6 +119,34 @@ TEST_F(SocketTest, ChatMessagesAreAcknowledgedAndReachEveryMemberWithPresences) 
     EXPECT_EQ(first.closed, 1);
 }
 
+TEST_F(SocketTest, AHeldFirstGroupJoinIsAnsweredAfterTheSocketsNextJoin) {
+    _server.HoldFirstGroupChatJoins(true);
+    Received received;
+    SocketPtr socket = Listen(received);
+    const SessionPtr session = SignIn("device-ada");
+    Await(socket->ConnectAsync(session, true, 30, "en"));
+    const std::string group =
+        _server.AddGroup(R"({"name":"Tide Runners"})", {{session->UserId(), 2}});
+    const std::string channel = GameServerStandin::GroupChannelId(group);
+    const auto first = socket->JoinChatAsync(group, ChannelType::Group, true, false);
+    // The socket is in the channel at once; only the answer waits.
+    ASSERT_TRUE(PumpUntil([&] { return _server.ChannelEvents().size() == 1; }));
+    EXPECT_EQ(_server.ChannelEvents()[0].channelId, channel);
+    EXPECT_EQ(_server.ChannelEvents()[0].userId, session->UserId());
+    EXPECT_TRUE(_server.ChannelEvents()[0].joined);
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_EQ(Await(socket->JoinChatAsync(group, ChannelType::Group, true, false)).id, channel);
+    EXPECT_EQ(Await(first).id, channel);
+    // Only the first join is held.
+    EXPECT_EQ(Await(socket->JoinChatAsync(group, ChannelType::Group, true, false)).id, channel);
+    Await(socket->LeaveChatAsync(channel));
+    // Joined once for the three joins, and left.
+    ASSERT_EQ(_server.ChannelEvents().size(), 2u);
+    EXPECT_FALSE(_server.ChannelEvents()[1].joined);
+    CloseAll({socket});
+    EXPECT_EQ(_server.ChannelEvents().size(), 2u) << "a closed socket leaves nothing";
+}
+
 TEST_F(SocketTest, TheServersRefusalsFailTheRequestAndTheSocketStays) {
     Received received;
     SocketPtr socket = Listen(received);

@@ -61,13 +61,20 @@ void Chat::JoinChat(std::function<void(bool)> onOperationCompleted) {
     const std::shared_ptr<Clan> clan = _clan.GetClan();
     _dataProvider->JoinChat(
         clan ? clan->Id() : std::string(),
-        [this, alive = Alive(), done = std::move(onOperationCompleted)](
+        [this, alive = Alive(), takenBefore = _joinsTaken, done = std::move(onOperationCompleted)](
             const Status& status, std::shared_ptr<ChatJoin> joined) {
             if (alive.expired()) {
                 return;
             }
             const bool outcome = ValidateResultSuccessful(status) && joined && joined->second;
             if (outcome) {
+                // The connection counts each join of a channel until its leave: a channel taken
+                // by an attempt that answered while this one was on its way is given back, so
+                // that the chat holds one join and its one leave ends the channel on the server.
+                if (_channel && _joinsTaken != takenBefore && _dataProvider) {
+                    _dataProvider->LeaveChat(_channel->id, {});
+                }
+                ++_joinsTaken;
                 // One socket at a time: a join that hands out another one drops the first.
                 if (_socket != joined->second) {
                     DisposeSocket();

@@ -227,6 +227,8 @@ private:
     std::unique_ptr<ServerMessageHandler> _handler;
     std::shared_ptr<IClansDataProvider> _dataProvider;
     std::optional<::Nakama::Channel> _channel;
+    // Successful joins so far: tells a join whether another one answered while it was on its way.
+    int _joinsTaken = 0;
     std::shared_ptr<Loomwork::Nakama::IChatSocket> _socket;
     std::vector<Runtime::ScopedSubscription> _socketSubscriptions;
     std::optional<std::string> _backwardCursor;

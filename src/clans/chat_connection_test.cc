@@ -129,6 +129,51 @@ TEST_F(ChatConnectionTest, FailingJoinsBackOffUpToSixteenSeconds) {
     EXPECT_EQ(provider->joins.size(), 1u);
 }
 
+TEST_F(ChatConnectionTest, ARetryAndItsSlowerAttemptBothJoinedLeaveTheChannelOnce) {
+    const auto joined = [this](const std::string& channel) {
+        ChatJoin join;
+        join.first.id = channel;
+        join.second = socket;
+        return std::make_shared<ChatJoin>(join);
+    };
+    // Which attempt answers first: the slow first one or its retry.
+    for (const bool retryFirst : {false, true}) {
+        SCOPED_TRACE(retryFirst);
+        provider->joins.clear();
+        provider->leftChannels.clear();
+        connection.Step(0.1f);
+        connection.Step(1.1f);
+        ASSERT_EQ(provider->joins.size(), 2u);
+        auto slow = std::move(provider->joins[0]);
+        auto retry = std::move(provider->joins[1]);
+        (retryFirst ? retry : slow)(ChatOk(), joined("3.clan.."));
+        EXPECT_TRUE(provider->leftChannels.empty());
+        (retryFirst ? slow : retry)(ChatOk(), joined("3.clan.."));
+        // The second join is given back at once: the chat holds one.
+        EXPECT_EQ(provider->leftChannels, std::vector<std::string>{"3.clan.."});
+        connection.Step(0.1f);
+        EXPECT_EQ(connection.CurrentState(), ChatConnectionStateType::Connected);
+        EXPECT_EQ(chat->Channel()->id, "3.clan..");
+
+        // A rejoin after a drop holds nothing of the dropped socket, so it gives nothing back.
+        socket->connected = false;
+        connection.Step(0.1f);
+        socket->connected = true;
+        AnswerJoin(true);
+        connection.Step(0.1f);
+        EXPECT_EQ(provider->leftChannels.size(), 1u);
+
+        // The clan gone, the one leave that remains reaches the server.
+        clan.clan = nullptr;
+        connection.Step(0.1f);
+        EXPECT_EQ(provider->leftChannels, (std::vector<std::string>{"3.clan..", "3.clan.."}));
+        provider->leaves.back()(ChatOk());
+        connection.Step(0.1f);
+        EXPECT_EQ(connection.CurrentState(), ChatConnectionStateType::Disconnected);
+        clan.clan = std::make_shared<Clan>();
+    }
+}
+
 TEST_F(ChatConnectionTest, APauseLeavesAndTheResumeLoadsInPlace) {
     Connect();
     provider->histories.clear();

@@ -149,6 +149,7 @@ public:
     std::vector<Answer<Request>> myRequests;
     std::vector<Answer<Request>> closes;
     std::vector<Done> creates;
+    std::vector<std::string> leftChannels;
 
     std::string DefaultLanguage() const override { return "en"; }
 
@@ -201,7 +202,10 @@ public:
         joins.push_back(std::move(callback));
     }
 
-    void LeaveChat(std::string, Done callback) override { leaves.push_back(std::move(callback)); }
+    void LeaveChat(std::string channelId, Done callback) override {
+        leftChannels.push_back(std::move(channelId));
+        leaves.push_back(std::move(callback));
+    }
 
     void GetChatHistory(std::string, Answer<Page> callback, bool,
                         std::optional<std::string> cursor) override {

@@ -181,6 +181,21 @@ public:
     void SetRpc(std::string id, std::string payload);
     // The realtime sockets open now.
     int OpenSockets() const;
+    // Holds back the answer of each socket's first group chat join until the socket's next
+    // join has been answered, as a slow answer overtaken by the client's retry; the socket is in
+    // the channel at once.
+    void HoldFirstGroupChatJoins(bool hold);
+
+    // A player's socket coming into a channel (a join while in it changes nothing) or leaving it
+    // (a closed socket's channels are not counted as left).
+    struct ChannelEvent {
+        std::string channelId;
+        std::string userId;
+        bool joined = false;
+    };
+
+    // Every channel event so far, oldest first.
+    std::vector<ChannelEvent> ChannelEvents() const;
     // Closes every open socket with the code, as a server going away would.
     void CloseSockets(int code = 1000);
 
@@ -335,6 +350,8 @@ private:
     std::map<std::string, std::pair<std::string, int>> _requestHelpers;
     std::int64_t _nextMessage = 1;
     std::vector<std::shared_ptr<SocketSession>> _sockets;
+    bool _holdFirstGroupChatJoins = false;
+    std::vector<ChannelEvent> _channelEvents;
     // Last: it serves until destroyed, and its handler reaches the members above.
     Net::Testing::LoopbackHttpServer _server;
 };

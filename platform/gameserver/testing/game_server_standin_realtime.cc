@@ -4,8 +4,10 @@
 // too), pings, and a close for an envelope it cannot read.
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +32,9 @@ struct GameServerStandin::SocketSession {
     std::string username;
     std::string sessionId;
     std::set<std::string> channels;
+    bool joinedGroupChat = false;
+    // The held answer of the first group chat join, sent after the next join's.
+    std::optional<Json> heldJoinAnswer;
 
     Json Presence() const {
         return {{"user_id", userId},
@@ -99,6 +104,16 @@ std::string GameServerStandin::AddNotification(const std::string& userId, std::s
         }
     }
     return id;
+}
+
+void GameServerStandin::HoldFirstGroupChatJoins(bool hold) {
+    std::lock_guard lock(_mutex);
+    _holdFirstGroupChatJoins = hold;
+}
+
+std::vector<GameServerStandin::ChannelEvent> GameServerStandin::ChannelEvents() const {
+    std::lock_guard lock(_mutex);
+    return _channelEvents;
 }
 
 int GameServerStandin::OpenSockets() const {
@@ -225,11 +240,22 @@ void GameServerStandin::OnSocketText(const std::shared_ptr<SocketSession>& sessi
                 presences.push_back(other->Presence());
             }
         }
-        session->channels.insert(id);
+        if (session->channels.insert(id).second) {
+            _channelEvents.push_back({id, session->userId, true});
+        }
         channel["id"] = id;
         channel["presences"] = presences;
         channel["self"] = session->Presence();
-        answer("channel", channel);
+        if (type == 3 && _holdFirstGroupChatJoins
+            && !std::exchange(session->joinedGroupChat, true)) {
+            reply["channel"] = channel;
+            session->heldJoinAnswer = reply;
+        } else {
+            answer("channel", channel);
+            if (session->heldJoinAnswer) {
+                session->Send(*std::exchange(session->heldJoinAnswer, std::nullopt));
+            }
+        }
         Json presence = {{"channel_id", id}, {"joins", Json::array({session->Presence()})}};
         Broadcast(id, Json{{"channel_presence_event", presence}}.dump());
         return;
@@ -241,6 +267,7 @@ void GameServerStandin::OnSocketText(const std::shared_ptr<SocketSession>& sessi
             answer("error", Error(3, "Invalid channel identifier"));
             return;
         }
+        _channelEvents.push_back({id, session->userId, false});
         session->Send(reply);
         Broadcast(id, Json{{"channel_presence_event",
                             {{"channel_id", id}, {"leaves", Json::array({session->Presence()})}}}}

@@ -14,6 +14,7 @@
 #include "clans/clans_manager.h"
 #include "clans/screens/chat_input_anti_spam.h"
 #include "clans/screens/chat_input_rules.h"
+#include "clans/screens/chat_screen_tutorial.h"
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_flag.h"
 #include "clans/screens/resource_request_button.h"
@@ -223,9 +224,13 @@ void ClanChatScreen::Start() {
     }
     _chatSubscriptions.push_back(manager->ClanChanged.Subscribe(
         [this](const std::shared_ptr<Clan>&, const std::shared_ptr<Clan>& newClan) {
-            if (newClan) {
-                Setup(newClan);
+            if (!newClan) {
+                return;
             }
+            if (_tutorial && Interactable()) {
+                _tutorial->TryShow();
+            }
+            Setup(newClan);
         }));
     _chatSubscriptions.push_back(
         manager->NakamaErrorHandled.Subscribe([this](const Status& status) {
@@ -272,6 +277,9 @@ void ClanChatScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters
     if (manager) {
         if (const std::shared_ptr<Clan> clan = manager->GetClan()) {
             Setup(clan);
+            if (_tutorial) {
+                _tutorial->TryShow();
+            }
             if (ClansAnalytics* analytics = manager->Analytics()) {
                 analytics->TrackClanScreenOpened(ClansAnalytics::ClanScreenType::Chat);
             }

@@ -41,6 +41,7 @@ class ScreenErrorNotification;
 namespace Game::Clans {
 
 class ChatInputAntiSpam;
+class ChatScreenTutorial;
 class ChatMessage;
 class ChatMessageRow;
 class Clan;
@@ -84,6 +85,8 @@ public:
     // The error banner's text while it shows, else empty.
     std::string ErrorBannerText() const;
 
+    const Engine::Ref<ChatScreenTutorial>& Tutorial() const { return _tutorial; }
+
     // Appends the message unless the list holds one with its id.
     void TryShowMessage(const std::shared_ptr<TextChatMessage>& message);
 
@@ -106,7 +109,8 @@ public:
                           Field("_sendMessage", &Self::_sendMessage),
                           Field("_antiSpam", &Self::_antiSpam),
                           Field("_loadingCircle", &Self::_loadingCircle),
-                          Field("_errorNotification", &Self::_errorNotification)};
+                          Field("_errorNotification", &Self::_errorNotification),
+                          Field("_tutorial", &Self::_tutorial)};
     }
 
 protected:
@@ -165,6 +169,7 @@ private:
     Engine::Ref<ChatInputAntiSpam> _antiSpam;
     Engine::Ref<Engine::UI::RectTransform> _loadingCircle;
     Engine::Ref<ScreenErrorNotification> _errorNotification;
+    Engine::Ref<ChatScreenTutorial> _tutorial;
 
     std::vector<const void*> _footLockers;
     RetryActionWithCooldown _retryActionWithCooldown{kRetryMaxThresholdSeconds};

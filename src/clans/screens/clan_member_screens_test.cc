@@ -7,6 +7,7 @@
 
 #include "clans/clan_user.h"
 #include "clans/clan_user_info.h"
+#include "clans/clans_component_types.h"
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clans_screens_component_types.h"
 #include "clans/screens/edit_clan_user_screen.h"
@@ -49,6 +50,7 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         Engine::ComponentTypes::Register<PlayerNameField>();
         RegisterMedalsComponentTypes();
+        RegisterClansComponentTypes();
         RegisterClansScreensComponentTypes();
         AddShippedClansScene<EditClanUserScreen>();
         AddShippedClansScene<ClanUserInfoScreen>();

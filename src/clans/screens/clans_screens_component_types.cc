@@ -2,6 +2,7 @@
 
 #include "clans/screens/chat_connection_error.h"
 #include "clans/screens/chat_input_anti_spam.h"
+#include "clans/screens/chat_screen_tutorial.h"
 #include "clans/screens/clan_building_focus.h"
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_chat_screen.h"
@@ -27,6 +28,8 @@
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
+#include "clans/screens/slider_value_counter.h"
+#include "clans/screens/toggle_selection_highlighter.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "ui/screens/loading_button_state.h"
@@ -42,6 +45,7 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ChatInputAntiSpam>();
     Engine::ComponentTypes::Register<ClanBuildingFocus>();
     Engine::ComponentTypes::Register<ClanChatAdapter>();
+    Engine::ComponentTypes::Register<ChatScreenTutorial>();
     Engine::ComponentTypes::Register<ClanChatScreen>();
     Engine::ComponentTypes::Register<ClanColorButton>();
     Engine::ComponentTypes::Register<ClanEmblemButton>();
@@ -58,6 +62,8 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClanView>();
     Engine::ComponentTypes::Register<ClansChatButton>();
     Engine::ComponentTypes::Register<ClansScreen>();
+    Engine::ComponentTypes::Register<SliderValueCounter>();
+    Engine::ComponentTypes::Register<ToggleSelectionHighlighter>();
     Engine::ComponentTypes::Register<ClansSearchFiltersScreen>();
     Engine::ComponentTypes::Register<EditClanControl>();
     Engine::ComponentTypes::Register<EditClanFlagScreen>();

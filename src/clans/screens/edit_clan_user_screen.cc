@@ -8,6 +8,7 @@
 #include "clans/screens/clan_button_clicks.h"
 #include "clans/screens/clan_role_rules.h"
 #include "clans/screens/clan_user_view.h"
+#include "clans/screens/toggle_selection_highlighter.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
@@ -67,8 +68,14 @@ void EditClanUserScreen::OnLoaded(const EditClanUserInput& input) {
             continue;
         }
         const bool showsToggle = index < shown.shown.size() && shown.shown[index];
+        const bool current = shown.current == static_cast<int>(index);
+        // The member's current role keeps its plain colours, though its toggle is on.
+        if (const auto highlighter =
+                toggle->SceneObject()->GetComponent<ToggleSelectionHighlighter>()) {
+            highlighter->SetEnabled(!current);
+        }
         toggle->SceneObject()->SetActive(showsToggle);
-        toggle->SetIsOn(shown.current == static_cast<int>(index));
+        toggle->SetIsOn(current);
     }
 }
 
@@ -78,6 +85,17 @@ std::vector<bool> EditClanUserScreen::TogglesShown() const {
         shown.push_back(toggle && toggle->SceneObject()->ActiveSelf());
     }
     return shown;
+}
+
+std::vector<bool> EditClanUserScreen::TogglesHighlighted() const {
+    std::vector<bool> highlighted;
+    for (const auto& toggle : _toggles) {
+        const auto highlighter =
+            toggle ? toggle->SceneObject()->GetComponent<ToggleSelectionHighlighter>() : nullptr;
+        highlighted.push_back(highlighter && highlighter->IsActiveAndEnabled()
+                              && highlighter->ShowsActive());
+    }
+    return highlighted;
 }
 
 std::optional<int> EditClanUserScreen::FirstToggleOn() const {

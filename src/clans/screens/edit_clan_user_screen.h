@@ -52,6 +52,8 @@ public:
     // The role toggles by role value: whether each shows, and which is on.
     std::vector<bool> TogglesShown() const;
     std::optional<int> FirstToggleOn() const;
+    // Whether each shows its active colours.
+    std::vector<bool> TogglesHighlighted() const;
 
     bool IsLocked() const { return _locked; }
 
