@@ -3849,7 +3849,8 @@ GameRunner.TheResearchLabSellsTheStorysBlueprint)
 GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     # The hero carries the mine's gate its ten wood; the gate opens and, the hero still in front
     # of it, the enter button shows and opens the mine on its surface line with the starting
-    # pickaxes, which its counter shows against the mine's cap. This first visit opens the mine's
+    # pickaxes, which its counter shows against the mine's cap, beside the miner in its portrait:
+    # the miner's helmet on, the pickaxe in hand, the head lamp lit. This first visit opens the mine's
     # info, whose button leads through its three pages to "Got it"; as it closes a hand points at
     # the cell to dig, and goes with the first blow. Taps on the field's cells clear the top two
     # rows and dig down column 1: each blow spends a pickaxe and a broken cell tells what it held; a tap on an opened cell sends
@@ -3868,6 +3869,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: row 0: .. .. .. .. .. .." \
         "Mine: row 1: g. g. g. g. g. g." \
         "Mine: the pickaxe counter reads 20/100." \
+        "Mine: the miner by the field shows MinersHelmet, Pickaxe, HeadLamp." \
         "Screen: MineMiniGameInfoScreen opens." \
         "Mine: the mine's info shows page 1 of 3; its button reads \"Next\"." \
         "Mine: the mine's info shows page 2 of 3; its button reads \"Next\"." \
