@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/front_end.h"
@@ -17,6 +18,7 @@
 #include "events_ui/game_event_screen_pages.h"
 #include "hud/blured_background_image.h"
 #include "island_screens/research_lab_screen.h"
+#include "minigames/mine/equipment_changer.h"
 #include "minigames/mine/game_event_mine_page.h"
 #include "minigames/mine/mine_mini_game_base.h"
 #include "minigames/mine/mine_mini_game_chest_screens.h"
@@ -28,6 +30,8 @@
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_minigame_resource_indicator.h"
 #include "platform/engine/render_texture.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
@@ -56,6 +60,8 @@ struct MineSeen {
     // The info page and the hand's cell as last printed.
     int infoPage = -1;
     std::optional<Engine::Vector2Int> finger;
+    // The miner figure's shown parts as last printed.
+    std::string miner;
     std::vector<Runtime::ScopedSubscription> heard;
 };
 
@@ -122,6 +128,26 @@ std::string MineToolBar(const MineMiniGameBase& mine) {
              : std::vector<Engine::Ref<MineMiniGameToolButton>>()) {
         text += (text.empty() ? "" : ", ") + MineToolName(button->Type())
                 + (mine.Field() && mine.Field()->SelectedTool() == button->Type() ? "*" : "");
+    }
+    return text;
+}
+
+// "MinersHelmet, Pickaxe, HeadLamp": the shown parts of the figure the screen dresses, empty
+// without one.
+std::string MinerFigure(const MineMiniGameBase& mine) {
+    const Engine::Transform* parent = mine.SceneObject()->Transform().Parent();
+    if (parent == nullptr) {
+        return "";
+    }
+    std::string text;
+    for (const auto& changer : parent->SceneObject()->GetComponentsInChildren<EquipmentChanger>()) {
+        const Engine::Transform& figure = changer->Transform();
+        for (int i = 0; i < figure.ChildCount(); ++i) {
+            const auto& part = figure.GetChild(i).SceneObject();
+            if (part->ActiveSelf()) {
+                text += (text.empty() ? "" : ", ") + part->Name();
+            }
+        }
     }
     return text;
 }
@@ -308,10 +334,17 @@ void LookAtTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
         frontEnd.Show(kMine, "the bar reads " + seen.progress + ".");
     } else if (!open && seen.mine.IsSet()) {
         seen.mine = nullptr;
+        seen.miner.clear();
         seen.heard.clear();
         seen.progress.clear();
         seen.finger.reset();
         frontEnd.Show(kMine, "the mine closes; tools: " + MineTools() + ".");
+    }
+    if (open) {
+        if (std::string miner = MinerFigure(*mine); miner != seen.miner) {
+            seen.miner = std::move(miner);
+            frontEnd.Show(kMine, "the miner by the field shows " + seen.miner + ".");
+        }
     }
     LookAtTheGuidance(frontEnd, seen);
 }

@@ -3849,13 +3849,17 @@ GameRunner.TheResearchLabSellsTheStorysBlueprint)
 GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     # The hero carries the mine's gate its ten wood; the gate opens and, the hero still in front
     # of it, the enter button shows and opens the mine on its surface line with the starting
-    # pickaxes, which its counter shows against the mine's cap. This first visit opens the mine's
+    # pickaxes, which its counter shows against the mine's cap, beside the miner in its portrait:
+    # the miner's helmet on, the pickaxe in hand, the head lamp lit. This first visit opens the mine's
     # info, whose button leads through its three pages to "Got it"; as it closes a hand points at
     # the cell to dig, and goes with the first blow. Taps on the field's cells clear the top two
     # rows and dig down column 1: each blow spends a pickaxe and a broken cell tells what it held; a tap on an opened cell sends
     # its coins flying to the counter, where every coin lands; the open bottom row scrolls the
-    # field a line and the bar follows. A cell beyond reach says so and costs nothing. The close
-    # button shuts the mine; the next run finds the gate open and the dug mine in the save.
+    # field a line and the bar follows. A cell beyond reach says so and costs nothing. The mine's
+    # first start is reported once, each blow as a tool use followed by the resources in sight.
+    # The close button shuts the mine; the save holds the dug mine, its session record, the
+    # pickaxes left in the shared record and the first visit done; the next run finds the gate
+    # open.
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --analytics \
         --script "$(dirname "$0")/testdata/mine.json"
     expect_in_order "Mine: the gate stands shut." \
@@ -3868,6 +3872,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: row 0: .. .. .. .. .. .." \
         "Mine: row 1: g. g. g. g. g. g." \
         "Mine: the pickaxe counter reads 20/100." \
+        "Mine: the miner by the field shows MinersHelmet, Pickaxe, HeadLamp." \
         "Screen: MineMiniGameInfoScreen opens." \
         "Mine: the mine's info shows page 1 of 3; its button reads \"Next\"." \
         "Mine: the mine's info shows page 2 of 3; its button reads \"Next\"." \
@@ -3883,6 +3888,10 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Screen: MineMiniGameScreen closes." \
         "Mine: the mine closes; tools: pickaxe 4, drill 0, dynamite 0."
     expect_log 'Analytics: mine_mini_game_session_start {"mini_game_id":"mine_mini_game","session_num":1'
+    (($(grep -c '^Analytics: mine_mini_game_start ' "$log") == 1)) || fail "the mine's first start was not reported once"
+    expect_in_order 'Analytics: mine_mini_game_tools_use {"mini_game_id":"mine_mini_game","tools_use_num":1,"session_num":1,' \
+        'Analytics: mine_mini_game_resource_show {"mini_game_id":"mine_mini_game","tools_use_num":1,"session_num":1,'
+    (($(grep -c '^Analytics: mine_mini_game_tools_use ' "$log") == 16)) || fail "not every blow was reported"
     (($(grep -c '^Mine: the pickaxe strikes' "$log") == 16)) || fail "the pickaxe did not strike 16 times"
     given=$(sed -n 's/^Mine: cell ([0-9], [0-9]) gives up Money \([0-9]*\)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     landed=$(sed -n 's/^Mine: Money +\([0-9]*\) lands (now [0-9]*)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
@@ -3892,6 +3901,9 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     expect_log '"_mineMiniGameContainer"'
     expect_log '"_distance": 7'
     expect_log '"_isMinigameTutorialCompleted": true'
+    expect_in_order '"_sessionAnaliticsData": {' '"_sessionNum": 1,' '"_toolUseNum": 16,' \
+        '"_mineSharedContainer": {' '"_minedToolsCount": 4,' '"_isMiniGameStartedBefore": true,' \
+        '"_isMinigameEntranceTutorialCompleted": true,'
     run_game --data "$data" --seed 1
     expect_log "Mine: the gate stands open."
     ;;

@@ -11,6 +11,7 @@
 #include "hud/floating_object_animator.h"
 #include "hud/input_field_validator.h"
 #include "hud/keyboard_placement.h"
+#include "hud/layer_changer.h"
 #include "hud/loot_chest.h"
 #include "hud/map_target_compass.h"
 #include "hud/player_name_field.h"
@@ -31,6 +32,7 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<JumpingTab>();
     Engine::ComponentTypes::Register<FloatingObjectAnimator>();
     Engine::ComponentTypes::Register<BluredBackgroundImage>();
+    Engine::ComponentTypes::Register<LayerChanger>();
     Engine::ComponentTypes::Register<ScrollPositionLocker>();
     Engine::ComponentTypes::Register<ScrollFollowerZoneLocker>();
     Engine::ComponentTypes::Register<ScrollZoneCompass>();

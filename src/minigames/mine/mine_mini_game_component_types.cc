@@ -1,6 +1,7 @@
 #include "minigames/mine/mine_mini_game_component_types.h"
 
 #include "hud/blured_background_image.h"
+#include "minigames/mine/equipment_changer.h"
 #include "minigames/mine/game_event_mine_page.h"
 #include "minigames/mine/mine_mini_game_base.h"
 #include "minigames/mine/mine_mini_game_cell.h"
@@ -42,6 +43,7 @@ void RegisterMineMiniGameComponentTypes() {
     ComponentTypes::Register<GameEventMinePage>();
     ComponentTypes::Register<MineMinigameResourceIndicator>();
     ComponentTypes::Register<MineMiniGamePickaxeSelector>();
+    ComponentTypes::Register<EquipmentChanger>();
 }
 
 }  // namespace Game
