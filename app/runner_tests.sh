@@ -8987,7 +8987,8 @@ GameRunner.TheWardrobesPricedTunicIsBeyondTheHerosMoney)
     ;;
 GameRunner.TheWardrobeLeavesOutTheTunicTheRunningEventGives)
     # The gold tunic is a reward of the spring event's pass: while the event runs the wardrobe
-    # leaves the unowned tunic out of the hero's outfits (on other days it shows locked).
+    # leaves the unowned tunic out of the hero's outfits (the season and farm passes, which give
+    # it too, start on the way; the event, running, is the tunic's source).
     start_time_server
     echo 1803902400 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -8996,6 +8997,23 @@ GameRunner.TheWardrobeLeavesOutTheTunicTheRunningEventGives)
     expect_in_order "Script: goal 12 (press: the outfit tab) begins" \
         'tabs: hair outfit (active); 4 columns: hero_tunic_plain (chosen), hero_tunic_green (ticket), hero_tunic_red (price 500); 9 empty.' \
         "Screen: WardrobeScreen closes."
+    ;;
+GameRunner.TheWardrobeLeavesOutTheTunicTheRunningPassesGive)
+    # The season pass gives the gold tunic on its third day and the farm pass previews it among
+    # its premium rewards. On a day no event runs, the passes, started by the harvest on the way,
+    # are the tunic's source: the wardrobe leaves it out until it is owned. The tunic's first
+    # source, the spring event, does not run.
+    start_time_server
+    echo 1802260800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-02-10T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/wardrobe_passes.json"
+    expect_no_log "live event spring_drops: current" "the spring event ran on a winter day"
+    expect_in_order "Script: goal 9 (press: the outfit tab) begins" \
+        'tabs: hair outfit (active); 4 columns: hero_tunic_plain (chosen), hero_tunic_green (ticket), hero_tunic_red (price 500); 9 empty.' \
+        "Screen: WardrobeScreen closes."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_battlePassSeasons": {' '"season_pass_1": {' \
+        '"$date": "2027-02-10T12:00:00Z"' '"_farmPassSeasons": {' '"farm_pass_1": {'
     ;;
 GameRunner.TheWardrobesFirstHairPickTakesTheHerosCapOff)
     # The first hole of the arena gives the cap, which the hero puts on at once. At home, the

@@ -11,6 +11,7 @@
 
 #include "bootstrap/island_research_lab_answers.h"
 #include "bootstrap/island_scene_search.h"
+#include "bootstrap/pass_reward_sources.h"
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/shop_screen.h"
 #include "buildings/trade_port_info_screen.h"

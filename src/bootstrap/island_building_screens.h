@@ -30,6 +30,7 @@
 namespace Game {
 
 class GameEventRewardSources;
+class PassRewardSources;
 class RandomSource;
 
 class IslandBuildingScreens final : public BuildingScreens {
@@ -100,17 +101,21 @@ public:
                                    UpgradeMineType upgrade) override;
     void TrackIslandEvent(const std::string& name) override;
 
-    // The rewards handler: the live events' reward sources (island_reward_sources.cc), read from
-    // the settings at first use and following the game manager's events controller.
+    // The rewards handler: the live events' and the passes' reward sources
+    // (island_reward_sources.cc), read from the settings at first use, the events' following the
+    // game manager's events controller. An item that an event and a pass both give answers the
+    // one that runs, the event's first.
     bool IsRewardsSynced() override;
     std::shared_ptr<IRewardSource> RewardSourceFor(const std::string& itemId) override;
     void TryOpenLockedRewardSource(const std::string& itemId) override;
 
 private:
     GameEventRewardSources& RewardSources();
+    PassRewardSources& PassSources();
 
     std::shared_ptr<Opened> _opened;
     std::unique_ptr<GameEventRewardSources> _rewardSources;
+    std::unique_ptr<PassRewardSources> _passSources;
 };
 
 }  // namespace Game

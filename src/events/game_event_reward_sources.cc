@@ -12,25 +12,6 @@
 
 namespace Game {
 
-namespace {
-
-// The rewards a player unlocks for good, which a running event may hold back: resources and
-// chests are only amounts.
-bool IsLockableReward(const RewardSettings& reward) {
-    switch (reward.RewardType()) {
-    case RewardType::Pet:
-    case RewardType::Outfit:
-    case RewardType::BuildingSkin:
-    case RewardType::Bag:
-    case RewardType::Item:
-        return !reward.Id().empty();
-    default:
-        return false;
-    }
-}
-
-}  // namespace
-
 class GameEventRewardSources::EventSource final : public IRewardSource {
 public:
     EventSource(std::string eventId, std::string nameKey)
@@ -110,6 +91,19 @@ GameEventRewardSources::GameEventRewardSources(
 }
 
 GameEventRewardSources::~GameEventRewardSources() = default;
+
+bool GameEventRewardSources::IsLockableReward(const RewardSettings& reward) {
+    switch (reward.RewardType()) {
+    case RewardType::Pet:
+    case RewardType::Outfit:
+    case RewardType::BuildingSkin:
+    case RewardType::Bag:
+    case RewardType::Item:
+        return !reward.Id().empty();
+    default:
+        return false;
+    }
+}
 
 std::shared_ptr<IRewardSource> GameEventRewardSources::SourceFor(const std::string& itemId) const {
     const auto found = _sourcesByItem.find(itemId);

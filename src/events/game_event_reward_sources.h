@@ -11,6 +11,7 @@ namespace Game {
 class GameEventsSettings;
 class IGameEventsController;
 class IRewardSource;
+class RewardSettings;
 
 // The rewards handler's registry of items that a live event gives: every pet, outfit, building
 // skin, backpack and equipment item of an event's pass, store, bundles and premium, and every
@@ -28,6 +29,10 @@ public:
     // The source of the event that gives `itemId`, or none; the first event that names an item
     // keeps it.
     [[nodiscard]] std::shared_ptr<IRewardSource> SourceFor(const std::string& itemId) const;
+
+    // Whether the reward unlocks something for good, which a running source may hold back:
+    // resources and chests are only amounts.
+    [[nodiscard]] static bool IsLockableReward(const RewardSettings& reward);
 
     // Follows the controller's event starts and ends (raising the sources' StateChanged); the
     // sources read whether their event runs from it. None unbinds.

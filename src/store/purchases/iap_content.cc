@@ -114,7 +114,7 @@ void ResourceReceiverIapContent::Give(const std::string& /*placement*/) {
 }
 
 void BattlePassPremiumIapContent::Give(const std::string& placement) {
-    GiveUnsupported("BattlePassPremiumProduct", PassId, placement);
+    BattlePassPremiumProduct(PassId, PremiumType, nullptr).Give(nullptr, placement, false);
 }
 
 // An order whose screen closed before it was paid, or recovered at the next start: the premium

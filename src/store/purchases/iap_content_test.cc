@@ -34,7 +34,9 @@ protected:
             "_offerId": "ladder", "_missionLock": "lock", "_maxCardsVisible": 3,
             "_offerProducts": {"_cardsContent": [{"_paymentKeys": [""]},
                 {"_paymentKeys": ["fpoffer1"]}, {"_paymentKeys": [""]},
-                {"_paymentKeys": ["fpoffer2"]}, {"_paymentKeys": [""]}]}}]}})");
+                {"_paymentKeys": ["fpoffer2"]}, {"_paymentKeys": [""]}]}}]},
+            "_battlePassSettings": {"_battlePasses": [{"_passID": "s1",
+                "_passPremiumIapID": "s1_premium", "_passSuperPremiumIapID": "s1_super"}]}})");
         GameSaveServices::SetCurrent(_services);
         _provider->LoadOrCreate();
         Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
@@ -148,9 +150,55 @@ TEST_F(IapContentTest, GivingEachKindChangesTheSaveAsItsRecordSays) {
     EXPECT_TRUE(Save().StarterPackPurchased());
     EXPECT_EQ(bundles, std::vector{IAPStoreBundleType::WinterPack});
 
-    // The premiums have no save operation yet: giving fails, so a recovery keeps the order.
-    EXPECT_THROW(Give(R"({"Tag": "battle-pass-premium", "PassId": "s1"})"),
+    // The event premiums have no save operation yet: giving fails, so a recovery keeps the order.
+    EXPECT_THROW(Give(R"({"Tag": "game-event-premium", "EventId": "fair"})"),
                  Runtime::NotSupportedException);
+}
+
+// A season pass premium goes to the stored season of its pass: type 1 the premium track, 2 and
+// 4 the super premium one, each bought once with the pass's product id of the track. Without a
+// stored season, or with a type of neither track, nothing changes and giving fails, so the order
+// stays pending.
+TEST_F(IapContentTest, ASeasonPassPremiumRecordBuysItsTrackOfTheStoredSeason) {
+    const auto record = [](int type) {
+        return R"({"Tag": "battle-pass-premium", "PassId": "s1", "PremiumType": )"
+               + std::to_string(type) + "}";
+    };
+    EXPECT_THROW(Give(record(1)), Runtime::InvalidOperationException);
+    const std::shared_ptr<PassSeasonsArea> seasons = CurrentSaveArea<PassSeasonsArea>();
+    ASSERT_TRUE(seasons);
+    BattlePassSeason& season = seasons->GetBattlePassSeason("s1");
+    EXPECT_THROW(Give(record(0)), Runtime::ArgumentException);
+    EXPECT_FALSE(season.IsPremiumPurchased() || season.IsSuperPremiumPurchased());
+
+    struct Case {
+        int type;
+        bool premium;
+        bool superPremium;
+        const char* reported;
+    };
+
+    const Case cases[] = {
+        {1, true, false, "TrackSeasonPremiumPaid s1 s1_premium 1"},
+        {1, true, false, nullptr},  // bought already: nothing more
+        {2, true, true, "TrackSeasonPremiumPaid s1 s1_super 2"},
+        {4, true, true, nullptr},
+    };
+    for (const Case& step : cases) {
+        _services->calls.clear();
+        Give(record(step.type));
+        EXPECT_EQ(season.IsPremiumPurchased(), step.premium) << step.type;
+        EXPECT_EQ(season.IsSuperPremiumPurchased(), step.superPremium) << step.type;
+        EXPECT_EQ(std::ranges::count_if(_services->calls,
+                                        [](const std::string& call) {
+                                            return call.starts_with("TrackSeasonPremiumPaid");
+                                        }),
+                  step.reported != nullptr ? 1 : 0)
+            << step.type;
+        if (step.reported != nullptr) {
+            EXPECT_EQ(std::ranges::count(_services->calls, std::string(step.reported)), 1);
+        }
+    }
 }
 
 // A farm pass premium goes to the stored season of its pass and version, once; while the save

@@ -11,8 +11,13 @@
 #include "resources/equipment_item.h"
 #include "save/current_save.h"
 #include "save/game_save_data.h"
+#include "save/pass_seasons.h"
+#include "save/pass_seasons_area.h"
 #include "save/purchases_journal.h"
 #include "save/wardrobe_data.h"
+#include "settings/game_event_types.h"
+#include "settings/game_settings.h"
+#include "settings/pass_settings.h"
 #include "settings/random_by_weight.h"
 #include "settings/reward_chests_settings.h"
 
@@ -152,6 +157,42 @@ void OutfitProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*pla
     if (!hero->IsItemPurchased(Id())) {
         hero->AddPurchaseItem(Id());
         hero->AddNewItem(Id());
+    }
+}
+
+void BattlePassPremiumProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
+                                    bool /*inGameSpawn*/) {
+    const auto type = static_cast<GameEventPremiumType>(_premiumType);
+    const bool premium = Runtime::HasFlag(type, GameEventPremiumType::Premium);
+    const bool superPremium = Runtime::HasFlag(type, GameEventPremiumType::MegaPremium)
+                              || Runtime::HasFlag(type, GameEventPremiumType::SuperPremium);
+    if (!premium && !superPremium) {
+        throw Runtime::ArgumentException("The season pass premium type "
+                                         + std::to_string(_premiumType) + " names no track.");
+    }
+    BattlePassSeason* season = nullptr;
+    if (const std::shared_ptr<PassSeasonsArea> seasons = CurrentSaveArea<PassSeasonsArea>()) {
+        const auto found = seasons->BattlePassSeasons().find(Id());
+        if (found != seasons->BattlePassSeasons().end()) {
+            season = found->second.get();
+        }
+    }
+    if (season == nullptr) {
+        throw Runtime::InvalidOperationException("The season pass season '" + Id()
+                                                 + "' is not in the save.");
+    }
+    const GameSettings::BattlePassSet* pass = nullptr;
+    for (const GameSettings::BattlePassSet& set : GameSettings::Get().BattlePasses()) {
+        if (set.PassID() == Id()) {
+            pass = &set;
+            break;
+        }
+    }
+    if (premium) {
+        season->PremiumPurchased(Id(), pass != nullptr ? pass->PassPremiumIapID() : "");
+    }
+    if (superPremium) {
+        season->SuperPremiumPurchased(Id(), pass != nullptr ? pass->PassSuperPremiumIapID() : "");
     }
 }
 

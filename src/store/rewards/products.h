@@ -184,6 +184,26 @@ public:
     void Give(Engine::Transform* anchor, const std::string& placement, bool inGameSpawn) override;
 };
 
+// The season pass premium of a premium type (`GameEventPremiumType` flags): giving it marks the
+// save's stored season of the pass premium (Premium) or super premium (MegaPremium or
+// SuperPremium) bought, each once, with the pass's product id of that track. A pass whose season
+// is not stored, or a type of neither track, changes nothing and throws, so that a recovered
+// order stays pending.
+class BattlePassPremiumProduct final : public IdProduct {
+public:
+    BattlePassPremiumProduct(std::string passId, int premiumType,
+                             std::shared_ptr<const ProductView> view)
+        : IdProduct(std::move(passId), "BattlePassPremiumProduct", std::move(view))
+        , _premiumType(premiumType) {}
+
+    std::string_view KindName() const override { return "BattlePassPremiumProduct"; }
+
+    void Give(Engine::Transform* anchor, const std::string& placement, bool inGameSpawn) override;
+
+private:
+    int _premiumType;
+};
+
 // A kind whose save operation is not built: giving it throws and nothing changes.
 class UnsupportedProduct final : public IdProduct {
 public:

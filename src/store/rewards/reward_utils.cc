@@ -104,9 +104,8 @@ ProductList RewardUtils::GetRewardProducts(const Rewards& rewards) {
     }
     for (const BattlePassPremiumReward& premium : rewards.BattlePassPremium()) {
         if (settings.ContainsBattlePass(premium.PassId)) {
-            products.push_back(
-                std::make_shared<UnsupportedProduct>("BattlePassPremiumProduct", premium.PassId,
-                                                     OwnView(RewardType::None, premium.PassId)));
+            products.push_back(std::make_shared<BattlePassPremiumProduct>(
+                premium.PassId, premium.PremiumType, OwnView(RewardType::None, premium.PassId)));
         }
     }
     return products;

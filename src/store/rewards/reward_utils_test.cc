@@ -15,8 +15,11 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/json_codec.h"
 #include "resources/rewards.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_save_data.h"
+#include "save/pass_seasons.h"
+#include "save/pass_seasons_area.h"
 #include "save/save_test_support.h"
 #include "store/rewards/product.h"
 #include "store/rewards/product_view.h"
@@ -186,8 +189,13 @@ TEST_F(RewardUtilsTest, GivingABundleGrantsEachKindToTheSaveAndReportsTheUnsuppo
         "Resources": [{"Type": "Wood", "Value": 10}, {"Type": "Money", "Value": -50}],
         "Backpacks": ["Bag_Red"], "Equipments": [{"EquipmentID": "any_sword", "Level": 2}],
         "Medals": [{"_id": "star", "_level": 1}], "Pets": ["lock_sleigh"],
-        "Emblems": [{"Emblem": 3}]})");
+        "Emblems": [{"Emblem": 3}], "BattlePassPremium": [{"PassId": "s1", "PremiumType": 4}]})");
+    const std::shared_ptr<PassSeasonsArea> seasons = CurrentSaveArea<PassSeasonsArea>();
+    ASSERT_TRUE(seasons);
+    BattlePassSeason& season = seasons->GetBattlePassSeason("s1");
     RewardUtils::GiveReward(&rewards, "test_reward", nullptr, false);
+    EXPECT_TRUE(season.IsSuperPremiumPurchased());
+    EXPECT_FALSE(season.IsPremiumPurchased());
     EXPECT_EQ(Save().GetResourceForPlayer(ResourceType::Wood), 15);  // chest 5 and 10
     EXPECT_EQ(Save().GetResourceForPlayer(ResourceType::Money), 0);  // a negative amount adds 0
     EXPECT_TRUE(Save().IsBackpackOwned("Bag_Red"));
