@@ -3057,6 +3057,38 @@ GameRunner.TheConveyorCarriesTheHerosLavaToTheMarketStore)
     grep -qE "^Transport offset 720[0-9]" "$log" || fail "the belt was not owed the two hours away"
     expect_log "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 20 there, 0 on the belt"
     ;;
+GameRunner.BreakingTheLoadedConveyorsMiddleDropsTheBatchesBeyondIt)
+    # The hero puts the pool's lava on the conveyor's hopper, switches to breaking pieces and,
+    # from the quay beside the belt, breaks its middle piece while two batches ride on it. The
+    # chain is left with its start: the belt stops, the batches beyond the start drop where they
+    # were, and the hero picks them up with the conveyor piece the break gives back. The batch
+    # still on the start stays on the belt in the save, and the save lists the piece as removed.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_conveyor_break.json"
+    expect_in_order "Script: goal 6 (walk: up to the belt's middle piece) begins" \
+        "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 3 there, 2 on the belt" \
+        "Conveyor: Lava 1 lies at (-14, 34) off a broken belt" \
+        "Plumbing: chain PlumbingConveyorStart: 1 piece (PlumbingConveyorStart), open" \
+        "Install: removed PlumbingConveyorLaid" \
+        "Conveyor: the Lava off a broken belt is picked up" \
+        "HUD: the bag holds ConveyorRed 1." \
+        "Script: goal 8 (walk: to the lava lying by the belt's end) begins" \
+        "Conveyor: the Lava off a broken belt is picked up"
+    expect_log "Conveyor: Lava 1 lies at (-14, 32) off a broken belt"
+    (($(grep -c " off a broken belt$" "$log") == 2)) || fail "not exactly the two batches beyond the start dropped"
+    expect_no_log "has no template" "the broken piece or a batch dropped nothing"
+    expect_no_log "brought Lava to PlumbingMarketStorage: 4 there" "the broken belt went on delivering"
+    # Of the pool's 20 units, 3 reached the market store, 14 wait in the hopper, the hero took
+    # the 2 dropped and 1 rides on the belt's start.
+    expect_log "Script summary: 'PlumbingMarketStorage' holds Lava 3."
+    expect_log "Script summary: 'PlumbingLavaHopper' holds Lava 14."
+    expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 2."
+    expect_log "Script summary: the hero stands at (-10.2, 28.3), the bag holds ConveyorRed 1; level 1."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A4 -F '"PlumbingConveyor": {' "$log" | grep -qF '"_resourceType": 567' \
+        || fail "the batch on the belt's start was not kept"
+    grep -A1 -F '"_removedIds": [' "$log" | grep -qF '"PlumbingConveyorLaid"' \
+        || fail "the save kept the broken piece"
+    ;;
 GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
     # The pipe yard's red chain runs from its start to an end two cells on, one cell short. At the
     # open start the install popup offers the shapes that fit; the first press, with no pipe in
