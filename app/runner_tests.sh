@@ -3061,8 +3061,9 @@ GameRunner.BreakingTheLoadedConveyorsMiddleDropsTheBatchesBeyondIt)
     # The hero puts the pool's lava on the conveyor's hopper, switches to breaking pieces and,
     # from the quay beside the belt, breaks its middle piece while two batches ride on it. The
     # chain is left with its start: the belt stops, the batches beyond the start drop where they
-    # were, and the hero picks them up with the conveyor piece the break gives back. The batch
-    # still on the start stays on the belt in the save, and the save lists the piece as removed.
+    # were, and the hero picks them up with the conveyor piece the break gives back. Back in
+    # building mode the install popup at the start offers the straight piece; laying it joins the
+    # end again and the belt carries the rest of the hopper's lava to the market store.
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_conveyor_break.json"
     expect_in_order "Script: goal 6 (walk: up to the belt's middle piece) begins" \
         "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 3 there, 2 on the belt" \
@@ -3072,20 +3073,26 @@ GameRunner.BreakingTheLoadedConveyorsMiddleDropsTheBatchesBeyondIt)
         "Conveyor: the Lava off a broken belt is picked up" \
         "HUD: the bag holds ConveyorRed 1." \
         "Script: goal 8 (walk: to the lava lying by the belt's end) begins" \
-        "Conveyor: the Lava off a broken belt is picked up"
+        "Conveyor: the Lava off a broken belt is picked up" \
+        "Install: popup over PlumbingConveyorStart: ConveyorForward 0 (selected); install; 1 ConveyorRed" \
+        "Script: goal 10 (press: to lay the conveyor piece again) begins" \
+        "Install: laid ConveyorForward after PlumbingConveyorStart, joining PlumbingConveyorEnd" \
+        "Install: popup closed" \
+        "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 4 there, 2 on the belt" \
+        "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 18 there, 0 on the belt"
     expect_log "Conveyor: Lava 1 lies at (-14, 32) off a broken belt"
     (($(grep -c " off a broken belt$" "$log") == 2)) || fail "not exactly the two batches beyond the start dropped"
-    expect_no_log "has no template" "the broken piece or a batch dropped nothing"
-    expect_no_log "brought Lava to PlumbingMarketStorage: 4 there" "the broken belt went on delivering"
-    # Of the pool's 20 units, 3 reached the market store, 14 wait in the hopper, the hero took
-    # the 2 dropped and 1 rides on the belt's start.
-    expect_log "Script summary: 'PlumbingMarketStorage' holds Lava 3."
-    expect_log "Script summary: 'PlumbingLavaHopper' holds Lava 14."
+    (($(grep -c "^Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 4 there" "$log") == 1)) ||
+        fail "the broken belt went on delivering"
+    grep -qE "^Plumbing: chain PlumbingConveyorStart: 3 pieces \(PlumbingConveyorStart, [0-9a-f-]{36}, PlumbingConveyorEnd\), finished$" "$log" ||
+        fail "the laid piece did not finish the belt again"
+    grep -qE "has no template|Missing ResourceIcon" "$log" && fail "a piece, its preview or a batch has no look"
+    # Of the pool's 20 units the market store has 18 and the hero the 2 that dropped; the bag
+    # gave its red conveyor to the laid piece.
+    expect_log "Script summary: 'PlumbingMarketStorage' holds Lava 18."
     expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 2."
-    expect_log "Script summary: the hero stands at (-10.2, 28.3), the bag holds ConveyorRed 1; level 1."
+    expect_log "Script summary: the hero stands at (-10.2, 28.3), the bag holds nothing; level 1."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A4 -F '"PlumbingConveyor": {' "$log" | grep -qF '"_resourceType": 567' \
-        || fail "the batch on the belt's start was not kept"
     grep -A1 -F '"_removedIds": [' "$log" | grep -qF '"PlumbingConveyorLaid"' \
         || fail "the save kept the broken piece"
     ;;
