@@ -3084,8 +3084,8 @@ GameRunner.BreakingTheLoadedConveyorsMiddleDropsTheBatchesBeyondIt)
     (($(grep -c " off a broken belt$" "$log") == 2)) || fail "not exactly the two batches beyond the start dropped"
     (($(grep -c "^Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 4 there" "$log") == 1)) ||
         fail "the broken belt went on delivering"
-    grep -qE "^Plumbing: chain PlumbingConveyorStart: 3 pieces \(PlumbingConveyorStart, [0-9a-f-]{36}, PlumbingConveyorEnd\), finished$" "$log" ||
-        fail "the laid piece did not finish the belt again"
+    laid=$(grep -oE "^Plumbing: chain PlumbingConveyorStart: 3 pieces \(PlumbingConveyorStart, [0-9a-f-]{36}, PlumbingConveyorEnd\), finished$" "$log" |
+        grep -oE "[0-9a-f-]{36}") || fail "the laid piece did not finish the belt again"
     grep -qE "has no template|Missing ResourceIcon" "$log" && fail "a piece, its preview or a batch has no look"
     # Of the pool's 20 units the market store has 18 and the hero the 2 that dropped; the bag
     # gave its red conveyor to the laid piece.
@@ -3095,6 +3095,10 @@ GameRunner.BreakingTheLoadedConveyorsMiddleDropsTheBatchesBeyondIt)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A1 -F '"_removedIds": [' "$log" | grep -qF '"PlumbingConveyorLaid"' \
         || fail "the save kept the broken piece"
+    # The next run finds the belt as the hero left it: finished with the piece he laid.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_install_kept.json"
+    expect_log "Plumbing: chain PlumbingConveyorStart: 3 pieces (PlumbingConveyorStart, $laid, PlumbingConveyorEnd), finished"
+    expect_no_log "PlumbingConveyorLaid" "the next run started from the authored belt"
     ;;
 GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
     # The pipe yard's red chain runs from its start to an end two cells on, one cell short. At the
