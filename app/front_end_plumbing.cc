@@ -1,8 +1,8 @@
 // The island's pipe and conveyor chains as the player sees them: each chain's pieces, and whether
 // it runs from its start to its end, printed whenever that changes, and each batch a conveyor
-// brings to its end; the vacuum tool's upgrade row, how much its liquid storages hold, when
-// the hero takes it out and puts it away, and when the liquid tank rides on his back. Looked at
-// after each frame.
+// brings to its end or drops off a broken belt; the vacuum tool's upgrade row, how much its liquid
+// storages hold, when the hero takes it out and puts it away, and when the liquid tank rides on his
+// back. Looked at after each frame.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -17,6 +17,7 @@
 #include "app/scripted_hero.h"
 #include "buildings/upgrade_element.h"
 #include "buildings/upgrade_screen.h"
+#include "level/objects/resource.h"
 #include "level/workers/construction_transport.h"
 #include "mechanics/construction/construction_controller.h"
 #include "mechanics/construction/construction_mode_button.h"
@@ -77,6 +78,33 @@ void WatchConveyors(FrontEnd& frontEnd, std::map<std::string, int>& delivered) {
         }
         last->second = there;
     }
+}
+
+// "Lava 1 lies at (-14, 34) off a broken belt" per batch a conveyor drops beyond a removed
+// piece, "the Lava off a broken belt is picked up" once it is gone.
+void WatchBeltDrops(FrontEnd& frontEnd, std::map<const void*, std::string>& lying) {
+    std::map<const void*, std::string> now;
+    for (const auto& pickup : Engine::FindObjectsByType<Resource>()) {
+        if (!pickup->SceneObject()->ActiveInHierarchy() || pickup->WasCollected()
+            || pickup->Placement() != ConstructionTransport::Placement) {
+            continue;
+        }
+        const std::string type = Runtime::EnumName(pickup->Type());
+        now[pickup.Get()] = type;
+        if (!lying.contains(pickup.Get())) {
+            const Engine::Vector3 at = pickup->Transform().Position();
+            frontEnd.Show("Conveyor", type + " " + std::to_string(pickup->Amount()) + " lies at ("
+                                          + std::to_string(int(std::lround(at.x))) + ", "
+                                          + std::to_string(int(std::lround(at.z)))
+                                          + ") off a broken belt");
+        }
+    }
+    for (const auto& [pickup, type] : lying) {
+        if (!now.contains(pickup)) {
+            frontEnd.Show("Conveyor", "the " + type + " off a broken belt is picked up");
+        }
+    }
+    lying = std::move(now);
 }
 
 // "PlumbingPipeLaid shows damage stage 1" per pipe piece whose stage changed.
@@ -233,8 +261,10 @@ void WatchPlumbing(FrontEnd& frontEnd) {
     auto vacuumRow = std::make_shared<std::string>();
     auto vacuumInHand = std::make_shared<bool>(false);
     auto tankOnBack = std::make_shared<bool>(false);
+    // The batches lying where broken belts dropped them, with their resource's name.
+    auto beltDrops = std::make_shared<std::map<const void*, std::string>>();
     frontEnd.EachFrame([&frontEnd, seen, delivered, modeButton, stages, tanks, limits, upgrades,
-                        vacuumRow, vacuumInHand, tankOnBack] {
+                        vacuumRow, vacuumInHand, tankOnBack, beltDrops] {
         if (const bool holds = HeroHoldsVacuumTool(); holds != *vacuumInHand) {
             *vacuumInHand = holds;
             frontEnd.Show("Plumbing", holds ? "the hero takes out the vacuum tool."
@@ -269,10 +299,12 @@ void WatchPlumbing(FrontEnd& frontEnd) {
             delivered->clear();
             stages->clear();
             tanks->clear();
+            beltDrops->clear();
             return;
         }
         WatchTanks(frontEnd, *tanks);
         WatchConveyors(frontEnd, *delivered);
+        WatchBeltDrops(frontEnd, *beltDrops);
         for (const auto& [start, sequence] : controller->Sequences()) {
             std::string text = Describe(*controller, start, sequence);
             std::string& last = (*seen)[start];

@@ -3057,6 +3057,49 @@ GameRunner.TheConveyorCarriesTheHerosLavaToTheMarketStore)
     grep -qE "^Transport offset 720[0-9]" "$log" || fail "the belt was not owed the two hours away"
     expect_log "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 20 there, 0 on the belt"
     ;;
+GameRunner.BreakingTheLoadedConveyorsMiddleDropsTheBatchesBeyondIt)
+    # The hero puts the pool's lava on the conveyor's hopper, switches to breaking pieces and,
+    # from the quay beside the belt, breaks its middle piece while two batches ride on it. The
+    # chain is left with its start: the belt stops, the batches beyond the start drop where they
+    # were, and the hero picks them up with the conveyor piece the break gives back. Back in
+    # building mode the install popup at the start offers the straight piece; laying it joins the
+    # end again and the belt carries the rest of the hopper's lava to the market store.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_conveyor_break.json"
+    expect_in_order "Script: goal 6 (walk: up to the belt's middle piece) begins" \
+        "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 3 there, 2 on the belt" \
+        "Conveyor: Lava 1 lies at (-14, 34) off a broken belt" \
+        "Plumbing: chain PlumbingConveyorStart: 1 piece (PlumbingConveyorStart), open" \
+        "Install: removed PlumbingConveyorLaid" \
+        "Conveyor: the Lava off a broken belt is picked up" \
+        "HUD: the bag holds ConveyorRed 1." \
+        "Script: goal 8 (walk: to the lava lying by the belt's end) begins" \
+        "Conveyor: the Lava off a broken belt is picked up" \
+        "Install: popup over PlumbingConveyorStart: ConveyorForward 0 (selected); install; 1 ConveyorRed" \
+        "Script: goal 10 (press: to lay the conveyor piece again) begins" \
+        "Install: laid ConveyorForward after PlumbingConveyorStart, joining PlumbingConveyorEnd" \
+        "Install: popup closed" \
+        "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 4 there, 2 on the belt" \
+        "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 18 there, 0 on the belt"
+    expect_log "Conveyor: Lava 1 lies at (-14, 32) off a broken belt"
+    (($(grep -c " off a broken belt$" "$log") == 2)) || fail "not exactly the two batches beyond the start dropped"
+    (($(grep -c "^Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 4 there" "$log") == 1)) ||
+        fail "the broken belt went on delivering"
+    laid=$(grep -oE "^Plumbing: chain PlumbingConveyorStart: 3 pieces \(PlumbingConveyorStart, [0-9a-f-]{36}, PlumbingConveyorEnd\), finished$" "$log" |
+        grep -oE "[0-9a-f-]{36}") || fail "the laid piece did not finish the belt again"
+    grep -qE "has no template|Missing ResourceIcon" "$log" && fail "a piece, its preview or a batch has no look"
+    # Of the pool's 20 units the market store has 18 and the hero the 2 that dropped; the bag
+    # gave its red conveyor to the laid piece.
+    expect_log "Script summary: 'PlumbingMarketStorage' holds Lava 18."
+    expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 2."
+    expect_log "Script summary: the hero stands at (-10.2, 28.3), the bag holds nothing; level 1."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A1 -F '"_removedIds": [' "$log" | grep -qF '"PlumbingConveyorLaid"' \
+        || fail "the save kept the broken piece"
+    # The next run finds the belt as the hero left it: finished with the piece he laid.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_install_kept.json"
+    expect_log "Plumbing: chain PlumbingConveyorStart: 3 pieces (PlumbingConveyorStart, $laid, PlumbingConveyorEnd), finished"
+    expect_no_log "PlumbingConveyorLaid" "the next run started from the authored belt"
+    ;;
 GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
     # The pipe yard's red chain runs from its start to an end two cells on, one cell short. At the
     # open start the install popup offers the shapes that fit; the first press, with no pipe in
