@@ -47,8 +47,8 @@
 // - InlineGroup<G>(): a group of the record's own fields, listed by G apart from the record's
 //   Fields() (see FieldGroup below), so that the group can compile as a record part.
 //
-// A derived record includes its base's fields by joining the tuples:
-//     return std::tuple_cat(Base::Fields(), std::tuple{Field(...), ...});
+// A derived record includes its base's fields by joining the tuples (InheritedFields below):
+//     return std::tuple_cat(Runtime::InheritedFields<Base, Self>(), std::tuple{Field(...), ...});
 //
 // An inline record with many fields compiles its schema in a file of its own, as a record part
 // (RUNTIME_RECORD_PART_ELSEWHERE below): the record that holds it inline then joins the part's
@@ -180,6 +180,16 @@ constexpr auto RecordFields() {
     } else {
         return T::Fields();
     }
+}
+
+// The fields of base record B, as a derived record's Fields() joins them:
+//     return std::tuple_cat(Runtime::InheritedFields<Base, Self>(), std::tuple{Field(...), ...});
+// Naming the derived record's Self makes the call dependent, so that the base's field
+// descriptions are built where the derived record is read or written, like its own, instead of
+// in every file that includes its header (a plain Base::Fields() is built where it is named).
+template <class B, class Self>
+constexpr auto InheritedFields() {
+    return RecordFields<B>();
 }
 
 // A group of the fields of record T declared in a type of its own, G, which names T

@@ -49,7 +49,7 @@ public:
     template <class Self = HealingFountainButton>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            WorldControlButton::Fields(),
+            Runtime::InheritedFields<WorldControlButton, Self>(),
             std::tuple{Runtime::Field("_ticketRewardedVideoButtonModule", &Self::_module)});
     }
 
@@ -105,7 +105,7 @@ public:
     template <class Self = HealingFountain>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(SimpleCharacterHealthTrigger::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<SimpleCharacterHealthTrigger, Self>(),
                               std::tuple{Field("_idleVfx", &Self::_idleVfx),
                                          Field("_activationVfx", &Self::_activationVfx),
                                          Field("_timer", &Self::_timer)});

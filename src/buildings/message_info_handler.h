@@ -57,7 +57,7 @@ public:
     template <class Self = MessageInfoHandler>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceCollectorTrigger, Self>(),
                               std::tuple{Field("_anchor", &Self::_anchor),
                                          Field("_autoHideEnabled", &Self::_autoHideEnabled),
                                          Field("_autoHideTime", &Self::_autoHideTime)});
@@ -122,7 +122,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            MessageInfoHandler::Fields(),
+            Runtime::InheritedFields<MessageInfoHandler, Self>(),
             std::tuple{Field("_icon", &Self::_icon), Field("_storageId", &Self::_storageId)});
     }
 
@@ -156,7 +156,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            MessageInfoHandler::Fields(),
+            Runtime::InheritedFields<MessageInfoHandler, Self>(),
             std::tuple{Field("_monumentType", &Self::_monumentType),
                        Field("_limitedResourceReceiver", &Self::_limitedResourceReceiver)});
     }

@@ -90,7 +90,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            TypedFactoryProduct<ShopElementType>::Fields(),
+            Runtime::InheritedFields<TypedFactoryProduct<ShopElementType>, Self>(),
             std::tuple{Field("_sellIcon", &Self::_sellIcon), Field("_buyIcon", &Self::_buyIcon),
                        Field("_sellValue", &Self::_sellValue), Field("_buyValue", &Self::_buyValue),
                        Field("_arrow", &Self::_arrow), Field("_cross", &Self::_cross),

@@ -82,7 +82,7 @@ public:
     template <class Self = SkipButtonHandler>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceCollectorTrigger, Self>(),
                               std::tuple{Field("_placement", &Self::_placement),
                                          Field("_anchor", &Self::_anchor),
                                          Field("_vfxRoot", &Self::_vfxRoot)});

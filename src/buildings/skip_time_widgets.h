@@ -93,7 +93,7 @@ public:
     template <class Self = SkipTimeScreenResourceSelector>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(SkipTimeScreenResourceModule::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<SkipTimeScreenResourceModule, Self>(),
                               std::tuple{Field("_button", &Self::_button),
                                          Field("_selectionFrame", &Self::_selectionFrame),
                                          Field("_plus", &Self::_plus)});
@@ -127,7 +127,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            SkipTimeScreenResourceModule::Fields(),
+            Runtime::InheritedFields<SkipTimeScreenResourceModule, Self>(),
             std::tuple{Field("_objectsToDisable", &Self::_objectsToDisable),
                        Field("_componentsToDisable", &Self::_componentsToDisable)});
     }

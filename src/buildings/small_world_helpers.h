@@ -53,7 +53,7 @@ public:
     template <class Self = MultiStringRandomMessageHandler>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceCollectorTrigger, Self>(),
                               std::tuple{Field("_messages", &Self::_messages),
                                          Field("_icon", &Self::_icon),
                                          Field("_commonStorageName", &Self::_commonStorageName),

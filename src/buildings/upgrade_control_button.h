@@ -100,8 +100,9 @@ public:
 
     template <class Self = BuildingUpgradeView>
     static constexpr auto Fields() {
-        return std::tuple_cat(TypedFactoryProduct<BuildingUpgradeViewType>::Fields(),
-                              std::tuple{Runtime::Field("_forward", &Self::_forward)});
+        return std::tuple_cat(
+            Runtime::InheritedFields<TypedFactoryProduct<BuildingUpgradeViewType>, Self>(),
+            std::tuple{Runtime::Field("_forward", &Self::_forward)});
     }
 
 private:

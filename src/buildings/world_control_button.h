@@ -109,7 +109,7 @@ public:
         std::tuple own{Field("_canvasGroup", &Self::_canvasGroup),
                        Field("_button", &Self::_button)};
         if constexpr (requires { TProduct::Fields(); }) {
-            return std::tuple_cat(TProduct::Fields(), own);
+            return std::tuple_cat(Runtime::InheritedFields<TProduct, Self>(), own);
         } else {
             return own;
         }

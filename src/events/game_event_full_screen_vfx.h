@@ -46,7 +46,7 @@ public:
 
     template <class Self = GameEventFullScreenVFX>
     static constexpr auto Fields() {
-        return std::tuple_cat(TypedFactoryProduct::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct, Self>(),
                               std::tuple{Runtime::Field("_effectRoot", &Self::_effectRoot)});
     }
 

@@ -73,7 +73,7 @@ public:
     template <class Self = InventoryMaterialCard>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceCounter::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceCounter, Self>(),
                               std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
                                          Field("_rootOutline", &Self::_rootOutline),
                                          Field("_iconPlaceholder", &Self::_iconPlaceholder),

@@ -142,7 +142,7 @@ public:
     template <class Self = ScreenLootChest>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseResource::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseResource, Self>(),
                               std::tuple{Field("_id", &Self::_id),
                                          Field("_animator", &Self::_animator),
                                          Field("_settings", &Self::_settings),

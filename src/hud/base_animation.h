@@ -177,7 +177,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            BaseAnimation::Fields(),
+            Runtime::InheritedFields<BaseAnimation, Self>(),
             std::tuple{Field("setInBegin", &Self::_setInBegin),
                        Field("beginAlpha", &Self::_beginAlpha), Field("endAlpha", &Self::_endAlpha),
                        Field("isNeedEnableComponent", &Self::_isNeedEnableComponent),
@@ -215,7 +215,7 @@ public:
     template <class Self = ScaleAnimation>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseAnimation::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseAnimation, Self>(),
                               std::tuple{Field("setInBegin", &Self::_setInBegin),
                                          Field("beginScale", &Self::_beginScale),
                                          Field("endScale", &Self::_endScale)});

@@ -130,7 +130,7 @@ public:
     template <class Self = MessageInfo>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(TypedFactoryProduct::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct, Self>(),
                               std::tuple{Field("_text", &Self::_text), Field("_icon", &Self::_icon),
                                          Field("_button", &Self::_button),
                                          Field("_canvasGroup", &Self::_canvasGroup)});
@@ -198,7 +198,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            TypedFactory::Fields(),
+            Runtime::InheritedFields<TypedFactory, Self>(),
             std::tuple{
                 Field("_messageInfoResourceContainers", &Self::_messageInfoResourceContainers),
                 Field("_messageInfoAnimalContainers", &Self::_messageInfoAnimalContainers)});

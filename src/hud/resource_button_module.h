@@ -145,7 +145,7 @@ public:
 
     template <class Self = LabelledResourceButtonModule>
     static constexpr auto Fields() {
-        return std::tuple_cat(ResourceButtonModuleBase::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceButtonModuleBase, Self>(),
                               std::tuple{Runtime::Field("_priceText", &Self::_priceText)});
     }
 

@@ -33,7 +33,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            ButtonWithBadge::Fields(),
+            Runtime::InheritedFields<ButtonWithBadge, T>(),
             std::tuple{Field("_icon", &T::_icon), Field("_spriteFreePass", &T::_spriteFreePass),
                        Field("_spritePremiumPass", &T::_spritePremiumPass),
                        Field("_spriteSuperPremiumPass", &T::_spriteSuperPremiumPass)});

@@ -58,7 +58,7 @@ public:
     template <class Self = SplashTransitionBackground>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(MaskableGraphic::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MaskableGraphic, Self>(),
                               std::tuple{Field("_pattern", &Self::_pattern),
                                          Field("_patternResolution", &Self::_patternResolution),
                                          Field("_colorRamp", &Self::_colorRamp),

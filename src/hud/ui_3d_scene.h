@@ -98,7 +98,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            RawImage::Fields(),
+            Runtime::InheritedFields<RawImage, Self>(),
             std::tuple{Field("_camera", &Self::_camera), Field("_holder", &Self::_holder),
                        Field("_textureSize", &Self::_textureSize),
                        Field("_cameraSize", &Self::_cameraSize),

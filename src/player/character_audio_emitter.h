@@ -45,9 +45,10 @@ public:
 
     void SetSource(Engine::Ref<Engine::AudioSource> source) { _audioSource = std::move(source); }
 
+    template <class Self = CharacterAudioEmitter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CharacterAudioEmitter;
+        using T = Self;
         return std::tuple{Field("_audioSource", &T::_audioSource),
                           Field("_feedback", &T::_feedback)};
     }

@@ -25,9 +25,10 @@ public:
 
     void SetEmojiGroups(EmojiGroup groups) { _emojiGroups = groups; }
 
+    template <class Self = CharacterEmojiTrigger>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CharacterEmojiTrigger;
+        using T = Self;
         return std::tuple{Field("_emojiGroups", &T::_emojiGroups)};
     }
 

@@ -160,7 +160,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            DamageSource::Fields(),
+            Runtime::InheritedFields<DamageSource, Self>(),
             std::tuple{Runtime::Inline(&Self::_healthController),
                        Field("_activeInDeath", &Self::_activeInDeath),
                        Field("_hitVfx", &Self::_hitVfx), Field("_healVfx", &Self::_healVfx),

@@ -48,7 +48,7 @@ public:
 
     template <class Self = CharacterWeaponView>
     static constexpr auto Fields() {
-        return std::tuple_cat(TypedFactoryProduct<std::string>::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct<std::string>, Self>(),
                               std::tuple{Runtime::Field("_trail", &Self::_trail)});
     }
 
@@ -95,7 +95,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            CharacterInventoryItem::Fields(),
+            Runtime::InheritedFields<CharacterInventoryItem, Self>(),
             std::tuple{Field("_ids", &Self::_ids), Field("_toolController", &Self::_toolController),
                        Field("_toolAction", &Self::_toolAction),
                        Field("_toolActionCount", &Self::_toolActionCount),

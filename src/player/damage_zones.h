@@ -153,7 +153,7 @@ public:
     template <class Self = DamageZone>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseDamageZone::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseDamageZone, Self>(),
                               std::tuple{Field("_damagePerSecond", &Self::_damagePerSecond),
                                          Field("_obstacle", &Self::_obstacle),
                                          Field("_playFeedback", &Self::_playFeedback),
@@ -217,7 +217,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            BaseDamageZone::Fields(),
+            Runtime::InheritedFields<BaseDamageZone, Self>(),
             std::tuple{Field("_damage", &Self::_damage),
                        Field("_shouldDamageOnActive", &Self::_shouldDamageOnActive),
                        Field("_playFeedback", &Self::_playFeedback),

@@ -60,10 +60,11 @@ struct EmojiSet {
     Engine::Ref<Engine::Sprite> _sprite;
     EmojiGroup _group = EmojiGroup::None;
 
+    template <class Self = EmojiSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &EmojiSet::_type), Field("_sprite", &EmojiSet::_sprite),
-                          Field("_group", &EmojiSet::_group)};
+        return std::tuple{Field("_type", &Self::_type), Field("_sprite", &Self::_sprite),
+                          Field("_group", &Self::_group)};
     }
 };
 
@@ -92,9 +93,10 @@ public:
         _alphaCurve = std::move(alpha);
     }
 
+    template <class Self = Emoji>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = Emoji;
+        using T = Self;
         return std::tuple{Field("_image", &T::_image),
                           Field("_emojiSet", &T::_emojiSet),
                           Field("_motionCurve", &T::_motionCurve),

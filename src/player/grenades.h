@@ -81,7 +81,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            BaseProjectile::Fields(),
+            Runtime::InheritedFields<BaseProjectile, Self>(),
             std::tuple{Field("_explosionVfx", &Self::_explosionVfx),
                        Field("_radius", &Self::_radius),
                        Field("_explosionTime", &Self::_explosionTime),
@@ -132,7 +132,7 @@ public:
     template <class Self = ProjectileGrenade>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            Grenade::Fields(),
+            Runtime::InheritedFields<Grenade, Self>(),
             std::tuple{Runtime::Field("_bulletMesh", &Self::_bulletMesh),
                        Runtime::Field("_bulletRotationMesh", &Self::_bulletRotationMesh)});
     }
@@ -221,7 +221,7 @@ public:
 
     template <class Self = DropProjectile>
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseProjectile::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseProjectile, Self>(),
                               std::tuple{Runtime::Field("_explosionTime", &Self::_explosionTime),
                                          Runtime::Field("_damageZone", &Self::_damageZone)});
     }
@@ -267,7 +267,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            BaseProjectile::Fields(),
+            Runtime::InheritedFields<BaseProjectile, Self>(),
             std::tuple{Field("_distributionType", &Self::_distributionType),
                        Field("_radius", &Self::_radius), Field("_count", &Self::_count),
                        Field("_angle", &Self::_angle), Field("_period", &Self::_period),

@@ -89,7 +89,7 @@ public:
     template <class Self = BaseHealthBar>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(TypedFactoryProduct<HealthBarType>::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct<HealthBarType>, Self>(),
                               std::tuple{Field("_image", &Self::_image),
                                          Field("_additionalImage", &Self::_additionalImage),
                                          Field("_ownerName", &Self::_ownerName)});

@@ -269,7 +269,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            TypedFactoryProduct<PlayerCharacterType>::Fields(),
+            Runtime::InheritedFields<TypedFactoryProduct<PlayerCharacterType>, Self>(),
             std::tuple{Field("_agent", &Self::_agent), Field("_rigidbody", &Self::_rigidbody),
                        Field("_characterCollider", &Self::_characterCollider),
                        Field("_animator", &Self::_animator),

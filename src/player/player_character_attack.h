@@ -83,7 +83,7 @@ public:
     template <class Self = PlayerCharacterAttack>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(CharacterHealthTriggerTarget::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<CharacterHealthTriggerTarget, Self>(),
                               std::tuple{Field("_attacker", &Self::_attacker),
                                          Field("_animator", &Self::_animator),
                                          Field("_toolController", &Self::_toolController)});
@@ -140,7 +140,7 @@ public:
     template <class Self = PlayerAttackTrigger>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            CharacterHealthTrigger::Fields(),
+            Runtime::InheritedFields<CharacterHealthTrigger, Self>(),
             std::tuple{Runtime::Property("_target", &Self::Target, &Self::SetTarget),
                        Runtime::Field("_triggerBound", &Self::_triggerBound)});
     }

@@ -134,7 +134,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            TypedFactoryProduct<BulletType>::Fields(),
+            Runtime::InheritedFields<TypedFactoryProduct<BulletType>, Self>(),
             std::tuple{Field("_rigidbody", &Self::_rigidbody),
                        Field("_creationVfx", &Self::_creationVfx),
                        Field("_destroyVfx", &Self::_destroyVfx), Field("_speed", &Self::_speed),
@@ -204,7 +204,7 @@ public:
     template <class Self = Projectile>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseProjectile::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseProjectile, Self>(),
                               std::tuple{Field("_meshToRotate", &Self::_meshToRotate),
                                          Field("_localAxis", &Self::_localAxis),
                                          Field("_rotationSpeed", &Self::_rotationSpeed),
@@ -248,7 +248,7 @@ public:
 
     template <class Self = MultyTargetProjectile>
     static constexpr auto Fields() {
-        return std::tuple_cat(Projectile::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<Projectile, Self>(),
                               std::tuple{Runtime::Field("_inpactVfxs", &Self::_inpactVfxs)});
     }
 
@@ -272,7 +272,7 @@ public:
     template <class Self = ParticleProjectile>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            Projectile::Fields(),
+            Runtime::InheritedFields<Projectile, Self>(),
             std::tuple{Runtime::Field("_particleSystem", &Self::_particleSystem)});
     }
 
@@ -294,7 +294,7 @@ public:
 
     template <class Self = VfxProjectile>
     static constexpr auto Fields() {
-        return std::tuple_cat(Projectile::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<Projectile, Self>(),
                               std::tuple{Runtime::Field("vfxs", &Self::_vfxs)});
     }
 
@@ -316,7 +316,7 @@ public:
 
     template <class Self = RaycastProjectile>
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseProjectile::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseProjectile, Self>(),
                               std::tuple{Runtime::Field("_hitVfx", &Self::_hitVfx),
                                          Runtime::Field("_spawnVfx", &Self::_spawnVfx)});
     }
@@ -346,7 +346,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            BaseProjectile::Fields(),
+            Runtime::InheritedFields<BaseProjectile, Self>(),
             std::tuple{Field("_bulletType", &Self::_bulletType), Field("_count", &Self::_count),
                        Field("_angle", &Self::_angle), Field("_offsetMin", &Self::_offsetMin),
                        Field("_offsetMax", &Self::_offsetMax)});
@@ -379,7 +379,7 @@ public:
     template <class Self = DamageZoneProjectile>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseProjectile::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseProjectile, Self>(),
                               std::tuple{Field("_damageZone", &Self::_damageZone),
                                          Field("_useAttackerPosition", &Self::_useAttackerPosition),
                                          Field("_useDefaultPosition", &Self::_useDefaultPosition),
@@ -442,7 +442,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            BaseProjectile::Fields(),
+            Runtime::InheritedFields<BaseProjectile, Self>(),
             std::tuple{Field("_maxDistance", &Self::_maxDistance),
                        Field("_delayToUnlockMovement", &Self::_delayToUnlockMovement),
                        Field("_freeTargetDistance", &Self::_freeTargetDistance),

@@ -48,9 +48,10 @@ public:
 
     void ApplyRandomizedPitch(Engine::AudioSource& source) const;
 
+    template <class Self = StepFeedback>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = StepFeedback;
+        using T = Self;
         return std::tuple{Field("_stepSfx", &T::_stepSfx), Field("_minPitch", &T::_minPitch),
                           Field("_defaultPitch", &T::_defaultPitch),
                           Field("_maxPitch", &T::_maxPitch), Field("_hapticType", &T::_hapticType)};

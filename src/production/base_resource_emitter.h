@@ -324,7 +324,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            ResourceCollectorTrigger::Fields(),
+            Runtime::InheritedFields<ResourceCollectorTrigger, Self>(),
             std::tuple{Field("_guid", &Self::_guid),
                        Field("_upgradeType", &Self::_upgradeType),
                        Field("_upgradeLevel", &Self::_upgradeLevel),

@@ -114,7 +114,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            BaseProcessingFactory::Fields(),
+            Runtime::InheritedFields<BaseProcessingFactory, Self>(),
             std::tuple{Field("_animator", &Self::_animator), Field("_actor", &Self::_actor),
                        Field("_workVFx", &Self::_workVFx),
                        Field("_progressGroup", &Self::_progressGroup),

@@ -51,7 +51,7 @@ public:
     template <class Self = ConstructionResourceEmitter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseResourceEmitter::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseResourceEmitter, Self>(),
                               std::tuple{Field("_construction", &Self::_construction),
                                          Field("_type", &Self::_type),
                                          Field("_behaviourType", &Self::_behaviourType)});

@@ -18,7 +18,7 @@ public:
     template <class Self = FactoryResourceIndicator>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            ResourceIndicator::Fields(),
+            Runtime::InheritedFields<ResourceIndicator, Self>(),
             std::tuple{Runtime::Field("alwaysShowCount", &Self::_alwaysShowCount)});
     }
 

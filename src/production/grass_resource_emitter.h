@@ -51,7 +51,7 @@ public:
     template <class Self = GrassResourceEmitter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceEmitter::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceEmitter, Self>(),
                               std::tuple{Field("_meshRenderer", &Self::_meshRenderer),
                                          Field("_oneStepHeight", &Self::_oneStepHeight),
                                          Field("_partBasedHealth", &Self::_partBasedHealth)});

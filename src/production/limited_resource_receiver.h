@@ -60,7 +60,7 @@ public:
     template <class Self = LimitedResourceReceiver>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            LimitedResourceReceiverBase::Fields(),
+            Runtime::InheritedFields<LimitedResourceReceiverBase, Self>(),
             std::tuple{Runtime::Field("_purchasedOnFirstEnable", &Self::_purchasedOnFirstEnable)});
     }
 

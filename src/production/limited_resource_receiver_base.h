@@ -224,7 +224,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            ResourceCollectorTrigger::Fields(),
+            Runtime::InheritedFields<ResourceCollectorTrigger, Self>(),
             std::tuple{Field("_productId", &Self::_productId),
                        Field("_resourceStorage", &Self::_resourceStorage),
                        Field("_canvas", &Self::_canvas), Field("_canvasDown", &Self::_canvasDown),

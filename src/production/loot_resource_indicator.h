@@ -30,7 +30,7 @@ public:
     template <class Self = LootResourceIndicator>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceIndicator::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceIndicator, Self>(),
                               std::tuple{Field("_outline", &Self::_outline),
                                          Field("_back", &Self::_back),
                                          Field("_luckyIndicator", &Self::_luckyIndicator),

@@ -105,7 +105,7 @@ public:
     template <class Self = PipelineProcessingFactory>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseProcessingFactory::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseProcessingFactory, Self>(),
                               std::tuple{Field("_from", &Self::_from), Field("_to", &Self::_to),
                                          Field("_packs", &Self::_packs),
                                          Field("_interval", &Self::_interval)});

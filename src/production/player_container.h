@@ -37,7 +37,7 @@ public:
     template <class Self = PlayerContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceCollectorTrigger, Self>(),
                               std::tuple{Field("_resourceStorage", &Self::_resourceStorage),
                                          Field("_animator", &Self::_animator)});
     }

@@ -64,7 +64,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            ResourceCollectorTrigger::Fields(),
+            Runtime::InheritedFields<ResourceCollectorTrigger, Self>(),
             std::tuple{Field("_from", &Self::_from), Field("_fromCount", &Self::_fromCount),
                        Field("_fromIndicator", &Self::_fromIndicator), Field("_to", &Self::_to),
                        Field("_toCount", &Self::_toCount),

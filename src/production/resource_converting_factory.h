@@ -124,7 +124,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            BaseResourceProcessingFactory::Fields(),
+            Runtime::InheritedFields<BaseResourceProcessingFactory, Self>(),
             std::tuple{Field("_targetStorage", &Self::_targetStorage),
                        Field("_sourceResourceTypes", &Self::_sourceResourceTypes),
                        Field("_targetResourceTypes", &Self::_targetResourceTypes),

@@ -84,7 +84,7 @@ public:
     template <class Self = ResourceEmitter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseResourceEmitter::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseResourceEmitter, Self>(),
                               std::tuple{Field("_type", &Self::_type),
                                          Field("_behaviourType", &Self::_behaviourType)});
     }

@@ -32,7 +32,7 @@ public:
     template <class Self = ResourceEmitterCover>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceCollectorTrigger, Self>(),
                               std::tuple{Field("_resourceEmitter", &Self::_resourceEmitter),
                                          Field("_renderer", &Self::_renderer)});
     }

@@ -60,7 +60,7 @@ public:
     template <class Self = ResourceGroupProcessingFactory>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseResourceProcessingFactory::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseResourceProcessingFactory, Self>(),
                               std::tuple{Field("_from", &Self::_from), Field("_to", &Self::_to),
                                          Field("_bufferStorage", &Self::_bufferStorage),
                                          Field("_fromCount", &Self::_fromCount)});

@@ -68,7 +68,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            TypedFactoryProduct::Fields(),
+            Runtime::InheritedFields<TypedFactoryProduct, Self>(),
             std::tuple{Field("_resourceType", &Self::_resourceType), Field("_icon", &Self::_icon),
                        Field("_counter", &Self::_counter),
                        Field("_iconAutoUpdateEnabled", &Self::_iconAutoUpdateEnabled)});
@@ -110,7 +110,7 @@ public:
 
     template <class Self = ResourceCounter>
     static constexpr auto Fields() {
-        return std::tuple_cat(ResourceIndicator::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceIndicator, Self>(),
                               std::tuple{Runtime::Field("_enityId", &Self::_enityId)});
     }
 
@@ -175,7 +175,7 @@ public:
     template <class Self = ResourceReceiverCounter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceIndicator::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceIndicator, Self>(),
                               std::tuple{Field("_isCheckEnable", &Self::_isCheckEnable),
                                          Field("_backImage", &Self::_backImage),
                                          Field("_checkImage", &Self::_checkImage),

@@ -113,7 +113,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            ResourceSender::Fields(),
+            Runtime::InheritedFields<ResourceSender, Self>(),
             std::tuple{Field("_resourceType", &Self::_resourceType),
                        Field("_animation", &Self::_animation), Field("_npc", &Self::_npc),
                        Field("_timer", &Self::_timer), Field("_diagramTimer", &Self::_diagramTimer),

@@ -46,7 +46,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            BaseResourceProcessingFactory::Fields(),
+            Runtime::InheritedFields<BaseResourceProcessingFactory, Self>(),
             std::tuple{Field("_from", &Self::_from), Field("_fromStorage", &Self::_fromStorage),
                        Field("_to", &Self::_to), Field("_toStorage", &Self::_toStorage),
                        Field("_bufferStorage", &Self::_bufferStorage),

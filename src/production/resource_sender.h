@@ -43,7 +43,7 @@ public:
     template <class Self = ResourceSender>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceCollectorTrigger, Self>(),
                               std::tuple{Field("_resourceStorage", &Self::_resourceStorage),
                                          Field("_resourceTypes", &Self::_resourceTypes),
                                          Field("_placement", &Self::_placement)});

@@ -41,7 +41,7 @@ public:
 
     template <class Self = SimpleCounter>
     static constexpr auto Fields() {
-        return std::tuple_cat(TypedFactoryProduct::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct, Self>(),
                               std::tuple{Runtime::Field("_text", &Self::_text)});
     }
 

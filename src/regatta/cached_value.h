@@ -65,7 +65,7 @@ public:
     template <class Self = CachedTimedValue>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(CachedValue<T>::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<CachedValue<T>, Self>(),
                               std::tuple{Field("LastUpdateTime", &Self::LastUpdateTime),
                                          Field("Lifetime", &Self::Lifetime)});
     }
@@ -85,7 +85,7 @@ public:
     template <class Self = CachedETagValue>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(CachedTimedValue<T>::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<CachedTimedValue<T>, Self>(),
                               std::tuple{Field("ETag", &Self::ETag)});
     }
 };

@@ -62,9 +62,10 @@ public:
     // Replaces the mission record.
     void InjectMission(DailyMission mission) { _mission = std::move(mission); }
 
+    template <class Self = ActivePassMission>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ActivePassMission;
+        using T = Self;
         return std::tuple{
             Field("_mission", &T::_mission),
             Field("_target", &T::_target),

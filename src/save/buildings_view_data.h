@@ -43,9 +43,10 @@ public:
 
     void SetSelectedSkin(std::string skinId) { _selectedSkin = std::move(skinId); }
 
+    template <class Self = BuildingViewData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = BuildingViewData;
+        using T = Self;
         return std::tuple{Field("_purchasedSkins", &T::_purchasedSkins),
                           Field("_newSkins", &T::_newSkins),
                           Field("SelectedSkin", &T::_selectedSkin)};
@@ -77,8 +78,9 @@ public:
         });
     }
 
+    template <class Self = BuildingsViewData>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_buildings", &BuildingsViewData::_buildings)};
+        return std::tuple{Runtime::Field("_buildings", &Self::_buildings)};
     }
 
 private:

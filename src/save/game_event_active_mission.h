@@ -192,7 +192,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            GameEventActiveMission::Fields(),
+            Runtime::InheritedFields<GameEventActiveMission, Self>(),
             std::tuple{
                 Field("_wasCanceled", &Self::_wasCanceled),
                 Field("_isStarted", &Self::_isStarted),

@@ -103,7 +103,7 @@ public:
     template <class Self = HomeShopPlaceContainer>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            TimeContainer::Fields(),
+            Runtime::InheritedFields<TimeContainer, Self>(),
             std::tuple{Runtime::Field("_product", &Self::_product),
                        Runtime::Setter("_presentationTime", &Self::SetPresentationTime)});
     }

@@ -68,7 +68,7 @@ struct IslandStepData : BaseIslandStepData {
     template <class Self = IslandStepData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseIslandStepData::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseIslandStepData, Self>(),
                               std::tuple{
                                   Field("currentMissionLevel", &Self::currentMissionLevel),
                                   Field("currentMission", &Self::currentMission),
@@ -87,7 +87,7 @@ struct IslandQuestStepData : BaseIslandStepData {
     template <class Self = IslandQuestStepData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseIslandStepData::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseIslandStepData, Self>(),
                               std::tuple{
                                   Field("currentQuestSequence", &Self::currentQuestSequence),
                                   Field("currentQuest", &Self::currentQuest),

@@ -70,9 +70,10 @@ public:
 
     void FirstRunInitiated() { _isFirstRun = false; }
 
+    template <class Self = Container>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = Container;
+        using T = Self;
         return std::tuple{Field("_id", &T::_id),
                           Field("_gridRewards", &T::_gridRewards),
                           Field("_gridRewardStates", &T::_gridRewardStates),

@@ -69,17 +69,18 @@ struct Cell {
     MineMiniGame::RoomType RoomType = MineMiniGame::RoomType::Empty;
     bool HiddenContent = false;
 
+    template <class Self = Cell>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("Type", &Cell::Type),
-                          Field("ContentType", &Cell::ContentType),
-                          Field("ResourceType", &Cell::ResourceType),
-                          Field("Count", &Cell::Count),
-                          Field("ResourceGroup", &Cell::ResourceGroup),
-                          Field("SpecialContentType", &Cell::SpecialContentType),
-                          Field("Health", &Cell::Health),
-                          Field("RoomType", &Cell::RoomType),
-                          Field("HiddenContent", &Cell::HiddenContent)};
+        return std::tuple{Field("Type", &Self::Type),
+                          Field("ContentType", &Self::ContentType),
+                          Field("ResourceType", &Self::ResourceType),
+                          Field("Count", &Self::Count),
+                          Field("ResourceGroup", &Self::ResourceGroup),
+                          Field("SpecialContentType", &Self::SpecialContentType),
+                          Field("Health", &Self::Health),
+                          Field("RoomType", &Self::RoomType),
+                          Field("HiddenContent", &Self::HiddenContent)};
     }
 
     bool operator==(const Cell&) const = default;
@@ -153,9 +154,10 @@ public:
     // The depth gained in this session.
     int GetSessionProgressDistance() const;
 
+    template <class Self = MinigameSessionData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MinigameSessionData;
+        using T = Self;
         return std::tuple{Field("_sessionNum", &T::_sessionNum),
                           Field("_toolUseNum", &T::_toolUseNum),
                           Field("_toolsShowBuyNum", &T::_toolsShowBuyNum),
@@ -283,9 +285,10 @@ public:
     // chest placed and the groups resolved into resources.
     void AddGrid(const std::vector<std::vector<Cell>>& grid);
 
+    template <class Self = Container>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = Container;
+        using T = Self;
         return std::tuple{Field("_wayUpLine", &T::_wayUpLine),
                           Field("_lines", &T::_lines),
                           Field("_distance", &T::_distance),
@@ -365,9 +368,10 @@ public:
     void ResetBackgroundToolMiningTime(Runtime::DateTime now);
     void ResetEventBackgroundToolMiningTime(Runtime::DateTime now);
 
+    template <class Self = SharedContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = SharedContainer;
+        using T = Self;
         return std::tuple{
             Field("_isBackgroundToolMiningStarted", &T::_isBackgroundToolMiningStarted),
             Field("_startBackgroundToolMiningTime", &T::_startBackgroundToolMiningTime),

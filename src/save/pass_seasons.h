@@ -97,7 +97,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            PassSeason::Fields(),
+            Runtime::InheritedFields<PassSeason, Self>(),
             std::tuple{Field("_additionalDaysUnlocked", &Self::_additionalDaysUnlocked),
                        Field("isPremiumPurchased", &Self::isPremiumPurchased),
                        Field("isSuperPremiumPurchased", &Self::isSuperPremiumPurchased)});
@@ -178,7 +178,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            PassSeason::Fields(),
+            Runtime::InheritedFields<PassSeason, Self>(),
             std::tuple{Field("_isPremiumPurchased", &Self::_isPremiumPurchased),
                        Field("_passPoints", &Self::_passPoints),
                        Field("_takenBonusAwards", &Self::_takenBonusAwards),

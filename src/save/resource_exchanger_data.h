@@ -14,9 +14,10 @@ public:
 
     void ResourceExchangerWasOpened() { _isResourceExchangerOpened = true; }
 
+    template <class Self = ResourceExchangerData>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_isResourceExchangerOpened",
-                                         &ResourceExchangerData::_isResourceExchangerOpened)};
+        return std::tuple{
+            Runtime::Field("_isResourceExchangerOpened", &Self::_isResourceExchangerOpened)};
     }
 
 private:

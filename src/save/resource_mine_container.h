@@ -34,7 +34,7 @@ public:
 
     template <class Self = ResourceMineContainer>
     static constexpr auto Fields() {
-        return std::tuple_cat(TimeContainer::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TimeContainer, Self>(),
                               std::tuple{Runtime::Field("m", &Self::_multiplier),
                                          Runtime::Alias("_multiplier", &Self::_multiplier)});
     }

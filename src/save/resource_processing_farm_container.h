@@ -25,7 +25,7 @@ public:
     template <class Self = ResourceProcessingFarmContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(TimeContainer::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TimeContainer, Self>(),
                               std::tuple{
                                   Field("_resourcesToProduce", &Self::_resourcesToProduce),
                                   Field("_resourcesDropped", &Self::_resourcesDropped),

@@ -42,7 +42,7 @@ public:
     template <class Self = TradePortShipContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceMineContainer::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceMineContainer, Self>(),
                               std::tuple{
                                   Field("_currentOrderSet", &Self::_currentOrderSet),
                                   Field("_currentreward", &Self::_currentreward),

@@ -70,9 +70,10 @@ public:
 
     void SetIsOldDataMigrated(bool value) { _isOldDataMigrated = value; }
 
+    template <class Self = CharacterOutfitData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CharacterOutfitData;
+        using T = Self;
         return std::tuple{
             Field("_selectedItems", &T::_selectedItems),
             Field("_purchasedItems", &T::_purchasedItems),
@@ -123,9 +124,10 @@ public:
 
     void SetIsOpenScreenTutorialEnabled(bool value) { _isOpenScreenTutorialEnabled = value; }
 
+    template <class Self = WardrobeData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = WardrobeData;
+        using T = Self;
         return std::tuple{
             Field("_charactersOutfitData", &T::_charactersOutfitData),
             Field("PurchaseScreenOpeningNumber", &T::_purchaseScreenOpeningNumber),

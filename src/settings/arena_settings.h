@@ -141,7 +141,7 @@ public:
 
     template <class Self = OddsLootData>
     static constexpr auto Fields() {
-        return std::tuple_cat(LootData::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<LootData, Self>(),
                               std::tuple{Runtime::Field("_chance", &Self::_chance, kAuthored)});
     }
 
@@ -242,7 +242,7 @@ struct GameSettings::SphereChanceData : ManadedRandomData {
     template <class Self = SphereChanceData>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            ManadedRandomData::Fields(),
+            Runtime::InheritedFields<ManadedRandomData, Self>(),
             std::tuple{Runtime::Field("resourceType", &Self::resourceType, kAuthored)});
     }
 };

@@ -283,7 +283,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            GameSettingsList::Fields(),
+            Runtime::InheritedFields<GameSettingsList, Self>(),
             std::tuple{
                 Field("_enabled", &Self::_enabled, kAuthored),
                 Field("_showResourcePopup", &Self::_showResourcePopup, kAuthored),

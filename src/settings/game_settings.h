@@ -468,108 +468,64 @@ public:
         return !isRaid ? 0 : isHeroRaid ? 2 : 1;
     }
 
-    // Sections.
-    const Game::NakamaSettings& NakamaSettings() const {
-        return Section(_nakamaSettings, "_nakamaSettings");
-    }
+    // Sections (defined in game_settings.cc).
+    const Game::NakamaSettings& NakamaSettings() const;
 
-    const Game::CloudSaveSettings& CloudSaveSettings() const {
-        return Section(_cloudSaveSettings, "_cloudSaveSettings");
-    }
+    const Game::CloudSaveSettings& CloudSaveSettings() const;
 
-    const UserSegregationSettings& UserSegregation() const {
-        return Section(_userSegregationSettings, "_userSegregationSettings");
-    }
+    const UserSegregationSettings& UserSegregation() const;
 
-    const PayerPredictionSettings& PayerPrediction() const {
-        return Section(_payerPredictionSettings, "_payerPredictionSettings");
-    }
+    const PayerPredictionSettings& PayerPrediction() const;
 
-    const TapjoySettings& Tapjoy() const { return Section(_tapjoySettings, "_tapjoySettings"); }
+    const TapjoySettings& Tapjoy() const;
 
-    const Game::OfferWallsSettings& OfferWallsSettings() const {
-        return Section(_offerWallsSettings, "_offerWallsSettings");
-    }
+    const Game::OfferWallsSettings& OfferWallsSettings() const;
 
-    const RemoteOffersSettings& RemoteOffers() const {
-        return Section(_remoteOffersSettings, "_remoteOffersSettings");
-    }
+    const RemoteOffersSettings& RemoteOffers() const;
 
-    const Game::NoAdsScreenSettings& NoAdsScreenSettings() const {
-        return Section(_noAdsScreenSettings, "_noAdsScreenSettings");
-    }
+    const Game::NoAdsScreenSettings& NoAdsScreenSettings() const;
 
-    const LocalizationSettings& Localization() const {
-        return Section(_localization, "_localization");
-    }
+    const LocalizationSettings& Localization() const;
 
-    const Game::GameEventsSettings& GameEventsSettings() const {
-        return Section(_gameEventsSettings, "_gameEventsSettings");
-    }
+    const Game::GameEventsSettings& GameEventsSettings() const;
 
-    const Game::GameEventsAssets& GameEventsAssets() const {
-        return Section(_gameEventsAssets, "_gameEventsAssets");
-    }
+    const Game::GameEventsAssets& GameEventsAssets() const;
 
-    const Game::ProductsSettings& ProductsSettings() const {
-        return Section(_productsSettings, "_productsSettings");
-    }
+    const Game::ProductsSettings& ProductsSettings() const;
 
-    const UnlimitedUnlocableSettings& UnlimitedResourceReceiversSettings() const {
-        return Section(_unlimitedResourceReceivers, "_unlimitedResourceReceivers");
-    }
+    const UnlimitedUnlocableSettings& UnlimitedResourceReceiversSettings() const;
 
-    const ResourceHintSettings& ResourceHintSettingsData() const {
-        return Section(_resourceHintSettings, "_resourceHintSettings");
-    }
+    const ResourceHintSettings& ResourceHintSettingsData() const;
 
-    const UpgradeSettings& GetUpgradeSettings() const {
-        return Section(_upgradeSettings, "_upgradeSettings");
-    }
+    const UpgradeSettings& GetUpgradeSettings() const;
 
     // Factories and mines (resource_factory_and_mine_settings.h; defined in its .cc).
-    const ResourceFactoryAndMineSettings& GetResourceFactoryAndMineSettings() const {
-        return Section(_resourceFactoryAndMineSettings, "_resourceFactoryAndMineSettings");
-    }
+    const ResourceFactoryAndMineSettings& GetResourceFactoryAndMineSettings() const;
 
     const std::vector<CapacityUpgradeDescriptor>& CapacityUpgradeDescriptors() const;
     const CapacityUpgradeDescriptor* TryGetCapacityUpgradeDescriptor(ResourceType type) const;
     const FactoryEventPremiumBoostDescriptor*
     GetFactoryEventPremiumBoostDescriptor(ResourceType type) const;
 
-    const ResourceViewSettings& Dev_GetResourceViewSettings() const {
-        return Section(_resourceViewSettings, "_resourceViewSettings");
-    }
+    const ResourceViewSettings& Dev_GetResourceViewSettings() const;
 
-    const Game::ResourceOfferSettings& ResourceOfferSettings() const {
-        return Section(_resourceOfferSettings, "_resourceOfferSettings");
-    }
+    const Game::ResourceOfferSettings& ResourceOfferSettings() const;
 
-    const Game::FreePaidOfferSettings& FreePaidOfferSettings() const {
-        return Section(_freePaidOfferSettings, "_freePaidOfferSettings");
-    }
+    const Game::FreePaidOfferSettings& FreePaidOfferSettings() const;
 
-    const Game::ClansSettings& ClansSettings() const {
-        return Section(_clansSettings, "_clansSettings");
-    }
+    const Game::ClansSettings& ClansSettings() const;
 
-    const Game::LeaderboardsSettings& LeaderboardsSettings() const {
-        return Section(_leaderboardsSettings, "_leaderboardsSettings");
-    }
+    const Game::LeaderboardsSettings& LeaderboardsSettings() const;
 
-    const RegattaSettings& Regatta() const { return Section(_regattaSettings, "_regattaSettings"); }
+    const RegattaSettings& Regatta() const;
 
-    const MedalsSettings& MedalSettings() const {
-        return Section(_medalsSettings, "_medalsSettings");
-    }
+    const MedalsSettings& MedalSettings() const;
 
-    const Game::AchievementSettings& AchievementSettings() const {
-        return Section(_achievementSettings, "_achievementSettings");
-    }
+    const Game::AchievementSettings& AchievementSettings() const;
 
-    const MailSettings& Mail() const { return Section(_mail, "_mail"); }
+    const MailSettings& Mail() const;
 
-    const Game::IAPSettings& IAPSettings() const { return Section(_iapSettings, "_iapSettings"); }
+    const Game::IAPSettings& IAPSettings() const;
 
     // The live objects that remote overrides are merged into (none is a copy).
     Game::RemoteOffersSettings& EditRemoteOffersSettings() {
@@ -604,7 +560,7 @@ public:
 
     // The same section, read only, and its flattening forwarders (zone_settings.h; defined in
     // zone_settings.cc).
-    const ZoneSetting& GetZoneSetting() const { return Section(_zoneSetting, "_zoneSetting"); }
+    const ZoneSetting& GetZoneSetting() const;
 
     float HoleRespawnTime() const;
     float ResourceSpawnPointRespawnTime() const;
@@ -640,9 +596,7 @@ public:
     }
 
     // The same section as EditAfkPatrolSettings(), read only (afk_patrol_settings.h).
-    const AfkPatrolSettings& AFKPatrolSettings() const {
-        return Section(_afkPatrolSettings, "_afkPatrolSettings");
-    }
+    const AfkPatrolSettings& AFKPatrolSettings() const;
 
     MineMiniGameSettings& EditMineMiniGameSettings() {
         return Section(_mineMiniGameSettings, "_mineMiniGameSettings");
@@ -653,7 +607,7 @@ public:
     }
 
     // XP curves and awards (xp_settings.h; defined in xp_settings.cc).
-    const XPSettings& XPSettingsInternal() const { return Section(_xpSettings, "_xpSettings"); }
+    const XPSettings& XPSettingsInternal() const;
 
     int GetIslandLevelForXP(int xp) const;
     int GetXPForIslandLevel(int level) const;
@@ -678,9 +632,7 @@ public:
     int DungeonXP() const;
 
     // The hero (player_character_settings.h; defined in player_character_settings.cc).
-    const PlayerCharacterSettings& GetPlayerCharacterSettings() const {
-        return Section(_playerCharacterSettings, "_playerCharacterSettings");
-    }
+    const PlayerCharacterSettings& GetPlayerCharacterSettings() const;
 
     const LevelBoostSet& PlayerLevelBoostSet() const;
     int GetPlayerLevelForXP(int xp) const;
@@ -693,9 +645,7 @@ public:
     float GetReviveTimer(BattleAreaType area) const;
 
     // Resources (resource_settings.h, resource_view_settings.h; defined in their .cc).
-    const ResourceSettings& ResourceSettingsData() const {
-        return Section(_resourceSettings, "_resourceSettings");
-    }
+    const ResourceSettings& ResourceSettingsData() const;
 
     const std::vector<ResourceSettingDescriptor>& ResourceSettingDescriptors() const;
     const ResourceSettingDescriptor* GetResourceSettingDescriptor(ResourceType type) const;
@@ -715,16 +665,12 @@ public:
     const std::vector<ResourceAvailabilityCondition>& ResourceAvailabilityConditions() const;
     bool IsResourceInFinderBlackList(ResourceType type) const;
 
-    const GameResourceSellerSettings& ResourceSellers() const {
-        return Section(_resourceSellers, "_resourceSellers");
-    }
+    const GameResourceSellerSettings& ResourceSellers() const;
 
     // VIP (vip_settings.h, vip_chest_settings.h; defined in vip_settings.cc).
-    const VipSettings& GetVipSettings() const { return Section(_vipSettings, "_vipSettings"); }
+    const VipSettings& GetVipSettings() const;
 
-    const VipChestSettings& GetVipChestSettings() const {
-        return Section(_vipChestSettings, "_vipChestSettings");
-    }
+    const VipChestSettings& GetVipChestSettings() const;
 
     bool IsVipAvailable() const;
     bool ShowVipAfterExpire() const;
@@ -745,9 +691,7 @@ public:
     const VipChestDescriptor* GetVipChestDescriptor(std::string_view id) const;
 
     // Equipment (inventory_settings.h; defined in inventory_settings.cc).
-    const InventorySettings& InventorySettingsData() const {
-        return Section(_inventorySettings, "_inventorySettings");
-    }
+    const InventorySettings& InventorySettingsData() const;
 
     float ItemLevelPriceMultiplier() const;
     float ItemSellCostModifier() const;
@@ -796,13 +740,9 @@ public:
 
     // Monuments (monument_settings.h, big_monument_reward_settings.h; defined in
     // monument_settings.cc).
-    const MonumentSettings& GetMonumentSettings() const {
-        return Section(_monumentSettings, "_monumentSettings");
-    }
+    const MonumentSettings& GetMonumentSettings() const;
 
-    const BigMonumentRewardSettings& BigMonumentRewards() const {
-        return Section(_bigMonumentRewardSettings, "_bigMonumentRewardSettings");
-    }
+    const BigMonumentRewardSettings& BigMonumentRewards() const;
 
     const std::vector<MonumentDescriptor>& MonumentDescriptors() const;
     int FossilUtilizationTimeoutHours() const;
@@ -816,13 +756,9 @@ public:
     const ProductMonumentVisual* GetProductMonumentVisual(MonumentType type) const;
 
     // Levels and islands (level_settings.h, wild_island_settings.h; defined in their .cc).
-    const LevelSettings& GetLevelSettings() const {
-        return Section(_levelSettings, "_levelSettings");
-    }
+    const LevelSettings& GetLevelSettings() const;
 
-    const WildIslandSettings& GetWildIslandSettings() const {
-        return Section(_wildIslandSettings, "_wildIslandSettings");
-    }
+    const WildIslandSettings& GetWildIslandSettings() const;
 
     const std::vector<ResourceType>& LevelResources() const;
     const std::vector<ResourceType>& SpecialLevelResources() const;
@@ -859,9 +795,7 @@ public:
     bool ShowMapAfterExploreIsland(std::string_view islandId) const;
 
     // Quests (quest_settings.h; defined in quest_settings.cc).
-    const QuestSettings& GetQuestSettings() const {
-        return Section(_questSettings, "_questSettings");
-    }
+    const QuestSettings& GetQuestSettings() const;
 
     bool QuestsEnabled() const;
     bool IgnoreQuestsInfo() const;
@@ -900,9 +834,7 @@ public:
     // Flags (havenloft_settings.h, clans_settings.h; defined in havenloft_settings.cc).
     // `dataType` picks the island or the clan catalogue; another value, or a clan request for
     // patterns, premium or conditional parts, is an argument-out-of-range error.
-    const HavenloftSettings& GetHavenloftSettings() const {
-        return Section(_havenloftSettings, "_havenloftSettings");
-    }
+    const HavenloftSettings& GetHavenloftSettings() const;
 
     const std::vector<HavenloftColor>& GetFlagColors(HavenloftSettingsDataType dataType) const;
     const std::vector<HavenloftEmblem>& GetFlagEmblems(HavenloftSettingsDataType dataType) const;
@@ -942,9 +874,7 @@ public:
     const ClanFlagFoundation* GetClanFlagFoundationForBorder(HavenloftBorderType type) const;
 
     // The trade port (trade_port_settings.h; defined in trade_port_settings.cc).
-    const TradePortSettings& GetTradePortSettings() const {
-        return Section(_tradePortSettings, "_tradePortSettings");
-    }
+    const TradePortSettings& GetTradePortSettings() const;
 
     const std::vector<TradePortShipDescriptor>& GetTradePortShipSettings() const;
     const TradePortShipDescriptor* GetTradePortShipSettings(std::string_view shipId) const;
@@ -973,11 +903,9 @@ public:
     int FallbackFactoryStorageLimit() const;
 
     // Farms and workers (farm_settings.h, resource_collector_settings.h; defined in their .cc).
-    const FarmSettings& GetFarmSettings() const { return Section(_farmSettings, "_farmSettings"); }
+    const FarmSettings& GetFarmSettings() const;
 
-    const ResourceCollectorSettings& GetResourceCollectorSettingsSection() const {
-        return Section(_resourceCollectorSettings, "_resourceCollectorSettings");
-    }
+    const ResourceCollectorSettings& GetResourceCollectorSettingsSection() const;
 
     const std::vector<FarmDescriptor>& FarmDescriptors() const;
     const FarmDescriptor* GetFarmDescriptor(std::string_view farmId) const;
@@ -989,17 +917,11 @@ public:
     const MineResourceSettings* GetQuarryResourceSettings(ResourceType type) const;
 
     // Healing, animals and animal forms (healing_and_animal_settings.h; defined in its .cc).
-    const HealingSettings& GetHealingSettings() const {
-        return Section(_healingSettings, "_healingSettings");
-    }
+    const HealingSettings& GetHealingSettings() const;
 
-    const AnimalSettings& GetAnimalSettings() const {
-        return Section(_animalSettings, "_animalSettings");
-    }
+    const AnimalSettings& GetAnimalSettings() const;
 
-    const Game::PlayerAnimalFormSettings& GetPlayerAnimalFormSettings() const {
-        return Section(_playerAnimalFormSettings, "_playerAnimalFormSettings");
-    }
+    const Game::PlayerAnimalFormSettings& GetPlayerAnimalFormSettings() const;
 
     float HeahthResourceSpawnChance() const;
     float HeahthResourceHealValue() const;
@@ -1011,9 +933,7 @@ public:
     float WildAnimalRespawnTimeout() const;
 
     // Emitters, liquids and fish (resource_emitter_settings.h; defined in its .cc).
-    const ResourceEmitterParameters& GetResourceEmitterParameters() const {
-        return Section(_resourceEmitterParameters, "_resourceEmitterParameters");
-    }
+    const ResourceEmitterParameters& GetResourceEmitterParameters() const;
 
     bool GrowOnEnableForPurchase() const;
     float FirstGrowTime() const;
@@ -1034,9 +954,7 @@ public:
     const std::string* GetToolHintMissionLock(UpgradeType type) const;
 
     // Enemies (enemy_settings.h; defined in its .cc).
-    const Game::EnemySettings& GetEnemySettings() const {
-        return Section(_enemySettings, "_enemySettings");
-    }
+    const Game::EnemySettings& GetEnemySettings() const;
 
     const LevelBoostSet& EnemyLevelBoostSet() const;
     const Game::EnemyDescriptor* GetEnemyDescriptor(AIEnemyType type) const;
@@ -1049,14 +967,10 @@ public:
     int GetSpecialRaidEnemyLevelIndex(int specialRaidLevelIndex) const;
 
     // Reward chests (reward_chests_settings.h).
-    const Game::RewardChestsSettings& RewardChests() const {
-        return Section(_rewardChestsSettings, "_rewardChestsSettings");
-    }
+    const Game::RewardChestsSettings& RewardChests() const;
 
     // Arenas, raids and dungeons (arena_settings.h; defined in its .cc).
-    const ArenaSettings& GetArenaSettings() const {
-        return Section(_arenaSettings, "_arenaSettings");
-    }
+    const ArenaSettings& GetArenaSettings() const;
 
     AbilityAttackType GetAbilityDemo(int index) const;
     bool EnableBonusLoot() const;
@@ -1238,13 +1152,9 @@ public:
     // Backpacks and cosmetics (backpack_settings.h; defined in its .cc).
     const BackpackSettings& Backpacks() const;
 
-    const Game::WardrobeSettings& WardrobeSettings() const {
-        return Section(_wardrobeSettings, "_wardrobeSettings");
-    }
+    const Game::WardrobeSettings& WardrobeSettings() const;
 
-    const Game::BuildingsViewSettings& BuildingsViewSettings() const {
-        return Section(_buildingsViewSettings, "_buildingsViewSettings");
-    }
+    const Game::BuildingsViewSettings& BuildingsViewSettings() const;
 
     // Lottery (lottery_settings.h; defined in its .cc).
     const LotterySettings& GetLotterySettings() const;
@@ -1303,9 +1213,7 @@ public:
     const SpriteReference* GetNPCTaskSprite(AINPCType type) const;
 
     // Missions (mission_settings.h; defined in mission_settings.cc).
-    const MissionSettings& MissionSettingsInternal() const {
-        return Section(_missionSettings, "_missionSettings");
-    }
+    const MissionSettings& MissionSettingsInternal() const;
 
     const MissionsList* GetMissionsListFor(std::string_view level) const;
     std::vector<std::string> EnumerateLevelNames() const;

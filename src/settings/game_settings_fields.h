@@ -30,7 +30,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            Loomwork::LoomGameSettings<>::Fields(),
+            Runtime::InheritedFields<Loomwork::LoomGameSettings<>, Self>(),
             std::tuple{
                 Field("_debugLevels", &Self::_debugLevels, kAuthored),
                 Field("_gameAnalyticsLog", &Self::_gameAnalyticsLog, kAuthored),

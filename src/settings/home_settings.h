@@ -97,7 +97,7 @@ public:
     template <class Self = HomePartContentDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseHomePartDescriptor::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseHomePartDescriptor, Self>(),
                               std::tuple{Field("_objectType", &Self::_objectType, kAuthored),
                                          Field("_screenType", &Self::_screenType, kAuthored),
                                          Field("_tag", &Self::_tag, kAuthored)});
@@ -123,7 +123,7 @@ public:
 
     template <class Self = HomePartEconomyDescriptor>
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseHomePartDescriptor::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseHomePartDescriptor, Self>(),
                               std::tuple{Runtime::Field("_price", &Self::_price, kAuthored)});
     }
 

@@ -118,7 +118,7 @@ public:
     template <class Self = InventoryItemEconomyDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseInventoryItemDescriptor::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseInventoryItemDescriptor, Self>(),
                               std::tuple{Field("_type", &Self::_type, kAuthored),
                                          Field("_tier", &Self::_tier, kAuthored),
                                          Field("_minRarity", &Self::_minRarity, kAuthored),

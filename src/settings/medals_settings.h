@@ -26,11 +26,11 @@ public:
 
         const std::string& DescriptionKey() const { return _descriptionKey; }
 
+        template <class Self = GradeDescriptor>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{
-                Field("_nameKey", &GradeDescriptor::_nameKey, kAuthored),
-                Field("_descriptionKey", &GradeDescriptor::_descriptionKey, kAuthored)};
+            return std::tuple{Field("_nameKey", &Self::_nameKey, kAuthored),
+                              Field("_descriptionKey", &Self::_descriptionKey, kAuthored)};
         }
 
     private:
@@ -45,11 +45,11 @@ public:
 
         const std::vector<GradeDescriptor>& GradeDescriptors() const { return _gradeDescriptors; }
 
+        template <class Self = MedalSetDescriptor>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{
-                Field("_id", &MedalSetDescriptor::_id, kAuthored),
-                Field("_gradeDescriptors", &MedalSetDescriptor::_gradeDescriptors, kAuthored)};
+            return std::tuple{Field("_id", &Self::_id, kAuthored),
+                              Field("_gradeDescriptors", &Self::_gradeDescriptors, kAuthored)};
         }
 
     private:
@@ -64,10 +64,11 @@ public:
 
         const std::string& Icon() const { return _icon; }
 
+        template <class Self = MedalArtDescriptor>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{Field("Template", &MedalArtDescriptor::_template, kAuthoredNotRemote),
-                              Field("Icon", &MedalArtDescriptor::_icon, kAuthoredNotRemote)};
+            return std::tuple{Field("Template", &Self::_template, kAuthoredNotRemote),
+                              Field("Icon", &Self::_icon, kAuthoredNotRemote)};
         }
 
     private:
@@ -82,11 +83,11 @@ public:
 
         const std::vector<MedalArtDescriptor>& MedalTemplates() const { return _medalTemplates; }
 
+        template <class Self = MedalArtSetDescriptor>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{Field("Id", &MedalArtSetDescriptor::_id, kAuthoredNotRemote),
-                              Field("MedalTemplates", &MedalArtSetDescriptor::_medalTemplates,
-                                    kAuthoredNotRemote)};
+            return std::tuple{Field("Id", &Self::_id, kAuthoredNotRemote),
+                              Field("MedalTemplates", &Self::_medalTemplates, kAuthoredNotRemote)};
         }
 
     private:
@@ -126,9 +127,10 @@ public:
         return nullptr;
     }
 
+    template <class Self = MedalsSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MedalsSettings;
+        using T = Self;
         return std::tuple{
             Field("_reasonKey", &T::_reasonKey, kAuthored),
             Field("_maxPendingMedals", &T::_maxPendingMedals, kAuthored),

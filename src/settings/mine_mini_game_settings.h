@@ -65,7 +65,10 @@ private:
 
 class GameSettings::CellHealthContainer : public TypedCountContainer<MineCellType> {
 public:
-    static constexpr auto Fields() { return TypedCountContainer::Fields(); }
+    template <class Self = CellHealthContainer>
+    static constexpr auto Fields() {
+        return Runtime::InheritedFields<TypedCountContainer, Self>();
+    }
 };
 
 class GameSettings::CellResourceGroupEntry {

@@ -51,7 +51,7 @@ public:
     template <class Self = ProductTextDescriptor>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            ProductDescriptor::Fields(),
+            Runtime::InheritedFields<ProductDescriptor, Self>(),
             std::tuple{Runtime::Field("_purchaseMessage", &Self::_purchaseMessage, kAuthored)});
     }
 
@@ -66,7 +66,7 @@ public:
     template <class Self = ProductContentDescriptor>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            ProductDescriptor::Fields(),
+            Runtime::InheritedFields<ProductDescriptor, Self>(),
             std::tuple{Runtime::Field("_icon", &Self::_icon, kAuthoredNotRemote)});
     }
 
@@ -81,7 +81,7 @@ public:
     template <class Self = BlueprintContentDescriptor>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            ProductContentDescriptor::Fields(),
+            Runtime::InheritedFields<ProductContentDescriptor, Self>(),
             std::tuple{Runtime::Field("_nameKey", &Self::_nameKey, kAuthoredNotRemote)});
     }
 
@@ -97,7 +97,7 @@ public:
 
     template <class Self = BlieprintEconomyDescriptor>
     static constexpr auto Fields() {
-        return std::tuple_cat(ProductDescriptor::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ProductDescriptor, Self>(),
                               std::tuple{Runtime::Field("_price", &Self::_price, kAuthored)});
     }
 
@@ -132,7 +132,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            ProductDescriptor::Fields(),
+            Runtime::InheritedFields<ProductDescriptor, Self>(),
             std::tuple{Field("_price", &Self::_price, kAuthored),
                        Field("_xp", &Self::_xp, kAuthored),
                        Field("_blueprintRequired", &Self::_blueprintRequired, kAuthored),
@@ -186,7 +186,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            ProductEconomyDescriptor::Fields(),
+            Runtime::InheritedFields<ProductEconomyDescriptor, Self>(),
             std::tuple{
                 Field("_priceProgress", &Self::_priceProgress, kAuthored),
                 Field("_endlessAdditionalProgress", &Self::_endlessAdditionalProgress, kAuthored),
@@ -215,7 +215,7 @@ public:
 
     template <class Self = MultyStageProductEconomyDescriptor>
     static constexpr auto Fields() {
-        return std::tuple_cat(ProductDescriptor::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ProductDescriptor, Self>(),
                               std::tuple{Runtime::Field("_prices", &Self::_prices, kAuthored)});
     }
 

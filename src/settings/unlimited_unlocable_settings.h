@@ -213,7 +213,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            ProductDescriptor::Fields(),
+            Runtime::InheritedFields<ProductDescriptor, Self>(),
             std::tuple{
                 Field("_isResourcesSearchEnabled", &Self::_isResourcesSearchEnabled, kAuthored),
                 Field("_maxOrdersPerEventInterval", &Self::_maxOrdersPerEventInterval, kAuthored),

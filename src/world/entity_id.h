@@ -81,7 +81,10 @@ public:
     // Gives the index back; Id and IsValid stay as they are.
     void ResetId() override;
 
-    static constexpr auto Fields() { return EntityId::Fields(); }
+    template <class Self = DynamicEntityId>
+    static constexpr auto Fields() {
+        return Runtime::InheritedFields<EntityId, Self>();
+    }
 
 private:
     std::string _dynamicId;
@@ -140,7 +143,7 @@ public:
 
     template <class Self = StaticEntityId>
     static constexpr auto Fields() {
-        return std::tuple_cat(EntityId::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<EntityId, Self>(),
                               std::tuple{Runtime::Field("_staticId", &Self::_staticId)});
     }
 
@@ -175,7 +178,7 @@ public:
 
     template <class Self = ProxyEntityId>
     static constexpr auto Fields() {
-        return std::tuple_cat(EntityId::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<EntityId, Self>(),
                               std::tuple{Runtime::Field("_reference", &Self::_reference),
                                          Runtime::Field("_positionId", &Self::_positionId)});
     }

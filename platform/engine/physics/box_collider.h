@@ -22,7 +22,7 @@ public:
     template <class Self = BoxCollider>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            Collider::Fields(),
+            Runtime::InheritedFields<Collider, Self>(),
             std::tuple{Runtime::Property("center", &Self::Center, &Self::SetCenter),
                        Runtime::Property("size", &Self::Size, &Self::SetSize)});
     }

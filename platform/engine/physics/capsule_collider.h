@@ -33,7 +33,7 @@ public:
     template <class Self = CapsuleCollider>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            Collider::Fields(),
+            Runtime::InheritedFields<Collider, Self>(),
             std::tuple{Runtime::Property("center", &Self::Center, &Self::SetCenter),
                        Runtime::Property("radius", &Self::Radius, &Self::SetRadius),
                        Runtime::Property("height", &Self::Height, &Self::SetHeight),

@@ -25,7 +25,7 @@ public:
     template <class Self = MeshCollider>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            Collider::Fields(),
+            Runtime::InheritedFields<Collider, Self>(),
             std::tuple{Runtime::Property("sharedMesh", &Self::SharedMesh, &Self::SetSharedMesh)});
     }
 

@@ -149,7 +149,7 @@ public:
     template <class Self = MaskableGraphic>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            Graphic::Fields(),
+            Runtime::InheritedFields<Graphic, Self>(),
             std::tuple{Runtime::Property("maskable", &Self::Maskable, &Self::SetMaskable)});
     }
 

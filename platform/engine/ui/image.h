@@ -62,7 +62,7 @@ public:
     template <class Self = Image>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            MaskableGraphic::Fields(),
+            Runtime::InheritedFields<MaskableGraphic, Self>(),
             std::tuple{Runtime::Property("sprite", &Self::Sprite, &Self::SetSprite),
                        Runtime::Property("type", &Self::ImageType, &Self::SetImageType),
                        Runtime::Property("fillAmount", &Self::FillAmount, &Self::SetFillAmount),

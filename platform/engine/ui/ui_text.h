@@ -65,7 +65,7 @@ public:
     template <class Self = UIText>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            MaskableGraphic::Fields(),
+            Runtime::InheritedFields<MaskableGraphic, Self>(),
             std::tuple{Runtime::Property("text", &Self::Text, &Self::SetText),
                        Runtime::Property("font", &Self::Font, &Self::SetFont),
                        Runtime::Property("fontSize", &Self::FontSize, &Self::SetFontSize),

@@ -24,9 +24,10 @@ public:
         _maxHealth = maxHealth;
     }
 
+    template <class Self = EnemyDummy>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = EnemyDummy;
+        using T = Self;
         return std::tuple{Field("_health", &T::_health), Field("_maxHealth", &T::_maxHealth)};
     }
 

@@ -39,9 +39,10 @@ public:
         _period = period;
     }
 
+    template <class Self = GrenadeThrower>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = GrenadeThrower;
+        using T = Self;
         return std::tuple{Field("_health", &T::_health), Field("_projectile", &T::_projectile),
                           Field("_damage", &T::_damage), Field("_period", &T::_period)};
     }

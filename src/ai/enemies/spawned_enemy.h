@@ -30,7 +30,7 @@ public:
 
     template <class Self = SpawnedEnemy>
     static constexpr auto Fields() {
-        return std::tuple_cat(TypedFactoryProduct::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct, Self>(),
                               std::tuple{Runtime::Field("_health", &Self::_health)});
     }
 

@@ -35,7 +35,7 @@ public:
 
     template <class Self = SpecialBossZoneFakeEnemy>
     static constexpr auto Fields() {
-        return std::tuple_cat(TypedFactoryProduct::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct, Self>(),
                               std::tuple{Runtime::Field("_animator", &Self::_animator)});
     }
 

@@ -49,9 +49,10 @@ public:
         _type = type;
     }
 
+    template <class Self = WalkingEnemy>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = WalkingEnemy;
+        using T = Self;
         return std::tuple{Field("_health", &T::_health), Field("_agent", &T::_agent),
                           Field("_type", &T::_type)};
     }

@@ -89,9 +89,9 @@ struct CloudSaveServiceConfig {
 struct CloudSaveServiceData {
     std::map<std::string, std::int32_t> StorageMigrationStates;
 
+    template <class Self = CloudSaveServiceData>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("StorageMigrationStates",
-                                         &CloudSaveServiceData::StorageMigrationStates)};
+        return std::tuple{Runtime::Field("StorageMigrationStates", &Self::StorageMigrationStates)};
     }
 };
 

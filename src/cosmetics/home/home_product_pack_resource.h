@@ -30,7 +30,7 @@ public:
 
     template <class Self = HomeProductPackResource>
     static constexpr auto Fields() {
-        return FakeResource::Fields();
+        return Runtime::InheritedFields<FakeResource, Self>();
     }
 
 protected:

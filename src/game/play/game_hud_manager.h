@@ -110,7 +110,7 @@ public:
     template <class Self = GameHudManager>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(HudManager::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<HudManager, Self>(),
                               std::tuple{Field("_mailButton", &Self::_mailButton),
                                          Field("_menuPopupButton", &Self::_menuPopupButton),
                                          Field("_settingButton", &Self::_settingButton),

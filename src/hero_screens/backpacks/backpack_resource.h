@@ -31,7 +31,7 @@ public:
 
     template <class Self = BackpackResource>
     static constexpr auto Fields() {
-        return std::tuple_cat(FakeResource::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<FakeResource, Self>(),
                               std::tuple{Runtime::Field("_backpack", &Self::_backpack)});
     }
 

@@ -70,7 +70,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            RawImage::Fields(),
+            Runtime::InheritedFields<RawImage, Self>(),
             std::tuple{
                 Field("_camera", &Self::_camera), Field("_holder", &Self::_holder),
                 Field("_giftObject", &Self::_giftObject),

@@ -35,7 +35,7 @@ public:
 
     template <class Self = TimerButton>
     static constexpr auto Fields() {
-        return std::tuple_cat(TimerIcon::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TimerIcon, Self>(),
                               std::tuple{Runtime::Field("_button", &Self::_button)});
     }
 

@@ -81,7 +81,7 @@ public:
     template <class Self = TimerIcon>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(TypedFactoryProduct::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct, Self>(),
                               std::tuple{Field("_canvas", &Self::_canvas),
                                          Field("_icon", &Self::_icon),
                                          Field("_timerView", &Self::_timerView),

@@ -36,9 +36,10 @@ public:
         _enemyClass = enemyClass;
     }
 
+    template <class Self = EnemyKillExperience>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = EnemyKillExperience;
+        using T = Self;
         return std::tuple{Field("_health", &T::_health), Field("_enemyType", &T::_enemyType),
                           Field("_enemyClass", &T::_enemyClass)};
     }

@@ -146,7 +146,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            TypedFactoryProduct<T, TInterface>::Fields(),
+            Runtime::InheritedFields<TypedFactoryProduct<T, TInterface>, Self>(),
             std::tuple{Field("_resourceBehaviour", &Self::_resourceBehaviour),
                        Field("_alternativeResourceBehaviour", &Self::_alternativeResourceBehaviour),
                        Field("_meshRoot", &Self::_meshRoot),

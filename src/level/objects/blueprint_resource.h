@@ -51,7 +51,7 @@ public:
 
     template <class Self = BlueprintResource>
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseResource::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseResource, Self>(),
                               std::tuple{Runtime::Field("_id", &Self::_id)});
     }
 

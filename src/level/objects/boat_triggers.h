@@ -81,7 +81,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            ResourceCollectorTrigger::Fields(),
+            Runtime::InheritedFields<ResourceCollectorTrigger, Self>(),
             std::tuple{Field("_boat", &Self::_boat), Field("_exitTrigger", &Self::_exitTrigger)});
     }
 

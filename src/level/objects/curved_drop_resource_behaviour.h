@@ -106,7 +106,7 @@ public:
     template <class Self = CurvedDropResourceBehaviour>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceBehaviour::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceBehaviour, Self>(),
                               std::tuple{Field("_settings", &Self::_settings),
                                          Field("_vfx", &Self::_vfx),
                                          Field("_collectDelay", &Self::_collectDelay),

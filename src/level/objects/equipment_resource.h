@@ -45,7 +45,7 @@ public:
 
     template <class Self = EquipmentResource>
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseResource::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseResource, Self>(),
                               std::tuple{Runtime::Field("_vfxGlow", &Self::_vfxGlow)});
     }
 

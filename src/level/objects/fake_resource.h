@@ -38,7 +38,7 @@ public:
 
     template <class Self = FakeResource>
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseResource::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseResource, Self>(),
                               std::tuple{Runtime::Field("_vfxGlow", &Self::_vfxGlow)});
     }
 
@@ -88,7 +88,7 @@ public:
 
     template <class Self = XPResource>
     static constexpr auto Fields() {
-        return std::tuple_cat(FakeResource::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<FakeResource, Self>(),
                               std::tuple{Runtime::Field("_value", &Self::_value)});
     }
 

@@ -69,7 +69,7 @@ public:
     template <class Self = FishResource>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(TypedFactoryProduct::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct, Self>(),
                               std::tuple{Field("_resource", &Self::_resource),
                                          Field("_resourceBehaviour", &Self::_resourceBehaviour),
                                          Field("_level", &Self::_level)});
@@ -140,7 +140,7 @@ public:
     template <class Self = FishingTrigger>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            BaseFishingTrigger::Fields(),
+            Runtime::InheritedFields<BaseFishingTrigger, Self>(),
             std::tuple{Runtime::Field("_fishSet", &Self::_fishSet),
                        Runtime::Field("_forceShowTrigger", &Self::_forceShowTrigger)});
     }

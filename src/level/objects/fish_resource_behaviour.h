@@ -67,7 +67,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            ResourceBehaviour::Fields(),
+            Runtime::InheritedFields<ResourceBehaviour, Self>(),
             std::tuple{Field("_area", &Self::_area), Field("_resource", &Self::_resource),
                        Field("_fishType", &Self::_fishType),
                        Field("_underHuntColor", &Self::_underHuntColor),

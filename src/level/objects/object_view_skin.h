@@ -180,7 +180,7 @@ public:
     template <class Self = DynamicObjectViewSkin>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ObjectViewSkin::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ObjectViewSkin, Self>(),
                               std::tuple{Field("_interaction", &Self::_interaction),
                                          Field("_startTrigger", &Self::_startTrigger),
                                          Field("_endTrigger", &Self::_endTrigger),

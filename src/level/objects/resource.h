@@ -134,7 +134,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            BaseResource::Fields(),
+            Runtime::InheritedFields<BaseResource, Self>(),
             std::tuple{Field("_collider", &Self::_collider),
                        Field("_meshRenderer", &Self::_meshRenderer),
                        Field("_mainMaterialIndex", &Self::_mainMaterialIndex),

@@ -33,7 +33,7 @@ public:
     template <class Self = ToolResource>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseResource::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseResource, Self>(),
                               std::tuple{Field("_vfxGlow", &Self::_vfxGlow),
                                          Field("_additionalUpgrades", &Self::_additionalUpgrades)});
     }

@@ -49,7 +49,7 @@ public:
     template <class Self = TrashResourceEmitter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseResourceEmitter::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseResourceEmitter, Self>(),
                               std::tuple{Field("_lightMaterial", &Self::_lightMaterial),
                                          Field("_darkMaterial", &Self::_darkMaterial)});
     }

@@ -160,7 +160,7 @@ public:
     template <class Self = OfferResource>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseResource::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<BaseResource, Self>(),
                               std::tuple{Field("_offerResourceAction", &Self::_offerResourceAction),
                                          Field("_lifetime", &Self::_lifetime)});
     }

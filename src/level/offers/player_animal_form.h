@@ -57,12 +57,13 @@ public:
     template <class Self = PlayerAnimalForm>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(TypedFactoryProduct<PlayerAnimalFormType>::Fields(),
-                              std::tuple{Field("_animator", &Self::_animator),
-                                         Field("_attackCount", &Self::_attackCount),
-                                         Field("_localPosition", &Self::_localPosition),
-                                         Field("_shakeDelay", &Self::_shakeDelay),
-                                         Field("_shakePower", &Self::_shakePower)});
+        return std::tuple_cat(
+            Runtime::InheritedFields<TypedFactoryProduct<PlayerAnimalFormType>, Self>(),
+            std::tuple{Field("_animator", &Self::_animator),
+                       Field("_attackCount", &Self::_attackCount),
+                       Field("_localPosition", &Self::_localPosition),
+                       Field("_shakeDelay", &Self::_shakeDelay),
+                       Field("_shakePower", &Self::_shakePower)});
     }
 
 private:

@@ -247,7 +247,7 @@ public:
     template <class Self = StaticToolOfferPopup>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(WorldPopup::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<WorldPopup, Self>(),
                               std::tuple{Field("_ticketRewardedVideoButtonModule",
                                                &Self::_ticketRewardedVideoButtonModule),
                                          Field("_title", &Self::_title),

@@ -74,7 +74,7 @@ public:
     template <class Self = CharacterPet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(TypedFactoryProduct::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct, Self>(),
                               std::tuple{Field("_animator", &Self::_animator),
                                          Field("_mountAction", &Self::_mountAction),
                                          Field("_sleepVfx", &Self::_sleepVfx),

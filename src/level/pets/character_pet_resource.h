@@ -41,7 +41,7 @@ public:
 
     template <class Self = CharacterPetResource>
     static constexpr auto Fields() {
-        return std::tuple_cat(FakeResource::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<FakeResource, Self>(),
                               std::tuple{Runtime::Field("_pets", &Self::_pets)});
     }
 

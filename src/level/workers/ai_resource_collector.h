@@ -99,13 +99,14 @@ public:
     template <class Self = AIResourceCollector>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(AICharacter::Fields<Self>(),
-                              TypedFactoryProduct<AIResourceCollectorType, AICharacter>::Fields(),
-                              std::tuple{Field("_resourceType", &Self::_resourceType),
-                                         Field("_upgradeType", &Self::_upgradeType),
-                                         Field("_collector", &Self::_collector),
-                                         Field("_swimVfx", &Self::_swimVfx),
-                                         Field("_fisherState", &Self::_fisherState)});
+        return std::tuple_cat(
+            AICharacter::Fields<Self>(),
+            Runtime::InheritedFields<TypedFactoryProduct<AIResourceCollectorType, AICharacter>,
+                                     Self>(),
+            std::tuple{Field("_resourceType", &Self::_resourceType),
+                       Field("_upgradeType", &Self::_upgradeType),
+                       Field("_collector", &Self::_collector), Field("_swimVfx", &Self::_swimVfx),
+                       Field("_fisherState", &Self::_fisherState)});
     }
 
 protected:

@@ -56,7 +56,7 @@ public:
     template <class Self = FarmTreeResourceEmitter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceEmitter::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ResourceEmitter, Self>(),
                               std::tuple{Field("_totalResourceAmount", &Self::_totalResourceAmount),
                                          Field("_resCountPerPart", &Self::_resCountPerPart)});
     }
@@ -141,7 +141,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            ZoneElement::Fields(),
+            Runtime::InheritedFields<ZoneElement, Self>(),
             std::tuple{
                 Field("_resourceMineContainerId", &Self::_resourceMineContainerId),
                 Field("_isStartReady", &Self::_isStartReady),

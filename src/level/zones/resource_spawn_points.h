@@ -40,7 +40,7 @@ public:
 
     template <class Self = ResourceSpawnPoint>
     static constexpr auto Fields() {
-        return ZoneElement::Fields();
+        return Runtime::InheritedFields<ZoneElement, Self>();
     }
 
 protected:
@@ -87,7 +87,7 @@ public:
     template <class Self = GameEventResourceSpawnPoint>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            ZoneElement::Fields(),
+            Runtime::InheritedFields<ZoneElement, Self>(),
             std::tuple{Runtime::Field("_availableResourceTiers", &Self::_availableResourceTiers)});
     }
 

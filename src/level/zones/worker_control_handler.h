@@ -94,7 +94,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            ResourceCollectorTrigger::Fields(),
+            Runtime::InheritedFields<ResourceCollectorTrigger, Self>(),
             std::tuple{Field("_anchor", &Self::_anchor),
                        Field("settlementWorkersHandler", &Self::_settlementWorkersHandler),
                        Field("_customWorkerPowerUpgrade", &Self::_customWorkerPowerUpgrade),

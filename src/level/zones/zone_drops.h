@@ -48,7 +48,7 @@ public:
 
     template <class Self = EmitterZoneElement>
     static constexpr auto Fields() {
-        return std::tuple_cat(ZoneElement<T>::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ZoneElement<T>, Self>(),
                               std::tuple{Runtime::Field("_emitter", &Self::_emitter)});
     }
 
@@ -124,7 +124,7 @@ public:
 
     template <class Self = AnimalSpawnPoint>
     static constexpr auto Fields() {
-        return std::tuple_cat(ZoneElement::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<ZoneElement, Self>(),
                               std::tuple{Runtime::Field("_animalTypes", &Self::_animalTypes)});
     }
 

@@ -149,7 +149,8 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            TypedFactoryProduct<ConstructionType, EmitterConstruction>::Fields(),
+            Runtime::InheritedFields<TypedFactoryProduct<ConstructionType, EmitterConstruction>,
+                                     Self>(),
             std::tuple{Field("_output", &Self::_output), Field("_isPreview", &Self::_isPreview),
                        Field("_support", &Self::_support), Field("_renderers", &Self::_renderers),
                        Field("_colorMaterialIndex", &Self::_colorMaterialIndex),
@@ -234,8 +235,9 @@ public:
 
     template <class Self = ConstructionUnit>
     static constexpr auto Fields() {
-        return std::tuple_cat(TypedFactoryProduct<ConstructionVisualType>::Fields(),
-                              std::tuple{Runtime::Field("_construction", &Self::_construction)});
+        return std::tuple_cat(
+            Runtime::InheritedFields<TypedFactoryProduct<ConstructionVisualType>, Self>(),
+            std::tuple{Runtime::Field("_construction", &Self::_construction)});
     }
 
 private:

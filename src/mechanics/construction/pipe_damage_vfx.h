@@ -81,8 +81,9 @@ public:
 
     template <class Self = PipeDamageVfx>
     static constexpr auto Fields() {
-        return std::tuple_cat(TypedFactoryProduct<PipeDamageVfxType>::Fields(),
-                              std::tuple{Runtime::Field("_stages", &Self::_stages)});
+        return std::tuple_cat(
+            Runtime::InheritedFields<TypedFactoryProduct<PipeDamageVfxType>, Self>(),
+            std::tuple{Runtime::Field("_stages", &Self::_stages)});
     }
 
 private:

@@ -60,7 +60,7 @@ public:
     template <class Self = PipeFlow>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(TypedFactoryProduct<PipeFlowType>::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct<PipeFlowType>, Self>(),
                               std::tuple{Field("_up", &Self::_up), Field("_down", &Self::_down),
                                          Field("_downWaves", &Self::_downWaves),
                                          Field("_side", &Self::_side),

@@ -22,17 +22,19 @@ public:
         std::string _name;
         std::string _text;
 
+        template <class Self = ChunkText>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{Field("_name", &ChunkText::_name), Field("_text", &ChunkText::_text)};
+            return std::tuple{Field("_name", &Self::_name), Field("_text", &Self::_text)};
         }
     };
 
     struct ChunkSet {
         std::vector<ChunkText> _list;
 
+        template <class Self = ChunkSet>
         static constexpr auto Fields() {
-            return std::tuple{Runtime::Field("_list", &ChunkSet::_list)};
+            return std::tuple{Runtime::Field("_list", &Self::_list)};
         }
     };
 
@@ -65,9 +67,10 @@ public:
     // A random name of the set that the mine does not deprecate; the fallback chunk when none.
     std::string GetRandomChunk(const ChunkSet& set, std::string_view mineId) const;
 
+    template <class Self = MineMiniGameDataSource>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MineMiniGameDataSource;
+        using T = Self;
         return std::tuple{Field("_chunkSets", &T::_chunkSets),
                           Field("_chunkHalls", &T::_chunkHalls),
                           Field("_specialChunks", &T::_specialChunks)};

@@ -77,7 +77,7 @@ public:
     template <class Self = MineMiniGameVfx>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(TypedFactoryProduct::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct, Self>(),
                               std::tuple{Field("_lifeTime", &Self::_lifeTime),
                                          Field("_actionDelay", &Self::_actionDelay),
                                          Field("_heightOffset", &Self::_heightOffset)});

@@ -39,7 +39,7 @@ public:
     template <class Self = AnyPurchaseMissionCondition>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Field("_productId", &Self::_productId),
                                          Field("_preferedProductIds", &Self::_preferedProductIds),
                                          Field("_strongName", &Self::_strongName),

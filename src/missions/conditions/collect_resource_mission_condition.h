@@ -53,7 +53,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            MissionCondition::Fields(),
+            Runtime::InheritedFields<MissionCondition, Self>(),
             std::tuple{Field("_includeNonReadyEmitters", &Self::_includeNonReadyEmitters),
                        Field("_includeInactiveFactories", &Self::_includeInactiveFactories),
                        Field("_playerStorageName", &Self::_playerStorageName),

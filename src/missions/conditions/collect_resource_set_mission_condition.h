@@ -59,7 +59,7 @@ public:
 
     template <class Self = CollectResourceSetMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_resourceTypes", &Self::_resourceTypes)});
     }
 
@@ -125,7 +125,7 @@ public:
 
     template <class Self = CollectGrowingTreeEmitterCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_resourceType", &Self::_resourceType)});
     }
 

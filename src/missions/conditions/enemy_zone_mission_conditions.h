@@ -29,7 +29,7 @@ public:
 
     template <class Self = DestroyZoneEnemiesMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_zoneEntityId", &Self::_zoneEntityId)});
     }
 

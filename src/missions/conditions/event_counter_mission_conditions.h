@@ -26,7 +26,7 @@ public:
 
     template <class Self = KillEnemiesMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_raidMission", &Self::_raidMission)});
     }
 
@@ -53,7 +53,7 @@ public:
 
     template <class Self = KillArenaTypeEnemiesMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(KillEnemiesMissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<KillEnemiesMissionCondition, Self>(),
                               std::tuple{Runtime::Field("_arenaType", &Self::_arenaType)});
     }
 
@@ -70,7 +70,7 @@ class KillEnemyClassMissionCondition final : public KillEnemiesMissionCondition 
 public:
     template <class Self = KillEnemyClassMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(KillEnemiesMissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<KillEnemiesMissionCondition, Self>(),
                               std::tuple{Runtime::Field("_enemyClass", &Self::_enemyClass)});
     }
 
@@ -91,7 +91,7 @@ public:
 
     template <class Self = KillEnemyTypeMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(KillEnemiesMissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<KillEnemiesMissionCondition, Self>(),
                               std::tuple{Runtime::Field("_enemyType", &Self::_enemyType)});
     }
 
@@ -113,7 +113,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            MissionCondition::Fields(),
+            Runtime::InheritedFields<MissionCondition, Self>(),
             std::tuple{Field("_enemyTypes", &Self::_enemyTypes),
                        Field("_defaultCameraTarget", &Self::_defaultCameraTarget)});
     }

@@ -27,7 +27,7 @@ public:
 
     template <class Self = GrowTreeEmitterMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("TrackedEmitterResourceType",
                                                         &Self::TrackedEmitterResourceType)});
     }
@@ -53,7 +53,7 @@ public:
 
     template <class Self = StartResourceProcessingFarmIterationMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_type", &Self::_type)});
     }
 

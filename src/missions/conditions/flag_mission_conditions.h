@@ -55,7 +55,7 @@ public:
 
     template <class Self = PlaceHomeProductMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_productId", &Self::_productId)});
     }
 
@@ -81,7 +81,7 @@ public:
 
     template <class Self = PurchaseHomeProductMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_productId", &Self::_productId)});
     }
 
@@ -105,7 +105,7 @@ public:
 
     template <class Self = PurchaseHomeStorePlaceMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_productIds", &Self::_productIds)});
     }
 

@@ -61,7 +61,7 @@ class AscendEquipmentTypesMissionCondition final : public AscendEquipmentMission
 public:
     template <class Self = AscendEquipmentTypesMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_types", &Self::_types)});
     }
 
@@ -84,7 +84,7 @@ public:
     template <class Self = AssignWorkerMissionCondition>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Field("_collectorType", &Self::_collectorType),
                                          Field("_anyType", &Self::_anyType),
                                          Field("_level", &Self::_level)});
@@ -136,7 +136,7 @@ public:
 
     template <class Self = CompleteLockerCaveMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_zoneId", &Self::_zoneId)});
     }
 
@@ -161,7 +161,7 @@ public:
 
     template <class Self = CompleteMarketClientOrder>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_clientIds", &Self::_clientIds)});
     }
 

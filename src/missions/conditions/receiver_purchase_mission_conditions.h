@@ -63,7 +63,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            MissionCondition::Fields(),
+            Runtime::InheritedFields<MissionCondition, Self>(),
             std::tuple{Field("_useDefaultCameraFocus", &Self::_useDefaultCameraFocus),
                        Field("_resourceReceiver", &Self::_resourceReceiver)});
     }
@@ -93,7 +93,7 @@ public:
 
     template <class Self = PurchaseXPUnlockMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(PurchaseMissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<PurchaseMissionCondition, Self>(),
                               std::tuple{Runtime::Field("_productId", &Self::_productId)});
     }
 
@@ -115,7 +115,7 @@ public:
 
     template <class Self = UnlockResourceReceiverMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_productId", &Self::_productId)});
     }
 
@@ -142,7 +142,7 @@ public:
 
     template <class Self = SetPortalStoneMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_resourceType", &Self::_resourceType)});
     }
 

@@ -24,7 +24,7 @@ public:
 
     template <class Self = ActionMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_actionId", &Self::_actionId)});
     }
 
@@ -70,7 +70,7 @@ class ExploreIslandMissionCondition final : public MissionCondition {
 public:
     template <class Self = ExploreIslandMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_islandId", &Self::_islandId)});
     }
 
@@ -96,7 +96,7 @@ public:
     template <class Self = FindPortalStoneMissionCondition>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            MissionCondition::Fields(),
+            Runtime::InheritedFields<MissionCondition, Self>(),
             std::tuple{Runtime::Field("_portalStoneType", &Self::_portalStoneType)});
     }
 
@@ -136,7 +136,7 @@ public:
     template <class Self = CollectBlueprintMissionCondition>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Field("_blueprint", &Self::_blueprint),
                                          Field("_isMuseumBlueprint", &Self::_isMuseumBlueprint)});
     }
@@ -166,7 +166,7 @@ public:
 
     template <class Self = CompleteIslandMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_islandNumber", &Self::_islandNumber)});
     }
 

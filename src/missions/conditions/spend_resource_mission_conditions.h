@@ -26,7 +26,7 @@ public:
     template <class Self = SpendAnyResourceMissionCondition>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Field("_resourceType", &Self::_resourceType),
                                          Field("_placement", &Self::_placement)});
     }
@@ -103,7 +103,7 @@ public:
 
     template <class Self = SellResourceSetMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_resourceTypes", &Self::_resourceTypes)});
     }
 

@@ -79,7 +79,7 @@ public:
 
     template <class Self = PurchaseAnimalMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_farmProductId", &Self::_farmProductId)});
     }
 
@@ -144,7 +144,7 @@ class UpgradeLevelEquipmentTypesMissionCondition final
 public:
     template <class Self = UpgradeLevelEquipmentTypesMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_types", &Self::_types)});
     }
 
@@ -171,7 +171,7 @@ public:
     template <class Self = UpgradeHomeMissionCondition>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            MissionCondition::Fields(),
+            Runtime::InheritedFields<MissionCondition, Self>(),
             std::tuple{Runtime::Field("_upgradeToLevel", &Self::_upgradeToLevel)});
     }
 
@@ -233,7 +233,7 @@ public:
 
     template <class Self = UpgradeTradePortProductionMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_delay", &Self::_delay)});
     }
 

@@ -46,7 +46,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            MissionCondition::Fields(),
+            Runtime::InheritedFields<MissionCondition, Self>(),
             std::tuple{Field("_id", &Self::_id), Field("_upgradeType", &Self::_upgradeType)});
     }
 
@@ -107,7 +107,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            DedicatedUpgradeMissionCondition::Fields(),
+            Runtime::InheritedFields<DedicatedUpgradeMissionCondition, Self>(),
             std::tuple{Field("_forceHouseCameraFocus", &Self::_forceHouseCameraFocus),
                        Field("_customHouseName", &Self::_customHouseName)});
     }
@@ -139,7 +139,7 @@ class SellResourceMissionCondition final : public MissionCondition {
 public:
     template <class Self = SellResourceMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Runtime::Field("_resourceType", &Self::_resourceType)});
     }
 
@@ -166,7 +166,7 @@ public:
     template <class Self = UpgradeBigBuildingMissionCondition>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(MissionCondition::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<MissionCondition, Self>(),
                               std::tuple{Field("_receiverId", &Self::_receiverId),
                                          Field("_purchaseId", &Self::_purchaseId)});
     }

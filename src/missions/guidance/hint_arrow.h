@@ -59,7 +59,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            TypedFactoryProduct<HintArrowType>::Fields(),
+            Runtime::InheritedFields<TypedFactoryProduct<HintArrowType>, Self>(),
             std::tuple{Field("_offset", &Self::_offset), Field("_lifeTime", &Self::_lifeTime)});
     }
 

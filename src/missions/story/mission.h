@@ -85,7 +85,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            BaseMission::Fields(),
+            Runtime::InheritedFields<BaseMission, Self>(),
             std::tuple{Field("_isAutoGetReward", &Self::_isAutoGetReward),
                        Field("_npcTargetIcon", &Self::_npcTargetIcon),
                        Field("_hideAction", &Self::_hideAction),

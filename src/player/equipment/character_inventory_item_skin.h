@@ -52,7 +52,7 @@ public:
     template <class Self = CharacterInventoryItemSkin>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(TypedFactoryProduct<std::string>::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct<std::string>, Self>(),
                               std::tuple{Field("_itemType", &Self::_itemType),
                                          Field("_renderer", &Self::_renderer),
                                          Field("_removeStroke", &Self::_removeStroke),

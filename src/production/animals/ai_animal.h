@@ -141,10 +141,11 @@ public:
     template <class Self = AIBaseAnimal>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(AICharacter::Fields<Self>(),
-                              TypedFactoryProduct<AIAnimalType, AICharacter>::Fields(),
-                              std::tuple{Field("_warningTrigger", &Self::_warningTrigger),
-                                         Field("_health", &Self::_health)});
+        return std::tuple_cat(
+            AICharacter::Fields<Self>(),
+            Runtime::InheritedFields<TypedFactoryProduct<AIAnimalType, AICharacter>, Self>(),
+            std::tuple{Field("_warningTrigger", &Self::_warningTrigger),
+                       Field("_health", &Self::_health)});
     }
 
 protected:

@@ -96,7 +96,7 @@ public:
     template <class Self = Bird>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(TypedFactoryProduct<BirdType>::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct<BirdType>, Self>(),
                               std::tuple{Field("_resourceType", &Self::_resourceType),
                                          Field("_animator", &Self::_animator),
                                          Field("_warningTrigger", &Self::_warningTrigger),

@@ -78,7 +78,7 @@ class VipDailyRewardScreen final
 public:
     template <class Self = VipDailyRewardScreen>
     static constexpr auto Fields() {
-        return std::tuple_cat(RewardPopupScreen::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<RewardPopupScreen, Self>(),
                               std::tuple{Runtime::Field("_ticketsText", &Self::_ticketsText)});
     }
 
@@ -96,7 +96,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            RewardPopupScreen::Fields(),
+            Runtime::InheritedFields<RewardPopupScreen, Self>(),
             std::tuple{Field("_icon", &Self::_icon), Field("_count", &Self::_count)});
     }
 
@@ -129,7 +129,7 @@ public:
     template <class Self = OfferWallRewardScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(RewardPopupScreen::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<RewardPopupScreen, Self>(),
                               std::tuple{Field("_ticketsText", &Self::_ticketsText),
                                          Field("_rewardIcon", &Self::_rewardIcon),
                                          Field("_useResourceIcon", &Self::_useResourceIcon)});

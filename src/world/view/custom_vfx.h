@@ -42,7 +42,7 @@ public:
 
     template <class Self = CustomVfx>
     static constexpr auto Fields() {
-        return std::tuple_cat(TypedFactoryProduct<CustomVfxType>::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct<CustomVfxType>, Self>(),
                               std::tuple{Runtime::Field("_lifeTime", &Self::_lifeTime)});
     }
 
@@ -59,7 +59,7 @@ class UiCustomVfx final : public CustomVfx {
 public:
     template <class Self = UiCustomVfx>
     static constexpr auto Fields() {
-        return std::tuple_cat(CustomVfx::Fields(),
+        return std::tuple_cat(Runtime::InheritedFields<CustomVfx, Self>(),
                               std::tuple{Runtime::Field("_uiParticle", &Self::_uiParticle)});
     }
 
