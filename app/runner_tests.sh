@@ -4621,6 +4621,23 @@ GameRunner.TheHudsWidgetsFollowTheBagAndTheSettlement)
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/market.json"
     expect_no_log "Inventory: " "the HUD widgets printed without their option"
     ;;
+GameRunner.TheInventoryButtonShakesOnceWhenTheFullBagHasNoRoom)
+    # The console's resources window puts 140 wood into the bag in the north grove, where the
+    # hero harvests on until the bag is full: its counter turns yellow at the limit, and the wood
+    # the grove drops after that, which the hero cannot collect, shakes the button once however
+    # many pieces are refused.
+    run_game --data "$data" --build-configuration Development --seed 1 --hud \
+        --script "$(dirname "$0")/testdata/inventory_full.json"
+    expect_in_order 'Console: "Wood": [Add] is pressed.' "Inventory: 143 / 150." \
+        "Inventory: 149 / 150." "Inventory: 150 / 150 (full)." \
+        "Script: goal 7 (hold: harvest until the bag is full) reached" \
+        "Inventory: no room, the full shake." "Sound: CantCollect plays (Sfx)."
+    refused=$(grep -c "^Sound: CantCollect plays (Sfx)\.$" "$log" || true)
+    ((refused > 1)) || fail "the grove's wood was refused only $refused times"
+    (($(grep -c "^Inventory: no room, the full shake\.$" "$log") == 1)) ||
+        fail "not one shake for the refused wood"
+    ! grep -q "^Inventory: 15[1-9] / 150" "$log" || fail "the bag went past its limit"
+    ;;
 GameRunner.TheAlertIconHeadsForTheArenasDummies)
     # Once the arena's gate is bought its dummies stand, and the HUD's enemy alert heads for the
     # one nearest to the hero: the training dummy by the gate, the grenade dummy beside it, the
