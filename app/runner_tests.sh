@@ -526,6 +526,27 @@ GameRunner.LeavesTheMarketByTheGamepad)
     (($(grep -c "^Gamepad: .* presses " "$log") == 1)) || fail "a gamepad button pressed another button"
     expect_log "Script: 6 screens opened, every one closed."
     ;;
+GameRunner.TheGamepadsWestButtonOpensTheBagThroughTheHudsInventoryButton)
+    # On the gamepad the west button presses the HUD's inventory button through its "Action1"
+    # binding and the bag's screen opens; while it is open the session switches the binding off
+    # (its glyph hides, a second press presses nothing) and back on once it closes, so the next
+    # press opens the screen again.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/gamepad_inventory.json"
+    expect_in_order "Gamepad: the player is on Gamepad." \
+        "Gamepad: the Action1 glyph of 'InventoryButton' shows." \
+        "Script: goal 2 (action: the west button: the HUD's inventory button) begins" \
+        "Gamepad: Action1 presses 'InventoryButton'." \
+        "Gamepad: the Action1 glyph of 'InventoryButton' hides." \
+        "Screen: BackpackResourcesScreen opens." \
+        "Script: goal 4 (action: the west button again, while the screen is open) begins" \
+        "Screen: BackpackResourcesScreen closes." \
+        "Gamepad: the Action1 glyph of 'InventoryButton' shows." \
+        "Script: goal 8 (action: the west button once more) begins" \
+        "Gamepad: Action1 presses 'InventoryButton'." "Screen: BackpackResourcesScreen opens."
+    (($(grep -c "^Gamepad: Action1 presses 'InventoryButton'\.$" "$log") == 2)) ||
+        fail "the west button pressed the switched-off binding"
+    expect_log "Script: 2 screens opened, every one closed."
+    ;;
 GameRunner.TheRightStickMovesTheGamepadCursor)
     # A few steps with the left stick put the player on the gamepad; the right stick then moves
     # the virtual cursor at 1000 pixels a second from the corner it starts in, and held up and
