@@ -9,6 +9,8 @@
 #include "hud/island/ui_inventory_button.h"
 #include "hud/island/workers_counter.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/image.h"
 
 namespace Game {
 
@@ -31,8 +33,15 @@ std::string Readable(std::string_view counter) {
 // The last of each widget's texts printed, so that a refresh that changes nothing stays quiet.
 struct HudWidgetsShown {
     std::string inventory;
+    std::string inventoryIcon;
     std::string workers;
 };
+
+// The picture on the inventory button: the backpack's icon as drawn; empty without one.
+std::string IconShown(const UIInventoryButton& button) {
+    const auto& icon = button.Icon();
+    return icon && icon->Sprite() ? icon->Sprite()->Name() : std::string();
+}
 
 }  // namespace
 
@@ -46,6 +55,12 @@ void WatchHudWidgets(FrontEnd& frontEnd) {
             if (std::string text = Readable(button.CounterText()); text != shown->inventory) {
                 shown->inventory = std::move(text);
                 frontEnd.Show("Inventory", shown->inventory + ".");
+            }
+            if (std::string icon = IconShown(button);
+                !icon.empty() && icon != shown->inventoryIcon) {
+                shown->inventoryIcon = std::move(icon);
+                frontEnd.Show("Inventory",
+                              "the button shows the backpack icon '" + shown->inventoryIcon + "'.");
             }
             if (shake == UIInventoryButton::Shake::Sell) {
                 frontEnd.Show("Inventory", "the sell shake.");

@@ -5248,8 +5248,9 @@ GameRunner.TheBackpacksCollectionSellsTheSatchelForWood)
     # opens its purchase screen, whose price takes 30 Wood: the collection equips the satchel,
     # whose places the bag now holds, and the hero screen marks the collection seen and lists the
     # satchel on its backpacks page (shown by its tab), where a press puts the sack on again by
-    # hand.
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/backpacks_collection.json"
+    # hand. The HUD's inventory button shows the icon of each backpack the hero puts on.
+    run_game --data "$data" --seed 1 --hud \
+        --script "$(dirname "$0")/testdata/backpacks_collection.json"
     expect_in_order "Screen: HeroScreen opens." "Hero: backpacks: pouch, sack (worn)." \
         "Screen: BackpacksCollectionScreen opens." \
         "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket ADsRotation +10, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12." \
@@ -5263,6 +5264,15 @@ GameRunner.TheBackpacksCollectionSellsTheSatchelForWood)
         "Hero: backpacks: pouch, sack, satchel (worn)." \
         "Backpack: the hero carries 'sack'; owned: pouch, sack, satchel; places earned: 13." \
         "Hero: backpacks: pouch, sack (worn), satchel." "Screen: HeroScreen closes."
+    expect_in_order "Inventory: the button shows the backpack icon 'pouch'." "Inventory: 0 / 155." \
+        "Inventory: the button shows the backpack icon 'sack'." \
+        "Screen: BuyBackpackScreen closes." \
+        "Inventory: the button shows the backpack icon 'satchel'." \
+        "Backpack: the hero carries 'satchel'; owned: pouch, sack, satchel; places earned: 13." \
+        "Inventory: the button shows the backpack icon 'sack'." \
+        "Backpack: the hero carries 'sack'; owned: pouch, sack, satchel; places earned: 13."
+    (($(grep -c "^Inventory: the button shows the backpack icon " "$log") == 4)) ||
+        fail "the inventory button's icon changed without a new backpack"
     # The page waits behind its tab: the inventory opens on the equipment.
     expect_in_order "Screen: HeroScreen opens." "Inventory: the equipment page shows." \
         "Inventory: the backpacks page shows." "Screen: BackpacksCollectionScreen opens."
