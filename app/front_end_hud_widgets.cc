@@ -5,6 +5,7 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "hud/island/store_button.h"
+#include "hud/island/ui_alert_button.h"
 #include "hud/island/ui_alert_icon.h"
 #include "hud/island/ui_inventory_button.h"
 #include "hud/island/workers_counter.h"
@@ -70,6 +71,10 @@ void WatchHudWidgets(FrontEnd& frontEnd) {
         }));
     frontEnd.Keep(StoreButton::BadgeChanged().Subscribe([&frontEnd](const StoreButton& button) {
         frontEnd.Show("Store button", button.IsBadgeActive() ? "the badge shows." : "no badge.");
+    }));
+    frontEnd.Keep(UIAlertButton::Changed().Subscribe([&frontEnd](const UIAlertButton& button) {
+        frontEnd.Show("Enemy alert",
+                      button.EnemiesSpawned() ? "the icon shows." : "the icon goes.");
     }));
     frontEnd.Keep(UIAlertIcon::Changed().Subscribe([&frontEnd](const UIAlertIcon& icon) {
         frontEnd.Show("Enemy alert", "the icon heads for '" + icon.Target()->SceneObject()->Name()

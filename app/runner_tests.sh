@@ -4663,10 +4663,16 @@ GameRunner.TheAlertIconHeadsForTheArenasDummies)
     # Once the arena's gate is bought its dummies stand, and the HUD's enemy alert heads for the
     # one nearest to the hero: the training dummy by the gate, the grenade dummy beside it, the
     # training dummy again on the way back, whose arrow shows once the arena is out of sight.
+    # The alert's icon itself comes as the purchase raises the dummies, and goes with the level.
     run_game --data "$data" --seed 1 --hud --script "$(dirname "$0")/testdata/alert_icon.json"
     bought=$(grep -n "^Building site: 'Level_ArenaGate' is bought" "$log" | cut -d: -f1)
-    first=$(grep -n "^Enemy alert: " "$log" | head -1 | cut -d: -f1)
+    first=$(grep -n "^Enemy alert: the icon heads for " "$log" | head -1 | cut -d: -f1)
     ((first > bought)) || fail "the enemy alert before the arena's dummies stood"
+    expect_in_order "Script: goal 3 (buy: carry the wood to the arena's gate) begins" \
+        "Enemy alert: the icon shows." "Building site: 'Level_ArenaGate' is bought" \
+        "Script: goal 8 (wait: the dummies are out of sight: the alert's arrow points to them) reached" \
+        "Enemy alert: the icon goes."
+    (($(grep -c "^Enemy alert: the icon shows\.$" "$log") == 1)) || fail "the alert's icon came twice"
     expect_in_order "Building site: 'Level_ArenaGate' is bought, XP 0 -> 5." \
         "Enemy alert: the icon heads for 'TrainingDummy'; the arrow hides." \
         "Script: goal 5 (walk: beside the grenade dummy, out of its reach) begins" \
