@@ -5,10 +5,13 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "hud/island/store_button.h"
+#include "hud/island/ui_alert_button.h"
 #include "hud/island/ui_alert_icon.h"
 #include "hud/island/ui_inventory_button.h"
 #include "hud/island/workers_counter.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/image.h"
 
 namespace Game {
 
@@ -31,8 +34,15 @@ std::string Readable(std::string_view counter) {
 // The last of each widget's texts printed, so that a refresh that changes nothing stays quiet.
 struct HudWidgetsShown {
     std::string inventory;
+    std::string inventoryIcon;
     std::string workers;
 };
+
+// The picture on the inventory button: the backpack's icon as drawn; empty without one.
+std::string IconShown(const UIInventoryButton& button) {
+    const auto& icon = button.Icon();
+    return icon && icon->Sprite() ? icon->Sprite()->Name() : std::string();
+}
 
 }  // namespace
 
@@ -47,6 +57,12 @@ void WatchHudWidgets(FrontEnd& frontEnd) {
                 shown->inventory = std::move(text);
                 frontEnd.Show("Inventory", shown->inventory + ".");
             }
+            if (std::string icon = IconShown(button);
+                !icon.empty() && icon != shown->inventoryIcon) {
+                shown->inventoryIcon = std::move(icon);
+                frontEnd.Show("Inventory",
+                              "the button shows the backpack icon '" + shown->inventoryIcon + "'.");
+            }
             if (shake == UIInventoryButton::Shake::Sell) {
                 frontEnd.Show("Inventory", "the sell shake.");
             } else if (shake == UIInventoryButton::Shake::Full) {
@@ -55,6 +71,10 @@ void WatchHudWidgets(FrontEnd& frontEnd) {
         }));
     frontEnd.Keep(StoreButton::BadgeChanged().Subscribe([&frontEnd](const StoreButton& button) {
         frontEnd.Show("Store button", button.IsBadgeActive() ? "the badge shows." : "no badge.");
+    }));
+    frontEnd.Keep(UIAlertButton::Changed().Subscribe([&frontEnd](const UIAlertButton& button) {
+        frontEnd.Show("Enemy alert",
+                      button.EnemiesSpawned() ? "the icon shows." : "the icon goes.");
     }));
     frontEnd.Keep(UIAlertIcon::Changed().Subscribe([&frontEnd](const UIAlertIcon& icon) {
         frontEnd.Show("Enemy alert", "the icon heads for '" + icon.Target()->SceneObject()->Name()

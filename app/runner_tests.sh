@@ -526,6 +526,27 @@ GameRunner.LeavesTheMarketByTheGamepad)
     (($(grep -c "^Gamepad: .* presses " "$log") == 1)) || fail "a gamepad button pressed another button"
     expect_log "Script: 6 screens opened, every one closed."
     ;;
+GameRunner.TheGamepadsWestButtonOpensTheBagThroughTheHudsInventoryButton)
+    # On the gamepad the west button presses the HUD's inventory button through its "Action1"
+    # binding and the bag's screen opens; while it is open the session switches the binding off
+    # (its glyph hides, a second press presses nothing) and back on once it closes, so the next
+    # press opens the screen again.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/gamepad_inventory.json"
+    expect_in_order "Gamepad: the player is on Gamepad." \
+        "Gamepad: the Action1 glyph of 'InventoryButton' shows." \
+        "Script: goal 2 (action: the west button: the HUD's inventory button) begins" \
+        "Gamepad: Action1 presses 'InventoryButton'." \
+        "Gamepad: the Action1 glyph of 'InventoryButton' hides." \
+        "Screen: BackpackResourcesScreen opens." \
+        "Script: goal 4 (action: the west button again, while the screen is open) begins" \
+        "Screen: BackpackResourcesScreen closes." \
+        "Gamepad: the Action1 glyph of 'InventoryButton' shows." \
+        "Script: goal 8 (action: the west button once more) begins" \
+        "Gamepad: Action1 presses 'InventoryButton'." "Screen: BackpackResourcesScreen opens."
+    (($(grep -c "^Gamepad: Action1 presses 'InventoryButton'\.$" "$log") == 2)) ||
+        fail "the west button pressed the switched-off binding"
+    expect_log "Script: 2 screens opened, every one closed."
+    ;;
 GameRunner.TheRightStickMovesTheGamepadCursor)
     # A few steps with the left stick put the player on the gamepad; the right stick then moves
     # the virtual cursor at 1000 pixels a second from the corner it starts in, and held up and
@@ -4676,14 +4697,37 @@ GameRunner.TheHudsWidgetsFollowTheBagAndTheSettlement)
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/market.json"
     expect_no_log "Inventory: " "the HUD widgets printed without their option"
     ;;
+GameRunner.TheInventoryButtonShakesOnceWhenTheFullBagHasNoRoom)
+    # The console's resources window puts 140 wood into the bag in the north grove, where the
+    # hero harvests on until the bag is full: its counter turns yellow at the limit, and the wood
+    # the grove drops after that, which the hero cannot collect, shakes the button once however
+    # many pieces are refused.
+    run_game --data "$data" --build-configuration Development --seed 1 --hud \
+        --script "$(dirname "$0")/testdata/inventory_full.json"
+    expect_in_order 'Console: "Wood": [Add] is pressed.' "Inventory: 143 / 150." \
+        "Inventory: 149 / 150." "Inventory: 150 / 150 (full)." \
+        "Script: goal 7 (hold: harvest until the bag is full) reached" \
+        "Inventory: no room, the full shake." "Sound: CantCollect plays (Sfx)."
+    refused=$(grep -c "^Sound: CantCollect plays (Sfx)\.$" "$log" || true)
+    ((refused > 1)) || fail "the grove's wood was refused only $refused times"
+    (($(grep -c "^Inventory: no room, the full shake\.$" "$log") == 1)) ||
+        fail "not one shake for the refused wood"
+    ! grep -q "^Inventory: 15[1-9] / 150" "$log" || fail "the bag went past its limit"
+    ;;
 GameRunner.TheAlertIconHeadsForTheArenasDummies)
     # Once the arena's gate is bought its dummies stand, and the HUD's enemy alert heads for the
     # one nearest to the hero: the training dummy by the gate, the grenade dummy beside it, the
     # training dummy again on the way back, whose arrow shows once the arena is out of sight.
+    # The alert's icon itself comes as the purchase raises the dummies, and goes with the level.
     run_game --data "$data" --seed 1 --hud --script "$(dirname "$0")/testdata/alert_icon.json"
     bought=$(grep -n "^Building site: 'Level_ArenaGate' is bought" "$log" | cut -d: -f1)
-    first=$(grep -n "^Enemy alert: " "$log" | head -1 | cut -d: -f1)
+    first=$(grep -n "^Enemy alert: the icon heads for " "$log" | head -1 | cut -d: -f1)
     ((first > bought)) || fail "the enemy alert before the arena's dummies stood"
+    expect_in_order "Script: goal 3 (buy: carry the wood to the arena's gate) begins" \
+        "Enemy alert: the icon shows." "Building site: 'Level_ArenaGate' is bought" \
+        "Script: goal 8 (wait: the dummies are out of sight: the alert's arrow points to them) reached" \
+        "Enemy alert: the icon goes."
+    (($(grep -c "^Enemy alert: the icon shows\.$" "$log") == 1)) || fail "the alert's icon came twice"
     expect_in_order "Building site: 'Level_ArenaGate' is bought, XP 0 -> 5." \
         "Enemy alert: the icon heads for 'TrainingDummy'; the arrow hides." \
         "Script: goal 5 (walk: beside the grenade dummy, out of its reach) begins" \
@@ -5265,8 +5309,9 @@ GameRunner.TheBackpacksCollectionSellsTheSatchelForWood)
     # opens its purchase screen, whose price takes 30 Wood: the collection equips the satchel,
     # whose places the bag now holds, and the hero screen marks the collection seen and lists the
     # satchel on its backpacks page (shown by its tab), where a press puts the sack on again by
-    # hand.
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/backpacks_collection.json"
+    # hand. The HUD's inventory button shows the icon of each backpack the hero puts on.
+    run_game --data "$data" --seed 1 --hud \
+        --script "$(dirname "$0")/testdata/backpacks_collection.json"
     expect_in_order "Screen: HeroScreen opens." "Hero: backpacks: pouch, sack (worn)." \
         "Screen: BackpacksCollectionScreen opens." \
         "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket ADsRotation +10, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12." \
@@ -5280,6 +5325,15 @@ GameRunner.TheBackpacksCollectionSellsTheSatchelForWood)
         "Hero: backpacks: pouch, sack, satchel (worn)." \
         "Backpack: the hero carries 'sack'; owned: pouch, sack, satchel; places earned: 13." \
         "Hero: backpacks: pouch, sack (worn), satchel." "Screen: HeroScreen closes."
+    expect_in_order "Inventory: the button shows the backpack icon 'pouch'." "Inventory: 0 / 155." \
+        "Inventory: the button shows the backpack icon 'sack'." \
+        "Screen: BuyBackpackScreen closes." \
+        "Inventory: the button shows the backpack icon 'satchel'." \
+        "Backpack: the hero carries 'satchel'; owned: pouch, sack, satchel; places earned: 13." \
+        "Inventory: the button shows the backpack icon 'sack'." \
+        "Backpack: the hero carries 'sack'; owned: pouch, sack, satchel; places earned: 13."
+    (($(grep -c "^Inventory: the button shows the backpack icon " "$log") == 4)) ||
+        fail "the inventory button's icon changed without a new backpack"
     # The page waits behind its tab: the inventory opens on the equipment.
     expect_in_order "Screen: HeroScreen opens." "Inventory: the equipment page shows." \
         "Inventory: the backpacks page shows." "Screen: BackpacksCollectionScreen opens."

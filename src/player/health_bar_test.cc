@@ -10,6 +10,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/random_test_support.h"
+#include "platform/engine/scene_file.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/time.h"
 #include "player/character_health.h"
@@ -192,6 +193,42 @@ TEST_F(HealthBarTest, TheBarFollowsAnActiveTargetAndWithoutAFactoryNoneIsMade) {
     character->ShowHealthBar();
     EXPECT_FALSE(character->Controller().HealthBar());
     EXPECT_THAT(services->taskCards, IsEmpty());
+}
+
+// A bar inside a panel, authored by its type name: the factory hands it out by its kind like the
+// floating ones, but it stays where the panel's layout put it and never follows its target.
+TEST_F(HealthBarTest, AUiBarIsMadeByItsKindAndStaysWhereThePanelPlacesIt) {
+    constexpr const char* kPanelBar = R"({"objects": [
+        {"id": 1, "name": "PanelHealthBar", "position": {"x": 40, "y": 8, "z": 0},
+         "components": [{"id": 2, "type": "Engine.UI.RectTransform"},
+                        {"id": 3, "type": "Game.UIHealthBar",
+                         "fields": {"_type": "Enemy", "_image": 12}}]},
+        {"id": 10, "name": "Fill", "parent": 1,
+         "components": [{"id": 11, "type": "Engine.UI.RectTransform"},
+                        {"id": 12, "type": "Loomwork.UI.RoundedRectFillImage"}]}]})";
+    Engine::Prefab::Register("PanelHealthBar",
+                             std::make_shared<const Engine::Prefab>(
+                                 Engine::SceneFile::Parse("PanelHealthBar", kPanelBar)));
+    auto templates = Engine::SceneObject::Create("PanelTemplates");
+    templates->SetActive(false);
+    const auto panelBar = Engine::Prefab::Load("PanelHealthBar")
+                              ->Instantiate(&templates->Transform())
+                              ->GetComponent<BaseHealthBar>();
+    ASSERT_TRUE(dynamic_cast<UIHealthBar*>(panelBar.Get()));
+    HealthBarFactory::Instance()->SetTemplates({panelBar});
+
+    auto target = Engine::SceneObject::Create("Target");
+    target->Transform().SetPosition({1, 2, 3});
+    const auto bar = BaseHealthBar::Create(HealthBarType::Enemy, target, {0, 2, 0}, "");
+    ASSERT_TRUE(dynamic_cast<UIHealthBar*>(bar.Get()));
+    EXPECT_EQ(bar->Type(), HealthBarType::Enemy);
+    EXPECT_EQ(bar->Target(), target);
+    EXPECT_EQ(bar->Transform().LocalPosition(), Engine::Vector3(40, 8, 0));
+    StepFrames(2);
+    EXPECT_EQ(bar->Transform().LocalPosition(), Engine::Vector3(40, 8, 0));
+    EXPECT_THAT(services->placements, IsEmpty());
+    bar->UpdateHealthValue(25, 100);
+    EXPECT_EQ(Main(*bar), 0.25f);
 }
 
 }  // namespace

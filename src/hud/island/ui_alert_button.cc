@@ -8,6 +8,11 @@
 
 namespace Game {
 
+Runtime::Event<const UIAlertButton&>& UIAlertButton::Changed() {
+    static Runtime::Event<const UIAlertButton&> event;
+    return event;
+}
+
 void UIAlertButton::Awake() {
     ShowIcon();
 }
@@ -31,6 +36,7 @@ void UIAlertButton::OnEnemyCountChanged() {
     if (spawned != _enemiesSpawned) {
         _enemiesSpawned = spawned;
         ShowIcon();
+        Changed().Raise(*this);
     }
 }
 

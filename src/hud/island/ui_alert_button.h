@@ -24,6 +24,9 @@ public:
 
     bool EnemiesSpawned() const { return _enemiesSpawned; }
 
+    // Raised as the icon shows or goes with the enemies; the headless front end follows it.
+    static Runtime::Event<const UIAlertButton&>& Changed();
+
     void SetIcon(Engine::Ref<Engine::SceneObject> icon) { _icon = std::move(icon); }
 
     template <class Self = UIAlertButton>

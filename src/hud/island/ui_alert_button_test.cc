@@ -1,6 +1,7 @@
 #include "hud/island/ui_alert_button.h"
 
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -56,14 +57,20 @@ protected:
     Engine::Ref<UIAlertButton> _button;
 };
 
+// Each change of the icon is told once; a count change that leaves it as it is tells nothing.
 TEST_F(UIAlertButtonTest, TheIconShowsWhileAnEnemyIsActive) {
+    std::vector<bool> told;
+    const Runtime::ScopedSubscription changes = UIAlertButton::Changed().Subscribe(
+        [&told](const UIAlertButton& button) { told.push_back(button.EnemiesSpawned()); });
     OnLevel("Level");
     ASSERT_TRUE(_button);
     EXPECT_FALSE(_icon->ActiveSelf());
     _enemies->Set(true);
     EXPECT_TRUE(_icon->ActiveSelf());
+    _enemies->Set(true);
     _enemies->Set(false);
     EXPECT_FALSE(_icon->ActiveSelf());
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
 
 TEST_F(UIAlertButtonTest, ADistantIslandLeavesTheAlertAlone) {

@@ -112,6 +112,7 @@ void UIInventoryButton::ShowBackpackIcon(const std::string& backpack) {
     if (const auto icon = GameSettings::Get().Backpacks().GetIcon(backpack);
         icon && icon->Asset()) {
         _icon->SetSprite(Engine::Ref<Engine::Sprite>(icon->Asset()));
+        Changed().Raise(*this, Shake::None);
     }
 }
 

@@ -53,7 +53,10 @@ public:
     // The backpack whose icon the button shows.
     const std::string& IconBackpack() const { return _iconBackpack; }
 
-    // Raised after every counter refresh and every shake, with the kind of shake started.
+    const Engine::Ref<Engine::UI::Image>& Icon() const { return _icon; }
+
+    // Raised after every counter refresh, every shake (with the kind of shake started) and every
+    // change of the backpack icon.
     static Runtime::Event<const UIInventoryButton&, Shake>& Changed();
 
     // Scene configuration.

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "host/framework/loom_game_save_data.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/image.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/resource_storage_area.h"
@@ -27,7 +30,8 @@ class UIInventoryButtonTest : public ::testing::Test, public Engine::Testing::Sc
 protected:
     UIInventoryButtonTest() {
         Engine::Tweens::Install();
-        Testing::InstallSettings("{}");
+        // The backpacks' pictures are the atlas's sprites named after them.
+        Testing::InstallSettings(R"({"_backpackSettings": {"_iconsAtlas": "Icons/Bags"}})");
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
         Game::Testing::InstallSaveProvider(provider);
@@ -147,6 +151,24 @@ TEST_F(UIInventoryButtonTest, TheIconFollowsTheActiveBackpackAndTheSingletonIsTh
     CurrentSaveArea<PetsAndBackpacksArea>()->SetActivePlayerBackpack("satchel");
     EXPECT_EQ(_button->IconBackpack(), "satchel");
     EXPECT_EQ(UIInventoryButton::Instance().Get(), _button.Get());
+}
+
+// A backpack with a picture in the settings' atlas shows it and tells the listeners, without a
+// shake; one without a picture keeps the icon and tells nobody.
+TEST_F(UIInventoryButtonTest, ANewBackpacksPictureIsShownAndAnnounced) {
+    const auto satchel = Engine::Sprite::Create("satchel", {0, 0, 64, 64});
+    Engine::Resources::Register("Icons/Bags/satchel", [satchel] { return satchel.Shared(); });
+    const auto icon = Engine::SceneObject::Create("Icon", _button->Transform())
+                          ->AddComponent<Engine::UI::Image>();
+    _button->SetParts(_counter, icon, _counterGroup, _badgeGroup);
+
+    CurrentSaveArea<PetsAndBackpacksArea>()->SetActivePlayerBackpack("satchel");
+    EXPECT_EQ(icon->Sprite(), satchel);
+    EXPECT_EQ(_shakes, std::vector<Shake>{Shake::None});
+    CurrentSaveArea<PetsAndBackpacksArea>()->SetActivePlayerBackpack("basket");
+    EXPECT_EQ(_button->IconBackpack(), "basket");
+    EXPECT_EQ(icon->Sprite(), satchel);
+    EXPECT_EQ(_shakes, std::vector<Shake>{Shake::None});
 }
 
 }  // namespace
