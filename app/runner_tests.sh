@@ -3636,6 +3636,50 @@ GameRunner.ACloudSaveOfANewerBuildIsLeftAloneWithANotice)
     ((status != 0)) || fail "a malformed version was taken"
     expect_log "--app-version"
     ;;
+GameRunner.AnOlderBuildsCloudSavesMoveToTheSlotAndThePlayerPlaysOnTheNewest)
+    # A player of an older build kept two saves in the older layout on the game server. On a new
+    # install on the same device the game signs in as that player, moves the newer of the two
+    # into the save slot once, with the older build's header, and deletes every object of the
+    # older layout; the first sync then finds that save. The player picks it, the game starts
+    # again on it under the splash (island level 3 with its 100 XP), and the next start moves
+    # nothing again.
+    start_game_server "$(dirname "$0")/testdata/legacy_saves_server_state.json"
+    run_game --data "$data" "${game_server[@]}" --device-id older-build-device --analytics \
+        --start-time 2026-12-30T12:00:00Z --script "$(dirname "$0")/testdata/cloud_save_legacy.json"
+    expect_log "', Name = 'OldIslander'"
+    expect_in_order "Account loaded. Id = '" \
+        "analytics: cloud_save_migration_start 0 0 0 0 Transform_SaveWithGuid_To_SaveInSlot" \
+        "Migrate legacy save 'c7d8e9f0-1a2b-4c3d-8e4f-5a6b7c8d9e0f' to slot 1." \
+        "analytics: cloud_save_migration_complete 1 0 0 0 Transform_SaveWithGuid_To_SaveInSlot" \
+        "Start game save sync." "Screen: SaveSelectionScreen opens." \
+        'Save selection: the later save (cloud) "Level 3" "12/30/2026" "10:00", the earlier "Level 1" "12/30/2026" "12:00".' \
+        "Script: goal 2 (press: the later save, the cloud's) begins" \
+        "Screen: SaveSelectionScreen closes." "Splash: shown, style Default" "Splash: hidden." \
+        "analytics: cloud_save_applying_result 1 0 0 0 | | |" \
+        "Game save sync completed with result 'ApplyCloudSave'."
+    expect_no_log "Migrate legacy save '4e1c9a2b" "the older of the two legacy saves moved"
+    user=$(sed -nE "s/.*Account loaded\. Id = '([^']+)'.*/\1/p" "$log" | head -1)
+    [[ -n $user ]] || fail "the sign-in named no account"
+    expect_server_log "Stored game_saves/s1-header of $user." "the moved save has no header"
+    for key in 4e1c9a2b-7d3f-4a6e-9b8c-1f2e3d4c5b6a c7d8e9f0-1a2b-4c3d-8e4f-5a6b7c8d9e0f; do
+        for name in header block-0; do
+            expect_server_log "Removed Game Saves/$key-$name of $user." "the legacy $key-$name was kept"
+        done
+    done
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
+    grep -qF '"_xp": 100,' "$scratch/save.json" || fail "the game does not play on the moved save"
+    grep -qF '"_isCloudSaveActivated": true' "$scratch/save.json" ||
+        fail "the chosen cloud save did not activate cloud save"
+    grep -qF '"lw-cloud-save-service":"{\"StorageMigrationStates\":{\"Transform_SaveWithGuid_To_SaveInSlot\":1}}"' \
+        "$data/prefs.json" || fail "the migration's completion was not kept"
+    run_game --data "$data" "${game_server[@]}" --device-id older-build-device --analytics
+    expect_log "Account loaded. Id = '$user'"
+    expect_no_log "cloud_save_migration_start" "the migration ran again"
+    status=0
+    "$game" --data "$scratch/other" --device-id "older build" >"$log" 2>&1 || status=$?
+    ((status != 0)) || fail "a device id with a blank was taken"
+    expect_log "--device-id"
+    ;;
 GameRunner.TheSettingsCloudButtonSignsInAndOut)
     # With a game server and cloud saves on, the settings' cloud button offers signing in while
     # the save's cloud save is not activated yet; its press signs in to the game server under the
@@ -7177,7 +7221,7 @@ GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
         --seed --script --analytics --remote-config --game-server --device-language --promo-host \
-        --ntp-server --privacy-rules --network-lost-after; do
+        --ntp-server --privacy-rules --network-lost-after --device-id; do
         expect_log "$option"
     done
     ;;
