@@ -3680,6 +3680,40 @@ GameRunner.AnOlderBuildsCloudSavesMoveToTheSlotAndThePlayerPlaysOnTheNewest)
     ((status != 0)) || fail "a device id with a blank was taken"
     expect_log "--device-id"
     ;;
+GameRunner.ACloudSaveMissingABlockFailsToDownloadAndTheDevicesSaveReplacesIt)
+    # The game server holds a cloud save whose header announces two blocks of which one is
+    # stored. The first sync offers it; the player picks it, but its download fails: the splash
+    # goes, the hint says the save failed to download, the device keeps its save and the sync
+    # tries again a second later, offering the saves once more. Keeping the device's save this
+    # time uploads it over the broken one, so the next start finds the device's own save line in
+    # the cloud and offers no choice.
+    start_game_server "$(dirname "$0")/testdata/legacy_saves_server_state.json"
+    run_game --data "$data" "${game_server[@]}" --device-id torn-save-device --analytics \
+        --start-time 2026-12-30T12:00:00Z --script "$(dirname "$0")/testdata/cloud_save_torn.json"
+    expect_log "', Name = 'TornSail'"
+    expect_in_order "Start game save sync." "Screen: SaveSelectionScreen opens." \
+        'Save selection: the later save (cloud) "Level 3" "12/30/2026" "10:00", the earlier "Level 1" "12/30/2026" "12:00".' \
+        "Script: goal 2 (press: the later save, the cloud's) begins" "Splash: shown, style Default" \
+        "Failed to apply cloud save due to exception: Save in slot '1' is missing or broken." \
+        "analytics: cloud_save_applying_result 0 0 0 0 Save in slot '1' is missing or broken. | | |" \
+        'Alert: "Failed to download save" shows.' "Splash: hidden." \
+        "analytics: cloud_save_state_changed 1 0 0 0 first_sync | Failed to do a first sync. Will try again later. | |" \
+        "Game save sync completed with result 'Failed'." "Retry autoasync in 1 s." \
+        "Start game save sync." "Screen: SaveSelectionScreen opens." \
+        "Script: goal 4 (press: the earlier save, the device's) begins" \
+        "Screen: SaveSelectionWarningScreen opens." "Screen: SaveSelectionScreen closes." \
+        "Game save successfully uploaded after sync." \
+        "Game save sync completed with result 'ApplyLocalSave'."
+    (($(grep -c "^Retry autoasync in" "$log") == 1)) || fail "the sync retried more than once"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
+    grep -qF '"_xp": 0,' "$scratch/save.json" || fail "the device's save was not kept"
+    grep -qF '"IsCloudSaveFirstSyncRequired": false' "$scratch/save.json" ||
+        fail "the first sync was not recorded"
+    run_game --data "$data" "${game_server[@]}" --device-id torn-save-device
+    expect_in_order "Start game save sync." "Game save sync completed with result 'KeepLocalSave'."
+    expect_no_log "Screen: SaveSelectionScreen opens." "the broken save was still in the cloud"
+    expect_no_log "is missing or broken" "the broken save was still in the cloud"
+    ;;
 GameRunner.TheSettingsCloudButtonSignsInAndOut)
     # With a game server and cloud saves on, the settings' cloud button offers signing in while
     # the save's cloud save is not activated yet; its press signs in to the game server under the
