@@ -3680,6 +3680,26 @@ GameRunner.AnOlderBuildsCloudSavesMoveToTheSlotAndThePlayerPlaysOnTheNewest)
     ((status != 0)) || fail "a device id with a blank was taken"
     expect_log "--device-id"
     ;;
+GameRunner.ALegacyCloudSaveMissingABlockIsSkippedAndDeleted)
+    # An older build's save whose header announces three blocks of which two are stored cannot
+    # be put together: the migration logs it and moves nothing, the older layout's objects are
+    # deleted all the same, and the first sync finds no cloud save and uploads the device's.
+    start_game_server "$(dirname "$0")/testdata/legacy_saves_server_state.json"
+    run_game --data "$data" "${game_server[@]}" --device-id torn-legacy-device --analytics
+    expect_log "', Name = 'DriftwoodSam'"
+    expect_in_order "analytics: cloud_save_migration_start 0 0 0 0 Transform_SaveWithGuid_To_SaveInSlot" \
+        "Save '5d2a7f3e-9c1b-4e8d-a6f0-3b7c2e1d9a84' is missing or broken. Skip migration." \
+        "analytics: cloud_save_migration_complete 1 0 0 0 Transform_SaveWithGuid_To_SaveInSlot" \
+        "Start game save sync." "Game save successfully uploaded after sync." \
+        "Game save sync completed with result 'NoData'."
+    expect_no_log "Migrate legacy save" "a broken legacy save moved"
+    user=$(sed -nE "s/.*Account loaded\. Id = '([^']+)'.*/\1/p" "$log" | head -1)
+    [[ -n $user ]] || fail "the sign-in named no account"
+    for name in header block-0 block-1; do
+        expect_server_log "Removed Game Saves/5d2a7f3e-9c1b-4e8d-a6f0-3b7c2e1d9a84-$name of $user." \
+            "the legacy $name was kept"
+    done
+    ;;
 GameRunner.ACloudSaveMissingABlockFailsToDownloadAndTheDevicesSaveReplacesIt)
     # The game server holds a cloud save whose header announces two blocks of which one is
     # stored. The first sync offers it; the player picks it, but its download fails: the splash
