@@ -2312,23 +2312,29 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     # open connection, the account's user id cut to 19 characters, its creation day and no
     # game-services id; the clan window shows no clan. The id's "Copy" puts the whole id on the
     # clipboard. Its "Logout" closes the connection while the console stays open: the window
-    # follows, without an account and its copy button greyed; "Login" opens it again with the
-    # account. Without a clan the server has no resource request
+    # follows, without an account and its copy button greyed, analytics and crash reports name
+    # no account, and the cloud save loses its connection and cannot sync or upload; "Login"
+    # opens it again with the account. Without a clan the server has no resource request
     # for the player: the requests window shows "<null>". The mail window's "Sync" brings the
     # server's letters, its "Reset" wipes the server's and then the local inbox; the offers
     # window's "Sync" brings the server's offers, and both windows take input again afterwards. The cloud save
     # window shows the service on, connected and able to sync: its automatic sync goes off, and
     # "Sync" closes the console and shows the outcome over the game (the local save is newer).
     start_game_server
-    run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 --analytics \
         --script "$(dirname "$0")/testdata/dev_console_backend.json"
     expect_in_order 'Console: window "Nakama Client".' 'Console:   Connection: "Open".' \
         'Console:   Account Create Time: "' 'Console:   GPGS User ID: "N/A".' \
         "Console:   [Open] [Close] [Login] [Logout]." 'Console: window "Clan".' \
         'Console:   "No Clan".' \
-        'Console: "Nakama Client": [Logout] is pressed.' 'Console:   Connection: "Closed".' \
-        'Console:   User ID: "Not authenticated" [Copy] (greyed).' \
-        'Console: "Nakama Client": [Login] is pressed.' 'Console:   Connection: "Open".' \
+        'Console: "Nakama Client": [Logout] is pressed.' \
+        "analytics: nakama_token 0 0 0 0 none | undefined | |" \
+        "analytics: setCrashlyticsParam nakama_token | none" "Disconnected from Nakama account" \
+        'Console:   Connection: "Closed".' \
+        'Console:   User ID: "Not authenticated" [Copy] (greyed).' 'Console:   Connected: "False".' \
+        'Console:   [Sync] (greyed) [Upload] (greyed) [Delete] (greyed).' \
+        'Console: "Nakama Client": [Login] is pressed.' \
+        "Connected to account with Nakama User ID = '" 'Console:   Connection: "Open".' \
         'Console: "Resource Requests": [Get Request] is pressed.' \
         'Console: "Mail": [Sync] is pressed.' \
         'Mail: letter letter-welcome "Welcome to the island": Unchanged.' \
