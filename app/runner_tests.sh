@@ -3813,6 +3813,31 @@ GameRunner.TheCloudSaveSignsInAfterALevelOnceTheGameRestartedOnItsSave)
     grep -qF '"_isCloudSaveActivated": true' "$scratch/save.json" ||
         fail "the sign-in after the level did not activate the cloud save"
     ;;
+GameRunner.TheIslandsLevelUpsKeepTheSaveInTheCloudEveryThirdLevel)
+    # With a game server the first start syncs the new save and leaves cloud save off; on the next
+    # start the island's first level signs the player in and turns it on. From then on the
+    # island's level-ups upload the save on every third level: the console's island levels 3 and
+    # 6 upload it at once, level 4 does not.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}"
+    expect_in_order "Start game save sync." "Game save sync completed with result 'NoData'."
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --analytics \
+        --script "$(dirname "$0")/testdata/cloud_save_island_levels.json"
+    expect_in_order "Mission: 'Level_Harvest_Wood' is completed (" \
+        "analytics: cloud_save_state_changed 1 1 0 0 enable | Trigger: AfterLevel | |" \
+        "Game save sync completed with result 'KeepLocalSave'." \
+        "Script: goal 8 (console) begins" 'Console: "Common Level": [Apply] is pressed.' \
+        "Start uploading game save." "Level: the island level is 3." \
+        "Game save successfully uploaded." "analytics: cloud_save_upload_result 1 0 0 0 | | |" \
+        "Script: goal 11 (console) begins" "Level: the island level is 4." \
+        "Script: goal 14 (console) begins" "Start uploading game save." \
+        "Level: the island level is 6." "Game save successfully uploaded."
+    (($(grep -c "^Start uploading game save\.$" "$log") == 2)) ||
+        fail "the level-ups did not upload at levels 3 and 6 only"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
+    grep -qF '"_isCloudSaveActivated": true' "$scratch/save.json" ||
+        fail "the level did not activate the cloud save"
+    ;;
 GameRunner.TheAccountsLanguageFollowsTheGame)
     # Signed in to the game server, the account takes the game's language as its locale, and
     # choosing another language on the settings' list changes the account's at once.
