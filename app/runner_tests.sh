@@ -3535,6 +3535,8 @@ GameRunner.SignsInToTheGameServerByTheDevice)
     [[ -f "$data/qbcloud-service.json" ]] || fail "the client's file was not written"
     [[ $(stat -c %a "$data/qbcloud-service.json") == 600 ]] || fail "the client's file is not the owner's"
     grep -qF '"RefreshToken":"' "$data/qbcloud-service.json" || fail "the session was not kept"
+    # The first account ends the forced sign-in of an update.
+    grep -qF '"lw_forceLoginToQBS":0' "$data/prefs.json" || fail "the forced sign-in was not ended"
     run_game --data "$data" "${game_server[@]}"
     expect_log "Account loaded. Id = '$user'"
     expect_no_log "Login..." "a stored session was not reopened"
