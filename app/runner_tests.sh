@@ -3651,7 +3651,7 @@ GameRunner.AnOlderBuildsCloudSavesMoveToTheSlotAndThePlayerPlaysOnTheNewest)
     # older layout; the first sync then finds that save. The player picks it, the game starts
     # again on it under the splash (island level 3 with its 100 XP), and the next start moves
     # nothing again.
-    start_game_server "$(dirname "$0")/testdata/legacy_saves_server_state.json"
+    start_game_server "$(dirname "$0")/testdata/stored_saves_server_state.json"
     run_game --data "$data" "${game_server[@]}" --device-id older-build-device --analytics \
         --start-time 2026-12-30T12:00:00Z --script "$(dirname "$0")/testdata/cloud_save_legacy.json"
     expect_log "', Name = 'OldIslander'"
@@ -3692,7 +3692,7 @@ GameRunner.ALegacyCloudSaveMissingABlockIsSkippedAndDeleted)
     # An older build's save whose header announces three blocks of which two are stored cannot
     # be put together: the migration logs it and moves nothing, the older layout's objects are
     # deleted all the same, and the first sync finds no cloud save and uploads the device's.
-    start_game_server "$(dirname "$0")/testdata/legacy_saves_server_state.json"
+    start_game_server "$(dirname "$0")/testdata/stored_saves_server_state.json"
     run_game --data "$data" "${game_server[@]}" --device-id torn-legacy-device --analytics
     expect_log "', Name = 'DriftwoodSam'"
     expect_in_order "analytics: cloud_save_migration_start 0 0 0 0 Transform_SaveWithGuid_To_SaveInSlot" \
@@ -3715,7 +3715,7 @@ GameRunner.ACloudSaveMissingABlockFailsToDownloadAndTheDevicesSaveReplacesIt)
     # tries again a second later, offering the saves once more. Keeping the device's save this
     # time uploads it over the broken one, so the next start finds the device's own save line in
     # the cloud and offers no choice.
-    start_game_server "$(dirname "$0")/testdata/legacy_saves_server_state.json"
+    start_game_server "$(dirname "$0")/testdata/stored_saves_server_state.json"
     run_game --data "$data" "${game_server[@]}" --device-id torn-save-device --analytics \
         --start-time 2026-12-30T12:00:00Z --script "$(dirname "$0")/testdata/cloud_save_torn.json"
     expect_log "', Name = 'TornSail'"
