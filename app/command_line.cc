@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -11,6 +12,19 @@
 namespace Game {
 
 namespace {
+
+// An option's check that takes 1 to `maxLength` characters of `allowed`, else names `expected`.
+std::function<std::string(const std::string&)>
+CharactersCheck(std::size_t maxLength, std::string allowed, std::string expected) {
+    return [=](const std::string& text) {
+        const bool valid = !text.empty() && text.size() <= maxLength
+                           && text.find_first_not_of(allowed) == std::string::npos;
+        return valid ? std::string() : expected;
+    };
+}
+
+constexpr const char* kLettersAndDigits =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 // "365d", "2h", "90m", "30s": seconds; none for anything else.
 std::optional<double> ParseDuration(const std::string& text) {
@@ -185,13 +199,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                    "Run on a device set to this language, as the publisher SDK reports it (de, "
                    "pt_br), to see the game's texts and language follow it")
         ->type_name("CODE")
-        ->check([](const std::string& code) {
-            const bool valid = !code.empty() && code.size() <= 16
-                               && code.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
-                                                         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-")
-                                      == std::string::npos;
-            return valid ? std::string() : "letters, digits, \"_\" and \"-\", as de or pt_br";
-        });
+        ->check(CharactersCheck(16, std::string(kLettersAndDigits) + "_-",
+                                "letters, digits, \"_\" and \"-\", as de or pt_br"));
+    app.add_option("--device-id", options.deviceId,
+                   "Run on a device whose platform reports this unique identifier, as the device "
+                   "an older build played on would, to sign in as that device's player")
+        ->type_name("ID")
+        ->check(CharactersCheck(64, std::string(kLettersAndDigits) + "-",
+                                "letters, digits and \"-\", at most 64"));
     app.add_flag("--privacy-rules", options.privacyRules,
                  "Run on a device where privacy-consent rules apply, as the publisher SDK "
                  "reports it, to see the settings offer withdrawing the consent");

@@ -53,6 +53,8 @@ struct GameOptions {
     std::string remoteConfigFile;
     // Set: the device's language as the publisher SDK reports it ("de", "pt_br").
     std::string deviceLanguage;
+    // Set: the device's unique identifier as the platform reports it; none: not available.
+    std::string deviceId;
     // The publisher SDK reports that privacy-consent rules apply on this device.
     bool privacyRules = false;
     // Set: the platform stops reporting a network route this many seconds after the start-up.

@@ -17,6 +17,9 @@
 // "holdFirstGroupChatJoins": true answers each socket's first clan chat join only after its next
 // join. It prints each socket coming into a channel and leaving it ("Channel <id>: <user> is in."
 // / "… is out."); a socket that closes prints nothing.
+// "players" lists players who played before: {"username": …, "devices": [device id, …],
+// "storage": [{"collection": …, "key": …, "value": JSON object or text, "createTime": Unix
+// seconds}]}, their storage objects as an older build left them (printed only once removed).
 // With --support-port-file it also serves a support endpoint on a port of its own: a feedback
 // form (POST "Feedback", multipart with the fixed boundary, an "app-token" header) is stored as
 // "fb-<n>", read back by "feedback?id=…", and "prune" forgets them all.
@@ -187,6 +190,38 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (const auto players = state.find("players"); players != state.end() && players->is_array()) {
+        for (const Json& player : *players) {
+            if (!player.is_object()) {
+                continue;
+            }
+            GameServerStandin::User user;
+            user.username = player.value("username", "");
+            user.displayName = user.username;
+            for (const Json& device : player.value("devices", Json::array())) {
+                if (device.is_string()) {
+                    user.devices.push_back(device.get<std::string>());
+                }
+            }
+            const std::string userId = server.AddUser(user);
+            for (const Json& kept : player.value("storage", Json::array())) {
+                if (!kept.is_object()) {
+                    continue;
+                }
+                GameServerStandin::StoredObject object;
+                object.userId = userId;
+                object.collection = kept.value("collection", "");
+                object.key = kept.value("key", "");
+                const Json value = kept.value("value", Json::object());
+                object.value = value.is_string() ? value.get<std::string>() : value.dump();
+                const Json created = kept.value("createTime", Json(0));
+                object.createTime = created.is_number_integer() ? created.get<std::int64_t>() : 0;
+                object.updateTime = object.createTime;
+                server.PutObject(std::move(object));
+            }
+        }
+    }
+
     if (const auto applicants = state.find("applicants");
         applicants != state.end() && applicants->is_array()) {
         std::vector<std::string> ids;
@@ -219,6 +254,9 @@ int main(int argc, char** argv) {
     std::printf("The game server listens on %s.\n", server.Url().c_str());
     std::fflush(stdout);
     std::set<std::string> stored;
+    for (const GameServerStandin::StoredObject& object : server.Objects()) {
+        stored.insert(object.collection + "/" + object.key + " of " + object.userId);
+    }
     std::map<std::string, std::string> profiles;
     std::map<std::string, std::string> languages;
     bool gzipSeen = false;

@@ -42,6 +42,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/system_info.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/runtime/console.h"
@@ -173,6 +174,9 @@ int main(int argc, char** argv) {
     if (!options.deviceLanguage.empty()) {
         Sdk::QuillKitNative::Scripted().currentLanguage = options.deviceLanguage;
         Sdk::QuillKitNative::Scripted().prioritizedLanguages = {options.deviceLanguage};
+    }
+    if (!options.deviceId.empty()) {
+        Engine::SystemInfo::SetDeviceUniqueIdentifier(options.deviceId);
     }
     if (options.payerProbability) {
         Game::AnswerPayerPredictions(*options.payerProbability);

@@ -2333,23 +2333,29 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     # open connection, the account's user id cut to 19 characters, its creation day and no
     # game-services id; the clan window shows no clan. The id's "Copy" puts the whole id on the
     # clipboard. Its "Logout" closes the connection while the console stays open: the window
-    # follows, without an account and its copy button greyed; "Login" opens it again with the
-    # account. Without a clan the server has no resource request
+    # follows, without an account and its copy button greyed, analytics and crash reports name
+    # no account, and the cloud save loses its connection and cannot sync or upload; "Login"
+    # opens it again with the account. Without a clan the server has no resource request
     # for the player: the requests window shows "<null>". The mail window's "Sync" brings the
     # server's letters, its "Reset" wipes the server's and then the local inbox; the offers
     # window's "Sync" brings the server's offers, and both windows take input again afterwards. The cloud save
     # window shows the service on, connected and able to sync: its automatic sync goes off, and
     # "Sync" closes the console and shows the outcome over the game (the local save is newer).
     start_game_server
-    run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 --analytics \
         --script "$(dirname "$0")/testdata/dev_console_backend.json"
     expect_in_order 'Console: window "Nakama Client".' 'Console:   Connection: "Open".' \
         'Console:   Account Create Time: "' 'Console:   GPGS User ID: "N/A".' \
         "Console:   [Open] [Close] [Login] [Logout]." 'Console: window "Clan".' \
         'Console:   "No Clan".' \
-        'Console: "Nakama Client": [Logout] is pressed.' 'Console:   Connection: "Closed".' \
-        'Console:   User ID: "Not authenticated" [Copy] (greyed).' \
-        'Console: "Nakama Client": [Login] is pressed.' 'Console:   Connection: "Open".' \
+        'Console: "Nakama Client": [Logout] is pressed.' \
+        "analytics: nakama_token 0 0 0 0 none | undefined | |" \
+        "analytics: setCrashlyticsParam nakama_token | none" "Disconnected from Nakama account" \
+        'Console:   Connection: "Closed".' \
+        'Console:   User ID: "Not authenticated" [Copy] (greyed).' 'Console:   Connected: "False".' \
+        'Console:   [Sync] (greyed) [Upload] (greyed) [Delete] (greyed).' \
+        'Console: "Nakama Client": [Login] is pressed.' \
+        "Connected to account with Nakama User ID = '" 'Console:   Connection: "Open".' \
         'Console: "Resource Requests": [Get Request] is pressed.' \
         'Console: "Mail": [Sync] is pressed.' \
         'Mail: letter letter-welcome "Welcome to the island": Unchanged.' \
@@ -3593,6 +3599,8 @@ GameRunner.SignsInToTheGameServerByTheDevice)
     [[ -f "$data/qbcloud-service.json" ]] || fail "the client's file was not written"
     [[ $(stat -c %a "$data/qbcloud-service.json") == 600 ]] || fail "the client's file is not the owner's"
     grep -qF '"RefreshToken":"' "$data/qbcloud-service.json" || fail "the session was not kept"
+    # The first account ends the forced sign-in of an update.
+    grep -qF '"lw_forceLoginToQBS":0' "$data/prefs.json" || fail "the forced sign-in was not ended"
     run_game --data "$data" "${game_server[@]}"
     expect_log "Account loaded. Id = '$user'"
     expect_no_log "Login..." "a stored session was not reopened"
@@ -3700,6 +3708,104 @@ GameRunner.ACloudSaveOfANewerBuildIsLeftAloneWithANotice)
     ((status != 0)) || fail "a malformed version was taken"
     expect_log "--app-version"
     ;;
+GameRunner.AnOlderBuildsCloudSavesMoveToTheSlotAndThePlayerPlaysOnTheNewest)
+    # A player of an older build kept two saves in the older layout on the game server. On a new
+    # install on the same device the game signs in as that player, moves the newer of the two
+    # into the save slot once, with the older build's header, and deletes every object of the
+    # older layout; the first sync then finds that save. The player picks it, the game starts
+    # again on it under the splash (island level 3 with its 100 XP), and the next start moves
+    # nothing again.
+    start_game_server "$(dirname "$0")/testdata/stored_saves_server_state.json"
+    run_game --data "$data" "${game_server[@]}" --device-id older-build-device --analytics \
+        --start-time 2026-12-30T12:00:00Z --script "$(dirname "$0")/testdata/cloud_save_legacy.json"
+    expect_log "', Name = 'OldIslander'"
+    expect_in_order "Account loaded. Id = '" \
+        "analytics: cloud_save_migration_start 0 0 0 0 Transform_SaveWithGuid_To_SaveInSlot" \
+        "Migrate legacy save 'c7d8e9f0-1a2b-4c3d-8e4f-5a6b7c8d9e0f' to slot 1." \
+        "analytics: cloud_save_migration_complete 1 0 0 0 Transform_SaveWithGuid_To_SaveInSlot" \
+        "Start game save sync." "Screen: SaveSelectionScreen opens." \
+        'Save selection: the later save (cloud) "Level 3" "12/30/2026" "10:00", the earlier "Level 1" "12/30/2026" "12:00".' \
+        "Script: goal 2 (press: the later save, the cloud's) begins" \
+        "Screen: SaveSelectionScreen closes." "Splash: shown, style Default" "Splash: hidden." \
+        "analytics: cloud_save_applying_result 1 0 0 0 | | |" \
+        "Game save sync completed with result 'ApplyCloudSave'."
+    expect_no_log "Migrate legacy save '4e1c9a2b" "the older of the two legacy saves moved"
+    user=$(sed -nE "s/.*Account loaded\. Id = '([^']+)'.*/\1/p" "$log" | head -1)
+    [[ -n $user ]] || fail "the sign-in named no account"
+    expect_server_log "Stored game_saves/s1-header of $user." "the moved save has no header"
+    for key in 4e1c9a2b-7d3f-4a6e-9b8c-1f2e3d4c5b6a c7d8e9f0-1a2b-4c3d-8e4f-5a6b7c8d9e0f; do
+        for name in header block-0; do
+            expect_server_log "Removed Game Saves/$key-$name of $user." "the legacy $key-$name was kept"
+        done
+    done
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
+    grep -qF '"_xp": 100,' "$scratch/save.json" || fail "the game does not play on the moved save"
+    grep -qF '"_isCloudSaveActivated": true' "$scratch/save.json" ||
+        fail "the chosen cloud save did not activate cloud save"
+    grep -qF '"lw-cloud-save-service":"{\"StorageMigrationStates\":{\"Transform_SaveWithGuid_To_SaveInSlot\":1}}"' \
+        "$data/prefs.json" || fail "the migration's completion was not kept"
+    run_game --data "$data" "${game_server[@]}" --device-id older-build-device --analytics
+    expect_log "Account loaded. Id = '$user'"
+    expect_no_log "cloud_save_migration_start" "the migration ran again"
+    status=0
+    "$game" --data "$scratch/other" --device-id "older build" >"$log" 2>&1 || status=$?
+    ((status != 0)) || fail "a device id with a blank was taken"
+    expect_log "--device-id"
+    ;;
+GameRunner.ALegacyCloudSaveMissingABlockIsSkippedAndDeleted)
+    # An older build's save whose header announces three blocks of which two are stored cannot
+    # be put together: the migration logs it and moves nothing, the older layout's objects are
+    # deleted all the same, and the first sync finds no cloud save and uploads the device's.
+    start_game_server "$(dirname "$0")/testdata/stored_saves_server_state.json"
+    run_game --data "$data" "${game_server[@]}" --device-id torn-legacy-device --analytics
+    expect_log "', Name = 'DriftwoodSam'"
+    expect_in_order "analytics: cloud_save_migration_start 0 0 0 0 Transform_SaveWithGuid_To_SaveInSlot" \
+        "Save '5d2a7f3e-9c1b-4e8d-a6f0-3b7c2e1d9a84' is missing or broken. Skip migration." \
+        "analytics: cloud_save_migration_complete 1 0 0 0 Transform_SaveWithGuid_To_SaveInSlot" \
+        "Start game save sync." "Game save successfully uploaded after sync." \
+        "Game save sync completed with result 'NoData'."
+    expect_no_log "Migrate legacy save" "a broken legacy save moved"
+    user=$(sed -nE "s/.*Account loaded\. Id = '([^']+)'.*/\1/p" "$log" | head -1)
+    [[ -n $user ]] || fail "the sign-in named no account"
+    for name in header block-0 block-1; do
+        expect_server_log "Removed Game Saves/5d2a7f3e-9c1b-4e8d-a6f0-3b7c2e1d9a84-$name of $user." \
+            "the legacy $name was kept"
+    done
+    ;;
+GameRunner.ACloudSaveMissingABlockFailsToDownloadAndTheDevicesSaveReplacesIt)
+    # The game server holds a cloud save whose header announces two blocks of which one is
+    # stored. The first sync offers it; the player picks it, but its download fails: the splash
+    # goes, the hint says the save failed to download, the device keeps its save and the sync
+    # tries again a second later, offering the saves once more. Keeping the device's save this
+    # time uploads it over the broken one, so the next start finds the device's own save line in
+    # the cloud and offers no choice.
+    start_game_server "$(dirname "$0")/testdata/stored_saves_server_state.json"
+    run_game --data "$data" "${game_server[@]}" --device-id torn-save-device --analytics \
+        --start-time 2026-12-30T12:00:00Z --script "$(dirname "$0")/testdata/cloud_save_torn.json"
+    expect_log "', Name = 'TornSail'"
+    expect_in_order "Start game save sync." "Screen: SaveSelectionScreen opens." \
+        'Save selection: the later save (cloud) "Level 3" "12/30/2026" "10:00", the earlier "Level 1" "12/30/2026" "12:00".' \
+        "Script: goal 2 (press: the later save, the cloud's) begins" "Splash: shown, style Default" \
+        "Failed to apply cloud save due to exception: Save in slot '1' is missing or broken." \
+        "analytics: cloud_save_applying_result 0 0 0 0 Save in slot '1' is missing or broken. | | |" \
+        'Alert: "Failed to download save" shows.' "Splash: hidden." \
+        "analytics: cloud_save_state_changed 1 0 0 0 first_sync | Failed to do a first sync. Will try again later. | |" \
+        "Game save sync completed with result 'Failed'." "Retry autoasync in 1 s." \
+        "Start game save sync." "Screen: SaveSelectionScreen opens." \
+        "Script: goal 4 (press: the earlier save, the device's) begins" \
+        "Screen: SaveSelectionWarningScreen opens." "Screen: SaveSelectionScreen closes." \
+        "Game save successfully uploaded after sync." \
+        "Game save sync completed with result 'ApplyLocalSave'."
+    (($(grep -c "^Retry autoasync in" "$log") == 1)) || fail "the sync retried more than once"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
+    grep -qF '"_xp": 0,' "$scratch/save.json" || fail "the device's save was not kept"
+    grep -qF '"IsCloudSaveFirstSyncRequired": false' "$scratch/save.json" ||
+        fail "the first sync was not recorded"
+    run_game --data "$data" "${game_server[@]}" --device-id torn-save-device
+    expect_in_order "Start game save sync." "Game save sync completed with result 'KeepLocalSave'."
+    expect_no_log "Screen: SaveSelectionScreen opens." "the broken save was still in the cloud"
+    expect_no_log "is missing or broken" "the broken save was still in the cloud"
+    ;;
 GameRunner.TheSettingsCloudButtonSignsInAndOut)
     # With a game server and cloud saves on, the settings' cloud button offers signing in while
     # the save's cloud save is not activated yet; its press signs in to the game server under the
@@ -3772,6 +3878,31 @@ GameRunner.TheCloudSaveSignsInAfterALevelOnceTheGameRestartedOnItsSave)
     "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
     grep -qF '"_isCloudSaveActivated": true' "$scratch/save.json" ||
         fail "the sign-in after the level did not activate the cloud save"
+    ;;
+GameRunner.TheIslandsLevelUpsKeepTheSaveInTheCloudEveryThirdLevel)
+    # With a game server the first start syncs the new save and leaves cloud save off; on the next
+    # start the island's first level signs the player in and turns it on. From then on the
+    # island's level-ups upload the save on every third level: the console's island levels 3 and
+    # 6 upload it at once, level 4 does not.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}"
+    expect_in_order "Start game save sync." "Game save sync completed with result 'NoData'."
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --analytics \
+        --script "$(dirname "$0")/testdata/cloud_save_island_levels.json"
+    expect_in_order "Mission: 'Level_Harvest_Wood' is completed (" \
+        "analytics: cloud_save_state_changed 1 1 0 0 enable | Trigger: AfterLevel | |" \
+        "Game save sync completed with result 'KeepLocalSave'." \
+        "Script: goal 8 (console) begins" 'Console: "Common Level": [Apply] is pressed.' \
+        "Start uploading game save." "Level: the island level is 3." \
+        "Game save successfully uploaded." "analytics: cloud_save_upload_result 1 0 0 0 | | |" \
+        "Script: goal 11 (console) begins" "Level: the island level is 4." \
+        "Script: goal 14 (console) begins" "Start uploading game save." \
+        "Level: the island level is 6." "Game save successfully uploaded."
+    (($(grep -c "^Start uploading game save\.$" "$log") == 2)) ||
+        fail "the level-ups did not upload at levels 3 and 6 only"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
+    grep -qF '"_isCloudSaveActivated": true' "$scratch/save.json" ||
+        fail "the level did not activate the cloud save"
     ;;
 GameRunner.TheAccountsLanguageFollowsTheGame)
     # Signed in to the game server, the account takes the game's language as its locale, and
@@ -7286,7 +7417,7 @@ GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
         --seed --script --analytics --remote-config --game-server --device-language --promo-host \
-        --ntp-server --privacy-rules --network-lost-after; do
+        --ntp-server --privacy-rules --network-lost-after --device-id; do
         expect_log "$option"
     done
     ;;
