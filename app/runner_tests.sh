@@ -9587,7 +9587,8 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # button hands it in; a tap on a free mission meanwhile changes nothing. The player takes
     # and gives up the day's other mission, which leaves none (the freed slots cool down
     # meanwhile); one more take is refused with the no-missions-left message. The race tab shows
-    # the rewards counter instead. The cache is written and the save holds the race's record.
+    # the rewards counter instead. A tap on a clanmate's mission names its taker in a bubble. The
+    # cache is written and the save holds the race's record.
     play_local_race regatta_race.json
     expect_in_order "Mission: 'Level_Build_PlayerStorage' is completed" \
         "Regatta: the race is active, its cache read." \
@@ -9640,9 +9641,9 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # Each opening of the info is counted and reported, the footer's too; the HUD's race button,
     # pressed under the race screen that the race opened by itself, opens no second one.
     expect_in_order "analytics: ui_regatta_show_info 1 0 0 0" \
-        "Script: goal 55 (press: the footer's info button: the race's info again) begins" \
+        "Script: goal 56 (press: the footer's info button: the race's info again) begins" \
         "analytics: ui_regatta_show_info 2 0 0 0" "Screen: RegattaInfoScreen opens." \
-        "Screen: RegattaInfoScreen closes." "Script: goal 57 (press: close the race screen) begins"
+        "Screen: RegattaInfoScreen closes." "Script: goal 58 (press: close the race screen) begins"
     [[ $(grep -c "^Screen: RegattaInfoScreen opens" "$log") == 2 ]] || fail "the race's info did not open twice"
     sed -n '/^Script: goal 29 /,/^Script: goal 30 /p' "$log" | grep -q "^Screen: Regatta" &&
         fail "the HUD's race button opened a screen beside the open race screen"
@@ -9664,6 +9665,13 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"canceled"' "$log") == 1 ]] ||
         fail "not one mission was given up"
     expect_no_log '"challenge_status":"expired"' "a mission given up was reported expired"
+    # A tap on a clanmate's mission behind the slots names its taker in a bubble, and only then.
+    grep -q "^Race screen: missions: .*MissionCell6 [0-9a-f-]* (a clanmate's, " "$log" ||
+        fail "the seventh cell holds no clanmate's mission"
+    expect_in_order "Script: goal 55 (press: a clanmate's mission: a bubble names its taker) begins" \
+        'Race screen: a bubble says "Marlow is on this mission.".' \
+        "Script: goal 55 (press: a clanmate's mission: a bubble names its taker) reached"
+    [[ $(grep -c "^Race screen: a bubble says" "$log") == 1 ]] || fail "a bubble showed beside the clanmate's tap"
     [[ -f "$data/regatta-cache.json" ]] || fail "the race cache was not written"
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
