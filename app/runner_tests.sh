@@ -9665,6 +9665,19 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"canceled"' "$log") == 1 ]] ||
         fail "not one mission was given up"
     expect_no_log '"challenge_status":"expired"' "a mission given up was reported expired"
+    # The race tells the analytics of the season it starts for the new clan, the race screen,
+    # each tab selected (the missions as "challenges") and every missions list it stores, with
+    # the missions left today.
+    clan=$(sed -nE 's/^Analytics: clan_join \{"clan_id":"([0-9a-f-]+)".*/\1/p' "$log" | head -1)
+    expect_in_order "Analytics: clan_join {" \
+        "Analytics: regatta_stage_start {\"clan_id\":\"$clan\",\"regatta_end_time\":\"2026-12-30 15:05:43\"}" \
+        "Screen: RegattaScreen opens." "Analytics: ui_regatta_show_window" \
+        "Analytics: ui_regatta_show_tab challenges" 'Analytics: regatta_get_challenge_list [{"challenge_id":' \
+        "Script: goal 52 (press: the race tab) begins" "Analytics: ui_regatta_show_tab race" \
+        "Script: goal 53 (press: back to the missions) begins" "Analytics: ui_regatta_show_tab challenges"
+    [[ $(grep -c "^Analytics: regatta_stage_start " "$log") == 1 ]] || fail "the season's start was not told once"
+    grep -qE '^analytics: regatta_get_challenge_list 0 0 0 0 \[.*\{"challenge_id":"[0-9a-f-]+","challenge_type":"ConsumeResources","challenge_amount":10,"challenge_target":"Wood","score":10,"availability":"available","duration":3600\}.*"availability":"cooldown".*\] \| 2 \| \|$' "$log" ||
+        fail "the stored missions list was not told with its free wood mission, a cooldown and two missions left"
     # A tap on a clanmate's mission behind the slots names its taker in a bubble, and only then.
     grep -q "^Race screen: missions: .*MissionCell6 [0-9a-f-]* (a clanmate's, " "$log" ||
         fail "the seventh cell holds no clanmate's mission"
@@ -9693,8 +9706,15 @@ GameRunner.AMemberLeavingARacingClanHearsItsRacePointsStay)
         "Regatta: the race is not available." \
         "Screen: ClansScreen closes." \
         "Clans report: the player is in no clan."
-    # The leave is reported with the player racing for the clan left.
+    # The leave is reported with the player racing for the clan left; the race, no longer the
+    # player's, tells the analytics it is disabled, with no clan and the season's end, and
+    # clears its cache but for the binding.
     expect_log '"clan_role_type":2,"type_clan_leave":1,"is_regatta_active":true}'
+    expect_in_order 'Analytics: clan_leave {"clan_id":' \
+        'Analytics: regatta_disabled {"clan_id":null,"regatta_end_time":"2026-12-30 15:05:43"}' \
+        "Regatta: the race is not available."
+    grep -qF '"RaceMetadata":null,"RegattaStatus":null,"MissionsStatus":null' "$data/regatta-cache.json" ||
+        fail "the race's cache was not cleared for the lost clan"
     ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in

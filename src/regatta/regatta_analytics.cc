@@ -65,10 +65,73 @@ std::string BucketText(std::optional<int> bucket) {
     return bucket ? std::to_string(*bucket) : std::string();
 }
 
+// One mission as the list event tells it.
+Json MissionPayload(const RegattaMission& mission) {
+    const RegattaMissionRecord& record = *mission.Record();
+    Json json;
+    json["challenge_id"] = record.Id.value_or("");
+    json["challenge_type"] = Runtime::EnumName(mission.Type());
+    json["challenge_amount"] = record.Task ? record.Task->Target : 0;
+    json["challenge_target"] =
+        record.Task && record.Task->HasParameter() ? Json(record.Task->Parameter) : Json(nullptr);
+    json["score"] = record.Reward ? record.Reward->Scores : 0;
+    json["availability"] = mission.IsOnCooldown()                   ? "cooldown"
+                           : mission.CanBeGottenOnThisProgression() ? "available"
+                                                                    : "unavailable";
+    json["duration"] = record.Duration;
+    return json;
+}
+
+// A season event: the player's clan and the season's end, while both may compete.
+void TrackSeasonEvent(const char* name, const RegattaCache& cache, Runtime::DateTime endTime) {
+    if (!cache.Status || !cache.Status->Value.CanUserCompete
+        || !cache.Status->Value.IsGroupCompeting) {
+        return;
+    }
+    Json json;
+    const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance();
+    const std::shared_ptr<Clans::Clan> clan = clans ? clans->GetClan() : nullptr;
+    json["clan_id"] = clan ? Json(clan->Id()) : Json(nullptr);
+    json["regatta_end_time"] =
+        endTime == Runtime::DateTime::MinValue() ? std::string() : RegattaTimeText(endTime);
+    QuillKit::trackEvent(name, json.dump());
+}
+
 }  // namespace
 
 void RegattaAnalytics::TrackHudButtonClicked() {
     QuillKit::trackEvent("ui_regatta_hud_click");
+}
+
+void RegattaAnalytics::TrackRegattaScreenOpened() {
+    QuillKit::trackEvent("ui_regatta_show_window");
+}
+
+void RegattaAnalytics::TrackRegattaTabSelected(int tabIdx) {
+    switch (tabIdx) {
+    case 0:
+        QuillKit::trackEvent("ui_regatta_show_tab", std::string("challenges"));
+        return;
+    case 1:
+        QuillKit::trackEvent("ui_regatta_show_tab", std::string("race"));
+        return;
+    default:
+        return;
+    }
+}
+
+void RegattaAnalytics::TrackMissionListUpdated(const RegattaCache& cache) {
+    if (!cache.MissionsList || cache.MissionsList->Value.empty()) {
+        return;
+    }
+    Json list = Json::array();
+    for (const std::shared_ptr<RegattaMission>& mission : cache.MissionsList->Value) {
+        if (mission && mission->Record()) {
+            list.push_back(MissionPayload(*mission));
+        }
+    }
+    const int left = cache.MissionsStatus ? cache.MissionsStatus->Value.MissionsLeft : -1;
+    QuillKit::trackEvent("regatta_get_challenge_list", list.dump(), std::to_string(left));
 }
 
 void RegattaAnalytics::TrackInfoPopupOpened(int shownCount) {
@@ -168,14 +231,16 @@ void RegattaAnalytics::TrackErrorShown(const Sunmeadow::Nakama::NakamaOperationS
     QuillKit::trackEvent("ui_regatta_show_error", status.ToString());
 }
 
-void RegattaAnalytics::TrackRegattaDisabled(Runtime::DateTime endTime) {
-    Json json;
-    const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance();
-    const std::shared_ptr<Clans::Clan> clan = clans ? clans->GetClan() : nullptr;
-    json["clan_id"] = clan ? Json(clan->Id()) : Json(nullptr);
-    json["regatta_end_time"] =
-        endTime == Runtime::DateTime::MinValue() ? std::string() : RegattaTimeText(endTime);
-    QuillKit::trackEvent("regatta_disabled", json.dump());
+void RegattaAnalytics::TrackRegattaStart(const RegattaCache& cache, Runtime::DateTime endTime) {
+    TrackSeasonEvent("regatta_stage_start", cache, endTime);
+}
+
+void RegattaAnalytics::TrackRegattaEnd(const RegattaCache& cache, Runtime::DateTime endTime) {
+    TrackSeasonEvent("regatta_stage_end", cache, endTime);
+}
+
+void RegattaAnalytics::TrackRegattaDisabled(const RegattaCache& cache, Runtime::DateTime endTime) {
+    TrackSeasonEvent("regatta_disabled", cache, endTime);
 }
 
 }  // namespace Game::Regatta
