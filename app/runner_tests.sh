@@ -10017,6 +10017,10 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" --away 70m \
         --network-lost-after 40 --script "$(dirname "$0")/testdata/regatta_mission_expired.json"
+    # The race's cache, written as the player left, comes back with its binding, its season, the
+    # clan board padded to its division and the missions list.
+    grep -qE "^Regatta Activate: data cache loaded: regatta_lb_local/regatta_profile_local, Season: [0-9a-f-]{36}, Race: total 24 records, Missions: 6 in total$" "$log" ||
+        fail "the race's cache was not read back with its board and missions"
     expect_in_order "Regatta: the race is active, its cache read." \
         "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\":\"expired\"" \
         "Task cards: additional card: RegattaMission $mission 10/10, collapsed." \
