@@ -9809,6 +9809,15 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         fail "the store tab's badge came back below the notify amount"
     sed -n '/^Script: goal 76 /,$p' "$log" | grep -q "^Race screen: the store tab's badge shows" &&
         fail "the store tab's badge came back once the store was opened with enough money"
+    # The missions and race tabs tell the analytics they are shown; the clanmates' and the store's
+    # tabs do not.
+    expect_in_order "Script: goal 40 (press: the HUD's race button again) begins" \
+        "Analytics: ui_regatta_show_window" "Analytics: ui_regatta_show_tab challenges" \
+        "Script: goal 42 (press: the race tab) begins" "Analytics: ui_regatta_show_tab race" \
+        "Script: goal 61 (press: the bubble's hint: the missions earn the money) begins" \
+        "Analytics: ui_regatta_show_tab challenges"
+    sed -n '/^Script: goal 44 /,/^Script: goal 61 /p' "$log" | grep -q "^Analytics: ui_regatta_show_tab" &&
+        fail "the clanmates' or the store's tab was told to the analytics"
     # The second look starts where the first ended: the ships stand still.
     sed -n '/^Script: goal 40 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
         fail "the ships sailed again over scores already seen"
