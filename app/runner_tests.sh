@@ -9690,6 +9690,28 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Regatta"'
     ;;
+GameRunner.TheLocalRaceLosesACallWhileItLoadsAndTriesAgainAMinuteLater)
+    # The local race with the console's disconnection switch on: it loses one call in six. Seed 2:
+    # the race's first load for the new clan loses its missions status: the analytics hear the
+    # error by its message, and the load tries again a minute later, which makes the race
+    # available and brings its screen to the player who never saw it.
+    local_race_seed=2
+    play_local_race regatta_lost_call.json
+    expect_in_order 'Console: "Simulate Disconnections and Interseason" reads on.' \
+        "Analytics: clan_join {" \
+        "<color=red>GetMissionsStatus</color>: Network ERROR." \
+        "Analytics: ui_regatta_show_error Network ERROR." \
+        "LoadRegattaData (will be retried): will be retried in 60000ms..." \
+        "Script: goal 31 (wait: the race loads for the new clan, loses a call and tries again a minute later) begins" \
+        "LoadRegattaData (invoked): LB name: regatta_lb_local, quests profile: regatta_profile_local" \
+        "LoadRegattaData (success): Regatta data loaded successfully..." \
+        "Regatta: the race is available." "Screen: RegattaScreen opens." \
+        "Screen: RegattaInfoScreen opens." \
+        "Script: goal 33 (press: close the race screen) begins" "Screen: RegattaScreen closes."
+    # The error is told by its message alone, once.
+    [[ $(grep -c "^Analytics: ui_regatta_show_error " "$log") == 1 ]] || fail "the lost call was not told once"
+    expect_log "Script: 7 screens opened, every one closed."
+    ;;
 GameRunner.AMemberLeavingARacingClanHearsItsRacePointsStay)
     # On the local race the player joins the open clan once the race has started; with the race
     # loaded for the clan the leave's confirmation says the race points stay with the clan, and

@@ -11,13 +11,18 @@
 #include "backend/results/nakama_operation_status.h"
 #include "clans/clan.h"
 #include "clans/clans_manager.h"
+#include "platform/engine/component.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/exception.h"
 #include "platform/runtime/saturating_math.h"
 #include "publisher/quill_kit.h"
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_records.h"
 #include "social/leaderboards/leaderboard_records_list.h"
+#include "ui/screens/i_ui_screen.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game::Regatta {
 
@@ -80,6 +85,28 @@ Json MissionPayload(const RegattaMission& mission) {
                                                                     : "unavailable";
     json["duration"] = record.Duration;
     return json;
+}
+
+// The failure's own text, else its message, else its code and the screens open beside it.
+std::string ErrorText(const Sunmeadow::Nakama::NakamaOperationStatus& status) {
+    if (status.exception) {
+        return Runtime::ExceptionText(status.exception);
+    }
+    if (!status.message.empty()) {
+        return status.message;
+    }
+    std::string screens;
+    for (const std::shared_ptr<Loomwork::UI::IUIScreen>& screen :
+         Loomwork::UI::UIScreenLayout::Screens()) {
+        const auto* component = dynamic_cast<const Engine::Component*>(screen.get());
+        const Engine::Ref<Engine::SceneObject> object =
+            component ? component->SceneObject() : nullptr;
+        if (!object || object->Name().empty()) {
+            continue;
+        }
+        screens += (screens.empty() ? "" : ",") + object->Name();
+    }
+    return "Code " + std::string(Runtime::EnumName(status.code)) + ", active screens: " + screens;
 }
 
 // A season event: the player's clan and the season's end, while both may compete.
@@ -228,7 +255,7 @@ void RegattaAnalytics::TrackLeaderboardUpdate(std::optional<int> bucket,
 }
 
 void RegattaAnalytics::TrackErrorShown(const Sunmeadow::Nakama::NakamaOperationStatus& status) {
-    QuillKit::trackEvent("ui_regatta_show_error", status.ToString());
+    QuillKit::trackEvent("ui_regatta_show_error", ErrorText(status));
 }
 
 void RegattaAnalytics::TrackRegattaStart(const RegattaCache& cache, Runtime::DateTime endTime) {

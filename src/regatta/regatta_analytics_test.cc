@@ -1,13 +1,16 @@
 #include "regatta/regatta_analytics.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "backend/results/nakama_operation_status.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/runtime/date_time.h"
 #include "publisher/quill_kit_test_support.h"
@@ -122,6 +125,40 @@ TEST_F(RegattaAnalyticsTest, SeasonEventsGoOnlyWhileThePlayerAndTheClanMayCompet
             EXPECT_EQ(events[before + 1].name, "regatta_stage_end");
             EXPECT_EQ(events[before + 1].extra1, R"({"clan_id":null,"regatta_end_time":""})");
             EXPECT_EQ(events[before + 2].name, "regatta_disabled");
+        }
+    }
+}
+
+TEST_F(RegattaAnalyticsTest, AnErrorIsToldByItsFailureElseItsMessageElseItsCodeAndScreens) {
+    using Sunmeadow::Nakama::NakamaOperationStatus;
+    using Sunmeadow::Nakama::NakamaResultCode;
+
+    const struct {
+        const char* name;
+        NakamaOperationStatus status;
+        const char* text;
+        bool whole;  // the text is all the event says
+    } cases[] = {
+        {"a failure",
+         NakamaOperationStatus(std::make_exception_ptr(std::runtime_error("socket closed")),
+                               "GetMissions"),
+         "socket closed", false},
+        {"a message", NakamaOperationStatus(NakamaResultCode::ServerError, "Network ERROR.", "x"),
+         "Network ERROR.", true},
+        // No screen is open in the test.
+        {"neither", NakamaOperationStatus(NakamaResultCode::ServerError, "", "x"),
+         "Code ServerError, active screens: ", true},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegattaAnalytics::TrackErrorShown(c.status);
+        const auto events = TrackedEvents("ui_regatta_show_error");
+        ASSERT_FALSE(events.empty());
+        if (c.whole) {
+            EXPECT_EQ(events.back().extra1, c.text);
+        } else {
+            EXPECT_NE(events.back().extra1.find(c.text), std::string::npos) << events.back().extra1;
         }
     }
 }
