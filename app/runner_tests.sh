@@ -9895,7 +9895,8 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # button hands it in; a tap on a free mission meanwhile changes nothing. The player takes
     # and gives up the day's other mission, which leaves none (the freed slots cool down
     # meanwhile); one more take is refused with the no-missions-left message. The race tab shows
-    # the rewards counter instead. The cache is written and the save holds the race's record.
+    # the rewards counter instead. A tap on a clanmate's mission names its taker in a bubble. The
+    # cache is written and the save holds the race's record.
     play_local_race regatta_race.json
     expect_in_order "Mission: 'Level_Build_PlayerStorage' is completed" \
         "Regatta: the race is active, its cache read." \
@@ -9948,9 +9949,9 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # Each opening of the info is counted and reported, the footer's too; the HUD's race button,
     # pressed under the race screen that the race opened by itself, opens no second one.
     expect_in_order "analytics: ui_regatta_show_info 1 0 0 0" \
-        "Script: goal 55 (press: the footer's info button: the race's info again) begins" \
+        "Script: goal 56 (press: the footer's info button: the race's info again) begins" \
         "analytics: ui_regatta_show_info 2 0 0 0" "Screen: RegattaInfoScreen opens." \
-        "Screen: RegattaInfoScreen closes." "Script: goal 57 (press: close the race screen) begins"
+        "Screen: RegattaInfoScreen closes." "Script: goal 58 (press: close the race screen) begins"
     [[ $(grep -c "^Screen: RegattaInfoScreen opens" "$log") == 2 ]] || fail "the race's info did not open twice"
     sed -n '/^Script: goal 29 /,/^Script: goal 30 /p' "$log" | grep -q "^Screen: Regatta" &&
         fail "the HUD's race button opened a screen beside the open race screen"
@@ -9972,10 +9973,52 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"canceled"' "$log") == 1 ]] ||
         fail "not one mission was given up"
     expect_no_log '"challenge_status":"expired"' "a mission given up was reported expired"
+    # The race tells the analytics of the season it starts for the new clan, the race screen,
+    # each tab selected (the missions as "challenges") and every missions list it stores, with
+    # the missions left today.
+    clan=$(sed -nE 's/^Analytics: clan_join \{"clan_id":"([0-9a-f-]+)".*/\1/p' "$log" | head -1)
+    expect_in_order "Analytics: clan_join {" \
+        "Analytics: regatta_stage_start {\"clan_id\":\"$clan\",\"regatta_end_time\":\"2026-12-30 15:05:43\"}" \
+        "Screen: RegattaScreen opens." "Analytics: ui_regatta_show_window" \
+        "Analytics: ui_regatta_show_tab challenges" 'Analytics: regatta_get_challenge_list [{"challenge_id":' \
+        "Script: goal 52 (press: the race tab) begins" "Analytics: ui_regatta_show_tab race" \
+        "Script: goal 53 (press: back to the missions) begins" "Analytics: ui_regatta_show_tab challenges"
+    [[ $(grep -c "^Analytics: regatta_stage_start " "$log") == 1 ]] || fail "the season's start was not told once"
+    grep -qE '^analytics: regatta_get_challenge_list 0 0 0 0 \[.*\{"challenge_id":"[0-9a-f-]+","challenge_type":"ConsumeResources","challenge_amount":10,"challenge_target":"Wood","score":10,"availability":"available","duration":3600\}.*"availability":"cooldown".*\] \| 2 \| \|$' "$log" ||
+        fail "the stored missions list was not told with its free wood mission, a cooldown and two missions left"
+    # A tap on a clanmate's mission behind the slots names its taker in a bubble, and only then.
+    grep -q "^Race screen: missions: .*MissionCell6 [0-9a-f-]* (a clanmate's, " "$log" ||
+        fail "the seventh cell holds no clanmate's mission"
+    expect_in_order "Script: goal 55 (press: a clanmate's mission: a bubble names its taker) begins" \
+        'Race screen: a bubble says "Marlow is on this mission.".' \
+        "Script: goal 55 (press: a clanmate's mission: a bubble names its taker) reached"
+    [[ $(grep -c "^Race screen: a bubble says" "$log") == 1 ]] || fail "a bubble showed beside the clanmate's tap"
     [[ -f "$data/regatta-cache.json" ]] || fail "the race cache was not written"
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Regatta"'
+    ;;
+GameRunner.TheLocalRaceLosesACallWhileItLoadsAndTriesAgainAMinuteLater)
+    # The local race with the console's disconnection switch on: it loses one call in six. Seed 2:
+    # the race's first load for the new clan loses its missions status: the analytics hear the
+    # error by its message, and the load tries again a minute later, which makes the race
+    # available and brings its screen to the player who never saw it.
+    local_race_seed=2
+    play_local_race regatta_lost_call.json
+    expect_in_order 'Console: "Simulate Disconnections and Interseason" reads on.' \
+        "Analytics: clan_join {" \
+        "<color=red>GetMissionsStatus</color>: Network ERROR." \
+        "Analytics: ui_regatta_show_error Network ERROR." \
+        "LoadRegattaData (will be retried): will be retried in 60000ms..." \
+        "Script: goal 31 (wait: the race loads for the new clan, loses a call and tries again a minute later) begins" \
+        "LoadRegattaData (invoked): LB name: regatta_lb_local, quests profile: regatta_profile_local" \
+        "LoadRegattaData (success): Regatta data loaded successfully..." \
+        "Regatta: the race is available." "Screen: RegattaScreen opens." \
+        "Screen: RegattaInfoScreen opens." \
+        "Script: goal 33 (press: close the race screen) begins" "Screen: RegattaScreen closes."
+    # The error is told by its message alone, once.
+    [[ $(grep -c "^Analytics: ui_regatta_show_error " "$log") == 1 ]] || fail "the lost call was not told once"
+    expect_log "Script: 7 screens opened, every one closed."
     ;;
 GameRunner.AMemberLeavingARacingClanHearsItsRacePointsStay)
     # On the local race the player joins the open clan once the race has started; with the race
@@ -9993,8 +10036,15 @@ GameRunner.AMemberLeavingARacingClanHearsItsRacePointsStay)
         "Regatta: the race is not available." \
         "Screen: ClansScreen closes." \
         "Clans report: the player is in no clan."
-    # The leave is reported with the player racing for the clan left.
+    # The leave is reported with the player racing for the clan left; the race, no longer the
+    # player's, tells the analytics it is disabled, with no clan and the season's end, and
+    # clears its cache but for the binding.
     expect_log '"clan_role_type":2,"type_clan_leave":1,"is_regatta_active":true}'
+    expect_in_order 'Analytics: clan_leave {"clan_id":' \
+        'Analytics: regatta_disabled {"clan_id":null,"regatta_end_time":"2026-12-30 15:05:43"}' \
+        "Regatta: the race is not available."
+    grep -qF '"RaceMetadata":null,"RegattaStatus":null,"MissionsStatus":null' "$data/regatta-cache.json" ||
+        fail "the race's cache was not cleared for the lost clan"
     ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in
@@ -10089,6 +10139,15 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         fail "the store tab's badge came back below the notify amount"
     sed -n '/^Script: goal 76 /,$p' "$log" | grep -q "^Race screen: the store tab's badge shows" &&
         fail "the store tab's badge came back once the store was opened with enough money"
+    # The missions and race tabs tell the analytics they are shown; the clanmates' and the store's
+    # tabs do not.
+    expect_in_order "Script: goal 40 (press: the HUD's race button again) begins" \
+        "Analytics: ui_regatta_show_window" "Analytics: ui_regatta_show_tab challenges" \
+        "Script: goal 42 (press: the race tab) begins" "Analytics: ui_regatta_show_tab race" \
+        "Script: goal 61 (press: the bubble's hint: the missions earn the money) begins" \
+        "Analytics: ui_regatta_show_tab challenges"
+    sed -n '/^Script: goal 44 /,/^Script: goal 61 /p' "$log" | grep -q "^Analytics: ui_regatta_show_tab" &&
+        fail "the clanmates' or the store's tab was told to the analytics"
     # The second look starts where the first ended: the ships stand still.
     sed -n '/^Script: goal 40 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
         fail "the ships sailed again over scores already seen"
@@ -10297,6 +10356,10 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" --away 70m \
         --network-lost-after 40 --script "$(dirname "$0")/testdata/regatta_mission_expired.json"
+    # The race's cache, written as the player left, comes back with its binding, its season, the
+    # clan board padded to its division and the missions list.
+    grep -qE "^Regatta Activate: data cache loaded: regatta_lb_local/regatta_profile_local, Season: [0-9a-f-]{36}, Race: total 24 records, Missions: 6 in total$" "$log" ||
+        fail "the race's cache was not read back with its board and missions"
     expect_in_order "Regatta: the race is active, its cache read." \
         "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\":\"expired\"" \
         "Task cards: additional card: RegattaMission $mission 10/10, collapsed." \

@@ -11,13 +11,18 @@
 #include "backend/results/nakama_operation_status.h"
 #include "clans/clan.h"
 #include "clans/clans_manager.h"
+#include "platform/engine/component.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/exception.h"
 #include "platform/runtime/saturating_math.h"
 #include "publisher/quill_kit.h"
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_records.h"
 #include "social/leaderboards/leaderboard_records_list.h"
+#include "ui/screens/i_ui_screen.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game::Regatta {
 
@@ -65,10 +70,95 @@ std::string BucketText(std::optional<int> bucket) {
     return bucket ? std::to_string(*bucket) : std::string();
 }
 
+// One mission as the list event tells it.
+Json MissionPayload(const RegattaMission& mission) {
+    const RegattaMissionRecord& record = *mission.Record();
+    Json json;
+    json["challenge_id"] = record.Id.value_or("");
+    json["challenge_type"] = Runtime::EnumName(mission.Type());
+    json["challenge_amount"] = record.Task ? record.Task->Target : 0;
+    json["challenge_target"] =
+        record.Task && record.Task->HasParameter() ? Json(record.Task->Parameter) : Json(nullptr);
+    json["score"] = record.Reward ? record.Reward->Scores : 0;
+    json["availability"] = mission.IsOnCooldown()                   ? "cooldown"
+                           : mission.CanBeGottenOnThisProgression() ? "available"
+                                                                    : "unavailable";
+    json["duration"] = record.Duration;
+    return json;
+}
+
+// The failure's own text, else its message, else its code and the screens open beside it.
+std::string ErrorText(const Sunmeadow::Nakama::NakamaOperationStatus& status) {
+    if (status.exception) {
+        return Runtime::ExceptionText(status.exception);
+    }
+    if (!status.message.empty()) {
+        return status.message;
+    }
+    std::string screens;
+    for (const std::shared_ptr<Loomwork::UI::IUIScreen>& screen :
+         Loomwork::UI::UIScreenLayout::Screens()) {
+        const auto* component = dynamic_cast<const Engine::Component*>(screen.get());
+        const Engine::Ref<Engine::SceneObject> object =
+            component ? component->SceneObject() : nullptr;
+        if (!object || object->Name().empty()) {
+            continue;
+        }
+        screens += (screens.empty() ? "" : ",") + object->Name();
+    }
+    return "Code " + std::string(Runtime::EnumName(status.code)) + ", active screens: " + screens;
+}
+
+// A season event: the player's clan and the season's end, while both may compete.
+void TrackSeasonEvent(const char* name, const RegattaCache& cache, Runtime::DateTime endTime) {
+    if (!cache.Status || !cache.Status->Value.CanUserCompete
+        || !cache.Status->Value.IsGroupCompeting) {
+        return;
+    }
+    Json json;
+    const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance();
+    const std::shared_ptr<Clans::Clan> clan = clans ? clans->GetClan() : nullptr;
+    json["clan_id"] = clan ? Json(clan->Id()) : Json(nullptr);
+    json["regatta_end_time"] =
+        endTime == Runtime::DateTime::MinValue() ? std::string() : RegattaTimeText(endTime);
+    QuillKit::trackEvent(name, json.dump());
+}
+
 }  // namespace
 
 void RegattaAnalytics::TrackHudButtonClicked() {
     QuillKit::trackEvent("ui_regatta_hud_click");
+}
+
+void RegattaAnalytics::TrackRegattaScreenOpened() {
+    QuillKit::trackEvent("ui_regatta_show_window");
+}
+
+void RegattaAnalytics::TrackRegattaTabSelected(int tabIdx) {
+    switch (tabIdx) {
+    case 0:
+        QuillKit::trackEvent("ui_regatta_show_tab", std::string("challenges"));
+        return;
+    case 1:
+        QuillKit::trackEvent("ui_regatta_show_tab", std::string("race"));
+        return;
+    default:
+        return;
+    }
+}
+
+void RegattaAnalytics::TrackMissionListUpdated(const RegattaCache& cache) {
+    if (!cache.MissionsList || cache.MissionsList->Value.empty()) {
+        return;
+    }
+    Json list = Json::array();
+    for (const std::shared_ptr<RegattaMission>& mission : cache.MissionsList->Value) {
+        if (mission && mission->Record()) {
+            list.push_back(MissionPayload(*mission));
+        }
+    }
+    const int left = cache.MissionsStatus ? cache.MissionsStatus->Value.MissionsLeft : -1;
+    QuillKit::trackEvent("regatta_get_challenge_list", list.dump(), std::to_string(left));
 }
 
 void RegattaAnalytics::TrackInfoPopupOpened(int shownCount) {
@@ -165,17 +255,19 @@ void RegattaAnalytics::TrackLeaderboardUpdate(std::optional<int> bucket,
 }
 
 void RegattaAnalytics::TrackErrorShown(const Sunmeadow::Nakama::NakamaOperationStatus& status) {
-    QuillKit::trackEvent("ui_regatta_show_error", status.ToString());
+    QuillKit::trackEvent("ui_regatta_show_error", ErrorText(status));
 }
 
-void RegattaAnalytics::TrackRegattaDisabled(Runtime::DateTime endTime) {
-    Json json;
-    const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance();
-    const std::shared_ptr<Clans::Clan> clan = clans ? clans->GetClan() : nullptr;
-    json["clan_id"] = clan ? Json(clan->Id()) : Json(nullptr);
-    json["regatta_end_time"] =
-        endTime == Runtime::DateTime::MinValue() ? std::string() : RegattaTimeText(endTime);
-    QuillKit::trackEvent("regatta_disabled", json.dump());
+void RegattaAnalytics::TrackRegattaStart(const RegattaCache& cache, Runtime::DateTime endTime) {
+    TrackSeasonEvent("regatta_stage_start", cache, endTime);
+}
+
+void RegattaAnalytics::TrackRegattaEnd(const RegattaCache& cache, Runtime::DateTime endTime) {
+    TrackSeasonEvent("regatta_stage_end", cache, endTime);
+}
+
+void RegattaAnalytics::TrackRegattaDisabled(const RegattaCache& cache, Runtime::DateTime endTime) {
+    TrackSeasonEvent("regatta_disabled", cache, endTime);
 }
 
 }  // namespace Game::Regatta

@@ -1,9 +1,10 @@
 #pragma once
 
 // The race's analytics events, each sent through the publisher's SDK with its own name and
-// payload: the HUD button, a reservation attempt, the held mission's new states, a completed or
-// cancelled mission, the points sent to the leaderboard, the clan's board, a handled error and
-// the loss of the clan.
+// payload: the HUD button, the race screen and its tabs, the missions list, a reservation
+// attempt, the held mission's new states, a completed or cancelled mission, the points sent to
+// the leaderboard, the clan's board, a handled error, and the season's start, end and the loss
+// of the clan (these three only for a player and a clan who may compete).
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,12 @@ public:
     RegattaAnalytics() = delete;
 
     static void TrackHudButtonClicked();
+    static void TrackRegattaScreenOpened();
+    // "ui_regatta_show_tab" for the missions and race tabs; the other tabs send nothing.
+    static void TrackRegattaTabSelected(int tabIdx);
+    // "regatta_get_challenge_list" with the cached missions in list order and the missions left
+    // today (-1 without a status); nothing for an empty list.
+    static void TrackMissionListUpdated(const RegattaCache& cache);
     // "ui_regatta_show_info" with how often the info popup has opened, this time included.
     static void TrackInfoPopupOpened(int shownCount);
     // "regatta_challenge_start_attempt", and for a success "regatta_challenge_update" "taken".
@@ -54,7 +61,10 @@ public:
                                        const Leaderboards::LeaderboardRecordsList& board,
                                        std::string_view clanId);
     static void TrackErrorShown(const Sunmeadow::Nakama::NakamaOperationStatus& status);
-    static void TrackRegattaDisabled(Runtime::DateTime endTime);
+    // The season events, sent only while the cached status lets the player and the clan compete.
+    static void TrackRegattaStart(const RegattaCache& cache, Runtime::DateTime endTime);
+    static void TrackRegattaEnd(const RegattaCache& cache, Runtime::DateTime endTime);
+    static void TrackRegattaDisabled(const RegattaCache& cache, Runtime::DateTime endTime);
 };
 
 }  // namespace Game::Regatta

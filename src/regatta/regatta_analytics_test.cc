@@ -1,13 +1,16 @@
 #include "regatta/regatta_analytics.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "backend/results/nakama_operation_status.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/runtime/date_time.h"
 #include "publisher/quill_kit_test_support.h"
@@ -82,6 +85,96 @@ TEST_F(RegattaAnalyticsTest, AnUpdateListsEveryClanInRankOrderOnceTheBoardHoldsO
 }
 
 // The missions read their kinds from the game's settings.
+TEST_F(RegattaAnalyticsTest, SeasonEventsGoOnlyWhileThePlayerAndTheClanMayCompete) {
+    const Runtime::DateTime end(2026, 12, 30, 15, 5, 43, Runtime::DateTimeKind::Utc);
+
+    const struct {
+        const char* name;
+        bool withStatus;
+        bool userCompetes;
+        bool groupCompetes;
+        bool sent;
+    } cases[] = {
+        {"no status", false, true, true, false},
+        {"the player may not compete", true, false, true, false},
+        {"the clan does not compete", true, true, false, false},
+        {"both compete", true, true, true, true},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegattaCache cache;
+        if (c.withStatus) {
+            RegattaStatus status;
+            status.RunningState = 2;
+            status.CanUserCompete = c.userCompetes;
+            status.IsGroupCompeting = c.groupCompetes;
+            cache.Status = Sunmeadow::Cache::CachedTimedValue<RegattaStatus>(status, 3600);
+        }
+        const std::size_t before = TrackedEvents().size();
+        RegattaAnalytics::TrackRegattaStart(cache, end);
+        RegattaAnalytics::TrackRegattaEnd(cache, Runtime::DateTime::MinValue());
+        RegattaAnalytics::TrackRegattaDisabled(cache, end);
+        const auto events = TrackedEvents();
+        ASSERT_EQ(events.size(), before + (c.sent ? 3 : 0));
+        if (c.sent) {
+            // Without a clans service the clan is none; the smallest end is told as no end.
+            EXPECT_EQ(events[before].name, "regatta_stage_start");
+            EXPECT_EQ(events[before].extra1,
+                      R"({"clan_id":null,"regatta_end_time":"2026-12-30 15:05:43"})");
+            EXPECT_EQ(events[before + 1].name, "regatta_stage_end");
+            EXPECT_EQ(events[before + 1].extra1, R"({"clan_id":null,"regatta_end_time":""})");
+            EXPECT_EQ(events[before + 2].name, "regatta_disabled");
+        }
+    }
+}
+
+TEST_F(RegattaAnalyticsTest, AnErrorIsToldByItsFailureElseItsMessageElseItsCodeAndScreens) {
+    using Sunmeadow::Nakama::NakamaOperationStatus;
+    using Sunmeadow::Nakama::NakamaResultCode;
+
+    const struct {
+        const char* name;
+        NakamaOperationStatus status;
+        const char* text;
+        bool whole;  // the text is all the event says
+    } cases[] = {
+        {"a failure",
+         NakamaOperationStatus(std::make_exception_ptr(std::runtime_error("socket closed")),
+                               "GetMissions"),
+         "socket closed", false},
+        {"a message", NakamaOperationStatus(NakamaResultCode::ServerError, "Network ERROR.", "x"),
+         "Network ERROR.", true},
+        // No screen is open in the test.
+        {"neither", NakamaOperationStatus(NakamaResultCode::ServerError, "", "x"),
+         "Code ServerError, active screens: ", true},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegattaAnalytics::TrackErrorShown(c.status);
+        const auto events = TrackedEvents("ui_regatta_show_error");
+        ASSERT_FALSE(events.empty());
+        if (c.whole) {
+            EXPECT_EQ(events.back().extra1, c.text);
+        } else {
+            EXPECT_NE(events.back().extra1.find(c.text), std::string::npos) << events.back().extra1;
+        }
+    }
+}
+
+TEST_F(RegattaAnalyticsTest, TheScreenAndItsMissionsAndRaceTabsAreToldTheOtherTabsNot) {
+    RegattaAnalytics::TrackRegattaScreenOpened();
+    for (int tab = 0; tab < 4; ++tab) {
+        RegattaAnalytics::TrackRegattaTabSelected(tab);
+    }
+    EXPECT_EQ(TrackedEvents("ui_regatta_show_window").size(), 1u);
+    const auto tabs = TrackedEvents("ui_regatta_show_tab");
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_EQ(tabs[0].extra1, "challenges");
+    EXPECT_EQ(tabs[1].extra1, "race");
+}
+
 class RegattaMissionAnalyticsTest : public Testing::MissionsTest {
 protected:
     RegattaMissionAnalyticsTest() { QuillKitInternal::Testing::StartQuillKit(); }
@@ -132,6 +225,37 @@ TEST_F(RegattaMissionAnalyticsTest,
     }
     EXPECT_EQ(cache.LastReadyToCompleteMissionID, "held");
     EXPECT_EQ(cache.LastExpiredMissionID, "held");
+}
+
+TEST_F(RegattaMissionAnalyticsTest, TheStoredListIsToldInOrderWithTheMissionsLeftAndNeverEmpty) {
+    RegattaCache cache;
+    cache.MissionsList = Sunmeadow::Cache::CachedTimedValue<RegattaCache::Missions>({}, 60);
+    RegattaAnalytics::TrackMissionListUpdated(cache);
+    EXPECT_TRUE(TrackedEvents("regatta_get_challenge_list").empty());
+
+    const auto mission = [](const char* id, RegattaMissionTask task) {
+        return std::make_shared<RegattaMission>(id, "m", "", Runtime::DateTime(),
+                                                Runtime::DateTime(), 600, RegattaMissionReward(25),
+                                                std::move(task), std::nullopt);
+    };
+    cache.MissionsList = Sunmeadow::Cache::CachedTimedValue<RegattaCache::Missions>(
+        {mission("wood", {10, "Wood"}), mission("any", {3, ""})}, 60);
+    RegattaAnalytics::TrackMissionListUpdated(cache);
+    cache.MissionsStatus =
+        Sunmeadow::Cache::CachedTimedValue<RegattaMissionsStatus>(RegattaMissionsStatus(4), 60);
+    RegattaAnalytics::TrackMissionListUpdated(cache);
+
+    const auto events = TrackedEvents("regatta_get_challenge_list");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].extra2, "-1");
+    EXPECT_EQ(events[1].extra2, "4");
+    // The fixture's progression has not opened wood yet: that mission is unavailable.
+    EXPECT_EQ(
+        events[0].extra1,
+        R"([{"challenge_id":"wood","challenge_type":"CollectResources","challenge_amount":10,)"
+        R"("challenge_target":"Wood","score":25,"availability":"unavailable","duration":600},)"
+        R"({"challenge_id":"any","challenge_type":"CollectResources","challenge_amount":3,)"
+        R"("challenge_target":null,"score":25,"availability":"available","duration":600}])");
 }
 
 }  // namespace

@@ -1026,6 +1026,7 @@ Runtime::Task<std::optional<RegattaMissions>> RegattaManager::GetMissions(Reques
     }
     cache->MissionsList = Sunmeadow::Cache::CachedTimedValue<RegattaMissions>(
         list, GetCacheLifeTime(LifeTimeType::Missions));
+    RegattaAnalytics::TrackMissionListUpdated(*cache);
     CalculateTotalMissionSlots();
     co_return RepackForDisplay(list);
 }
@@ -1601,7 +1602,7 @@ void RegattaManager::OnClanChanged(const std::shared_ptr<Clans::Clan>&,
     if (newClan) {
         SetActualDataProvider(OperationAllowance::Forced, true);
     } else if (RegattaCache* cache = Cache()) {
-        RegattaAnalytics::TrackRegattaDisabled(cache->StateEndTime);
+        RegattaAnalytics::TrackRegattaDisabled(*cache, cache->StateEndTime);
         ClearProviderRelatedData(true);
         cache->ClearData(false);
         SaveCache();
@@ -1620,9 +1621,11 @@ void RegattaManager::OnSeasonChanged(RegattaRunningState state, Runtime::Guid ol
         if (_stateHelper) {
             _stateHelper->ExecuteRegattaEndSeasonLogic(wasUserAbleToCompete, oldSeasonId);
         }
+        RegattaAnalytics::TrackRegattaEnd(*cache, cache->LastTrackedSeasonEndTime);
         cache->ClearLastTrackedSeason();
     }
     if (state == RegattaRunningState::ActiveSeason && cache->LastTrackedSeasonID != newSeasonId) {
+        RegattaAnalytics::TrackRegattaStart(*cache, cache->StateEndTime);
         cache->MarkLastSeasonAsTracked();
     }
 }

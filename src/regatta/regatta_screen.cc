@@ -15,6 +15,7 @@
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
+#include "regatta/regatta_analytics.h"
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_footer.h"
 #include "regatta/regatta_manager.h"
@@ -174,6 +175,7 @@ void RegattaScreen::OnDestroy() {
 
 void RegattaScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) {
     UIScreen::OnLoaded(parameters);
+    RegattaAnalytics::TrackRegattaScreenOpened();
     const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
     const RegattaCache* cache = manager ? manager->Cache() : nullptr;
     if (cache && cache->Status) {
@@ -206,6 +208,7 @@ void RegattaScreen::SelectTab(Tab tab) {
 }
 
 void RegattaScreen::OnTabSelected(int index) {
+    RegattaAnalytics::TrackRegattaTabSelected(index);
     if (_footer) {
         _footer->SetFooterType(static_cast<RegattaFooter::FooterType>(index));
     }
