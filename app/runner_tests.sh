@@ -8751,7 +8751,10 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # event's products for laurels under its title; the laurel buys five gold.
     start_time_server
     echo 1819879200 >"$scratch/time"
+    # The challenge's server actions take a signed-in account.
+    start_game_server
     run_game --data "$data" --start-time 2027-09-02T10:00:00Z --seed 1 "${time_server[@]}" \
+        "${game_server[@]}" --player-name Tester \
         --script "$(dirname "$0")/testdata/live_event_challenge.json"
     challenge="live event autumn_challenge: challenge slot"
     tab="Missions tab:"
@@ -8838,6 +8841,31 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     expect_log '"movement":"outcome","resource":"LaurelWreath","amount":1,'
     grep -q "^Script summary: 'PlayerStorage' holds .*, OlympicMedal 5\.$" "$log" \
         || fail "the medals did not reach the bag, or the laurel stayed"
+    ;;
+GameRunner.TheAutumnChallengeSignedOutOnlyAsksToConnect)
+    # Not signed in to the game's services, the autumn challenge's screen still opens by itself
+    # with its cards, but its server actions wait for an account: a tap on a card frames it and
+    # offers its start, but tells the player to connect for a moment and leaves the panel empty;
+    # the start button tells it again and starts nothing.
+    start_time_server
+    echo 1819879200 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-09-02T10:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_challenge_signed_out.json"
+    tab="Missions tab:"
+    expect_in_order "Screen: GameEventLeaderboardScreen opens." \
+        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels" \
+        "Alert: \"not_internet_connection_key\" shows." \
+        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected" \
+        "$tab panel: no mission selected, --:--:--" "$tab buttons: LbMissionStart" \
+        "Alert: \"not_internet_connection_key\" closes." \
+        "Alert: \"not_internet_connection_key\" shows." \
+        "Alert: \"not_internet_connection_key\" closes." \
+        "Screen: GameEventLeaderboardScreen closes."
+    (($(grep -c '^Alert: "not_internet_connection_key" shows\.$' "$log") == 2)) \
+        || fail "the card's tap and the start did not each ask to connect"
+    expect_no_log "autumn_challenge: challenge slot 0: collect_wood_event 0/20, started" \
+        "a signed-out player started a mission"
+    expect_no_log "$tab panel: \"daily_mission" "a signed-out tap filled the panel"
     ;;
 GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
     # The building skins' content downloads at the start-up; the object views of the fountain and
