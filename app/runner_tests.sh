@@ -8155,9 +8155,10 @@ GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
     ;;
 GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
     # On the server's 3 April the spring fair's screen opens by itself. Under its pass the
-    # footer's premium button offers the fair's premium pass; a tap opens the super-premium
-    # screen on the pass, whose purchase records it. Under the quests the footer's button then
-    # shows the pass owned, and a tap on it opens nothing more.
+    # footer's premium button offers the fair's premium pass, on the footer's back in the fair's
+    # footer blue; a tap opens the super-premium screen on the pass, whose purchase records it.
+    # Under the quests the footer's button then shows the pass owned, its back now in the
+    # scheme's premium gold, and a tap on it opens nothing more.
     start_time_server
     echo 1806742800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
@@ -8165,13 +8166,13 @@ GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
     screen="live event screen GameEventScreenMiddleSized"
     expect_in_order "Event UI content download completed: spring_fair" \
         "Script: goal 3 (press: the pass, its footer below it) begins" \
-        "info button shown, kept clear of the ad banner, footer with the single pass and its info, its premium button offers SinglePass" \
+        "info button shown, kept clear of the ad banner, footer with the single pass and its info, its premium button offers SinglePass, its back in 0.30,0.60,1.00" \
         "Screen: GameEventSuperPremiumScreen opens." \
         "Super-premium screen: PremiumColumnPopup offers spring_fair_premium (SinglePass)" \
         "Analytics: event_pass_premium_paid spring_fair" \
         "live event spring_fair: premium owned" \
         "Screen: GameEventSuperPremiumScreen closes." \
-        "kept clear of the ad banner, footer with the single pass, its premium button shows SinglePass owned" \
+        "kept clear of the ad banner, footer with the single pass, its premium button shows SinglePass owned, its back in 1.00,0.80,0.25" \
         "$screen: closed"
     (($(grep -c "Screen: GameEventSuperPremiumScreen opens." "$log") == 1)) ||
         fail "the owned pass's button opened the offer again"
