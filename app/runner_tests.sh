@@ -5530,12 +5530,15 @@ GameRunner.TheFarmPassDaysMissionsFollowTheSession)
     # With a time server, the first sale (the mission after the farm pass's unlock) starts the
     # passes: the farm pass's day is drawn, the hero's gathering completes its collect missions,
     # and the one the player claims on the pass screen pays the pass's points. The next run goes
-    # on with the saved day: nothing is drawn or paid again.
+    # on with the saved day: nothing is drawn or paid again. Once the season runs, the HUD's
+    # farm pass button wears the season's icon at its own size.
     start_time_server
     echo 1798761600 >"$scratch/time"
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed "$farm_pass_seed" "${time_server[@]}" \
         --analytics --script "$(dirname "$0")/testdata/farm_pass.json"
     expect_log "Farm pass: day 1 of 'farm_pass_1', 5 missions."
+    expect_in_order "Farm pass: the HUD button shows no picture at 120x120." \
+        "Farm pass: the HUD button shows FarmSeason at 96x96."
     expect_log "Farm pass: mission 'collect_wood' (CollectResources, basic) 0/10."
     expect_log "Farm pass: mission 'collect_wood' (CollectResources, basic) 10/10 completed."
     claim=$(grep -n "^Script: goal 11 (press: claim the finished mission) begins" "$log" | cut -d: -f1)

@@ -8,6 +8,7 @@
 #include "events_ui/current_game_events_controller.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/console.h"
 
 namespace Game {
