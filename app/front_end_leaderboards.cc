@@ -151,23 +151,6 @@ void LookAtBoardScreen(FrontEnd& frontEnd, LeaderboardSeen& seen) {
     seen.info = info.Get();
 }
 
-std::string ColorName(const Engine::Color& color) {
-    struct Named {
-        Engine::Color color;
-        const char* name;
-    };
-
-    for (const auto& [known, name] :
-         {Named{{1, 1, 1, 1}, "white"}, Named{{0, 1, 1, 1}, "cyan"}, Named{{1, 0, 0, 1}, "red"}}) {
-        if (known == color) {
-            return name;
-        }
-    }
-    char text[48];
-    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", color.r, color.g, color.b);
-    return text;
-}
-
 // The selected mission's panel: its text key, icon, progress, rewards, the resources it asks for
 // and its countdown (by its colour; the text only while it stands still).
 std::string DescribeSelectedMission(const GameEventLeaderboardSelectedMissionView& panel) {
@@ -359,6 +342,23 @@ void LookAtLeaderboards(FrontEnd& frontEnd, const std::shared_ptr<LeaderboardSee
 }
 
 }  // namespace
+
+std::string ColorName(const Engine::Color& color) {
+    struct Named {
+        Engine::Color color;
+        const char* name;
+    };
+
+    for (const auto& [known, name] :
+         {Named{{1, 1, 1, 1}, "white"}, Named{{0, 1, 1, 1}, "cyan"}, Named{{1, 0, 0, 1}, "red"}}) {
+        if (known == color) {
+            return name;
+        }
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", color.r, color.g, color.b);
+    return text;
+}
 
 std::string DescribeChestPreviewBubble(const ChestPreviewBubble& bubble) {
     std::string cells;

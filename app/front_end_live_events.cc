@@ -33,6 +33,7 @@
 #include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
+#include "events_ui/game_event_screen_premium_color_element.h"
 #include "events_ui/game_event_screen_progress.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_section_background_view.h"
@@ -549,7 +550,19 @@ private:
         const auto info = footer->SceneObject()->Transform().Find("FreeInfo");
         return std::string(", footer with the ") + (footer->IsMegaPassUsed() ? "mega" : "single")
                + " pass" + (info && info->SceneObject()->ActiveSelf() ? " and its info" : "")
-               + PremiumButtonText(*footer);
+               + PremiumButtonText(*footer) + PremiumColorText(*footer);
+    }
+
+    // ", its back in 1.00,0.80,0.25": the footer's graphics whose colour follows the premium.
+    static std::string PremiumColorText(const GameEventScreenFooter& footer) {
+        std::string text;
+        for (const auto& element :
+             footer.SceneObject()->GetComponentsInChildren<GameEventScreenPremiumColorElement>()) {
+            if (element->Graphic()) {
+                text += ", its back in " + ColorName(element->Graphic()->Color());
+            }
+        }
+        return text;
     }
 
     // ", its premium button offers SinglePass": the footer's standing premium state buttons.

@@ -6,6 +6,7 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "missions/passes/farm_pass_icon_handler.h"
 #include "missions/passes/farm_pass_premium_screen.h"
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/pass_mission_holder.h"
@@ -13,7 +14,11 @@
 #include "missions/passes/pass_screen_slot_button.h"
 #include "missions/passes/season_pass_screen.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/active_pass_mission.h"
@@ -297,6 +302,25 @@ void WatchProgress(FrontEnd& frontEnd) {
     });
     // The passes: the farm pass's day as it goes, and each pass screen's track as it shows.
     frontEnd.EachFrame([watch = std::make_shared<FarmPassWatch>(frontEnd)] { watch->Look(); });
+    // The farm pass's HUD button's picture while the button shows, as it changes.
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        const auto handler = Engine::FindAnyObjectByType<FarmPassIconHandler>();
+        const auto& icon = handler ? handler->Icon() : Engine::Ref<Engine::UI::Image>();
+        std::string text;
+        if (icon && icon->SceneObject()->ActiveInHierarchy()) {
+            const auto& sprite = icon->Sprite();
+            const auto rect = icon->SceneObject()->GetComponent<Engine::UI::RectTransform>();
+            text = "the HUD button shows " + (sprite ? sprite->Name() : std::string("no picture"));
+            if (rect) {
+                text += " at " + std::to_string(static_cast<int>(rect->SizeDelta().x)) + "x"
+                        + std::to_string(static_cast<int>(rect->SizeDelta().y));
+            }
+        }
+        if (text != shown && !text.empty()) {
+            frontEnd.Show(kFarmPass, text + ".");
+        }
+        shown = text;
+    });
     frontEnd.EachFrame([&frontEnd, seen = std::weak_ptr<FarmPassScreen>()]() mutable {
         const Engine::Ref<FarmPassScreen> screen = UIScreenLayout::FindScreen<FarmPassScreen>();
         if (screen && screen->Interactable() && !IsSeen(seen, screen)) {

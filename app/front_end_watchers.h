@@ -9,6 +9,7 @@
 
 namespace Engine {
 class SceneObject;
+struct Color;
 struct Vector3;
 }  // namespace Engine
 
@@ -40,6 +41,9 @@ std::string DescribeItemInfoSummary(const ItemInfoSummary& summary);
 // "store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2":
 // a live event's store card, a sold-out one "locked" (front_end_live_events.cc).
 std::string DescribeGameEventStoreCard(const GameEventStoreProduct& card);
+// "white", "cyan", "red", else "0.45,0.90,0.30": a colour as a line shows it
+// (front_end_leaderboards.cc).
+std::string ColorName(const Engine::Color& color);
 
 // The loaded scenes other than screens, as they change.
 void WatchScenes(FrontEnd& frontEnd);

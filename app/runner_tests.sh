@@ -5770,12 +5770,15 @@ GameRunner.TheFarmPassDaysMissionsFollowTheSession)
     # With a time server, the first sale (the mission after the farm pass's unlock) starts the
     # passes: the farm pass's day is drawn, the hero's gathering completes its collect missions,
     # and the one the player claims on the pass screen pays the pass's points. The next run goes
-    # on with the saved day: nothing is drawn or paid again.
+    # on with the saved day: nothing is drawn or paid again. Once the season runs, the HUD's
+    # farm pass button wears the season's icon at its own size.
     start_time_server
     echo 1798761600 >"$scratch/time"
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed "$farm_pass_seed" "${time_server[@]}" \
         --analytics --script "$(dirname "$0")/testdata/farm_pass.json"
     expect_log "Farm pass: day 1 of 'farm_pass_1', 5 missions."
+    expect_in_order "Farm pass: the HUD button shows no picture at 120x120." \
+        "Farm pass: the HUD button shows FarmSeason at 96x96."
     expect_log "Farm pass: mission 'collect_wood' (CollectResources, basic) 0/10."
     expect_log "Farm pass: mission 'collect_wood' (CollectResources, basic) 10/10 completed."
     claim=$(grep -n "^Script: goal 11 (press: claim the finished mission) begins" "$log" | cut -d: -f1)
@@ -8395,9 +8398,10 @@ GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
     ;;
 GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
     # On the server's 3 April the spring fair's screen opens by itself. Under its pass the
-    # footer's premium button offers the fair's premium pass; a tap opens the super-premium
-    # screen on the pass, whose purchase records it. Under the quests the footer's button then
-    # shows the pass owned, and a tap on it opens nothing more.
+    # footer's premium button offers the fair's premium pass, on the footer's back in the fair's
+    # footer blue; a tap opens the super-premium screen on the pass, whose purchase records it.
+    # Under the quests the footer's button then shows the pass owned, its back now in the
+    # scheme's premium gold, and a tap on it opens nothing more.
     start_time_server
     echo 1806742800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
@@ -8405,13 +8409,13 @@ GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
     screen="live event screen GameEventScreenMiddleSized"
     expect_in_order "Event UI content download completed: spring_fair" \
         "Script: goal 3 (press: the pass, its footer below it) begins" \
-        "info button shown, kept clear of the ad banner, footer with the single pass and its info, its premium button offers SinglePass" \
+        "info button shown, kept clear of the ad banner, footer with the single pass and its info, its premium button offers SinglePass, its back in 0.30,0.60,1.00" \
         "Screen: GameEventSuperPremiumScreen opens." \
         "Super-premium screen: PremiumColumnPopup offers spring_fair_premium (SinglePass)" \
         "Analytics: event_pass_premium_paid spring_fair" \
         "live event spring_fair: premium owned" \
         "Screen: GameEventSuperPremiumScreen closes." \
-        "kept clear of the ad banner, footer with the single pass, its premium button shows SinglePass owned" \
+        "kept clear of the ad banner, footer with the single pass, its premium button shows SinglePass owned, its back in 1.00,0.80,0.25" \
         "$screen: closed"
     (($(grep -c "Screen: GameEventSuperPremiumScreen opens." "$log") == 1)) ||
         fail "the owned pass's button opened the offer again"
@@ -8991,7 +8995,10 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # event's products for laurels under its title; the laurel buys five gold.
     start_time_server
     echo 1819879200 >"$scratch/time"
+    # The challenge's server actions take a signed-in account.
+    start_game_server
     run_game --data "$data" --start-time 2027-09-02T10:00:00Z --seed 1 "${time_server[@]}" \
+        "${game_server[@]}" --player-name Tester \
         --script "$(dirname "$0")/testdata/live_event_challenge.json"
     challenge="live event autumn_challenge: challenge slot"
     tab="Missions tab:"
@@ -9078,6 +9085,31 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     expect_log '"movement":"outcome","resource":"LaurelWreath","amount":1,'
     grep -q "^Script summary: 'PlayerStorage' holds .*, OlympicMedal 5\.$" "$log" \
         || fail "the medals did not reach the bag, or the laurel stayed"
+    ;;
+GameRunner.TheAutumnChallengeSignedOutOnlyAsksToConnect)
+    # Not signed in to the game's services, the autumn challenge's screen still opens by itself
+    # with its cards, but its server actions wait for an account: a tap on a card frames it and
+    # offers its start, but tells the player to connect for a moment and leaves the panel empty;
+    # the start button tells it again and starts nothing.
+    start_time_server
+    echo 1819879200 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-09-02T10:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_challenge_signed_out.json"
+    tab="Missions tab:"
+    expect_in_order "Screen: GameEventLeaderboardScreen opens." \
+        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels" \
+        "Alert: \"not_internet_connection_key\" shows." \
+        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected" \
+        "$tab panel: no mission selected, --:--:--" "$tab buttons: LbMissionStart" \
+        "Alert: \"not_internet_connection_key\" closes." \
+        "Alert: \"not_internet_connection_key\" shows." \
+        "Alert: \"not_internet_connection_key\" closes." \
+        "Screen: GameEventLeaderboardScreen closes."
+    (($(grep -c '^Alert: "not_internet_connection_key" shows\.$' "$log") == 2)) \
+        || fail "the card's tap and the start did not each ask to connect"
+    expect_no_log "autumn_challenge: challenge slot 0: collect_wood_event 0/20, started" \
+        "a signed-out player started a mission"
+    expect_no_log "$tab panel: \"daily_mission" "a signed-out tap filled the panel"
     ;;
 GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
     # The building skins' content downloads at the start-up; the object views of the fountain and

@@ -57,10 +57,12 @@
 #include "meta_screens/story/start_reverie_screen.h"
 #include "meta_screens/task_cards/task_cards_component_types.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
+#include "missions/passes/farm_pass_icon_handler.h"
 #include "missions/story/mission_component_types.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/facade_store_screen.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -128,6 +130,7 @@ void RegisterShippedComponentTypes() {
     RegisterWardrobeScreensComponentTypes();
     RegisterHomeComponentTypes();
     RegisterEventsUiComponentTypes();
+    Engine::ComponentTypes::Register<FarmPassIconHandler>();
     RegisterChestLootScreenComponentTypes();
     RegisterAfkRaidScreenComponentTypes();
     RegisterMetaScreensComponentTypes();

@@ -196,9 +196,10 @@ private:
 // An element of an event screen that takes a colour of the running event's scheme.
 class GameEventScreenColorElementBase : public Engine::Behaviour {
 public:
-    GameEventScreenColoredElementsGroupType GroupType() const { return _groupType; }
+    // The colour role the element takes now.
+    virtual GameEventScreenColoredElementsGroupType GroupType() const { return _groupType; }
 
-    GameEventScreenColoredElementType ElementType() const { return _elementType; }
+    virtual GameEventScreenColoredElementType ElementType() const { return _elementType; }
 
     void SetSlot(GameEventScreenColoredElementsGroupType group,
                  GameEventScreenColoredElementType element) {

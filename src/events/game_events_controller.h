@@ -172,6 +172,9 @@ public:
     Runtime::TimeSpan GetEventRemainingTime() const override;
     // Minutes to EventEndDateTime on the game clock, cut toward zero.
     long long GetTimeToEventEndInMinutes() const;
+    // Online with a signed-in services account, as the challenge's server actions need; otherwise
+    // the player is told so by the "not_internet_connection_key" toast and the answer is false.
+    [[nodiscard]] bool CheckInternetConnection();
     // The current record's next daily refresh minus the game clock's now (negative when due).
     Runtime::TimeSpan GetTimeLeftToDailyDataUpdate() const;
 

@@ -9,6 +9,7 @@
 #include "missions/story/mission_services.h"
 #include "save/current_save.h"
 #include "save/game_events_data.h"
+#include "save/game_save_services.h"
 #include "settings/game_event_settings.h"
 
 namespace Game {
@@ -102,7 +103,16 @@ bool GameEventsController::IsChallengeLeaderboardScreenOpen() const {
 }
 
 bool GameEventsController::CheckChallengeConnection() {
-    return IsChallengeReachable();
+    return CheckInternetConnection();
+}
+
+bool GameEventsController::CheckInternetConnection() {
+    GameSaveServices& services = GameSaveServices::Current();
+    if (IsChallengeReachable() && services.HasServicesAccount()) {
+        return true;
+    }
+    services.ShowAlert("not_internet_connection_key", 0.8f);
+    return false;
 }
 
 }  // namespace Game

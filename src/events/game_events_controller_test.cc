@@ -67,8 +67,16 @@ public:
         answer(time);
     }
 
+    bool HasServicesAccount() const override { return account; }
+
+    void ShowAlert(const std::string& key, float seconds) override {
+        alerts.push_back(key + " " + std::to_string(seconds));
+    }
+
     std::optional<DateTime> time;
     int asked = 0;
+    bool account = false;
+    std::vector<std::string> alerts;
 };
 
 // One event, "fair": anchored on 1 March at `hour`, lasting `days` (with `minutes` more), its
@@ -317,6 +325,41 @@ TEST_F(GameEventsControllerTest, WithoutTimeOrNetworkNothingChanges) {
     StepFrame(0.1f);
     EXPECT_EQ(_time->asked, asked + 1);
     EXPECT_THAT(log, ElementsAre("offline fair", "before fair", "started fair", "updated"));
+}
+
+TEST_F(GameEventsControllerTest, TheConnectionCheckNeedsTheNetworkAndASignedInAccount) {
+    struct Case {
+        const char* name;
+        bool reachable;
+        bool account;
+        bool passes;
+    };
+
+    const Case cases[] = {
+        {"online and signed in", true, true, true},
+        {"online without an account", true, false, false},
+        {"offline though signed in", false, true, false},
+        {"offline without an account", false, false, false},
+    };
+    Create({}, Utc(3, 2));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _time->alerts.clear();
+        _time->account = c.account;
+        Engine::InternetReachability::Set(
+            c.reachable ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                        : Engine::NetworkReachability::NotReachable);
+        EXPECT_EQ(_controller->CheckInternetConnection(), c.passes);
+        // The challenge's server actions ask the same check.
+        EXPECT_EQ(_controller->Challenge().CheckConnection(), c.passes);
+        if (c.passes) {
+            EXPECT_THAT(_time->alerts, ::testing::IsEmpty());
+        } else {
+            EXPECT_THAT(_time->alerts, ElementsAre("not_internet_connection_key 0.800000",
+                                                   "not_internet_connection_key 0.800000"));
+        }
+    }
+    Engine::InternetReachability::Set(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 TEST_F(GameEventsControllerTest, AnUpdateAskedInsideAStepRunsOnceAfterIt) {

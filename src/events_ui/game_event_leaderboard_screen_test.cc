@@ -361,6 +361,34 @@ TEST_F(GameEventLeaderboardScreenTest, CollectingLocksTheSlotWithoutThePremiumAn
     }
 }
 
+// Signed out (or offline) the player is told so, and the buttons change nothing.
+TEST_F(GameEventLeaderboardScreenTest, WithoutAnAccountTheButtonsOnlyShowTheConnectionAlert) {
+    serverTime->account = false;
+    ASSERT_TRUE(Open());
+    auto& mission = *SlotAt(1).ActiveSlotMission();
+    std::vector<std::int32_t> paid;
+    auto subscription = controller->Challenge().RewardPaid.Subscribe(
+        [&](Slot&, std::int32_t medals, std::int32_t) { paid.push_back(medals); });
+    serverTime->calls.clear();
+    Tap(screen->LbMissionCancelButton());
+    EXPECT_TRUE(mission.IsStarted());
+    EXPECT_FALSE(SlotAt(1).IsLocked());
+    mission.SetProgressChecked(mission.Target());
+    Tap(screen->LbMissionCompleteButton());
+    EXPECT_TRUE(paid.empty());
+    EXPECT_EQ(SlotAt(1).ActiveSlotMission().get(), &mission);
+    Tap(screen->LbMissionStartButton());
+    EXPECT_FALSE(SlotAt(0).ActiveSlotMission()->IsStarted());
+    // One alert a tap.
+    EXPECT_EQ(serverTime->calls,
+              std::vector<std::string>(3, "ShowAlert not_internet_connection_key 0.800000"));
+
+    // Signed in again, the collect pays.
+    serverTime->account = true;
+    Tap(screen->LbMissionCompleteButton());
+    EXPECT_EQ(paid, std::vector<std::int32_t>{3});
+}
+
 TEST_F(GameEventLeaderboardScreenTest, TheRunningCardCountsItsTimeDownAndALockedOneItsUnlock) {
     ASSERT_TRUE(Open());
     // Slot 1's mission runs for its 15 minutes; the fresh cards show no countdown.

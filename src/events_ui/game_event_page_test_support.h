@@ -38,6 +38,11 @@ public:
     void TryGetServerTime(std::function<void(std::optional<Runtime::DateTime>)> answer) override {
         answer(Runtime::DateTime(2027, 3, 2, 0, 0, 0, Runtime::DateTimeKind::Utc));
     }
+
+    // Signed in to the services, as the challenge's server actions need.
+    bool HasServicesAccount() const override { return account; }
+
+    bool account = true;
 };
 
 // What the event pages' tests start with once their settings and texts are in: the server's day

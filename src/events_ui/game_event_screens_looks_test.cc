@@ -17,6 +17,7 @@
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_screen_middle_sized.h"
+#include "events_ui/game_event_screen_premium_color_element.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_screen_test_support.h"
 #include "events_ui/game_event_section_background_view.h"
@@ -33,6 +34,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
@@ -372,6 +374,46 @@ TEST_F(GameEventScreensLooksTest, TheHintFadesThePanelWhileTheCameraVisitsTheFai
     EXPECT_FLOAT_EQ(root->Alpha(), 1);
     screen->ForceClose({});
     StepFrames(4, 0.1f);
+}
+
+// The footer's back takes the fair's footer colour, and its premium colour at each purchase of
+// the fair's premium pass; without a graphic the element only logs.
+TEST_F(GameEventScreensLooksTest, APremiumColourElementTakesItsPremiumRoleAtEachPurchase) {
+    const auto made = Engine::SceneObject::Create("FooterView");
+    made->SetActive(false);
+    const auto image = made->AddComponent<Engine::UI::Image>();
+    const auto element = made->AddComponent<GameEventScreenPremiumColorElement>();
+    element->SetSlot(GameEventScreenColoredElementsGroupType::Footer,
+                     GameEventScreenColoredElementType::FadeColor0);
+    element->SetPremiumSlot(GameEventScreenColoredElementsGroupType::FooterPremium,
+                            GameEventScreenColoredElementType::FadeColor0);
+    element->SetGraphic(image);
+    made->SetActive(true);
+    EXPECT_EQ(image->Color(), (Engine::Color{0.3f, 0.6f, 1, 1}));
+    EXPECT_EQ(element->GroupType(), GameEventScreenColoredElementsGroupType::Footer);
+
+    GameEvent& record =
+        *CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData().GetGameEvent("spring_fair");
+    record.IsPremiumPurchased = true;
+    _controller->PremiumPurchased.Raise();
+    const Engine::Color premium{1, 0.8f, 0.25f, 1};
+    EXPECT_EQ(image->Color(), premium);
+    EXPECT_EQ(element->GroupType(), GameEventScreenColoredElementsGroupType::FooterPremium);
+    // A later purchase event paints it the same way again.
+    image->SetColor(Engine::Color::White());
+    _controller->PremiumPurchased.Raise();
+    EXPECT_EQ(image->Color(), premium);
+    // Disabled, it no longer listens.
+    made->SetActive(false);
+    image->SetColor(Engine::Color::White());
+    _controller->PremiumPurchased.Raise();
+    EXPECT_EQ(image->Color(), Engine::Color::White());
+
+    const auto bare = Engine::SceneObject::Create("Bare");
+    const auto lone = bare->AddComponent<GameEventScreenPremiumColorElement>();
+    Runtime::ConsoleCapture console;
+    lone->TryApplyColorScheme({});
+    EXPECT_EQ(console.Messages(), std::vector<std::string>{"Graphics not applied in : Bare"});
 }
 
 }  // namespace EventScreensLooksTest

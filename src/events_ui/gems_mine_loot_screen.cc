@@ -39,6 +39,7 @@
 #include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
+#include "events_ui/game_event_screen_premium_color_element.h"
 #include "events_ui/game_event_screen_progress.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_section_background_view.h"
@@ -501,6 +502,7 @@ RUNTIME_RECORD_CONVERSIONS(GemsMineLootScreen)
 ENGINE_COMPONENT_TYPE(GemsMineLootScreen)
 
 void RegisterEventsUiComponentTypes() {
+    Engine::ComponentTypes::Register<GameEventScreenPremiumColorElement>();
     Engine::ComponentTypes::Register<GameEventProductPreview2DScene>();
     Engine::ComponentTypes::Register<GameEventProductPreview>();
     Engine::ComponentTypes::Register<GameEventStoreProductCharacter>();

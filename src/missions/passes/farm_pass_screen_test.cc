@@ -10,15 +10,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/play/farm_pass_notifications_handler.h"
+#include "missions/passes/farm_pass_icon_handler.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/pass_mission_holder.h"
 #include "missions/passes/pass_mission_view.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/pass_screens_test_support.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/sdk/in_app_store.h"
 #include "save/current_save.h"
@@ -586,6 +592,40 @@ TEST_F(FarmPassScreenTest, EveryFiveSecondsAFinishedMissionsCardPlaysItsRewardEf
     EXPECT_EQ(flares(), (std::vector<int>{0, 2}));
     // The draw shuffles a copy: the screen's cards keep their card order.
     EXPECT_EQ(screen->MissionCards(), cards);
+}
+
+// The HUD button's picture follows the running season's icon, at the icon's own size, when it
+// starts and at each change of the farm pass's state while it is enabled.
+TEST_F(FarmPassScreenTest, TheButtonsPictureTakesTheSeasonsIconAtItsOwnSize) {
+    Engine::Resources::Register("Icons/SeasonIcon", [] {
+        return std::static_pointer_cast<Engine::Object>(
+            Engine::Sprite::Create("SeasonIcon", Engine::Rect{0, 0, 64, 48}).Shared());
+    });
+    PassMissionsManager::SetInstance(manager);
+    const auto notices =
+        Engine::SceneObject::Create("Notices")->AddComponent<FarmPassNotificationsHandler>();
+    const auto button = Engine::SceneObject::Create("Icon");
+    const auto rect = button->AddComponent<Engine::UI::RectTransform>();
+    rect->SetSizeDelta({120, 120});
+    const auto image = button->AddComponent<Engine::UI::Image>();
+    button->AddComponent<FarmPassIconHandler>()->SetIcon(image);
+    // A season without an icon leaves the picture as it is.
+    StepFrame(0.1f);
+    EXPECT_FALSE(image->Sprite());
+    EXPECT_EQ(rect->SizeDelta(), (Engine::Vector2{120, 120}));
+
+    season->SeasonIcon = SpriteReference("Icons/SeasonIcon");
+    notices->FarmPassStateChanged.Raise(*notices, FarmPassState{});
+    ASSERT_TRUE(image->Sprite());
+    EXPECT_EQ(image->Sprite()->Name(), "SeasonIcon");
+    EXPECT_EQ(rect->SizeDelta(), (Engine::Vector2{64, 48}));
+
+    // Disabled, it no longer follows.
+    button->SetActive(false);
+    image->SetSprite({});
+    notices->FarmPassStateChanged.Raise(*notices, FarmPassState{});
+    EXPECT_FALSE(image->Sprite());
+    PassMissionsManager::SetInstance(nullptr);
 }
 
 class FarmPassScreenStoreTest : private Testing::FarmPremiumStore, public FarmPassScreenTest {};
