@@ -9098,14 +9098,14 @@ GameRunner.TheAutumnChallengeSignedOutOnlyAsksToConnect)
     tab="Missions tab:"
     expect_in_order "Screen: GameEventLeaderboardScreen opens." \
         "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels" \
-        "Alert: \"not_internet_connection_key\" shows." \
+        "Alert: \"No internet connection\" shows." \
         "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected" \
         "$tab panel: no mission selected, --:--:--" "$tab buttons: LbMissionStart" \
-        "Alert: \"not_internet_connection_key\" closes." \
-        "Alert: \"not_internet_connection_key\" shows." \
-        "Alert: \"not_internet_connection_key\" closes." \
+        "Alert: \"No internet connection\" closes." \
+        "Alert: \"No internet connection\" shows." \
+        "Alert: \"No internet connection\" closes." \
         "Screen: GameEventLeaderboardScreen closes."
-    (($(grep -c '^Alert: "not_internet_connection_key" shows\.$' "$log") == 2)) \
+    (($(grep -c '^Alert: "No internet connection" shows\.$' "$log") == 2)) \
         || fail "the card's tap and the start did not each ask to connect"
     expect_no_log "autumn_challenge: challenge slot 0: collect_wood_event 0/20, started" \
         "a signed-out player started a mission"
