@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -8,11 +9,14 @@
 #include "app/scripted_hero.h"
 #include "cheats/god_mode_buttons.h"
 #include "cheats/heal_button.h"
+#include "devconsole/debug/debug_ui_fields.h"
 #include "devconsole/debug/fps_display.h"
 #include "hud/ui_flare_fx.h"
 #include "platform/engine/color.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/dropdown.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/ui_text.h"
 #include "player/character_health.h"
 #include "player/player_character.h"
@@ -72,6 +76,43 @@ void LookAtGodModeButtons(const FrontEnd& frontEnd, std::map<std::string, std::s
     }
 }
 
+// The debug panel's resource selector and amount field as the player reads them: the option
+// shown with the list's first and last, and the typed text.
+void LookAtResourceCheat(const FrontEnd& frontEnd, std::map<std::string, std::string>& shown) {
+    for (const auto& selector : Engine::FindObjectsByType<ResourceTypeSelector>()) {
+        const auto& dropdown = selector->Dropdown();
+        if (!dropdown || !selector->SceneObject()->ActiveInHierarchy()) {
+            continue;
+        }
+        const auto& options = *dropdown->Options();
+        const auto text = [&options](std::size_t index) {
+            return index < options.size() && options[index] ? options[index]->text
+                                                            : std::string("<none>");
+        };
+        const auto current = dropdown->Value();
+        std::string state = "reads \"" + (current < 0 ? std::string("<none>") : text(current))
+                            + "\" of " + std::to_string(options.size()) + " options, from \""
+                            + text(0) + "\" to \"" + text(options.empty() ? 0 : options.size() - 1)
+                            + "\"";
+        std::string& last = shown[selector->SceneObject()->Name()];
+        if (last != state) {
+            frontEnd.Show(kSceneToolsTopic, "the resource selector " + state + ".");
+            last = std::move(state);
+        }
+    }
+    for (const auto& field : Engine::FindObjectsByType<UIIntInputField>()) {
+        const auto& input = field->InputField();
+        if (!input || !field->SceneObject()->ActiveInHierarchy()) {
+            continue;
+        }
+        std::string& last = shown[field->SceneObject()->Name()];
+        if (last != input->Text()) {
+            frontEnd.Show(kSceneToolsTopic, "the amount field reads \"" + input->Text() + "\".");
+            last = input->Text();
+        }
+    }
+}
+
 }  // namespace
 
 void WatchSceneTools(FrontEnd& frontEnd) {
@@ -111,6 +152,7 @@ void WatchSceneTools(FrontEnd& frontEnd) {
                 }
             }
         }
+        LookAtResourceCheat(frontEnd, *shown);
         for (const auto& fps : Engine::FindObjectsByType<FPSDisplay>()) {
             // The label stays empty until the first period is over, and hidden until the display
             // is enabled: it counts all the same.

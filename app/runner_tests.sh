@@ -69,6 +69,16 @@ expect_log() {
     grep -qF -- "$1" "$log" || fail "the output lacks: $1"
 }
 
+# Fails unless the saved game (read by save-dump) holds `amount` Money.
+expect_saved_money() {
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" "$1" <<'PY' || fail "the save does not keep $1 Money"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_currencies"][0] == int(sys.argv[2]), save["_currencies"]
+PY
+}
+
 # Fails with `why` when the output has the text.
 expect_no_log() {
     ! grep -qF -- "$1" "$log" || fail "$2"
@@ -1834,12 +1844,7 @@ GameRunner.TheConsolesResourcesWindowChangesThePurse)
     expect_no_log ", None, " "the resource list offered None"
     expect_no_log ", Money, " "the resource list offered Money"
     expect_no_log "was not reached" "a console goal failed"
-    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    python3 - "$log" <<'PY' || fail "the save does not keep the money"
-import json, sys
-save = json.load(open(sys.argv[1]))
-assert save["_currencies"][0] == 668, save["_currencies"]
-PY
+    expect_saved_money 668
     ;;
 GameRunner.TheConsolesResourcesWindowKeepsToTheLevelsResources)
     # The console's "Add" on the money row gives its 100000, and "Remove" takes them back: the
@@ -2554,6 +2559,28 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
     expect_no_log "was not reached" "a goal failed"
     "$save_dump" "$data/gamesave.json" >"$log" 2>&1 || fail "save-dump failed"
     expect_log '"HealthPotion": 1'
+    ;;
+GameRunner.TheSceneToolsResourceCheatAddsTheTypedAmount)
+    # The scene tools' level holds the debug panel's resource cheat: its selector lists Money
+    # first and None last and shows Money, its amount field 0. 100 typed and three quick clicks
+    # add 300 Money in one go; -50 takes 50; "12a" is not a number: the field reads 0, which
+    # adds nothing. The save keeps the 418.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_resource_cheat.json"
+    expect_in_order 'Console: "Level": [Load] is pressed.' \
+        'Scene tools: the resource selector reads "Money" of 509 options, from "Money" to "None".' \
+        'Scene tools: the amount field reads "0".' "Travel: from Level to CheatsTest." \
+        'Scene tools: the amount field reads "100".' \
+        "(wait: the clicks pause: 300 Money in one go) reached" \
+        'Scene tools: the amount field reads "-50".' \
+        "Header: level 1, 0 / 40; Money 468, Ticket 30." \
+        'Scene tools: the amount field reads "12a".' \
+        'String "12a" for type System.Int32 has wrong format.' \
+        "Header: level 1, 0 / 40; Money 418, Ticket 30."
+    [[ $(grep -c " chet$" "$log") == 2 ]] || fail "the cheat changed the purse other than twice"
+    expect_in_order "Analytics: trackSoftIncome 300 168 chet" "Analytics: trackSoftOutcome 50 468 chet"
+    expect_no_log "was not reached" "a goal failed"
+    expect_saved_money 418
     ;;
 GameRunner.TheSceneToolsEnemySpawnerSendsItsEnemiesOneAfterAnother)
     # The scene tools' test level places an enemy spawner with a spider, the orc tower, a dragon
