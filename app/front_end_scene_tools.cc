@@ -9,15 +9,19 @@
 #include "app/scripted_hero.h"
 #include "cheats/god_mode_buttons.h"
 #include "cheats/heal_button.h"
+#include "cheats/resource_test_spawner.h"
 #include "devconsole/debug/debug_ui_fields.h"
 #include "devconsole/debug/fps_display.h"
 #include "hud/ui_flare_fx.h"
+#include "level/objects/resource.h"
 #include "platform/engine/color.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/grid.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/dropdown.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/enum_traits.h"
 #include "player/character_health.h"
 #include "player/player_character.h"
 
@@ -113,6 +117,45 @@ void LookAtResourceCheat(const FrontEnd& frontEnd, std::map<std::string, std::st
     }
 }
 
+// "Wood" for a resource drop, "an item" for any other.
+std::string DropName(const Engine::Ref<Engine::Behaviour>& drop) {
+    const auto resource = drop.As<Resource>();
+    return resource ? Runtime::EnumName(resource->Type()) : "an item";
+}
+
+// The pickup spawner's drops as they lie: how many, the last one, and once they stand on its
+// grid, where the 21st stands (the first of the second row with the shipped 20 columns).
+void LookAtPickupSpawner(const FrontEnd& frontEnd, std::map<std::string, std::string>& shown) {
+    for (const auto& spawner : Engine::FindObjectsByType<ResourceTestSpawner>()) {
+        const auto& drops = spawner->Resources();
+        std::string state = std::to_string(drops.size()) + " drops";
+        if (!drops.empty() && drops.back()) {
+            state += ", the last " + DropName(drops.back());
+        }
+        if (drops.size() >= 21 && drops[20]) {
+            const auto& twentyFirst = drops[20];
+            const auto grid =
+                twentyFirst->Transform().Parent()
+                    ? twentyFirst->Transform().Parent()->SceneObject()->GetComponent<Engine::Grid>()
+                    : Engine::Ref<Engine::Grid>();
+            if (grid) {
+                const auto at = twentyFirst->Transform().LocalPosition();
+                const auto cell = grid->CellToLocal(1, 1, 0);
+                char text[96];
+                std::snprintf(text, sizeof text, ", on the grid at column %.0f, row %.0f",
+                              static_cast<double>(cell.x != 0 ? at.x / cell.x : 0),
+                              static_cast<double>(cell.y != 0 ? at.y / cell.y : 0));
+                state += "; the 21st, " + DropName(twentyFirst) + text;
+            }
+        }
+        std::string& last = shown[spawner->SceneObject()->Name()];
+        if (last != state) {
+            frontEnd.Show(kSceneToolsTopic, "the pickup spawner holds " + state + ".");
+            last = std::move(state);
+        }
+    }
+}
+
 }  // namespace
 
 void WatchSceneTools(FrontEnd& frontEnd) {
@@ -153,6 +196,7 @@ void WatchSceneTools(FrontEnd& frontEnd) {
             }
         }
         LookAtResourceCheat(frontEnd, *shown);
+        LookAtPickupSpawner(frontEnd, *shown);
         for (const auto& fps : Engine::FindObjectsByType<FPSDisplay>()) {
             // The label stays empty until the first period is over, and hidden until the display
             // is enabled: it counts all the same.

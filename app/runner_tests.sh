@@ -2582,6 +2582,34 @@ GameRunner.TheSceneToolsResourceCheatAddsTheTypedAmount)
     expect_no_log "was not reached" "a goal failed"
     expect_saved_money 418
     ;;
+GameRunner.TheSceneToolsPickupSpawnerDropsEachKindOnceOntoItsGrid)
+    # The scene tools' level holds a pickup spawner with its buttons. "Spawn All" drops the
+    # island's drop kinds one by one; "Spawn Fish" stops it where it is, though the island's drops
+    # hold no fish; "Spawn All" again passes over the kinds already dropped and drops the rest,
+    # each once. "Fit To Grid" lays the 25 drops out 20 to a row, the 21st at the start of the
+    # second; "Destroy Resources" takes them all away.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_pickup_spawner.json"
+    expect_in_order "Travel: from Level to CheatsTest." \
+        "(press: every kind, one by one) begins" \
+        "Scene tools: the pickup spawner holds 1 drops, the last Money." \
+        "Scene tools: the pickup spawner holds 3 drops, the last Stone." \
+        "(press: the fish stop the kinds where they are; the island's drops hold no fish) begins" \
+        "Factory Game.ResourceFactory has no template with index Tuna" \
+        "(press: every kind again: those dropped already are passed over) begins" \
+        "Scene tools: the pickup spawner holds 4 drops, the last IronOre." \
+        "Scene tools: the pickup spawner holds 25 drops, the last Lava." \
+        "(press: the drops onto the grid) begins" \
+        "Scene tools: the pickup spawner holds 25 drops, the last Lava; the 21st, Candy, on the grid at column 0, row 1." \
+        "(press: and gone) begins" "Scene tools: the pickup spawner holds 0 drops."
+    # Stopped, the first run dropped nothing more while the fish were tried.
+    sed -n '/(press: the fish stop/,/(press: every kind again/p' "$log" |
+        grep -q "pickup spawner holds" && fail "the stopped routine went on dropping"
+    # Each kind once: no kind is the last dropped twice.
+    [[ -z $(grep -o "pickup spawner holds [0-9]* drops, the last [A-Za-z0-9]*\.$" "$log" |
+        awk '{print $NF}' | sort | uniq -d) ]] || fail "a kind was dropped twice"
+    expect_no_log "was not reached" "a goal failed"
+    ;;
 GameRunner.TheSceneToolsEnemySpawnerSendsItsEnemiesOneAfterAnother)
     # The scene tools' test level places an enemy spawner with a spider, the orc tower, a dragon
     # and a slime on its list, and the level's enemy factory holds a spider and a slime. The

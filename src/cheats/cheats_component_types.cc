@@ -7,6 +7,7 @@
 #include "cheats/heal_button.h"
 #include "cheats/hero_cheats.h"
 #include "cheats/resource_test_spawner.h"
+#include "cheats/resource_test_spawner_panel.h"
 #include "cheats/round_positions.h"
 #include "devconsole/debug/debug_ui_fields.h"
 #include "hud/ui_flare_fx.h"
@@ -26,6 +27,7 @@ void RegisterCheatsComponentTypes() {
     Engine::ComponentTypes::Register<UpdatePlayerStatsButton>();
     Engine::ComponentTypes::Register<WarpPlayerCharacter>();
     Engine::ComponentTypes::Register<ResourceTestSpawner>();
+    Engine::ComponentTypes::Register<ResourceTestSpawnerPanel>();
     Engine::ComponentTypes::Register<EnemyTestSpawner>();
     Engine::ComponentTypes::Register<DropSource>();
     Engine::ComponentTypes::Register<RoundPositions>();
