@@ -80,10 +80,12 @@ void LookAtGodModeButtons(const FrontEnd& frontEnd, std::map<std::string, std::s
     }
 }
 
-// The debug panel's resource selector and amount field as the player reads them: the option
-// shown with the list's first and last, and the typed text.
-void LookAtResourceCheat(const FrontEnd& frontEnd, std::map<std::string, std::string>& shown) {
-    for (const auto& selector : Engine::FindObjectsByType<ResourceTypeSelector>()) {
+// A debug panel's enumeration selector as the player reads it: the option shown with the
+// list's first and last.
+template <class Selector>
+void LookAtSelector(const FrontEnd& frontEnd, std::map<std::string, std::string>& shown,
+                    const char* what) {
+    for (const auto& selector : Engine::FindObjectsByType<Selector>()) {
         const auto& dropdown = selector->Dropdown();
         if (!dropdown || !selector->SceneObject()->ActiveInHierarchy()) {
             continue;
@@ -100,10 +102,14 @@ void LookAtResourceCheat(const FrontEnd& frontEnd, std::map<std::string, std::st
                             + "\"";
         std::string& last = shown[selector->SceneObject()->Name()];
         if (last != state) {
-            frontEnd.Show(kSceneToolsTopic, "the resource selector " + state + ".");
+            frontEnd.Show(kSceneToolsTopic, std::string("the ") + what + " " + state + ".");
             last = std::move(state);
         }
     }
+}
+
+// The debug panel's amount field: the typed text.
+void LookAtAmountFields(const FrontEnd& frontEnd, std::map<std::string, std::string>& shown) {
     for (const auto& field : Engine::FindObjectsByType<UIIntInputField>()) {
         const auto& input = field->InputField();
         if (!input || !field->SceneObject()->ActiveInHierarchy()) {
@@ -195,7 +201,9 @@ void WatchSceneTools(FrontEnd& frontEnd) {
                 }
             }
         }
-        LookAtResourceCheat(frontEnd, *shown);
+        LookAtSelector<ResourceTypeSelector>(frontEnd, *shown, "resource selector");
+        LookAtSelector<UpgradeTypeSelector>(frontEnd, *shown, "upgrade selector");
+        LookAtAmountFields(frontEnd, *shown);
         LookAtPickupSpawner(frontEnd, *shown);
         for (const auto& fps : Engine::FindObjectsByType<FPSDisplay>()) {
             // The label stays empty until the first period is over, and hidden until the display

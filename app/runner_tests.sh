@@ -2610,6 +2610,28 @@ GameRunner.TheSceneToolsPickupSpawnerDropsEachKindOnceOntoItsGrid)
         awk '{print $NF}' | sort | uniq -d) ]] || fail "a kind was dropped twice"
     expect_no_log "was not reached" "a goal failed"
     ;;
+GameRunner.TheSceneToolsUpgradeCheatOpensTheChosenUpgradeThenEveryOne)
+    # The scene tools' level holds the debug panel's upgrade cheat: its selector lists the
+    # upgrade kinds, None last, and shows the first. "Unlock Upgrade" opens that one; "Unlock All
+    # Upgrades" opens every kind, the one already open left as it is, and the save keeps all 177
+    # kinds the selector lists.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_upgrade_cheat.json"
+    expect_in_order 'Console: "Level": [Load] is pressed.' \
+        'Scene tools: the upgrade selector reads "PlayerPower" of 177 options, from "PlayerPower" to "None".' \
+        "Travel: from Level to CheatsTest." "(press: the selector's upgrade opens) begins" \
+        "Upgrade: PlayerPower reaches level 1." "(press: every upgrade opens) begins" \
+        "Upgrade: Shovel reaches level 1." "Upgrade: TridentTool reaches level 1." \
+        "(press: every upgrade opens) reached"
+    [[ $(grep -c "Upgrade: PlayerPower reaches" "$log") == 1 ]] || fail "PlayerPower opened twice"
+    expect_no_log "was not reached" "a goal failed"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not keep every upgrade open"
+import json, sys
+upgrades = json.load(open(sys.argv[1]))["_dedicatedUpgradeLevelContainers"][""]
+assert len(upgrades) == 177 and upgrades["PlayerPower"]["_levelIndex"] == 0, len(upgrades)
+PY
+    ;;
 GameRunner.TheSceneToolsEnemySpawnerSendsItsEnemiesOneAfterAnother)
     # The scene tools' test level places an enemy spawner with a spider, the orc tower, a dragon
     # and a slime on its list, and the level's enemy factory holds a spider and a slime. The
