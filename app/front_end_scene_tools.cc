@@ -203,6 +203,7 @@ void WatchSceneTools(FrontEnd& frontEnd) {
         }
         LookAtSelector<ResourceTypeSelector>(frontEnd, *shown, "resource selector");
         LookAtSelector<UpgradeTypeSelector>(frontEnd, *shown, "upgrade selector");
+        LookAtSelector<CharacterPetTypeSelector>(frontEnd, *shown, "pet selector");
         LookAtAmountFields(frontEnd, *shown);
         LookAtPickupSpawner(frontEnd, *shown);
         for (const auto& fps : Engine::FindObjectsByType<FPSDisplay>()) {

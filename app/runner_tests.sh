@@ -2632,6 +2632,19 @@ upgrades = json.load(open(sys.argv[1]))["_dedicatedUpgradeLevelContainers"][""]
 assert len(upgrades) == 177 and upgrades["PlayerPower"]["_levelIndex"] == 0, len(upgrades)
 PY
     ;;
+GameRunner.TheSceneToolsPetCheatGivesTheHeroTheChosenPet)
+    # The scene tools' level holds the debug panel's pet cheat: its selector shows the first pet
+    # kind, "Select Pet" gives the hero that pet (its spawn point 0), and a second press of the
+    # same pet changes nothing.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_pet_cheat.json"
+    expect_in_order 'Console: "Level": [Load] is pressed.' \
+        'Scene tools: the pet selector reads "Pig" of ' "Travel: from Level to CheatsTest." \
+        "(press: the selector's pet comes to the hero) begins" "Pets: the hero rides Pig/0." \
+        "(press: the same pet again changes nothing) begins"
+    [[ $(grep -c "Pets: the hero rides" "$log") == 1 ]] || fail "the same pet came twice"
+    expect_no_log "was not reached" "a goal failed"
+    ;;
 GameRunner.TheSceneToolsEnemySpawnerSendsItsEnemiesOneAfterAnother)
     # The scene tools' test level places an enemy spawner with a spider, the orc tower, a dragon
     # and a slime on its list, and the level's enemy factory holds a spider and a slime. The
