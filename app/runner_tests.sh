@@ -2645,6 +2645,26 @@ GameRunner.TheSceneToolsPetCheatGivesTheHeroTheChosenPet)
     [[ $(grep -c "Pets: the hero rides" "$log") == 1 ]] || fail "the same pet came twice"
     expect_no_log "was not reached" "a goal failed"
     ;;
+GameRunner.TheSceneToolsProgressCheatsGrantItemsAndOpenEverything)
+    # The scene tools' level holds the debug panel's inventory and progress cheats. "Get Item"
+    # gives the inventory selector's first item, the wooden sword, once in each of the eight
+    # rarities; "Reset All" does nothing; "Unlock All" completes the running mission, opens every
+    # upgrade, gives a common item of each kind and puts the default weapon on.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_progress_cheat.json"
+    expect_in_order "Travel: from Level to CheatsTest." \
+        "(press: the selector's item in every rarity) begins" \
+        "Equipment: the hero collects 'wooden_sword_new' (devconsole); the inventory holds 8 items." \
+        "(press: the selector's item in every rarity) reached" \
+        "(press: every upgrade and a common item of each, the default weapon on) begins" \
+        "Upgrade: PlayerPower reaches level 1." \
+        "Equipment: the hero collects 'steel_sword_new' (devconsole); the inventory holds 10 items." \
+        "Equipment: the hero puts on 'steel_sword_new'." \
+        "Task cards: main card: Mission Level_Harvest_Wood 10/10 performed."
+    sed -n '/(press: nothing to reset) begins/,/(press: nothing to reset) reached/p' "$log" |
+        grep -v "^Script: goal" | grep -q . && fail "Reset All changed something"
+    expect_no_log "was not reached" "a goal failed"
+    ;;
 GameRunner.TheSceneToolsEnemySpawnerSendsItsEnemiesOneAfterAnother)
     # The scene tools' test level places an enemy spawner with a spider, the orc tower, a dragon
     # and a slime on its list, and the level's enemy factory holds a spider and a slime. The
