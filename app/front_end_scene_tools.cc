@@ -7,6 +7,7 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "app/scripted_hero.h"
+#include "cheats/drop_source.h"
 #include "cheats/god_mode_buttons.h"
 #include "cheats/heal_button.h"
 #include "cheats/resource_test_spawner.h"
@@ -14,6 +15,7 @@
 #include "devconsole/debug/fps_display.h"
 #include "hud/ui_flare_fx.h"
 #include "level/objects/resource.h"
+#include "level/offers/offer_resource.h"
 #include "platform/engine/color.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/grid.h"
@@ -162,6 +164,39 @@ void LookAtPickupSpawner(const FrontEnd& frontEnd, std::map<std::string, std::st
     }
 }
 
+// What lies within three units of the drop source: its resources by kind and its offers.
+void LookAtDropSource(const FrontEnd& frontEnd, std::map<std::string, std::string>& shown) {
+    for (const auto& source : Engine::FindObjectsByType<DropSource>()) {
+        const auto at = source->Transform().Position();
+        const auto near = [&at](const Engine::Behaviour& pickup) {
+            const auto offset = pickup.Transform().Position() - at;
+            return pickup.SceneObject()->ActiveInHierarchy()
+                   && offset.x * offset.x + offset.z * offset.z <= 9;
+        };
+        std::string lying;
+        const auto add = [&lying](const std::string& name) {
+            lying += (lying.empty() ? "" : ", ") + name;
+        };
+        for (const auto& resource : Engine::FindObjectsByType<Resource>()) {
+            if (near(*resource)) {
+                add(Runtime::EnumName(resource->Type()));
+            }
+        }
+        for (const auto& offer : Engine::FindObjectsByType<OfferResource>()) {
+            if (near(*offer)) {
+                add("a " + Runtime::EnumName(offer->Type()) + " offer");
+            }
+        }
+        std::string& last = shown["drop source"];
+        if (last != lying) {
+            frontEnd.Show(kSceneToolsTopic, "at the drop source lie "
+                                                + (lying.empty() ? std::string("no drops") : lying)
+                                                + ".");
+            last = std::move(lying);
+        }
+    }
+}
+
 }  // namespace
 
 void WatchSceneTools(FrontEnd& frontEnd) {
@@ -206,6 +241,7 @@ void WatchSceneTools(FrontEnd& frontEnd) {
         LookAtSelector<CharacterPetTypeSelector>(frontEnd, *shown, "pet selector");
         LookAtAmountFields(frontEnd, *shown);
         LookAtPickupSpawner(frontEnd, *shown);
+        LookAtDropSource(frontEnd, *shown);
         for (const auto& fps : Engine::FindObjectsByType<FPSDisplay>()) {
             // The label stays empty until the first period is over, and hidden until the display
             // is enabled: it counts all the same.

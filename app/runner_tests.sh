@@ -2665,6 +2665,20 @@ GameRunner.TheSceneToolsProgressCheatsGrantItemsAndOpenEverything)
         grep -v "^Script: goal" | grep -q . && fail "Reset All changed something"
     expect_no_log "was not reached" "a goal failed"
     ;;
+GameRunner.TheSceneToolsDropSourceDropsWhatItsFieldNames)
+    # The scene tools' level holds a drop source with a text field and a button per drop. "Wood"
+    # drops a wood, "wood" names no kind and drops nothing, the kind's number 2 drops a stone;
+    # "axe" names no upgrade kind, so no tool offer comes, and "12a" is no whole number, so no
+    # experience.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_drop_source.json"
+    expect_in_order "Travel: from Level to CheatsTest." "(press: a wood drop) begins" \
+        "Scene tools: at the drop source lie Wood." "(press: a drop of that kind) begins" \
+        "Scene tools: at the drop source lie Wood, Stone." "(press: no experience) reached"
+    [[ $(grep -c "Scene tools: at the drop source lie" "$log") == 2 ]] ||
+        fail "the drop source dropped more than the wood and the stone"
+    expect_no_log "was not reached" "a goal failed"
+    ;;
 GameRunner.TheSceneToolsEnemySpawnerSendsItsEnemiesOneAfterAnother)
     # The scene tools' test level places an enemy spawner with a spider, the orc tower, a dragon
     # and a slime on its list, and the level's enemy factory holds a spider and a slime. The

@@ -2,6 +2,7 @@
 
 #include "cheats/debug_ui_controllers.h"
 #include "cheats/drop_source.h"
+#include "cheats/drop_source_panel.h"
 #include "cheats/enemy_test_spawner.h"
 #include "cheats/god_mode_buttons.h"
 #include "cheats/heal_button.h"
@@ -30,6 +31,7 @@ void RegisterCheatsComponentTypes() {
     Engine::ComponentTypes::Register<ResourceTestSpawnerPanel>();
     Engine::ComponentTypes::Register<EnemyTestSpawner>();
     Engine::ComponentTypes::Register<DropSource>();
+    Engine::ComponentTypes::Register<DropSourcePanel>();
     Engine::ComponentTypes::Register<RoundPositions>();
     Engine::ComponentTypes::Register<UILevelSelector>();
     Engine::ComponentTypes::Register<UIUpgradeController>();
