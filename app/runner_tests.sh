@@ -69,6 +69,16 @@ expect_log() {
     grep -qF -- "$1" "$log" || fail "the output lacks: $1"
 }
 
+# Fails unless the saved game (read by save-dump) holds `amount` Money.
+expect_saved_money() {
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" "$1" <<'PY' || fail "the save does not keep $1 Money"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_currencies"][0] == int(sys.argv[2]), save["_currencies"]
+PY
+}
+
 # Fails with `why` when the output has the text.
 expect_no_log() {
     ! grep -qF -- "$1" "$log" || fail "$2"
@@ -1855,12 +1865,7 @@ GameRunner.TheConsolesResourcesWindowChangesThePurse)
     expect_no_log ", None, " "the resource list offered None"
     expect_no_log ", Money, " "the resource list offered Money"
     expect_no_log "was not reached" "a console goal failed"
-    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    python3 - "$log" <<'PY' || fail "the save does not keep the money"
-import json, sys
-save = json.load(open(sys.argv[1]))
-assert save["_currencies"][0] == 668, save["_currencies"]
-PY
+    expect_saved_money 668
     ;;
 GameRunner.TheConsolesResourcesWindowKeepsToTheLevelsResources)
     # The console's "Add" on the money row gives its 100000, and "Remove" takes them back: the
@@ -2581,6 +2586,125 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
     expect_no_log "was not reached" "a goal failed"
     "$save_dump" "$data/gamesave.json" >"$log" 2>&1 || fail "save-dump failed"
     expect_log '"HealthPotion": 1'
+    ;;
+GameRunner.TheSceneToolsResourceCheatAddsTheTypedAmount)
+    # The scene tools' level holds the debug panel's resource cheat: its selector lists Money
+    # first and None last and shows Money, its amount field 0. 100 typed and three quick clicks
+    # add 300 Money in one go; -50 takes 50; "12a" is not a number: the field reads 0, which
+    # adds nothing. The save keeps the 418.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_resource_cheat.json"
+    expect_in_order 'Console: "Level": [Load] is pressed.' \
+        'Scene tools: the resource selector reads "Money" of 509 options, from "Money" to "None".' \
+        'Scene tools: the amount field reads "0".' "Travel: from Level to CheatsTest." \
+        'Scene tools: the amount field reads "100".' \
+        "(wait: the clicks pause: 300 Money in one go) reached" \
+        'Scene tools: the amount field reads "-50".' \
+        "Header: level 1, 0 / 40; Money 468, Ticket 30." \
+        'Scene tools: the amount field reads "12a".' \
+        'String "12a" for type System.Int32 has wrong format.' \
+        "Header: level 1, 0 / 40; Money 418, Ticket 30."
+    [[ $(grep -c " chet$" "$log") == 2 ]] || fail "the cheat changed the purse other than twice"
+    expect_in_order "Analytics: trackSoftIncome 300 168 chet" "Analytics: trackSoftOutcome 50 468 chet"
+    expect_no_log "was not reached" "a goal failed"
+    expect_saved_money 418
+    ;;
+GameRunner.TheSceneToolsPickupSpawnerDropsEachKindOnceOntoItsGrid)
+    # The scene tools' level holds a pickup spawner with its buttons. "Spawn All" drops the
+    # island's drop kinds one by one; "Spawn Fish" stops it where it is, though the island's drops
+    # hold no fish; "Spawn All" again passes over the kinds already dropped and drops the rest,
+    # each once. "Fit To Grid" lays the 25 drops out 20 to a row, the 21st at the start of the
+    # second; "Destroy Resources" takes them all away.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_pickup_spawner.json"
+    expect_in_order "Travel: from Level to CheatsTest." \
+        "(press: every kind, one by one) begins" \
+        "Scene tools: the pickup spawner holds 1 drops, the last Money." \
+        "Scene tools: the pickup spawner holds 3 drops, the last Stone." \
+        "(press: the fish stop the kinds where they are; the island's drops hold no fish) begins" \
+        "Factory Game.ResourceFactory has no template with index Tuna" \
+        "(press: every kind again: those dropped already are passed over) begins" \
+        "Scene tools: the pickup spawner holds 4 drops, the last IronOre." \
+        "Scene tools: the pickup spawner holds 25 drops, the last Lava." \
+        "(press: the drops onto the grid) begins" \
+        "Scene tools: the pickup spawner holds 25 drops, the last Lava; the 21st, Candy, on the grid at column 0, row 1." \
+        "(press: and gone) begins" "Scene tools: the pickup spawner holds 0 drops."
+    # Stopped, the first run dropped nothing more while the fish were tried.
+    sed -n '/(press: the fish stop/,/(press: every kind again/p' "$log" |
+        grep -q "pickup spawner holds" && fail "the stopped routine went on dropping"
+    # Each kind once: no kind is the last dropped twice.
+    [[ -z $(grep -o "pickup spawner holds [0-9]* drops, the last [A-Za-z0-9]*\.$" "$log" |
+        awk '{print $NF}' | sort | uniq -d) ]] || fail "a kind was dropped twice"
+    expect_no_log "was not reached" "a goal failed"
+    ;;
+GameRunner.TheSceneToolsUpgradeCheatOpensTheChosenUpgradeThenEveryOne)
+    # The scene tools' level holds the debug panel's upgrade cheat: its selector lists the
+    # upgrade kinds, None last, and shows the first. "Unlock Upgrade" opens that one; "Unlock All
+    # Upgrades" opens every kind, the one already open left as it is, and the save keeps all 177
+    # kinds the selector lists.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_upgrade_cheat.json"
+    expect_in_order 'Console: "Level": [Load] is pressed.' \
+        'Scene tools: the upgrade selector reads "PlayerPower" of 177 options, from "PlayerPower" to "None".' \
+        "Travel: from Level to CheatsTest." "(press: the selector's upgrade opens) begins" \
+        "Upgrade: PlayerPower reaches level 1." "(press: every upgrade opens) begins" \
+        "Upgrade: Shovel reaches level 1." "Upgrade: TridentTool reaches level 1." \
+        "(press: every upgrade opens) reached"
+    [[ $(grep -c "Upgrade: PlayerPower reaches" "$log") == 1 ]] || fail "PlayerPower opened twice"
+    expect_no_log "was not reached" "a goal failed"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not keep every upgrade open"
+import json, sys
+upgrades = json.load(open(sys.argv[1]))["_dedicatedUpgradeLevelContainers"][""]
+assert len(upgrades) == 177 and upgrades["PlayerPower"]["_levelIndex"] == 0, len(upgrades)
+PY
+    ;;
+GameRunner.TheSceneToolsPetCheatGivesTheHeroTheChosenPet)
+    # The scene tools' level holds the debug panel's pet cheat: its selector shows the first pet
+    # kind, "Select Pet" gives the hero that pet (its spawn point 0), and a second press of the
+    # same pet changes nothing.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_pet_cheat.json"
+    expect_in_order 'Console: "Level": [Load] is pressed.' \
+        'Scene tools: the pet selector reads "Pig" of ' "Travel: from Level to CheatsTest." \
+        "(press: the selector's pet comes to the hero) begins" "Pets: the hero rides Pig/0." \
+        "(press: the same pet again changes nothing) begins"
+    [[ $(grep -c "Pets: the hero rides" "$log") == 1 ]] || fail "the same pet came twice"
+    expect_no_log "was not reached" "a goal failed"
+    ;;
+GameRunner.TheSceneToolsProgressCheatsGrantItemsAndOpenEverything)
+    # The scene tools' level holds the debug panel's inventory and progress cheats. "Get Item"
+    # gives the inventory selector's first item, the wooden sword, once in each of the eight
+    # rarities; "Reset All" does nothing; "Unlock All" completes the running mission, opens every
+    # upgrade, gives a common item of each kind and puts the default weapon on.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_progress_cheat.json"
+    expect_in_order "Travel: from Level to CheatsTest." \
+        "(press: the selector's item in every rarity) begins" \
+        "Equipment: the hero collects 'wooden_sword_new' (devconsole); the inventory holds 8 items." \
+        "(press: the selector's item in every rarity) reached" \
+        "(press: every upgrade and a common item of each, the default weapon on) begins" \
+        "Upgrade: PlayerPower reaches level 1." \
+        "Equipment: the hero collects 'steel_sword_new' (devconsole); the inventory holds 10 items." \
+        "Equipment: the hero puts on 'steel_sword_new'." \
+        "Task cards: main card: Mission Level_Harvest_Wood 10/10 performed."
+    sed -n '/(press: nothing to reset) begins/,/(press: nothing to reset) reached/p' "$log" |
+        grep -v "^Script: goal" | grep -q . && fail "Reset All changed something"
+    expect_no_log "was not reached" "a goal failed"
+    ;;
+GameRunner.TheSceneToolsDropSourceDropsWhatItsFieldNames)
+    # The scene tools' level holds a drop source with a text field and a button per drop. "Wood"
+    # drops a wood, "wood" names no kind and drops nothing, the kind's number 2 drops a stone;
+    # "axe" names no upgrade kind, so no tool offer comes, and "12a" is no whole number, so no
+    # experience.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_drop_source.json"
+    expect_in_order "Travel: from Level to CheatsTest." "(press: a wood drop) begins" \
+        "Scene tools: at the drop source lie Wood." "(press: a drop of that kind) begins" \
+        "Scene tools: at the drop source lie Wood, Stone." "(press: no experience) reached"
+    [[ $(grep -c "Scene tools: at the drop source lie" "$log") == 2 ]] ||
+        fail "the drop source dropped more than the wood and the stone"
+    expect_no_log "was not reached" "a goal failed"
     ;;
 GameRunner.TheSceneToolsEnemySpawnerSendsItsEnemiesOneAfterAnother)
     # The scene tools' test level places an enemy spawner with a spider, the orc tower, a dragon

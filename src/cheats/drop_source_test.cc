@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "cheats/cheats_component_types.h"
+#include "cheats/drop_source_panel.h"
 #include "level/objects/resource.h"
 #include "level/offers/offer_resource.h"
 #include "level/offers/world_offers_test_support.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 
@@ -79,6 +85,43 @@ TEST_F(DropSourceTest, DroppingEveryKindLogsTheKindsWithoutATemplateAndGoesOn) {
     }
     EXPECT_TRUE(moneyLogged);
     EXPECT_EQ(failures, static_cast<int>(Runtime::EnumMembers<ResourceType>().size()) - 1);
+}
+
+// The panel's buttons drop what its field names through the scene's source; a button the panel
+// does not hold drops nothing.
+TEST_F(DropSourceTest, ThePanelsButtonsDropWhatItsFieldNames) {
+    RegisterCheatsComponentTypes();
+    const auto roots = Engine::SceneFile::Parse("Panel.json", R"({"objects": [
+            {"id": 1, "name": "Source", "components": [{"id": 2, "type": "Game.DropSource"}]},
+            {"id": 3, "name": "Panel", "components": [{"id": 4, "type": "Game.DropSourcePanel",
+                "fields": {"_source": 2, "_textField": 11, "_dropResourceButton": 21,
+                           "_dropToolOfferButton": 31}}]},
+            {"id": 10, "name": "Field", "components": [{"id": 11, "type": "Engine.UI.InputField"}]},
+            {"id": 20, "name": "DropResource", "components": [{"id": 21, "type": "Engine.UI.Button"}]},
+            {"id": 30, "name": "DropToolOffer", "components": [{"id": 31, "type": "Engine.UI.Button"}]},
+            {"id": 40, "name": "DropHealth", "components": [{"id": 41, "type": "Engine.UI.Button"}]}]})")
+                           ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+    const auto type = [&roots](const std::string& text) {
+        const auto field = roots[2]->GetComponent<Engine::UI::InputField>();
+        field->Clear();
+        for (const char each : text) {
+            field->Type(each);
+        }
+    };
+    const auto click = [&roots](std::size_t index) {
+        roots[index]->GetComponent<Engine::UI::Button>()->OnClick.Raise();
+    };
+    type("wood");
+    click(3);
+    click(5);  // not bound
+    EXPECT_TRUE(factory->ActiveProducts().empty());
+    type("Wood");
+    click(3);
+    ASSERT_EQ(factory->ActiveProducts().size(), 1u);
+    EXPECT_EQ(factory->ActiveProducts().front()->Type(), ResourceType::Wood);
+    type("Shovel");
+    click(4);
+    EXPECT_EQ(ToolOffers(), std::vector<std::string>{"Shovel editor_drop_button"});
 }
 
 }  // namespace DropSourceTest

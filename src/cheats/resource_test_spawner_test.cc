@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "cheats/cheats_component_types.h"
+#include "cheats/resource_test_spawner_panel.h"
 #include "level/objects/resource.h"
 #include "level/objects/world_objects_test_support.h"
 #include "platform/engine/grid.h"
+#include "platform/engine/object.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/ui/button.h"
 #include "platform/runtime/enum_traits.h"
 
 namespace Game {
@@ -117,6 +120,33 @@ TEST_F(ResourceTestSpawnerTest, TheGridTakesTwentyInARowAndTheTwentyFirstStartsT
     EXPECT_EQ(cell(19).y, 0);
     EXPECT_EQ(cell(20).x, 0);  // the 21st: column 0 of row 1
     EXPECT_EQ(cell(20).y, 1);
+}
+
+// The panel's buttons start the spawner's operations; one the scene leaves out, or a spawner
+// gone before the click, does nothing.
+TEST_F(ResourceTestSpawnerTest, ThePanelsButtonsStartTheSpawnersOperations) {
+    const auto roots = Engine::SceneFile::Parse("Panel.json", R"({"objects": [
+            {"id": 1, "name": "Spawner", "components": [{"id": 2, "type": "Game.ResourceTestSpawner"}]},
+            {"id": 3, "name": "Panel", "components": [{"id": 4, "type": "Game.ResourceTestSpawnerPanel",
+                "fields": {"_spawner": 2, "_spawnCoinsButton": 11, "_destroyButton": 21}}]},
+            {"id": 10, "name": "SpawnCoins", "components": [{"id": 11, "type": "Engine.UI.Button"}]},
+            {"id": 20, "name": "Destroy", "components": [{"id": 21, "type": "Engine.UI.Button"}]},
+            {"id": 30, "name": "SpawnAll", "components": [{"id": 31, "type": "Engine.UI.Button"}]}]})")
+                           ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+    _spawner = roots[0]->GetComponent<ResourceTestSpawner>();
+    const auto click = [&roots](std::size_t index) {
+        roots[index]->GetComponent<Engine::UI::Button>()->OnClick.Raise();
+    };
+    click(4);  // a button the panel does not hold
+    Wait(1);
+    EXPECT_TRUE(_spawner->Resources().empty());
+    click(2);
+    EXPECT_EQ(Spawned(), std::vector<std::string>(5, "Money"));
+    click(3);
+    EXPECT_TRUE(_spawner->Resources().empty());
+    Engine::Object::Destroy(roots[0].Get());
+    Wait(0.1f);
+    click(2);  // the spawner is gone
 }
 
 }  // namespace ResourceTestSpawnerTest
