@@ -2970,17 +2970,19 @@ GameRunner.TheMailboxShowsTheUpdateLetterAndTheMenuOpens)
     expect_log "Mail list: 1 row: \"What's new on the island\" (1027updateInfo, handled, 01/01/2027)."
     ;;
 GameRunner.TheWelcomeLettersGiftIsClaimedOnce)
-    # The game server's welcome letter carries 250 coins: its inbox row shows it new, its letter
-    # screen lists the gift, and the claim gives the coins under "mail_screen" once, reported
-    # with the letter's tracking payload; the row is handled when the letter closes. The next
-    # start shows the letter claimed, and nothing is given again. Its one-line message fits its
-    # view, which keeps the height the gifts row needs beside it.
+    # The game server's welcome letter carries 250 coins: its arrival is reported with the
+    # letter's tracking payload, its inbox row shows it new, its letter screen lists the gift,
+    # and the claim gives the coins under "mail_screen" once, reported with the same payload;
+    # the row is handled when the letter closes. The next start shows the letter claimed,
+    # reports no arrival, and nothing is given again. Its one-line message fits its view, which
+    # keeps the height the gifts row needs beside it.
     start_game_server
     play=(--seed 1 --start-time 2026-06-01T10:00:00Z "${game_server[@]}" --analytics
         --script "$(dirname "$0")/testdata/mail_gifts.json")
     run_game --data "$data" "${play[@]}"
     welcome='"Welcome to the island" (letter-welcome): "A gift for a new settler.", gifts Money:250'
     expect_in_order 'Mail: letter letter-welcome "Welcome to the island": Added.' \
+        'Analytics: mail_received {"campaign":"welcome"}' \
         '"Welcome to the island" (letter-welcome, new, 06/01/2026)' \
         "Mail: letter letter-welcome is read." \
         "Mail letter: $welcome; the button claims them; the player holds Money 168." \
@@ -2995,6 +2997,7 @@ GameRunner.TheWelcomeLettersGiftIsClaimedOnce)
     expect_log '"Welcome to the island" (letter-welcome, handled, 06/01/2026)'
     expect_log "Mail letter: $welcome; claimed; the player holds Money 418."
     expect_no_log "trackSoftIncome 250 " "the gift was given again"
+    expect_no_log "mail_received" "the letter was reported as new again"
     ;;
 GameRunner.TheServersOddLettersShowWithoutWhatTheyCannotGive)
     # The game server sends a letter whose attachment is no object and one whose gifts are -50

@@ -8,6 +8,7 @@
 #include "host/framework/engine_console_logger.h"
 #include "host/framework/loom_game_settings.h"
 #include "liveops/mail/mail_service.h"
+#include "liveops/mail/sync_letters_result.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/process_resets.h"
 #include "publisher/analytics/analytics_helper.h"
@@ -33,6 +34,18 @@ std::function<std::shared_ptr<Loomwork::Mail::IMailProvider>()>& ServerProvider(
 std::vector<Runtime::ScopedSubscription>& LetterReports() {
     static std::vector<Runtime::ScopedSubscription> subscriptions;
     return subscriptions;
+}
+
+// A sync's newly arrived letters; the ones it changed, kept or removed were reported before.
+void TrackNewLetters(const Loomwork::Mail::SyncLettersResultPtr& result) {
+    if (!result || !result->HasChanges()) {
+        return;
+    }
+    for (const Loomwork::Mail::LetterSyncItem& item : result->Items()) {
+        if (item.Status == Loomwork::Mail::LetterSyncStatus::Added && item.Letter) {
+            AnalyticsHelper::TrackLetterReceived(*item.Letter);
+        }
+    }
 }
 
 RUNTIME_PROCESS_RESET(Game, [] {
@@ -62,6 +75,8 @@ void MailServiceHelper::Configure(Loomwork::Mail::MailServiceConfig& config) {
         std::make_shared<QuillKitInternal::QuillKitLogger>("mail_service", LogLevel::Error));
     Loomwork::Mail::MailService& service = Loomwork::Mail::MailService::Instance();
     LetterReports().clear();
+    LetterReports().push_back(service.SyncLettersCompleted().Subscribe(
+        [](const Loomwork::Mail::SyncLettersResultPtr& result) { TrackNewLetters(result); }));
     LetterReports().push_back(
         service.LetterRead().Subscribe([](const Loomwork::Mail::LetterPtr& letter) {
             if (letter) {

@@ -16,6 +16,7 @@
 #include "game/liveops/game_letter.h"
 #include "host/framework/loom_game_settings.h"
 #include "liveops/mail/mail_service.h"
+#include "liveops/mail/sync_letters_result.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scoped_test_folders.h"
@@ -121,6 +122,41 @@ TEST(MailServiceHelper, TheServersLettersSyncOnTheMailSettingsPeriodInTheirForma
     EXPECT_FALSE(SyncPeriodSeconds(std::numeric_limits<float>::quiet_NaN()));
     EXPECT_FALSE(SyncPeriodSeconds(std::numeric_limits<float>::infinity()));
     EXPECT_FALSE(SyncPeriodSeconds(-std::numeric_limits<float>::infinity()));
+}
+
+// Each sync reports the letters it brought that carry a tracking payload, once: a letter it kept,
+// changed or removed arrived in an earlier sync.
+TEST(MailServiceHelper, ASyncReportsOnlyItsNewTrackedLetters) {
+    Engine::ScopedTestFolders folders;
+    Sdk::QuillKitNative::Install();
+    Loomwork::Mail::MailServiceConfig config;
+    MailServiceHelper::Configure(config);
+    const auto letter = [](const char* id, std::optional<std::string> payload) {
+        Loomwork::Mail::LetterModel model;
+        model.Id = id;
+        model.TrackingPayload = std::move(payload);
+        return GameLetter::FromLocal(model);
+    };
+    auto result = std::make_shared<Loomwork::Mail::SyncLettersResult>();
+    using Status = Loomwork::Mail::LetterSyncStatus;
+    result->AddLetter(letter("kept", R"({"campaign":"kept"})"), Status::Unchanged);
+    result->AddLetter(letter("welcome", R"({"campaign":"welcome"})"), Status::Added);
+    result->AddLetter(letter("edited", R"({"campaign":"edited"})"), Status::Changed);
+    result->AddLetter(letter("gone", R"({"campaign":"gone"})"), Status::Removed);
+    result->AddLetter(letter("plain", std::nullopt), Status::Added);
+    result->AddLetter(nullptr, Status::Added);
+    Runtime::ConsoleCapture console;
+    auto& completed = Loomwork::Mail::MailService::Instance().SyncLettersCompleted();
+    completed.Raise(result);
+    completed.Raise(Loomwork::Mail::SyncLettersResult::Empty());
+    completed.Raise(nullptr);
+
+    const auto received = QuillKitInternal::Testing::TrackedEvents("mail_received");
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0].extra1, R"({"campaign":"welcome"})");
+    // The untracked letter is named in the log, as every untracked report is.
+    ASSERT_EQ(console.Entries().size(), 1U);
+    EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Warning);
 }
 
 }  // namespace

@@ -1507,6 +1507,10 @@ bool AnalyticsHelper::CheckLetterHasTrackingPayload(const Loomwork::Mail::ILette
     return false;
 }
 
+void AnalyticsHelper::TrackLetterReceived(const Loomwork::Mail::ILetter& letter) {
+    TrackLetter("mail_received", letter);
+}
+
 void AnalyticsHelper::TrackLetterRead(const Loomwork::Mail::ILetter& letter) {
     TrackLetter("mail_read", letter);
 }

@@ -468,6 +468,7 @@ public:
 
     // Mail: letters with a tracking payload only; one without logs a warning and sends nothing.
     static bool CheckLetterHasTrackingPayload(const Loomwork::Mail::ILetter& letter);
+    static void TrackLetterReceived(const Loomwork::Mail::ILetter& letter);
     static void TrackLetterRead(const Loomwork::Mail::ILetter& letter);
     static void TrackLetterClaimed(const Loomwork::Mail::ILetter& letter);
     // The inbox (`isMessage` false) or a letter from it opened, with the claimed letters' count.
