@@ -9941,6 +9941,7 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Screen: ResourceRequestScreen opens." \
         "Resource request screen: offers Wood 20; picked Wood 20, shown as the Wood icon with 20 on #8CCC59FF." \
         "Screen: ResourceRequestScreen closes." \
+        'Analytics: clan_resource_help_request {"clan_id":"' \
         "Clan chat screen: the request button reads '7/20, the Wood icon'." \
         "Clan chat screen: the request button reads '...'." \
         "Clan chat screen: the request button reads 'Ask the clan, the default icon'." \
@@ -9979,6 +9980,9 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         || fail "the 7 wood given were not taken once"
     [[ $(grep -c '^Analytics: resource_movement {"movement":"outcome","resource":"Wood","amount":15,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
         || fail "the help to Kestrel was not given once"
+    # The posted request is reported with the clan, the player's role, the chat message's id,
+    # the resource and the amount asked.
+    expect_log '"clan_role_type":2,"clan_name":"Tide Runners","clan_resource_help_request_id":"m7","resource_type":"Wood","amount":20}'
     ;;
 GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)
     # The player joins the open clan and opens its chat from the HUD's lit clans button: the chat

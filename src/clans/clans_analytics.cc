@@ -15,6 +15,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "publisher/analytics/analytics_helper.h"
+#include "resources/resource_type.h"
 #include "save/flag_data_container.h"
 #include "settings/clans_settings.h"
 #include "settings/havenloft_settings.h"
@@ -232,6 +233,13 @@ void ClansAnalytics::TrackClanScreenOpened(ClanScreenType screenType) {
                                          account ? std::optional(account->DisplayName())
                                                  : std::nullopt,
                                          account ? std::optional(account->UserId()) : std::nullopt);
+}
+
+void ClansAnalytics::TrackResourceRequestSent(const std::string& requestId, ResourceType resource,
+                                              int count) {
+    const std::shared_ptr<Clan> clan = _manager.GetClan();
+    AnalyticsHelper::TrackClanResourceHelpRequest(Facts(clan.get(), true), requestId,
+                                                  Runtime::EnumName(resource), count);
 }
 
 void ClansAnalytics::TrackChatClosed(int totalMessagesSent) {

@@ -18,6 +18,7 @@
 namespace Game {
 class ClansSettings;
 struct ClanEventFacts;
+enum class ResourceType : std::int32_t;
 }  // namespace Game
 
 namespace Game::Clans {
@@ -68,6 +69,8 @@ public:
     // The player's clan (none without one), role, name and id go with it.
     void TrackClanScreenOpened(ClanScreenType screenType);
     void TrackJoinRequestProcessed(const std::string& userId, bool isAccepted);
+    // The player's resource request `requestId` for `count` of `resource` posted in the chat.
+    void TrackResourceRequestSent(const std::string& requestId, ResourceType resource, int count);
     // The chat screen closed after the player sent `totalMessagesSent` messages.
     void TrackChatClosed(int totalMessagesSent);
     // The leave confirmation opened, with whether the clan race is open to the player now.

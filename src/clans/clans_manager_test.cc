@@ -719,6 +719,30 @@ TEST_F(ClansManagerTest, MemberOperationsReportTheirOwnEvents) {
                             "changer_clan_role_type", "clan_role_type_old", "clan_role_type_new"));
 }
 
+// A posted resource request goes with the clan, the player's role, the request's id, the
+// resource's name and the amount, keys in the catalogue's order.
+TEST_F(ClansManagerTest, APostedResourceRequestIsReportedWithItsClan) {
+    StartSignedIn();
+    AnswerStartup("g1");
+    manager->SetMyselfRole(GroupUserState::Admin);
+    manager->Analytics()->TrackResourceRequestSent("m7", ResourceType::Wood, 20);
+    const auto events = QuillKitInternal::Testing::TrackedEvents("clan_resource_help_request");
+    ASSERT_EQ(events.size(), 1u);
+    const auto json = nlohmann::ordered_json::parse(events[0].extra1);
+    std::vector<std::string> keys;
+    for (const auto& item : json.items()) {
+        keys.push_back(item.key());
+    }
+    EXPECT_THAT(keys,
+                ElementsAre("clan_id", "clan_level", "clan_users", "clan_role_type", "clan_name",
+                            "clan_resource_help_request_id", "resource_type", "amount"));
+    EXPECT_EQ(json["clan_id"], "g1");
+    EXPECT_EQ(json["clan_role_type"], 1);
+    EXPECT_EQ(json["clan_resource_help_request_id"], "m7");
+    EXPECT_EQ(json["resource_type"], "Wood");
+    EXPECT_EQ(json["amount"], 20);
+}
+
 TEST_F(ClansManagerTest, ASecondOpeningDuringTheContentWaitIsIgnored) {
     StartSignedIn();
     manager->TryOpenClansScreen(false, nullptr);

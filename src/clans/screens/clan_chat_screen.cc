@@ -643,9 +643,15 @@ void ClanChatScreen::SendResourceRequest(const ResourceRequestOutput& output) {
         SetRequestButtonPending(false);
         return;
     }
-    chat->PushResourceRequest(output.Type, [weak = Alive(), this](const ResourceRequestData* data) {
-        // A refused request frees the button.
-        if (!data && !weak.expired()) {
+    chat->PushResourceRequest(output.Type, [weak = Alive(), this,
+                                            output](const ResourceRequestData* data) {
+        if (data) {
+            const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+            if (ClansAnalytics* analytics = manager ? manager->Analytics() : nullptr) {
+                analytics->TrackResourceRequestSent(data->MessageId(), output.Type, output.Amount);
+            }
+        } else if (!weak.expired()) {
+            // A refused request frees the button.
             SetRequestButtonPending(false);
         }
     });

@@ -181,6 +181,11 @@ public:
                                     const std::optional<std::string>& userName,
                                     const std::optional<std::string>& userId);
     // The clan chat closed after `totalMessages` sends.
+    // "clan_resource_help_request": the player's request `requestId` for `amount` of
+    // `resourceType` (its name) posted in the clan's chat.
+    static void TrackClanResourceHelpRequest(const ClanEventFacts& facts,
+                                             const std::string& requestId,
+                                             const std::string& resourceType, int amount);
     static void TrackClanMessage(int totalMessages, const ClanEventFacts& facts,
                                  const std::optional<std::string>& userName,
                                  const std::optional<std::string>& userId);

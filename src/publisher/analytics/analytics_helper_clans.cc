@@ -169,6 +169,19 @@ void AnalyticsHelper::TrackClanWindowOpen(int windowId, const ClanEventFacts& fa
     });
 }
 
+void AnalyticsHelper::TrackClanResourceHelpRequest(const ClanEventFacts& facts,
+                                                   const std::string& requestId,
+                                                   const std::string& resourceType, int amount) {
+    SendClanEvent([&] {
+        ClanJson json = StartClanEvent(facts, ClanEventHead::UsersAndRole);
+        json["clan_name"] = OrNull(facts.ClanName);
+        json["clan_resource_help_request_id"] = requestId;
+        json["resource_type"] = resourceType;
+        json["amount"] = amount;
+        QuillKit::trackEvent("clan_resource_help_request", json.dump());
+    });
+}
+
 void AnalyticsHelper::TrackClanMessage(int totalMessages, const ClanEventFacts& facts,
                                        const std::optional<std::string>& userName,
                                        const std::optional<std::string>& userId) {
