@@ -9002,6 +9002,30 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1' \
         '"IsOpenScreenTutorialEnabled": false'
     ;;
+GameRunner.TheWardrobesGreenTunicIsBoughtWithAVideoWithoutATicket)
+    # With no ticket left (the console takes them away), the green tunic's popup offers its
+    # video; the watched video buys it: the tunic is owned, worn and chosen once the popup has
+    # gone, and no ticket is spent. The wardrobe closed reports the new look.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/wardrobe_video.json"
+    expect_in_order "; Money 168, Ticket 30." "; Money 168." \
+        "hero_tunic_green (video), hero_tunic_red (price 500)" \
+        "Screen: BuyWardrobeOutfitScreen opens." \
+        'Analytics: skin_screen_open {"character":"Hero","type":"outfit","id":"hero_tunic_green"}' \
+        "Script: goal 16 (wait: the video plays and the popup goes) begins" \
+        'Analytics: skin_purchase {"character":"Hero","type":"outfit","id":"hero_tunic_green"}' \
+        "Screen: BuyWardrobeOutfitScreen closes." \
+        "Ads: ad_rewarded_wardrobe AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "4 columns: hero_tunic_plain, hero_tunic_green (chosen), hero_tunic_red (price 500), hero_tunic_gold (locked); 8 empty." \
+        "Screen: WardrobeScreen closes." \
+        'Analytics: skin_was_changed {"character":"Hero","type":"outfit","id":"hero_tunic_green"}'
+    [[ $(grep -c "^Analytics: Ticket_outcome" "$log") == 1 ]] ||
+        fail "the video purchase spent a ticket (the console's removal is the only ticket outcome)"
+    expect_no_log "is not set up for purchase" "the green tunic was refused"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_wardrobeData": {' '"Hero": {' '"_selectedItems": [' '"hero_hair_brown",' \
+        '"hero_tunic_green"' '"_purchasedItems": [' '"hero_tunic_green"' '"Princess": {'
+    ;;
 GameRunner.TheWardrobesPricedTunicIsBeyondTheHerosMoney)
     # The red tunic costs 500 Money, beyond the hero's purse. Its popup's price button opens the
     # not-enough flow (which points to the trade port's blueprint) and spends nothing; the popup
