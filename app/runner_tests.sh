@@ -4497,6 +4497,27 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
     expect_in_order '"home_shop_place_1": {' '"i": 14400.0,' '"_product": ""' \
         '"home_shop_place_2": {' '"_product": "Clay_Vase"'
     ;;
+GameRunner.TheHomeShopsVaseBeyondTheHerosMoneyOpensTheNotEnoughFlow)
+    # The carpet takes most of the hero's money; the decor place's vase, bought with the site's
+    # wood, costs more than is left. Its product button opens the not-enough flow (which points to
+    # the quest that gives the blueprint) and spends nothing: the vase stays on offer with its
+    # button, and the save neither owns it nor clears the place's record.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_shop_short.json"
+    expect_in_order "Analytics: trackItem Vintage_Carpet_Round 0 0" "; Money 18, Ticket 30." \
+        "Home: HomeShopPlace_Decor shows 'Clay_Vase' for 80 Money." \
+        "Script: goal 11 (press: the vase's money is missing) begins" \
+        "Screen: QuestInfoScreen opens." 'Quest info: "Blueprint needed"' \
+        "Screen: QuestInfoScreen closes." "Script: 1 screens opened, every one closed."
+    expect_no_log "trackItem Clay_Vase" "the unpaid vase was reported bought"
+    grep -F "Header: " "$log" | tail -1 | grep -qF "Money 18," || fail "the vase's press spent money"
+    sed -n '/goal 11 (press/,$p' "$log" | grep -qF "ProductButton over ButtonAnchor goes" &&
+        fail "the unpaid vase's button went"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    sed -n '/"_purchasedHomeProducts": \[/,/\]/p' "$log" | grep -qF '"Clay_Vase"' &&
+        fail "the unpaid vase is owned in the save"
+    expect_in_order '"home_shop_place_2": {' '"_product": "Clay_Vase"'
+    ;;
 GameRunner.TheHomeShopsCountdownIsSkippedFromItsButton)
     # While the furniture place counts down to its next product, the hero standing at it gets
     # the skip button over the place. Its skip-time screen hands out the first three items, which
