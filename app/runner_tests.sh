@@ -4463,6 +4463,33 @@ GameRunner.TheHomesRightRoomIsBoughtAtItsDoor)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"HomeLevel": 1,'
     ;;
+GameRunner.TheHomesLeftRoomIsBoughtAfterTheRightAndTheHouseGrows)
+    # The right room bought for the level 0 price (300) arms the left room's door, which sells it
+    # for the level 1 price (800): the home level reaches 2, the left room opens with the default
+    # coverings and takes the hero in, and no door is left selling. Back on the island the house
+    # stands as its third part, the manor.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_rooms_bought.json"
+    expect_in_order "; Money 1.1K, Ticket 30." "Travel: from Level to Home." \
+        "Script: goal 9 (press: buy the right room) begins" \
+        "Home: RightRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; the stair shows 'HomeStair_Light'." \
+        "Home: LeftRoom is closed, its door sells it: the floor shows 'HomeRoom_Dark', the walls 'HomeRoom_Dark'." \
+        "; Money 868, Ticket 30." \
+        "World button: PlaceButton over PriceAnchor shows." \
+        "Script: goal 12 (press: buy the left room) begins" \
+        "Sound: Purchase plays (Sfx)." \
+        "World button: PlaceButton over PriceAnchor goes." \
+        "Home: LeftRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'." \
+        "; Money 68, Ticket 30." \
+        "Home: the hero is in LeftRoom." \
+        "Travel: from Home to Level." \
+        "Home: the house stands as 'Level_Home_Manor' (home level 2)."
+    sed -n '/goal 12 (press/,$p' "$log" | grep -qF "its door sells it" && fail "a door still sells a room"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_homeLevel": 2,'
+    expect_log '"HomeLevel": 2,'
+    ;;
 GameRunner.TheHomeShopSellsItsProductAsAPack)
     # The home's furniture place, bought from the start, shows the first product of its kinds,
     # the round carpet, for its price; the decor place waits for its site's wood. The hero at the
