@@ -4516,6 +4516,7 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
         "World button: ProductButton over ButtonAnchor shows." \
         "Building site: 'HomeShopPlace_Decor' is bought" \
         "Home: HomeShopPlace_Decor shows 'Clay_Vase' for 80 Money."
+    expect_in_order "Analytics: trackItem Vintage_Carpet_Round 0 0" "Home editor: the button's badge shows."
     sed -n '/goal 10 (wait/,/goal 15 (walk/p' "$log" | grep -qF "ProductButton over ButtonAnchor shows" &&
         fail "the sold place showed its button again"
     grep -F "Header: " "$log" | tail -1 | grep -qF "Money 518" || fail "the carpet did not cost 150 money"
@@ -4622,6 +4623,10 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
         "Home: the hero is back." \
         "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
         "Script: goal 14 (walk: back across the default room) reached"
+    # The bought carpet is new until the editor has been seen: the editor button's badge lights
+    # in the home and goes as the editor closes.
+    expect_in_order "Travel: from Level to Home." "Home editor: the button's badge shows." \
+        "Screen: HomeScreen opens." "Screen: HomeScreen closes." "Home editor: the button's badge goes."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_homeXp": 10,'
     grep -A12 '"_homeRooms": {' "$log" | tr -d ' \n' |
@@ -4632,6 +4637,7 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
     expect_in_order "Travel: from Level to Home." \
         "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
         "Home: 'Vintage_Carpet_Round' stands in DefaultRoom at (9.0, 11.0)."
+    expect_no_log "the button's badge shows" "the editor's badge came back though nothing new was bought"
     # The bar's info opens the home upgrade panel, which its close button closes.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_bar_info.json"
     expect_in_order "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
