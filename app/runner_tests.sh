@@ -4464,27 +4464,32 @@ GameRunner.TheHomesRightRoomIsBoughtAtItsDoor)
     expect_log '"HomeLevel": 1,'
     ;;
 GameRunner.TheHomesLeftRoomIsBoughtAfterTheRightAndTheHouseGrows)
-    # The right room bought for the level 0 price (300) arms the left room's door, which sells it
-    # for the level 1 price (800): the home level reaches 2, the left room opens with the default
-    # coverings and takes the hero in, and no door is left selling. Back on the island the house
-    # stands as its third part, the manor.
+    # With interstitials allowed from the first mission on, each room's purchase plays the home
+    # place's interstitial and the room opens once it is over. The right room bought for the
+    # level 0 price (300) arms the left room's door, which sells it for the level 1 price (800):
+    # the home level reaches 2, the left room opens with the default coverings and takes the hero
+    # in, and no door is left selling. Back on the island the house stands as its third part, the
+    # manor.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
+        --remote-config "$(dirname "$0")/testdata/interstitials_remote_config.json" \
         --script "$(dirname "$0")/testdata/home_rooms_bought.json"
+    place_ad="Ads: ad_interstitial_purchase_home_place AdsImpressionResult: ResultCode = Ok, IsWatched = True"
     expect_in_order "; Money 1.1K, Ticket 30." "Travel: from Level to Home." \
         "Script: goal 9 (press: buy the right room) begins" \
+        "; Money 868, Ticket 30." "Sound: Purchase plays (Sfx)." "$place_ad" \
+        "World button: PlaceButton over PriceAnchor goes." \
         "Home: RightRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; the stair shows 'HomeStair_Light'." \
         "Home: LeftRoom is closed, its door sells it: the floor shows 'HomeRoom_Dark', the walls 'HomeRoom_Dark'." \
-        "; Money 868, Ticket 30." \
         "World button: PlaceButton over PriceAnchor shows." \
         "Script: goal 12 (press: buy the left room) begins" \
-        "Sound: Purchase plays (Sfx)." \
+        "; Money 68, Ticket 30." "Sound: Purchase plays (Sfx)." "$place_ad" \
         "World button: PlaceButton over PriceAnchor goes." \
         "Home: LeftRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'." \
-        "; Money 68, Ticket 30." \
         "Home: the hero is in LeftRoom." \
         "Travel: from Home to Level." \
         "Home: the house stands as 'Level_Home_Manor' (home level 2)."
+    (($(grep -cF "$place_ad" "$log") == 2)) || fail "the place's interstitial did not play once a room"
     sed -n '/goal 12 (press/,$p' "$log" | grep -qF "its door sells it" && fail "a door still sells a room"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_homeLevel": 2,'
@@ -4526,18 +4531,28 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
         '"home_shop_place_2": {' '"_product": "Clay_Vase"'
     ;;
 GameRunner.TheHomeShopsVaseBeyondTheHerosMoneyOpensTheNotEnoughFlow)
-    # The carpet takes most of the hero's money; the decor place's vase, bought with the site's
-    # wood, costs more than is left. Its product button opens the not-enough flow (which points to
-    # the quest that gives the blueprint) and spends nothing: the vase stays on offer with its
-    # button, and the save neither owns it nor clears the place's record.
+    # With interstitials allowed from the first mission on, the carpet's purchase plays the home
+    # product's interstitial and the place hands the carpet over once it is over. The carpet
+    # takes most of the hero's money; the decor place's vase, bought with the site's wood, costs
+    # more than is left. Its product button opens the not-enough flow (which points to the quest
+    # that gives the blueprint) and spends nothing, with no interstitial: the vase stays on offer
+    # with its button, and the save neither owns it nor clears the place's record.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_shop_short.json"
-    expect_in_order "Analytics: trackItem Vintage_Carpet_Round 0 0" "; Money 18, Ticket 30." \
+    run_game --data "$data" --seed 1 \
+        --remote-config "$(dirname "$0")/testdata/interstitials_remote_config.json" \
+        --script "$(dirname "$0")/testdata/home_shop_short.json"
+    expect_in_order "Script: goal 5 (press: buy the carpet with most of the hero's money) begins" \
+        "Analytics: trackItem Vintage_Carpet_Round 0 0" \
+        "Ads: ad_interstitial_purchase_home_product AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Home: HomeShopPlace_Furniture waits for its next product." \
+        "Home: a pack with 'Vintage_Carpet_Round' lies at (-1, 12)." \
         "Home: HomeShopPlace_Decor shows 'Clay_Vase' for 80 Money." \
         "Script: goal 11 (press: the vase's money is missing) begins" \
         "Screen: QuestInfoScreen opens." 'Quest info: "Blueprint needed"' \
         "Screen: QuestInfoScreen closes." "Script: 1 screens opened, every one closed."
     expect_no_log "trackItem Clay_Vase" "the unpaid vase was reported bought"
+    (($(grep -c "^Ads: ad_interstitial_purchase_home_product" "$log") == 1)) ||
+        fail "the home product's interstitial did not play once, for the carpet alone"
     grep -F "Header: " "$log" | tail -1 | grep -qF "Money 18," || fail "the vase's press spent money"
     sed -n '/goal 11 (press/,$p' "$log" | grep -qF "ProductButton over ButtonAnchor goes" &&
         fail "the unpaid vase's button went"
