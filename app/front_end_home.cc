@@ -22,6 +22,7 @@
 #include "cosmetics/home/interior_drag_controller.h"
 #include "cosmetics/home/interior_object.h"
 #include "cosmetics/home/room_object_select.h"
+#include "cosmetics/home/switch_home_editor_button.h"
 #include "hud/resource_button_module.h"
 #include "level/objects/trash_resource_emitter.h"
 #include "level/offers/offer_resource.h"
@@ -257,6 +258,21 @@ void WatchHomeEditor(FrontEnd& frontEnd) {
             }
         }
         *pieces = std::move(now);
+    });
+    // The home HUD's editor button lights its badge while bought pieces wait to be seen in the
+    // editor (the island's HUD holds the button too, but it serves only the home).
+    frontEnd.EachFrame([&frontEnd, badge = false]() mutable {
+        bool now = false;
+        if (HomeRoomSet::Instance()) {
+            for (const auto& button : Engine::FindObjectsByType<SwitchHomeEditorButton>()) {
+                now = now || (button->SceneObject()->ActiveInHierarchy() && button->ShowBadge());
+            }
+        }
+        if (now != badge) {
+            badge = now;
+            frontEnd.Show("Home editor",
+                          now ? "the button's badge shows." : "the button's badge goes.");
+        }
     });
 }
 

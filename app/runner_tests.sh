@@ -4742,6 +4742,38 @@ GameRunner.TheHomesRightRoomIsBoughtAtItsDoor)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"HomeLevel": 1,'
     ;;
+GameRunner.TheHomesLeftRoomIsBoughtAfterTheRightAndTheHouseGrows)
+    # With interstitials allowed from the first mission on, each room's purchase plays the home
+    # place's interstitial and the room opens once it is over. The right room bought for the
+    # level 0 price (300) arms the left room's door, which sells it for the level 1 price (800):
+    # the home level reaches 2, the left room opens with the default coverings and takes the hero
+    # in, and no door is left selling. Back on the island the house stands as its third part, the
+    # manor.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --remote-config "$(dirname "$0")/testdata/interstitials_remote_config.json" \
+        --script "$(dirname "$0")/testdata/home_rooms_bought.json"
+    place_ad="Ads: ad_interstitial_purchase_home_place AdsImpressionResult: ResultCode = Ok, IsWatched = True"
+    expect_in_order "; Money 1.1K, Ticket 30." "Travel: from Level to Home." \
+        "Script: goal 9 (press: buy the right room) begins" \
+        "; Money 868, Ticket 30." "Sound: Purchase plays (Sfx)." "$place_ad" \
+        "World button: PlaceButton over PriceAnchor goes." \
+        "Home: RightRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; the stair shows 'HomeStair_Light'." \
+        "Home: LeftRoom is closed, its door sells it: the floor shows 'HomeRoom_Dark', the walls 'HomeRoom_Dark'." \
+        "World button: PlaceButton over PriceAnchor shows." \
+        "Script: goal 12 (press: buy the left room) begins" \
+        "; Money 68, Ticket 30." "Sound: Purchase plays (Sfx)." "$place_ad" \
+        "World button: PlaceButton over PriceAnchor goes." \
+        "Home: LeftRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'." \
+        "Home: the hero is in LeftRoom." \
+        "Travel: from Home to Level." \
+        "Home: the house stands as 'Level_Home_Manor' (home level 2)."
+    (($(grep -cF "$place_ad" "$log") == 2)) || fail "the place's interstitial did not play once a room"
+    sed -n '/goal 12 (press/,$p' "$log" | grep -qF "its door sells it" && fail "a door still sells a room"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_homeLevel": 2,'
+    expect_log '"HomeLevel": 2,'
+    ;;
 GameRunner.TheHomeShopSellsItsProductAsAPack)
     # The home's furniture place, bought from the start, shows the first product of its kinds,
     # the round carpet, for its price; the decor place waits for its site's wood. The hero at the
@@ -4768,6 +4800,7 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
         "World button: ProductButton over ButtonAnchor shows." \
         "Building site: 'HomeShopPlace_Decor' is bought" \
         "Home: HomeShopPlace_Decor shows 'Clay_Vase' for 80 Money."
+    expect_in_order "Analytics: trackItem Vintage_Carpet_Round 0 0" "Home editor: the button's badge shows."
     sed -n '/goal 10 (wait/,/goal 15 (walk/p' "$log" | grep -qF "ProductButton over ButtonAnchor shows" &&
         fail "the sold place showed its button again"
     grep -F "Header: " "$log" | tail -1 | grep -qF "Money 518" || fail "the carpet did not cost 150 money"
@@ -4775,6 +4808,37 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
     expect_in_order '"_purchasedHomeProducts": [' '"Vintage_Carpet_Round"' '"_newPurchasedHomeProducts"'
     expect_in_order '"home_shop_place_1": {' '"i": 14400.0,' '"_product": ""' \
         '"home_shop_place_2": {' '"_product": "Clay_Vase"'
+    ;;
+GameRunner.TheHomeShopsVaseBeyondTheHerosMoneyOpensTheNotEnoughFlow)
+    # With interstitials allowed from the first mission on, the carpet's purchase plays the home
+    # product's interstitial and the place hands the carpet over once it is over. The carpet
+    # takes most of the hero's money; the decor place's vase, bought with the site's wood, costs
+    # more than is left. Its product button opens the not-enough flow (which points to the quest
+    # that gives the blueprint) and spends nothing, with no interstitial: the vase stays on offer
+    # with its button, and the save neither owns it nor clears the place's record.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    run_game --data "$data" --seed 1 \
+        --remote-config "$(dirname "$0")/testdata/interstitials_remote_config.json" \
+        --script "$(dirname "$0")/testdata/home_shop_short.json"
+    expect_in_order "Script: goal 5 (press: buy the carpet with most of the hero's money) begins" \
+        "Analytics: trackItem Vintage_Carpet_Round 0 0" \
+        "Ads: ad_interstitial_purchase_home_product AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Home: HomeShopPlace_Furniture waits for its next product." \
+        "Home: a pack with 'Vintage_Carpet_Round' lies at (-1, 12)." \
+        "Home: HomeShopPlace_Decor shows 'Clay_Vase' for 80 Money." \
+        "Script: goal 11 (press: the vase's money is missing) begins" \
+        "Screen: QuestInfoScreen opens." 'Quest info: "Blueprint needed"' \
+        "Screen: QuestInfoScreen closes." "Script: 1 screens opened, every one closed."
+    expect_no_log "trackItem Clay_Vase" "the unpaid vase was reported bought"
+    (($(grep -c "^Ads: ad_interstitial_purchase_home_product" "$log") == 1)) ||
+        fail "the home product's interstitial did not play once, for the carpet alone"
+    grep -F "Header: " "$log" | tail -1 | grep -qF "Money 18," || fail "the vase's press spent money"
+    sed -n '/goal 11 (press/,$p' "$log" | grep -qF "ProductButton over ButtonAnchor goes" &&
+        fail "the unpaid vase's button went"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    sed -n '/"_purchasedHomeProducts": \[/,/\]/p' "$log" | grep -qF '"Clay_Vase"' &&
+        fail "the unpaid vase is owned in the save"
+    expect_in_order '"home_shop_place_2": {' '"_product": "Clay_Vase"'
     ;;
 GameRunner.TheHomeShopsCountdownIsSkippedFromItsButton)
     # While the furniture place counts down to its next product, the hero standing at it gets
@@ -4853,6 +4917,10 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
         "Home: the hero is back." \
         "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
         "Script: goal 14 (walk: back across the default room) reached"
+    # The bought carpet is new until the editor has been seen: the editor button's badge lights
+    # in the home and goes as the editor closes.
+    expect_in_order "Travel: from Level to Home." "Home editor: the button's badge shows." \
+        "Screen: HomeScreen opens." "Screen: HomeScreen closes." "Home editor: the button's badge goes."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_homeXp": 10,'
     grep -A12 '"_homeRooms": {' "$log" | tr -d ' \n' |
@@ -4863,6 +4931,7 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
     expect_in_order "Travel: from Level to Home." \
         "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
         "Home: 'Vintage_Carpet_Round' stands in DefaultRoom at (9.0, 11.0)."
+    expect_no_log "the button's badge shows" "the editor's badge came back though nothing new was bought"
     # The bar's info opens the home upgrade panel, which its close button closes.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_bar_info.json"
     expect_in_order "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
@@ -9345,6 +9414,30 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1' \
         '"IsOpenScreenTutorialEnabled": false'
+    ;;
+GameRunner.TheWardrobesGreenTunicIsBoughtWithAVideoWithoutATicket)
+    # With no ticket left (the console takes them away), the green tunic's popup offers its
+    # video; the watched video buys it: the tunic is owned, worn and chosen once the popup has
+    # gone, and no ticket is spent. The wardrobe closed reports the new look.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/wardrobe_video.json"
+    expect_in_order "; Money 168, Ticket 30." "; Money 168." \
+        "hero_tunic_green (video), hero_tunic_red (price 500)" \
+        "Screen: BuyWardrobeOutfitScreen opens." \
+        'Analytics: skin_screen_open {"character":"Hero","type":"outfit","id":"hero_tunic_green"}' \
+        "Script: goal 16 (wait: the video plays and the popup goes) begins" \
+        'Analytics: skin_purchase {"character":"Hero","type":"outfit","id":"hero_tunic_green"}' \
+        "Screen: BuyWardrobeOutfitScreen closes." \
+        "Ads: ad_rewarded_wardrobe AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "4 columns: hero_tunic_plain, hero_tunic_green (chosen), hero_tunic_red (price 500), hero_tunic_gold (locked); 8 empty." \
+        "Screen: WardrobeScreen closes." \
+        'Analytics: skin_was_changed {"character":"Hero","type":"outfit","id":"hero_tunic_green"}'
+    [[ $(grep -c "^Analytics: Ticket_outcome" "$log") == 1 ]] ||
+        fail "the video purchase spent a ticket (the console's removal is the only ticket outcome)"
+    expect_no_log "is not set up for purchase" "the green tunic was refused"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_wardrobeData": {' '"Hero": {' '"_selectedItems": [' '"hero_hair_brown",' \
+        '"hero_tunic_green"' '"_purchasedItems": [' '"hero_tunic_green"' '"Princess": {'
     ;;
 GameRunner.TheWardrobesPricedTunicIsBeyondTheHerosMoney)
     # The red tunic costs 500 Money, beyond the hero's purse. Its popup's price button opens the
