@@ -2130,9 +2130,9 @@ GameRunner.TheConsolesTournamentTableShowsTheIslandsHundredAndOnePlaces)
     expect_in_order 'Console: "Tournament table:": [Show] is pressed.' \
         "Screen: LeaderboardScreen opens." 'Tournament: "Island Tournament", 101 rows.' \
         'Tournament: 1. "" 149, flag 9 30 -1 16 16 0, number 1.00,0.80,0.10 on 1.00,0.85,0.40.' \
-        'Tournament: 2. "Player_2" 148, flag 2 2 0 9 16 0, number 0.75,0.75,0.80 on 0.90,0.93,0.96.' \
-        'Tournament: 3. "Player_3" 147, flag 16 0 0 2 4 1, number 0.80,0.50,0.25 on 0.90,0.93,0.96.' \
-        'Tournament: 101. "Player_101" 49, flag 11 2 1 4 9 1, number 0.20,0.25,0.30 on 0.90,0.93,0.96.' \
+        'Tournament: 2. "Player_2" 148, flag 2 1 0 6 16 0, number 0.75,0.75,0.80 on 0.90,0.93,0.96.' \
+        'Tournament: 3. "Player_3" 147, flag 9 30 0 6 16 1, number 0.80,0.50,0.25 on 0.90,0.93,0.96.' \
+        'Tournament: 101. "Player_101" 49, flag 2 0 0 6 16 0, number 0.20,0.25,0.30 on 0.90,0.93,0.96.' \
         "Screen: LeaderboardScreen closes." "Script: 1 screens opened, every one closed."
     ;;
 GameRunner.TheConsolesResultScreenTriplesAWatchedRewardAndDeclinesAGift)
