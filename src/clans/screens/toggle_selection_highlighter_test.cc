@@ -11,8 +11,7 @@
 namespace Game::Clans {
 namespace ToggleSelectionHighlighterTests {
 
-class ToggleSelectionHighlighterTest : public ::testing::Test,
-                                       public Engine::Testing::SceneTest {};
+class ToggleSelectionHighlighterTest : public ::testing::Test, public Engine::Testing::SceneTest {};
 
 TEST_F(ToggleSelectionHighlighterTest, TheToggleShowsItsStateUnlessTheHighlighterIsOff) {
     const Engine::Color base{0.5f, 0.5f, 0.5f, 1};
@@ -24,8 +23,7 @@ TEST_F(ToggleSelectionHighlighterTest, TheToggleShowsItsStateUnlessTheHighlighte
     const auto scheme = object->AddComponent<Tarn::UI::ColorSchemeComponent>();
     scheme->SetGraphics({{image}});
     const auto highlighter = object->AddComponent<ToggleSelectionHighlighter>();
-    highlighter->SetParts(
-        {toggle, scheme, Tarn::ColorScheme({base}), Tarn::ColorScheme({active})});
+    highlighter->SetParts({toggle, scheme, Tarn::ColorScheme({base}), Tarn::ColorScheme({active})});
     toggle->SetIsOn(true);
     object->SetActive(true);
     StepFrame(0.02f);
