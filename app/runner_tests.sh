@@ -2462,7 +2462,7 @@ GameRunner.TheConsolesClanChatWindowAddsTheTextAsAFailedMessage)
         "Screen: ClanChatScreen closes." 'Message screen: "Leave clan": "Leave Tide Runners?".' \
         'Analytics: clan_leave {' 'Console: window "Clan".' 'Console:   "No Clan".' \
         "Console:   Clan name:." "Console:   Clan ID: [Copy]." "Clans report: the player is in no clan."
-    grep -q '^Clan chat screen: 6 of 7 rows in sight: .*: "hello" | player[0-9a-f]* (Member): "psst" (not sent: resend, delete)\.$' \
+    grep -q '^Clan chat screen: 6 of 7 rows in sight: .*: "hello" | player[0-9a-f]* (Member, some time ago): "psst" (not sent: resend, delete)\.$' \
         "$log" || fail "the chat does not show the fake messages as not sent"
     expect_no_log ': "psst".' "a fake message came back from the server"
     expect_no_log "was not reached" "a console goal failed"
@@ -9592,7 +9592,7 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Screen: ClanChatScreen opens." \
         "Clan chat screen: the header reads '1 online'." \
         "Clan chat screen: 'Tide Runners', the footer is open." \
-        'Clan chat screen: 4 of 4 rows in sight: [January 2026] Marlow (Leader): "Welcome aboard! We sail at dawn." | Kestrel (Member): "Could anyone spare some wood for the new dock?" | Kestrel (Member) asks for 20 Wood, 5 given (You have: ' \
+        'Clan chat screen: 4 of 4 rows in sight: [January 2026] Marlow (Leader, ' \
         "Clan chat screen: the request button reads '...'." \
         "Screen: ResourceRequestScreen opens." \
         "Resource request screen: offers Wood 20; picked Wood 20, shown as the Wood icon with 20 on #8CCC59FF." \
@@ -9618,7 +9618,11 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Clans report: the clan notifications: none."
     # What the chat's socket brings (the server's copy of "hello", the request's row) comes in
     # real time, however fast the frames run: its place among the request's steps is not checked.
-    grep -q '^Clan chat screen: [0-9] of [0-9] rows in sight: .* | \[January 2026\] player[0-9a-f]* (Member): "hello"' "$log" \
+    # Each row's header tells its sender's role and how long ago the message came: the stored
+    # ones of a year before in days, the server's line of the join just now.
+    grep -qE '^Clan chat screen: 4 of 4 rows in sight: \[January 2026\] Marlow \(Leader, [0-9]+d ago\): "Welcome aboard! We sail at dawn\." \| Kestrel \(Member, [0-9]+d ago\): "Could anyone spare some wood for the new dock\?" \| Kestrel \(Member, [0-9]+d ago\) asks for 20 Wood, 5 given \(You have: [0-9]+, help\) \| \[[A-Za-z]+ [0-9]+\] Clan \(just now\): player[0-9a-f]* joined the clan\.$' "$log" \
+        || fail "the chat's rows did not tell their roles and ages"
+    grep -qE '^Clan chat screen: [0-9] of [0-9] rows in sight: .* \| \[January 2026\] player[0-9a-f]* \(Member, [0-9]+d ago\): "hello"' "$log" \
         || fail "the sent message did not show in the list"
     grep -q '^Clan chat: player[0-9a-f]*: "hello"\.$' "$log" || fail "the server's copy did not come"
     [[ $(grep -c "^Clan chat: Marlow: " "$log") == 1 ]] || fail "a stored message came twice"
