@@ -9138,6 +9138,17 @@ GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
         "Clans report: the player is in 'Awesome Clan 107' with role 1." \
         "Clans report: the chat is connecting, 0 online, 0 messages in the history."
     expect_log "The Player (officer)"
+    # The same seed on a new device, with a new game server, makes the same clans, members and
+    # failures again.
+    made_up="$scratch/made-up-clans"
+    grep "^Clans screen: \|^Clan chat screen: 'Awesome\|^Clans report: the player is in" "$log" \
+        | sed 's/player[0-9a-f]*/player/g' >"$made_up"
+    data="$scratch/again"
+    rm "$scratch/game-server-port"
+    play_test_clans clans_test_provider.json
+    grep "^Clans screen: \|^Clan chat screen: 'Awesome\|^Clans report: the player is in" "$log" \
+        | sed 's/player[0-9a-f]*/player/g' | diff "$made_up" - >/dev/null \
+        || fail "a second run with the same seed made other clans"
     ;;
 GameRunner.TheClansManagerSignsInAndFindsNoClanOnTheGameServer)
     # With the project's game server the account signs in; the publisher's configuration moves the
@@ -9619,8 +9630,8 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # What the chat's socket brings (the server's copy of "hello", the request's row) comes in
     # real time, however fast the frames run: its place among the request's steps is not checked.
     # Each row's header tells its sender's role and how long ago the message came: the stored
-    # ones of a year before in days, the server's line of the join just now.
-    grep -qE '^Clan chat screen: 4 of 4 rows in sight: \[January 2026\] Marlow \(Leader, [0-9]+d ago\): "Welcome aboard! We sail at dawn\." \| Kestrel \(Member, [0-9]+d ago\): "Could anyone spare some wood for the new dock\?" \| Kestrel \(Member, [0-9]+d ago\) asks for 20 Wood, 5 given \(You have: [0-9]+, help\) \| \[[A-Za-z]+ [0-9]+\] Clan \(just now\): player[0-9a-f]* joined the clan\.$' "$log" \
+    # ones 363 days before the run's clock, the server's line of the join just now.
+    grep -qE '^Clan chat screen: 4 of 4 rows in sight: \[January 2026\] Marlow \(Leader, 363d ago\): "Welcome aboard! We sail at dawn\." \| Kestrel \(Member, 363d ago\): "Could anyone spare some wood for the new dock\?" \| Kestrel \(Member, 363d ago\) asks for 20 Wood, 5 given \(You have: [0-9]+, help\) \| \[[A-Za-z]+ [0-9]+\] Clan \(just now\): player[0-9a-f]* joined the clan\.$' "$log" \
         || fail "the chat's rows did not tell their roles and ages"
     grep -qE '^Clan chat screen: [0-9] of [0-9] rows in sight: .* \| \[January 2026\] player[0-9a-f]* \(Member, [0-9]+d ago\): "hello"' "$log" \
         || fail "the sent message did not show in the list"
