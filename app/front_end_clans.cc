@@ -333,7 +333,11 @@ std::string ChatRowText(const Clans::ChatMessageRow& row) {
         text += "(new) ";
     }
     const Clans::ChatMessage* message = row.Message().get();
-    text += row.SenderText() + (row.RoleText().empty() ? "" : " (" + row.RoleText() + ")")
+    // The header's role and the message's age, as the row shows them beside the sender.
+    const std::string header = row.RoleText()
+                               + (row.RoleText().empty() || row.TimeText().empty() ? "" : ", ")
+                               + row.TimeText();
+    text += row.SenderText() + (header.empty() ? "" : " (" + header + ")")
             + (dynamic_cast<const Clans::TextChatMessage*>(message) ? ": \"" + row.BodyText() + "\""
                : dynamic_cast<const Clans::ResourceRequestChatMessage*>(message)
                    ? " " + row.BodyText()

@@ -2156,9 +2156,9 @@ GameRunner.TheConsolesTournamentTableShowsTheIslandsHundredAndOnePlaces)
     expect_in_order 'Console: "Tournament table:": [Show] is pressed.' \
         "Screen: LeaderboardScreen opens." 'Tournament: "Island Tournament", 101 rows.' \
         'Tournament: 1. "" 149, flag 9 30 -1 16 16 0, number 1.00,0.80,0.10 on 1.00,0.85,0.40.' \
-        'Tournament: 2. "Player_2" 148, flag 2 2 0 9 16 0, number 0.75,0.75,0.80 on 0.90,0.93,0.96.' \
-        'Tournament: 3. "Player_3" 147, flag 16 0 0 2 4 1, number 0.80,0.50,0.25 on 0.90,0.93,0.96.' \
-        'Tournament: 101. "Player_101" 49, flag 11 2 1 4 9 1, number 0.20,0.25,0.30 on 0.90,0.93,0.96.' \
+        'Tournament: 2. "Player_2" 148, flag 2 1 0 6 16 0, number 0.75,0.75,0.80 on 0.90,0.93,0.96.' \
+        'Tournament: 3. "Player_3" 147, flag 9 30 0 6 16 1, number 0.80,0.50,0.25 on 0.90,0.93,0.96.' \
+        'Tournament: 101. "Player_101" 49, flag 2 0 0 6 16 0, number 0.20,0.25,0.30 on 0.90,0.93,0.96.' \
         "Screen: LeaderboardScreen closes." "Script: 1 screens opened, every one closed."
     ;;
 GameRunner.TheConsolesResultScreenTriplesAWatchedRewardAndDeclinesAGift)
@@ -2494,7 +2494,7 @@ GameRunner.TheConsolesClanChatWindowAddsTheTextAsAFailedMessage)
         "Screen: ClanChatScreen closes." 'Message screen: "Leave clan": "Leave Tide Runners?".' \
         'Analytics: clan_leave {' 'Console: window "Clan".' 'Console:   "No Clan".' \
         "Console:   Clan name:." "Console:   Clan ID: [Copy]." "Clans report: the player is in no clan."
-    grep -q '^Clan chat screen: 6 of 7 rows in sight: .*: "hello" | player[0-9a-f]* (Member): "psst" (not sent: resend, delete)\.$' \
+    grep -q '^Clan chat screen: 6 of 7 rows in sight: .*: "hello" | player[0-9a-f]* (Member, some time ago): "psst" (not sent: resend, delete)\.$' \
         "$log" || fail "the chat does not show the fake messages as not sent"
     expect_no_log ': "psst".' "a fake message came back from the server"
     expect_no_log "was not reached" "a console goal failed"
@@ -9575,6 +9575,17 @@ GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
         "Clans report: the player is in 'Awesome Clan 107' with role 1." \
         "Clans report: the chat is connecting, 0 online, 0 messages in the history."
     expect_log "The Player (officer)"
+    # The same seed on a new device, with a new game server, makes the same clans, members and
+    # failures again.
+    made_up="$scratch/made-up-clans"
+    grep "^Clans screen: \|^Clan chat screen: 'Awesome\|^Clans report: the player is in" "$log" \
+        | sed 's/player[0-9a-f]*/player/g' >"$made_up"
+    data="$scratch/again"
+    rm "$scratch/game-server-port"
+    play_test_clans clans_test_provider.json
+    grep "^Clans screen: \|^Clan chat screen: 'Awesome\|^Clans report: the player is in" "$log" \
+        | sed 's/player[0-9a-f]*/player/g' | diff "$made_up" - >/dev/null \
+        || fail "a second run with the same seed made other clans"
     ;;
 GameRunner.TheClansManagerSignsInAndFindsNoClanOnTheGameServer)
     # With the project's game server the account signs in; the publisher's configuration moves the
@@ -10029,7 +10040,7 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Screen: ClanChatScreen opens." \
         "Clan chat screen: the header reads '1 online'." \
         "Clan chat screen: 'Tide Runners', the footer is open." \
-        'Clan chat screen: 4 of 4 rows in sight: [January 2026] Marlow (Leader): "Welcome aboard! We sail at dawn." | Kestrel (Member): "Could anyone spare some wood for the new dock?" | Kestrel (Member) asks for 20 Wood, 5 given (You have: ' \
+        'Clan chat screen: 4 of 4 rows in sight: [January 2026] Marlow (Leader, ' \
         "Clan chat screen: the request button reads '...'." \
         "Screen: ResourceRequestScreen opens." \
         "Resource request screen: offers Wood 20; picked Wood 20, shown as the Wood icon with 20 on #8CCC59FF." \
@@ -10056,7 +10067,11 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Clans report: the clan notifications: none."
     # What the chat's socket brings (the server's copy of "hello", the request's row) comes in
     # real time, however fast the frames run: its place among the request's steps is not checked.
-    grep -q '^Clan chat screen: [0-9] of [0-9] rows in sight: .* | \[January 2026\] player[0-9a-f]* (Member): "hello"' "$log" \
+    # Each row's header tells its sender's role and how long ago the message came: the stored
+    # ones 363 days before the run's clock, the server's line of the join just now.
+    grep -qE '^Clan chat screen: 4 of 4 rows in sight: \[January 2026\] Marlow \(Leader, 363d ago\): "Welcome aboard! We sail at dawn\." \| Kestrel \(Member, 363d ago\): "Could anyone spare some wood for the new dock\?" \| Kestrel \(Member, 363d ago\) asks for 20 Wood, 5 given \(You have: [0-9]+, help\) \| \[[A-Za-z]+ [0-9]+\] Clan \(just now\): player[0-9a-f]* joined the clan\.$' "$log" \
+        || fail "the chat's rows did not tell their roles and ages"
+    grep -qE '^Clan chat screen: [0-9] of [0-9] rows in sight: .* \| \[January 2026\] player[0-9a-f]* \(Member, [0-9]+d ago\): "hello"' "$log" \
         || fail "the sent message did not show in the list"
     grep -q '^Clan chat: player[0-9a-f]*: "hello"\.$' "$log" || fail "the server's copy did not come"
     [[ $(grep -c "^Clan chat: Marlow: " "$log") == 1 ]] || fail "a stored message came twice"

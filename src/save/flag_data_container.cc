@@ -126,6 +126,18 @@ std::array<std::string, 6> FlagDataContainer::ToArray() const {
             NumberText(_flagEmblemColorType), NumberText(_flageBorderType)};
 }
 
+FlagDataContainer FlagDataContainer::GenerateRandom(bool allowNotPurchased,
+                                                    HavenloftSettingsDataType dataType) {
+    switch (dataType) {
+    case HavenloftSettingsDataType::Island:
+        return GetRandomIslandFlag(allowNotPurchased, dataType);
+    case HavenloftSettingsDataType::Clan:
+        return GetRandomClanFlag();
+    }
+    throw Runtime::ArgumentException("Unknown HavenloftSettingsDataType "
+                                     + Runtime::EnumName(dataType));
+}
+
 FlagDataContainer FlagDataContainer::GetRandomIslandFlag(bool allowNotPurchased,
                                                          HavenloftSettingsDataType dataType) {
     const GameSettings& settings = GameSettings::Get();

@@ -44,6 +44,11 @@ public:
 
     bool operator==(const FlagDataContainer&) const = default;
 
+    // A new random flag of the kind `dataType` names: an island flag (`allowNotPurchased` as
+    // below) or a clan flag. Throws ArgumentException "Unknown HavenloftSettingsDataType {0}"
+    // for any other value.
+    [[nodiscard]] static FlagDataContainer GenerateRandom(bool allowNotPurchased,
+                                                          HavenloftSettingsDataType dataType);
     // A flag drawn part by part (colour, emblem, pattern, emblem colour, pattern colour, border)
     // from the island catalogues, unless `allowNotPurchased` only from the parts available to the
     // player; a part without candidates is 0.

@@ -10,6 +10,7 @@
 
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/random_test_support.h"
+#include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
@@ -92,6 +93,21 @@ TEST_F(FlagPartsTest, RandomIslandFlagsDrawOnlyThePartsThePlayerMayUse) {
 
     // No clan catalogues: the drawn parts are 0, the others a new container's.
     EXPECT_EQ(FlagDataContainer::GetRandomClanFlag().ToString(), "0 0 0 6 16 0");
+}
+
+TEST_F(FlagPartsTest, ARandomFlagIsOfTheKindItsDataTypeNamesAndAnyOtherKindThrows) {
+    using Data = HavenloftSettingsDataType;
+    _random->Ints({1, 0, 0, 0, 1, 0});
+    EXPECT_EQ(FlagDataContainer::GenerateRandom(false, Data::Island).ToString(), "6 0 1 6 2 1");
+    _random->Ints({2, 0, 0, 2, 2, 1});
+    EXPECT_EQ(FlagDataContainer::GenerateRandom(true, Data::Island).ToString(), "20 0 1 20 20 2");
+    EXPECT_EQ(FlagDataContainer::GenerateRandom(false, Data::Clan).ToString(), "0 0 0 6 16 0");
+    try {
+        (void)FlagDataContainer::GenerateRandom(false, static_cast<Data>(2));
+        ADD_FAILURE() << "a data type of 2 made a flag";
+    } catch (const Runtime::ArgumentException& error) {
+        EXPECT_EQ(error.Message(), "Unknown HavenloftSettingsDataType 2");
+    }
 }
 
 class IslandsAreaTest : public ::testing::Test, private Runtime::ScopedProcessReset {

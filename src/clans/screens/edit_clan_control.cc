@@ -255,7 +255,7 @@ std::string EditClanControl::Language() const {
 }
 
 void EditClanControl::ResetForm() {
-    ShowFlag(FlagDataContainer::GetRandomClanFlag());
+    ShowFlag(FlagDataContainer::GenerateRandom(false, HavenloftSettingsDataType::Clan));
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
     ShowLanguage(manager ? manager->DefaultLanguage() : std::string("en"));
     if (_nameField) {

@@ -155,7 +155,7 @@ void EditClanFlagScreen::OnPartSelected(const HavenloftButtonData& data) {
 }
 
 void EditClanFlagScreen::RandomFlag() {
-    _result.FlagData = FlagDataContainer::GetRandomClanFlag();
+    _result.FlagData = FlagDataContainer::GenerateRandom(false, HavenloftSettingsDataType::Clan);
     DrawPreview();
     UpdatePage();
 }
@@ -167,7 +167,8 @@ void EditClanFlagScreen::DrawPreview() {
 }
 
 void EditClanFlagScreen::RevertAndClose() {
-    _result.FlagData = _inputFlagData.value_or(FlagDataContainer::GetRandomClanFlag());
+    _result.FlagData = _inputFlagData.value_or(
+        FlagDataContainer::GenerateRandom(false, HavenloftSettingsDataType::Clan));
     Close(_result);
 }
 

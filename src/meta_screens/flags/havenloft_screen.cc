@@ -116,7 +116,7 @@ void HavenloftScreen::OnPartSelected(const HavenloftButtonData& data) {
 }
 
 void HavenloftScreen::RandomFlag() {
-    _result.flagData = FlagDataContainer::GetRandomIslandFlag(false, HavenloftButton::DataType);
+    _result.flagData = FlagDataContainer::GenerateRandom(false, HavenloftButton::DataType);
     DrawPreview();
 }
 

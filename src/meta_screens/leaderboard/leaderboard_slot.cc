@@ -67,8 +67,7 @@ void LeaderboardSlot::Initialize(int placeNumber, bool isPlayer) {
         Paint(_secondBackground, _playerSecondBackgroundColor);
         Paint(_scoreBackground, _playerScoreBackgroundColor);
     } else if (_flag) {
-        _flag->UpdateFlag(
-            FlagDataContainer::GetRandomIslandFlag(true, HavenloftSettingsDataType::Clan));
+        _flag->UpdateFlag(FlagDataContainer::GenerateRandom(true, HavenloftSettingsDataType::Clan));
     }
 }
 
