@@ -1455,6 +1455,25 @@ GameRunner.WithoutATicketAVideoRevivesTheHeroWhereItFell)
     expect_no_log "Analytics: Ticket_outcome Revive" "the video's revival spent a ticket"
     (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
     ;;
+GameRunner.TheLastTicketSpentOpensTheStoresTickets)
+    # The console leaves the new save one ticket, and it takes the bridge's wood offer: a second
+    # later the store opens at its tickets for the player out of them. The tickets card buys ten
+    # on the local store stand-in, the store stays open until closed, and the hero collects the
+    # offer's wood; the save keeps the ten tickets bought.
+    run_game --data "$data" --build-configuration Development --start-time 2027-01-01T00:00:00Z \
+        --seed 1 --script "$(dirname "$0")/testdata/store_tickets.json"
+    expect_in_order 'Console: "Tickets": [Remove] is pressed.' ", Ticket 1." \
+        "Resource offer: Level_Bridge_1_ResourceOffer is taken and drops 30 Wood." \
+        "Screen: StoreScreen opens." \
+        "Store: opened from not_enough at Bank (tickets); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100)." \
+        "Purchases journal: store_tickets bought 1 time(s), granting Ticket 10." \
+        "Store: bought tickets for \$0.99: Ticket 10." \
+        "Screen: StoreScreen closes." "Store: closed."
+    (($(grep -c "^Screen: StoreScreen opens\.$" "$log") == 1)) || fail "the tickets store did not open once"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
+    [[ $tickets == 10 ]] || fail "the save holds $tickets tickets; the store sold ten after the last was spent"
+    ;;
 GameRunner.ATicketRevivesTheHeroThatFellInTheArena)
     # The unarmed hero enters the hub's sand arena without glyphs and stands between its two
     # mummies until they bring it down: the arena is a raid, so the revival screen reports its

@@ -1,5 +1,5 @@
-// The island session's store screen: opened at a section or a container, closed from outside
-// with whether the player bought.
+// The island session's store screen: opened at a section or a container (the tickets' for a
+// player who spent the last one), closed from outside with whether the player bought.
 
 #include <string>
 #include <utility>
@@ -54,6 +54,22 @@ void IslandSessionScreenServices::ShowStoreScreenToBuy(StoreSectionType section,
                       [closed = std::move(closed)](const StoreScreen::Result& result) {
                           closed(result.Purchased);
                       });
+}
+
+void IslandSessionScreenServices::ShowStoreTicketsScreen(const std::string& actionSource,
+                                                         ActionInitiator actionInitiator,
+                                                         Closed closed) {
+    if (Loomwork::UI::UIScreenLayout::FindScreen<StoreScreen>()) {
+        closed();
+        return;
+    }
+    StoreScreen::Show(StoreScreen::SceneName,
+                      StoreScreen::Parameters{.SnapTo = StoreScreen::TicketsContainer,
+                                              .RequireSnapTarget = true,
+                                              .ActionSource = actionSource,
+                                              .ActionInitiator = actionInitiator,
+                                              .Shown = nullptr},
+                      [closed = std::move(closed)](const StoreScreen::Result&) { closed(); });
 }
 
 }  // namespace Game
