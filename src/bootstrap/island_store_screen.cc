@@ -1,9 +1,11 @@
 // The island session's store screen: opened at a section or a container (the tickets' for a
-// player who spent the last one), closed from outside with whether the player bought.
+// player who spent the last one, the special section's skip-time items for a player out of
+// one), closed from outside with whether the player bought.
 
 #include <string>
 #include <utility>
 
+#include "bootstrap/island_buildings_services.h"
 #include "bootstrap/island_session_screen_services.h"
 #include "platform/runtime/enum_traits.h"
 #include "store/screen/store_screen.h"
@@ -70,6 +72,12 @@ void IslandSessionScreenServices::ShowStoreTicketsScreen(const std::string& acti
                                               .ActionInitiator = actionInitiator,
                                               .Shown = nullptr},
                       [closed = std::move(closed)](const StoreScreen::Result&) { closed(); });
+}
+
+void IslandBuildingsServices::ShowSkipTimeStore(const std::string& placement) {
+    // The skip-time screen stays open underneath and counts what was bought there.
+    SessionScreenServices::Current().ShowStoreScreenToBuy(
+        StoreSectionType::Special, "skip_time", placement, ActionInitiator::User, [](bool) {});
 }
 
 }  // namespace Game
