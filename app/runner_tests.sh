@@ -79,6 +79,13 @@ assert save["_currencies"][0] == int(sys.argv[2]), save["_currencies"]
 PY
 }
 
+# The new save walks into the home, and in the next run buys a product at the home shop.
+play_home_shop() {
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_shop.json"
+}
+
 # Fails with `why` when the output has the text.
 expect_no_log() {
     ! grep -qF -- "$1" "$log" || fail "$2"
@@ -1402,7 +1409,7 @@ GameRunner.TheRevivalShortOfGoldOpensTheStoresBank)
     run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive_store.json"
     expect_in_order "Hero: the hero dies." "Revive: the countdown pauses." \
         "Screen: StoreScreen opens." \
-        "Store: opened from Revive at Bank (coins); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100)." \
+        "Store: opened from Revive at Bank (coins); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
         "Purchases journal: store_gems bought 1 time(s), granting Gold 50." \
         "Store: bought gems for \$4.99: Gold 50." "Header: level 1, 0 / 40; Money 121, Ticket 30, Gold 50." \
         "Screen: StoreScreen closes." "Store: closed." "Revive: the countdown stops for good." \
@@ -1425,7 +1432,7 @@ GameRunner.TheHudsStoreButtonShowsAfterTheEighthMissionAndOpensTheStore)
     run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/store_button.json"
     expect_in_order "HUD: StoreButton shows." \
         "Script: goal 5 (press: the store button) begins" "Screen: StoreScreen opens." \
-        "Store: opened from iap_store_button at the top; Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100)." \
+        "Store: opened from iap_store_button at the top; Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
         "Purchases journal: store_tickets bought 1 time(s), granting Ticket 10." \
         "Store: bought tickets for \$0.99: Ticket 10." "Header: level 6, 508 / 740; Money 176, Ticket 40." \
         "Screen: StoreScreen closes." "Store: closed." \
@@ -1445,7 +1452,7 @@ GameRunner.ThePassUnlockShortOfGoldOpensTheStoresGems)
     expect_in_order "Script: goal 7 (press: pay without Gold: the store opens at its gems) begins" \
         "Season pass: the unlock dialog asks 10 for the next tier." \
         "Screen: StoreScreen opens." \
-        "Store: opened from pass_unlock_screen at Bank (gems); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100)." \
+        "Store: opened from pass_unlock_screen at Bank (gems); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
         "Purchases journal: store_gems bought 1 time(s), granting Gold 50." \
         "Store: bought gems for \$4.99: Gold 50." "Header: level 2, 40 / 100; Money 126, Ticket 30, Gold 50." \
         "Screen: StoreScreen closes." "Store: closed." \
@@ -1485,6 +1492,25 @@ GameRunner.WithoutATicketAVideoRevivesTheHeroWhereItFell)
     expect_no_log "Hero: the level restarts" "the revived hero's level restarted"
     expect_no_log "Analytics: Ticket_outcome Revive" "the video's revival spent a ticket"
     (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
+    ;;
+GameRunner.TheLastTicketSpentOpensTheStoresTickets)
+    # The console leaves the new save one ticket, and it takes the bridge's wood offer: a second
+    # later the store opens at its tickets for the player out of them. The tickets card buys ten
+    # on the local store stand-in, the store stays open until closed, and the hero collects the
+    # offer's wood; the save keeps the ten tickets bought.
+    run_game --data "$data" --build-configuration Development --start-time 2027-01-01T00:00:00Z \
+        --seed 1 --script "$(dirname "$0")/testdata/store_tickets.json"
+    expect_in_order 'Console: "Tickets": [Remove] is pressed.' ", Ticket 1." \
+        "Resource offer: Level_Bridge_1_ResourceOffer is taken and drops 30 Wood." \
+        "Screen: StoreScreen opens." \
+        "Store: opened from not_enough at Bank (tickets); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
+        "Purchases journal: store_tickets bought 1 time(s), granting Ticket 10." \
+        "Store: bought tickets for \$0.99: Ticket 10." \
+        "Screen: StoreScreen closes." "Store: closed."
+    (($(grep -c "^Screen: StoreScreen opens\.$" "$log") == 1)) || fail "the tickets store did not open once"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
+    [[ $tickets == 10 ]] || fail "the save holds $tickets tickets; the store sold ten after the last was spent"
     ;;
 GameRunner.ATicketRevivesTheHeroThatFellInTheArena)
     # The unarmed hero enters the hub's sand arena without glyphs and stands between its two
@@ -4782,9 +4808,7 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
     # place the hero gets no product button, only the countdown's skip button. Five of the hero's
     # wood buy the decor place, which then shows the clay vase with its button. The save keeps the
     # purchase and the places' records.
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
-    run_game --data "$data" --build-configuration Development --seed 1 \
-        --script "$(dirname "$0")/testdata/home_shop.json"
+    play_home_shop
     expect_in_order "Travel: from Level to Home." \
         "Home: HomeShopPlace_Furniture shows 'Vintage_Carpet_Round' for 150 Money." \
         "Building site: 'HomeShopPlace_Decor' waits for 5 resources." \
@@ -4845,9 +4869,7 @@ GameRunner.TheHomeShopsCountdownIsSkippedFromItsButton)
     # the skip button over the place. Its skip-time screen hands out the first three items, which
     # skip a quarter of an hour of the four hours; the place's countdown starts that much earlier
     # in the save. Walking off takes the button away.
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
-    run_game --data "$data" --build-configuration Development --seed 1 \
-        --script "$(dirname "$0")/testdata/home_shop.json"
+    play_home_shop
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_shop_skip.json"
     expect_in_order "Travel: from Level to Home." \
         "Home: HomeShopPlace_Furniture waits for its next product." \
@@ -4863,6 +4885,25 @@ GameRunner.TheHomeShopsCountdownIsSkippedFromItsButton)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A3 '"home_shop_place_1": {' "$log" | grep -qF '"$date": "2026-12-30T09:4' ||
         fail "the skipped quarter of an hour is not in the place's countdown"
+    ;;
+GameRunner.TheSkipTimeScreenSendsThePlayerOutOfAnItemToTheStoresSpecialSection)
+    # On the home shop's skip-time screen the quarter-hour item, of which the player holds none,
+    # opens the store at the skip-time items of its special section. Bought there on the
+    # local store stand-in, the three items count on the screen still open underneath; closed, the
+    # store leaves the screen to skip three quarters of an hour of the four hours with them.
+    play_home_shop
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_shop_skip_store.json"
+    expect_in_order "Screen: SkipTimeScreen opens." \
+        "Skip-time screen: 3 hours 59 minutes left; items SkipTimeTier0 x3 (chosen), SkipTimeTier1 x0," \
+        "Screen: StoreScreen opens." \
+        "Store: opened from home_shop_skip_timer at Special (skip_time); Bank: coins for \$1.99 (Money 500)," \
+        "Purchases journal: store_skip_time bought 1 time(s), granting SkipTimeTier1 3." \
+        "Store: bought skip_time for \$1.99: SkipTimeTier1 3." \
+        "items SkipTimeTier0 x3, SkipTimeTier1 x3 (chosen), SkipTimeTier2 x0, SkipTimeTier3 x0; 3 chosen skip 00:45:00" \
+        "Screen: StoreScreen closes." "Store: closed." \
+        'Analytics: skip_time_use {"skip_type":"SkipTimeTier1","skip_action_type":"default","amount":3,' \
+        "Screen: SkipTimeScreen closes." "Skip-time screen: closed with 3 hours 14 minutes left"
+    expect_log "Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)."
     ;;
 GameRunner.TheHerosLevelBarShowsWithItsAttackAndFillsWithAHomeProduct)
     # The header's hero bar stays away until the arena's gate unlocks the hero's attack; from
@@ -10599,8 +10640,8 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
 GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOffline)
     # The local race for a new clan, as above; the player takes a free wood mission (a hand-in
     # of ten wood, met at once with the wood held), whose slot cools down with a new mission. A tap on that slot's skip starts the cooldown's skip, which
-    # ends without a skip item held (the store that sells them is not in the game yet): nothing
-    # is asked of the race or charged. The player leaves the island without handing the wood
+    # ends without a skip item held and sends the player to the store's skip items, closed
+    # unbought: nothing is asked of the race or charged. The player leaves the island without handing the wood
     # mission's ten wood in. Back 70 minutes later, past the mission's hour, the race is
     # available at once from its cache (its binding, with the race's store, is unchanged, so the
     # cache is kept) and reads the held mission back from the save expired: it is reported
@@ -10623,7 +10664,10 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     expect_in_order "Script: goal 38 (press: skip the freed slot's cooldown" \
         "SkipTimer (invoked): missionId: $cooling" "Script: goal 39 (wait: the skip ends) begins"
     expect_no_log "SkipTimer (server response)" "the race was asked to skip without skip items"
-    expect_no_log "regatta_mission_skip_timer" "skip items were charged or sold"
+    expect_in_order "Script: goal 38 (press: skip the freed slot's cooldown" \
+        "Store: opened from regatta_mission_skip_timer at Special (skip_time);" "Store: closed."
+    expect_no_log '"source":"regatta_mission_skip_timer"' "skip items were charged"
+    expect_no_log "Store: bought " "skip items were sold"
     run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" --away 70m \
         --network-lost-after 40 --script "$(dirname "$0")/testdata/regatta_mission_expired.json"

@@ -68,6 +68,9 @@ public:
     void FlyCreditedPickupsToHero(ResourceType type, int count,
                                   const std::string& placement) override;
 
+    // The store at its skip-time items in the special section (island_store_screen.cc).
+    void ShowSkipTimeStore(const std::string& placement) override;
+
     // The production receivers behind the island missions set's receivers of the products.
     std::vector<Engine::Ref<LimitedResourceReceiverBase>>
     IslandReceiversSelling(const std::vector<std::string>& products) override;

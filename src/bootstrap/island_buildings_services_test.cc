@@ -11,6 +11,7 @@
 #include "buildings/upgrade_control_handler.h"
 #include "buildings/upgrade_screen_trigger.h"
 #include "game/play/game_session.h"
+#include "game/play/session_screen_services.h"
 #include "hero_screens/change_counters.h"
 #include "missions/guidance/hero_level_test_support.h"
 #include "missions/story/island_missions_set.h"
@@ -242,6 +243,30 @@ TEST_F(IslandBuildingsServicesTest, AFlyingCounterShowsItsTextAsItIs) {
         }
     }
     EXPECT_THAT(shown, ElementsAre("+3 Lv at 52"));
+}
+
+// The skip-time screen's item the player holds none of sends the player to the store's special
+// section's skip-time items, with the screen's placement as the source.
+TEST_F(IslandBuildingsServicesTest, TheSkipTimeStoreIsTheStoresSpecialSection) {
+    struct StoreOpenings : SessionScreenServices {
+        void ShowStoreScreenToBuy(StoreSectionType section, const std::string& containerId,
+                                  const std::string& source, ActionInitiator initiator,
+                                  std::function<void(bool)> closed) override {
+            opened.push_back(std::string(Runtime::EnumName(section)) + " '" + containerId + "' "
+                             + source
+                             + (initiator == ActionInitiator::User ? " by the player" : ""));
+            closed(true);
+        }
+
+        std::vector<std::string> opened;
+    };
+
+    const auto openings = std::make_shared<StoreOpenings>();
+    SessionScreenServices::SetCurrent(openings);
+    answer.ShowSkipTimeStore("home_shop_skip_timer");
+    SessionScreenServices::SetCurrent(nullptr);
+    EXPECT_THAT(openings->opened,
+                ElementsAre("Special 'skip_time' home_shop_skip_timer by the player"));
 }
 
 }  // namespace

@@ -115,6 +115,10 @@ bool IslandSessionScreenServices::IsScreenOpen(SessionScreen screen) const {
         return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<FreePaidOfferScreen>());
     case SessionScreen::Store:
         return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<StoreScreen>());
+    case SessionScreen::StoreTickets: {
+        const auto store = Loomwork::UI::UIScreenLayout::FindScreen<StoreScreen>();
+        return store && store->SnappedContainer() == StoreScreen::TicketsContainer;
+    }
     case SessionScreen::StoreBundle:
         return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<StoreBundleScreen>());
     case SessionScreen::ResourceOffer:

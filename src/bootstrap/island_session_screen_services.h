@@ -30,6 +30,10 @@ public:
     void ShowStoreScreenToBuy(StoreSectionType section, const std::string& containerId,
                               const std::string& source, ActionInitiator actionInitiator,
                               std::function<void(bool)> closed) override;
+    // The store at its tickets; `closed` once it has gone (at once while a store is open, or
+    // when the store sells no tickets).
+    void ShowStoreTicketsScreen(const std::string& actionSource, ActionInitiator actionInitiator,
+                                Closed closed) override;
     // The backpack's resources; `closed` with the transform of the hub place a hint pointed at.
     void ShowBackpackResourcesScreen(std::function<void(Engine::Transform*)> closed) override;
     // The hero screen; `closed` once it has closed.

@@ -23,6 +23,7 @@
 #include "save/pass_seasons_area.h"
 #include "save/save_test_support.h"
 #include "settings/seeded_random.h"
+#include "store/screen/store_screen.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -174,6 +175,38 @@ TEST_F(IslandSessionScreenServicesTest, TheChestOfferIsOpenUntilTheSessionCloses
     EXPECT_FALSE(session.IsScreenOpen(SessionScreen::ChestOffer));
     EXPECT_EQ(earned, false);
     session.CloseChestOfferScreen();
+}
+
+// The tickets store is the store sent to its tickets: a store that sells none closes unbought,
+// and while any store stands open the tickets store closes at once without a second one.
+TEST_F(IslandSessionScreenServicesTest, TheTicketsStoreClosesAtOnceWithoutTicketsOrOverAStore) {
+    Loomwork::UI::Testing::AddQuietScreenScene<StoreScreen>(StoreScreen::SceneName);
+    session.ShowStoreTicketsScreen("not_enough", ActionInitiator::Game, [this] { ++closed; });
+    EXPECT_EQ(closed, 0);
+    StepFrames(1, 0.1f);
+    const auto store = UIScreenLayout::FindScreen<StoreScreen>();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->Params().SnapTo, StoreScreen::TicketsContainer);
+    EXPECT_TRUE(store->Params().RequireSnapTarget);
+    EXPECT_EQ(store->Params().ActionSource, "not_enough");
+    StepFrames(6, 0.1f);
+    EXPECT_FALSE(session.IsScreenOpen(SessionScreen::Store));
+    EXPECT_EQ(closed, 1);
+
+    session.ShowStoreScreen(std::nullopt, "test", ActionInitiator::User, nullptr,
+                            [this] { ++closed; });
+    StepFrames(6, 0.1f);
+    ASSERT_TRUE(session.IsScreenOpen(SessionScreen::Store));
+    EXPECT_FALSE(session.IsScreenOpen(SessionScreen::StoreTickets));
+    session.ShowStoreTicketsScreen("not_enough", ActionInitiator::Game, [this] { ++closed; });
+    EXPECT_EQ(closed, 2);
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(UIScreenLayout::Screens().size(), 1U);
+
+    session.CloseStoreScreen(false);
+    StepFrames(6, 0.1f);
+    EXPECT_FALSE(session.IsScreenOpen(SessionScreen::Store));
+    EXPECT_EQ(closed, 3);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The island session's store screen: opened at a section or a container, closed from outside
-// with whether the player bought.
+// The island session's store screen: opened at a section or a container (the tickets' for a
+// player who spent the last one, the special section's skip-time items for a player out of
+// one), closed from outside with whether the player bought.
 
 #include <string>
 #include <utility>
 
+#include "bootstrap/island_buildings_services.h"
 #include "bootstrap/island_session_screen_services.h"
 #include "platform/runtime/enum_traits.h"
 #include "store/screen/store_screen.h"
@@ -54,6 +56,28 @@ void IslandSessionScreenServices::ShowStoreScreenToBuy(StoreSectionType section,
                       [closed = std::move(closed)](const StoreScreen::Result& result) {
                           closed(result.Purchased);
                       });
+}
+
+void IslandSessionScreenServices::ShowStoreTicketsScreen(const std::string& actionSource,
+                                                         ActionInitiator actionInitiator,
+                                                         Closed closed) {
+    if (Loomwork::UI::UIScreenLayout::FindScreen<StoreScreen>()) {
+        closed();
+        return;
+    }
+    StoreScreen::Show(StoreScreen::SceneName,
+                      StoreScreen::Parameters{.SnapTo = StoreScreen::TicketsContainer,
+                                              .RequireSnapTarget = true,
+                                              .ActionSource = actionSource,
+                                              .ActionInitiator = actionInitiator,
+                                              .Shown = nullptr},
+                      [closed = std::move(closed)](const StoreScreen::Result&) { closed(); });
+}
+
+void IslandBuildingsServices::ShowSkipTimeStore(const std::string& placement) {
+    // The skip-time screen stays open underneath and counts what was bought there.
+    SessionScreenServices::Current().ShowStoreScreenToBuy(
+        StoreSectionType::Special, "skip_time", placement, ActionInitiator::User, [](bool) {});
 }
 
 }  // namespace Game

@@ -104,6 +104,8 @@ public:
 
     static constexpr const char* SceneName = "StoreScreen";
     static constexpr const char* RewardPlacement = "store_screen";
+    // The container of the tickets, where a player who spent the last one is sent.
+    static constexpr const char* TicketsContainer = "tickets";
 
     StoreScreen();
     ~StoreScreen() override;

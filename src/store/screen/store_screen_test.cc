@@ -130,9 +130,11 @@ TEST_F(StoreScreenTest, TheCardsShowTheCataloguesPricesAndLockWhatItDoesNotSell)
     for (const StoreScreenCard& card : screen->Cards()) {
         cards.push_back(card.ContainerId + " " + card.Price + " " + card.Content);
     }
-    EXPECT_EQ(cards, (std::vector<std::string>{"coins $1.99 Money 500", "gems $4.99 Gold 50",
-                                               "tickets $0.99 Ticket 10", "wood $0.99 Wood 200",
-                                               "builder  Money 1500, Gold 100"}));
+    EXPECT_EQ(cards, (std::vector<std::string>{
+                         "coins $1.99 Money 500", "gems $4.99 Gold 50", "tickets $0.99 Ticket 10",
+                         "wood $0.99 Wood 200", "builder  Money 1500, Gold 100",
+                         "skip_time  SkipTimeTier1 3",
+                         "skip_time_pack  SkipTimeTier2 3, SkipTimeTier3 1"}));
     ASSERT_TRUE(Card(*screen, "coins"));
     EXPECT_TRUE(Card(*screen, "coins")->Interactable());
     ASSERT_TRUE(Card(*screen, "builder"));
@@ -149,22 +151,26 @@ TEST_F(StoreScreenTest, ItOpensAtTheContainerOrSectionAskedForElseAtTheTop) {
         std::optional<std::string> snapTo;
         StoreSectionType section;
         const char* container;
-        bool belowTheBank;
+        float offset;
     };
 
-    for (const Case& each : {Case{"gems", StoreSectionType::Bank, "gems", false},
-                             Case{"wood", StoreSectionType::Packs, "wood", true},
-                             Case{"Packs", StoreSectionType::Packs, "", true},
-                             Case{"Bank", StoreSectionType::Bank, "", false},
-                             Case{"scrolls", StoreSectionType::None, "", false},
-                             Case{std::nullopt, StoreSectionType::None, "", false}}) {
+    // The sections are 700 high each: the packs stand under the bank, the special section under
+    // the packs.
+    for (const Case& each :
+         {Case{"gems", StoreSectionType::Bank, "gems", 0},
+          Case{"wood", StoreSectionType::Packs, "wood", 700},
+          Case{"Packs", StoreSectionType::Packs, "", 700},
+          Case{"Special", StoreSectionType::Special, "", 1400},
+          Case{"skip_time_pack", StoreSectionType::Special, "skip_time_pack", 1400},
+          Case{"Bank", StoreSectionType::Bank, "", 0},
+          Case{"scrolls", StoreSectionType::None, "", 0},
+          Case{std::nullopt, StoreSectionType::None, "", 0}}) {
         SCOPED_TRACE(each.snapTo.value_or("none"));
         const Engine::Ref<StoreScreen> screen = Open(each.snapTo);
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->SnappedSection(), each.section);
         EXPECT_EQ(screen->SnappedContainer(), each.container);
-        // The packs stand under the bank's 700 high section.
-        EXPECT_EQ(ContentOffset(*screen), each.belowTheBank ? 700.0f : 0.0f);
+        EXPECT_EQ(ContentOffset(*screen), each.offset);
         StoreScreen::CloseOpen(false);
         StepFrames(6, 0.1f);
         ASSERT_TRUE(_result);
@@ -174,7 +180,7 @@ TEST_F(StoreScreenTest, ItOpensAtTheContainerOrSectionAskedForElseAtTheTop) {
 }
 
 TEST_F(StoreScreenTest, SentToBuyWhatItDoesNotSellItClosesUnbought) {
-    EXPECT_FALSE(Open("skip_time", true));
+    EXPECT_FALSE(Open("scrolls", true));
     ASSERT_TRUE(_result);
     EXPECT_FALSE(_result->Purchased);
     EXPECT_EQ(_shown, 0);
