@@ -7486,6 +7486,36 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
     grep -qF '"MedalCollectionOpenCount": 1' "$log" || fail "the opening was not counted"
     grep -qF '"MedalPreviewOpenCount": 2' "$log" || fail "the preview's openings were not counted"
     ;;
+GameRunner.TheFirstCatchBuysTheNetWhoseBiggerFishEarnTheFisherMedal)
+    # The boat's fisher lands the school's three small fish one after another, each catch taking
+    # its time and counting for the fishing achievement; the hero carries them to the fishing
+    # net's stand on the beach, which raises the fisher level to the bigger fish. Back at the
+    # place the fifth catch completes the achievement's first level: the "fisher" medal joins
+    # the collection, featured in the first slot, and its grant screen presents it over the boat
+    # until the hero taps it away. The save keeps the medal, the achievement's count of every
+    # catch and the net's purchase.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/fisher_medal.json"
+    expect_in_order "Building site: 'FisherUpgradeFish2' waits for 3 resources." \
+        "Shore: a school swims up at the fishing place at (45.0, -10.0): 3 Fish1, 10 Fish2, 2 Fish3." \
+        "Shore: the hero catches a Fish1; 14 fish are left." \
+        "Shore: the hero catches a Fish1; 13 fish are left." \
+        "Shore: the hero catches a Fish1; 12 fish are left." \
+        "Building site: 'FisherUpgradeFish2' is bought, XP 5 -> 10." \
+        "Shore: a school swims up at the fishing place at (45.0, -10.0): 10 Fish2, 2 Fish3." \
+        "Shore: the hero catches a Fish2; 11 fish are left." \
+        'Analytics: medal_get {"medal_id":"fisher","medal_name":"medal_fisher_0_name","medal_grade":0,"amount":1}' \
+        "Medals: 'fisher' grade 0 joins the collection (featured in slot 0)." \
+        "Screen: GrantMedalScreen opens." \
+        "Medal grant: Your reward: 'Fisher', Received on <color=#117be7>12/30/2026</color>, \"Caught 5 fish\"." \
+        "Medal grant: the model Medal_Fisher_0 stands on its holder before the rays, tilted 15 degrees forward." \
+        "Screen: GrantMedalScreen closes."
+    expect_no_log "no template with index Fish" "the stand's payment found no fish pickup to fly"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A4 -F '"fisher": {' "$log" | grep -qF '"SlotId": 0' || fail "the fisher medal is not featured"
+    grep -A3 -F '"fish_caught": {' "$log" | grep -qF '"Level": 1' \
+        || fail "the fishing achievement's first level is not saved"
+    expect_log '"FisherUpgradeFish2"'
+    ;;
 GameRunner.TheStorehousesMedalWaitsUntilTheInboxAndTheSaleClose)
     # The player opens the inbox while the storehouse's site takes the last stone: the mission's
     # medal comes while a screen is open, so it waits in the save's queue, and the next mission's

@@ -5,6 +5,8 @@
 #include "level/objects/world_object_component_types.h"
 #include "level/objects/world_object_services.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/physics/physics.h"
+#include "platform/engine/physics/sphere_collider.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
@@ -160,6 +162,29 @@ void BaseFishingTrigger::OnEndInteraction(FishResource& fish) {
     if (_resourceCollector && fish.Pickup()) {
         _resourceCollector->OnEndInteraction(*fish.Pickup());
         fish.EndFishing(*_resourceCollector);
+    }
+    OfferFishInReach();
+}
+
+void BaseFishingTrigger::OfferFishInReach() {
+    const Engine::Ref<Engine::SphereCollider> zone =
+        SceneObject()->GetComponent<Engine::SphereCollider>();
+    if (!zone || !SceneObject()->ActiveInHierarchy()) {
+        return;
+    }
+    const Engine::Vector3 scale = Transform().LossyScale();
+    const float largest = Engine::Mathf::Max(
+        Engine::Mathf::Abs(scale.x),
+        Engine::Mathf::Max(Engine::Mathf::Abs(scale.y), Engine::Mathf::Abs(scale.z)));
+    const std::vector<Engine::Ref<Engine::Collider>> inReach = Engine::Physics::OverlapSphere(
+        Transform().TransformPoint(zone->Center()), zone->Radius() * largest);
+    for (const Engine::Ref<Engine::Collider>& collider : inReach) {
+        if (!Targets().empty()) {
+            return;
+        }
+        if (collider && collider.Get() != zone.Get()) {
+            OnTriggerEnter(*collider);
+        }
     }
 }
 

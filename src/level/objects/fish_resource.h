@@ -123,6 +123,10 @@ protected:
     const Engine::Ref<ResourceCollector>& Collector() const { return _resourceCollector; }
 
 private:
+    // The zone serves one fish at a time and is told of a fish only as it swims in, so the fish
+    // refused meanwhile are offered again once the served one is done with.
+    void OfferFishInReach();
+
     Engine::Ref<ResourceCollector> _resourceCollector;
 };
 

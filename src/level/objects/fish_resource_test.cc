@@ -131,6 +131,31 @@ TEST_F(FishResourceTest, TheTriggerTakesOneFishAtATimeWithTheRodAndTheFisherLeve
     EXPECT_EQ(static_cast<FishingTrigger&>(zone).Targets().front(), first);
 }
 
+TEST_F(FishResourceTest, AFishRefusedWhileAnotherIsCaughtIsTakenOnceThatOneIsDone) {
+    OwnRod(true);
+    auto& zone = Zone<FishingTrigger>();
+    auto& trigger = static_cast<FishingTrigger&>(zone);
+    auto reach = trigger.SceneObject()->AddComponent<Engine::SphereCollider>();
+    reach->SetRadius(3);
+    reach->SetIsTrigger(true);
+    auto first = FishResource::Create(FishResourceType::Fish1, {}, "fishing");
+    auto second = FishResource::Create(FishResourceType::Fish1, {1, 0, 0}, "fishing");
+    auto beyond = FishResource::Create(FishResourceType::Fish1, {9, 0, 0}, "fishing");
+    Enter(zone, *first);
+    Enter(zone, *second);
+    ASSERT_EQ(trigger.Targets().size(), 1u);
+
+    // The second fish never swims in again: the zone takes it from its reach once the first has
+    // gone, and never a fish beyond its reach.
+    first->Transform().SetPosition({20, 0, 0});
+    zone.OnTriggerExit(*first->SceneObject()->GetComponent<Engine::SphereCollider>());
+    ASSERT_EQ(trigger.Targets().size(), 1u);
+    EXPECT_EQ(trigger.Targets().front(), second);
+    second->Transform().SetPosition({20, 0, 0});
+    zone.OnTriggerExit(*second->SceneObject()->GetComponent<Engine::SphereCollider>());
+    EXPECT_TRUE(trigger.Targets().empty());
+}
+
 TEST_F(FishResourceTest, AForcedFishingZoneShowsItsMarkerWithNobodyInside) {
     const int colorId = Engine::Shader::PropertyToID("_Color");
     for (const bool forced : {false, true}) {
