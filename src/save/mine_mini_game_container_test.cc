@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/framework/loom_game_save_data.h"
+#include "platform/engine/random_test_support.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
@@ -27,6 +29,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Pair;
 
 // A cell from one character: '.' open, 'g' ground (health 1), 's' stone (2), 'S' stone (3),
 // 'R' rock, 'o' room, 'c' a chest on an open cell, 'G' ground with the group "stone".
@@ -350,6 +353,30 @@ TEST_F(MineContainerTest, TheRewardJustReachedIsTheLastReachedEntry) {
     EXPECT_EQ((*reward)[0].Type(), ResourceType::Wood);
 }
 
+// A reward's unspecified runes and fossils are drawn as sets of real types; a set drawing
+// nothing (no monument to find fossils for) adds no empty entry.
+TEST_F(MineContainerTest, UnspecifiedRunesAndFossilsOfARewardBecomeSets) {
+    Testing::InstallSettings(R"({"_mineMiniGameSettings": {"_mineMiniGameSettingsCollection": [{
+        "_mineMiniGameid": "m", "_distanceRewardLoop": 1, "_distanceRewards": [{"_distance": 1,
+            "_reward": [{"_type": "RuneUnspecified", "_count": 3},
+                        {"_type": "FossilCommon", "_count": 2}, {"_type": "Money", "_count": 5}]}]}]}})");
+    Container& mine = Saved(std::vector<std::string>(Height, "gggggg"), AllUp(), 10);
+    mine.RemoveLine();
+    ASSERT_EQ(mine.NextRewardIndex(), 1);
+    auto random = Engine::Testing::ScriptedRandom::Install();
+    random->Ints({1, 4, 1});  // RuneArmor, RuneArtifact, RuneArmor
+    auto reward = mine.TryGetReward();
+    Engine::Random::SetGenerator(nullptr);
+    ASSERT_TRUE(reward.has_value());
+    std::vector<std::pair<ResourceType, int>> given;
+    for (const ResourceSet& entry : *reward) {
+        given.emplace_back(entry.Type(), entry.Count());
+    }
+    EXPECT_THAT(given,
+                ElementsAre(Pair(ResourceType::RuneArmor, 2), Pair(ResourceType::RuneArtifact, 1),
+                            Pair(ResourceType::Money, 5)));
+}
+
 TEST_F(MineContainerTest, CellSidesJoinNeighboursOfTheSameTypeAndHealth) {
     Saved({"RRgggg", "Rsgggg", "Rggggg", "gggggg", "gggggg", "gggggg", "gggggg"}, AllUp());
 
@@ -425,9 +452,18 @@ TEST_F(MineContainerTest, RegenerationGrantsWholeIntervalsUpToTheCap) {
     auto start = Runtime::DateTime(2026, 1, 1, 12, 0, 0, Runtime::DateTimeKind::Utc);
     shared.ResetBackgroundToolMiningTime(start);
     shared.SetMinedToolsCount(4);
+    std::vector<std::string> placements;
+    auto heard = save->GetStorage(std::string(PlayerStorage::kPlayerStorageId))
+                     .ResourceUpdated.Subscribe(
+                         [&](ResourceType type, int, int, const std::string& placement) {
+                             if (type == ResourceType::MineMiniGameToolPickaxe) {
+                                 placements.push_back(placement);
+                             }
+                         });
     EXPECT_EQ(shared.UpdateToolRewards(*save, start.AddMinutes(35)), 1);
     EXPECT_EQ(shared.StartBackgroundToolMiningTime(), start.AddMinutes(10));
     EXPECT_EQ(save->GetResourceForPlayer(ResourceType::MineMiniGameToolPickaxe), 1);
+    EXPECT_THAT(placements, ElementsAre("MinigameBackgroundMining"));
 
     shared.SetMinedToolsCount(5);
     EXPECT_EQ(shared.UpdateToolRewards(*save, start.AddMinutes(100)), 0);
