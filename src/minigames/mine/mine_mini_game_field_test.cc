@@ -308,6 +308,30 @@ TEST_F(MineFieldTest, ResourcesOfAnOpenCellFlyAndAreCreditedOnArrival) {
     EXPECT_EQ(Held(kPickaxe), 2) << "collecting uses no tool";
 }
 
+// Icons destroyed on their way (the screen torn down under them) still credit what they carry.
+TEST_F(MineFieldTest, ResourcesOfIconsDestroyedInFlightAreCreditedAtOnce) {
+    Give(kPickaxe, 3);
+    StepFrame(kFieldFrame);
+    Tap(1, 1);
+    Run(0.2f);
+    Tap(1, 1);
+    Run(0.1f);
+    ASSERT_EQ(Held(ResourceType::Stone), 0);
+    int icons = 0;
+    for (int i = 0; i < field->Transform().ChildCount(); ++i) {
+        const auto& child = field->Transform().GetChild(i).SceneObject();
+        if (child->Name().starts_with("ResourceIcon")) {
+            Engine::Object::Destroy(child.Shared());
+            ++icons;
+        }
+    }
+    ASSERT_GT(icons, 0);
+    Run(0.2f);  // far short of the flight's 0.9 s
+    EXPECT_EQ(Held(ResourceType::Stone), 2);
+    Run(1.2f);
+    EXPECT_EQ(Held(ResourceType::Stone), 2) << "credited once";
+}
+
 // The chest loot screens the field asks for, each as "kind chest look: rewards".
 class MineChestScreens final : public MineMiniGameScreens {
 public:
