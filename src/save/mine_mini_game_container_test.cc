@@ -1,6 +1,7 @@
 // The saved mine's rules: what each tool reaches, damage, scrolling and distance rewards, the
 // pickaxes regenerated on the game clock, and the chunk lines it appends.
 
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/framework/loom_game_save_data.h"
+#include "platform/engine/random_seed.h"
 #include "platform/engine/random_test_support.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
@@ -545,6 +547,24 @@ TEST_F(MinePlacementTest, GroupsAndRoyalChestsFollowThePlacementRules) {
     lookAtLastChunk(9);
     EXPECT_EQ(chests.back(), 0) << "nine lines take no royal chest, even at counter 6";
     EXPECT_EQ(container.ChunksAdded(), 6);
+}
+
+TEST_F(MinePlacementTest, TheSameSeedDigsTheSameMine) {
+    chunks.chunks = {{"ten", Solid(10)}};
+    chunks.first = {"ten"};
+    chunks.next = {"ten"};
+    auto dig = [this](std::uint32_t seed) {
+        Engine::SeedRandom(seed);
+        Container mine;
+        mine.SetDataSource(chunks, "m");
+        for (int line = 0; line < 25; ++line) {
+            mine.RemoveLine();
+        }
+        return Runtime::ToJsonText(Runtime::ConstRecordRef(mine));
+    };
+    const std::string first = dig(7);
+    EXPECT_NE(first.find("\"stone\""), std::string::npos) << "groups were placed";
+    EXPECT_EQ(dig(7), first);
 }
 
 TEST_F(MinePlacementTest, AnUnknownGroupLeavesNoResourceButKeepsItsName) {
