@@ -240,6 +240,14 @@ TEST_F(MineContainerTest, ToolsReachTheCellsOfTheirPattern) {
          0,
          true,
          {{0, 0, true}, {0, 1, true}, {1, 0, true}}},
+        {"a blast beside a rock leaves it out",
+         {"Rggggg", "gggggg", "gggggg", "gggggg", "gggggg", "gggggg", "gggggg"},
+         AllUp(),
+         dynamite,
+         1,
+         0,
+         true,
+         {{0, 0, false}, {1, 0, true}, {1, 1, true}, {2, 0, true}}},
         {"outside the window", ground, AllUp(), pickaxe, 6, 0, false, {{6, 0, false}}},
     };
     for (const SelectCase& c : cases) {
