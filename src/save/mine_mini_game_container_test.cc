@@ -1,10 +1,12 @@
 // The saved mine's rules: what each tool reaches, damage, scrolling and distance rewards, the
 // pickaxes regenerated on the game clock, and the chunk lines it appends.
 
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -12,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "host/framework/loom_game_save_data.h"
+#include "platform/engine/random_seed.h"
+#include "platform/engine/random_test_support.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
@@ -27,6 +31,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Pair;
 
 // A cell from one character: '.' open, 'g' ground (health 1), 's' stone (2), 'S' stone (3),
 // 'R' rock, 'o' room, 'c' a chest on an open cell, 'G' ground with the group "stone".
@@ -235,6 +240,14 @@ TEST_F(MineContainerTest, ToolsReachTheCellsOfTheirPattern) {
          0,
          true,
          {{0, 0, true}, {0, 1, true}, {1, 0, true}}},
+        {"a blast beside a rock leaves it out",
+         {"Rggggg", "gggggg", "gggggg", "gggggg", "gggggg", "gggggg", "gggggg"},
+         AllUp(),
+         dynamite,
+         1,
+         0,
+         true,
+         {{0, 0, false}, {1, 0, true}, {1, 1, true}, {2, 0, true}}},
         {"outside the window", ground, AllUp(), pickaxe, 6, 0, false, {{6, 0, false}}},
     };
     for (const SelectCase& c : cases) {
@@ -350,6 +363,30 @@ TEST_F(MineContainerTest, TheRewardJustReachedIsTheLastReachedEntry) {
     EXPECT_EQ((*reward)[0].Type(), ResourceType::Wood);
 }
 
+// A reward's unspecified runes and fossils are drawn as sets of real types; a set drawing
+// nothing (no monument to find fossils for) adds no empty entry.
+TEST_F(MineContainerTest, UnspecifiedRunesAndFossilsOfARewardBecomeSets) {
+    Testing::InstallSettings(R"({"_mineMiniGameSettings": {"_mineMiniGameSettingsCollection": [{
+        "_mineMiniGameid": "m", "_distanceRewardLoop": 1, "_distanceRewards": [{"_distance": 1,
+            "_reward": [{"_type": "RuneUnspecified", "_count": 3},
+                        {"_type": "FossilCommon", "_count": 2}, {"_type": "Money", "_count": 5}]}]}]}})");
+    Container& mine = Saved(std::vector<std::string>(Height, "gggggg"), AllUp(), 10);
+    mine.RemoveLine();
+    ASSERT_EQ(mine.NextRewardIndex(), 1);
+    auto random = Engine::Testing::ScriptedRandom::Install();
+    random->Ints({1, 4, 1});  // RuneArmor, RuneArtifact, RuneArmor
+    auto reward = mine.TryGetReward();
+    Engine::Random::SetGenerator(nullptr);
+    ASSERT_TRUE(reward.has_value());
+    std::vector<std::pair<ResourceType, int>> given;
+    for (const ResourceSet& entry : *reward) {
+        given.emplace_back(entry.Type(), entry.Count());
+    }
+    EXPECT_THAT(given,
+                ElementsAre(Pair(ResourceType::RuneArmor, 2), Pair(ResourceType::RuneArtifact, 1),
+                            Pair(ResourceType::Money, 5)));
+}
+
 TEST_F(MineContainerTest, CellSidesJoinNeighboursOfTheSameTypeAndHealth) {
     Saved({"RRgggg", "Rsgggg", "Rggggg", "gggggg", "gggggg", "gggggg", "gggggg"}, AllUp());
 
@@ -425,9 +462,18 @@ TEST_F(MineContainerTest, RegenerationGrantsWholeIntervalsUpToTheCap) {
     auto start = Runtime::DateTime(2026, 1, 1, 12, 0, 0, Runtime::DateTimeKind::Utc);
     shared.ResetBackgroundToolMiningTime(start);
     shared.SetMinedToolsCount(4);
+    std::vector<std::string> placements;
+    auto heard = save->GetStorage(std::string(PlayerStorage::kPlayerStorageId))
+                     .ResourceUpdated.Subscribe(
+                         [&](ResourceType type, int, int, const std::string& placement) {
+                             if (type == ResourceType::MineMiniGameToolPickaxe) {
+                                 placements.push_back(placement);
+                             }
+                         });
     EXPECT_EQ(shared.UpdateToolRewards(*save, start.AddMinutes(35)), 1);
     EXPECT_EQ(shared.StartBackgroundToolMiningTime(), start.AddMinutes(10));
     EXPECT_EQ(save->GetResourceForPlayer(ResourceType::MineMiniGameToolPickaxe), 1);
+    EXPECT_THAT(placements, ElementsAre("MinigameBackgroundMining"));
 
     shared.SetMinedToolsCount(5);
     EXPECT_EQ(shared.UpdateToolRewards(*save, start.AddMinutes(100)), 0);
@@ -509,6 +555,24 @@ TEST_F(MinePlacementTest, GroupsAndRoyalChestsFollowThePlacementRules) {
     lookAtLastChunk(9);
     EXPECT_EQ(chests.back(), 0) << "nine lines take no royal chest, even at counter 6";
     EXPECT_EQ(container.ChunksAdded(), 6);
+}
+
+TEST_F(MinePlacementTest, TheSameSeedDigsTheSameMine) {
+    chunks.chunks = {{"ten", Solid(10)}};
+    chunks.first = {"ten"};
+    chunks.next = {"ten"};
+    auto dig = [this](std::uint32_t seed) {
+        Engine::SeedRandom(seed);
+        Container mine;
+        mine.SetDataSource(chunks, "m");
+        for (int line = 0; line < 25; ++line) {
+            mine.RemoveLine();
+        }
+        return Runtime::ToJsonText(Runtime::ConstRecordRef(mine));
+    };
+    const std::string first = dig(7);
+    EXPECT_NE(first.find("\"stone\""), std::string::npos) << "groups were placed";
+    EXPECT_EQ(dig(7), first);
 }
 
 TEST_F(MinePlacementTest, AnUnknownGroupLeavesNoResourceButKeepsItsName) {

@@ -35,8 +35,11 @@ TEST(HelpersTest, CountsAndIncrements) {
     };
 
     const Counts counts[] = {
-        {7, 3, {3, 2, 2}}, {3, 5, {1, 1, 1}}, {5, 0, {}},   {6, 3, {2, 2, 2}},
-        {0, 3, {}},        {-2, 3, {}},       {10, -1, {}}, {4, 4, {1, 1, 1, 1}},
+        {7, 3, {3, 2, 2}},    {7, 5, {2, 2, 1, 1, 1}},
+        {3, 5, {1, 1, 1}},    {5, 0, {}},
+        {6, 3, {2, 2, 2}},    {0, 3, {}},
+        {-2, 3, {}},          {10, -1, {}},
+        {4, 4, {1, 1, 1, 1}},
     };
     for (const Counts& c : counts) {
         EXPECT_EQ(Helpers::CalculateCounts(c.amount, c.units), c.expected)

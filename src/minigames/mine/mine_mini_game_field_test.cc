@@ -117,11 +117,13 @@ class MineFieldTest : public Engine::Testing::TweenTest, public ::testing::Test 
 protected:
     explicit MineFieldTest(std::vector<std::string> lines = {"grGsgR", "gggggg", "gdgggg", "gggggg",
                                                              "gggggg", "gggggg", "gggggg", "gggggg",
-                                                             "gggggg", "gggggg"}) {
+                                                             "gggggg", "gggggg"},
+                           float transition = 0.2f) {
         Engine::UI::RegisterComponentTypes();
         RegisterMineMiniGameComponentTypes();
-        Testing::InstallSettings(R"({"_mineMiniGameSettings": {
-            "_explosionRadius": 1, "_fieldTransitionTime": 0.2, "_maxResourceIconCountInRewardVfx": 5,
+        Testing::InstallSettings(R"({"_mineMiniGameSettings": {"_fieldTransitionTime": )"
+                                 + std::to_string(transition) + R"(,
+            "_explosionRadius": 1, "_maxResourceIconCountInRewardVfx": 5,
             "_pickaxeToolAutoSelectIfEmpty": true,
             "_cellHealthValues": [{"_type": "Ground", "_count": 1}, {"_type": "Stone", "_count": 2},
                                   {"_type": "Rock", "_count": 3}],
@@ -308,6 +310,30 @@ TEST_F(MineFieldTest, ResourcesOfAnOpenCellFlyAndAreCreditedOnArrival) {
     EXPECT_EQ(Held(kPickaxe), 2) << "collecting uses no tool";
 }
 
+// Icons destroyed on their way (the screen torn down under them) still credit what they carry.
+TEST_F(MineFieldTest, ResourcesOfIconsDestroyedInFlightAreCreditedAtOnce) {
+    Give(kPickaxe, 3);
+    StepFrame(kFieldFrame);
+    Tap(1, 1);
+    Run(0.2f);
+    Tap(1, 1);
+    Run(0.1f);
+    ASSERT_EQ(Held(ResourceType::Stone), 0);
+    int icons = 0;
+    for (int i = 0; i < field->Transform().ChildCount(); ++i) {
+        const auto& child = field->Transform().GetChild(i).SceneObject();
+        if (child->Name().starts_with("ResourceIcon")) {
+            Engine::Object::Destroy(child.Shared());
+            ++icons;
+        }
+    }
+    ASSERT_GT(icons, 0);
+    Run(0.2f);  // far short of the flight's 0.9 s
+    EXPECT_EQ(Held(ResourceType::Stone), 2);
+    Run(1.2f);
+    EXPECT_EQ(Held(ResourceType::Stone), 2) << "credited once";
+}
+
 // The chest loot screens the field asks for, each as "kind chest look: rewards".
 class MineChestScreens final : public MineMiniGameScreens {
 public:
@@ -416,6 +442,57 @@ TEST_F(MineFieldTest, TheTopRowsChestsAreTakenBeforeAScrollAndAnAncientOneLeaves
     EXPECT_TRUE(container->FirstRoyalChestCollected());
     MineMiniGameScreens::SetCurrent(nullptr);
 }
+
+// Opens column 0 down to three lines below the window; `depths` hears each depth the field
+// scrolls to while the returned subscription lasts.
+[[nodiscard]] Runtime::ScopedSubscription OpenShaft(MineMiniGame::Container& mine,
+                                                    std::vector<int>& depths) {
+    auto heard = mine.DepthChanged.Subscribe([&depths](int, int now) { depths.push_back(now); });
+    for (int y = 1; y <= 8; ++y) {
+        mine.SetCell(0, y, Cell{});
+    }
+    return heard;
+}
+
+// A shaft open to three lines below the window scrolls the field a line a pass, the field
+// locked until the last.
+TEST_F(MineFieldTest, AnOpenShaftScrollsALineAPassWithTheFieldLocked) {
+    StepFrame(kFieldFrame);
+    const int start = container->Distance();
+    std::vector<int> depths;
+    const auto heard = OpenShaft(*container, depths);
+    Run(0.2f);
+    EXPECT_EQ(depths, std::vector<int>{start + 1}) << "one pass at a time";
+    EXPECT_TRUE(field->ToolActionsLocked());
+    Run(1.0f);
+    EXPECT_EQ(depths, (std::vector<int>{start + 1, start + 2, start + 3}));
+    EXPECT_FALSE(field->ToolActionsLocked());
+    EXPECT_FALSE(view->UpdateCellsRoutineActive());
+}
+
+// A transition of no time, or a negative one, scrolls a pass a frame.
+class MineFieldInstantScrollTest : public MineFieldTest,
+                                   public ::testing::WithParamInterface<float> {
+protected:
+    MineFieldInstantScrollTest()
+        : MineFieldTest({"grGsgR", "gggggg", "gdgggg", "gggggg", "gggggg", "gggggg", "gggggg",
+                         "gggggg", "gggggg", "gggggg"},
+                        GetParam()) {}
+};
+
+TEST_P(MineFieldInstantScrollTest, APassTakesOneFrame) {
+    StepFrame(kFieldFrame);
+    const int start = container->Distance();
+    std::vector<int> depths;
+    const auto heard = OpenShaft(*container, depths);
+    for (int frame = 0; frame < 4; ++frame) {
+        StepFrame(kFieldFrame);
+    }
+    EXPECT_EQ(depths, (std::vector<int>{start + 1, start + 2, start + 3}));
+    EXPECT_FALSE(field->ToolActionsLocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(NoTime, MineFieldInstantScrollTest, ::testing::Values(0.0f, -1.0f));
 
 TEST_F(MineFieldTest, ATapOutsideTheReachExplainsAndWithoutToolsAsksForMore) {
     Give(kPickaxe, 1);
