@@ -7,6 +7,7 @@
 #include "extensions/core/color_extensions.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/loomwork_enum_utils.h"
+#include "hero_screens/backpack_resource_finder.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
 #include "hero_screens/raid_hub/glyph_info_screens.h"
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
@@ -25,9 +26,15 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "save/current_save.h"
+#include "save/game_save_services.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "save/resource_storage_container.h"
+#include "settings/game_event_settings.h"
+#include "settings/game_events_settings.h"
+#include "settings/game_settings.h"
+#include "settings/resource_hint_settings.h"
+#include "settings/resource_settings.h"
 
 namespace Game {
 
@@ -53,6 +60,11 @@ void BackpackResourcesScreen::OnLoaded(const std::optional<Parameters>& paramete
     if (_dropButton) {
         _buttons.push_back(_dropButton->OnClick.Subscribe([this] { Drop(); }));
     }
+    if (_resourceFinder) {
+        _rarityFilter = _resourceFinder->OnRarityFilterChange.Subscribe(
+            [this](int tier) { OnRarityFilterChanged(tier); });
+        _resourceFinder->Initialize();
+    }
     _tabSelections.clear();
     for (std::size_t i = 0; i < _tabs.size(); ++i) {
         const Engine::Ref<Sunmeadow::BackpackFilteredTab>& tab = _tabs[i];
@@ -69,6 +81,10 @@ void BackpackResourcesScreen::OnLoaded(const std::optional<Parameters>& paramete
     for (int row = 0; row < RowsFull; ++row) {
         AddRow();
     }
+    for (int row = 0; row < WikiRowsFull; ++row) {
+        AddWikiRow();
+    }
+    OnRarityFilterChanged(BackPackResorceFinder::All);
     OnResourceUpdated();
     if (auto save = CurrentSaveArea<ResourceStorageArea>()) {
         _resourceUpdates = save->SubscribeResourceUpdates(
@@ -105,8 +121,17 @@ void BackpackResourcesScreen::SelectTab(Sunmeadow::BackpackFilteredTab& tab) {
     if (!tab.IsSelected()) {
         tab.SetIsSelected(true);
     }
-    OnResourceUpdated();
+    if (IsGuideShown()) {
+        OnRarityFilterChanged(BackPackResorceFinder::All);
+    } else {
+        OnResourceUpdated();
+    }
     ApplyTabOptions();
+}
+
+bool BackpackResourcesScreen::IsGuideShown() const {
+    const Sunmeadow::BackpackFilter* filter = ActiveFilter();
+    return filter != nullptr && filter->IsRarityFilterVisible();
 }
 
 Sunmeadow::BackpackFilter* BackpackResourcesScreen::ActiveFilter() const {
@@ -130,11 +155,25 @@ void BackpackResourcesScreen::ApplyTabOptions() {
     if (_dropButton) {
         _dropButton->SceneObject()->SetActive(filter == nullptr || filter->ShowTrashButton());
     }
+    // Without a filter the tier bar and the guide's title show over the resources page.
+    const bool guideLook = filter == nullptr || filter->IsRarityFilterVisible();
+    if (_resourceFinder) {
+        _resourceFinder->SceneObject()->SetActive(guideLook);
+    }
+    if (_wikiTitle) {
+        _wikiTitle->SetActive(guideLook);
+    }
     if (_backPackTitle) {
-        _backPackTitle->SetActive(filter != nullptr && !filter->IsRarityFilterVisible());
+        _backPackTitle->SetActive(!guideLook);
     }
     if (_counters) {
         _counters->SceneObject()->SetActive(filter == nullptr || filter->IsCounterVisible());
+    }
+    if (_backPackRoot) {
+        _backPackRoot->SetActive(!IsGuideShown());
+    }
+    if (_resourceFinderRoot) {
+        _resourceFinderRoot->SetActive(IsGuideShown());
     }
 }
 
@@ -160,6 +199,111 @@ void BackpackResourcesScreen::RemoveRows(std::size_t count) {
         _hintPresses.pop_back();
         Engine::Object::Destroy(_elements.back()->SceneObject().Get());
         _elements.pop_back();
+    }
+}
+
+void BackpackResourcesScreen::AddWikiRow() {
+    if (!_resourceGuideElementTemplate) {
+        return;
+    }
+    for (int i = 0; i < ElementInWikiRow; ++i) {
+        Engine::Ref<InventoryResourceFinderElement> element =
+            Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                *_resourceGuideElementTemplate,
+                _elementWikiContainer ? &_elementWikiContainer->Transform() : nullptr);
+        element->SceneObject()->SetActive(true);
+        element->UpdateElement(ResourceType::None, 0, nullptr);
+        _wikiElements.push_back(std::move(element));
+    }
+}
+
+void BackpackResourcesScreen::RemoveWikiRows(std::size_t count) {
+    for (std::size_t i = 0; i < count * ElementInWikiRow && !_wikiElements.empty(); ++i) {
+        Engine::Object::Destroy(_wikiElements.back()->SceneObject().Get());
+        _wikiElements.pop_back();
+    }
+}
+
+std::vector<ResourceType> BackpackResourcesScreen::GuideResources(int tier) {
+    auto save = CurrentSaveArea<ResourceStorageArea>();
+    if (!save || !GameSettings::IsReady()) {
+        return {};
+    }
+    const GameSettings& settings = GameSettings::Get();
+    std::vector<ResourceType> known = save->GetKnownResources();
+    const std::vector<ResourceType>& ignored =
+        settings.ResourceHintSettingsData().SearchResourceIgnoreList();
+    std::erase_if(known, [&](ResourceType type) {
+        return std::ranges::find(ignored, type) != ignored.end()
+               || settings.IsResourceInFinderBlackList(type);
+    });
+    // Only the running event's own resources stay.
+    const std::string activeEvent = GameSaveServices::Current().ActiveGameEventId();
+    for (const GameEventSettings& event : settings.GameEventsSettings().Events()) {
+        if (!activeEvent.empty() && event.Id() == activeEvent) {
+            continue;
+        }
+        for (const GameEventResource& resource : event.EventResources()) {
+            std::erase(known, resource.GetResourceType());
+        }
+    }
+    std::vector<const GameSettings::ResourceSettingDescriptor*> descriptors;
+    for (const GameSettings::ResourceSettingDescriptor& descriptor :
+         settings.ResourceSettingDescriptors()) {
+        descriptors.push_back(&descriptor);
+    }
+    std::ranges::stable_sort(descriptors, {},
+                             [](const auto* descriptor) { return descriptor->PriceInGold(); });
+    std::vector<ResourceType> listed;
+    for (const GameSettings::ResourceSettingDescriptor* descriptor : descriptors) {
+        const ResourceType type = descriptor->Type();
+        if (std::ranges::find(known, type) == known.end()
+            || (tier >= 1 && descriptor->Tier() != tier)
+            || ResourceStorageContainer::IsCurrency(type)) {
+            continue;
+        }
+        listed.push_back(type);
+    }
+    return listed;
+}
+
+void BackpackResourcesScreen::OnRarityFilterChanged(int tier) {
+    const std::vector<ResourceType> listed = GuideResources(tier);
+    std::size_t used = 0;
+    for (const ResourceType type : listed) {
+        if (used >= _wikiElements.size()) {
+            AddWikiRow();
+            if (used >= _wikiElements.size()) {
+                break;
+            }
+        }
+        _wikiElements[used]->UpdateElement(
+            type, 0, [self = Engine::Ref<BackpackResourcesScreen>::From(this)](bool on) {
+                if (self) {
+                    self->SetBlockerInteraction(on);
+                }
+            });
+        ++used;
+    }
+    const std::size_t kept =
+        std::max(used, static_cast<std::size_t>(std::max(_rowswiki, 0) * ElementInWikiRow));
+    if (_wikiElements.size() >= kept + ElementInWikiRow) {
+        RemoveWikiRows((_wikiElements.size() - kept) / ElementInWikiRow);
+    }
+    for (std::size_t i = used; i < _wikiElements.size(); ++i) {
+        _wikiElements[i]->UpdateElement(ResourceType::None, 0, nullptr);
+    }
+    if (_elementWikiContainer) {
+        Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_elementWikiContainer);
+    }
+}
+
+void BackpackResourcesScreen::SetBlockerInteraction(bool on) {
+    if (_touchBlocker) {
+        _touchBlocker->SetInteractable(on);
+    }
+    if (_root) {
+        _root->SceneObject()->SetActive(on);
     }
 }
 
@@ -315,12 +459,14 @@ void BackpackResourcesScreen::OnClosing() {
         _root->SetInteractable(false);
     }
     Engine::Tweens::Kill(_closeButton.Get());
+    _rarityFilter.Reset();
     _resourceUpdates.clear();
 }
 
 void BackpackResourcesScreen::OnDestroy() {
     _resourceUpdates.clear();
     _glyphHint.Reset();
+    _rarityFilter.Reset();
     _hintPresses.clear();
     _tabSelections.clear();
     _buttons.clear();

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
+#include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/raid_hub/glyph_info_screens.h"
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 #include "hero_screens/shipped_screen_test_support.h"
 #include "hud/hud_widget_component_types.h"
+#include "island_screens/island_screens_component_types.h"
 #include "level/objects/world_objects_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
@@ -41,6 +43,10 @@ protected:
         Testing::StartShippedScreens();
         RegisterHudWidgetComponentTypes();
         RegisterBackpackScreensComponentTypes();
+        // The guide's tier bar and cells.
+        RegisterResourceExchangerScreenComponentTypes();
+        RegisterBackPackResorceFinderComponentTypes();
+        RegisterInventoryResourceFinderElementComponentTypes();
         Testing::AddShippedScreenScene<BackpackResourcesScreen>("BackpackResourcesScreen");
         AddTemplate(ResourceType::Wood, Testing::TestMotion::None);
         AddTemplate(ResourceType::Stone, Testing::TestMotion::None);
@@ -189,6 +195,82 @@ TEST_F(BackpackResourcesScreenTest, DroppingEverythingClosesTheScreenHalfASecond
     EXPECT_THAT(results, IsEmpty());
     StepFrames(6, 0.1f);
     EXPECT_THAT(results, ElementsAre("none"));
+}
+
+// The guide tab of the shipped scene lists the known resources cheapest in Gold first (stable
+// among equal prices), without the ignored ones and currencies, and its tier bar narrows it.
+class BackpackResourcesGuideTest : public BackpackResourcesScreenTest {
+protected:
+    BackpackResourcesGuideTest() {
+        ApplySettings(R"({"_resourceSettings": {"_resourceSettingDescriptors": [
+            {"_type": "Gold", "_tier": 0, "_priceInGold": 1},
+            {"_type": "IronOre", "_tier": 2, "_priceInGold": 0.5},
+            {"_type": "Stone", "_tier": 1, "_priceInGold": 0.25},
+            {"_type": "Wool", "_tier": 2, "_priceInGold": 0.25},
+            {"_type": "Wood", "_tier": 1, "_priceInGold": 0.2},
+            {"_type": "Ruby", "_tier": 3, "_priceInGold": 0.1},
+            {"_type": "Sand", "_tier": 1, "_priceInGold": 0.1}]},
+            "_resourceHintSettings": {"_searchResourceIgnoreList": ["Ruby"]}})");
+    }
+
+    // The guide's entries in order, then its cell count.
+    static std::vector<std::string> Guide(const BackpackResourcesScreen& screen) {
+        std::vector<std::string> entries;
+        for (const auto& cell : screen.WikiElements()) {
+            if (!cell->IsLocked()) {
+                entries.emplace_back(Runtime::EnumName(cell->GetResourceType()));
+            }
+        }
+        entries.push_back(std::to_string(screen.WikiElements().size()) + " cells");
+        return entries;
+    }
+};
+
+TEST_F(BackpackResourcesGuideTest, TheGuideListsKnownResourcesByGoldPriceAndTier) {
+    // Sand was never held, so it is unknown.
+    Put(ResourceType::Wood, 4);
+    Put(ResourceType::Stone, 6);
+    Put(ResourceType::Wool, 2);
+    Put(ResourceType::IronOre, 1);
+    Put(ResourceType::Ruby, 3);
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->IsGuideShown());
+    Press("GuideTab");
+    EXPECT_TRUE(screen->IsGuideShown());
+    EXPECT_FALSE(screen->DropButtonShown());
+    EXPECT_THAT(Guide(*screen), ElementsAre("Wood", "Stone", "Wool", "IronOre", "9 cells"));
+    Press("Tier2");
+    EXPECT_THAT(Guide(*screen), ElementsAre("Wool", "IronOre", "9 cells"));
+    Press("AllTiers");
+    EXPECT_THAT(Guide(*screen), ElementsAre("Wood", "Stone", "Wool", "IronOre", "9 cells"));
+    Press("CommonTab");
+    EXPECT_FALSE(screen->IsGuideShown());
+    EXPECT_THAT(Cells(*screen), ElementsAre("Wood 4", "Stone 6", "IronOre 1", "16 cells"));
+}
+
+TEST_F(BackpackResourcesGuideTest, AnEmptyGuideKeepsNineLockedCellsThatCannotBePressed) {
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    Press("GuideTab");
+    EXPECT_THAT(Guide(*screen), ElementsAre("9 cells"));
+    for (const auto& cell : screen->WikiElements()) {
+        EXPECT_EQ(cell->NameKey(), "");
+        cell->Click();  // a locked cell asks for nothing
+    }
+    EXPECT_THAT(toasts->shown, IsEmpty());
+}
+
+TEST_F(BackpackResourcesGuideTest, AGuideEntrysFocusHidesTheWindowUntilItEnds) {
+    Put(ResourceType::Wood, 4);
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    screen->SetBlockerInteraction(false);
+    Press("GuideTab");  // the window is away meanwhile
+    EXPECT_FALSE(screen->IsGuideShown());
+    screen->SetBlockerInteraction(true);
+    Press("GuideTab");
+    EXPECT_TRUE(screen->IsGuideShown());
 }
 
 }  // namespace
