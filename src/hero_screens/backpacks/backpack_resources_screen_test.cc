@@ -18,7 +18,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
+#include "save/game_save_services.h"
 #include "save/resource_storage_area.h"
+#include "save/save_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 
@@ -247,6 +249,36 @@ TEST_F(BackpackResourcesGuideTest, TheGuideListsKnownResourcesByGoldPriceAndTier
     Press("CommonTab");
     EXPECT_FALSE(screen->IsGuideShown());
     EXPECT_THAT(Cells(*screen), ElementsAre("Wood 4", "Stone 6", "IronOre 1", "16 cells"));
+}
+
+// Each event's own resources are left out of the guide, but the running event's stay.
+TEST_F(BackpackResourcesGuideTest, OnlyTheRunningEventsOwnResourcesStayInTheGuide) {
+    ApplySettings(R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [
+        {"_id": "fair", "_eventResources": [{"_resourceType": "Wool"}]},
+        {"_id": "harvest", "_eventResources": [{"_resourceType": "IronOre"}]}]}})");
+    auto services = std::make_shared<Testing::RecordingServices>();
+    GameSaveServices::SetCurrent(services);
+    Put(ResourceType::Wood, 4);
+    Put(ResourceType::Wool, 2);
+    Put(ResourceType::IronOre, 1);
+
+    struct Case {
+        std::string running;
+        std::vector<std::string> listed;
+    };
+
+    for (const Case& c : std::vector<Case>{{"", {"Wood", "9 cells"}},
+                                           {"fair", {"Wood", "Wool", "9 cells"}},
+                                           {"harvest", {"Wood", "IronOre", "9 cells"}}}) {
+        services->gameEventId = c.running;
+        const auto screen = Open();
+        ASSERT_TRUE(screen);
+        Press("GuideTab");
+        EXPECT_THAT(Guide(*screen), ::testing::ElementsAreArray(c.listed)) << c.running;
+        Press("Close");
+        StepFrames(6, 0.1f);
+    }
+    GameSaveServices::SetCurrent(nullptr);
 }
 
 TEST_F(BackpackResourcesGuideTest, AnEmptyGuideKeepsNineLockedCellsThatCannotBePressed) {
