@@ -418,29 +418,48 @@ void BackpackResourcesScreen::Drop() {
 }
 
 void BackpackResourcesScreen::OnHintPressed(ResourceType type) {
-    auto forward =
-        [self = Engine::Ref<BackpackResourcesScreen>::From(this)](ResourceHintResult result) {
-            if (self) {
-                self->OnElementHintRequested(result);
-            }
-        };
+    // One hint screen at a time: presses meanwhile do nothing until its result arrives.
+    if (_openHints > 0) {
+        return;
+    }
+    const Engine::Ref<BackpackResourcesScreen> self =
+        Engine::Ref<BackpackResourcesScreen>::From(this);
+    auto closed = [self] {
+        if (self && self->_openHints > 0) {
+            --self->_openHints;
+        }
+    };
+    auto forward = [self, closed](ResourceHintResult result) {
+        closed();
+        if (self) {
+            self->OnElementHintRequested(result);
+        }
+    };
     if (IsAscensionSphere(type)) {
+        ++_openHints;
         HubResourceHintScreen::Show(HubResourceHintScreen::AscensionSpheresSceneName,
                                     std::move(forward));
     } else if (type == ResourceType::GlyphCommon || type == ResourceType::GlyphSpecial) {
-        // The glyphs' info screen; its find button opens the glyphs' popup.
+        // The glyphs' info screen; its find button opens the glyphs' popup before it closes.
+        ++_openHints;
         GlyphScreen::Show(
-            std::optional<GlyphScreen::Parameters>{}, {}, false, {},
-            [self = Engine::Ref<BackpackResourcesScreen>::From(this), forward](GlyphScreen& shown) {
+            std::optional<GlyphScreen::Parameters>{}, [closed](const auto&) { closed(); }, false,
+            {},
+            [self, forward](GlyphScreen& shown) {
                 if (self) {
-                    self->_glyphHint = shown.HintRequested.Subscribe(
-                        [forward] { GlyphsHintScreen::Show(forward); });
+                    self->_glyphHint = shown.HintRequested.Subscribe([self, forward] {
+                        if (self) {
+                            ++self->_openHints;
+                        }
+                        GlyphsHintScreen::Show(forward);
+                    });
                 }
             });
     } else if (type == ResourceType::SpecialMapPart || type == ResourceType::SpecialMap) {
         MysteryMapInfoScreen::Input input;
         input.MapCompleted = type == ResourceType::SpecialMap;
-        MysteryMapInfoScreen::Show(std::move(input));
+        ++_openHints;
+        MysteryMapInfoScreen::Show(std::move(input), [closed](const auto&) { closed(); });
     }
 }
 

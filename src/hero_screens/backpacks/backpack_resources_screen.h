@@ -207,6 +207,8 @@ private:
     std::vector<Runtime::ScopedSubscription> _hintPresses;
     // The glyphs' info screen's find request, while it is open.
     Runtime::ScopedSubscription _glyphHint;
+    // The hint screens a resource cell opened whose results have not arrived yet.
+    int _openHints = 0;
     std::vector<Runtime::ScopedSubscription> _tabSelections;
     std::vector<Runtime::ScopedSubscription> _resourceUpdates;
     std::vector<Runtime::ScopedSubscription> _buttons;

@@ -15,6 +15,7 @@
 #include "hud/hud_widget_component_types.h"
 #include "island_screens/island_screens_component_types.h"
 #include "level/objects/world_objects_test_support.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
@@ -156,6 +157,39 @@ TEST_F(BackpackResourcesScreenTest, AGlyphsHintOpensTheGlyphInfoAndItsFindButton
     StepFrames(4, 0.1f);
     EXPECT_FALSE(UIScreenLayout::FindScreen<GlyphScreen>());
     EXPECT_TRUE(UIScreenLayout::FindScreen<HubResourceHintScreen>());
+}
+
+// One hint screen at a time: presses of a hint cell do nothing until the open one's result
+// arrives, the glyphs' popup opened from the info screen included.
+TEST_F(BackpackResourcesScreenTest, AHintCellOpensOneHintScreenAtATime) {
+    RegisterRaidHubScreensComponentTypes();
+    Testing::AddShippedScreenScene<GlyphScreen>("GlyphScreen");
+    Testing::AddShippedScreenScene<HubResourceHintScreen>(HubResourceHintScreen::GlyphsSceneName);
+    Put(ResourceType::GlyphSpecial, 1);
+    const auto screen =
+        Open(BackpackResourcesParameters{.SwitchToTab = BackpackFilterType::Special});
+    ASSERT_TRUE(screen);
+    StepFrames(4, 0.1f);
+    const auto glyphScreens = [] {
+        return Engine::FindObjectsByType<GlyphScreen>().size();
+    };
+    const auto cell = screen->Elements().front();
+    cell->Click();
+    cell->Click();
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(glyphScreens(), 1U);
+    Press("FindSpecialGlyphs");
+    StepFrames(4, 0.1f);
+    ASSERT_TRUE(UIScreenLayout::FindScreen<HubResourceHintScreen>());
+    cell->Click();
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(glyphScreens(), 0U);
+    Press("CloseButton");
+    StepFrames(6, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<HubResourceHintScreen>());
+    cell->Click();
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(glyphScreens(), 1U);
 }
 
 TEST_F(BackpackResourcesScreenTest, TheDropSpawnsAndRemovesExactlyTheChosenResources) {
