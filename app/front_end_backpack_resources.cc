@@ -34,7 +34,7 @@ std::string GuideCells(const std::vector<Engine::Ref<InventoryResourceFinderElem
 // The backpack's resources screen, whenever its tab, cells, counter or drop button change:
 // "Common tab: Wood 18 (chosen); 15 locked. 18 / 150, with the drop button.", or on the guide
 // tab "Guide: Wood, Stone; 7 empty.", and while a guide entry's hint shows a world object "the
-// window steps aside for a hint."
+// window steps aside for a hint." or "the guide's info popup is open."
 class BackpackResourcesScreenWatch {
 public:
     explicit BackpackResourcesScreenWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -50,7 +50,8 @@ public:
             return;  // still loading
         }
         const std::optional<BackpackFilterType> tab = screen->ActiveFilterType();
-        std::string state = screen->IsSteppedAside() ? "the window steps aside for a hint."
+        std::string state = screen->IsSteppedAside()    ? "the window steps aside for a hint."
+                            : screen->IsInfoPopupOpen() ? "the guide's info popup is open."
                             : screen->IsGuideShown()
                                 ? "Guide: " + GuideCells(screen->WikiElements()) + "."
                                 : (tab ? std::string(Runtime::EnumName(*tab)) : std::string("No"))

@@ -13,6 +13,7 @@
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
 #include "hud/backpack_filter.h"
 #include "island_screens/mystery_map_info_screen.h"
+#include "island_screens/resource_exchange_info_popup.h"
 #include "level/objects/resource.h"
 #include "missions/story/mission_services.h"
 #include "platform/engine/component_types.h"
@@ -59,6 +60,12 @@ void BackpackResourcesScreen::OnLoaded(const std::optional<Parameters>& paramete
     _buttons.clear();
     if (_dropButton) {
         _buttons.push_back(_dropButton->OnClick.Subscribe([this] { Drop(); }));
+    }
+    if (_infoPopup) {
+        _infoPopup->Close(true);
+        if (_wikiIcon) {
+            _buttons.push_back(_wikiIcon->OnClick.Subscribe([this] { _infoPopup->Open(); }));
+        }
     }
     if (_resourceFinder) {
         _rarityFilter = _resourceFinder->OnRarityFilterChange.Subscribe(
@@ -129,6 +136,10 @@ void BackpackResourcesScreen::SelectTab(Sunmeadow::BackpackFilteredTab& tab) {
     ApplyTabOptions();
 }
 
+bool BackpackResourcesScreen::IsInfoPopupOpen() const {
+    return _infoPopup && _infoPopup->IsOpen();
+}
+
 bool BackpackResourcesScreen::IsGuideShown() const {
     const Sunmeadow::BackpackFilter* filter = ActiveFilter();
     return filter != nullptr && filter->IsRarityFilterVisible();
@@ -160,8 +171,11 @@ void BackpackResourcesScreen::ApplyTabOptions() {
     if (_resourceFinder) {
         _resourceFinder->SceneObject()->SetActive(guideLook);
     }
-    if (_wikiTitle) {
-        _wikiTitle->SetActive(guideLook);
+    for (const Engine::Ref<Engine::SceneObject>& shownWithGuide :
+         {_wikiTitle, _wikiIcon ? _wikiIcon->SceneObject() : Engine::Ref<Engine::SceneObject>()}) {
+        if (shownWithGuide) {
+            shownWithGuide->SetActive(guideLook);
+        }
     }
     if (_backPackTitle) {
         _backPackTitle->SetActive(!guideLook);

@@ -52,6 +52,7 @@ class BackpackFilteredTab;
 namespace Game {
 
 class BackPackResorceFinder;
+class ResourceExchangeInfoPopup;
 enum class ResourceHintResult : std::int32_t;
 
 struct BackpackResourcesParameters {
@@ -114,6 +115,9 @@ public:
 
     const std::vector<Engine::Ref<Sunmeadow::BackpackFilteredTab>>& Tabs() const { return _tabs; }
 
+    // The guide's info popup, which its info button opens.
+    [[nodiscard]] bool IsInfoPopupOpen() const;
+
     // Whether the selected tab is the guide.
     [[nodiscard]] bool IsGuideShown() const;
 
@@ -135,6 +139,8 @@ public:
             Field("_root", &Self::_root),
             Field("_closeButton", &Self::_closeButton),
             Field("_dropButton", &Self::_dropButton),
+            Field("_wikiIcon", &Self::_wikiIcon),
+            Field("_infoPopup", &Self::_infoPopup),
             Field("_touchBlocker", &Self::_touchBlocker),
             Field("_counters", &Self::_counters),
             Field("_elementContainer", &Self::_elementContainer),
@@ -182,6 +188,8 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _root;
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
     Engine::Ref<Loomwork::UI::LoomButton> _dropButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _wikiIcon;
+    Engine::Ref<ResourceExchangeInfoPopup> _infoPopup;
     Engine::Ref<Loomwork::UI::LoomButton> _touchBlocker;
     Engine::Ref<Engine::UI::UIText> _counters;
     Engine::Ref<Engine::UI::RectTransform> _elementContainer;

@@ -48,6 +48,7 @@ protected:
         RegisterBackpackScreensComponentTypes();
         // The guide's tier bar and cells.
         RegisterResourceExchangerScreenComponentTypes();
+        RegisterResourceExchangeInfoPopupComponentTypes();
         RegisterBackPackResorceFinderComponentTypes();
         RegisterInventoryResourceFinderElementComponentTypes();
         Testing::AddShippedScreenScene<BackpackResourcesScreen>("BackpackResourcesScreen");
@@ -313,6 +314,24 @@ TEST_F(BackpackResourcesGuideTest, OnlyTheRunningEventsOwnResourcesStayInTheGuid
         StepFrames(6, 0.1f);
     }
     GameSaveServices::SetCurrent(nullptr);
+}
+
+// The guide's info button shows only on the guide; its popup pops in and its next button or
+// the shade closes it.
+TEST_F(BackpackResourcesGuideTest, TheGuidesInfoButtonOpensItsPopupUntilNextOrTheShade) {
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    Press("WikiIcon");  // not on the resources page
+    EXPECT_FALSE(screen->IsInfoPopupOpen());
+    Press("GuideTab");
+    for (const std::string closer : {"InfoNext", "InfoShade"}) {
+        Press("WikiIcon");
+        StepFrames(4, 0.1f);
+        EXPECT_TRUE(screen->IsInfoPopupOpen()) << closer;
+        Press(closer);
+        StepFrames(4, 0.1f);
+        EXPECT_FALSE(screen->IsInfoPopupOpen()) << closer;
+    }
 }
 
 TEST_F(BackpackResourcesGuideTest, AnEmptyGuideKeepsNineLockedCellsThatCannotBePressed) {
