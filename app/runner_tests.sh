@@ -6295,6 +6295,30 @@ GameRunner.TheBackpackDropsTheChosenWoodBesideTheHero)
         "Screen: BackpackResourcesScreen closes."
     expect_log '"resource":"Wood","amount":15,"amount_total":15,"source":"inventory_screen_drop"'
     ;;
+GameRunner.TheBackpacksGuideListsTheKnownResourcesAndShowsWhereWoodGrows)
+    # The backpack's guide tab lists what the player knows (the currencies left out), its info
+    # button pops up the guide's explanation until its next button, its tier bar narrows the list to the second tier (nothing known there yet) and back; the wood's
+    # entry asks where wood comes from: the grove's hint flies the camera there while the window
+    # steps aside, and the guide comes back once the focus is over.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/backpack_guide.json"
+    expect_in_order "Screen: BackpackResourcesScreen opens." \
+        "Backpack: Common tab: Wood 15; 15 locked." \
+        "Backpack: Guide: Wood; 8 empty." \
+        "Script: goal 6 (press: the guide tab) reached" \
+        "Backpack: the guide's info popup is open." \
+        "Script: goal 9 (press: the info popup's next button) reached" \
+        "Backpack: Guide: Wood; 8 empty." \
+        "Backpack: Guide: nothing; 9 empty." \
+        "Backpack: Guide: Wood; 8 empty." \
+        "Screen: ResourcesHintScreen opens." \
+        "Hint screen: Wood x0; cards: Emitter." \
+        "Camera: a focus flies to a point of interest." \
+        "Backpack: the window steps aside for a hint." \
+        "Camera: the focus is over." \
+        "Backpack: Guide: Wood; 8 empty." \
+        "Backpack: Common tab: Wood 15; 15 locked." \
+        "Screen: BackpackResourcesScreen closes."
+    ;;
 GameRunner.TheRaidHubsStallsSellShardsAndPotions)
     # The hub's orb-shard stall opens as the hero walks up (shards_trader_open): a ticket takes
     # the free 25 shards (shards_trader_buy) and starts its six-minute countdown; the small pack

@@ -23,6 +23,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterInventoryMaterialCardComponentTypes();
     RegisterMaterialListsComponentTypes();
     RegisterBackPackResorceFinderComponentTypes();
+    RegisterInventoryResourceFinderElementComponentTypes();
     RegisterInventoryPagesComponentTypes();
     RegisterInventorySortingComponentTypes();
     RegisterInventoryEquipmentTabComponentTypes();

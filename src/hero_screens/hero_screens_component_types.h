@@ -25,6 +25,7 @@ void RegisterItemsUpgradeScreenComponentTypes();
 void RegisterInventoryMaterialCardComponentTypes();
 void RegisterMaterialListsComponentTypes();
 void RegisterBackPackResorceFinderComponentTypes();
+void RegisterInventoryResourceFinderElementComponentTypes();
 void RegisterInventoryPagesComponentTypes();
 void RegisterInventorySortingComponentTypes();
 void RegisterInventoryEquipmentTabComponentTypes();

@@ -8,6 +8,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterResourceReceiverStateScreenComponentTypes();
     RegisterSearchButtonComponentTypes();
     RegisterResourceExchangerScreenComponentTypes();
+    RegisterResourceExchangeInfoPopupComponentTypes();
     RegisterTabPanelComponentTypes();
     RegisterTradePortUpgradeScreenComponentTypes();
     RegisterShipScreensComponentTypes();

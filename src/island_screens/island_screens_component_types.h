@@ -12,6 +12,7 @@ void RegisterHarbourResourceInfoScreenComponentTypes();
 void RegisterResourceReceiverStateScreenComponentTypes();
 void RegisterSearchButtonComponentTypes();
 void RegisterResourceExchangerScreenComponentTypes();
+void RegisterResourceExchangeInfoPopupComponentTypes();
 void RegisterTabPanelComponentTypes();
 void RegisterTradePortUpgradeScreenComponentTypes();
 void RegisterShipScreensComponentTypes();

@@ -7,11 +7,13 @@
 #include "extensions/core/color_extensions.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/loomwork_enum_utils.h"
+#include "hero_screens/backpack_resource_finder.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
 #include "hero_screens/raid_hub/glyph_info_screens.h"
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
 #include "hud/backpack_filter.h"
 #include "island_screens/mystery_map_info_screen.h"
+#include "island_screens/resource_exchange_info_popup.h"
 #include "level/objects/resource.h"
 #include "missions/story/mission_services.h"
 #include "platform/engine/component_types.h"
@@ -25,9 +27,15 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "save/current_save.h"
+#include "save/game_save_services.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "save/resource_storage_container.h"
+#include "settings/game_event_settings.h"
+#include "settings/game_events_settings.h"
+#include "settings/game_settings.h"
+#include "settings/resource_hint_settings.h"
+#include "settings/resource_settings.h"
 
 namespace Game {
 
@@ -53,6 +61,17 @@ void BackpackResourcesScreen::OnLoaded(const std::optional<Parameters>& paramete
     if (_dropButton) {
         _buttons.push_back(_dropButton->OnClick.Subscribe([this] { Drop(); }));
     }
+    if (_infoPopup) {
+        _infoPopup->Close(true);
+        if (_wikiIcon) {
+            _buttons.push_back(_wikiIcon->OnClick.Subscribe([this] { _infoPopup->Open(); }));
+        }
+    }
+    if (_resourceFinder) {
+        _rarityFilter = _resourceFinder->OnRarityFilterChange.Subscribe(
+            [this](int tier) { OnRarityFilterChanged(tier); });
+        _resourceFinder->Initialize();
+    }
     _tabSelections.clear();
     for (std::size_t i = 0; i < _tabs.size(); ++i) {
         const Engine::Ref<Sunmeadow::BackpackFilteredTab>& tab = _tabs[i];
@@ -69,6 +88,10 @@ void BackpackResourcesScreen::OnLoaded(const std::optional<Parameters>& paramete
     for (int row = 0; row < RowsFull; ++row) {
         AddRow();
     }
+    for (int row = 0; row < WikiRowsFull; ++row) {
+        AddWikiRow();
+    }
+    OnRarityFilterChanged(BackPackResorceFinder::All);
     OnResourceUpdated();
     if (auto save = CurrentSaveArea<ResourceStorageArea>()) {
         _resourceUpdates = save->SubscribeResourceUpdates(
@@ -105,8 +128,21 @@ void BackpackResourcesScreen::SelectTab(Sunmeadow::BackpackFilteredTab& tab) {
     if (!tab.IsSelected()) {
         tab.SetIsSelected(true);
     }
-    OnResourceUpdated();
+    if (IsGuideShown()) {
+        OnRarityFilterChanged(BackPackResorceFinder::All);
+    } else {
+        OnResourceUpdated();
+    }
     ApplyTabOptions();
+}
+
+bool BackpackResourcesScreen::IsInfoPopupOpen() const {
+    return _infoPopup && _infoPopup->IsOpen();
+}
+
+bool BackpackResourcesScreen::IsGuideShown() const {
+    const Sunmeadow::BackpackFilter* filter = ActiveFilter();
+    return filter != nullptr && filter->IsRarityFilterVisible();
 }
 
 Sunmeadow::BackpackFilter* BackpackResourcesScreen::ActiveFilter() const {
@@ -130,11 +166,28 @@ void BackpackResourcesScreen::ApplyTabOptions() {
     if (_dropButton) {
         _dropButton->SceneObject()->SetActive(filter == nullptr || filter->ShowTrashButton());
     }
+    // Without a filter the tier bar and the guide's title show over the resources page.
+    const bool guideLook = filter == nullptr || filter->IsRarityFilterVisible();
+    if (_resourceFinder) {
+        _resourceFinder->SceneObject()->SetActive(guideLook);
+    }
+    for (const Engine::Ref<Engine::SceneObject>& shownWithGuide :
+         {_wikiTitle, _wikiIcon ? _wikiIcon->SceneObject() : Engine::Ref<Engine::SceneObject>()}) {
+        if (shownWithGuide) {
+            shownWithGuide->SetActive(guideLook);
+        }
+    }
     if (_backPackTitle) {
-        _backPackTitle->SetActive(filter != nullptr && !filter->IsRarityFilterVisible());
+        _backPackTitle->SetActive(!guideLook);
     }
     if (_counters) {
         _counters->SceneObject()->SetActive(filter == nullptr || filter->IsCounterVisible());
+    }
+    if (_backPackRoot) {
+        _backPackRoot->SetActive(!IsGuideShown());
+    }
+    if (_resourceFinderRoot) {
+        _resourceFinderRoot->SetActive(IsGuideShown());
     }
 }
 
@@ -160,6 +213,111 @@ void BackpackResourcesScreen::RemoveRows(std::size_t count) {
         _hintPresses.pop_back();
         Engine::Object::Destroy(_elements.back()->SceneObject().Get());
         _elements.pop_back();
+    }
+}
+
+void BackpackResourcesScreen::AddWikiRow() {
+    if (!_resourceGuideElementTemplate) {
+        return;
+    }
+    for (int i = 0; i < ElementInWikiRow; ++i) {
+        Engine::Ref<InventoryResourceFinderElement> element =
+            Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                *_resourceGuideElementTemplate,
+                _elementWikiContainer ? &_elementWikiContainer->Transform() : nullptr);
+        element->SceneObject()->SetActive(true);
+        element->UpdateElement(ResourceType::None, 0, nullptr);
+        _wikiElements.push_back(std::move(element));
+    }
+}
+
+void BackpackResourcesScreen::RemoveWikiRows(std::size_t count) {
+    for (std::size_t i = 0; i < count * ElementInWikiRow && !_wikiElements.empty(); ++i) {
+        Engine::Object::Destroy(_wikiElements.back()->SceneObject().Get());
+        _wikiElements.pop_back();
+    }
+}
+
+std::vector<ResourceType> BackpackResourcesScreen::GuideResources(int tier) {
+    auto save = CurrentSaveArea<ResourceStorageArea>();
+    if (!save || !GameSettings::IsReady()) {
+        return {};
+    }
+    const GameSettings& settings = GameSettings::Get();
+    std::vector<ResourceType> known = save->GetKnownResources();
+    const std::vector<ResourceType>& ignored =
+        settings.ResourceHintSettingsData().SearchResourceIgnoreList();
+    std::erase_if(known, [&](ResourceType type) {
+        return std::ranges::find(ignored, type) != ignored.end()
+               || settings.IsResourceInFinderBlackList(type);
+    });
+    // Only the running event's own resources stay.
+    const std::string activeEvent = GameSaveServices::Current().ActiveGameEventId();
+    for (const GameEventSettings& event : settings.GameEventsSettings().Events()) {
+        if (!activeEvent.empty() && event.Id() == activeEvent) {
+            continue;
+        }
+        for (const GameEventResource& resource : event.EventResources()) {
+            std::erase(known, resource.GetResourceType());
+        }
+    }
+    std::vector<const GameSettings::ResourceSettingDescriptor*> descriptors;
+    for (const GameSettings::ResourceSettingDescriptor& descriptor :
+         settings.ResourceSettingDescriptors()) {
+        descriptors.push_back(&descriptor);
+    }
+    std::ranges::stable_sort(descriptors, {},
+                             [](const auto* descriptor) { return descriptor->PriceInGold(); });
+    std::vector<ResourceType> listed;
+    for (const GameSettings::ResourceSettingDescriptor* descriptor : descriptors) {
+        const ResourceType type = descriptor->Type();
+        if (std::ranges::find(known, type) == known.end()
+            || (tier >= 1 && descriptor->Tier() != tier)
+            || ResourceStorageContainer::IsCurrency(type)) {
+            continue;
+        }
+        listed.push_back(type);
+    }
+    return listed;
+}
+
+void BackpackResourcesScreen::OnRarityFilterChanged(int tier) {
+    const std::vector<ResourceType> listed = GuideResources(tier);
+    std::size_t used = 0;
+    for (const ResourceType type : listed) {
+        if (used >= _wikiElements.size()) {
+            AddWikiRow();
+            if (used >= _wikiElements.size()) {
+                break;
+            }
+        }
+        _wikiElements[used]->UpdateElement(
+            type, 0, [self = Engine::Ref<BackpackResourcesScreen>::From(this)](bool on) {
+                if (self) {
+                    self->SetBlockerInteraction(on);
+                }
+            });
+        ++used;
+    }
+    const std::size_t kept =
+        std::max(used, static_cast<std::size_t>(std::max(_rowswiki, 0) * ElementInWikiRow));
+    if (_wikiElements.size() >= kept + ElementInWikiRow) {
+        RemoveWikiRows((_wikiElements.size() - kept) / ElementInWikiRow);
+    }
+    for (std::size_t i = used; i < _wikiElements.size(); ++i) {
+        _wikiElements[i]->UpdateElement(ResourceType::None, 0, nullptr);
+    }
+    if (_elementWikiContainer) {
+        Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_elementWikiContainer);
+    }
+}
+
+void BackpackResourcesScreen::SetBlockerInteraction(bool on) {
+    if (_touchBlocker) {
+        _touchBlocker->SetInteractable(on);
+    }
+    if (_root) {
+        _root->SceneObject()->SetActive(on);
     }
 }
 
@@ -274,29 +432,48 @@ void BackpackResourcesScreen::Drop() {
 }
 
 void BackpackResourcesScreen::OnHintPressed(ResourceType type) {
-    auto forward =
-        [self = Engine::Ref<BackpackResourcesScreen>::From(this)](ResourceHintResult result) {
-            if (self) {
-                self->OnElementHintRequested(result);
-            }
-        };
+    // One hint screen at a time: presses meanwhile do nothing until its result arrives.
+    if (_openHints > 0) {
+        return;
+    }
+    const Engine::Ref<BackpackResourcesScreen> self =
+        Engine::Ref<BackpackResourcesScreen>::From(this);
+    auto closed = [self] {
+        if (self && self->_openHints > 0) {
+            --self->_openHints;
+        }
+    };
+    auto forward = [self, closed](ResourceHintResult result) {
+        closed();
+        if (self) {
+            self->OnElementHintRequested(result);
+        }
+    };
     if (IsAscensionSphere(type)) {
+        ++_openHints;
         HubResourceHintScreen::Show(HubResourceHintScreen::AscensionSpheresSceneName,
                                     std::move(forward));
     } else if (type == ResourceType::GlyphCommon || type == ResourceType::GlyphSpecial) {
-        // The glyphs' info screen; its find button opens the glyphs' popup.
+        // The glyphs' info screen; its find button opens the glyphs' popup before it closes.
+        ++_openHints;
         GlyphScreen::Show(
-            std::optional<GlyphScreen::Parameters>{}, {}, false, {},
-            [self = Engine::Ref<BackpackResourcesScreen>::From(this), forward](GlyphScreen& shown) {
+            std::optional<GlyphScreen::Parameters>{}, [closed](const auto&) { closed(); }, false,
+            {},
+            [self, forward](GlyphScreen& shown) {
                 if (self) {
-                    self->_glyphHint = shown.HintRequested.Subscribe(
-                        [forward] { GlyphsHintScreen::Show(forward); });
+                    self->_glyphHint = shown.HintRequested.Subscribe([self, forward] {
+                        if (self) {
+                            ++self->_openHints;
+                        }
+                        GlyphsHintScreen::Show(forward);
+                    });
                 }
             });
     } else if (type == ResourceType::SpecialMapPart || type == ResourceType::SpecialMap) {
         MysteryMapInfoScreen::Input input;
         input.MapCompleted = type == ResourceType::SpecialMap;
-        MysteryMapInfoScreen::Show(std::move(input));
+        ++_openHints;
+        MysteryMapInfoScreen::Show(std::move(input), [closed](const auto&) { closed(); });
     }
 }
 
@@ -315,12 +492,14 @@ void BackpackResourcesScreen::OnClosing() {
         _root->SetInteractable(false);
     }
     Engine::Tweens::Kill(_closeButton.Get());
+    _rarityFilter.Reset();
     _resourceUpdates.clear();
 }
 
 void BackpackResourcesScreen::OnDestroy() {
     _resourceUpdates.clear();
     _glyphHint.Reset();
+    _rarityFilter.Reset();
     _hintPresses.clear();
     _tabSelections.clear();
     _buttons.clear();

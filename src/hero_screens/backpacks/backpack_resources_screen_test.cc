@@ -8,15 +8,20 @@
 #include <gtest/gtest.h>
 
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
+#include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/raid_hub/glyph_info_screens.h"
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 #include "hero_screens/shipped_screen_test_support.h"
 #include "hud/hud_widget_component_types.h"
+#include "island_screens/island_screens_component_types.h"
 #include "level/objects/world_objects_test_support.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
+#include "save/game_save_services.h"
 #include "save/resource_storage_area.h"
+#include "save/save_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 
@@ -41,6 +46,11 @@ protected:
         Testing::StartShippedScreens();
         RegisterHudWidgetComponentTypes();
         RegisterBackpackScreensComponentTypes();
+        // The guide's tier bar and cells.
+        RegisterResourceExchangerScreenComponentTypes();
+        RegisterResourceExchangeInfoPopupComponentTypes();
+        RegisterBackPackResorceFinderComponentTypes();
+        RegisterInventoryResourceFinderElementComponentTypes();
         Testing::AddShippedScreenScene<BackpackResourcesScreen>("BackpackResourcesScreen");
         AddTemplate(ResourceType::Wood, Testing::TestMotion::None);
         AddTemplate(ResourceType::Stone, Testing::TestMotion::None);
@@ -150,6 +160,39 @@ TEST_F(BackpackResourcesScreenTest, AGlyphsHintOpensTheGlyphInfoAndItsFindButton
     EXPECT_TRUE(UIScreenLayout::FindScreen<HubResourceHintScreen>());
 }
 
+// One hint screen at a time: presses of a hint cell do nothing until the open one's result
+// arrives, the glyphs' popup opened from the info screen included.
+TEST_F(BackpackResourcesScreenTest, AHintCellOpensOneHintScreenAtATime) {
+    RegisterRaidHubScreensComponentTypes();
+    Testing::AddShippedScreenScene<GlyphScreen>("GlyphScreen");
+    Testing::AddShippedScreenScene<HubResourceHintScreen>(HubResourceHintScreen::GlyphsSceneName);
+    Put(ResourceType::GlyphSpecial, 1);
+    const auto screen =
+        Open(BackpackResourcesParameters{.SwitchToTab = BackpackFilterType::Special});
+    ASSERT_TRUE(screen);
+    StepFrames(4, 0.1f);
+    const auto glyphScreens = [] {
+        return Engine::FindObjectsByType<GlyphScreen>().size();
+    };
+    const auto cell = screen->Elements().front();
+    cell->Click();
+    cell->Click();
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(glyphScreens(), 1U);
+    Press("FindSpecialGlyphs");
+    StepFrames(4, 0.1f);
+    ASSERT_TRUE(UIScreenLayout::FindScreen<HubResourceHintScreen>());
+    cell->Click();
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(glyphScreens(), 0U);
+    Press("CloseButton");
+    StepFrames(6, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<HubResourceHintScreen>());
+    cell->Click();
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(glyphScreens(), 1U);
+}
+
 TEST_F(BackpackResourcesScreenTest, TheDropSpawnsAndRemovesExactlyTheChosenResources) {
     Put(ResourceType::Wood, 30);
     Put(ResourceType::Stone, 12);
@@ -189,6 +232,130 @@ TEST_F(BackpackResourcesScreenTest, DroppingEverythingClosesTheScreenHalfASecond
     EXPECT_THAT(results, IsEmpty());
     StepFrames(6, 0.1f);
     EXPECT_THAT(results, ElementsAre("none"));
+}
+
+// The guide tab of the shipped scene lists the known resources cheapest in Gold first (stable
+// among equal prices), without the ignored ones and currencies, and its tier bar narrows it.
+class BackpackResourcesGuideTest : public BackpackResourcesScreenTest {
+protected:
+    BackpackResourcesGuideTest() {
+        ApplySettings(R"({"_resourceSettings": {"_resourceSettingDescriptors": [
+            {"_type": "Gold", "_tier": 0, "_priceInGold": 1},
+            {"_type": "IronOre", "_tier": 2, "_priceInGold": 0.5},
+            {"_type": "Stone", "_tier": 1, "_priceInGold": 0.25},
+            {"_type": "Wool", "_tier": 2, "_priceInGold": 0.25},
+            {"_type": "Wood", "_tier": 1, "_priceInGold": 0.2},
+            {"_type": "Ruby", "_tier": 3, "_priceInGold": 0.1},
+            {"_type": "Sand", "_tier": 1, "_priceInGold": 0.1}]},
+            "_resourceHintSettings": {"_searchResourceIgnoreList": ["Ruby"]}})");
+    }
+
+    // The guide's entries in order, then its cell count.
+    static std::vector<std::string> Guide(const BackpackResourcesScreen& screen) {
+        std::vector<std::string> entries;
+        for (const auto& cell : screen.WikiElements()) {
+            if (!cell->IsLocked()) {
+                entries.emplace_back(Runtime::EnumName(cell->GetResourceType()));
+            }
+        }
+        entries.push_back(std::to_string(screen.WikiElements().size()) + " cells");
+        return entries;
+    }
+};
+
+TEST_F(BackpackResourcesGuideTest, TheGuideListsKnownResourcesByGoldPriceAndTier) {
+    // Sand was never held, so it is unknown.
+    Put(ResourceType::Wood, 4);
+    Put(ResourceType::Stone, 6);
+    Put(ResourceType::Wool, 2);
+    Put(ResourceType::IronOre, 1);
+    Put(ResourceType::Ruby, 3);
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->IsGuideShown());
+    Press("GuideTab");
+    EXPECT_TRUE(screen->IsGuideShown());
+    EXPECT_FALSE(screen->DropButtonShown());
+    EXPECT_THAT(Guide(*screen), ElementsAre("Wood", "Stone", "Wool", "IronOre", "9 cells"));
+    Press("Tier2");
+    EXPECT_THAT(Guide(*screen), ElementsAre("Wool", "IronOre", "9 cells"));
+    Press("AllTiers");
+    EXPECT_THAT(Guide(*screen), ElementsAre("Wood", "Stone", "Wool", "IronOre", "9 cells"));
+    Press("CommonTab");
+    EXPECT_FALSE(screen->IsGuideShown());
+    EXPECT_THAT(Cells(*screen), ElementsAre("Wood 4", "Stone 6", "IronOre 1", "16 cells"));
+}
+
+// Each event's own resources are left out of the guide, but the running event's stay.
+TEST_F(BackpackResourcesGuideTest, OnlyTheRunningEventsOwnResourcesStayInTheGuide) {
+    ApplySettings(R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [
+        {"_id": "fair", "_eventResources": [{"_resourceType": "Wool"}]},
+        {"_id": "harvest", "_eventResources": [{"_resourceType": "IronOre"}]}]}})");
+    auto services = std::make_shared<Testing::RecordingServices>();
+    GameSaveServices::SetCurrent(services);
+    Put(ResourceType::Wood, 4);
+    Put(ResourceType::Wool, 2);
+    Put(ResourceType::IronOre, 1);
+
+    struct Case {
+        std::string running;
+        std::vector<std::string> listed;
+    };
+
+    for (const Case& c : std::vector<Case>{{"", {"Wood", "9 cells"}},
+                                           {"fair", {"Wood", "Wool", "9 cells"}},
+                                           {"harvest", {"Wood", "IronOre", "9 cells"}}}) {
+        services->gameEventId = c.running;
+        const auto screen = Open();
+        ASSERT_TRUE(screen);
+        Press("GuideTab");
+        EXPECT_THAT(Guide(*screen), ::testing::ElementsAreArray(c.listed)) << c.running;
+        Press("Close");
+        StepFrames(6, 0.1f);
+    }
+    GameSaveServices::SetCurrent(nullptr);
+}
+
+// The guide's info button shows only on the guide; its popup pops in and its next button or
+// the shade closes it.
+TEST_F(BackpackResourcesGuideTest, TheGuidesInfoButtonOpensItsPopupUntilNextOrTheShade) {
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    Press("WikiIcon");  // not on the resources page
+    EXPECT_FALSE(screen->IsInfoPopupOpen());
+    Press("GuideTab");
+    for (const std::string closer : {"InfoNext", "InfoShade"}) {
+        Press("WikiIcon");
+        StepFrames(4, 0.1f);
+        EXPECT_TRUE(screen->IsInfoPopupOpen()) << closer;
+        Press(closer);
+        StepFrames(4, 0.1f);
+        EXPECT_FALSE(screen->IsInfoPopupOpen()) << closer;
+    }
+}
+
+TEST_F(BackpackResourcesGuideTest, AnEmptyGuideKeepsNineLockedCellsThatCannotBePressed) {
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    Press("GuideTab");
+    EXPECT_THAT(Guide(*screen), ElementsAre("9 cells"));
+    for (const auto& cell : screen->WikiElements()) {
+        EXPECT_EQ(cell->NameKey(), "");
+        cell->Click();  // a locked cell asks for nothing
+    }
+    EXPECT_THAT(toasts->shown, IsEmpty());
+}
+
+TEST_F(BackpackResourcesGuideTest, AGuideEntrysFocusHidesTheWindowUntilItEnds) {
+    Put(ResourceType::Wood, 4);
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    screen->SetBlockerInteraction(false);
+    Press("GuideTab");  // the window is away meanwhile
+    EXPECT_FALSE(screen->IsGuideShown());
+    screen->SetBlockerInteraction(true);
+    Press("GuideTab");
+    EXPECT_TRUE(screen->IsGuideShown());
 }
 
 }  // namespace
