@@ -23,6 +23,7 @@
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 #include "hud/hud_widget_component_types.h"
+#include "island_screens/island_screens_component_types.h"
 #include "hud/resource_button_module.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/component_types.h"
@@ -252,6 +253,11 @@ protected:
         RegisterHeroScreensComponentTypes();
         RegisterHudWidgetComponentTypes();
         RegisterBackpackScreensComponentTypes();
+        // The backpack guide's tier bar, cells and info popup.
+        RegisterResourceExchangerScreenComponentTypes();
+        RegisterResourceExchangeInfoPopupComponentTypes();
+        RegisterBackPackResorceFinderComponentTypes();
+        RegisterInventoryResourceFinderElementComponentTypes();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
     }
 
