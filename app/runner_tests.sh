@@ -9744,6 +9744,7 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         "Nakama.ApiResponseException: Group name is in use." \
         "Clans screen: the banner says 'Group name is in use.'." \
         "Clans screen: the player's clan." \
+        "Clans screen: clan 'Reef Wardens', 1 / 30 members: player" \
         'Message screen: "Delete clan": "You are the last member. Delete Reef Wardens?".' \
         "Analytics: clan_leave {" \
         "Clans screen: the new clan's form." \
