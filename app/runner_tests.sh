@@ -9651,7 +9651,8 @@ GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
     # and says it is not connected; the request button asks nothing of the server. The clan house
     # shows another generated clan (each answer makes a new one) with its twenty generated
     # members and the player; the first page of members was one of the failures the made-up
-    # server answers one time in six, and the list pulled again.
+    # server answers one time in six, after which the screen reads the player's clan again (the
+    # made-up server answers with yet another clan) and lists its members.
     play_test_clans clans_test_provider.json
     expect_in_order "Login successful. (User ID = " \
         "Resource requests are not implemented in TestClansDataProvider" \
@@ -9665,9 +9666,10 @@ GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
         "Clans screen: clan 'Awesome Clan 107', 10 / 30 members." \
         "Clans screen: the player's clan, the list reads 'Pull to try again'." \
         "Clans screen: the banner says 'Test Message: Error!'." \
-        "Clans screen: clan 'Awesome Clan 107', 21 / 30 members: SilentSailor (owner)," \
+        "Clans screen: clan 'Awesome Clan 059', 22 / 30 members." \
+        "Clans screen: clan 'Awesome Clan 059', 21 / 30 members: ShadowRanger (owner)," \
         "Screen: ClansScreen closes." \
-        "Clans report: the player is in 'Awesome Clan 107' with role 1." \
+        "Clans report: the player is in 'Awesome Clan 059' with role 1." \
         "Clans report: the chat is connecting, 0 online, 0 messages in the history."
     expect_log "The Player (officer)"
     # The same seed on a new device, with a new game server, makes the same clans, members and
@@ -9709,7 +9711,8 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     # owner renames it through the clan's form. Alone in it, the owner's leave asks to delete the
     # clan; accepting deletes it and the form for a new clan shows again. The name's field takes
     # no emoji or combining accent, however they are typed; the revert button takes back a name
-    # typed over the clan's. A level-1 player has no minimum level
+    # typed over the clan's. Another clan's name is refused by the server, which keeps the clan
+    # as it was; the screen then reads the clan again from the server. A level-1 player has no minimum level
     # to choose, for a new clan or the one made. The form starts in the game's language; the
     # flag before it makes the clan American English, which the clan's form then shows.
     play_clans_online_with_price clan_create.json
@@ -9736,6 +9739,11 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         "Clans screen: the form's name reads 'Reef Rovers', its language is 'en-us', flag 2 of 14." \
         "Clans screen: the form's name reads 'Reef Watch', its language is 'en-us', flag 2 of 14." \
         "Clans screen: the form's name reads 'Reef Wardens', its language is 'en-us', flag 2 of 14." \
+        "Clans screen: clan 'Reef Wardens', 1 / 30 members: player" \
+        "Clans screen: the form's name reads 'Tide Runners', its language is 'en-us', flag 2 of 14." \
+        "Nakama.ApiResponseException: Group name is in use." \
+        "Clans screen: the banner says 'Group name is in use.'." \
+        "Clans screen: the player's clan." \
         "Clans screen: clan 'Reef Wardens', 1 / 30 members: player" \
         'Message screen: "Delete clan": "You are the last member. Delete Reef Wardens?".' \
         "Analytics: clan_leave {" \
