@@ -456,11 +456,13 @@ TEST_F(NakamaClansDataProviderTest, ARenameToAnotherClansNameIsRefusedAndKeepsTh
                          Keep(clan));
     WaitForAnswers(1);
     ASSERT_TRUE(clan && *clan);
+    // One rename after the other: two at once may be answered in either order.
+    std::size_t answered = 1;
     for (const char* name : {"Tide Runners", "Reef Watch"}) {
         provider->EditClan((*clan)->Id(), name, "Renamed", "en", "", true, std::nullopt,
                            ClanMetadata{}, Record());
+        WaitForAnswers(++answered);
     }
-    WaitForAnswers(3);
     EXPECT_EQ(statuses[1].message, "Group name is in use.");
     EXPECT_FALSE(statuses[1].IsSuccess());
     EXPECT_TRUE(statuses[2].IsSuccess()) << "the clan's own name is not another's";
