@@ -5746,6 +5746,30 @@ assert area["_activePlayerBackpack"] == "festival_pack", area["_activePlayerBack
 assert area["_playerBackpackEarnSpace"] == 10, area["_playerBackpackEarnSpace"]
 PY
     ;;
+GameRunner.TheFestivalsPackSendsThePlayerToItsRunningFestival)
+    # While the summer festival runs, its pack's collection card is locked with its source
+    # running, no price shown, and new, as the festival made it known. Its press clears the mark
+    # and opens the info screen that tells of the festival with a button to it, which closes the
+    # info and opens the festival's screen over the collection; leaving it returns to the
+    # collection, the pack still locked.
+    start_time_server
+    echo 1811926800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-06-02T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/backpacks_collection_event_running.json"
+    expect_in_order "Screen: BackpacksCollectionScreen opens." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket ADsRotation +10, new, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack Locked +10, new." \
+        "Screen: BackpackInfoScreen opens." \
+        'Backpack info: "bag_festival_pack_name_key" reads "event_now_backpack_key", with the find button under "go_to_event_key".' \
+        "Screen: BackpackInfoScreen closes." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket ADsRotation +10, new, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack Locked +10." \
+        "Screen: GameEventScreenFull opens." \
+        'live event screen GameEventScreenFull: store card summer_festival_backpack at (1, 0), 2x1, "Festival basket", price Candy 12' \
+        "Screen: GameEventScreenFull closes." "Screen: BackpacksCollectionScreen closes." \
+        "Backpacks collection: closed; the hero carries 'pouch', the bag holds up to 150 places." \
+        "Screen: HeroScreen closes."
+    expect_no_log "Analytics: backpack_purchase" "the running festival's pack was sold"
+    expect_log "Script: 8 screens opened, every one closed."
+    ;;
 GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     # Once the story has opened the quests and the settler's house is bought, the settler's icon
     # offers the first island's first quest; the hero taps it, takes the quest on its screen,
