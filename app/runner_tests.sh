@@ -5682,12 +5682,12 @@ GameRunner.TheBackpacksCollectionSellsTheSatchelForWood)
         --script "$(dirname "$0")/testdata/backpacks_collection.json"
     expect_in_order "Screen: HeroScreen opens." "Hero: backpacks: pouch, sack (worn)." \
         "Screen: BackpacksCollectionScreen opens." \
-        "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket ADsRotation +10, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket ADsRotation +10, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Screen: BuyBackpackScreen opens." \
         "Backpack: the purchase of 'satchel' adds 8 places, for 30 Wood." \
         "Analytics: backpack_purchase satchel" "Screen: BuyBackpackScreen closes." \
         "Backpack: the hero carries 'satchel'; owned: pouch, sack, satchel; places earned: 13." \
-        "Backpacks collection: pouch Owned, sack Owned, satchel Owned, worn, basket ADsRotation +10, lantern_pack Unknown, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, sack Owned, satchel Owned, worn, basket ADsRotation +10, lantern_pack Unknown, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Screen: BackpacksCollectionScreen closes." \
         "Backpacks collection: closed; the hero carries 'satchel', the bag holds up to 163 places." \
         "Hero: backpacks: pouch, sack, satchel (worn)." \
@@ -5717,6 +5717,58 @@ assert area["_newBackpackInCollection"] == [], area["_newBackpackInCollection"]
 assert area["_haveNewBackpacksInCollection"] is False
 assert area["_newBackpacks"] == [], area["_newBackpacks"]
 PY
+    ;;
+GameRunner.TheFestivalsPackIsUnlockedInTheCollectionAfterItsFestival)
+    # The festival pack is a reward of the summer festival, which does not run in January: its
+    # collection card is locked with its source ended, and its press opens the info screen that
+    # tells of the festival and asks to unlock the pack for its price. The wood the session
+    # gathered pays it: the info screen closes bought, and the collection puts the pack on the
+    # hero by itself, its places added to the bag.
+    run_game --data "$data" --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/backpacks_collection_event.json"
+    expect_in_order "Screen: BackpacksCollectionScreen opens." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
+        "Screen: BackpackInfoScreen opens." \
+        'Backpack info: "bag_festival_pack_name_key" reads "event_backpack_key", with the purchase under "ask_unlock_key".' \
+        "Analytics: backpack_purchase festival_pack" "Screen: BackpackInfoScreen closes." \
+        "Backpack: the hero carries 'festival_pack'; owned: pouch, festival_pack; places earned: 10." \
+        "Backpacks collection: pouch Owned, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack Owned, worn." \
+        "Backpacks collection: closed; the hero carries 'festival_pack', the bag holds up to 160 places." \
+        "Hero: backpacks: pouch, festival_pack (worn)." "Screen: HeroScreen closes."
+    expect_log '"resource":"Wood","resource_count":20}'
+    expect_log "Script: 3 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not hold the festival pack unlocked in the collection"
+import json, sys
+area = json.load(open(sys.argv[1]))
+assert area["_backpacksInventory"] == ["pouch", "festival_pack"], area["_backpacksInventory"]
+assert area["_activePlayerBackpack"] == "festival_pack", area["_activePlayerBackpack"]
+assert area["_playerBackpackEarnSpace"] == 10, area["_playerBackpackEarnSpace"]
+PY
+    ;;
+GameRunner.TheFestivalsPackSendsThePlayerToItsRunningFestival)
+    # While the summer festival runs, its pack's collection card is locked with its source
+    # running, no price shown, and new, as the festival made it known. Its press clears the mark
+    # and opens the info screen that tells of the festival with a button to it, which closes the
+    # info and opens the festival's screen over the collection; leaving it returns to the
+    # collection, the pack still locked.
+    start_time_server
+    echo 1811926800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-06-02T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/backpacks_collection_event_running.json"
+    expect_in_order "Screen: BackpacksCollectionScreen opens." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket ADsRotation +10, new, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack Locked +10, new." \
+        "Screen: BackpackInfoScreen opens." \
+        'Backpack info: "bag_festival_pack_name_key" reads "event_now_backpack_key", with the find button under "go_to_event_key".' \
+        "Screen: BackpackInfoScreen closes." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket ADsRotation +10, new, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack Locked +10." \
+        "Screen: GameEventScreenFull opens." \
+        'live event screen GameEventScreenFull: store card summer_festival_backpack at (1, 0), 2x1, "Festival basket", price Candy 12' \
+        "Screen: GameEventScreenFull closes." "Screen: BackpacksCollectionScreen closes." \
+        "Backpacks collection: closed; the hero carries 'pouch', the bag holds up to 150 places." \
+        "Screen: HeroScreen closes."
+    expect_no_log "Analytics: backpack_purchase" "the running festival's pack was sold"
+    expect_log "Script: 8 screens opened, every one closed."
     ;;
 GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     # Once the story has opened the quests and the settler's house is bought, the settler's icon
@@ -7859,12 +7911,12 @@ GameRunner.TheCollectionsTravelPackIsBoughtAsTheStarterPack)
     # collection equips the travel pack it brought.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/starter_pack_collection.json"
     expect_in_order "Screen: BackpacksCollectionScreen opens." \
-        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Screen: StarterPackScreen opens." \
         "Store bundle: starter_pack is bought and gives bag:bag_travel_starter_pack, Ticket:5, Gold:100, Money:1000 with IAPRemoteOffer." \
         "Screen: StarterPackScreen closes." \
         "Backpack: the hero carries 'bag_travel_starter_pack'; owned: pouch, bag_travel_starter_pack; places earned: 12." \
-        "Backpacks collection: pouch Owned, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack Owned, worn." \
+        "Backpacks collection: pouch Owned, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack Owned, worn, festival_pack LockedInactiveSource +10." \
         "Backpacks collection: closed; the hero carries 'bag_travel_starter_pack', the bag holds up to 162 places." \
         "Hero: backpacks: pouch, bag_travel_starter_pack (worn)."
     expect_log "Script: 3 screens opened, every one closed."
@@ -7919,7 +7971,7 @@ GameRunner.TheExplorersBundleIsOnShowTwoDaysAfterEveryFive)
         --script "$(dirname "$0")/testdata/explorers_bundle_collection.json"
     expect_in_order 'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): ' \
         "Screen: StoreBundleScreen closes." "Screen: BackpacksCollectionScreen opens." \
-        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack BundlePart +15, new, bag_travel_starter_pack StarterPack +12."
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack BundlePart +15, new, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10."
     expect_log "Script: 3 screens opened, every one closed."
     for visit in over again; do
         if [[ $visit == over ]]; then away=2d; else away=5d; fi
@@ -7947,14 +7999,14 @@ GameRunner.TheExplorersBundleIsBoughtFromItsPacksCardInTheCollection)
     run_game --data "$data" --seed 1 --away 1m \
         --script "$(dirname "$0")/testdata/explorers_bundle_collection_bought.json"
     expect_in_order "Screen: BackpacksCollectionScreen opens." \
-        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack BundlePart +15, new, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack BundlePart +15, new, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Screen: StoreBundleScreen opens." \
         'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): x1 explorer_pack +15 capacity (grid 1), x50 Gold (grid 1), x500 Money (grid 1) for $7.99.' \
         "Purchases journal: island_timed_bundle bought 1 time(s), granting Gold 50, Money 500." \
         "Store bundle: island_timed_bundle is bought and gives bag:explorer_pack, Gold:50, Money:500 with IAPRemoteOffer." \
         "Screen: StoreBundleScreen closes." \
         "Backpack: the hero carries 'explorer_pack'; owned: pouch, explorer_pack; places earned: 15." \
-        "Backpacks collection: pouch Owned, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Owned, worn, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Owned, worn, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Screen: BackpacksCollectionScreen closes." \
         "Backpacks collection: closed; the hero carries 'explorer_pack', the bag holds up to 165 places." \
         "Screen: HeroScreen closes."
@@ -7984,16 +8036,16 @@ GameRunner.TheExplorersPackTellsOfItsBundleOnceItsShowingIsOver)
         --script "$(dirname "$0")/testdata/explorers_bundle_over.json"
     expect_in_order "Offer button: island_timed_bundle is over, the button fades." \
         "Screen: BackpacksCollectionScreen opens." \
-        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, new, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, new, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Screen: BackpackInfoScreen opens." \
         'Backpack info: "bag_explorer_pack_name_key" reads "offer_backpack_key", with the close button.' \
         "Screen: BackpackInfoScreen closes." \
-        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Analytics: backpack_screen_open sack" "Screen: BackpackScreen opens." \
         'Backpack: the offer of '"'"'sack'"'"' reads "backpack_screen_description_text", +5 places, with the ticket button.' \
         "Screen: BackpackScreen closes." \
         "Backpack: the hero carries 'sack'; owned: pouch, sack; places earned: 5." \
-        "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Header: level 1, 25 / 40; hero level 1, 0 / 100; Money 236, Ticket 59." \
         "Screen: BackpacksCollectionScreen closes." \
         "Backpacks collection: closed; the hero carries 'sack', the bag holds up to 155 places." \
