@@ -10106,8 +10106,8 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # Kestrel's request opens the help popup, which shows the 15 wood the request lacks the same
     # way; its slider's label reads the amount of the most that can be given, centred while the
     # handle is at an end and moved out of its way otherwise; moved back to the 15 missing, the
-    # help gives them from the player's wood with "clanmate_help" once the server takes it.
-    # The chat's hint shows the first time and goes with a tap on its shade.
+    # help gives them from the player's wood with "clanmate_help" once the server takes it, and
+    # the attempt is reported. The chat's hint shows the first time and goes with a tap on its shade.
     # Closing the chat with the newest message seen clears the unread chat and reports the one
     # message sent. The badge's button opens the chat again, without the hint, and the game quits with it open: in a
     # development build, whose clans manager goes before the chat's list. From the join on, the
@@ -10150,6 +10150,7 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Help screen: the player has 22, gives 11, the slider reads '11 / 15' left of the middle;" \
         "Help screen: the player has 22, gives 15, the slider reads '15 / 15' in the middle;" \
         "Screen: ResourceRequestResponseScreen closes." \
+        "analytics: clan_resource_help_request_attempt 2 1 0 0 {" \
         "Screen: ClanChatScreen closes." \
         "analytics: clan_message 1 0 0 0 {" \
         "Clan notifications: none." \
@@ -10186,6 +10187,11 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # The posted request is reported with the clan, the player's role, the chat message's id,
     # the resource and the amount asked.
     expect_log '"clan_role_type":2,"clan_name":"Tide Runners","clan_resource_help_request_id":"m7","resource_type":"Wood","amount":20}'
+    # The help to Kestrel is reported as the player owning enough and giving it (2), the first
+    # clanmate helped, with the 15 the request lacked, the 22 owned and the 15 given.
+    expect_log '"clan_name":"Tide Runners","clan_resource_help_request_id":"m2","resource_type":"Wood","amount":15,"amount_available":22,"amount_donate":15}'
+    [[ $(grep -c "^analytics: clan_resource_help_request_attempt " "$log") == 1 ]] \
+        || fail "the help attempt was not reported once"
     ;;
 GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)
     # The player joins the open clan and opens its chat from the HUD's lit clans button: the chat
