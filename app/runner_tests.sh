@@ -10169,8 +10169,9 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # Kestrel's request opens the help popup, which shows the 15 wood the request lacks the same
     # way; its slider's label reads the amount of the most that can be given, centred while the
     # handle is at an end and moved out of its way otherwise; moved back to the 15 missing, the
-    # help gives them from the player's wood with "clanmate_help" once the server takes it.
-    # The chat's hint shows the first time and goes with a tap on its shade.
+    # help gives them from the player's wood with "clanmate_help" once the server takes it; a
+    # first look at the popup, closed without giving, and the help are each reported. The chat's
+    # hint shows the first time and goes with a tap on its shade.
     # Closing the chat with the newest message seen clears the unread chat and reports the one
     # message sent. The badge's button opens the chat again, without the hint, and the game quits with it open: in a
     # development build, whose clans manager goes before the chat's list. From the join on, the
@@ -10208,18 +10209,22 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Clan chat screen: the request button reads '...'." \
         "Clan chat screen: the request button reads 'Ask the clan, the default icon'." \
         "Screen: ResourceRequestResponseScreen opens." \
+        "analytics: clan_resource_help_request_attempt 3 0 0 0 {" \
+        "Screen: ResourceRequestResponseScreen closes." \
+        "Screen: ResourceRequestResponseScreen opens." \
         "Help screen: the player has 22, gives 15, the slider reads '15 / 15' in the middle;" \
         "Help screen: the player has 22, gives 5, the slider reads '5 / 15' right of the middle;" \
         "Help screen: the player has 22, gives 11, the slider reads '11 / 15' left of the middle;" \
         "Help screen: the player has 22, gives 15, the slider reads '15 / 15' in the middle;" \
         "Screen: ResourceRequestResponseScreen closes." \
+        "analytics: clan_resource_help_request_attempt 2 1 0 0 {" \
         "Screen: ClanChatScreen closes." \
         "analytics: clan_message 1 0 0 0 {" \
         "Clan notifications: none." \
         "HUD: the clans button's notification badge hides." \
         "Clan chat screen: closed with 1 messages sent." \
         "Screen: ClanChatScreen opens." \
-        "Script: 6 screens opened, every one closed but ClanChatScreen." \
+        "Script: 7 screens opened, every one closed but ClanChatScreen." \
         "Clans report: the player is in 'Tide Runners' with role 2." \
         "Clans report: the chat is connected, 1 online, 5 messages in the history." \
         "Clans report: the clan notifications: none."
@@ -10249,6 +10254,17 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # The posted request is reported with the clan, the player's role, the chat message's id,
     # the resource and the amount asked.
     expect_log '"clan_role_type":2,"clan_name":"Tide Runners","clan_resource_help_request_id":"m7","resource_type":"Wood","amount":20}'
+    # Each answer to Kestrel is reported once: the help screen closed without giving as the
+    # player owning enough and ignoring it (3), with the 15 the request lacked and the wood owned;
+    # the help as owning enough and giving it (2), the first clanmate helped, with the 15 given.
+    # What the request lacks then is what it lacked when the answer came: the server's update of
+    # the funded request may come first.
+    grep -qE '^analytics: clan_resource_help_request_attempt 3 0 0 0 \{.*"clan_resource_help_request_id":"m2","resource_type":"Wood","amount":15,"amount_available":(1[5-9]|[2-9][0-9]),"amount_donate":0\}' "$log" \
+        || fail "the look at Kestrel's request was not reported"
+    grep -qE '^analytics: clan_resource_help_request_attempt 2 1 0 0 \{.*"clan_resource_help_request_id":"m2","resource_type":"Wood","amount":(15|0),"amount_available":(1[5-9]|[2-9][0-9]),"amount_donate":15\}' "$log" \
+        || fail "the help to Kestrel was not reported"
+    [[ $(grep -c "^analytics: clan_resource_help_request_attempt " "$log") == 2 ]] \
+        || fail "each answer to the request was not reported once"
     ;;
 GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)
     # The player joins the open clan and opens its chat from the HUD's lit clans button: the chat
