@@ -26,6 +26,8 @@
 #include "save/offers_area.h"
 #include "save/save_test_support.h"
 #include "store/no_ads/no_ads_screen.h"
+#include "store/remote_offers/offer_screens_test_support.h"
+#include "store/remote_offers/resource_offer_screen.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
@@ -277,6 +279,44 @@ TEST_F(StoreScreenTest, ThePacksHoldACardPerResourceOfferThePlayerWasShown) {
     Card(*screen, "skip_time")->OnClick.Raise();
     StepFrames(4, 0.1f);
     EXPECT_EQ(bought, (std::vector<std::string>{"skip_time SkipTimeTier1 3"}));
+}
+
+TEST_F(StoreScreenTest, AnOfferCardOpensOnceAndClosedUnboughtLeavesTheStoreOpen) {
+    Testing::InstallSettings(R"({"_iapSettings": {"_iAPStoreSettings": {"_resourceOffers": [
+        {"_offerId": "offer1", "_productId": "store_wood",
+         "_rewards": [{"_rewardType": "Resource", "_resourceType": "Wood", "_amount": 200}]}]}}})");
+    Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
+    RegisterRemoteOfferComponentTypes();
+    Testing::AddShippedOfferScreen(ResourceOfferScreen::SceneName);
+    CurrentSaveArea<OffersArea>()->SpecialOfferWasShown("offer1");
+    int shown = 0;
+    const Runtime::ScopedSubscription heard =
+        ResourceOfferScreen::Shown().Subscribe([&shown](const ResourceOfferCardReport& card) {
+            EXPECT_EQ(card.OfferId, "offer1");
+            ++shown;
+        });
+    int bought = 0;
+    const Runtime::ScopedSubscription purchases =
+        StoreScreen::Bought().Subscribe([&bought](const StoreScreenCard&) { ++bought; });
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Paid);
+    const Engine::Ref<StoreScreen> screen = Open("Packs");
+    ASSERT_TRUE(screen);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        // A second press while the card stands opens nothing more, nor does a product's card.
+        Card(*screen, "offer1")->OnClick.Raise();
+        Card(*screen, "offer1")->OnClick.Raise();
+        StepFrames(4, 0.1f);
+        Card(*screen, "coins")->OnClick.Raise();
+        StepFrames(2, 0.1f);
+        EXPECT_EQ(shown, round);
+        EXPECT_EQ(bought, 0);
+        Testing::TapOfferScreenPart<ResourceOfferScreen>("CloseButton");
+        StepFrames(6, 0.1f);
+        EXPECT_FALSE(UIScreenLayout::FindScreen<ResourceOfferScreen>());
+        EXPECT_TRUE(UIScreenLayout::FindScreen<StoreScreen>());
+        EXPECT_FALSE(_result);
+    }
 }
 
 }  // namespace StoreScreenTesting
