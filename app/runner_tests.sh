@@ -79,6 +79,19 @@ assert save["_currencies"][0] == int(sys.argv[2]), save["_currencies"]
 PY
 }
 
+# Fails unless the saved game (read by save-dump) holds the woodcutter's offer's purchase time
+# and `tickets` Tickets.
+expect_saved_resource_offer_purchase() {
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" "$1" <<'PY' || fail "the save does not hold the offer's purchase"
+import json, sys
+area = json.load(open(sys.argv[1]))
+times = area["_resourceOfferPurchaseTimes"]
+assert [entry["OfferName"] for entry in times] == ["offer1"], times
+assert area["_currencies"][1] == int(sys.argv[2]), area["_currencies"]
+PY
+}
+
 # The new save walks into the home, and in the next run buys a product at the home shop.
 play_home_shop() {
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
@@ -1409,7 +1422,7 @@ GameRunner.TheRevivalShortOfGoldOpensTheStoresBank)
     run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive_store.json"
     expect_in_order "Hero: the hero dies." "Revive: the countdown pauses." \
         "Screen: StoreScreen opens." \
-        "Store: opened from Revive at Bank (coins); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
+        "Store: opened from Revive at Bank (coins); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100), offer1 for \$0.99 (Wood 200, Stone 50, Ticket 2); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
         "Purchases journal: store_gems bought 1 time(s), granting Gold 50." \
         "Store: bought gems for \$4.99: Gold 50." "Header: level 1, 0 / 40; Money 121, Ticket 30, Gold 50." \
         "Screen: StoreScreen closes." "Store: closed." "Revive: the countdown stops for good." \
@@ -1432,7 +1445,7 @@ GameRunner.TheHudsStoreButtonShowsAfterTheEighthMissionAndOpensTheStore)
     run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/store_button.json"
     expect_in_order "HUD: StoreButton shows." \
         "Script: goal 5 (press: the store button) begins" "Screen: StoreScreen opens." \
-        "Store: opened from iap_store_button at the top; Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
+        "Store: opened from iap_store_button at the top; Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100), offer1 for \$0.99 (Wood 200, Stone 50, Ticket 2); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
         "Purchases journal: store_tickets bought 1 time(s), granting Ticket 10." \
         "Store: bought tickets for \$0.99: Ticket 10." "Header: level 6, 508 / 740; Money 176, Ticket 40." \
         "Screen: StoreScreen closes." "Store: closed." \
@@ -1452,7 +1465,7 @@ GameRunner.ThePassUnlockShortOfGoldOpensTheStoresGems)
     expect_in_order "Script: goal 7 (press: pay without Gold: the store opens at its gems) begins" \
         "Season pass: the unlock dialog asks 10 for the next tier." \
         "Screen: StoreScreen opens." \
-        "Store: opened from pass_unlock_screen at Bank (gems); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
+        "Store: opened from pass_unlock_screen at Bank (gems); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100), offer1 for \$0.99 (Wood 200, Stone 50, Ticket 2); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
         "Purchases journal: store_gems bought 1 time(s), granting Gold 50." \
         "Store: bought gems for \$4.99: Gold 50." "Header: level 2, 40 / 100; Money 126, Ticket 30, Gold 50." \
         "Screen: StoreScreen closes." "Store: closed." \
@@ -1503,7 +1516,7 @@ GameRunner.TheLastTicketSpentOpensTheStoresTickets)
     expect_in_order 'Console: "Tickets": [Remove] is pressed.' ", Ticket 1." \
         "Resource offer: Level_Bridge_1_ResourceOffer is taken and drops 30 Wood." \
         "Screen: StoreScreen opens." \
-        "Store: opened from not_enough at Bank (tickets); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
+        "Store: opened from not_enough at Bank (tickets); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100), offer1 for \$0.99 (Wood 200, Stone 50, Ticket 2); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
         "Purchases journal: store_tickets bought 1 time(s), granting Ticket 10." \
         "Store: bought tickets for \$0.99: Ticket 10." \
         "Screen: StoreScreen closes." "Store: closed."
@@ -1511,6 +1524,28 @@ GameRunner.TheLastTicketSpentOpensTheStoresTickets)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 10 ]] || fail "the save holds $tickets tickets; the store sold ten after the last was spent"
+    ;;
+GameRunner.TheStoresPacksSellTheResourceOfferItsTraderShowed)
+    # The resource offer trader south-east of the spawn point shows the woodcutter's offer, so the
+    # store's packs hold its card after their own. The last ticket takes the bridge's wood offer
+    # and the store opens at its tickets; the packs' card of the woodcutter's offer opens the
+    # offer's card as the store's own, the store stand-in answers paid, the rewards are given once
+    # and journalled, and the card closes with the store, which counts it as bought there.
+    run_game --data "$data" --build-configuration Development --start-time 2027-01-01T00:00:00Z \
+        --seed 1 --script "$(dirname "$0")/testdata/store_packs_offer.json"
+    expect_in_order "Screen: StoreScreen opens." \
+        "Store: opened from not_enough at Bank (tickets); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100), offer1 for \$0.99 (Wood 200, Stone 50, Ticket 2); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
+        "Screen: ResourceOfferScreen opens." \
+        "Analytics: iap_offer_old iap_store_offer_pressed" \
+        "Purchases journal: wood_offer bought 1 time(s), granting Wood 200, Stone 50, Ticket 2." \
+        "Resource offer card: offer1 is bought and gives Wood:200, Stone:50, Ticket:2 with IAPStoreResourceOffer." \
+        "Store: bought offer1 for \$0.99: Wood 200, Stone 50, Ticket 2." \
+        "Analytics: iap_offer_old iap_store_offer_taken" "Screen: ResourceOfferScreen closes." \
+        "Screen: StoreScreen closes." "Store: closed."
+    (($(grep -c "Resource offer card: offer1 is bought" "$log") == 1)) || fail "the offer was not given once"
+    expect_log "Script: 2 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    expect_saved_resource_offer_purchase 2
     ;;
 GameRunner.ATicketRevivesTheHeroThatFellInTheArena)
     # The unarmed hero enters the hub's sand arena without glyphs and stands between its two
@@ -8081,14 +8116,7 @@ GameRunner.TheWoodcuttersOfferIsBoughtFromItsTraderAndComesBackAfterItsCooldown)
     (($(grep -c "Resource offer card: offer1 is bought" "$log") == 1)) || fail "the offer was not given once"
     expect_log "Script: 2 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
-    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    python3 - "$log" <<'PY' || fail "the save does not hold the offer's purchase"
-import json, sys
-area = json.load(open(sys.argv[1]))
-times = area["_resourceOfferPurchaseTimes"]
-assert [entry["OfferName"] for entry in times] == ["offer1"], times
-assert area["_currencies"][1] == 32, area["_currencies"]
-PY
+    expect_saved_resource_offer_purchase 32
     python3 - "$(dirname "$0")/testdata/resource_offer_trader.json" "$scratch" <<'SPLIT'
 import json, sys
 play = json.load(open(sys.argv[1]))
