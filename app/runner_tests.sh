@@ -10212,6 +10212,8 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     expect_in_order "Analytics: clan_join {" "Clan flag: ClanInfoFlag shows 2 30 -1 6 16 1." \
         "Clan flag: ClansHudFlag shows 2 30 -1 6 16 1." "Screen: ClanChatScreen opens." \
         "Clan flag: ChatClanFlag shows 2 30 -1 6 16 1."
+    # The wood the player holds at the help popup depends on how soon the server answers the
+    # chat while the hero still gathers, so the help screen's lines are matched from the gift on.
     expect_in_order "Screen: ClansScreen opens." \
         "Clan chat: the chat is connecting." \
         "Clan chat: the chat is connected." \
@@ -10240,10 +10242,10 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "analytics: clan_resource_help_request_attempt 3 0 0 0 {" \
         "Screen: ResourceRequestResponseScreen closes." \
         "Screen: ResourceRequestResponseScreen opens." \
-        "Help screen: the player has 22, gives 15, the slider reads '15 / 15' in the middle;" \
-        "Help screen: the player has 22, gives 5, the slider reads '5 / 15' right of the middle;" \
-        "Help screen: the player has 22, gives 11, the slider reads '11 / 15' left of the middle;" \
-        "Help screen: the player has 22, gives 15, the slider reads '15 / 15' in the middle;" \
+        "gives 15, the slider reads '15 / 15' in the middle;" \
+        "gives 5, the slider reads '5 / 15' right of the middle;" \
+        "gives 11, the slider reads '11 / 15' left of the middle;" \
+        "gives 15, the slider reads '15 / 15' in the middle;" \
         "Screen: ResourceRequestResponseScreen closes." \
         "analytics: clan_resource_help_request_attempt 2 1 0 0 {" \
         "Screen: ClanChatScreen closes." \
