@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -249,6 +250,27 @@ TEST_F(MineFieldTest, ARoomNeverJumpsAndAJumpEndsAtScaleOne) {
     EXPECT_TRUE(view->CellAt(0, 1)->IsJumping());
     Run(MineMiniGameCell::JumpSeconds + 0.1f);
     EXPECT_FALSE(view->CellAt(0, 1)->IsJumping());
+}
+
+// Content hidden in a locked cell shows no part; only an important group's marks the cell.
+TEST_F(MineFieldTest, AnImportantGroupHiddenInALockedCellShowsItsSign) {
+    Cell stone = FieldCellOf('s');
+    stone.ContentType = CellContentType::Resource;
+    stone.ResourceType = ResourceType::Stone;
+    stone.Count = 2;
+    const MineMiniGameCell::Context context{container.get(), true, [](const std::string& group) {
+                                                return group == "gems";
+                                            }};
+    for (const auto& [group, sign] : {std::pair{"gems", true}, std::pair{"stone", false}}) {
+        SCOPED_TRACE(group);
+        stone.ResourceGroup = group;
+        container->SetCell(3, 5, stone);
+        const Engine::Ref<MineMiniGameCell> cell =
+            MineMiniGameCell::Create(view->Transform(), 3, 5, context);
+        EXPECT_TRUE(cell->HiddenContent());
+        EXPECT_EQ(cell->PartName("resource"), "");
+        EXPECT_EQ(cell->ImportantSignShown(), sign);
+    }
 }
 
 TEST_F(MineFieldTest, SoftFogFadesInHalfASecond) {
