@@ -21,6 +21,7 @@
 #include "minigames/mine/mine_mini_game_field_view.h"
 #include "minigames/mine/mine_mini_game_screens.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
+#include "minigames/mine/mine_mini_game_vfx.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tween_test_support.h"
@@ -281,6 +282,34 @@ TEST_F(MineFieldTest, SoftFogFadesInHalfASecond) {
     EXPECT_LT(cell->GetFogColor().a, MineMiniGameCell::ShadeColor.a);
     Run(0.3f);
     EXPECT_EQ(cell->GetFogColor(), MineMiniGameCell::ShadeColor);
+}
+
+// The view picks its effects' skin by its mine's settings; a mine without settings gets Sand.
+TEST_F(MineFieldTest, TheEffectsFollowTheMinesSkinAndAnUnknownMineGetsSand) {
+    auto factoryObject = Engine::SceneObject::Create("MineMiniGameVfxFactory");
+    auto holder = Engine::SceneObject::Create("Templates", factoryObject->Transform());
+    holder->SetActive(false);
+    std::vector<MineMiniGameVfxFactory::LibrarySet> sets;
+    for (const MineSkinType skin : {MineSkinType::Snow, MineSkinType::Sand}) {
+        auto hit = Engine::SceneObject::Create(Runtime::EnumName(skin), holder->Transform())
+                       ->AddComponent<MineMiniGameVfx>();
+        hit->SetType(MineMiniGameVfxType::GroundHit);
+        hit->SetTiming(skin == MineSkinType::Snow ? 1.0f : 2.0f, 0);
+        auto library = std::make_shared<TypedLibrary<MineMiniGameVfx, MineMiniGameVfxType>>();
+        library->SetTemplates({hit});
+        sets.emplace_back(skin, library);
+    }
+    factoryObject->AddComponent<MineMiniGameVfxFactory>()->SetLibrarySets(std::move(sets));
+    for (const auto& [mineId, lifeTime] : {std::pair{"m", 1.0f}, std::pair{"elsewhere", 2.0f}}) {
+        SCOPED_TRACE(mineId);
+        auto other =
+            Engine::SceneObject::Create("Other View")->AddComponent<MineMiniGameFieldView>();
+        other->Initialize(container, mineId);
+        const Engine::Ref<MineMiniGameVfx> hit =
+            MineMiniGameVfx::Create(MineMiniGameVfxType::GroundHit, 0, 0, &field->Transform());
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->LifeTime(), lifeTime);
+    }
 }
 
 TEST_F(MineFieldTest, TheDepthLabelReadsAtLeastSixMetres) {
