@@ -521,6 +521,22 @@ TEST_F(MineFieldTest, AnOpenShaftScrollsALineAPassWithTheFieldLocked) {
     EXPECT_FALSE(view->UpdateCellsRoutineActive());
 }
 
+// A pass moves each cell's fog up with its line: the cell in sight at (3, 1) takes the shade of
+// the fogged line below it at once rather than fading into it.
+TEST_F(MineFieldTest, EachPassMovesTheFogUpARow) {
+    StepFrame(kFieldFrame);
+    ASSERT_FALSE(view->CellAt(3, 1)->IsFogActive());
+    ASSERT_EQ(view->CellAt(3, 2)->GetFogColor(), MineMiniGameCell::ShadeColor);
+    std::vector<int> depths;
+    const auto heard = OpenShaft(*container, depths);
+    // The second pass starts the frame after the first one's fog has moved.
+    for (int frame = 0; frame < 40 && depths.size() < 2; ++frame) {
+        StepFrame(kFieldFrame);
+    }
+    ASSERT_EQ(depths.size(), 2u);
+    EXPECT_EQ(view->CellAt(3, 1)->GetFogColor(), MineMiniGameCell::ShadeColor);
+}
+
 // A transition of no time, or a negative one, scrolls a pass a frame.
 class MineFieldInstantScrollTest : public MineFieldTest,
                                    public ::testing::WithParamInterface<float> {
