@@ -4237,7 +4237,8 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     # info, whose button leads through its three pages to "Got it"; as it closes a hand points at
     # the cell to dig, and goes with the first blow. Taps on the field's cells clear the top two
     # rows and dig down column 1: each blow spends a pickaxe and a broken cell tells what it held; a tap on an opened cell sends
-    # its coins flying to the counter, where every coin lands; the open bottom row scrolls the
+    # its coins flying to the counter, each portion's "+N" rising as it puffs out, and every coin
+    # lands; the open bottom row scrolls the
     # field a line and the bar follows. A cell beyond reach says so and costs nothing. The mine's
     # first start is reported once, each blow as a tool use followed by the resources in sight.
     # The close button shuts the mine; the save holds the dug mine, its session record, the
@@ -4280,6 +4281,8 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     landed=$(sed -n 's/^Mine: Money +\([0-9]*\) lands (now [0-9]*)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     ((${given:-0} > 0 && ${given:-0} == ${landed:-0})) \
         || fail "the coins taken (${given:-0}) did not all land (${landed:-0})"
+    risen=$(sed -n 's/^Mine: "+\([0-9]*\)" rises over the field\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
+    ((${risen:-0} == ${given:-0})) || fail "the counters over the field (${risen:-0}) did not show the coins taken (${given:-0})"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_mineMiniGameContainer"'
     expect_log '"_distance": 7'
