@@ -8060,8 +8060,9 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     # the fossil of its blueprint (the magnifier opens the hint for the one missing);
     # the arrows go round the reachable monuments. Walking back in
     # floats the museum's button, which opens the museum again without the card; its empty cell
-    # tells that nothing can be shown there. The only camera flight is the island's first look
-    # at the mine's gate: the museum's cell of a monument that lies nowhere here flies nowhere.
+    # tells that nothing can be shown there. The hidden monument lies on no island here, so its
+    # cell flies the camera to the ship, the way to other islands; the only other flight is the
+    # island's first look at the mine's gate.
     run_game --data "$data" --script "$(dirname "$0")/testdata/museum.json"
     expect_in_order "Camera: a focus flies to a point of interest." \
         "Mine: a hint arrow points at the gate." \
@@ -8085,10 +8086,11 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
         "Museum: the museum's button floats over it." \
         "Screen: MuseumScreen opens." \
         "Alert: \"This monument can't be shown yet\" shows." \
+        "Script: goal 24 (press: the hidden monument, still locked) begins" \
+        "Camera: a focus flies to a point of interest." "Camera: the focus is over." \
         "Screen: MuseumScreen closes."
-    # The hidden monument lies on no island the player knows: no tour to it, the museum stays.
-    (($(grep -c "^Camera: a focus flies" "$log") == 1)) \
-        || fail "the camera toured to a monument that lies nowhere here"
+    (($(grep -c "^Camera: a focus flies" "$log") == 2)) \
+        || fail "the camera toured elsewhere than the mine's gate and the ship"
     (($(grep -c "^Museum: the tutorial card reads" "$log") == 1)) || fail "the museum's card showed again"
     (($(grep -c 'source":"monument_list"' "$log") == 2)) || fail "the collection's first page counted as a move"
     ;;
