@@ -4679,27 +4679,29 @@ GameRunner.TheWoodConverterQueuesAPaidOrderOfPlanks)
     ;;
 GameRunner.TheWoodConverterWithoutWoodShowsWhereToFindIt)
     # A new player walks into the wood converter with an empty bag: its screen offers nothing to
-    # convert, and its source button asks where to find one wood. The grove is the only place
-    # the island has for it and nothing can buy it yet, so the hint answers at once, without a
-    # record, and the camera flies to the grove; leaving the zone closes the converter's screen.
+    # convert, and its source button asks where to find one wood. The grove has it, and so do
+    # other islands, which the island's ship sails to: the hint screen shows both cards, and its
+    # ship card flies the camera to the ship; leaving the zone closes the converter's screen.
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/wood_converter_empty.json"
     expect_in_order "Screen: ResourceConvertingFactoryScreen opens." \
         "Converter: 0 Wood held; makes WoodenPlank, Stone; nothing to convert." \
         "Script: goal 3 (press: where to find wood) reached" \
-        "Hint screen: Wood x1; cards: Emitter." \
+        "Screen: ResourcesHintScreen opens." \
+        "Hint screen: Wood x1; cards: Emitter, Ship." \
+        'Analytics: hint_screen {"resource":"Wood","price":-1}' \
+        'Analytics: hint_screen_click {"resource":"Wood","amount":1,"source":"ship","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Camera: a focus flies to a point of interest." \
         "Camera: the focus is over." \
         "Screen: ResourceConvertingFactoryScreen closes." \
-        "Script: goal 6 (closed: the converter's screen closes as the hero leaves) reached"
-    expect_no_log "Analytics: hint_screen" "the hint that answered by itself was recorded"
+        "Script: goal 7 (closed: the converter's screen closes as the hero leaves) reached"
     expect_no_log "Converter: the queue holds" "an order was queued without wood"
     ;;
 GameRunner.TheFarmHouseSellsItsFactoriesAndUpgradesThem)
     # The farm house's zone opens its screen on the cows' tab: the cow shed for 5 Wood, locked
     # until the first of its kind is bought. The paid shed gives way to its upgrade row, whose
     # next level takes 20 Wood; the bees' beehive asks for stone the hero lacks, so the hint
-    # screen shows where to find it. Leaving the zone closes the screen; the save keeps the shed
+    # screen shows where to find it, the ship to other islands among its places. Leaving the zone closes the screen; the save keeps the shed
     # bought for good at its second level.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/farm_house.json"
     expect_in_order "Screen: FarmHouseScreen opens." \
@@ -4708,7 +4710,7 @@ GameRunner.TheFarmHouseSellsItsFactoriesAndUpgradesThem)
         "Upgrade: MilkFactoryCapacity of Level_CowShed reaches level 2." \
         "Farm house: cows tab: Cow shed bought, upgrade level 2." \
         "Farm house: bees tab: Beehive (locked) for 20 Stone." \
-        "Hint screen: Stone x20; cards: Factory, Emitter, Mine." \
+        "Hint screen: Stone x20; cards: Factory, Emitter / Mine, Ship." \
         "Screen: FarmHouseScreen closes."
     grep -F '"source":"farm_house"' "$log" | grep -qF '"movement":"outcome","resource":"Wood","amount":5,' ||
         fail "the cow shed was not paid with 5 Wood under the farm house's placement"
@@ -5482,7 +5484,7 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     # The hero sells everything at the market (confirming the sale) and stands by the bridge site, which waits for
     # wood: its search button opens the where-to-get screen for the missing wood, with the buy
     # card's Gold price (single precision: 7 Wood at 0.2 cost 2 Gold), the grove's emitter
-    # card and the exchanger's; the emitter card closes the screen and the camera flies to the
+    # card, the ship's (other islands grow wood too) and the exchanger's; the emitter card closes the screen and the camera flies to the
     # grove. The exchanger came in its cut scene once the storehouse was built, with its 50 sea
     # coins; the hero walks into it, presses its button and exchanges lot after lot (10 coins for
     # 3 Wood, the slider back at the first lot after each) until a press finds no coins for one.
@@ -5495,7 +5497,7 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
         "Script: goal 23 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x7, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
+        "Hint screen: Wood x7, buy for 2 Gold; cards: Emitter, Ship, ResourceExchanger." \
         'Analytics: hint_screen {"resource":"Wood","price":2}' \
         'Analytics: hint_screen_click {"resource":"Wood","amount":7,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
@@ -5525,7 +5527,7 @@ GameRunner.TheSearchButtonGoesOnceTheHeroCarriesEnough)
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
         "Script: goal 23 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x7, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
+        "Hint screen: Wood x7, buy for 2 Gold; cards: Emitter, Ship, ResourceExchanger." \
         "Screen: ResourcesHintScreen closes." \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas goes." \
         "HUD: the bag holds Wood 17, Stone 4, KtulhuCoin 50." \
@@ -5547,7 +5549,7 @@ GameRunner.TheLandCellsSearchButtonShowsWhatTheSiteStillNeeds)
         "Receiver state: Stone <color=#ff6363>4</color>/20 (find), Wood <color=#ff6363>1</color>/20 (find)." \
         "Script: goal 31 (press: where to find what a card lacks) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Stone x16, buy for 4 Gold; cards: Factory, Emitter / Mine, ResourceExchanger." \
+        "Hint screen: Stone x16, buy for 4 Gold; cards: Factory, Emitter, Mine / Ship, ResourceExchanger." \
         'Analytics: hint_screen_click {"resource":"Stone","amount":16,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Screen: ResourceReceiverStateScreen closes." \
@@ -5555,7 +5557,7 @@ GameRunner.TheLandCellsSearchButtonShowsWhatTheSiteStillNeeds)
         "Script: goal 38 (wait: the site takes the stone) reached at " \
         "Script: goal 40 (press: the search button, with only wood short) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x10, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
+        "Hint screen: Wood x10, buy for 2 Gold; cards: Emitter, Ship, ResourceExchanger." \
         "Screen: ResourcesHintScreen closes."
     # The site holds all its stone and the wood the hero brought; the state screen showed once.
     expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 10."
@@ -6388,8 +6390,9 @@ GameRunner.TheBackpackDropsTheChosenWoodBesideTheHero)
 GameRunner.TheBackpacksGuideListsTheKnownResourcesAndShowsWhereWoodGrows)
     # The backpack's guide tab lists what the player knows (the currencies left out), its info
     # button pops up the guide's explanation until its next button, its tier bar narrows the list to the second tier (nothing known there yet) and back; the wood's
-    # entry asks where wood comes from: the grove's hint flies the camera there while the window
-    # steps aside, and the guide comes back once the focus is over.
+    # entry asks where wood comes from: the grove or, by the ship, other islands; the grove's card
+    # flies the camera there while the window steps aside, and the guide comes back once the focus
+    # is over.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/backpack_guide.json"
     expect_in_order "Screen: BackpackResourcesScreen opens." \
         "Backpack: Common tab: Wood 15; 15 locked." \
@@ -6401,7 +6404,8 @@ GameRunner.TheBackpacksGuideListsTheKnownResourcesAndShowsWhereWoodGrows)
         "Backpack: Guide: nothing; 9 empty." \
         "Backpack: Guide: Wood; 8 empty." \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x0; cards: Emitter." \
+        "Hint screen: Wood x0; cards: Emitter, Ship." \
+        "Screen: ResourcesHintScreen closes." \
         "Camera: a focus flies to a point of interest." \
         "Backpack: the window steps aside for a hint." \
         "Camera: the focus is over." \
@@ -8139,8 +8143,9 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     # the fossil of its blueprint (the magnifier opens the hint for the one missing);
     # the arrows go round the reachable monuments. Walking back in
     # floats the museum's button, which opens the museum again without the card; its empty cell
-    # tells that nothing can be shown there. The only camera flight is the island's first look
-    # at the mine's gate: the museum's cell of a monument that lies nowhere here flies nowhere.
+    # tells that nothing can be shown there. The hidden monument lies on no island here, so its
+    # cell flies the camera to the ship, the way to other islands; the only other flight is the
+    # island's first look at the mine's gate.
     run_game --data "$data" --script "$(dirname "$0")/testdata/museum.json"
     expect_in_order "Camera: a focus flies to a point of interest." \
         "Mine: a hint arrow points at the gate." \
@@ -8164,10 +8169,11 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
         "Museum: the museum's button floats over it." \
         "Screen: MuseumScreen opens." \
         "Alert: \"This monument can't be shown yet\" shows." \
+        "Script: goal 24 (press: the hidden monument, still locked) begins" \
+        "Camera: a focus flies to a point of interest." "Camera: the focus is over." \
         "Screen: MuseumScreen closes."
-    # The hidden monument lies on no island the player knows: no tour to it, the museum stays.
-    (($(grep -c "^Camera: a focus flies" "$log") == 1)) \
-        || fail "the camera toured to a monument that lies nowhere here"
+    (($(grep -c "^Camera: a focus flies" "$log") == 2)) \
+        || fail "the camera toured elsewhere than the mine's gate and the ship"
     (($(grep -c "^Museum: the tutorial card reads" "$log") == 1)) || fail "the museum's card showed again"
     (($(grep -c 'source":"monument_list"' "$log") == 2)) || fail "the collection's first page counted as a move"
     ;;
