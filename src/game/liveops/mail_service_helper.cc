@@ -45,7 +45,7 @@ void TrackNewLetters(const Loomwork::Mail::SyncLettersResultPtr& result) {
     }
     for (const Loomwork::Mail::LetterSyncItem& item : result->Items()) {
         if (item.Status == Loomwork::Mail::LetterSyncStatus::Added && item.Letter
-            && item.Letter->TrackingPayload() && !item.Letter->TrackingPayload()->empty()) {
+            && AnalyticsHelper::HasTrackingPayload(*item.Letter)) {
             AnalyticsHelper::TrackLetterReceived(*item.Letter);
         }
     }

@@ -487,6 +487,7 @@ public:
                               const std::string& placement, const std::string& location);
 
     // Mail: letters with a tracking payload only; one without logs a warning and sends nothing.
+    [[nodiscard]] static bool HasTrackingPayload(const Loomwork::Mail::ILetter& letter);
     static bool CheckLetterHasTrackingPayload(const Loomwork::Mail::ILetter& letter);
     static void TrackLetterReceived(const Loomwork::Mail::ILetter& letter);
     static void TrackLetterRead(const Loomwork::Mail::ILetter& letter);
