@@ -10519,6 +10519,19 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         fail "the ships sailed again over scores already seen"
     grep -qF '"LeaderboardScoresSeen":{"Value":{' "$data/regatta-cache.json" ||
         fail "the cache lacks the seen scores"
+    # A last look at the board: a tap on the own row's first reward marker, 900 at the end of
+    # the track, pops its rewards' bubble up over the tracks, scrolled only as far as the bubble
+    # and its margins need, and is told to the analytics with the reward's order, unclaimed;
+    # the last reward's marker, 682, scrolls the tracks back a little to its own bubble.
+    expect_in_order "Script: goal 85 (marker: the first reward's marker on the clan's track) begins" \
+        "analytics: ui_regatta_show_reward_barrel 1 0 0 0 False | | |" \
+        "Race page: the tracks span 0 to 1094, scrolled to 76%." \
+        "Script: goal 87 (marker: the last reward's marker, far along the track) begins" \
+        "analytics: ui_regatta_show_reward_barrel 4 0 0 0 False | | |" \
+        "Race page: the tracks span 0 to 1094, scrolled to 70%." \
+        "Script: goal 89 (press: close the race screen) begins" "Screen: RegattaScreen closes."
+    [[ $(grep -c "^Race page: the reward's bubble shows .*; the tracks scrolled to \(76\|70\)%\.$" "$log") == 2 ]] ||
+        fail "the markers' bubbles did not show"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     python3 - "$log" <<'CHECK' || fail "the save does not keep the race's store opened"
 import json, sys
