@@ -101,22 +101,58 @@ std::string DescribeLeaderboardPage(const LeaderboardTabPage& page) {
     return text;
 }
 
-// The board of the live event's screen while its leaderboard page shows.
-Engine::Ref<LeaderboardTabPage> EventScreenBoard() {
+// The live event screen's leaderboard page while it shows, bound.
+Engine::Ref<GameEventLeaderboardPage> EventScreenLeaderboardPage() {
     const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>();
     const auto& pages = screen ? screen->PagesController() : nullptr;
     const auto& selected = pages ? pages->SelectedPage() : nullptr;
     const auto page =
         selected ? selected->SceneObject()->GetComponent<GameEventLeaderboardPage>() : nullptr;
-    return page && page->IsInitialized() ? page->Board() : nullptr;
+    return page && page->IsInitialized() ? page : nullptr;
+}
+
+// The event's looks on its leaderboard page: the pictures in sight, the patterns' tiling, the
+// header gradients and the decoration placed.
+std::string DescribeLeaderboardPageLooks(const GameEventLeaderboardPage& page) {
+    const auto picture = [](const Engine::Ref<Engine::UI::Image>& image) {
+        return image && image->SceneObject()->ActiveSelf() && image->Sprite()
+                   ? image->Sprite()->Name()
+                   : std::string("none");
+    };
+    std::string text = "looks header " + picture(page.HeaderImage()) + ", patterns "
+                       + picture(page.TopPattern()) + " over and " + picture(page.BottomPattern())
+                       + " under";
+    if (const auto& top = page.TopPattern(); top && top->SceneObject()->ActiveSelf()) {
+        char multiplier[32];
+        std::snprintf(multiplier, sizeof multiplier, "%g", page.PatternMultiplier());
+        text += std::string(top->ImageType() == Engine::UI::Image::Type::Tiled ? " tiled" : "")
+                + " at " + multiplier + "x";
+    }
+    bool gradients = false;
+    for (const auto& gradient : page.HeaderGradients()) {
+        gradients = gradients || (gradient && gradient->SceneObject()->ActiveSelf());
+    }
+    text += gradients ? ", header gradients shown" : ", header gradients hidden";
+    std::string decor;
+    if (const auto& root = page.DecorRoot()) {
+        for (int child = 0; child < root->Transform().ChildCount(); ++child) {
+            decor += (decor.empty() ? "" : ", ")
+                     + root->Transform().GetChild(child).SceneObject()->Name();
+        }
+    }
+    return text + ", decoration " + (decor.empty() ? "none" : decor);
 }
 
 void LookAtBoardScreen(FrontEnd& frontEnd, LeaderboardSeen& seen) {
     const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
-    const auto page = screen ? screen->LeaderboardPage() : EventScreenBoard();
+    const auto eventPage = screen ? nullptr : EventScreenLeaderboardPage();
+    const auto page = screen ? screen->LeaderboardPage() : eventPage ? eventPage->Board() : nullptr;
     std::string shown;
     if (page && page->SceneObject()->ActiveInHierarchy() && !page->IsLoading()) {
         shown = page->IsEmpty() ? "empty" : DescribeLeaderboardPage(*page);
+        if (eventPage) {
+            shown = DescribeLeaderboardPageLooks(*eventPage) + "\n" + shown;
+        }
     }
     if (shown != seen.page && !shown.empty()) {
         ShowLines(frontEnd, "Leaderboard page", shown);

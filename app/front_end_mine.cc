@@ -1,10 +1,10 @@
 // The island's mine as the player sees it: the gate opening and its enter button, the mine
 // screen with its seven visible rows, depth, progress and tools as it opens, each tool used,
-// each cell broken with what it held, content collected and credited as it lands, chests taken
-// (an ancient chest's price paid) and their loot shown, cells out of reach, each new depth, each
-// distance reward reached, the first visit's info pages and the hand over the cell to dig, and
-// the screen closing; the live event's mine page likewise while it shows. Looked at after each
-// frame; the open mine's own events are heard while its screen or page is there.
+// each cell broken with what it held, content collected, its "+N" rising and credited as it
+// lands, chests taken (an ancient chest's price paid) and their loot shown, cells out of reach,
+// each new depth, each distance reward reached, the first visit's info pages and the hand over the
+// cell to dig, and the screen closing; the live event's mine page likewise while it shows. Looked
+// at after each frame; the open mine's own events are heard while its screen or page is there.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -22,6 +22,7 @@
 #include "minigames/mine/game_event_mine_page.h"
 #include "minigames/mine/mine_mini_game_base.h"
 #include "minigames/mine/mine_mini_game_chest_screens.h"
+#include "minigames/mine/mine_mini_game_collect_resource_counter.h"
 #include "minigames/mine/mine_mini_game_entrance.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
@@ -190,6 +191,10 @@ void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
                                  + Runtime::EnumName(got.type) + " " + std::to_string(got.amount)
                                  + ".");
     }));
+    seen.heard.push_back(
+        MineMiniGameCollectResourceCounter::Shown().Subscribe([&frontEnd](const std::string& text) {
+            frontEnd.Show(kMine, "\"" + text + "\" rises over the field.");
+        }));
     seen.heard.push_back(field->ChestTaken.Subscribe([&frontEnd](const MineChestTaken& chest) {
         frontEnd.Show(kMine, "cell " + MineCellText(chest.x, chest.y) + " gives up its "
                                  + Runtime::EnumName(chest.type) + " '" + chest.chestId + "'.");

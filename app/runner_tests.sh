@@ -79,6 +79,19 @@ assert save["_currencies"][0] == int(sys.argv[2]), save["_currencies"]
 PY
 }
 
+# Fails unless the saved game (read by save-dump) holds the woodcutter's offer's purchase time
+# and `tickets` Tickets.
+expect_saved_resource_offer_purchase() {
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" "$1" <<'PY' || fail "the save does not hold the offer's purchase"
+import json, sys
+area = json.load(open(sys.argv[1]))
+times = area["_resourceOfferPurchaseTimes"]
+assert [entry["OfferName"] for entry in times] == ["offer1"], times
+assert area["_currencies"][1] == int(sys.argv[2]), area["_currencies"]
+PY
+}
+
 # The new save walks into the home, and in the next run buys a product at the home shop.
 play_home_shop() {
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
@@ -1409,7 +1422,7 @@ GameRunner.TheRevivalShortOfGoldOpensTheStoresBank)
     run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive_store.json"
     expect_in_order "Hero: the hero dies." "Revive: the countdown pauses." \
         "Screen: StoreScreen opens." \
-        "Store: opened from Revive at Bank (coins); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
+        "Store: opened from Revive at Bank (coins); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100), offer1 for \$0.99 (Wood 200, Stone 50, Ticket 2); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
         "Purchases journal: store_gems bought 1 time(s), granting Gold 50." \
         "Store: bought gems for \$4.99: Gold 50." "Header: level 1, 0 / 40; Money 121, Ticket 30, Gold 50." \
         "Screen: StoreScreen closes." "Store: closed." "Revive: the countdown stops for good." \
@@ -1432,7 +1445,7 @@ GameRunner.TheHudsStoreButtonShowsAfterTheEighthMissionAndOpensTheStore)
     run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/store_button.json"
     expect_in_order "HUD: StoreButton shows." \
         "Script: goal 5 (press: the store button) begins" "Screen: StoreScreen opens." \
-        "Store: opened from iap_store_button at the top; Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
+        "Store: opened from iap_store_button at the top; Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100), offer1 for \$0.99 (Wood 200, Stone 50, Ticket 2); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
         "Purchases journal: store_tickets bought 1 time(s), granting Ticket 10." \
         "Store: bought tickets for \$0.99: Ticket 10." "Header: level 6, 508 / 740; Money 176, Ticket 40." \
         "Screen: StoreScreen closes." "Store: closed." \
@@ -1452,7 +1465,7 @@ GameRunner.ThePassUnlockShortOfGoldOpensTheStoresGems)
     expect_in_order "Script: goal 7 (press: pay without Gold: the store opens at its gems) begins" \
         "Season pass: the unlock dialog asks 10 for the next tier." \
         "Screen: StoreScreen opens." \
-        "Store: opened from pass_unlock_screen at Bank (gems); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
+        "Store: opened from pass_unlock_screen at Bank (gems); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100), offer1 for \$0.99 (Wood 200, Stone 50, Ticket 2); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
         "Purchases journal: store_gems bought 1 time(s), granting Gold 50." \
         "Store: bought gems for \$4.99: Gold 50." "Header: level 2, 40 / 100; Money 126, Ticket 30, Gold 50." \
         "Screen: StoreScreen closes." "Store: closed." \
@@ -1503,7 +1516,7 @@ GameRunner.TheLastTicketSpentOpensTheStoresTickets)
     expect_in_order 'Console: "Tickets": [Remove] is pressed.' ", Ticket 1." \
         "Resource offer: Level_Bridge_1_ResourceOffer is taken and drops 30 Wood." \
         "Screen: StoreScreen opens." \
-        "Store: opened from not_enough at Bank (tickets); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
+        "Store: opened from not_enough at Bank (tickets); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100), offer1 for \$0.99 (Wood 200, Stone 50, Ticket 2); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
         "Purchases journal: store_tickets bought 1 time(s), granting Ticket 10." \
         "Store: bought tickets for \$0.99: Ticket 10." \
         "Screen: StoreScreen closes." "Store: closed."
@@ -1511,6 +1524,28 @@ GameRunner.TheLastTicketSpentOpensTheStoresTickets)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 10 ]] || fail "the save holds $tickets tickets; the store sold ten after the last was spent"
+    ;;
+GameRunner.TheStoresPacksSellTheResourceOfferItsTraderShowed)
+    # The resource offer trader south-east of the spawn point shows the woodcutter's offer, so the
+    # store's packs hold its card after their own. The last ticket takes the bridge's wood offer
+    # and the store opens at its tickets; the packs' card of the woodcutter's offer opens the
+    # offer's card as the store's own, the store stand-in answers paid, the rewards are given once
+    # and journalled, and the card closes with the store, which counts it as bought there.
+    run_game --data "$data" --build-configuration Development --start-time 2027-01-01T00:00:00Z \
+        --seed 1 --script "$(dirname "$0")/testdata/store_packs_offer.json"
+    expect_in_order "Screen: StoreScreen opens." \
+        "Store: opened from not_enough at Bank (tickets); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100), offer1 for \$0.99 (Wood 200, Stone 50, Ticket 2); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
+        "Screen: ResourceOfferScreen opens." \
+        "Analytics: iap_offer_old iap_store_offer_pressed" \
+        "Purchases journal: wood_offer bought 1 time(s), granting Wood 200, Stone 50, Ticket 2." \
+        "Resource offer card: offer1 is bought and gives Wood:200, Stone:50, Ticket:2 with IAPStoreResourceOffer." \
+        "Store: bought offer1 for \$0.99: Wood 200, Stone 50, Ticket 2." \
+        "Analytics: iap_offer_old iap_store_offer_taken" "Screen: ResourceOfferScreen closes." \
+        "Screen: StoreScreen closes." "Store: closed."
+    (($(grep -c "Resource offer card: offer1 is bought" "$log") == 1)) || fail "the offer was not given once"
+    expect_log "Script: 2 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    expect_saved_resource_offer_purchase 2
     ;;
 GameRunner.ATicketRevivesTheHeroThatFellInTheArena)
     # The unarmed hero enters the hub's sand arena without glyphs and stands between its two
@@ -2638,8 +2673,8 @@ GameRunner.TheSceneToolsResourceCheatAddsTheTypedAmount)
 GameRunner.TheSceneToolsPickupSpawnerDropsEachKindOnceOntoItsGrid)
     # The scene tools' level holds a pickup spawner with its buttons. "Spawn All" drops the
     # island's drop kinds one by one; "Spawn Fish" stops it where it is, though the island's drops
-    # hold no fish; "Spawn All" again passes over the kinds already dropped and drops the rest,
-    # each once. "Fit To Grid" lays the 26 drops out 20 to a row, the 21st at the start of the
+    # hold none of the fish kinds it tries (Tuna first); "Spawn All" again passes over the kinds
+    # already dropped and drops the rest, each once. "Fit To Grid" lays the 27 drops out 20 to a row, the 21st at the start of the
     # second; "Destroy Resources" takes them all away.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_pickup_spawner.json"
@@ -2651,9 +2686,9 @@ GameRunner.TheSceneToolsPickupSpawnerDropsEachKindOnceOntoItsGrid)
         "Factory Game.ResourceFactory has no template with index Tuna" \
         "(press: every kind again: those dropped already are passed over) begins" \
         "Scene tools: the pickup spawner holds 4 drops, the last IronOre." \
-        "Scene tools: the pickup spawner holds 26 drops, the last Lava." \
+        "Scene tools: the pickup spawner holds 27 drops, the last Lava." \
         "(press: the drops onto the grid) begins" \
-        "Scene tools: the pickup spawner holds 26 drops, the last Lava; the 21st, Candy, on the grid at column 0, row 1." \
+        "Scene tools: the pickup spawner holds 27 drops, the last Lava; the 21st, SpecialMapPart, on the grid at column 0, row 1." \
         "(press: and gone) begins" "Scene tools: the pickup spawner holds 0 drops."
     # Stopped, the first run dropped nothing more while the fish were tried.
     sed -n '/(press: the fish stop/,/(press: every kind again/p' "$log" |
@@ -4202,7 +4237,8 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     # info, whose button leads through its three pages to "Got it"; as it closes a hand points at
     # the cell to dig, and goes with the first blow. Taps on the field's cells clear the top two
     # rows and dig down column 1: each blow spends a pickaxe and a broken cell tells what it held; a tap on an opened cell sends
-    # its coins flying to the counter, where every coin lands; the open bottom row scrolls the
+    # its coins flying to the counter, each portion's "+N" rising as it puffs out, and every coin
+    # lands; the open bottom row scrolls the
     # field a line and the bar follows. A cell beyond reach says so and costs nothing. The mine's
     # first start is reported once, each blow as a tool use followed by the resources in sight.
     # The close button shuts the mine; the save holds the dug mine, its session record, the
@@ -4245,6 +4281,8 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     landed=$(sed -n 's/^Mine: Money +\([0-9]*\) lands (now [0-9]*)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     ((${given:-0} > 0 && ${given:-0} == ${landed:-0})) \
         || fail "the coins taken (${given:-0}) did not all land (${landed:-0})"
+    risen=$(sed -n 's/^Mine: "+\([0-9]*\)" rises over the field\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
+    ((${risen:-0} == ${given:-0})) || fail "the counters over the field (${risen:-0}) did not show the coins taken (${given:-0})"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_mineMiniGameContainer"'
     expect_log '"_distance": 7'
@@ -4641,27 +4679,29 @@ GameRunner.TheWoodConverterQueuesAPaidOrderOfPlanks)
     ;;
 GameRunner.TheWoodConverterWithoutWoodShowsWhereToFindIt)
     # A new player walks into the wood converter with an empty bag: its screen offers nothing to
-    # convert, and its source button asks where to find one wood. The grove is the only place
-    # the island has for it and nothing can buy it yet, so the hint answers at once, without a
-    # record, and the camera flies to the grove; leaving the zone closes the converter's screen.
+    # convert, and its source button asks where to find one wood. The grove has it, and so do
+    # other islands, which the island's ship sails to: the hint screen shows both cards, and its
+    # ship card flies the camera to the ship; leaving the zone closes the converter's screen.
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/wood_converter_empty.json"
     expect_in_order "Screen: ResourceConvertingFactoryScreen opens." \
         "Converter: 0 Wood held; makes WoodenPlank, Stone; nothing to convert." \
         "Script: goal 3 (press: where to find wood) reached" \
-        "Hint screen: Wood x1; cards: Emitter." \
+        "Screen: ResourcesHintScreen opens." \
+        "Hint screen: Wood x1; cards: Emitter, Ship." \
+        'Analytics: hint_screen {"resource":"Wood","price":-1}' \
+        'Analytics: hint_screen_click {"resource":"Wood","amount":1,"source":"ship","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Camera: a focus flies to a point of interest." \
         "Camera: the focus is over." \
         "Screen: ResourceConvertingFactoryScreen closes." \
-        "Script: goal 6 (closed: the converter's screen closes as the hero leaves) reached"
-    expect_no_log "Analytics: hint_screen" "the hint that answered by itself was recorded"
+        "Script: goal 7 (closed: the converter's screen closes as the hero leaves) reached"
     expect_no_log "Converter: the queue holds" "an order was queued without wood"
     ;;
 GameRunner.TheFarmHouseSellsItsFactoriesAndUpgradesThem)
     # The farm house's zone opens its screen on the cows' tab: the cow shed for 5 Wood, locked
     # until the first of its kind is bought. The paid shed gives way to its upgrade row, whose
     # next level takes 20 Wood; the bees' beehive asks for stone the hero lacks, so the hint
-    # screen shows where to find it. Leaving the zone closes the screen; the save keeps the shed
+    # screen shows where to find it, the ship to other islands among its places. Leaving the zone closes the screen; the save keeps the shed
     # bought for good at its second level.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/farm_house.json"
     expect_in_order "Screen: FarmHouseScreen opens." \
@@ -4670,7 +4710,7 @@ GameRunner.TheFarmHouseSellsItsFactoriesAndUpgradesThem)
         "Upgrade: MilkFactoryCapacity of Level_CowShed reaches level 2." \
         "Farm house: cows tab: Cow shed bought, upgrade level 2." \
         "Farm house: bees tab: Beehive (locked) for 20 Stone." \
-        "Hint screen: Stone x20; cards: Factory, Emitter, Mine." \
+        "Hint screen: Stone x20; cards: Factory, Emitter / Mine, Ship." \
         "Screen: FarmHouseScreen closes."
     grep -F '"source":"farm_house"' "$log" | grep -qF '"movement":"outcome","resource":"Wood","amount":5,' ||
         fail "the cow shed was not paid with 5 Wood under the farm house's placement"
@@ -5444,7 +5484,7 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     # The hero sells everything at the market (confirming the sale) and stands by the bridge site, which waits for
     # wood: its search button opens the where-to-get screen for the missing wood, with the buy
     # card's Gold price (single precision: 7 Wood at 0.2 cost 2 Gold), the grove's emitter
-    # card and the exchanger's; the emitter card closes the screen and the camera flies to the
+    # card, the ship's (other islands grow wood too) and the exchanger's; the emitter card closes the screen and the camera flies to the
     # grove. The exchanger came in its cut scene once the storehouse was built, with its 50 sea
     # coins; the hero walks into it, presses its button and exchanges lot after lot (10 coins for
     # 3 Wood, the slider back at the first lot after each) until a press finds no coins for one.
@@ -5457,7 +5497,7 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
         "Script: goal 23 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x7, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
+        "Hint screen: Wood x7, buy for 2 Gold; cards: Emitter, Ship, ResourceExchanger." \
         'Analytics: hint_screen {"resource":"Wood","price":2}' \
         'Analytics: hint_screen_click {"resource":"Wood","amount":7,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
@@ -5487,7 +5527,7 @@ GameRunner.TheSearchButtonGoesOnceTheHeroCarriesEnough)
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
         "Script: goal 23 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x7, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
+        "Hint screen: Wood x7, buy for 2 Gold; cards: Emitter, Ship, ResourceExchanger." \
         "Screen: ResourcesHintScreen closes." \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas goes." \
         "HUD: the bag holds Wood 17, Stone 4, KtulhuCoin 50." \
@@ -5509,7 +5549,7 @@ GameRunner.TheLandCellsSearchButtonShowsWhatTheSiteStillNeeds)
         "Receiver state: Stone <color=#ff6363>4</color>/20 (find), Wood <color=#ff6363>1</color>/20 (find)." \
         "Script: goal 31 (press: where to find what a card lacks) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Stone x16, buy for 4 Gold; cards: Factory, Emitter / Mine, ResourceExchanger." \
+        "Hint screen: Stone x16, buy for 4 Gold; cards: Factory, Emitter, Mine / Ship, ResourceExchanger." \
         'Analytics: hint_screen_click {"resource":"Stone","amount":16,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Screen: ResourceReceiverStateScreen closes." \
@@ -5517,7 +5557,7 @@ GameRunner.TheLandCellsSearchButtonShowsWhatTheSiteStillNeeds)
         "Script: goal 38 (wait: the site takes the stone) reached at " \
         "Script: goal 40 (press: the search button, with only wood short) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x10, buy for 2 Gold; cards: Emitter, ResourceExchanger." \
+        "Hint screen: Wood x10, buy for 2 Gold; cards: Emitter, Ship, ResourceExchanger." \
         "Screen: ResourcesHintScreen closes."
     # The site holds all its stone and the wood the hero brought; the state screen showed once.
     expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 10."
@@ -5682,12 +5722,12 @@ GameRunner.TheBackpacksCollectionSellsTheSatchelForWood)
         --script "$(dirname "$0")/testdata/backpacks_collection.json"
     expect_in_order "Screen: HeroScreen opens." "Hero: backpacks: pouch, sack (worn)." \
         "Screen: BackpacksCollectionScreen opens." \
-        "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket ADsRotation +10, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket ADsRotation +10, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Screen: BuyBackpackScreen opens." \
         "Backpack: the purchase of 'satchel' adds 8 places, for 30 Wood." \
         "Analytics: backpack_purchase satchel" "Screen: BuyBackpackScreen closes." \
         "Backpack: the hero carries 'satchel'; owned: pouch, sack, satchel; places earned: 13." \
-        "Backpacks collection: pouch Owned, sack Owned, satchel Owned, worn, basket ADsRotation +10, lantern_pack Unknown, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, sack Owned, satchel Owned, worn, basket ADsRotation +10, lantern_pack Unknown, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Screen: BackpacksCollectionScreen closes." \
         "Backpacks collection: closed; the hero carries 'satchel', the bag holds up to 163 places." \
         "Hero: backpacks: pouch, sack, satchel (worn)." \
@@ -5717,6 +5757,58 @@ assert area["_newBackpackInCollection"] == [], area["_newBackpackInCollection"]
 assert area["_haveNewBackpacksInCollection"] is False
 assert area["_newBackpacks"] == [], area["_newBackpacks"]
 PY
+    ;;
+GameRunner.TheFestivalsPackIsUnlockedInTheCollectionAfterItsFestival)
+    # The festival pack is a reward of the summer festival, which does not run in January: its
+    # collection card is locked with its source ended, and its press opens the info screen that
+    # tells of the festival and asks to unlock the pack for its price. The wood the session
+    # gathered pays it: the info screen closes bought, and the collection puts the pack on the
+    # hero by itself, its places added to the bag.
+    run_game --data "$data" --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/backpacks_collection_event.json"
+    expect_in_order "Screen: BackpacksCollectionScreen opens." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
+        "Screen: BackpackInfoScreen opens." \
+        'Backpack info: "bag_festival_pack_name_key" reads "event_backpack_key", with the purchase under "ask_unlock_key".' \
+        "Analytics: backpack_purchase festival_pack" "Screen: BackpackInfoScreen closes." \
+        "Backpack: the hero carries 'festival_pack'; owned: pouch, festival_pack; places earned: 10." \
+        "Backpacks collection: pouch Owned, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack Owned, worn." \
+        "Backpacks collection: closed; the hero carries 'festival_pack', the bag holds up to 160 places." \
+        "Hero: backpacks: pouch, festival_pack (worn)." "Screen: HeroScreen closes."
+    expect_log '"resource":"Wood","resource_count":20}'
+    expect_log "Script: 3 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not hold the festival pack unlocked in the collection"
+import json, sys
+area = json.load(open(sys.argv[1]))
+assert area["_backpacksInventory"] == ["pouch", "festival_pack"], area["_backpacksInventory"]
+assert area["_activePlayerBackpack"] == "festival_pack", area["_activePlayerBackpack"]
+assert area["_playerBackpackEarnSpace"] == 10, area["_playerBackpackEarnSpace"]
+PY
+    ;;
+GameRunner.TheFestivalsPackSendsThePlayerToItsRunningFestival)
+    # While the summer festival runs, its pack's collection card is locked with its source
+    # running, no price shown, and new, as the festival made it known. Its press clears the mark
+    # and opens the info screen that tells of the festival with a button to it, which closes the
+    # info and opens the festival's screen over the collection; leaving it returns to the
+    # collection, the pack still locked.
+    start_time_server
+    echo 1811926800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-06-02T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/backpacks_collection_event_running.json"
+    expect_in_order "Screen: BackpacksCollectionScreen opens." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket ADsRotation +10, new, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack Locked +10, new." \
+        "Screen: BackpackInfoScreen opens." \
+        'Backpack info: "bag_festival_pack_name_key" reads "event_now_backpack_key", with the find button under "go_to_event_key".' \
+        "Screen: BackpackInfoScreen closes." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket ADsRotation +10, new, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack Locked +10." \
+        "Screen: GameEventScreenFull opens." \
+        'live event screen GameEventScreenFull: store card summer_festival_backpack at (1, 0), 2x1, "Festival basket", price Candy 12' \
+        "Screen: GameEventScreenFull closes." "Screen: BackpacksCollectionScreen closes." \
+        "Backpacks collection: closed; the hero carries 'pouch', the bag holds up to 150 places." \
+        "Screen: HeroScreen closes."
+    expect_no_log "Analytics: backpack_purchase" "the running festival's pack was sold"
+    expect_log "Script: 8 screens opened, every one closed."
     ;;
 GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     # Once the story has opened the quests and the settler's house is bought, the settler's icon
@@ -6298,8 +6390,9 @@ GameRunner.TheBackpackDropsTheChosenWoodBesideTheHero)
 GameRunner.TheBackpacksGuideListsTheKnownResourcesAndShowsWhereWoodGrows)
     # The backpack's guide tab lists what the player knows (the currencies left out), its info
     # button pops up the guide's explanation until its next button, its tier bar narrows the list to the second tier (nothing known there yet) and back; the wood's
-    # entry asks where wood comes from: the grove's hint flies the camera there while the window
-    # steps aside, and the guide comes back once the focus is over.
+    # entry asks where wood comes from: the grove or, by the ship, other islands; the grove's card
+    # flies the camera there while the window steps aside, and the guide comes back once the focus
+    # is over.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/backpack_guide.json"
     expect_in_order "Screen: BackpackResourcesScreen opens." \
         "Backpack: Common tab: Wood 15; 15 locked." \
@@ -6311,7 +6404,8 @@ GameRunner.TheBackpacksGuideListsTheKnownResourcesAndShowsWhereWoodGrows)
         "Backpack: Guide: nothing; 9 empty." \
         "Backpack: Guide: Wood; 8 empty." \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x0; cards: Emitter." \
+        "Hint screen: Wood x0; cards: Emitter, Ship." \
+        "Screen: ResourcesHintScreen closes." \
         "Camera: a focus flies to a point of interest." \
         "Backpack: the window steps aside for a hint." \
         "Camera: the focus is over." \
@@ -7859,12 +7953,12 @@ GameRunner.TheCollectionsTravelPackIsBoughtAsTheStarterPack)
     # collection equips the travel pack it brought.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/starter_pack_collection.json"
     expect_in_order "Screen: BackpacksCollectionScreen opens." \
-        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Screen: StarterPackScreen opens." \
         "Store bundle: starter_pack is bought and gives bag:bag_travel_starter_pack, Ticket:5, Gold:100, Money:1000 with IAPRemoteOffer." \
         "Screen: StarterPackScreen closes." \
         "Backpack: the hero carries 'bag_travel_starter_pack'; owned: pouch, bag_travel_starter_pack; places earned: 12." \
-        "Backpacks collection: pouch Owned, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack Owned, worn." \
+        "Backpacks collection: pouch Owned, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack Owned, worn, festival_pack LockedInactiveSource +10." \
         "Backpacks collection: closed; the hero carries 'bag_travel_starter_pack', the bag holds up to 162 places." \
         "Hero: backpacks: pouch, bag_travel_starter_pack (worn)."
     expect_log "Script: 3 screens opened, every one closed."
@@ -7919,7 +8013,7 @@ GameRunner.TheExplorersBundleIsOnShowTwoDaysAfterEveryFive)
         --script "$(dirname "$0")/testdata/explorers_bundle_collection.json"
     expect_in_order 'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): ' \
         "Screen: StoreBundleScreen closes." "Screen: BackpacksCollectionScreen opens." \
-        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack BundlePart +15, new, bag_travel_starter_pack StarterPack +12."
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack BundlePart +15, new, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10."
     expect_log "Script: 3 screens opened, every one closed."
     for visit in over again; do
         if [[ $visit == over ]]; then away=2d; else away=5d; fi
@@ -7947,14 +8041,14 @@ GameRunner.TheExplorersBundleIsBoughtFromItsPacksCardInTheCollection)
     run_game --data "$data" --seed 1 --away 1m \
         --script "$(dirname "$0")/testdata/explorers_bundle_collection_bought.json"
     expect_in_order "Screen: BackpacksCollectionScreen opens." \
-        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack BundlePart +15, new, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack BundlePart +15, new, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Screen: StoreBundleScreen opens." \
         'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): x1 explorer_pack +15 capacity (grid 1), x50 Gold (grid 1), x500 Money (grid 1) for $7.99.' \
         "Purchases journal: island_timed_bundle bought 1 time(s), granting Gold 50, Money 500." \
         "Store bundle: island_timed_bundle is bought and gives bag:explorer_pack, Gold:50, Money:500 with IAPRemoteOffer." \
         "Screen: StoreBundleScreen closes." \
         "Backpack: the hero carries 'explorer_pack'; owned: pouch, explorer_pack; places earned: 15." \
-        "Backpacks collection: pouch Owned, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Owned, worn, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Owned, worn, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Screen: BackpacksCollectionScreen closes." \
         "Backpacks collection: closed; the hero carries 'explorer_pack', the bag holds up to 165 places." \
         "Screen: HeroScreen closes."
@@ -7984,16 +8078,16 @@ GameRunner.TheExplorersPackTellsOfItsBundleOnceItsShowingIsOver)
         --script "$(dirname "$0")/testdata/explorers_bundle_over.json"
     expect_in_order "Offer button: island_timed_bundle is over, the button fades." \
         "Screen: BackpacksCollectionScreen opens." \
-        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, new, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, new, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Screen: BackpackInfoScreen opens." \
         'Backpack info: "bag_explorer_pack_name_key" reads "offer_backpack_key", with the close button.' \
         "Screen: BackpackInfoScreen closes." \
-        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Analytics: backpack_screen_open sack" "Screen: BackpackScreen opens." \
         'Backpack: the offer of '"'"'sack'"'"' reads "backpack_screen_description_text", +5 places, with the ticket button.' \
         "Screen: BackpackScreen closes." \
         "Backpack: the hero carries 'sack'; owned: pouch, sack; places earned: 5." \
-        "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, bag_travel_starter_pack StarterPack +12." \
+        "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack LockedInactiveSource +15, bag_travel_starter_pack StarterPack +12, festival_pack LockedInactiveSource +10." \
         "Header: level 1, 25 / 40; hero level 1, 0 / 100; Money 236, Ticket 59." \
         "Screen: BackpacksCollectionScreen closes." \
         "Backpacks collection: closed; the hero carries 'sack', the bag holds up to 155 places." \
@@ -8029,14 +8123,7 @@ GameRunner.TheWoodcuttersOfferIsBoughtFromItsTraderAndComesBackAfterItsCooldown)
     (($(grep -c "Resource offer card: offer1 is bought" "$log") == 1)) || fail "the offer was not given once"
     expect_log "Script: 2 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
-    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    python3 - "$log" <<'PY' || fail "the save does not hold the offer's purchase"
-import json, sys
-area = json.load(open(sys.argv[1]))
-times = area["_resourceOfferPurchaseTimes"]
-assert [entry["OfferName"] for entry in times] == ["offer1"], times
-assert area["_currencies"][1] == 32, area["_currencies"]
-PY
+    expect_saved_resource_offer_purchase 32
     python3 - "$(dirname "$0")/testdata/resource_offer_trader.json" "$scratch" <<'SPLIT'
 import json, sys
 play = json.load(open(sys.argv[1]))
@@ -8056,8 +8143,9 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     # the fossil of its blueprint (the magnifier opens the hint for the one missing);
     # the arrows go round the reachable monuments. Walking back in
     # floats the museum's button, which opens the museum again without the card; its empty cell
-    # tells that nothing can be shown there. The only camera flight is the island's first look
-    # at the mine's gate: the museum's cell of a monument that lies nowhere here flies nowhere.
+    # tells that nothing can be shown there. The hidden monument lies on no island here, so its
+    # cell flies the camera to the ship, the way to other islands; the only other flight is the
+    # island's first look at the mine's gate.
     run_game --data "$data" --script "$(dirname "$0")/testdata/museum.json"
     expect_in_order "Camera: a focus flies to a point of interest." \
         "Mine: a hint arrow points at the gate." \
@@ -8081,10 +8169,11 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
         "Museum: the museum's button floats over it." \
         "Screen: MuseumScreen opens." \
         "Alert: \"This monument can't be shown yet\" shows." \
+        "Script: goal 24 (press: the hidden monument, still locked) begins" \
+        "Camera: a focus flies to a point of interest." "Camera: the focus is over." \
         "Screen: MuseumScreen closes."
-    # The hidden monument lies on no island the player knows: no tour to it, the museum stays.
-    (($(grep -c "^Camera: a focus flies" "$log") == 1)) \
-        || fail "the camera toured to a monument that lies nowhere here"
+    (($(grep -c "^Camera: a focus flies" "$log") == 2)) \
+        || fail "the camera toured elsewhere than the mine's gate and the ship"
     (($(grep -c "^Museum: the tutorial card reads" "$log") == 1)) || fail "the museum's card showed again"
     (($(grep -c 'source":"monument_list"' "$log") == 2)) || fail "the collection's first page counted as a move"
     ;;
@@ -9190,8 +9279,9 @@ GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
     # to the project's own game server, joins the quarry's board and writes the player's score
     # (the first level: 0). The event screen's Quarry race tab shows the event's countdown and
     # the board around the player: the two rivals and the player on the podium, no place change
-    # (no place a day ago), the rows with the player's own marked. Each showing of the tab asks
-    # the server again, past the manager's cache.
+    # (no place a day ago), the rows with the player's own marked, in the quarry's looks (its race
+    # header, the gravel and rails patterns tiled at 2x, no header gradient, the finish flags laid
+    # once). Each showing of the tab asks the server again, past the manager's cache.
     start_time_server
     echo 1809172800 >"$scratch/time"
     start_game_server "$(dirname "$0")/testdata/may_quarry_server_state.json"
@@ -9203,11 +9293,13 @@ GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
         "Screen: GameEventScreenFull opens." \
         'Mine "Quarry mine", Leaderboards "Quarry race", Quests "Quests"' \
         'live event screen GameEventScreenFull: page Leaderboards "Quarry race"' \
+        "Leaderboard page: looks header RaceHeader, patterns GravelPattern over and RailsPattern under tiled at 2x, header gradients hidden, decoration FinishFlags" \
         'Leaderboard page: podium rival-flint, rival-slate, Tester; place change "No change"' \
         "Leaderboard page: row place 1 rival-flint 4, Icons/Leaderboard/Place1, 150 high" \
         "Leaderboard page: row place 3 Tester 0, Icons/Leaderboard/Place3 (your row), 150 high" \
         'live event screen GameEventScreenFull: page Offers "Offers"' \
         'live event screen GameEventScreenFull: page Leaderboards "Quarry race"' \
+        "Leaderboard page: looks header RaceHeader, patterns GravelPattern over and RailsPattern under tiled at 2x, header gradients hidden, decoration FinishFlags" \
         'Leaderboard page: podium rival-flint, rival-slate, Tester; place change "No change"' \
         "Screen: GameEventScreenFull closes."
     ;;
@@ -9651,7 +9743,8 @@ GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
     # and says it is not connected; the request button asks nothing of the server. The clan house
     # shows another generated clan (each answer makes a new one) with its twenty generated
     # members and the player; the first page of members was one of the failures the made-up
-    # server answers one time in six, and the list pulled again.
+    # server answers one time in six, after which the screen reads the player's clan again (the
+    # made-up server answers with yet another clan) and lists its members.
     play_test_clans clans_test_provider.json
     expect_in_order "Login successful. (User ID = " \
         "Resource requests are not implemented in TestClansDataProvider" \
@@ -9665,9 +9758,10 @@ GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
         "Clans screen: clan 'Awesome Clan 107', 10 / 30 members." \
         "Clans screen: the player's clan, the list reads 'Pull to try again'." \
         "Clans screen: the banner says 'Test Message: Error!'." \
-        "Clans screen: clan 'Awesome Clan 107', 21 / 30 members: SilentSailor (owner)," \
+        "Clans screen: clan 'Awesome Clan 059', 22 / 30 members." \
+        "Clans screen: clan 'Awesome Clan 059', 21 / 30 members: ShadowRanger (owner)," \
         "Screen: ClansScreen closes." \
-        "Clans report: the player is in 'Awesome Clan 107' with role 1." \
+        "Clans report: the player is in 'Awesome Clan 059' with role 1." \
         "Clans report: the chat is connecting, 0 online, 0 messages in the history."
     expect_log "The Player (officer)"
     # The same seed on a new device, with a new game server, makes the same clans, members and
@@ -9709,7 +9803,8 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     # owner renames it through the clan's form. Alone in it, the owner's leave asks to delete the
     # clan; accepting deletes it and the form for a new clan shows again. The name's field takes
     # no emoji or combining accent, however they are typed; the revert button takes back a name
-    # typed over the clan's. A level-1 player has no minimum level
+    # typed over the clan's. Another clan's name is refused by the server, which keeps the clan
+    # as it was; the screen then reads the clan again from the server. A level-1 player has no minimum level
     # to choose, for a new clan or the one made. The form starts in the game's language; the
     # flag before it makes the clan American English, which the clan's form then shows.
     play_clans_online_with_price clan_create.json
@@ -9736,6 +9831,11 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         "Clans screen: the form's name reads 'Reef Rovers', its language is 'en-us', flag 2 of 14." \
         "Clans screen: the form's name reads 'Reef Watch', its language is 'en-us', flag 2 of 14." \
         "Clans screen: the form's name reads 'Reef Wardens', its language is 'en-us', flag 2 of 14." \
+        "Clans screen: clan 'Reef Wardens', 1 / 30 members: player" \
+        "Clans screen: the form's name reads 'Tide Runners', its language is 'en-us', flag 2 of 14." \
+        "Nakama.ApiResponseException: Group name is in use." \
+        "Clans screen: the banner says 'Group name is in use.'." \
+        "Clans screen: the player's clan." \
         "Clans screen: clan 'Reef Wardens', 1 / 30 members: player" \
         'Message screen: "Delete clan": "You are the last member. Delete Reef Wardens?".' \
         "Analytics: clan_leave {" \
@@ -10106,8 +10206,9 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # Kestrel's request opens the help popup, which shows the 15 wood the request lacks the same
     # way; its slider's label reads the amount of the most that can be given, centred while the
     # handle is at an end and moved out of its way otherwise; moved back to the 15 missing, the
-    # help gives them from the player's wood with "clanmate_help" once the server takes it.
-    # The chat's hint shows the first time and goes with a tap on its shade.
+    # help gives them from the player's wood with "clanmate_help" once the server takes it; a
+    # first look at the popup, closed without giving, and the help are each reported. The chat's
+    # hint shows the first time and goes with a tap on its shade.
     # Closing the chat with the newest message seen clears the unread chat and reports the one
     # message sent. The badge's button opens the chat again, without the hint, and the game quits with it open: in a
     # development build, whose clans manager goes before the chat's list. From the join on, the
@@ -10120,6 +10221,8 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     expect_in_order "Analytics: clan_join {" "Clan flag: ClanInfoFlag shows 2 30 -1 6 16 1." \
         "Clan flag: ClansHudFlag shows 2 30 -1 6 16 1." "Screen: ClanChatScreen opens." \
         "Clan flag: ChatClanFlag shows 2 30 -1 6 16 1."
+    # The wood the player holds at the help popup depends on how soon the server answers the
+    # chat while the hero still gathers, so the help screen's lines are matched from the gift on.
     expect_in_order "Screen: ClansScreen opens." \
         "Clan chat: the chat is connecting." \
         "Clan chat: the chat is connected." \
@@ -10145,18 +10248,22 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Clan chat screen: the request button reads '...'." \
         "Clan chat screen: the request button reads 'Ask the clan, the default icon'." \
         "Screen: ResourceRequestResponseScreen opens." \
-        "Help screen: the player has 22, gives 15, the slider reads '15 / 15' in the middle;" \
-        "Help screen: the player has 22, gives 5, the slider reads '5 / 15' right of the middle;" \
-        "Help screen: the player has 22, gives 11, the slider reads '11 / 15' left of the middle;" \
-        "Help screen: the player has 22, gives 15, the slider reads '15 / 15' in the middle;" \
+        "analytics: clan_resource_help_request_attempt 3 0 0 0 {" \
         "Screen: ResourceRequestResponseScreen closes." \
+        "Screen: ResourceRequestResponseScreen opens." \
+        "gives 15, the slider reads '15 / 15' in the middle;" \
+        "gives 5, the slider reads '5 / 15' right of the middle;" \
+        "gives 11, the slider reads '11 / 15' left of the middle;" \
+        "gives 15, the slider reads '15 / 15' in the middle;" \
+        "Screen: ResourceRequestResponseScreen closes." \
+        "analytics: clan_resource_help_request_attempt 2 1 0 0 {" \
         "Screen: ClanChatScreen closes." \
         "analytics: clan_message 1 0 0 0 {" \
         "Clan notifications: none." \
         "HUD: the clans button's notification badge hides." \
         "Clan chat screen: closed with 1 messages sent." \
         "Screen: ClanChatScreen opens." \
-        "Script: 6 screens opened, every one closed but ClanChatScreen." \
+        "Script: 7 screens opened, every one closed but ClanChatScreen." \
         "Clans report: the player is in 'Tide Runners' with role 2." \
         "Clans report: the chat is connected, 1 online, 5 messages in the history." \
         "Clans report: the clan notifications: none."
@@ -10186,6 +10293,17 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # The posted request is reported with the clan, the player's role, the chat message's id,
     # the resource and the amount asked.
     expect_log '"clan_role_type":2,"clan_name":"Tide Runners","clan_resource_help_request_id":"m7","resource_type":"Wood","amount":20}'
+    # Each answer to Kestrel is reported once: the help screen closed without giving as the
+    # player owning enough and ignoring it (3), with the 15 the request lacked and the wood owned;
+    # the help as owning enough and giving it (2), the first clanmate helped, with the 15 given.
+    # What the request lacks then is what it lacked when the answer came: the server's update of
+    # the funded request may come first.
+    grep -qE '^analytics: clan_resource_help_request_attempt 3 0 0 0 \{.*"clan_resource_help_request_id":"m2","resource_type":"Wood","amount":15,"amount_available":(1[5-9]|[2-9][0-9]),"amount_donate":0\}' "$log" \
+        || fail "the look at Kestrel's request was not reported"
+    grep -qE '^analytics: clan_resource_help_request_attempt 2 1 0 0 \{.*"clan_resource_help_request_id":"m2","resource_type":"Wood","amount":(15|0),"amount_available":(1[5-9]|[2-9][0-9]),"amount_donate":15\}' "$log" \
+        || fail "the help to Kestrel was not reported"
+    [[ $(grep -c "^analytics: clan_resource_help_request_attempt " "$log") == 2 ]] \
+        || fail "each answer to the request was not reported once"
     ;;
 GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)
     # The player joins the open clan and opens its chat from the HUD's lit clans button: the chat

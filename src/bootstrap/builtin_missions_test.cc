@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "bootstrap/shipped_game.h"
+#include "level/travel/ship_gate.h"
 #include "missions/conditions/bring_resources_mission_condition.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/conditions/event_counter_mission_conditions.h"
@@ -269,6 +270,21 @@ TEST_F(BuiltInMissionsTest, TheFirstIslandBuysItsSitesInTurnThenUpgradesTheAxe) 
     EXPECT_EQ(
         SaveArea<PurchasesArea>(save)->GetMultyStageProductPurchasesCount("Level_BigMonument_1"),
         3);
+}
+
+// Every ship of the island is in its catalogue, so the hints that send the player to another
+// island (the where-to-get screen's ship card, the guidance's fallbacks) point at it.
+TEST_F(BuiltInMissionsTest, TheFirstIslandsCatalogueListsItsShip) {
+    static_cast<void>(Engine::SceneManager::LoadSceneAsync("Level"));
+    StepFrame();
+    const auto set = IslandMissionsSet::Instance();
+    ASSERT_TRUE(set);
+    const auto ships = set->SceneObject()->GetComponentsInChildren<ShipGate>(true);
+    ASSERT_EQ(ships.size(), 1u);
+    ASSERT_EQ(set->ShipGates().size(), 1u);
+    const auto& listed = set->ShipGates().front();
+    EXPECT_EQ(listed.Get(), static_cast<IslandShipGate*>(ships.front().Get()));
+    EXPECT_FALSE(listed->IsRaidShip());
 }
 
 // The camera's wait before a mission's focus and the focus itself are authored, not the code's

@@ -25,6 +25,7 @@
 #include "hud/hud_widget_component_types.h"
 #include "hud/resource_button_module.h"
 #include "hud/ticket_rewarded_video_button_module.h"
+#include "island_screens/island_screens_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/ui/button.h"
@@ -252,6 +253,11 @@ protected:
         RegisterHeroScreensComponentTypes();
         RegisterHudWidgetComponentTypes();
         RegisterBackpackScreensComponentTypes();
+        // The backpack guide's tier bar, cells and info popup.
+        RegisterResourceExchangerScreenComponentTypes();
+        RegisterResourceExchangeInfoPopupComponentTypes();
+        RegisterBackPackResorceFinderComponentTypes();
+        RegisterInventoryResourceFinderElementComponentTypes();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
     }
 

@@ -46,6 +46,8 @@ public:
     std::vector<std::pair<ResourceType, int>> added;
     std::vector<std::function<void(std::shared_ptr<std::vector<std::shared_ptr<ClanUser>>>, bool)>>
         joinRequestQueries;
+    // The clan reloads asked for, waiting until the test answers them.
+    std::vector<std::function<void(bool)>> clanReloads;
 
     std::string MyUserId() const override { return me; }
 
@@ -69,8 +71,9 @@ public:
 
     void NotifyMyselfRoleWasChanged() override { calls.push_back("role"); }
 
-    void LoadFullUserClanData(bool, std::function<void(bool)>) override {
-        calls.push_back("reload clan");
+    void LoadFullUserClanData(bool getClanmates, std::function<void(bool)> loaded) override {
+        calls.push_back(getClanmates ? "reload clan and clanmates" : "reload clan");
+        clanReloads.push_back(std::move(loaded));
     }
 
     void LoadFirstJoinRequests(

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/client/account.h"
+#include "clans/chat_message.h"
+#include "clans/chat_message_content.h"
 #include "clans/clan.h"
 #include "clans/clan_data_storage.h"
 #include "clans/clan_user.h"
@@ -16,6 +18,8 @@
 #include "platform/runtime/enum_traits.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "resources/resource_type.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "save/flag_data_container.h"
 #include "settings/clans_settings.h"
 #include "settings/havenloft_settings.h"
@@ -240,6 +244,19 @@ void ClansAnalytics::TrackResourceRequestSent(const std::string& requestId, Reso
     const std::shared_ptr<Clan> clan = _manager.GetClan();
     AnalyticsHelper::TrackClanResourceHelpRequest(Facts(clan.get(), true), requestId,
                                                   Runtime::EnumName(resource), count);
+}
+
+void ClansAnalytics::TrackResourceRequestHelpAttempt(HelpAttemptAction action,
+                                                     const ResourceRequestChatMessage& request,
+                                                     int amountAvailable, int amountSent) {
+    const std::shared_ptr<Clan> clan = _manager.GetClan();
+    const ResourceRequestMessageContent& content = request.ContentObject();
+    const auto core = CurrentSaveArea<CoreSaveArea>();
+    AnalyticsHelper::TrackHelpResourceRequestAttempt(
+        static_cast<int>(action), Facts(clan.get(), true), request.MessageId(),
+        Runtime::EnumName(content.Resource()),
+        content.TargetResourceCount() - content.CollectedResourceCount(), amountAvailable,
+        amountSent, core ? core->ClanmatesHelpedCount() : 0);
 }
 
 void ClansAnalytics::TrackChatClosed(int totalMessagesSent) {

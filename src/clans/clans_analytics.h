@@ -27,7 +27,18 @@ class Clan;
 class ClansManager;
 class ClanUser;
 class IClanDataStorage;
+class ResourceRequestChatMessage;
 struct ClansList;
+
+// How the player's answer to a clanmate's resource request ended.
+enum class HelpAttemptAction : std::int32_t {
+    ZeroResourcesIgnore = 0,
+    LowResourcesIgnore = 1,
+    EnoughResourcesSent = 2,
+    EnoughResourcesIgnore = 3,
+    LowResourcesPurchased = 4,
+    LowResourcesSent = 5
+};
 
 class ClansAnalytics {
 public:
@@ -71,6 +82,12 @@ public:
     void TrackJoinRequestProcessed(const std::string& userId, bool isAccepted);
     // The player's resource request `requestId` for `count` of `resource` posted in the chat.
     void TrackResourceRequestSent(const std::string& requestId, ResourceType resource, int count);
+    // The player answered the clanmate's `request` owning `amountAvailable` and giving
+    // `amountSent`; the amount the request still lacks and the player's count of clanmates helped
+    // go with it.
+    void TrackResourceRequestHelpAttempt(HelpAttemptAction action,
+                                         const ResourceRequestChatMessage& request,
+                                         int amountAvailable, int amountSent);
     // The chat screen closed after the player sent `totalMessagesSent` messages.
     void TrackChatClosed(int totalMessagesSent);
     // The leave confirmation opened, with whether the clan race is open to the player now.

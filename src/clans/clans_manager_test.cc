@@ -17,6 +17,8 @@
 
 #include "backend/client/account.h"
 #include "backend/publisher/group_models.h"
+#include "clans/chat_message.h"
+#include "clans/chat_message_content.h"
 #include "clans/clan.h"
 #include "clans/clan_cache_data.h"
 #include "clans/clan_data_cache.h"
@@ -33,6 +35,9 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "publisher/quill_kit_test_support.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/save_test_support.h"
 #include "settings/clans_settings.h"
 
 namespace Game::Clans {
@@ -741,6 +746,38 @@ TEST_F(ClansManagerTest, APostedResourceRequestIsReportedWithItsClan) {
     EXPECT_EQ(json["clan_resource_help_request_id"], "m7");
     EXPECT_EQ(json["resource_type"], "Wood");
     EXPECT_EQ(json["amount"], 20);
+}
+
+// An answer to a clanmate's request goes with what the request still lacks, what the player
+// owned and gave, and the player's count of clanmates helped from the save.
+TEST_F(ClansManagerTest, AHelpAttemptIsReportedWithWhatTheRequestLacked) {
+    StartSignedIn();
+    AnswerStartup("g1");
+    Testing::InstallSettings("{}");
+    auto provider = std::make_shared<Testing::RecordingProvider>();
+    provider->LoadOrCreate();
+    Testing::InstallSaveProvider(provider);
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(
+        R"({"_clanmatesHelpedCount": 3})", Runtime::RecordRef(*CurrentSaveArea<CoreSaveArea>())));
+    const ResourceRequestChatMessage request(
+        nullptr, nullptr,
+        ResourceRequestMessageContent::Read(
+            R"({"resource": "Stone", "itemCount": 6, "maxCount": 15})"),
+        false);
+    manager->Analytics()->TrackResourceRequestHelpAttempt(HelpAttemptAction::LowResourcesSent,
+                                                          request, 4, 4);
+
+    const auto events =
+        QuillKitInternal::Testing::TrackedEvents("clan_resource_help_request_attempt");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].param1, 5);
+    EXPECT_EQ(events[0].param2, 3);
+    const auto json = nlohmann::ordered_json::parse(events[0].extra1);
+    EXPECT_EQ(json["clan_id"], "g1");
+    EXPECT_EQ(json["resource_type"], "Stone");
+    EXPECT_EQ(json["amount"], 9);
+    EXPECT_EQ(json["amount_available"], 4);
+    EXPECT_EQ(json["amount_donate"], 4);
 }
 
 TEST_F(ClansManagerTest, ASecondOpeningDuringTheContentWaitIsIgnored) {

@@ -448,5 +448,31 @@ TEST_F(NakamaClansDataProviderTest, TheServersApplicantAsksToJoinAClosedClanAndT
     EXPECT_FALSE(statuses.back().IsSuccess());
 }
 
+TEST_F(NakamaClansDataProviderTest, ARenameToAnotherClansNameIsRefusedAndKeepsTheClan) {
+    server.AddGroup(R"({"name": "Tide Runners", "open": true, "max_count": 30})", {});
+    SignIn();
+    std::optional<std::shared_ptr<Clan>> clan;
+    provider->CreateClan("Reef Watch", "", "en", "", true, 30, std::nullopt, ClanMetadata{},
+                         Keep(clan));
+    WaitForAnswers(1);
+    ASSERT_TRUE(clan && *clan);
+    // One rename after the other: two at once may be answered in either order.
+    std::size_t answered = 1;
+    for (const char* name : {"Tide Runners", "Reef Watch"}) {
+        provider->EditClan((*clan)->Id(), name, "Renamed", "en", "", true, std::nullopt,
+                           ClanMetadata{}, Record());
+        WaitForAnswers(++answered);
+    }
+    EXPECT_EQ(statuses[1].message, "Group name is in use.");
+    EXPECT_FALSE(statuses[1].IsSuccess());
+    EXPECT_TRUE(statuses[2].IsSuccess()) << "the clan's own name is not another's";
+
+    std::optional<std::shared_ptr<Clan>> mine;
+    provider->GetUserClan(Keep(mine));
+    WaitForAnswers(4);
+    ASSERT_TRUE(mine && *mine);
+    EXPECT_EQ((*mine)->Name(), "Reef Watch");
+}
+
 }  // namespace
 }  // namespace Game::Clans

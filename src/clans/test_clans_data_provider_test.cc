@@ -36,7 +36,7 @@ TestClansPools Pools() {
 class TestClansDataProviderTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
     TestClansDataProviderTest() {
-        Testing::InstallSettings("{}");
+        Game::Testing::InstallSettings("{}");
         Engine::SeedRandom(7);
     }
 
@@ -201,7 +201,7 @@ TEST_F(TestClansDataProviderTest, EveryRequestOperationLogsAndAnswersAnError) {
 
 TEST(TestClansDataGeneratorTest, ClansAreNamedByIndexSizedByFullnessAndNeverSpeakEveryLanguage) {
     Engine::Testing::SceneTest scene;
-    Testing::InstallSettings("{}");
+    Game::Testing::InstallSettings("{}");
     const TestClansPools pools = Pools();
     const auto clan = TestClansDataGenerator::GetRandomClan(pools, 5);
     EXPECT_EQ(clan->Name(), "Awesome Clan 005");

@@ -8,6 +8,7 @@
 // while the event runs.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -63,6 +64,35 @@ struct GameEventScreenSectionViewConfig {
             Field("sectionTabIconAnchorOffset", &Self::sectionTabIconAnchorOffset),
             Field("Section3DIcon", &Self::Section3DIcon),
             Field("SectionTopDecor", &Self::SectionTopDecor)};
+    }
+};
+
+// The looks of the event's leaderboard page: its header picture, the tiled patterns above and
+// below the board (drawn at `PatternMultiplier` pixels per unit), whether the header's gradients
+// show, and the podium's colours.
+struct LeaderboarPageStyleConfig {
+    Engine::Ref<Engine::Sprite> TopBackground;
+    Engine::Ref<Engine::Sprite> TopPattern;
+    Engine::Ref<Engine::Sprite> BottomPattern;
+    Engine::Color PedestalMainColor = Engine::Color::White();
+    Engine::Color PedestalShadowColor = Engine::Color::White();
+    Engine::Color PedestalShineColor1 = Engine::Color::White();
+    Engine::Color PedestalShineColor2 = Engine::Color::White();
+    float PatternMultiplier = 1;
+    bool UseHeaderGradient = true;
+
+    template <class Self = LeaderboarPageStyleConfig>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("TopBackground", &Self::TopBackground),
+                          Field("TopPattern", &Self::TopPattern),
+                          Field("BottomPattern", &Self::BottomPattern),
+                          Field("PedestalMainColor", &Self::PedestalMainColor),
+                          Field("PedestalShadowColor", &Self::PedestalShadowColor),
+                          Field("PedestalShineColor1", &Self::PedestalShineColor1),
+                          Field("PedestalShineColor2", &Self::PedestalShineColor2),
+                          Field("PatternMultiplier", &Self::PatternMultiplier),
+                          Field("UseHeaderGradient", &Self::UseHeaderGradient)};
     }
 };
 
@@ -177,6 +207,13 @@ public:
     // The ended screen's decoration behind its panel; none when the looks leave it out.
     const Engine::Ref<Engine::SceneObject>& EndScreenDecor() const { return endScreenDecor; }
 
+    // The leaderboard page's decoration and looks; none when the looks leave them out.
+    const Engine::Ref<Engine::SceneObject>& LeaderBoardDecor() const { return leaderBoardDecor; }
+
+    const std::optional<LeaderboarPageStyleConfig>& LeaderBoardPageConfiguration() const {
+        return _leaderBoardPageConfiguration;
+    }
+
     // The ended screen's claim button in the event's looks; none for the screen's own.
     const Engine::Ref<Engine::SceneObject>& EndScreenButtonTemplate() const {
         return endScreenButtonTemplate;
@@ -270,6 +307,8 @@ public:
             Field("iapPremiumButtonDecorObject", &Self::iapPremiumButtonDecorObject),
             Field("storeSectionDecor", &Self::storeSectionDecor),
             Field("endScreenDecor", &Self::endScreenDecor),
+            Field("leaderBoardDecor", &Self::leaderBoardDecor),
+            Field("LeaderBoardPageConfiguration", &Self::_leaderBoardPageConfiguration),
             Field("endScreenButtonTemplate", &Self::endScreenButtonTemplate),
             Field("shouldScaleByAdBanner", &Self::shouldScaleByAdBanner),
             Field("shouldHideFooterIfNeeded", &Self::shouldHideFooterIfNeeded),
@@ -309,6 +348,8 @@ private:
     Engine::Ref<Engine::SceneObject> iapPremiumButtonDecorObject;
     Engine::Ref<Engine::SceneObject> storeSectionDecor;
     Engine::Ref<Engine::SceneObject> endScreenDecor;
+    Engine::Ref<Engine::SceneObject> leaderBoardDecor;
+    std::optional<LeaderboarPageStyleConfig> _leaderBoardPageConfiguration;
     Engine::Ref<Engine::SceneObject> endScreenButtonTemplate;
     bool shouldScaleByAdBanner = false;
     bool shouldHideFooterIfNeeded = false;

@@ -1,5 +1,6 @@
 // The live event's leaderboard page on the shipped event screen: bound once under the event's
-// countdown, and without a leaderboards manager it fetches nothing and leaves its board as it is.
+// countdown, dressed in the event's looks, and without a leaderboards manager it fetches nothing
+// and leaves its board as it is.
 
 #include "events_ui/game_event_leaderboard_page.h"
 
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
+#include "events/game_events_view_library_test_support.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/leaderboard_tab_page.h"
@@ -17,9 +20,13 @@
 #include "game/play/game_manager.h"
 #include "hud/game/preview_bubbles.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/json_codec.h"
 #include "save/current_save_queries.h"
 #include "save/save_test_support.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -100,6 +107,64 @@ TEST_F(GameEventLeaderboardPageTest, ShownBeforeTheControllerItBindsOnTheNextSho
     page->SceneObject()->SetActive(false);
     page->SceneObject()->SetActive(true);
     EXPECT_TRUE(page->IsInitialized());
+}
+
+// The quarry's pictures in the looks' page configuration dress the shipped page: a picture shows
+// exactly when the looks bring its sprite, the patterns tile at the configuration's multiplier
+// (kept drawable when it is out of range), the header gradients follow the flag; looks without a
+// configuration leave the scene's pictures as they stand.
+TEST_F(GameEventLeaderboardPageTest, TheEventsLooksDressTheHeaderAndThePatterns) {
+    struct Case {
+        const char* name;
+        const char* looks;
+        const char* header;  // the sprite in sight, or "" for a hidden picture
+        const char* top;
+        const char* bottom;
+        float multiplier;
+        bool gradients;
+    };
+
+    const Case cases[] = {
+        {"every picture, no gradient",
+         R"({"LeaderBoardPageConfiguration": {"TopBackground": "Events/MayQuarry/RaceHeader",
+             "TopPattern": "Events/MayQuarry/GravelPattern", "BottomPattern": "Events/MayQuarry/RailsPattern",
+             "PatternMultiplier": 2, "UseHeaderGradient": false}})",
+         "RaceHeader", "GravelPattern", "RailsPattern", 2, false},
+        {"a header only, the defaults",
+         R"({"LeaderBoardPageConfiguration": {"TopBackground": "Events/MayQuarry/RaceHeader"}})",
+         "RaceHeader", "", "", 1, true},
+        {"a huge multiplier",
+         R"({"LeaderBoardPageConfiguration": {"TopPattern": "Events/MayQuarry/GravelPattern", "PatternMultiplier": 1e30}})",
+         "", "GravelPattern", "", 100, true},
+        {"a negative multiplier",
+         R"({"LeaderBoardPageConfiguration": {"BottomPattern": "Events/MayQuarry/RailsPattern", "PatternMultiplier": -3}})",
+         "", "", "RailsPattern", 0.01f, true},
+        {"no configuration", "{}", "", "", "", 1, true},
+    };
+    Testing::RegisterShippedPictures();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        const auto page = ShowPage();
+        ASSERT_TRUE(page && page->HeaderImage() && page->TopPattern() && page->BottomPattern());
+        ASSERT_EQ(page->HeaderGradients().size(), 1u);
+        const auto looks =
+            Engine::SceneObject::Create("Looks")->AddComponent<GameEventViewContent>();
+        Runtime::PopulateFromJsonText(one.looks, *looks);
+        page->ApplyEventStyle(*looks);
+        const auto shown = [](const Engine::Ref<Engine::UI::Image>& image) {
+            return image->SceneObject()->ActiveSelf() && image->Sprite() ? image->Sprite()->Name()
+                                                                         : std::string();
+        };
+        EXPECT_EQ(shown(page->HeaderImage()), one.header);
+        EXPECT_EQ(shown(page->TopPattern()), one.top);
+        EXPECT_EQ(shown(page->BottomPattern()), one.bottom);
+        for (const auto& pattern : {page->TopPattern(), page->BottomPattern()}) {
+            EXPECT_EQ(pattern->ImageType(), Engine::UI::Image::Type::Tiled);
+        }
+        EXPECT_FLOAT_EQ(page->PatternMultiplier(), one.multiplier);
+        EXPECT_EQ(page->HeaderGradients()[0]->SceneObject()->ActiveSelf(), one.gradients);
+        EXPECT_EQ(page->DecorRoot()->Transform().ChildCount(), 0);
+    }
 }
 
 }  // namespace game_event_leaderboard_page_test

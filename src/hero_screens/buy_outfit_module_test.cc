@@ -20,6 +20,7 @@
 #include "save/pets_and_backpacks_area.h"
 #include "save/wardrobe_data.h"
 #include "settings/character_outfit_item.h"
+#include "store/purchases/offers_purchases.h"
 #include "store/purchases/purchase_service.h"
 
 namespace Game {
@@ -176,6 +177,39 @@ TEST_F(BuyOutfitModuleTest, ThePriceBuysTheOutfitOrStartsTheNotEnoughFlow) {
                     ->GetWardrobeData()
                     .GetCharacterOutfitData(WardrobeCharacterType::Hero)
                     ->IsItemPurchased("pink_boots"));
+}
+
+// Set up twice for the same sale, the widget pays once: a ticket counts as a watched video; the
+// store's paid purchase is collected before its journal entry; `Disable` hides every way.
+TEST_F(BuyOutfitModuleTest, ASecondSetUpPaysOnceByTicketOrStoreAndDisableHidesEveryWay) {
+    std::vector<std::string> order;
+    const Runtime::ScopedSubscription heard = module->ProductWasPurchased.Subscribe(
+        [&order](const OutfitProduct& product) { order.push_back("collected " + product.Id()); });
+    const Runtime::ScopedSubscription journal = OffersPurchases::PurchaseRecorded().Subscribe(
+        [&order](const std::string& productId, const auto&) {
+            order.push_back("journal " + productId);
+        });
+    Give(ResourceType::Ticket, 2);
+    ASSERT_TRUE(module->Init(kVideoOutfit, "WardrobePurchase"));
+    ASSERT_TRUE(module->Init(kVideoOutfit, "WardrobePurchase"));
+    Testing::ClickTicket(*module->RewardedModule());
+    StepFrames(2, 0.2f);
+    EXPECT_EQ(bought, std::vector<std::string>{"straw_hat"});
+    EXPECT_TRUE(Owned("straw_hat"));
+
+    ASSERT_TRUE(module->Init(kStoreOutfit, "WardrobePurchase"));
+    ASSERT_TRUE(module->Init(kStoreOutfit, "WardrobePurchase"));
+    module->StoreButton()->OnClick.Raise();
+    Runtime::MainThreadContext::RunPending();
+    Runtime::MainThreadContext::RunPending();
+    EXPECT_EQ(order, (std::vector<std::string>{"collected straw_hat", "collected punk_jacket",
+                                               "journal punk_outfit_iap"}));
+
+    module->Disable();
+    EXPECT_EQ(module->Way(), ProductPaymentWay::None);
+    EXPECT_FALSE(Shown(module->StoreButton()));
+    EXPECT_FALSE(Shown(module->RewardedModule()));
+    EXPECT_FALSE(Shown(module->PriceButton()));
 }
 
 }  // namespace

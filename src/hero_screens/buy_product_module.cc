@@ -82,9 +82,7 @@ void BuyProductModule::Show(ProductPaymentWay way) {
 }
 
 void BuyProductModule::Disable() {
-    SetShown(_storeButton, false);
-    SetShown(_rewardedModule, false);
-    SetShown(_priceButton, false);
+    Show(ProductPaymentWay::None);
 }
 
 void BuyProductModule::Collect(const ProductPayment& payment) {

@@ -28,7 +28,7 @@ class BuyProductModule : public Engine::Behaviour {
 public:
     static constexpr const char* NotEnoughPlacement = "unknown";
 
-    // Hides every way.
+    // Hides every way; a late answer of the way it had pays nothing.
     void Disable();
 
     ProductPaymentWay Way() const { return _way; }

@@ -1,7 +1,6 @@
 #include "hud/flying_currency_fx.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <utility>
 
@@ -232,15 +231,8 @@ void FlyingCurrencyFx::Show(ShowOptions options,
             .SetId(IconTweenId(*image))
             .SetLink(image->SceneObject());
         FadeIconInAndOut(*image, kFadeSeconds, kFadeHold + shift, kFadeSeconds);
-        const float scale = Engine::Random::Range(show.startingScaleMin, show.startingScaleMax);
-        if (std::abs(scale - 1) > 0.01f) {
-            transform.SetLocalScale(Engine::Vector3::One() * scale);
-            Engine::TransformTweens::Scale(transform, 1.0f, kFlySeconds)
-                .SetEase(Engine::Ease::InSine)
-                .SetDelay(kBurstSeconds + shift)
-                .SetTimeMode(Engine::TimeMode::Unscaled)
-                .SetId(IconTweenId(*image));
-        }
+        GrowIcon(*image, Engine::Random::Range(show.startingScaleMin, show.startingScaleMax),
+                 kFlySeconds, kBurstSeconds + shift);
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include "platform/engine/color.h"
 #include "platform/engine/random.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
+#include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_tweens.h"
@@ -27,6 +29,18 @@ void FadeIconInAndOut(Engine::UI::Image& image, float fadeIn, float hold, float 
         .Append(Engine::UI::UiTweens::Fade(image, 1, fadeIn))
         .AppendInterval(hold)
         .Append(Engine::UI::UiTweens::Fade(image, 0, fadeOut))
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(IconTweenId(image));
+}
+
+void GrowIcon(Engine::UI::Image& image, float startScale, float seconds, float delay) {
+    if (std::abs(startScale - 1) <= 0.01f) {
+        return;
+    }
+    image.Transform().SetLocalScale(Engine::Vector3::One() * startScale);
+    Engine::TransformTweens::Scale(image.Transform(), 1.0f, seconds)
+        .SetEase(Engine::Ease::InSine)
+        .SetDelay(delay)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(IconTweenId(image));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the HUD's flying icons share: the burst point they puff out to and their fade.
+// What the HUD's flying icons share: the burst point they puff out to, their fade and growth.
 
 #include "platform/engine/tween/tween.h"
 #include "platform/engine/vector3.h"
@@ -19,5 +19,9 @@ namespace Game {
 
 // Transparent white, faded in, held and faded out; unscaled, with the icon's id.
 void FadeIconInAndOut(Engine::UI::Image& image, float fadeIn, float hold, float fadeOut);
+
+// Unless `startScale` is within 0.01 of 1: set to it at once, then grown to 1 in `seconds`
+// (InSine) after `delay`; unscaled, with the icon's id.
+void GrowIcon(Engine::UI::Image& image, float startScale, float seconds, float delay);
 
 }  // namespace Game

@@ -133,7 +133,7 @@ protected:
 
     // A saved mine whose window is `window` (top first) with the way-up line `wayUp`, bound.
     Container& Saved(const std::vector<std::string>& window, std::vector<bool> wayUp,
-                     int distance = 10) {
+                     int distance = 10, int rewardCounter = 0) {
         nlohmann::ordered_json lines = nlohmann::ordered_json::array();
         ChunkGrid grid = Chunk(window);
         for (std::size_t y = 0; y < window.size(); ++y) {
@@ -147,6 +147,7 @@ protected:
         nlohmann::ordered_json saved{{"_wayUpLine", wayUp},
                                      {"_lines", lines},
                                      {"_distance", distance},
+                                     {"_rewardDistance", rewardCounter},
                                      {"_chunks", {"ground"}}};
         Runtime::PopulateFromJsonText(saved.dump(), Runtime::RecordRef(container));
         container.SetDataSource(chunks, "m");
@@ -345,6 +346,20 @@ TEST_F(MineContainerTest, RemovingALineCountsDepthAndRewardsInOrder) {
                 ElementsAre("started", "ad", "depth 10>11", "counter", "started", "depth 11>12",
                             "counter", "started", "depth 12>13", "counter", "reward 0 4 13"));
     EXPECT_GT(mine.Lines().size(), static_cast<std::size_t>(ChunkSize));
+}
+
+// The reward comes when the counter meets its target; a saved counter already past it earns
+// nothing however far the mine goes on.
+TEST_F(MineContainerTest, ACounterPastItsTargetEarnsNothing) {
+    Container& mine = Saved(std::vector<std::string>(Height, "gggggg"), AllUp(), 10, 5);
+    ASSERT_EQ(mine.TargetRewardDistance(), 3);
+    int rewards = 0;
+    auto heard = mine.DistanceRewardAchieved.Subscribe([&](int, int, int) { ++rewards; });
+    for (int line = 0; line < 6; ++line) {
+        mine.RemoveLine();
+    }
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(mine.RewardDistance(), 11);
 }
 
 TEST_F(MineContainerTest, TheRewardJustReachedIsTheLastReachedEntry) {

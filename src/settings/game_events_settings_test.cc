@@ -80,7 +80,7 @@ TEST(GameEventsSettingsTest, TheBuiltInEventsLoadAndRunInTheirMonths) {
     EXPECT_EQ(festival->EventProducts().size(), 3u);
     EXPECT_EQ(festival->Bundles().size(), 2u);
     EXPECT_EQ(festival->PassSettings()->_passLevelPoints.size(), 5u);
-    EXPECT_EQ(festival->PremiumSettings()->ImmidiateRewards().size(), 2u);
+    EXPECT_EQ(festival->PremiumSettings()->ImmidiateRewards().size(), 3u);
     EXPECT_TRUE(festival->MissionsSettings()->Validate());
     const GameEventMissionsPackSequence& sequence =
         festival->MissionsSettings()->MissionsSequences()[0];

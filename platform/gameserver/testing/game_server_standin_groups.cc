@@ -251,6 +251,15 @@ GameServerStandin::PublisherGroupsCall(const std::string& route, User& user,
         }
         const Json body = Json::parse(request.body, nullptr, false);
         Json json = Json::parse(group.json);
+        // Names are unique, as on creation.
+        if (body.is_object() && body.contains("name") && body["name"].is_string()) {
+            const std::string name = body["name"].get<std::string>();
+            for (const Group& other : _groups) {
+                if (&other != &group && Json::parse(other.json).value("name", "") == name) {
+                    return ErrorAnswer(409, "Group name is in use.");
+                }
+            }
+        }
         for (const char* key :
              {"name", "description", "lang_tag", "avatar_url", "open", "metadata", "filters"}) {
             if (body.is_object() && body.contains(key)) {

@@ -17,6 +17,7 @@
 #include "clans/screens/chat_screen_tutorial.h"
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_flag.h"
+#include "clans/screens/resource_help_rules.h"
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
@@ -675,8 +676,17 @@ void ClanChatScreen::OnHelpClicked(ChatMessageRow& row) {
     request->SetBusy(true);
     RefreshRows();
     ResourceRequestResponseScreen::Show(ResourceRequestResponseInput{
-        request, [weak = Alive(), this, request](const HelpAttemptResult&) {
+        request, [weak = Alive(), this, request](const HelpAttemptResult& result) {
             request->SetBusy(false);
+            const ResourceRequestMessageContent& content = request->ContentObject();
+            const HelpAttemptAction action = HelpAttemptActionOf(
+                result.IsResourceSent, result.IsGemsSpent, result.AmountAvailable,
+                content.TargetResourceCount() - content.CollectedResourceCount());
+            const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+            if (ClansAnalytics* analytics = manager ? manager->Analytics() : nullptr) {
+                analytics->TrackResourceRequestHelpAttempt(action, *request, result.AmountAvailable,
+                                                           result.AmountSent);
+            }
             if (!weak.expired()) {
                 RefreshRows();
             }

@@ -1015,12 +1015,18 @@ void ClansScreen::OnLocalError(const std::string& key) {
 void ClansScreen::OnBackendError() {
     UnlockClanInfo();
     Lock(false);
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    // What failed may have changed the clan on the server: show it as it is now.
+    _errorClanDataReloader.TryReload(ClansManager::Instance().Get(), [self] {
+        if (self) {
+            self->LoadClanmates();
+        }
+    });
     if (Engine::InternetReachability::Current() != Engine::NetworkReachability::NotReachable
         || _isDisplayingConnectionError) {
         return;
     }
     _isDisplayingConnectionError = true;
-    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
     Internet::ShowNoConnectionMessage([self](MessageScreenResult) {
         if (self) {
             self->_isDisplayingConnectionError = false;

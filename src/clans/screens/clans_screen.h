@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "clans/clan_user_info.h"
+#include "clans/on_error_clan_data_reloader.h"
 #include "clans/screens/clans_screen_rules.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
@@ -228,6 +229,7 @@ private:
     bool _showsGreetings = false;
     bool _searched = false;
     bool _locked = false;
+    OnErrorClanDataReloader _errorClanDataReloader;
     bool _isDisplayingConnectionError = false;
     std::string _emptyListKey;
     // The empty-list keys of the members and clans lists, set by their last fetch.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "clans/clans_analytics.h"
+
 namespace Game::Clans {
 
 HelpSliderSetup HelpSlider(int owned, int leftToFund, bool buyingAllowed) {
@@ -33,6 +35,23 @@ HelpCharge ChargeForAcceptedHelp(int accepted, int offered, int heldNow, float p
     accepted = std::clamp(accepted, 0, std::max(offered, 0));
     const int held = std::max(heldNow, 0);
     return {std::min(accepted, held), HelpGemsPrice(accepted, held, pricePerUnit)};
+}
+
+HelpAttemptAction HelpAttemptActionOf(bool resourceSent, bool gemsSpent, int amountAvailable,
+                                      int leftToFund) {
+    const bool enough = amountAvailable >= leftToFund;
+    if (resourceSent) {
+        if (gemsSpent) {
+            return HelpAttemptAction::LowResourcesPurchased;
+        }
+        return enough ? HelpAttemptAction::EnoughResourcesSent
+                      : HelpAttemptAction::LowResourcesSent;
+    }
+    if (amountAvailable <= 0) {
+        return HelpAttemptAction::ZeroResourcesIgnore;
+    }
+    return enough ? HelpAttemptAction::EnoughResourcesIgnore
+                  : HelpAttemptAction::LowResourcesIgnore;
 }
 
 }  // namespace Game::Clans

@@ -4,7 +4,11 @@
 // the player does not own, and what an accepted help takes from the player. Counts from the
 // request are a peer's and are held to sane ranges; prices saturate.
 
+#include <cstdint>
+
 namespace Game::Clans {
+
+enum class HelpAttemptAction : std::int32_t;
 
 struct HelpSliderSetup {
     int min = 0;
@@ -31,5 +35,10 @@ struct HelpCharge {
 // player holds now, the rest priced in gems.
 [[nodiscard]] HelpCharge ChargeForAcceptedHelp(int accepted, int offered, int heldNow,
                                                float pricePerUnit);
+
+// How an answer to a request lacking `leftToFund` ended: given with gems, given from what was
+// owned, or not given, each told by whether the player owned all that was missing.
+[[nodiscard]] HelpAttemptAction HelpAttemptActionOf(bool resourceSent, bool gemsSpent,
+                                                    int amountAvailable, int leftToFund);
 
 }  // namespace Game::Clans

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "clans/clans_analytics.h"
+
 namespace Game::Clans {
 namespace {
 
@@ -62,6 +64,33 @@ TEST(ResourceHelpRulesTest, AnAcceptedHelpTakesFromWhatIsHeldAtTheAnswer) {
             ChargeForAcceptedHelp(each.accepted, each.offered, each.held, 0.5f);
         EXPECT_EQ(charge.resources, each.resources);
         EXPECT_EQ(charge.gems, each.gems);
+    }
+}
+
+// Each answer to a request lacking 10 is counted by what was owned and how it was given.
+TEST(ResourceHelpRulesTest, AnAnswerIsCountedByWhatWasOwnedAndHowItWasGiven) {
+    struct Case {
+        bool sent;
+        bool gemsSpent;
+        int available;
+        HelpAttemptAction action;
+    };
+
+    const Case cases[] = {
+        {false, false, 0, HelpAttemptAction::ZeroResourcesIgnore},
+        {false, true, 0, HelpAttemptAction::ZeroResourcesIgnore},
+        {false, false, 1, HelpAttemptAction::LowResourcesIgnore},
+        {false, false, 9, HelpAttemptAction::LowResourcesIgnore},
+        {false, false, 10, HelpAttemptAction::EnoughResourcesIgnore},
+        {true, true, 3, HelpAttemptAction::LowResourcesPurchased},
+        {true, true, 40, HelpAttemptAction::LowResourcesPurchased},
+        {true, false, 9, HelpAttemptAction::LowResourcesSent},
+        {true, false, 0, HelpAttemptAction::LowResourcesSent},
+        {true, false, 10, HelpAttemptAction::EnoughResourcesSent},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(HelpAttemptActionOf(each.sent, each.gemsSpent, each.available, 10), each.action)
+            << each.sent << each.gemsSpent << " owning " << each.available;
     }
 }
 

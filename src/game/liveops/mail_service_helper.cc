@@ -36,13 +36,16 @@ std::vector<Runtime::ScopedSubscription>& LetterReports() {
     return subscriptions;
 }
 
-// A sync's newly arrived letters; the ones it changed, kept or removed were reported before.
+// A sync's newly arrived letters that carry a tracking payload; the ones it changed, kept or
+// removed were reported before, and a letter without a payload (the built-in update letter) has
+// nothing to report.
 void TrackNewLetters(const Loomwork::Mail::SyncLettersResultPtr& result) {
     if (!result || !result->HasChanges()) {
         return;
     }
     for (const Loomwork::Mail::LetterSyncItem& item : result->Items()) {
-        if (item.Status == Loomwork::Mail::LetterSyncStatus::Added && item.Letter) {
+        if (item.Status == Loomwork::Mail::LetterSyncStatus::Added && item.Letter
+            && AnalyticsHelper::HasTrackingPayload(*item.Letter)) {
             AnalyticsHelper::TrackLetterReceived(*item.Letter);
         }
     }

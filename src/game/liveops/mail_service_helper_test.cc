@@ -154,9 +154,9 @@ TEST(MailServiceHelper, ASyncReportsOnlyItsNewTrackedLetters) {
     const auto received = QuillKitInternal::Testing::TrackedEvents("mail_received");
     ASSERT_EQ(received.size(), 1U);
     EXPECT_EQ(received[0].extra1, R"({"campaign":"welcome"})");
-    // The untracked letter is named in the log, as every untracked report is.
-    ASSERT_EQ(console.Entries().size(), 1U);
-    EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Warning);
+    // A letter without a payload, as the built-in update letter every new save gets, has nothing
+    // to report and warns of nothing.
+    EXPECT_TRUE(console.Entries().empty());
 }
 
 }  // namespace

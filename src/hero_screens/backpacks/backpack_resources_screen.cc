@@ -1,6 +1,7 @@
 #include "hero_screens/backpacks/backpack_resources_screen.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -283,6 +284,10 @@ std::vector<ResourceType> BackpackResourcesScreen::GuideResources(int tier) {
 
 void BackpackResourcesScreen::OnRarityFilterChanged(int tier) {
     const std::vector<ResourceType> listed = GuideResources(tier);
+    // The cells keep the callback, so it holds the screen weakly: a strong handle would keep the
+    // screen and its scene alive after they are destroyed.
+    const std::weak_ptr<BackpackResourcesScreen> weak =
+        Engine::Ref<BackpackResourcesScreen>::From(this).Shared();
     std::size_t used = 0;
     for (const ResourceType type : listed) {
         if (used >= _wikiElements.size()) {
@@ -291,12 +296,11 @@ void BackpackResourcesScreen::OnRarityFilterChanged(int tier) {
                 break;
             }
         }
-        _wikiElements[used]->UpdateElement(
-            type, 0, [self = Engine::Ref<BackpackResourcesScreen>::From(this)](bool on) {
-                if (self) {
-                    self->SetBlockerInteraction(on);
-                }
-            });
+        _wikiElements[used]->UpdateElement(type, 0, [weak](bool on) {
+            if (Engine::Ref screen{weak.lock()}) {
+                screen->SetBlockerInteraction(on);
+            }
+        });
         ++used;
     }
     const std::size_t kept =

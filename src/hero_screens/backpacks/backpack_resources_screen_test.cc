@@ -74,6 +74,19 @@ protected:
         return UIScreenLayout::FindScreen<BackpackResourcesScreen>();
     }
 
+    // The special tab with one glyph, whose cell opens the glyphs' info and their popup.
+    Engine::Ref<BackpackResourcesScreen> OpenOnAGlyph() {
+        RegisterRaidHubScreensComponentTypes();
+        Testing::AddShippedScreenScene<GlyphScreen>("GlyphScreen");
+        Testing::AddShippedScreenScene<HubResourceHintScreen>(
+            HubResourceHintScreen::GlyphsSceneName);
+        Put(ResourceType::GlyphSpecial, 1);
+        const auto screen =
+            Open(BackpackResourcesParameters{.SwitchToTab = BackpackFilterType::Special});
+        StepFrames(4, 0.1f);
+        return screen;
+    }
+
     static void Press(const std::string& name) {
         Testing::ClickShownButton(name);
         StepFrames(1, 0.01f);
@@ -143,14 +156,7 @@ TEST_F(BackpackResourcesScreenTest, TheSpecialTabOnlyGivesHintsAndHidesTheDropBu
 
 // A glyph's cell opens the glyphs' info screen, whose find button opens the glyphs' popup.
 TEST_F(BackpackResourcesScreenTest, AGlyphsHintOpensTheGlyphInfoAndItsFindButtonThePopup) {
-    RegisterRaidHubScreensComponentTypes();
-    Testing::AddShippedScreenScene<GlyphScreen>("GlyphScreen");
-    Testing::AddShippedScreenScene<HubResourceHintScreen>(HubResourceHintScreen::GlyphsSceneName);
-    Put(ResourceType::GlyphSpecial, 1);
-    const auto screen =
-        Open(BackpackResourcesParameters{.SwitchToTab = BackpackFilterType::Special});
-    ASSERT_TRUE(screen);
-    StepFrames(4, 0.1f);
+    ASSERT_TRUE(OpenOnAGlyph());
     Press("GlyphSpecial");
     StepFrames(4, 0.1f);
     ASSERT_TRUE(UIScreenLayout::FindScreen<GlyphScreen>());
@@ -163,14 +169,8 @@ TEST_F(BackpackResourcesScreenTest, AGlyphsHintOpensTheGlyphInfoAndItsFindButton
 // One hint screen at a time: presses of a hint cell do nothing until the open one's result
 // arrives, the glyphs' popup opened from the info screen included.
 TEST_F(BackpackResourcesScreenTest, AHintCellOpensOneHintScreenAtATime) {
-    RegisterRaidHubScreensComponentTypes();
-    Testing::AddShippedScreenScene<GlyphScreen>("GlyphScreen");
-    Testing::AddShippedScreenScene<HubResourceHintScreen>(HubResourceHintScreen::GlyphsSceneName);
-    Put(ResourceType::GlyphSpecial, 1);
-    const auto screen =
-        Open(BackpackResourcesParameters{.SwitchToTab = BackpackFilterType::Special});
+    const auto screen = OpenOnAGlyph();
     ASSERT_TRUE(screen);
-    StepFrames(4, 0.1f);
     const auto glyphScreens = [] {
         return Engine::FindObjectsByType<GlyphScreen>().size();
     };

@@ -7,6 +7,7 @@
 #include "minigames/mine/mine_mini_game_cell.h"
 #include "minigames/mine/mine_mini_game_cell_view.h"
 #include "minigames/mine/mine_mini_game_chest_screens.h"
+#include "minigames/mine/mine_mini_game_collect_resource_counter.h"
 #include "minigames/mine/mine_mini_game_drill_vfx.h"
 #include "minigames/mine/mine_mini_game_entrance.h"
 #include "minigames/mine/mine_mini_game_field.h"
@@ -30,6 +31,7 @@ void RegisterMineMiniGameComponentTypes() {
     ComponentTypes::Register<MineMiniGameToolButton>();
     ComponentTypes::Register<MineMiniGameCell>();
     ComponentTypes::Register<MineMiniGameCellView>();
+    ComponentTypes::Register<MineMiniGameCollectResourceCounter>();
     ComponentTypes::Register<MineMiniGameDrillVfx>();
     ComponentTypes::Register<MineMiniGameField>();
     ComponentTypes::Register<MineMiniGameFieldView>();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "minigames/mine/mine_mini_game_field_view.h"
 #include "minigames/mine/mine_mini_game_screens.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
+#include "minigames/mine/mine_mini_game_vfx.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tween_test_support.h"
@@ -251,6 +253,27 @@ TEST_F(MineFieldTest, ARoomNeverJumpsAndAJumpEndsAtScaleOne) {
     EXPECT_FALSE(view->CellAt(0, 1)->IsJumping());
 }
 
+// Content hidden in a locked cell shows no part; only an important group's marks the cell.
+TEST_F(MineFieldTest, AnImportantGroupHiddenInALockedCellShowsItsSign) {
+    Cell stone = FieldCellOf('s');
+    stone.ContentType = CellContentType::Resource;
+    stone.ResourceType = ResourceType::Stone;
+    stone.Count = 2;
+    const MineMiniGameCell::Context context{container.get(), true, [](const std::string& group) {
+                                                return group == "gems";
+                                            }};
+    for (const auto& [group, sign] : {std::pair{"gems", true}, std::pair{"stone", false}}) {
+        SCOPED_TRACE(group);
+        stone.ResourceGroup = group;
+        container->SetCell(3, 5, stone);
+        const Engine::Ref<MineMiniGameCell> cell =
+            MineMiniGameCell::Create(view->Transform(), 3, 5, context);
+        EXPECT_TRUE(cell->HiddenContent());
+        EXPECT_EQ(cell->PartName("resource"), "");
+        EXPECT_EQ(cell->ImportantSignShown(), sign);
+    }
+}
+
 TEST_F(MineFieldTest, SoftFogFadesInHalfASecond) {
     const Engine::Ref<MineMiniGameCell>& cell = view->CellAt(0, 1);
     cell->SetFog(true, true);
@@ -259,6 +282,34 @@ TEST_F(MineFieldTest, SoftFogFadesInHalfASecond) {
     EXPECT_LT(cell->GetFogColor().a, MineMiniGameCell::ShadeColor.a);
     Run(0.3f);
     EXPECT_EQ(cell->GetFogColor(), MineMiniGameCell::ShadeColor);
+}
+
+// The view picks its effects' skin by its mine's settings; a mine without settings gets Sand.
+TEST_F(MineFieldTest, TheEffectsFollowTheMinesSkinAndAnUnknownMineGetsSand) {
+    auto factoryObject = Engine::SceneObject::Create("MineMiniGameVfxFactory");
+    auto holder = Engine::SceneObject::Create("Templates", factoryObject->Transform());
+    holder->SetActive(false);
+    std::vector<MineMiniGameVfxFactory::LibrarySet> sets;
+    for (const MineSkinType skin : {MineSkinType::Snow, MineSkinType::Sand}) {
+        auto hit = Engine::SceneObject::Create(Runtime::EnumName(skin), holder->Transform())
+                       ->AddComponent<MineMiniGameVfx>();
+        hit->SetType(MineMiniGameVfxType::GroundHit);
+        hit->SetTiming(skin == MineSkinType::Snow ? 1.0f : 2.0f, 0);
+        auto library = std::make_shared<TypedLibrary<MineMiniGameVfx, MineMiniGameVfxType>>();
+        library->SetTemplates({hit});
+        sets.emplace_back(skin, library);
+    }
+    factoryObject->AddComponent<MineMiniGameVfxFactory>()->SetLibrarySets(std::move(sets));
+    for (const auto& [mineId, lifeTime] : {std::pair{"m", 1.0f}, std::pair{"elsewhere", 2.0f}}) {
+        SCOPED_TRACE(mineId);
+        auto other =
+            Engine::SceneObject::Create("Other View")->AddComponent<MineMiniGameFieldView>();
+        other->Initialize(container, mineId);
+        const Engine::Ref<MineMiniGameVfx> hit =
+            MineMiniGameVfx::Create(MineMiniGameVfxType::GroundHit, 0, 0, &field->Transform());
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->LifeTime(), lifeTime);
+    }
 }
 
 TEST_F(MineFieldTest, TheDepthLabelReadsAtLeastSixMetres) {
@@ -468,6 +519,22 @@ TEST_F(MineFieldTest, AnOpenShaftScrollsALineAPassWithTheFieldLocked) {
     EXPECT_EQ(depths, (std::vector<int>{start + 1, start + 2, start + 3}));
     EXPECT_FALSE(field->ToolActionsLocked());
     EXPECT_FALSE(view->UpdateCellsRoutineActive());
+}
+
+// A pass moves each cell's fog up with its line: the cell in sight at (3, 1) takes the shade of
+// the fogged line below it at once rather than fading into it.
+TEST_F(MineFieldTest, EachPassMovesTheFogUpARow) {
+    StepFrame(kFieldFrame);
+    ASSERT_FALSE(view->CellAt(3, 1)->IsFogActive());
+    ASSERT_EQ(view->CellAt(3, 2)->GetFogColor(), MineMiniGameCell::ShadeColor);
+    std::vector<int> depths;
+    const auto heard = OpenShaft(*container, depths);
+    // The second pass starts the frame after the first one's fog has moved.
+    for (int frame = 0; frame < 40 && depths.size() < 2; ++frame) {
+        StepFrame(kFieldFrame);
+    }
+    ASSERT_EQ(depths.size(), 2u);
+    EXPECT_EQ(view->CellAt(3, 1)->GetFogColor(), MineMiniGameCell::ShadeColor);
 }
 
 // A transition of no time, or a negative one, scrolls a pass a frame.

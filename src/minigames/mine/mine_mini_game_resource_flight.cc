@@ -1,26 +1,28 @@
 #include "minigames/mine/mine_mini_game_resource_flight.h"
 
-#include <cmath>
+#include <algorithm>
 #include <memory>
-#include <numbers>
 #include <utility>
 #include <vector>
 
 #include "game/play/game_session.h"
+#include "hud/icon_flight.h"
+#include "minigames/mine/mine_mini_game_collect_resource_counter.h"
 #include "platform/engine/behaviour.h"
-#include "platform/engine/mathf.h"
 #include "platform/engine/random.h"
-#include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
-#include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/tween/sequence.h"
+#include "platform/engine/tween/transform_tweens.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/image.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
+#include "ui/tweening/tweening_extensions.h"
 #include "world/helpers.h"
 
 namespace Game {
@@ -68,26 +70,6 @@ private:
     bool _landed = false;
 };
 
-Engine::Routine MineFlightRoutine(std::shared_ptr<MineFlightPortion> portion,
-                                  Engine::Ref<Engine::SceneObject> icon, Engine::Vector3 from,
-                                  Engine::Vector3 puff, Engine::Vector3 to, float pause) {
-    for (float t = 0; t < 1 && icon;) {
-        t += Engine::Time::UnscaledDeltaTime() / MineResourceFlight::PuffSeconds;
-        icon->Transform().SetPosition(Engine::Vector3::Lerp(from, puff, Engine::Mathf::Clamp01(t)));
-        co_yield nullptr;
-    }
-    co_yield Engine::WaitForSecondsRealtime{pause};
-    for (float t = 0; t < 1 && icon;) {
-        t += Engine::Time::UnscaledDeltaTime() / MineResourceFlight::FlySeconds;
-        icon->Transform().SetPosition(Engine::Vector3::Lerp(puff, to, Engine::Mathf::Clamp01(t)));
-        co_yield nullptr;
-    }
-    if (icon) {
-        Engine::Object::Destroy(icon.Shared());
-    }
-    portion->Land();
-}
-
 }  // namespace
 
 void MineResourceFlight::Fly(Engine::Behaviour& owner, Engine::Transform& iconParent,
@@ -99,26 +81,50 @@ void MineResourceFlight::Fly(Engine::Behaviour& owner, Engine::Transform& iconPa
     const Engine::Vector3 to = target ? target->Position() : from;
     const SpriteReference* sprite = GameSettings::Get().GetResourceIcon(type);
     const std::vector<int> counts = Helpers::CalculateCounts(amount, icons);
+    const Engine::Ref<Engine::SceneObject> parent = iconParent.SceneObject();
     for (std::size_t i = 0; i < counts.size(); ++i) {
         auto portion = std::make_shared<MineFlightPortion>(type, counts[i], placement, addResources,
                                                            playSound);
+        if (!owner.IsActiveAndEnabled()) {
+            continue;  // the portion is credited as it goes
+        }
         const Engine::Ref<Engine::SceneObject> icon =
             Engine::SceneObject::Create("ResourceIcon " + Runtime::EnumName(type), iconParent);
         const Engine::Ref<Engine::UI::Image> image = icon->AddComponent<Engine::UI::Image>();
         if (sprite != nullptr) {
             image->SetSprite(Engine::Ref<Engine::Sprite>(sprite->Asset()));
         }
-        icon->Transform().SetPosition(from);
-        const float radius = Engine::Random::Range(30.0f, 150.0f);
-        const float angle = Engine::Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
-        const Engine::Vector3 puff =
-            from + Engine::Vector3{radius * std::sin(angle), radius * std::cos(angle), 0};
+        Engine::Transform& transform = icon->Transform();
+        const Engine::Vector3 puff = IconBurstPoint(from, Engine::Random::Range(30.0f, 150.0f));
+        const float arcDirection = puff.x - from.x > 0 ? -1.0f : 1.0f;
         const float pause = static_cast<float>(i) * IconStagger;
-        if (!owner.IsActiveAndEnabled()) {
-            Engine::Object::Destroy(icon.Shared());
-            continue;
-        }
-        owner.StartRoutine(MineFlightRoutine(std::move(portion), icon, from, puff, to, pause));
+        // The arc bends about the line from the puff point, where the flight leg starts.
+        transform.SetPosition(puff);
+        Engine::Tween fly =
+            Loomwork::TweeningExtensions::DOFlyTo(transform, to, FlySeconds, arcDirection, 0);
+        transform.SetPosition(from);
+        const int count = counts[i];
+        Engine::Tweens::Sequence()
+            .Append(Engine::TransformTweens::Move(transform, puff, PuffSeconds)
+                        .SetEase(Engine::Ease::OutExpo))
+            .AppendCallback([parent, puff, count] {
+                if (parent) {
+                    MineMiniGameCollectResourceCounter::Create(parent->Transform(), puff, count);
+                }
+            })
+            .AppendInterval(pause)
+            .Append(fly.SetEase(Engine::Ease::InOutQuad))
+            .AppendCallback([portion, icon, image] {
+                portion->Land();
+                Engine::Tweens::Kill(IconTweenId(*image));
+                Engine::Object::Destroy(icon.Shared());
+            })
+            .OnKill([portion] { portion->Land(); })
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(IconTweenId(*image))
+            .SetLink(icon);
+        FadeIconInAndOut(*image, FadeSeconds, pause + FadeHoldSeconds, FadeSeconds);
+        GrowIcon(*image, Engine::Random::Range(0.6f, 1.0f), FlySeconds, pause + PuffSeconds);
     }
 }
 

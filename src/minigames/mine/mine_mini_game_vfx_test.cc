@@ -1,11 +1,13 @@
 #include "minigames/mine/mine_mini_game_vfx.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "minigames/mine/mine_mini_game_component_types.h"
+#include "minigames/mine/mine_mini_game_drill_vfx.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tween_test_support.h"
@@ -15,7 +17,8 @@ namespace {
 
 constexpr float kVfxFrame = 0.05f;
 
-// The effect factory with one template, a hit of the given timing, in the snow skin.
+// The effect factory in the snow skin with a hit of the given timing, a no-destroy hit of one
+// second and a drill that lasts until it ends by itself.
 class MineMiniGameVfxTest : public Engine::Testing::TweenTest, public ::testing::Test {
 protected:
     MineMiniGameVfxTest() { RegisterMineMiniGameComponentTypes(); }
@@ -28,8 +31,16 @@ protected:
                        ->AddComponent<MineMiniGameVfx>();
         hit->SetType(MineMiniGameVfxType::GroundHit);
         hit->SetTiming(lifeTime, actionDelay);
+        auto noDestroy = Engine::SceneObject::Create("NoDestroyHit", holder->Transform())
+                             ->AddComponent<MineMiniGameVfx>();
+        noDestroy->SetType(MineMiniGameVfxType::NoDestroyHit);
+        noDestroy->SetTiming(1, 0);
+        auto drill = Engine::SceneObject::Create("UseDrill", holder->Transform())
+                         ->AddComponent<MineMiniGameDrillVfx>();
+        drill->SetType(MineMiniGameVfxType::UseDrill);
+        drill->SetTiming(0, 0);
         auto library = std::make_shared<TypedLibrary<MineMiniGameVfx, MineMiniGameVfxType>>();
-        library->SetTemplates({hit});
+        library->SetTemplates({hit, noDestroy, drill});
         factory = factoryObject->AddComponent<MineMiniGameVfxFactory>();
         factory->SetLibrarySets({{MineSkinType::Snow, library}});
         factory->SelectLibrarySet(MineSkinType::Snow);
@@ -39,6 +50,14 @@ protected:
         for (float done = 0; done < seconds - 1e-4f; done += kVfxFrame) {
             StepFrame(kVfxFrame);
         }
+    }
+
+    std::vector<MineMiniGameVfxType> Active() const {
+        std::vector<MineMiniGameVfxType> types;
+        for (const Engine::Ref<MineMiniGameVfx>& product : factory->ActiveProducts()) {
+            types.push_back(product->Type());
+        }
+        return types;
     }
 
     Engine::Ref<MineMiniGameVfxFactory> factory;
@@ -82,9 +101,48 @@ TEST_F(MineMiniGameVfxTest, WithoutALifetimeItStaysAndReturningItEarlyStillCalls
 
 TEST_F(MineMiniGameVfxTest, AMissingTemplateCallsBackAtOnce) {
     AddFactory(1, 1);
-    EXPECT_FALSE(MineMiniGameVfx::Create(MineMiniGameVfxType::UseDrill, 0, 0, &field->Transform(),
-                                         [this] { ++calls; }));
+    EXPECT_FALSE(MineMiniGameVfx::Create(MineMiniGameVfxType::CollectResource, 0, 0,
+                                         &field->Transform(), [this] { ++calls; }));
     EXPECT_EQ(calls, 1);
+}
+
+// The drill runs down its column 0.075 s a row: one stopped by the rock of row 3 ends there
+// with a no-destroy hit and goes half a second later; one whose last cell (row 4) breaks runs
+// on to row 5 and goes at once.
+TEST_F(MineMiniGameVfxTest, TheDrillRunsARowEachStepToWhereItEnds) {
+    AddFactory(1, 1);
+
+    struct Case {
+        MineMiniGame::CellSelection last;
+        int endRow;
+        bool stopped;
+    };
+
+    for (const Case& c : {Case{{2, 3, false}, 3, true}, Case{{2, 4, true}, 5, false}}) {
+        SCOPED_TRACE("ends on row " + std::to_string(c.endRow));
+        const Engine::Ref<MineMiniGameDrillVfx> drill =
+            MineMiniGameDrillVfx::Create(2, c.last, &field->Transform());
+        ASSERT_TRUE(drill);
+        EXPECT_EQ(drill->Transform().LocalPosition(), (Engine::Vector3{2, 0, 0}));
+        StepFrame(MineMiniGameDrillVfx::TimePerCell);
+        EXPECT_NEAR(drill->Transform().LocalPosition().z, -1, 1e-4f) << "a row a step";
+        for (int row = 1; row < c.endRow; ++row) {
+            ASSERT_EQ(Active(), std::vector<MineMiniGameVfxType>{MineMiniGameVfxType::UseDrill});
+            StepFrame(MineMiniGameDrillVfx::TimePerCell);
+        }
+        StepFrame(kVfxFrame);  // should rounding leave the run a hair short
+        if (c.stopped) {
+            EXPECT_EQ(drill->Transform().LocalPosition(), (Engine::Vector3{2, 0, -3}));
+            EXPECT_EQ(Active(),
+                      (std::vector<MineMiniGameVfxType>{MineMiniGameVfxType::UseDrill,
+                                                        MineMiniGameVfxType::NoDestroyHit}));
+            Run(MineMiniGameDrillVfx::HitFailSeconds + kVfxFrame);
+            EXPECT_EQ(Active(),
+                      std::vector<MineMiniGameVfxType>{MineMiniGameVfxType::NoDestroyHit});
+            Run(1);
+        }
+        EXPECT_TRUE(Active().empty());
+    }
 }
 
 }  // namespace

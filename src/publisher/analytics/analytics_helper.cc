@@ -1498,9 +1498,13 @@ void AnalyticsHelper::TrackItemLoss(const std::string& item, int ownedItems, int
     });
 }
 
-bool AnalyticsHelper::CheckLetterHasTrackingPayload(const Loomwork::Mail::ILetter& letter) {
+bool AnalyticsHelper::HasTrackingPayload(const Loomwork::Mail::ILetter& letter) {
     const auto& payload = letter.TrackingPayload();
-    if (payload && !payload->empty()) {
+    return payload && !payload->empty();
+}
+
+bool AnalyticsHelper::CheckLetterHasTrackingPayload(const Loomwork::Mail::ILetter& letter) {
+    if (HasTrackingPayload(letter)) {
         return true;
     }
     Runtime::Console::LogWarning("Letter '" + letter.Id() + "' has no tracking payload.");

@@ -180,12 +180,27 @@ public:
     static void TrackClanWindowOpen(int windowId, const ClanEventFacts& facts,
                                     const std::optional<std::string>& userName,
                                     const std::optional<std::string>& userId);
-    // The clan chat closed after `totalMessages` sends.
     // "clan_resource_help_request": the player's request `requestId` for `amount` of
     // `resourceType` (its name) posted in the clan's chat.
     static void TrackClanResourceHelpRequest(const ClanEventFacts& facts,
                                              const std::string& requestId,
                                              const std::string& resourceType, int amount);
+    // "clan_resource_help_request_donate": the request's keys with the member count as text, then
+    // "amount_total"; its one parameter `helpCount`.
+    static void TrackClanResourceHelpRequestDonate(const ClanEventFacts& facts,
+                                                   const std::string& requestId,
+                                                   const std::string& resourceType, int amount,
+                                                   int totalAmount, int helpCount);
+    // "clan_resource_help_request_attempt": the player answered a clanmate's request
+    // `helpRequestId` that lacked `amount` of `resourceType`, owning `amountAvailable` and giving
+    // `amountDonate`; its parameters are the attempt's result and the player's count of
+    // clanmates helped.
+    static void TrackHelpResourceRequestAttempt(int attemptResult, const ClanEventFacts& facts,
+                                                const std::string& helpRequestId,
+                                                const std::string& resourceType, int amount,
+                                                int amountAvailable, int amountDonate,
+                                                int totalHelpCount);
+    // The clan chat closed after `totalMessages` sends.
     static void TrackClanMessage(int totalMessages, const ClanEventFacts& facts,
                                  const std::optional<std::string>& userName,
                                  const std::optional<std::string>& userId);
@@ -472,6 +487,7 @@ public:
                               const std::string& placement, const std::string& location);
 
     // Mail: letters with a tracking payload only; one without logs a warning and sends nothing.
+    [[nodiscard]] static bool HasTrackingPayload(const Loomwork::Mail::ILetter& letter);
     static bool CheckLetterHasTrackingPayload(const Loomwork::Mail::ILetter& letter);
     static void TrackLetterReceived(const Loomwork::Mail::ILetter& letter);
     static void TrackLetterRead(const Loomwork::Mail::ILetter& letter);

@@ -58,6 +58,18 @@ void AddClanDescription(ClanJson& json, const ClanEventFacts& facts) {
     json["min_level"] = facts.MinLevel;
 }
 
+// The keys every resource request event starts with, the request's after the clan's.
+ClanJson StartHelpRequestEvent(const ClanEventFacts& facts, ClanUsersAs users,
+                               const std::string& requestId, const std::string& resourceType,
+                               int amount) {
+    ClanJson json = StartClanEvent(facts, ClanEventHead::UsersAndRole, users);
+    json["clan_name"] = OrNull(facts.ClanName);
+    json["clan_resource_help_request_id"] = requestId;
+    json["resource_type"] = resourceType;
+    json["amount"] = amount;
+    return json;
+}
+
 // A failure while building or sending drops the event with its log line.
 template <class Body>
 void SendClanEvent(Body&& body) {
@@ -173,12 +185,39 @@ void AnalyticsHelper::TrackClanResourceHelpRequest(const ClanEventFacts& facts,
                                                    const std::string& requestId,
                                                    const std::string& resourceType, int amount) {
     SendClanEvent([&] {
-        ClanJson json = StartClanEvent(facts, ClanEventHead::UsersAndRole);
-        json["clan_name"] = OrNull(facts.ClanName);
-        json["clan_resource_help_request_id"] = requestId;
-        json["resource_type"] = resourceType;
-        json["amount"] = amount;
+        const ClanJson json =
+            StartHelpRequestEvent(facts, ClanUsersAs::Number, requestId, resourceType, amount);
         QuillKit::trackEvent("clan_resource_help_request", json.dump());
+    });
+}
+
+void AnalyticsHelper::TrackClanResourceHelpRequestDonate(const ClanEventFacts& facts,
+                                                         const std::string& requestId,
+                                                         const std::string& resourceType,
+                                                         int amount, int totalAmount,
+                                                         int helpCount) {
+    SendClanEvent([&] {
+        ClanJson json =
+            StartHelpRequestEvent(facts, ClanUsersAs::Text, requestId, resourceType, amount);
+        json["amount_total"] = totalAmount;
+        QuillKit::trackEvent("clan_resource_help_request_donate", helpCount, std::int64_t{0},
+                             json.dump());
+    });
+}
+
+void AnalyticsHelper::TrackHelpResourceRequestAttempt(int attemptResult,
+                                                      const ClanEventFacts& facts,
+                                                      const std::string& helpRequestId,
+                                                      const std::string& resourceType, int amount,
+                                                      int amountAvailable, int amountDonate,
+                                                      int totalHelpCount) {
+    SendClanEvent([&] {
+        ClanJson json =
+            StartHelpRequestEvent(facts, ClanUsersAs::Number, helpRequestId, resourceType, amount);
+        json["amount_available"] = amountAvailable;
+        json["amount_donate"] = amountDonate;
+        QuillKit::trackEvent("clan_resource_help_request_attempt", attemptResult, totalHelpCount,
+                             json.dump());
     });
 }
 

@@ -336,6 +336,35 @@ TEST_F(AnalyticsHelperTest, BackpackPreviewsAndPurchasesCarryTheirCountsAndPayme
               R"({"iap":"","rewarded_video":false,"resource":"Wood","resource_count":30})");
 }
 
+// A donation and a help attempt carry the request's keys, the donation with the member count as
+// text; their counts go in the parameters.
+TEST_F(AnalyticsHelperTest, HelpRequestEventsExtendTheRequestsKeys) {
+    ClanEventFacts facts;
+    facts.ClanId = "g1";
+    facts.ClanUsers = 3;
+    facts.ClanRoleType = 2;
+    facts.ClanName = "Tide Runners";
+    AnalyticsHelper::TrackClanResourceHelpRequestDonate(facts, "m7", "Wood", 20, 12, 4);
+    AnalyticsHelper::TrackHelpResourceRequestAttempt(5, facts, "m9", "Stone", 15, 6, 6, 2);
+
+    const auto donations = TrackedEvents("clan_resource_help_request_donate");
+    ASSERT_EQ(donations.size(), 1u);
+    EXPECT_EQ(donations[0].param1, 4);
+    EXPECT_EQ(donations[0].param2, 0);
+    EXPECT_EQ(donations[0].extra1,
+              R"({"clan_id":"g1","clan_level":0,"clan_users":"3","clan_role_type":2,)"
+              R"("clan_name":"Tide Runners","clan_resource_help_request_id":"m7",)"
+              R"("resource_type":"Wood","amount":20,"amount_total":12})");
+    const auto attempts = TrackedEvents("clan_resource_help_request_attempt");
+    ASSERT_EQ(attempts.size(), 1u);
+    EXPECT_EQ(attempts[0].param1, 5);
+    EXPECT_EQ(attempts[0].param2, 2);
+    EXPECT_EQ(attempts[0].extra1,
+              R"({"clan_id":"g1","clan_level":0,"clan_users":3,"clan_role_type":2,)"
+              R"("clan_name":"Tide Runners","clan_resource_help_request_id":"m9",)"
+              R"("resource_type":"Stone","amount":15,"amount_available":6,"amount_donate":6})");
+}
+
 TEST_F(AnalyticsHelperTest, TheIdleRaidReportsItsWholeMinutesAndItsRewardsAsJson) {
     TolerantEnumMap<ResourceType, int> resources;
     resources.insert_or_assign(ResourceType::Wood, 6);

@@ -1,5 +1,7 @@
 #include "store/screen/store_screen.h"
 
+#include <algorithm>
+
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
@@ -9,9 +11,14 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
+#include "save/current_save.h"
+#include "save/offers_area.h"
+#include "settings/game_settings.h"
+#include "settings/iap_store_settings.h"
 #include "store/purchases/iap_content.h"
 #include "store/purchases/offers_purchases.h"
 #include "store/purchases/purchase_service.h"
+#include "store/remote_offers/resource_offer_screen.h"
 #include "store/rewards/products.h"
 #include "store/rewards/reward_utils.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -27,6 +34,36 @@ std::string ContentText(const std::vector<ResourceIntPair>& resources) {
                 + std::to_string(pair.Value());
     }
     return text;
+}
+
+// A resource offer's rewards as the card's content.
+std::vector<ResourceIntPair> OfferResources(const IAPStoreResourceOfferSettings& offer) {
+    std::vector<ResourceIntPair> resources;
+    for (const StoreScreenRewardSettings& reward : offer.rewards) {
+        if (reward.RewardType == RewardType::Resource && reward.ResourceType != ResourceType::None
+            && reward.Amount > 0) {
+            resources.emplace_back(reward.ResourceType, reward.Amount);
+        }
+    }
+    return resources;
+}
+
+// The catalogue's resource offers the player has been shown, once each, in the order shown.
+std::vector<const IAPStoreResourceOfferSettings*> ShownResourceOffers() {
+    std::vector<const IAPStoreResourceOfferSettings*> offers;
+    const std::shared_ptr<OffersArea> save = CurrentSaveArea<OffersArea>();
+    if (!save) {
+        return offers;
+    }
+    for (const std::string& offerId : save->SpecialOffersWereShown()) {
+        const IAPStoreResourceOfferSettings* offer =
+            GameSettings::Get().IAPStoreSettings().GetResourceOfferSettings(offerId);
+        if (offer != nullptr && !OfferResources(*offer).empty()
+            && std::find(offers.begin(), offers.end(), offer) == offers.end()) {
+            offers.push_back(offer);
+        }
+    }
+    return offers;
 }
 
 }  // namespace
@@ -82,37 +119,96 @@ void StoreScreen::OnLoaded(const Parameters& parameters) {
 void StoreScreen::CreateCards() {
     _cards.clear();
     _cardButtons.clear();
+    _cardProducts.clear();
     for (const StoreScreenSection& section : _sections) {
         for (const StoreScreenProduct& product : section._products) {
-            IapPurchaseControl price;
-            price.SetProduct(product._productId, nullptr);
-            StoreScreenCard card{.Section = section._type,
-                                 .ContainerId = product._containerId,
-                                 .ProductId = product._productId,
-                                 .Price = price.PriceText().value_or(""),
-                                 .Content = ContentText(product._resources)};
-            Engine::Ref<Engine::UI::Button> button;
-            if (_cardTemplate && section._root) {
-                const Engine::Ref<Engine::SceneObject> copy =
-                    Tarn::Extensions::EngineClassesExtensions::Instantiate(
-                        *_cardTemplate->SceneObject(), &section._root->Transform());
-                copy->SetName(product._containerId);
-                copy->SetActive(true);
-                button = copy->GetComponent<Engine::UI::Button>();
-                for (const auto& label : copy->GetComponentsInChildren<Engine::UI::UIText>()) {
-                    label->SetText(card.Price);
-                }
-                if (button) {
-                    // A product the store does not sell cannot be bought.
-                    button->SetInteractable(!card.Price.empty());
-                    _wiring.push_back(button->OnClick.Subscribe(
-                        [this, index = _cards.size()] { Purchase(index); }));
-                }
-            }
-            _cards.push_back(std::move(card));
-            _cardButtons.push_back(button);
+            AddCard(StoreScreenCard{.Section = section._type,
+                                    .ContainerId = product._containerId,
+                                    .OfferId = {},
+                                    .ProductId = product._productId,
+                                    .Price = {},
+                                    .Content = ContentText(product._resources)},
+                    &product, section._root);
+        }
+        if (section._type != StoreSectionType::Packs) {
+            continue;
+        }
+        for (const IAPStoreResourceOfferSettings* offer : ShownResourceOffers()) {
+            AddCard(StoreScreenCard{.Section = section._type,
+                                    .ContainerId = offer->offerId,
+                                    .OfferId = offer->offerId,
+                                    .ProductId = offer->productId,
+                                    .Price = {},
+                                    .Content = ContentText(OfferResources(*offer))},
+                    nullptr, section._root);
         }
     }
+}
+
+void StoreScreen::AddCard(StoreScreenCard card, const StoreScreenProduct* product,
+                          const Engine::Ref<Engine::UI::RectTransform>& root) {
+    IapPurchaseControl price;
+    price.SetProduct(card.ProductId, nullptr);
+    card.Price = price.PriceText().value_or("");
+    Engine::Ref<Engine::UI::Button> button;
+    if (_cardTemplate && root) {
+        const Engine::Ref<Engine::SceneObject> copy =
+            Tarn::Extensions::EngineClassesExtensions::Instantiate(*_cardTemplate->SceneObject(),
+                                                                   &root->Transform());
+        copy->SetName(card.ContainerId);
+        copy->SetActive(true);
+        button = copy->GetComponent<Engine::UI::Button>();
+        for (const auto& label : copy->GetComponentsInChildren<Engine::UI::UIText>()) {
+            label->SetText(card.Price);
+        }
+        if (button) {
+            // A product the store does not sell cannot be bought.
+            button->SetInteractable(!card.Price.empty());
+            _wiring.push_back(button->OnClick.Subscribe([this, index = _cards.size()] {
+                if (!_cards[index].OfferId.empty()) {
+                    OpenOfferCard(index);
+                } else {
+                    Purchase(index);
+                }
+            }));
+        }
+    }
+    _cards.push_back(std::move(card));
+    _cardButtons.push_back(button);
+    _cardProducts.push_back(product);
+}
+
+void StoreScreen::OpenOfferCard(std::size_t card) {
+    if (_purchasing || _offerCardOpen || IsClosing() || _cards[card].Price.empty()) {
+        return;
+    }
+    const IAPStoreResourceOfferSettings* offer =
+        GameSettings::Get().IAPStoreSettings().GetResourceOfferSettings(_cards[card].OfferId);
+    if (offer == nullptr) {
+        return;
+    }
+    _offerCardOpen = card;
+    // The card's purchase closes the store as it goes: what it gave counts as bought here.
+    _offerCardGiven = ResourceOfferScreen::Given().Subscribe(
+        [this](const std::string& offerId, const std::vector<std::string>&) {
+            if (_offerCardOpen && _cards[*_offerCardOpen].OfferId == offerId) {
+                _purchased = true;
+                Bought().Raise(_cards[*_offerCardOpen]);
+            }
+        });
+    const auto self = Engine::Ref<StoreScreen>::From(this);
+    ResourceOfferScreen::Show(
+        ResourceOfferScreen::SceneName,
+        ResourceOfferScreen::Parameters{
+            .Offer = std::make_shared<const IAPStoreResourceOfferSettings>(*offer),
+            .Source = OfferCardSource,
+            .InStore = true},
+        [self](const ResourceOfferScreen::Result&) {
+            if (self) {
+                self->_offerCardOpen.reset();
+                self->_offerCardGiven = {};
+            }
+        });
 }
 
 void StoreScreen::SnapTo(const std::optional<std::string>& target) {
@@ -161,21 +257,11 @@ void StoreScreen::SnapTo(const std::optional<std::string>& target) {
 }
 
 void StoreScreen::Purchase(std::size_t card) {
-    if (_purchasing || IsClosing() || card >= _cards.size() || _cards[card].Price.empty()) {
+    if (_purchasing || _offerCardOpen || IsClosing() || card >= _cards.size()
+        || _cards[card].Price.empty() || _cardProducts[card] == nullptr) {
         return;
     }
-    const StoreScreenProduct* product = nullptr;
-    std::size_t index = 0;
-    for (const StoreScreenSection& section : _sections) {
-        for (const StoreScreenProduct& each : section._products) {
-            if (index++ == card) {
-                product = &each;
-            }
-        }
-    }
-    if (product == nullptr) {
-        return;
-    }
+    const StoreScreenProduct* product = _cardProducts[card];
     // The order carries its resources, so a purchase the game never heard of is given at the
     // next start.
     const ResourcesIapContent content(product->_resources);
@@ -189,22 +275,15 @@ void StoreScreen::OnPurchaseCompleted(const PurchaseResult& result) {
     if (!_purchasing) {
         return;
     }
-    const StoreScreenCard card = _cards[*_purchasing];
+    const std::size_t index = *_purchasing;
+    const StoreScreenCard card = _cards[index];
     SetPurchasing(false);
     if (!result.IsPaid()) {
         return;
     }
     std::vector<std::shared_ptr<IProduct>> products;
-    for (const StoreScreenSection& section : _sections) {
-        for (const StoreScreenProduct& product : section._products) {
-            if (product._containerId == card.ContainerId && product._productId == card.ProductId
-                && products.empty()) {
-                for (const ResourceIntPair& pair : product._resources) {
-                    products.push_back(
-                        std::make_shared<ResourceProduct>(pair.Type(), pair.Value()));
-                }
-            }
-        }
+    for (const ResourceIntPair& pair : _cardProducts[index]->_resources) {
+        products.push_back(std::make_shared<ResourceProduct>(pair.Type(), pair.Value()));
     }
     RewardUtils::GiveReward(products, RewardPlacement, nullptr, true);
     OffersPurchases::AddPurchase(card.ProductId, products);
@@ -237,6 +316,7 @@ void StoreScreen::OnApplicationPause(bool paused) {
 
 void StoreScreen::OnDestroy() {
     _wiring.clear();
+    _offerCardGiven = {};
     PopupScreen::OnDestroy();
 }
 

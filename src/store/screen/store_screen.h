@@ -6,7 +6,10 @@
 // top (or, for a player sent to buy what the store does not sell, closes unbought on the frame
 // after it loaded). A card's press buys its product; a paid purchase gives the resources, journals
 // them and acknowledges the order, and the store stays open for more; any other answer frees the
-// cards again. The screen closes with whether anything was bought there.
+// cards again. The packs section also holds a card per resource offer of the catalogue that the
+// player has been shown (by its trader or the session's offers): its press opens the offer's card
+// as the store's own, whose purchase closes the store. The screen closes with whether anything was
+// bought there.
 //
 //     StoreScreen::Show(StoreScreen::SceneName,
 //                       {.SnapTo = "coins", .ActionSource = "revive_screen"},
@@ -87,10 +90,12 @@ struct StoreScreenResult {
 };
 
 // What a card shows: its container, the product's price (empty when the store does not sell it,
-// and the card is then locked) and what it gives ("Money 500").
+// and the card is then locked) and what it gives ("Money 500"). A resource offer's card is named
+// by its offer id, which `OfferId` also holds.
 struct StoreScreenCard {
     StoreSectionType Section = StoreSectionType::None;
     std::string ContainerId;
+    std::string OfferId;
     std::string ProductId;
     std::string Price;
     std::string Content;
@@ -106,6 +111,8 @@ public:
     static constexpr const char* RewardPlacement = "store_screen";
     // The container of the tickets, where a player who spent the last one is sent.
     static constexpr const char* TicketsContainer = "tickets";
+    // The source a resource offer's card opened from the packs reports.
+    static constexpr const char* OfferCardSource = "store";
 
     StoreScreen();
     ~StoreScreen() override;
@@ -155,6 +162,9 @@ protected:
 
 private:
     void CreateCards();
+    void AddCard(StoreScreenCard card, const StoreScreenProduct* product,
+                 const Engine::Ref<Engine::UI::RectTransform>& root);
+    void OpenOfferCard(std::size_t card);
     void SnapTo(const std::optional<std::string>& target);
     void Purchase(std::size_t card);
     void OnPurchaseCompleted(const PurchaseResult& result);
@@ -171,9 +181,14 @@ private:
     Parameters _params;
     std::vector<StoreScreenCard> _cards;
     std::vector<Engine::Ref<Engine::UI::Button>> _cardButtons;
+    // The product each card sells; none for a resource offer's card.
+    std::vector<const StoreScreenProduct*> _cardProducts;
     StoreSectionType _snappedSection = StoreSectionType::None;
     std::string _snappedContainer;
     std::optional<std::size_t> _purchasing;
+    // The resource offer card opened from here, while it stands.
+    std::optional<std::size_t> _offerCardOpen;
+    Runtime::ScopedSubscription _offerCardGiven;
     bool _purchased = false;
     std::shared_ptr<IapPurchaseControl> _control;
     std::vector<Runtime::ScopedSubscription> _wiring;

@@ -21,9 +21,13 @@
 #include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/sdk/in_app_store.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
+#include "save/offers_area.h"
 #include "save/save_test_support.h"
 #include "store/no_ads/no_ads_screen.h"
+#include "store/remote_offers/offer_screens_test_support.h"
+#include "store/remote_offers/resource_offer_screen.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
@@ -224,6 +228,95 @@ TEST_F(StoreScreenTest, OnlyAPaidAnswerGivesAndTheStoreClosesBoughtAfterIt) {
     StepFrames(6, 0.1f);
     ASSERT_TRUE(_result);
     EXPECT_TRUE(_result->Purchased);
+}
+
+TEST_F(StoreScreenTest, ThePacksHoldACardPerResourceOfferThePlayerWasShown) {
+    // Offers shown twice, unknown to the catalogue or without a resource to give get no card;
+    // an offer the store does not sell is locked.
+    Testing::InstallSettings(R"({"_iapSettings": {"_iAPStoreSettings": {"_resourceOffers": [
+        {"_offerId": "offer1", "_productId": "store_wood",
+         "_rewards": [{"_rewardType": "Resource", "_resourceType": "Wood", "_amount": 200},
+                      {"_rewardType": "Resource", "_resourceType": "Stone", "_amount": 50}]},
+        {"_offerId": "unsold", "_productId": "nobody_sells_it",
+         "_rewards": [{"_rewardType": "Resource", "_resourceType": "Fish", "_amount": 5}]},
+        {"_offerId": "empty", "_productId": "store_wood",
+         "_rewards": [{"_rewardType": "Resource", "_resourceType": "Wood", "_amount": 0}]}]}}})");
+    Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(), R"({"Products": [
+        {"Id": "store_wood", "PriceMicros": 990000, "CurrencyCode": "USD", "PriceText": "$0.99"},
+        {"Id": "store_skip_time", "PriceMicros": 1990000, "CurrencyCode": "USD", "PriceText": "$1.99"}]})");
+    const std::shared_ptr<OffersArea> offers = CurrentSaveArea<OffersArea>();
+    ASSERT_TRUE(offers);
+    for (const char* offerId : {"empty", "offer1", "gone", "unsold", "offer1"}) {
+        offers->SpecialOfferWasShown(offerId);
+    }
+    const Engine::Ref<StoreScreen> screen = Open("offer1");
+    ASSERT_TRUE(screen);
+    std::vector<std::string> packs;
+    for (const StoreScreenCard& card : screen->Cards()) {
+        if (card.Section == StoreSectionType::Packs) {
+            packs.push_back(card.ContainerId + " [" + card.OfferId + "] " + card.ProductId + " "
+                            + card.Price + " " + card.Content);
+        }
+    }
+    EXPECT_EQ(packs,
+              (std::vector<std::string>{"wood [] store_wood $0.99 Wood 200",
+                                        "builder [] store_builder  Money 1500, Gold 100",
+                                        "offer1 [offer1] store_wood $0.99 Wood 200, Stone 50",
+                                        "unsold [unsold] nobody_sells_it  Fish 5"}));
+    EXPECT_EQ(screen->SnappedSection(), StoreSectionType::Packs);
+    EXPECT_EQ(screen->SnappedContainer(), "offer1");
+    ASSERT_TRUE(Card(*screen, "offer1"));
+    EXPECT_TRUE(Card(*screen, "offer1")->Interactable());
+    ASSERT_TRUE(Card(*screen, "unsold"));
+    EXPECT_FALSE(Card(*screen, "unsold")->Interactable());
+    // The cards after the offers still buy their own products.
+    std::vector<std::string> bought;
+    Runtime::ScopedSubscription heard =
+        StoreScreen::Bought().Subscribe([&bought](const StoreScreenCard& card) {
+            bought.push_back(card.ContainerId + " " + card.Content);
+        });
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Paid);
+    Card(*screen, "skip_time")->OnClick.Raise();
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(bought, (std::vector<std::string>{"skip_time SkipTimeTier1 3"}));
+}
+
+TEST_F(StoreScreenTest, AnOfferCardOpensOnceAndClosedUnboughtLeavesTheStoreOpen) {
+    Testing::InstallSettings(R"({"_iapSettings": {"_iAPStoreSettings": {"_resourceOffers": [
+        {"_offerId": "offer1", "_productId": "store_wood",
+         "_rewards": [{"_rewardType": "Resource", "_resourceType": "Wood", "_amount": 200}]}]}}})");
+    Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
+    RegisterRemoteOfferComponentTypes();
+    Testing::AddShippedOfferScreen(ResourceOfferScreen::SceneName);
+    CurrentSaveArea<OffersArea>()->SpecialOfferWasShown("offer1");
+    int shown = 0;
+    const Runtime::ScopedSubscription heard =
+        ResourceOfferScreen::Shown().Subscribe([&shown](const ResourceOfferCardReport& card) {
+            EXPECT_EQ(card.OfferId, "offer1");
+            ++shown;
+        });
+    int bought = 0;
+    const Runtime::ScopedSubscription purchases =
+        StoreScreen::Bought().Subscribe([&bought](const StoreScreenCard&) { ++bought; });
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Paid);
+    const Engine::Ref<StoreScreen> screen = Open("Packs");
+    ASSERT_TRUE(screen);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        // A second press while the card stands opens nothing more, nor does a product's card.
+        Card(*screen, "offer1")->OnClick.Raise();
+        Card(*screen, "offer1")->OnClick.Raise();
+        StepFrames(4, 0.1f);
+        Card(*screen, "coins")->OnClick.Raise();
+        StepFrames(2, 0.1f);
+        EXPECT_EQ(shown, round);
+        EXPECT_EQ(bought, 0);
+        Testing::TapOfferScreenPart<ResourceOfferScreen>("CloseButton");
+        StepFrames(6, 0.1f);
+        EXPECT_FALSE(UIScreenLayout::FindScreen<ResourceOfferScreen>());
+        EXPECT_TRUE(UIScreenLayout::FindScreen<StoreScreen>());
+        EXPECT_FALSE(_result);
+    }
 }
 
 }  // namespace StoreScreenTesting
