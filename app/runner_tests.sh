@@ -9134,7 +9134,7 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         'live event exchange: "Swap your Wood for Stone of the event": Stone 1 of 30 for Wood 2' \
         "Screen: GameEventExchangeScreen closes." \
         "Script: goal 12 (press: the gift bar's chest: what it holds) begins" \
-        "$lottery: the gift chest holds 300, 100" \
+        "$lottery: the gift chest holds Money 300, Wood 100" \
         "Script: goal 13 (press: the free spin) begins" "$lottery: gift 1/10, chest" \
         "$lottery: shine over (0, 4)" \
         "$lottery: Vegetable +60 (event_lottery)" \
@@ -9335,7 +9335,7 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
         "$page row place 1 rival-coral 30, Icons/Leaderboard/Place1, reward Icons/Medals/medal_island_builder_2, 150 high" \
         "$page row place 2 rival-gull 5, Icons/Leaderboard/Place2, reward Chests/summer_cup_silver_chest, 150 high" \
         "$page row place 3 Tester 0, Icons/Leaderboard/Place3, reward Chests/summer_cup_silver_chest (your row), 150 high" \
-        "Leaderboard preview: the bubble shows 20." \
+        "Leaderboard preview: the bubble shows Gold 20." \
         "Screen: GameEventLeaderboardInfoScreen opens." \
         "Leaderboard info: place 1 wins medal:island_builder, Gold:50." \
         "Screen: GameEventLeaderboardInfoScreen closes." \
@@ -10639,17 +10639,22 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         fail "the cache lacks the seen scores"
     # A last look at the board: a tap on the own row's first reward marker, 900 at the end of
     # the track, pops its rewards' bubble up over the tracks, scrolled only as far as the bubble
-    # and its margins need, and is told to the analytics with the reward's order, unclaimed;
-    # the last reward's marker, 682, scrolls the tracks back a little to its own bubble.
+    # and its margins need, and is told to the analytics with the reward's order, unclaimed.
+    # That reward is the race's chest alone, which the bubble does not list: it stands empty.
+    # The last reward's marker, 682, scrolls the tracks back a little to its own bubble, which
+    # shows the reward's Gold and Wood with their icons and amounts, made again from the bubble's
+    # cell template after the first tap.
     expect_in_order "Script: goal 85 (marker: the first reward's marker on the clan's track) begins" \
         "analytics: ui_regatta_show_reward_barrel 1 0 0 0 False | | |" \
         "Race page: the tracks span 0 to 1094, scrolled to 76%." \
+        "Race page: the reward's bubble shows nothing; the tracks scrolled to 76%." \
         "Script: goal 87 (marker: the last reward's marker, far along the track) begins" \
         "analytics: ui_regatta_show_reward_barrel 4 0 0 0 False | | |" \
         "Race page: the tracks span 0 to 1094, scrolled to 70%." \
+        "Race page: the reward's bubble shows Gold 34, Wood 4.9K; the tracks scrolled to 70%." \
         "Script: goal 89 (press: close the race screen) begins" "Screen: RegattaScreen closes."
-    [[ $(grep -c "^Race page: the reward's bubble shows .*; the tracks scrolled to \(76\|70\)%\.$" "$log") == 2 ]] ||
-        fail "the markers' bubbles did not show"
+    [[ $(grep -c "^Race page: the reward's bubble shows " "$log") == 2 ]] ||
+        fail "a marker's bubble showed more than once a tap"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     python3 - "$log" <<'CHECK' || fail "the save does not keep the race's store opened"
 import json, sys
