@@ -10698,7 +10698,20 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         fail "the milestone popup did not come once"
     # A score letter tells no leaderboard's end.
     grep -q "leaderboard_end" "$log" && fail "the milestone's letter reported a leaderboard's end"
-    expect_log "Script: 12 screens opened, every one closed."
+    # Back on the board, a tap on the collected marker shows no bubble, is not told to the
+    # analytics and, the clan receiving its rewards, asks for no mission; the next reward's
+    # marker shows its Gold and Wood.
+    expect_in_order "Script: goal 66 (press: the race tab) begins" \
+        "Race page: row 18: place 18 Tide Runners 295, its ship at -664, markers 900, 286 collected, 455, 610 (your row)." \
+        "Script: goal 68 (marker: the reward reached: its collected marker shows no bubble) begins" \
+        "Script: goal 70 (marker: the next reward's marker: what it gives) begins" \
+        "analytics: ui_regatta_show_reward_barrel 3 0 0 0 False | | |" \
+        "Race page: the reward's bubble shows Gold 23, Wood 2.1K; the tracks scrolled to 36%." \
+        "Script: goal 72 (press: close the race screen) begins" "Screen: RegattaScreen closes."
+    sed -n '/^Script: goal 68 /,/^Script: goal 70 /p' "$log" |
+        grep -qE "^(Race page: the reward's bubble|analytics: ui_regatta_show_reward_barrel|Screen: .* opens)" &&
+        fail "the collected marker's tap showed or told something"
+    expect_log "Script: 13 screens opened, every one closed."
     ;;
 GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
     # The settler's quest takes the HUD's additional card; a clan race's wood mission (a hand-in
