@@ -250,6 +250,9 @@ std::string RowText(const Regatta::RegattaRaceRecordView& row) {
     std::string text = "place " + row.PlaceText() + " " + row.Record()->Username() + " "
                        + row.ScoreText() + ", its ship at "
                        + std::to_string(static_cast<int>(std::lround(row.ShipPosition())));
+    if (const auto& chest = row.FinalRewardIcon()) {
+        text += ", chest " + chest->Name();
+    }
     std::string markers;
     for (const Regatta::RegattaRaceMarker& marker : row.Markers()) {
         markers += (markers.empty() ? "" : ", ") + std::to_string(marker.Scores)

@@ -10544,14 +10544,14 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Race screen: the race tab; missions page live, race page live; footer, rewards 0/4." \
         "Race page: the ships sail on from the scores last seen." \
         "Race page: the tracks span 0 to 1094, scrolled to 2%." \
-        "Race page: row 20: place 20 Iron Hammers 111, its ship at -1166." \
-        "Race page: row 21: place 21 Shadow Foxes 47, its ship at -1337." \
-        "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, markers 900, 300, 511, 682 (your row)." \
+        "Race page: row 20: place 20 Iron Hammers 111, its ship at -1166, chest Icons/Regatta/ChestSmall." \
+        "Race page: row 21: place 21 Shadow Foxes 47, its ship at -1337, chest Icons/Regatta/ChestSmall." \
+        "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, chest Icons/Regatta/ChestSmall, markers 900, 300, 511, 682 (your row)." \
         "Race page: row 23: an empty row." \
         "Screen: RegattaScreen closes." \
         "Script: goal 40 (press: the HUD's race button again) begins" \
         "Race page: the tracks span 0 to 1094, scrolled to 2%." \
-        "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, markers 900, 300, 511, 682 (your row)." \
+        "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, chest Icons/Regatta/ChestSmall, markers 900, 300, 511, 682 (your row)." \
         "Screen: RegattaScreen closes."
     # The clan's own leaderboard ranks its members, none with race points yet.
     expect_in_order "Script: goal 44 (press: the clan's own leaderboard) begins" \
@@ -10672,12 +10672,12 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
     # Seed 13: the new clan is 18th with 185 points, far behind the 17th.
     local_race_seed=13
     play_local_race regatta_milestone.json "$(race_letters_state)"
-    expect_in_order "Race page: row 18: place 18 Tide Runners 185, its ship at -961, markers 900, 286, 455, 610 (your row)." \
+    expect_in_order "Race page: row 18: place 18 Tide Runners 185, its ship at -961, chest Icons/Regatta/ChestSmall, markers 900, 286, 455, 610 (your row)." \
         "Screen: RegattaScreen closes." \
         "Changing scores at place 18 by 10: True" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
-        "Race page: row 18: place 18 Tide Runners 295, its ship at -664, markers 900, 286 collected, 455, 610 (your row)." \
+        "Race page: row 18: place 18 Tide Runners 295, its ship at -664, chest Icons/Regatta/ChestSmall, markers 900, 286 collected, 455, 610 (your row)." \
         "Screen: RegattaMilestoneRewardScreen opens." \
         "Script: goal 55 (press: get the reward) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
@@ -10702,7 +10702,7 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
     # analytics and, the clan receiving its rewards, asks for no mission; the next reward's
     # marker shows its Gold and Wood.
     expect_in_order "Script: goal 66 (press: the race tab) begins" \
-        "Race page: row 18: place 18 Tide Runners 295, its ship at -664, markers 900, 286 collected, 455, 610 (your row)." \
+        "Race page: row 18: place 18 Tide Runners 295, its ship at -664, chest Icons/Regatta/ChestSmall, markers 900, 286 collected, 455, 610 (your row)." \
         "Script: goal 68 (marker: the reward reached: its collected marker shows no bubble) begins" \
         "Script: goal 70 (marker: the next reward's marker: what it gives) begins" \
         "analytics: ui_regatta_show_reward_barrel 3 0 0 0 False | | |" \
@@ -10814,7 +10814,7 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
         "Script: goal 51 (wait: the completion is answered and paid) reached at " \
         "Script: goal 52 (press: the race tab: the clan's new score) begins" \
         "Race page: the ships sail on from the scores last seen." \
-        "Race page: row 22: place 22 Tide Runners 31, its ship at -1380, markers 900, 300, 511, 682 (your row)." \
+        "Race page: row 22: place 22 Tide Runners 31, its ship at -1380, chest Icons/Regatta/ChestSmall, markers 900, 300, 511, 682 (your row)." \
         "Screen: RegattaScreen closes."
     expect_log "analytics: regatta_lb_send_points 10 912 0 0 | | |"
     # Each crossing of the target is told once: reached twice, unreached once (the hand-in's own
@@ -10921,7 +10921,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # the console while the race waits for its next state says the race is not open; that
     # popup's close closes the race screen too.
     play_local_race regatta_season_end.json "$(race_letters_state)"
-    expect_in_order "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, markers 900, 300, 511, 682 (your row)." \
+    expect_in_order "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, chest Icons/Regatta/ChestSmall, markers 900, 300, 511, 682 (your row)." \
         "Script: goal 40 (action: Ctrl+D closes it) begins" \
         "State timer ended: ActiveSeason" \
         "Screen: RegattaScreen closes." \

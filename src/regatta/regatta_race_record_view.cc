@@ -19,6 +19,8 @@ constexpr float kTopBadgeSize = 64;
 constexpr float kBadgeSize = 52;
 constexpr int kTopFontSize = 38;
 constexpr int kFontSize = 30;
+// A chest icon from the visuals pack shows larger than a reward's own icon.
+constexpr float kGivenFinalIconSize = 128;
 
 int CurrentScore(const Leaderboards::LeaderboardRecord& record) {
     return Runtime::SaturateToInt32(record.ScoreNum());
@@ -63,10 +65,16 @@ void RegattaRaceRecordView::SetData(std::shared_ptr<Leaderboards::LeaderboardRec
     _markers.clear();
     _isBlank = !_record || _record->IsEmpty() || _record->ScoreNum() == 0;
     _flagX = _isBlank ? BlankFlagX : FlagX;
+    _finalRewardIcon.reset();
+    _finalRewardIconSize = 0;
     if (_isBlank) {
         _placeText.clear();
         _scoreText.clear();
         return;
+    }
+    if (_look.finalRewardIcon && !_look.finalRewardIcon->Name().empty()) {
+        _finalRewardIcon = _look.finalRewardIcon;
+        _finalRewardIconSize = kGivenFinalIconSize;
     }
     const bool top = _record->RankNum() <= HighlightedTopPlaces;
     _placeBadgeSize = top ? kTopBadgeSize : kBadgeSize;

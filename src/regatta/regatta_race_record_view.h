@@ -18,6 +18,7 @@
 #include "platform/engine/ui/recycling_list.h"
 #include "platform/engine/vector3.h"
 #include "regatta/regatta_race_track.h"
+#include "settings/sprite_reference.h"
 #include "social/leaderboards/leaderboard_record.h"
 
 namespace Game::Regatta {
@@ -44,6 +45,8 @@ public:
         // The own clan's scheme (for its row with points), else the others'.
         bool usesMyColors = false;
         bool isWaveHidden = false;
+        // The final reward's chest icon for the row's place; none without one.
+        std::optional<SpriteReference> finalRewardIcon = std::nullopt;
     };
 
     // Margins kept beside a marker's preview bubble when the tracks scroll to show it.
@@ -114,6 +117,11 @@ public:
 
     const std::vector<RegattaRaceMarker>& Markers() const { return _markers; }
 
+    // The final reward's icon a non-blank row shows, and its side; none without an icon.
+    const std::optional<SpriteReference>& FinalRewardIcon() const { return _finalRewardIcon; }
+
+    float FinalRewardIconSize() const { return _finalRewardIconSize; }
+
 private:
     void ShowScore(int value);
 
@@ -128,6 +136,8 @@ private:
     float _flagX = BlankFlagX;
     float _shipX = 0;
     std::vector<RegattaRaceMarker> _markers;
+    std::optional<SpriteReference> _finalRewardIcon;
+    float _finalRewardIconSize = 0;
     Engine::Ref<RegattaRewardPreviewProcessor> _processor;
     float _viewportWidth = 0;
     PreviewBubbleOffset _previewOffset;

@@ -9,6 +9,7 @@
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_reward_preview_processor.h"
+#include "regatta/regatta_visuals_pack.h"
 #include "settings/game_settings.h"
 #include "settings/regatta_settings.h"
 
@@ -114,6 +115,11 @@ void RegattaRaceScrollAdapter::BindRow(RegattaRaceRecordView& row) {
     look.usesMyColors = look.isMine && scored;
     // The first row shows no wave unless it is the own clan with points.
     look.isWaveHidden = index == 0 && !look.usesMyColors;
+    // Chest icons go by the row's place on the board.
+    if (const SpriteReference* icon =
+            _visualsPack ? _visualsPack->GetChestIcon(static_cast<int>(index) + 1) : nullptr) {
+        look.finalRewardIcon = *icon;
+    }
     row.SetData(record, look, _ongoingRewardsScores, _track);
 }
 

@@ -27,6 +27,7 @@ namespace Game::Regatta {
 
 class RegattaRaceScrollAdapter;
 class RegattaRewardPreviewProcessor;
+class RegattaVisualsPack;
 
 class RegattaRaceRecordList final
     : public Engine::UI::RecyclingList<Leaderboards::LeaderboardRecordsList::Record,
@@ -98,7 +99,8 @@ public:
                           Field("_ongoingRewardPreviewBubbleOffsetMin",
                                 &Self::_ongoingRewardPreviewBubbleOffsetMin),
                           Field("_ongoingRewardPreviewBubbleOffsetMax",
-                                &Self::_ongoingRewardPreviewBubbleOffsetMax)};
+                                &Self::_ongoingRewardPreviewBubbleOffsetMax),
+                          Field("_visualsPack", &Self::_visualsPack)};
     }
 
 protected:
@@ -118,6 +120,8 @@ private:
     Engine::Ref<RegattaRewardPreviewProcessor> _rewardPreviewProcessor;
     float _ongoingRewardPreviewBubbleOffsetMin = 0;
     float _ongoingRewardPreviewBubbleOffsetMax = 0;
+    // The final rewards' chest icons by place.
+    Engine::Ref<RegattaVisualsPack> _visualsPack;
 
     std::unique_ptr<RegattaRaceRecordList> _list;
     std::optional<std::vector<int>> _ongoingRewardsScores;
