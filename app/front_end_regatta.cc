@@ -16,11 +16,13 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hud/game/preview_bubbles.h"
 #include "hud/notification_badge.h"
 #include "missions/story/task_card_data.h"
 #include "offers/themed_store/facade_store_notification.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "regatta/regatta_button.h"
@@ -39,6 +41,7 @@
 #include "regatta/regatta_race_page.h"
 #include "regatta/regatta_race_record_view.h"
 #include "regatta/regatta_race_scroll_adapter.h"
+#include "regatta/regatta_reward_preview_processor.h"
 #include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
 #include "regatta/regatta_tab_page.h"
@@ -247,6 +250,9 @@ std::string RowText(const Regatta::RegattaRaceRecordView& row) {
     std::string text = "place " + row.PlaceText() + " " + row.Record()->Username() + " "
                        + row.ScoreText() + ", its ship at "
                        + std::to_string(static_cast<int>(std::lround(row.ShipPosition())));
+    if (const auto& chest = row.FinalRewardIcon()) {
+        text += ", chest " + chest->Name();
+    }
     std::string markers;
     for (const Regatta::RegattaRaceMarker& marker : row.Markers()) {
         markers += (markers.empty() ? "" : ", ") + std::to_string(marker.Scores)
@@ -297,6 +303,21 @@ std::vector<std::string> ClanmatesText(const Regatta::RegattaLeaderboardPage& pa
     return lines;
 }
 
+// The ongoing reward's bubble over the race tracks, empty while it is hidden.
+std::string RacePreviewText(const Regatta::RegattaRacePage& page) {
+    const auto& processor = page.Adapter() ? page.Adapter()->RewardPreviewProcessor() : nullptr;
+    const auto bubble =
+        processor ? processor->GetPreviewBubble(Regatta::RegattaRewardPreviewProcessor::Ongoing)
+                  : nullptr;
+    if (!bubble || !bubble->SceneObject()->ActiveInHierarchy() || !bubble->CanvasGroup()
+        || bubble->CanvasGroup()->Alpha() <= 0) {
+        return {};
+    }
+    return "the reward's bubble shows " + DescribeChestPreviewBubble(*bubble)
+           + "; the tracks scrolled to " + std::to_string(std::lround(page.TrackScroll() * 100))
+           + "%.";
+}
+
 // Whether the store tab's badge shows; nothing while the screen holds no store badge.
 std::optional<bool> StoreBadgeShown() {
     for (const auto& notification : Engine::FindObjectsByType<StoreNotification>()) {
@@ -311,11 +332,11 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, frame = std::string(), cells = std::string(),
                         header = std::string(), bubble = std::string(),
                         rows = std::vector<std::string>(), sailing = false,
-                        clanmates = std::vector<std::string>(),
+                        racePreview = std::string(), clanmates = std::vector<std::string>(),
                         storeBadge = std::optional<bool>()]() mutable {
         const Engine::Ref<Regatta::RegattaScreen> screen = Regatta::RegattaScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
-            frame = cells = header = bubble = std::string();
+            frame = cells = header = bubble = racePreview = std::string();
             rows.clear();
             clanmates.clear();
             storeBadge.reset();
@@ -342,6 +363,12 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
                 rows = std::move(now);
                 for (const std::string& line : rows) {
                     frontEnd.Show("Race page", line);
+                }
+            }
+            if (std::string now = RacePreviewText(*race); now != racePreview) {
+                racePreview = std::move(now);
+                if (!racePreview.empty()) {
+                    frontEnd.Show("Race page", racePreview);
                 }
             }
         }

@@ -9134,7 +9134,7 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         'live event exchange: "Swap your Wood for Stone of the event": Stone 1 of 30 for Wood 2' \
         "Screen: GameEventExchangeScreen closes." \
         "Script: goal 12 (press: the gift bar's chest: what it holds) begins" \
-        "$lottery: the gift chest holds 300, 100" \
+        "$lottery: the gift chest holds Money 300, Wood 100" \
         "Script: goal 13 (press: the free spin) begins" "$lottery: gift 1/10, chest" \
         "$lottery: shine over (0, 4)" \
         "$lottery: Vegetable +60 (event_lottery)" \
@@ -9335,7 +9335,7 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
         "$page row place 1 rival-coral 30, Icons/Leaderboard/Place1, reward Icons/Medals/medal_island_builder_2, 150 high" \
         "$page row place 2 rival-gull 5, Icons/Leaderboard/Place2, reward Chests/summer_cup_silver_chest, 150 high" \
         "$page row place 3 Tester 0, Icons/Leaderboard/Place3, reward Chests/summer_cup_silver_chest (your row), 150 high" \
-        "Leaderboard preview: the bubble shows 20." \
+        "Leaderboard preview: the bubble shows Gold 20." \
         "Screen: GameEventLeaderboardInfoScreen opens." \
         "Leaderboard info: place 1 wins medal:island_builder, Gold:50." \
         "Screen: GameEventLeaderboardInfoScreen closes." \
@@ -10544,14 +10544,14 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Race screen: the race tab; missions page live, race page live; footer, rewards 0/4." \
         "Race page: the ships sail on from the scores last seen." \
         "Race page: the tracks span 0 to 1094, scrolled to 2%." \
-        "Race page: row 20: place 20 Iron Hammers 111, its ship at -1166." \
-        "Race page: row 21: place 21 Shadow Foxes 47, its ship at -1337." \
-        "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, markers 900, 300, 511, 682 (your row)." \
+        "Race page: row 20: place 20 Iron Hammers 111, its ship at -1166, chest Icons/Regatta/ChestSmall." \
+        "Race page: row 21: place 21 Shadow Foxes 47, its ship at -1337, chest Icons/Regatta/ChestSmall." \
+        "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, chest Icons/Regatta/ChestSmall, markers 900, 300, 511, 682 (your row)." \
         "Race page: row 23: an empty row." \
         "Screen: RegattaScreen closes." \
         "Script: goal 40 (press: the HUD's race button again) begins" \
         "Race page: the tracks span 0 to 1094, scrolled to 2%." \
-        "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, markers 900, 300, 511, 682 (your row)." \
+        "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, chest Icons/Regatta/ChestSmall, markers 900, 300, 511, 682 (your row)." \
         "Screen: RegattaScreen closes."
     # The clan's own leaderboard ranks its members, none with race points yet.
     expect_in_order "Script: goal 44 (press: the clan's own leaderboard) begins" \
@@ -10637,6 +10637,24 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         fail "the ships sailed again over scores already seen"
     grep -qF '"LeaderboardScoresSeen":{"Value":{' "$data/regatta-cache.json" ||
         fail "the cache lacks the seen scores"
+    # A last look at the board: a tap on the own row's first reward marker, 900 at the end of
+    # the track, pops its rewards' bubble up over the tracks, scrolled only as far as the bubble
+    # and its margins need, and is told to the analytics with the reward's order, unclaimed.
+    # That reward is the race's chest alone, which the bubble does not list: it stands empty.
+    # The last reward's marker, 682, scrolls the tracks back a little to its own bubble, which
+    # shows the reward's Gold and Wood with their icons and amounts, made again from the bubble's
+    # cell template after the first tap.
+    expect_in_order "Script: goal 85 (marker: the first reward's marker on the clan's track) begins" \
+        "analytics: ui_regatta_show_reward_barrel 1 0 0 0 False | | |" \
+        "Race page: the tracks span 0 to 1094, scrolled to 76%." \
+        "Race page: the reward's bubble shows nothing; the tracks scrolled to 76%." \
+        "Script: goal 87 (marker: the last reward's marker, far along the track) begins" \
+        "analytics: ui_regatta_show_reward_barrel 4 0 0 0 False | | |" \
+        "Race page: the tracks span 0 to 1094, scrolled to 70%." \
+        "Race page: the reward's bubble shows Gold 34, Wood 4.9K; the tracks scrolled to 70%." \
+        "Script: goal 89 (press: close the race screen) begins" "Screen: RegattaScreen closes."
+    [[ $(grep -c "^Race page: the reward's bubble shows " "$log") == 2 ]] ||
+        fail "a marker's bubble showed more than once a tap"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     python3 - "$log" <<'CHECK' || fail "the save does not keep the race's store opened"
 import json, sys
@@ -10654,12 +10672,12 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
     # Seed 13: the new clan is 18th with 185 points, far behind the 17th.
     local_race_seed=13
     play_local_race regatta_milestone.json "$(race_letters_state)"
-    expect_in_order "Race page: row 18: place 18 Tide Runners 185, its ship at -961, markers 900, 286, 455, 610 (your row)." \
+    expect_in_order "Race page: row 18: place 18 Tide Runners 185, its ship at -961, chest Icons/Regatta/ChestSmall, markers 900, 286, 455, 610 (your row)." \
         "Screen: RegattaScreen closes." \
         "Changing scores at place 18 by 10: True" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
-        "Race page: row 18: place 18 Tide Runners 295, its ship at -664, markers 900, 286 collected, 455, 610 (your row)." \
+        "Race page: row 18: place 18 Tide Runners 295, its ship at -664, chest Icons/Regatta/ChestSmall, markers 900, 286 collected, 455, 610 (your row)." \
         "Screen: RegattaMilestoneRewardScreen opens." \
         "Script: goal 55 (press: get the reward) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
@@ -10680,7 +10698,20 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         fail "the milestone popup did not come once"
     # A score letter tells no leaderboard's end.
     grep -q "leaderboard_end" "$log" && fail "the milestone's letter reported a leaderboard's end"
-    expect_log "Script: 12 screens opened, every one closed."
+    # Back on the board, a tap on the collected marker shows no bubble, is not told to the
+    # analytics and, the clan receiving its rewards, asks for no mission; the next reward's
+    # marker shows its Gold and Wood.
+    expect_in_order "Script: goal 66 (press: the race tab) begins" \
+        "Race page: row 18: place 18 Tide Runners 295, its ship at -664, chest Icons/Regatta/ChestSmall, markers 900, 286 collected, 455, 610 (your row)." \
+        "Script: goal 68 (marker: the reward reached: its collected marker shows no bubble) begins" \
+        "Script: goal 70 (marker: the next reward's marker: what it gives) begins" \
+        "analytics: ui_regatta_show_reward_barrel 3 0 0 0 False | | |" \
+        "Race page: the reward's bubble shows Gold 23, Wood 2.1K; the tracks scrolled to 36%." \
+        "Script: goal 72 (press: close the race screen) begins" "Screen: RegattaScreen closes."
+    sed -n '/^Script: goal 68 /,/^Script: goal 70 /p' "$log" |
+        grep -qE "^(Race page: the reward's bubble|analytics: ui_regatta_show_reward_barrel|Screen: .* opens)" &&
+        fail "the collected marker's tap showed or told something"
+    expect_log "Script: 13 screens opened, every one closed."
     ;;
 GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
     # The settler's quest takes the HUD's additional card; a clan race's wood mission (a hand-in
@@ -10783,7 +10814,7 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
         "Script: goal 51 (wait: the completion is answered and paid) reached at " \
         "Script: goal 52 (press: the race tab: the clan's new score) begins" \
         "Race page: the ships sail on from the scores last seen." \
-        "Race page: row 22: place 22 Tide Runners 31, its ship at -1380, markers 900, 300, 511, 682 (your row)." \
+        "Race page: row 22: place 22 Tide Runners 31, its ship at -1380, chest Icons/Regatta/ChestSmall, markers 900, 300, 511, 682 (your row)." \
         "Screen: RegattaScreen closes."
     expect_log "analytics: regatta_lb_send_points 10 912 0 0 | | |"
     # Each crossing of the target is told once: reached twice, unreached once (the hand-in's own
@@ -10890,7 +10921,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # the console while the race waits for its next state says the race is not open; that
     # popup's close closes the race screen too.
     play_local_race regatta_season_end.json "$(race_letters_state)"
-    expect_in_order "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, markers 900, 300, 511, 682 (your row)." \
+    expect_in_order "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, chest Icons/Regatta/ChestSmall, markers 900, 300, 511, 682 (your row)." \
         "Script: goal 40 (action: Ctrl+D closes it) begins" \
         "State timer ended: ActiveSeason" \
         "Screen: RegattaScreen closes." \

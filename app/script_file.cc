@@ -77,6 +77,10 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          [](const ScriptGoal& goal) {
              return goal.row.empty() ? "row" : nullptr;
          }},
+        {"marker",
+         [](const ScriptGoal& goal) {
+             return goal.row.empty() ? "row" : nullptr;
+         }},
         {"action",
          [](const ScriptGoal& goal) {
              const auto isControl = [](const std::string& control) {

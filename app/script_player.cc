@@ -57,6 +57,9 @@
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
 #include "regatta/regatta_leaderboard_page.h"
+#include "regatta/regatta_race_page.h"
+#include "regatta/regatta_race_record_view.h"
+#include "regatta/regatta_race_scroll_adapter.h"
 #include "save/game_save_data.h"
 #include "settings/game_event_settings.h"
 #include "settings/upgrade_type.h"
@@ -263,6 +266,9 @@ private:
         }
         if (goal.goal == "clanmate") {
             return PressClanmateRow(goal.row);
+        }
+        if (goal.goal == "marker") {
+            return PressRaceMarker(goal.row);
         }
         if (goal.goal == "type") {
             return Type(goal.field, goal.text, goal.submit);
@@ -706,6 +712,41 @@ private:
             return false;
         }
         found->OpenProfile();
+        Frame();
+        return true;
+    }
+
+    // The player taps the marker of the reward target `scores` on the own clan's race row in
+    // sight.
+    bool PressRaceMarker(const std::string& scores) {
+        Regatta::RegattaRacePage* page = nullptr;
+        Regatta::RegattaRaceRecordView* found = nullptr;
+        const Regatta::RegattaRaceMarker* marker = nullptr;
+        if (!RunUntil([&] {
+                for (const auto& race : Engine::FindObjectsByType<Regatta::RegattaRacePage>()) {
+                    if (!race->SceneObject()->ActiveInHierarchy() || !race->Adapter()
+                        || race->IsAnimating()) {
+                        continue;
+                    }
+                    for (Engine::UI::ViewsHolder* holder :
+                         race->Adapter()->List().VisibleHolders()) {
+                        auto* row = static_cast<Regatta::RegattaRaceRecordView*>(holder);
+                        for (const Regatta::RegattaRaceMarker& shown : row->Markers()) {
+                            if (std::to_string(shown.Scores) == scores) {
+                                page = race.Get();
+                                found = row;
+                                marker = &shown;
+                                return true;
+                            }
+                        }
+                    }
+                }
+                return false;
+            })) {
+            return false;
+        }
+        found->PressMarker(marker->Order, page->TrackScroll(),
+                           page->Adapter()->PinPointOf(*found, *marker));
         Frame();
         return true;
     }

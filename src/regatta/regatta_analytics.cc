@@ -165,6 +165,11 @@ void RegattaAnalytics::TrackInfoPopupOpened(int shownCount) {
     QuillKit::trackEvent("ui_regatta_show_info", shownCount);
 }
 
+void RegattaAnalytics::TrackBarrelRewardClicked(int order, bool isClaimed) {
+    QuillKit::trackEvent("ui_regatta_show_reward_barrel", order, 0, 0,
+                         isClaimed ? "True" : "False");
+}
+
 void RegattaAnalytics::TrackMissionTaken(bool success, const RegattaMission& mission,
                                          int missionsLeft) {
     Json json;

@@ -38,6 +38,8 @@ public:
     static void TrackMissionListUpdated(const RegattaCache& cache);
     // "ui_regatta_show_info" with how often the info popup has opened, this time included.
     static void TrackInfoPopupOpened(int shownCount);
+    // The player opens the preview of an ongoing reward's marker, `order` 1-based.
+    static void TrackBarrelRewardClicked(int order, bool isClaimed);
     // "regatta_challenge_start_attempt", and for a success "regatta_challenge_update" "taken".
     static void TrackMissionTaken(bool success, const RegattaMission& mission, int missionsLeft);
     // "regatta_challenge_update" for a new state of the held mission: "expired" and "reached"

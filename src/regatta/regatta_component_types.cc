@@ -16,6 +16,7 @@
 #include "regatta/regatta_missions_page.h"
 #include "regatta/regatta_race_page.h"
 #include "regatta/regatta_race_scroll_adapter.h"
+#include "regatta/regatta_reward_preview_processor.h"
 #include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
 #include "regatta/regatta_store_page.h"
@@ -39,6 +40,7 @@ void RegisterRegattaComponentTypes() {
     Engine::ComponentTypes::Register<RegattaLeaderboardPage>();
     Engine::ComponentTypes::Register<RegattaLeaderboardScrollAdapter>();
     Engine::ComponentTypes::Register<RegattaRaceScrollAdapter>();
+    Engine::ComponentTypes::Register<RegattaRewardPreviewProcessor>();
     Engine::ComponentTypes::Register<RegattaMissionsGrid>();
     Engine::ComponentTypes::Register<RegattaMissionView>();
     Engine::ComponentTypes::Register<RegattaMissionHeader>();

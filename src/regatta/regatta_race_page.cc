@@ -53,12 +53,15 @@ void RegattaRacePage::OnEnable() {
     if (_adapter) {
         _refreshRequested =
             _adapter->RefreshRequested.Subscribe(this, &RegattaRacePage::OnRefreshRequested);
+        _scrollRequested = _adapter->RequestHorizontalScrollToPosition.Subscribe(
+            [this](float position) { _trackScroll = position; });
     }
     RegattaTabPageWithEmptyStates::OnEnable();
 }
 
 void RegattaRacePage::OnDisable() {
     _refreshRequested.Reset();
+    _scrollRequested.Reset();
     RegattaTabPageWithEmptyStates::OnDisable();
 }
 

@@ -68,6 +68,7 @@ private:
     float _shipsAnimationMinimalDuration = 0.6f;
     float _trackScroll = 0;
     Runtime::ScopedSubscription _refreshRequested;
+    Runtime::ScopedSubscription _scrollRequested;
 };
 
 RUNTIME_TYPE_NAME(RegattaRacePage, "Game.Regatta.RegattaRacePage");

@@ -4,8 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "hud/game/preview_bubbles.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/saturating_math.h"
+#include "regatta/regatta_analytics.h"
+#include "regatta/regatta_manager.h"
+#include "regatta/regatta_reward_preview_processor.h"
 
 namespace Game::Regatta {
 
@@ -15,12 +19,37 @@ constexpr float kTopBadgeSize = 64;
 constexpr float kBadgeSize = 52;
 constexpr int kTopFontSize = 38;
 constexpr int kFontSize = 30;
+// A chest icon from the visuals pack shows larger than a reward's own icon.
+constexpr float kGivenFinalIconSize = 128;
 
 int CurrentScore(const Leaderboards::LeaderboardRecord& record) {
     return Runtime::SaturateToInt32(record.ScoreNum());
 }
 
 }  // namespace
+
+std::optional<float> RegattaRaceRecordView::PreviewScrollTarget(float bubbleWidth,
+                                                                float viewportWidth,
+                                                                float contentWidth, float current,
+                                                                float centred,
+                                                                PreviewBubbleOffset offset) {
+    if (bubbleWidth > viewportWidth) {
+        return centred;
+    }
+    if (!(contentWidth > 0)) {
+        return std::nullopt;
+    }
+    const float lo = centred - (bubbleWidth / 2 - offset.Min) / contentWidth;
+    const float hi = centred + (bubbleWidth / 2 + offset.Max) / contentWidth;
+    const float half = viewportWidth / 2 / contentWidth;
+    if (lo < current - half) {
+        return std::clamp(lo + half, 0.0f, 1.0f);
+    }
+    if (hi > current + half) {
+        return std::clamp(hi - half, 0.0f, 1.0f);
+    }
+    return std::nullopt;
+}
 
 RegattaRaceRecordView::~RegattaRaceRecordView() {
     Engine::Tweens::Kill(Engine::TweenId(this));
@@ -36,10 +65,16 @@ void RegattaRaceRecordView::SetData(std::shared_ptr<Leaderboards::LeaderboardRec
     _markers.clear();
     _isBlank = !_record || _record->IsEmpty() || _record->ScoreNum() == 0;
     _flagX = _isBlank ? BlankFlagX : FlagX;
+    _finalRewardIcon.reset();
+    _finalRewardIconSize = 0;
     if (_isBlank) {
         _placeText.clear();
         _scoreText.clear();
         return;
+    }
+    if (_look.finalRewardIcon && !_look.finalRewardIcon->Name().empty()) {
+        _finalRewardIcon = _look.finalRewardIcon;
+        _finalRewardIconSize = kGivenFinalIconSize;
     }
     const bool top = _record->RankNum() <= HighlightedTopPlaces;
     _placeBadgeSize = top ? kTopBadgeSize : kBadgeSize;
@@ -67,6 +102,43 @@ void RegattaRaceRecordView::SetData(std::shared_ptr<Leaderboards::LeaderboardRec
 void RegattaRaceRecordView::Recycle() {
     Engine::Tweens::Kill(Engine::TweenId(this));
     _markers.clear();
+}
+
+void RegattaRaceRecordView::SetRewardsPreview(Engine::Ref<RegattaRewardPreviewProcessor> processor,
+                                              float viewportWidth, PreviewBubbleOffset offset,
+                                              ScrollRequest requestHorizontalScrollToPosition) {
+    _processor = std::move(processor);
+    _viewportWidth = viewportWidth;
+    _previewOffset = offset;
+    _requestHorizontalScrollToPosition = std::move(requestHorizontalScrollToPosition);
+}
+
+void RegattaRaceRecordView::PressMarker(int order, float currentScroll,
+                                        const Engine::Vector3& pinPoint) {
+    const auto marker = std::ranges::find(_markers, order, &RegattaRaceMarker::Order);
+    if (marker == _markers.end()) {
+        return;
+    }
+    if (marker->IsCollected) {
+        if (const Engine::Ref<RegattaManager> manager = RegattaManager::Instance()) {
+            manager->TryShowCompletedTaskScreen(false, false);
+        }
+        return;
+    }
+    const Engine::Ref<ChestPreviewBubble> bubble =
+        _processor ? _processor->RequestPreview(marker->Scores, pinPoint,
+                                                RegattaRewardPreviewProcessor::Ongoing, {}, true)
+                   : Engine::Ref<ChestPreviewBubble>();
+    if (bubble && _requestHorizontalScrollToPosition) {
+        const float viewport = _viewportWidth;
+        const std::optional<float> target = PreviewScrollTarget(
+            bubble->Size().x, viewport, _track.Width() + viewport, currentScroll,
+            _track.NormalizedScrollOf(marker->X), _previewOffset);
+        if (target) {
+            _requestHorizontalScrollToPosition(*target);
+        }
+    }
+    RegattaAnalytics::TrackBarrelRewardClicked(marker->Order, marker->IsCollected);
 }
 
 void RegattaRaceRecordView::ShowScore(int value) {

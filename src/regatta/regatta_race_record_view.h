@@ -7,17 +7,23 @@
 // score change since the player last looked plays as the ship sailing on while the score counts
 // up, one marker collected per counted step.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/ref.h"
 #include "platform/engine/tween/ease.h"
 #include "platform/engine/ui/recycling_list.h"
+#include "platform/engine/vector3.h"
 #include "regatta/regatta_race_track.h"
+#include "settings/sprite_reference.h"
 #include "social/leaderboards/leaderboard_record.h"
 
 namespace Game::Regatta {
+
+class RegattaRewardPreviewProcessor;
 
 // An ongoing reward's marker on the own clan's track.
 struct RegattaRaceMarker {
@@ -39,7 +45,25 @@ public:
         // The own clan's scheme (for its row with points), else the others'.
         bool usesMyColors = false;
         bool isWaveHidden = false;
+        // The final reward's chest icon for the row's place; none without one.
+        std::optional<SpriteReference> finalRewardIcon = std::nullopt;
     };
+
+    // Margins kept beside a marker's preview bubble when the tracks scroll to show it.
+    struct PreviewBubbleOffset {
+        float Min = 0;
+        float Max = 0;
+    };
+
+    // Where the tracks scroll to show a marker's bubble of width `bubbleWidth` in a viewport of
+    // `viewportWidth` over content of `contentWidth`, scrolled now to `current`, the marker
+    // centred at `centred`: a bubble wider than the viewport centres the marker, a narrower one
+    // scrolls only as far as its margins need; none when it shows already.
+    [[nodiscard]] static std::optional<float>
+    PreviewScrollTarget(float bubbleWidth, float viewportWidth, float contentWidth, float current,
+                        float centred, PreviewBubbleOffset offset);
+
+    using ScrollRequest = std::function<void(float)>;
 
     RegattaRaceRecordView() = default;
     ~RegattaRaceRecordView() override;
@@ -52,6 +76,16 @@ public:
                  const std::optional<std::vector<int>>& rewardTargets, RegattaRaceTrack track);
     // Stops the row's animation and gives its markers back.
     void Recycle();
+
+    // The processor showing the markers' previews, the scroll viewport's width and the bubble's
+    // margins, and who scrolls the tracks to show a bubble.
+    void SetRewardsPreview(Engine::Ref<RegattaRewardPreviewProcessor> processor,
+                           float viewportWidth, PreviewBubbleOffset offset,
+                           ScrollRequest requestHorizontalScrollToPosition);
+    // The player taps the marker of `order` with the tracks scrolled to `currentScroll`: a
+    // collected one asks for the completed-task popup, another shows its rewards' bubble at
+    // `pinPoint`, scrolls the tracks to show it and reports the tap.
+    void PressMarker(int order, float currentScroll, const Engine::Vector3& pinPoint);
 
     // The ship sails from the last-seen to the current score over `duration` seconds after
     // `delay`, while the score counts up.
@@ -83,6 +117,11 @@ public:
 
     const std::vector<RegattaRaceMarker>& Markers() const { return _markers; }
 
+    // The final reward's icon a non-blank row shows, and its side; none without an icon.
+    const std::optional<SpriteReference>& FinalRewardIcon() const { return _finalRewardIcon; }
+
+    float FinalRewardIconSize() const { return _finalRewardIconSize; }
+
 private:
     void ShowScore(int value);
 
@@ -97,6 +136,12 @@ private:
     float _flagX = BlankFlagX;
     float _shipX = 0;
     std::vector<RegattaRaceMarker> _markers;
+    std::optional<SpriteReference> _finalRewardIcon;
+    float _finalRewardIconSize = 0;
+    Engine::Ref<RegattaRewardPreviewProcessor> _processor;
+    float _viewportWidth = 0;
+    PreviewBubbleOffset _previewOffset;
+    ScrollRequest _requestHorizontalScrollToPosition;
 };
 
 }  // namespace Game::Regatta

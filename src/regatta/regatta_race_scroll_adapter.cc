@@ -3,9 +3,13 @@
 #include <utility>
 
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_manager.h"
+#include "regatta/regatta_reward_preview_processor.h"
+#include "regatta/regatta_visuals_pack.h"
 #include "settings/game_settings.h"
 #include "settings/regatta_settings.h"
 
@@ -13,7 +17,15 @@ namespace Game::Regatta {
 
 std::unique_ptr<RegattaRaceRecordView> RegattaRaceRecordList::CreateHolder(int itemIndex) {
     (void)itemIndex;
-    return std::make_unique<RegattaRaceRecordView>();
+    auto row = std::make_unique<RegattaRaceRecordView>();
+    row->SetRewardsPreview(_adapter._rewardPreviewProcessor,
+                           RegattaRaceScrollAdapter::RaceLeaderboardScreenWidth,
+                           {_adapter._ongoingRewardPreviewBubbleOffsetMin,
+                            _adapter._ongoingRewardPreviewBubbleOffsetMax},
+                           [&adapter = _adapter](float position) {
+                               adapter.RequestHorizontalScrollToPosition.Raise(position);
+                           });
+    return row;
 }
 
 void RegattaRaceRecordList::UpdateHolder(RegattaRaceRecordView& holder) {
@@ -83,6 +95,13 @@ void RegattaRaceScrollAdapter::OnPullReleased(float sign) {
     }
 }
 
+Engine::Vector3 RegattaRaceScrollAdapter::PinPointOf(const RegattaRaceRecordView& row,
+                                                     const RegattaRaceMarker& marker) const {
+    const Engine::Vector3 origin = Transform().Position();
+    const float offset = _list->ItemOffset(row.ItemIndex()) + _list->ContentPosition();
+    return {origin.x + marker.X, origin.y - offset, origin.z};
+}
+
 void RegattaRaceScrollAdapter::BindRow(RegattaRaceRecordView& row) {
     const auto index = static_cast<std::size_t>(row.ItemIndex());
     if (index >= _list->Data().size()) {
@@ -96,6 +115,11 @@ void RegattaRaceScrollAdapter::BindRow(RegattaRaceRecordView& row) {
     look.usesMyColors = look.isMine && scored;
     // The first row shows no wave unless it is the own clan with points.
     look.isWaveHidden = index == 0 && !look.usesMyColors;
+    // Chest icons go by the row's place on the board.
+    if (const SpriteReference* icon =
+            _visualsPack ? _visualsPack->GetChestIcon(static_cast<int>(index) + 1) : nullptr) {
+        look.finalRewardIcon = *icon;
+    }
     row.SetData(record, look, _ongoingRewardsScores, _track);
 }
 

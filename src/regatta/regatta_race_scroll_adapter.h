@@ -13,7 +13,9 @@
 #include "extensions/core/min_max.h"
 #include "platform/engine/animation_curve.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/ui/recycling_list.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -24,6 +26,8 @@
 namespace Game::Regatta {
 
 class RegattaRaceScrollAdapter;
+class RegattaRewardPreviewProcessor;
+class RegattaVisualsPack;
 
 class RegattaRaceRecordList final
     : public Engine::UI::RecyclingList<Leaderboards::LeaderboardRecordsList::Record,
@@ -47,6 +51,8 @@ public:
     static constexpr float RaceLeaderboardScreenWidth = 975;
 
     Runtime::Event<> RefreshRequested;
+    // A row asks the tracks to scroll to a position, 0 their start, 1 their end.
+    Runtime::Event<float> RequestHorizontalScrollToPosition;
 
     RegattaRaceScrollAdapter();
     ~RegattaRaceScrollAdapter() override;
@@ -73,6 +79,14 @@ public:
         return _ongoingRewardsScores;
     }
 
+    const Engine::Ref<RegattaRewardPreviewProcessor>& RewardPreviewProcessor() const {
+        return _rewardPreviewProcessor;
+    }
+
+    // Where a marker of `row` points its bubble: the marker on its track, in the list's space.
+    [[nodiscard]] Engine::Vector3 PinPointOf(const RegattaRaceRecordView& row,
+                                             const RegattaRaceMarker& marker) const;
+
     template <class Self = RegattaRaceScrollAdapter>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -80,7 +94,13 @@ public:
                           Field("_rowHeight", &Self::_rowHeight),
                           Field("_startingProgressCurve", &Self::_startingProgressCurve),
                           Field("_endingProgressCurve", &Self::_endingProgressCurve),
-                          Field("_edgePointCurve", &Self::_edgePointCurve)};
+                          Field("_edgePointCurve", &Self::_edgePointCurve),
+                          Field("_rewardPreviewProcessor", &Self::_rewardPreviewProcessor),
+                          Field("_ongoingRewardPreviewBubbleOffsetMin",
+                                &Self::_ongoingRewardPreviewBubbleOffsetMin),
+                          Field("_ongoingRewardPreviewBubbleOffsetMax",
+                                &Self::_ongoingRewardPreviewBubbleOffsetMax),
+                          Field("_visualsPack", &Self::_visualsPack)};
     }
 
 protected:
@@ -97,6 +117,11 @@ private:
     Engine::AnimationCurve _startingProgressCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
     Engine::AnimationCurve _endingProgressCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
     Engine::AnimationCurve _edgePointCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    Engine::Ref<RegattaRewardPreviewProcessor> _rewardPreviewProcessor;
+    float _ongoingRewardPreviewBubbleOffsetMin = 0;
+    float _ongoingRewardPreviewBubbleOffsetMax = 0;
+    // The final rewards' chest icons by place.
+    Engine::Ref<RegattaVisualsPack> _visualsPack;
 
     std::unique_ptr<RegattaRaceRecordList> _list;
     std::optional<std::vector<int>> _ongoingRewardsScores;

@@ -28,6 +28,7 @@
 #include "platform/runtime/data_value.h"
 #include "resources/rewards.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_lookup.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/loom_button.h"
 
@@ -167,8 +168,15 @@ void ChestPreviewBubble::Clear() {
     }
     std::vector<Engine::Ref<Engine::SceneObject>> cells;
     const Engine::Transform& root = _spawnRoot->Transform();
+    // A template laid out among the cells is no cell: destroyed, it would leave nothing to
+    // make the next cells from.
+    const Engine::SceneObject* itemTemplate =
+        _resourcePreviewTemplate ? _resourcePreviewTemplate->SceneObject().Get() : nullptr;
     for (int i = 0; i < root.ChildCount(); ++i) {
-        cells.push_back(root.GetChild(i).SceneObject());
+        if (Engine::Ref<Engine::SceneObject> cell = root.GetChild(i).SceneObject();
+            cell.Get() != itemTemplate) {
+            cells.push_back(std::move(cell));
+        }
     }
     for (const auto& cell : cells) {
         // Off at once, so that a layout pass in the same frame no longer counts it.
@@ -195,8 +203,7 @@ void ChestPreviewBubble::Show(const std::vector<ResourceSet>& resourceSets, Call
     _centerPositionIdx = 0;
     for (const ResourceSet& set : resourceSets) {
         const SpriteReference* icon = GameSettings::Get().GetResourceIcon(set.Type());
-        AddCell(icon != nullptr ? Engine::Ref<Engine::Sprite>(icon->Asset()) : nullptr, set.Count(),
-                true);
+        AddCell(icon != nullptr ? LookUpSprite(*icon) : nullptr, set.Count(), true);
     }
     PreviewBubbleBase::Show(std::move(onComplete));
 }
@@ -214,13 +221,12 @@ void ChestPreviewBubble::Show(const Rewards& rewards, int centerPositionIdx, Cal
     for (const EquipmentReward& equipment : rewards.Equipments()) {
         const std::optional<SpriteReference> icon =
             GameSettings::Get().GetEquipmentIcon(equipment.EquipmentID());
-        AddCell(icon ? Engine::Ref<Engine::Sprite>(icon->Asset()) : nullptr, 1, false);
+        AddCell(icon ? LookUpSprite(*icon) : nullptr, 1, false);
         ++_totalRewards;
     }
     for (const ResourceIntPair& resource : rewards.Resources()) {
         const SpriteReference* icon = GameSettings::Get().GetResourceIcon(resource.Type());
-        AddCell(icon != nullptr ? Engine::Ref<Engine::Sprite>(icon->Asset()) : nullptr,
-                resource.Value(), true);
+        AddCell(icon != nullptr ? LookUpSprite(*icon) : nullptr, resource.Value(), true);
         ++_totalRewards;
     }
     if (forceUpdateLayout && _spawnRoot) {

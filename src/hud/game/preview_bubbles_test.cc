@@ -1,6 +1,8 @@
 #include "hud/game/preview_bubbles.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,12 +11,15 @@
 #include "game/play/play_test_support.h"
 #include "hud/game/bubble_test_support.h"
 #include "platform/engine/input/input_system.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/horizontal_or_vertical_layout_group.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -143,6 +148,55 @@ TEST_F(PreviewBubblesTest, AChestTailPointsAtItsCentreCellAndMedalsComeFirst) {
 
     bubble->Show(rewards, -1, nullptr, false);
     EXPECT_EQ(tail->AnchoredPosition().x, -110);
+}
+
+// As the shipped scenes lay it out, the cell template waits inactive among the cells; each show
+// makes the cells afresh from it and draws the icons the settings name, a name without a
+// built-in sprite as no picture.
+TEST_F(PreviewBubblesTest, AChestBubbleShownAgainMakesItsCellsFromTheTemplateWithTheirIcons) {
+    Testing::TestGameSettings settings;
+    settings.Author(R"({"_resourceViewSettings": {"_resourceIcons": [
+        {"_type": "Gold", "_sprite": "Icons/Resources/Gold"},
+        {"_type": "Wood", "_sprite": "Icons/Resources/Wood"}]}})");
+    settings.Install();
+    Engine::Resources::Register("Icons/Resources/Gold", [] {
+        return Engine::Sprite::Create("Gold", {0, 0, 64, 64}).Shared();
+    });
+    const auto bubble = NewBubble<ChestPreviewBubble>("Chest");
+    auto row = Engine::SceneObject::Create("Row", bubble->Transform());
+    auto spawnRoot = row->AddComponent<Engine::UI::RectTransform>();
+    auto cellObject = Engine::SceneObject::Create("CellTemplate", row->Transform());
+    cellObject->SetActive(false);
+    auto icon = Engine::SceneObject::Create("Icon", cellObject->Transform())
+                    ->AddComponent<Engine::UI::Image>();
+    auto count = Engine::SceneObject::Create("Count", cellObject->Transform())
+                     ->AddComponent<Engine::UI::RichTextLabel>();
+    auto cell = cellObject->AddComponent<ChestItemPreview>();
+    cell->SetParts(icon, count);
+    bubble->SetRow(spawnRoot, row->AddComponent<Engine::UI::HorizontalLayoutGroup>(), cell);
+    bubble->SceneObject()->SetActive(true);
+
+    const Rewards rewards = Rewards::Construct()
+                                .AddResources(std::vector<ResourceIntPair>{
+                                    {ResourceType::Gold, 34}, {ResourceType::Wood, 25}})
+                                .Create();
+    for (int show = 0; show < 2; ++show) {
+        SCOPED_TRACE(show);
+        bubble->Show(rewards, 0, nullptr, true);
+        StepFrame();  // the cells of the last show are gone
+        std::vector<std::string> shown;
+        for (const auto& made :
+             bubble->SceneObject()->GetComponentsInChildren<ChestItemPreview>()) {
+            const auto& parts = *made->SceneObject();
+            const auto sprite =
+                parts.GetComponentsInChildren<Engine::UI::Image>().front()->Sprite();
+            shown.push_back(
+                (sprite ? sprite->Name() : "-") + " "
+                + parts.GetComponentsInChildren<Engine::UI::RichTextLabel>().front()->Text());
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"Gold 34", "- 25"}));
+        EXPECT_FALSE(cellObject->IsDestroyed());
+    }
 }
 
 TEST_F(PreviewBubblesTest, ABubbleFollowsItsTargetAndHidesAfterTwoSeconds) {

@@ -3,12 +3,12 @@
 #include "game/play/farm_pass_notifications_handler.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "save/pass_seasons.h"
+#include "settings/sprite_lookup.h"
 
 namespace Game {
 
@@ -33,11 +33,7 @@ void FarmPassIconHandler::ShowSeasonIcon() {
     if (!_farmPassIcon || season == nullptr) {
         return;
     }
-    const SpriteReference& icon = season->SeasonIcon;
-    Engine::Ref<Engine::Sprite> sprite(icon.Asset());
-    if (!sprite && !icon.Name().empty() && Engine::Resources::IsRegistered(icon.Name())) {
-        sprite = Engine::Resources::Load<Engine::Sprite>(icon.Name());
-    }
+    const Engine::Ref<Engine::Sprite> sprite = LookUpSprite(season->SeasonIcon);
     if (!sprite) {
         return;
     }
