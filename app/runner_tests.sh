@@ -9736,6 +9736,19 @@ GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
     expect_log "World button: ClanButton over ButtonAnchor shows."
     expect_no_log "princess_clan_tutor" "the clan house was told about again"
     ;;
+GameRunner.TheClanHouseAsksForTheNetworkOnADeviceWithout)
+    # The same walk on a device without a network route: the clan house's button opens the
+    # no-connection dialog before anything asks for an account, and its button closes it.
+    run_game --data "$data" --network-lost-after 0 \
+        --remote-config "$(dirname "$0")/testdata/clans_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_house.json"
+    expect_in_order "Building site: 'Level_ClanHouse' is bought" \
+        "Screen: StartReverieScreen closes." "Screen: MessageScreen opens." \
+        'Message screen: "No connection": "Check your internet connection and try again.".' \
+        "Screen: MessageScreen closes."
+    expect_no_log '"Clans unavailable"' "the account was asked for without a network"
+    expect_no_log "was not reached" "a goal failed"
+    ;;
 GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
     # A development build whose developer switched on the made-up clans: the account signs in to
     # the game server, but the clans come from the device. The manager finds the player in a
