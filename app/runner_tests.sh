@@ -1885,6 +1885,22 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     expect_in_order '"HealingFountain": {' '"_purchasedSkins": [' '"HealingFountain_Marble",' \
         '"HealingFountain_Gold"' '"SelectedSkin": ""'
     ;;
+GameRunner.TheConsolesCrashButtonEndsTheGame)
+    # In a development build the console's "Crash now", on the services' page, logs the forced
+    # crash and ends the game at once by an abort: the script's next goal never begins.
+    mkdir -p "$data"
+    status=0
+    (
+        ulimit -c 0
+        exec "$game" --data "$data" --build-configuration Development --seed 1 \
+            --start-time 2026-12-30T10:00:00Z --ntp-server off \
+            --script "$(dirname "$0")/testdata/dev_console_crash.json" >"$log" 2>&1
+    ) 2>/dev/null || status=$?
+    ((status == 134)) || fail "the game did not end by its abort (exit $status)"
+    expect_in_order "Console: the pages are swiped left." 'Console: "Crash": [Crash now] is pressed.' \
+        "Manual-caused crash"
+    expect_no_log "Script: goal 6" "the game went on after the crash"
+    ;;
 GameRunner.TheConsolesResourcesWindowChangesThePurse)
     # In the development build the player opens the console on its General page, whose first
     # window is the resources purse: the four currency rows with their amounts, the resource list
@@ -9735,6 +9751,19 @@ GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
         --script "$(dirname "$0")/testdata/clan_house_again.json"
     expect_log "World button: ClanButton over ButtonAnchor shows."
     expect_no_log "princess_clan_tutor" "the clan house was told about again"
+    ;;
+GameRunner.TheClanHouseAsksForTheNetworkOnADeviceWithout)
+    # The same walk on a device without a network route: the clan house's button opens the
+    # no-connection dialog before anything asks for an account, and its button closes it.
+    run_game --data "$data" --network-lost-after 0 \
+        --remote-config "$(dirname "$0")/testdata/clans_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_house.json"
+    expect_in_order "Building site: 'Level_ClanHouse' is bought" \
+        "Screen: StartReverieScreen closes." "Screen: MessageScreen opens." \
+        'Message screen: "No connection": "Check your internet connection and try again.".' \
+        "Screen: MessageScreen closes."
+    expect_no_log '"Clans unavailable"' "the account was asked for without a network"
+    expect_no_log "was not reached" "a goal failed"
     ;;
 GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
     # A development build whose developer switched on the made-up clans: the account signs in to

@@ -83,6 +83,22 @@ TEST_F(BackendConsoleWindowsTest, TheClanWindowFollowsTheClanWhileOpen) {
     window.OnConsoleClosed();
     clans->SetClan(std::make_shared<Clans::Clan>(group));
     EXPECT_TRUE(noClan.Visible());
+
+    // A manager replaced while the console is open: the window keeps to the one it heard, and
+    // closing lets that one go; the next opening follows the new one.
+    clans->SetClan(nullptr);
+    window.OnConsoleOpening();
+    Engine::Object::Destroy(clans->SceneObject().Get());
+    const Engine::Ref<Clans::ClansManager> next =
+        Engine::SceneObject::Create("ClansManager")->AddComponent<Clans::ClansManager>();
+    next->SetClan(std::make_shared<Clans::Clan>(group));
+    EXPECT_TRUE(noClan.Visible());
+    window.OnConsoleClosed();
+    window.OnConsoleOpening();
+    EXPECT_EQ(name.Text(), "Pirates");
+    next->SetClan(nullptr);
+    EXPECT_TRUE(noClan.Visible());
+    window.OnConsoleClosed();
 }
 
 }  // namespace

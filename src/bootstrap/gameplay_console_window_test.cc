@@ -128,6 +128,14 @@ TEST_F(GameplayConsoleWindowTest, TheInventoryCheatsGrantAndRemoveItemsOnTheSave
     EXPECT_EQ(saveServices->calls.size(), 5u);
     EXPECT_THAT(saveServices->calls.front(), HasSubstr("TrackEquipmentItemLoss sword"));
     EXPECT_THAT(saveServices->calls.front(), HasSubstr(" devconsole"));
+
+    // Each rarity of one id once; without level caps in the settings every level is 1.
+    GameplayConsoleWindow::AddAllRaritiesOf("axe");
+    std::vector<std::string> expected{"cap Epic 5"};
+    for (const auto& member : Runtime::EnumMembers<ItemRarity>()) {
+        expected.push_back("axe " + Runtime::EnumName(member.value) + " 1");
+    }
+    EXPECT_EQ(Inventory(), expected);
 }
 
 // Empty lists of equipment, backpacks and outfits are logged as errors when the window is built;

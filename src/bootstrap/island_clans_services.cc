@@ -235,6 +235,10 @@ bool IslandClansServices::IsProfanityFilterReady() {
     return Clans::ProfanityFilter::IsReady();
 }
 
+bool IslandClansServices::IsStoryDialogAvailable() {
+    return true;
+}
+
 void IslandClansServices::ShowStoryDialog(std::vector<StartReverieMessage> lines,
                                           std::function<void()> closed) {
     StartReverieParameters parameters;

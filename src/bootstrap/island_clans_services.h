@@ -48,6 +48,7 @@ public:
     bool IsParticipatingInRegatta() override;
     // The public profile's sync (island_profile_sync.cc).
     void ValidateMyCloudProfile() override;
+    bool IsStoryDialogAvailable() override;
     void ShowStoryDialog(std::vector<StartReverieMessage> lines,
                          std::function<void()> closed) override;
 };

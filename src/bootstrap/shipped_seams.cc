@@ -927,6 +927,7 @@ void VisitSeams(const SeamVisit& visit) {
             GAME_SEAM_HOOK(IsClanCompetingInRegatta);
             GAME_SEAM_HOOK(IsParticipatingInRegatta);
             GAME_SEAM_HOOK(ValidateMyCloudProfile);
+            GAME_SEAM_HOOK(IsStoryDialogAvailable);
             GAME_SEAM_HOOK(ShowStoryDialog);
         });
     Describe<MedalsServices, IslandMedalsServices>(

@@ -110,11 +110,15 @@ public:
     // differ from the local ones.
     virtual void ValidateMyCloudProfile() {}
 
-    // Shows the lines in the story dialog; `closed` runs once it has closed (at once without one).
+    // Whether the story dialog can open: without one the clan house's introduction is not begun.
+    virtual bool IsStoryDialogAvailable() { return false; }
+
+    // Shows the lines in the story dialog; `closed` runs once it has closed. Without a dialog
+    // nothing shows and `closed` never runs.
     virtual void ShowStoryDialog(std::vector<StartReverieMessage> lines,
                                  std::function<void()> closed) {
         (void)lines;
-        closed();
+        (void)closed;
     }
 };
 

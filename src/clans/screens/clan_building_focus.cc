@@ -54,7 +54,9 @@ void ClanBuildingFocus::TryArm() {
 void ClanBuildingFocus::Schedule() {
     _purchased = {};
     const Engine::Ref<GameSession>& session = GameSession::Instance();
-    if (!session) {
+    // Without the story dialog the camera would fly to the house for nothing; the introduction
+    // stays due for a start that has one.
+    if (!session || !ClansServices::Current().IsStoryDialogAvailable()) {
         return;
     }
     const Engine::Ref<ClanBuildingFocus> self = Engine::Ref<ClanBuildingFocus>::From(this);
@@ -69,6 +71,11 @@ void ClanBuildingFocus::Schedule() {
 }
 
 void ClanBuildingFocus::OnFocused() {
+    if (!ClansServices::Current().IsStoryDialogAvailable()) {
+        // The camera is let go at once; the introduction is not counted as told.
+        _canRelease = true;
+        return;
+    }
     std::vector<StartReverieMessage> lines{
         {kFirstMessageKey, AINPCType::Princess, ChatMessageOrientation::Right},
         {kSecondMessageKey, AINPCType::Princess, ChatMessageOrientation::Right}};

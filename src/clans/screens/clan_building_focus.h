@@ -3,8 +3,9 @@
 // The clan house's introduction, once per save: once the house is built (at once when it stands
 // already as the island starts), the camera is taken to it as an island action and the princess
 // tells about clans in the story dialog; the camera stays until the dialog has closed, and only
-// then is the introduction saved as done. Not for a player in a clan or while the clans are off
-// (a configuration that switches them on during play arms it).
+// then is the introduction saved as done. Not for a player in a clan, while the clans are off
+// (a configuration that switches them on during play arms it) or where no story dialog can open
+// (the camera, already on its way, is let go at once and the introduction stays due).
 
 #include <tuple>
 #include <utility>

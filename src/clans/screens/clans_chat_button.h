@@ -10,6 +10,7 @@
 // chat while the badge is lit, else the clans screen, or says the clans are still starting.
 
 #include <tuple>
+#include <utility>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -50,6 +51,15 @@ public:
 
     // The player is in a clan and the chat is on: the badge shows and a press opens the chat.
     [[nodiscard]] static bool IsChatOpenable();
+
+    // Scene configuration.
+    void SetParts(Engine::Ref<Loomwork::UI::LoomButton> button,
+                  Engine::Ref<Engine::UI::CanvasGroup> canvasGroup,
+                  Engine::Ref<Engine::SceneObject> chatBadge) {
+        _button = std::move(button);
+        _canvasGroup = std::move(canvasGroup);
+        _chatBadge = std::move(chatBadge);
+    }
 
     template <class Self = ClansChatButton>
     static constexpr auto Fields() {

@@ -11,6 +11,7 @@
 #include "clans/screens/clan_flag_sync.h"
 #include "clans/screens/clan_info_control.h"
 #include "clans/screens/clan_notification_listener.h"
+#include "clans/screens/clan_screen_error_notifications.h"
 #include "clans/screens/clan_screen_tutorial.h"
 #include "clans/screens/clan_stat_view.h"
 #include "clans/screens/clan_user_info_screen.h"
@@ -54,6 +55,8 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClanInfoControl>();
     Engine::ComponentTypes::Register<ClanOutlineButton>();
     Engine::ComponentTypes::Register<ClanNotificationListener>();
+    Engine::ComponentTypes::Register<ClansScreenErrorNotification>();
+    Engine::ComponentTypes::Register<ChatScreenErrorNotification>();
     Engine::ComponentTypes::Register<ClanScreenTutorial>();
     Engine::ComponentTypes::Register<ClanStatView>();
     Engine::ComponentTypes::Register<ClanTutorialMessage>();
