@@ -13,34 +13,47 @@ namespace Game {
 namespace {
 
 constexpr const char* kNoAdsButton = "StoreNoAdsButton";
+constexpr const char* kVipButton = "StoreVipButton";
+
+bool StoreShowsObject(const StoreScreen& screen, const char* name) {
+    for (const auto& object :
+         screen.SceneObject()->GetComponentsInChildren<Engine::UI::RectTransform>()) {
+        if (object->SceneObject()->Name() == name) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
 // The store as it stands open (where it was opened from, the section it snapped to, each
-// section's cards with their prices and contents), its no-ads button as it shows and hides,
-// each purchase made there, and its closing.
+// section's cards with their prices and contents), its no-ads and VIP buttons as they show and
+// hide, each purchase made there, and its closing.
 void WatchStoreScreen(FrontEnd& frontEnd) {
     frontEnd.Keep(StoreScreen::Bought().Subscribe([&frontEnd](const StoreScreenCard& card) {
         frontEnd.Show("Store", "bought " + card.ContainerId + " for " + card.Price + ": "
                                    + card.Content + ".");
     }));
-    frontEnd.EachFrame([&frontEnd, seen = Engine::Ref<StoreScreen>(), open = false,
-                        noAds = false]() mutable {
+    frontEnd.EachFrame([&frontEnd, seen = Engine::Ref<StoreScreen>(), open = false, noAds = false,
+                        vip = false]() mutable {
         Engine::Ref<StoreScreen> screen = Loomwork::UI::UIScreenLayout::FindScreen<StoreScreen>();
         if (screen && screen != seen && screen->State() != Loomwork::UI::ScreenState::Active) {
             return;
         }
         if (screen) {
-            bool shown = false;
-            for (const auto& object :
-                 screen->SceneObject()->GetComponentsInChildren<Engine::UI::RectTransform>()) {
-                shown = shown || object->SceneObject()->Name() == kNoAdsButton;
-            }
-            if (shown != noAds || (screen != seen && shown)) {
+            const bool noAdsShown = StoreShowsObject(*screen, kNoAdsButton);
+            if (noAdsShown != noAds || (screen != seen && noAdsShown)) {
                 frontEnd.Show("Store",
-                              shown ? "the no-ads button shows." : "the no-ads button hides.");
+                              noAdsShown ? "the no-ads button shows." : "the no-ads button hides.");
             }
-            noAds = shown;
+            noAds = noAdsShown;
+            const bool vipShown = StoreShowsObject(*screen, kVipButton);
+            if (vipShown != vip || (screen != seen && vipShown)) {
+                frontEnd.Show("Store",
+                              vipShown ? "the VIP button shows." : "the VIP button hides.");
+            }
+            vip = vipShown;
         }
         if (open && screen != seen) {
             open = false;

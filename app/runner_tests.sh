@@ -10980,6 +10980,41 @@ GameRunner.TheStoresNoAdsButtonSellsTheNoAdsPack)
     expect_log "Script: 3 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
+GameRunner.TheStoresVipButtonSellsTheVipForGood)
+    # The store, opened by the revival short of Gold, shows its VIP button while the player is no
+    # VIP; its press opens the VIP store with the settings' VIP product. Bought (the store stand-in
+    # answers paid), the VIP is counted, journalled and acknowledged, its backpack space joins the
+    # bag, and the store's button hides. The next start finds the player VIP: no button.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/vip_store.json"
+    expect_in_order "Hero: the hero dies." "Screen: StoreScreen opens." \
+        "Store: the VIP button shows." "Store: opened from Revive at Bank (coins);" \
+        "Screen: VipStoreScreen opens." \
+        "VIP store: NewVipStoreScreen from store_button sells vip_pass for \$9.99." \
+        "Purchases journal: vip_pass bought 1 time(s)." "Screen: VipStoreScreen closes." \
+        "VIP store: it closed; the player is VIP, the bag holds up to 1150." \
+        "Store: the VIP button hides." "Screen: StoreScreen closes." "Store: closed."
+    expect_log "Script: 3 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not hold the VIP"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_successfulIAPs"] == {"vip_pass": 1}, save["_successfulIAPs"]
+assert save["_playerBackpackPaidSpaceVIP"] == 1000, save["_playerBackpackPaidSpaceVIP"]
+assert save["_lastSessionVipStatus"] and save["_vipOffernWasShown"]
+assert save["_purchasesJournal"]["Products"]["vip_pass"]["Count"] == 1, save["_purchasesJournal"]
+CHECK
+    python3 - "$(dirname "$0")/testdata/vip_store.json" "$scratch/store_again.json" <<'SPLIT'
+import json, sys
+play = json.load(open(sys.argv[1]))
+play["goals"] = [goal for goal in play["goals"] if "VIP" not in goal["note"]]
+json.dump(play, open(sys.argv[2], "w"))
+SPLIT
+    run_game --data "$data" --seed 7 --script "$scratch/store_again.json"
+    expect_in_order "Screen: StoreScreen opens." "Store: opened from Revive at Bank (coins);" \
+        "Store: closed."
+    expect_no_log "Store: the VIP button shows." "the VIP store was offered to a VIP"
+    ;;
 GameRunner.ANoAdsPackBoughtAsTheGameDiesIsGivenAtTheNextStart)
     # The pack is bought from the HUD's button as the game dies: the store keeps the paid order,
     # which carries no content record, and never answers, so nothing is given. The next start

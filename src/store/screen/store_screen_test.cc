@@ -28,6 +28,7 @@
 #include "store/no_ads/no_ads_screen.h"
 #include "store/remote_offers/offer_screens_test_support.h"
 #include "store/remote_offers/resource_offer_screen.h"
+#include "store/vip/vip_store_button.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
@@ -78,6 +79,7 @@ protected:
         RegisterGameLiveopsComponentTypes();
         RegisterNoAdsComponentTypes();
         RegisterStoreScreenComponentTypes();
+        Engine::ComponentTypes::Register<VipStoreButton>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Testing::InstallSettings("{}");
     }
@@ -228,6 +230,38 @@ TEST_F(StoreScreenTest, OnlyAPaidAnswerGivesAndTheStoreClosesBoughtAfterIt) {
     StepFrames(6, 0.1f);
     ASSERT_TRUE(_result);
     EXPECT_TRUE(_result->Purchased);
+}
+
+// The store's VIP button, open under the settings given (loaded once per test), shown or not.
+bool VipButtonShown(const StoreScreen& screen) {
+    for (const auto& object :
+         screen.SceneObject()->GetComponentsInChildren<Engine::UI::RectTransform>()) {
+        if (object->SceneObject()->Name() == "StoreVipButton") {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(StoreScreenTest, ItsVipButtonShowsWhileTheSettingsSellVipToAPlayerWithoutIt) {
+    Testing::InstallSettings(R"({"_vipSettings": {"_defaultVipIaps": ["vip_pass"]}})");
+    for (const bool vipActive : {false, true}) {
+        SCOPED_TRACE(vipActive ? "VIP" : "no VIP");
+        _services->vipActive = vipActive;
+        const Engine::Ref<StoreScreen> screen = Open(std::nullopt);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(VipButtonShown(*screen), !vipActive);
+        StoreScreen::CloseOpen(false);
+        StepFrames(6, 0.1f);
+    }
+}
+
+TEST_F(StoreScreenTest, ItsVipButtonStaysHiddenWhileTheSettingsOfferNoVip) {
+    Testing::InstallSettings(
+        R"({"_vipSettings": {"_isVipAvailable": false, "_defaultVipIaps": ["vip_pass"]}})");
+    const Engine::Ref<StoreScreen> screen = Open(std::nullopt);
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(VipButtonShown(*screen));
 }
 
 TEST_F(StoreScreenTest, ThePacksHoldACardPerResourceOfferThePlayerWasShown) {
