@@ -74,8 +74,7 @@ public:
     template <class Self = VipStoreScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_shade", &Self::_shade),
-                          Field("_window", &Self::_window),
+        return std::tuple{Field("_shade", &Self::_shade), Field("_window", &Self::_window),
                           Field("_closeButton", &Self::_closeButton),
                           Field("_cardsRoot", &Self::_cardsRoot),
                           Field("_cardTemplate", &Self::_cardTemplate)};
