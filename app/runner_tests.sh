@@ -11015,6 +11015,42 @@ SPLIT
         "Store: closed."
     expect_no_log "Store: the VIP button shows." "the VIP store was offered to a VIP"
     ;;
+GameRunner.AVipPassBoughtAsTheGameDiesIsGivenAtTheNextStart)
+    # The VIP pass is bought in the VIP store as the game dies: the store keeps the paid order,
+    # which carries no content record, and never answers. The next start gives it as a VIP
+    # purchase once (counted, journalled, the backpack space), and the one after finds nothing.
+    python3 - "$(dirname "$0")/testdata/vip_store.json" "$scratch" <<'SPLIT'
+import json, sys
+play = json.load(open(sys.argv[1]))
+buy = next(i for i, goal in enumerate(play["goals"]) if goal.get("button") == "vip_pass")
+json.dump(dict(play, store="Unfinished", goals=play["goals"][:buy + 1]),
+          open(sys.argv[2] + "/vip_unfinished.json", "w"))
+json.dump(dict(play, goals=play["goals"][:1]), open(sys.argv[2] + "/vip_visit.json", "w"))
+SPLIT
+    status=0
+    "$game" --data "$data" --seed 7 --script "$scratch/vip_unfinished.json" >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "the run that died during the purchase exited with $status"
+    expect_log "VIP store: NewVipStoreScreen from store_button sells vip_pass for \$9.99."
+    expect_no_log "Purchases journal: vip_pass" "an unanswered purchase was given"
+    grep -q '"ProductId":"vip_pass"' "$data/iap-orders.json" || fail "the store forgot the paid order"
+    for run in recovery again; do
+        run_game --data "$data" --seed 7 --script "$scratch/vip_visit.json"
+        if [[ $run == recovery ]]; then
+            expect_in_order "Purchases journal: vip_pass bought 1 time(s)." \
+                "Store: the order order-1 of 'vip_pass' was given with IAPStoreUncompleteTransaction."
+        else
+            expect_no_log "IAPStoreUncompleteTransaction" "the recovered order was given twice"
+        fi
+    done
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the recovered order was not acknowledged"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not hold the recovered VIP"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_successfulIAPs"] == {"vip_pass": 1}, save["_successfulIAPs"]
+assert save["_playerBackpackPaidSpaceVIP"] == 1000, save["_playerBackpackPaidSpaceVIP"]
+CHECK
+    ;;
 GameRunner.ANoAdsPackBoughtAsTheGameDiesIsGivenAtTheNextStart)
     # The pack is bought from the HUD's button as the game dies: the store keeps the paid order,
     # which carries no content record, and never answers, so nothing is given. The next start

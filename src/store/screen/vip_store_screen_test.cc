@@ -22,6 +22,7 @@
 #include "save/save_test_support.h"
 #include "save/store_area.h"
 #include "settings/game_settings.h"
+#include "store/purchases/purchase_service.h"
 #include "store/remote_offers/offer_screens_test_support.h"
 #include "store/screen/store_screen.h"
 #include "store/vip/vip_purchase.h"
@@ -60,7 +61,10 @@ protected:
             "_mineMinigameVipIaps": ["miner_vip"]}})");
     }
 
-    ~VipStoreScreenTest() override { GameSaveServices::SetCurrent(nullptr); }
+    ~VipStoreScreenTest() override {
+        PurchaseService::SetContentlessOrderGiver(nullptr);
+        GameSaveServices::SetCurrent(nullptr);
+    }
 
     // Opens the store of the kind with the settings' products; the screen once it stands, none
     // once it closed.
@@ -169,6 +173,27 @@ TEST_F(VipStoreScreenTest, TheMinersStoreGivesTheMinerVipAlone) {
     EXPECT_EQ(JournalCount("miner_vip"), 1);
     EXPECT_EQ(CurrentSaveArea<PetsAndBackpacksArea>()->PlayerBackpackPaidSpaceVIP(), 0);
     EXPECT_TRUE(Sdk::InAppStore::PendingOrders().empty());
+}
+
+TEST_F(VipStoreScreenTest, AVipOrderLeftUnansweredIsGivenByTheRecoveryOnce) {
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Unfinished);
+    const Engine::Ref<VipStoreScreen> screen = Open(false);
+    ASSERT_TRUE(screen);
+    Card("vip_week")->OnClick.Raise();
+    StepFrames(3, 0.1f);
+    EXPECT_FALSE(IsVipBought(VipKind::Default));
+    ASSERT_EQ(Sdk::InAppStore::PendingOrders().size(), 1u);
+    // Without a giver for it the order waits; the VIP giver hands the other products on.
+    EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 0);
+    PurchaseService::SetContentlessOrderGiver(
+        [](const PurchaseResult& result, const std::string&) { return GiveVipOrder(result); });
+    EXPECT_FALSE(GiveVipOrder(PurchaseResult(true, "noads", "order-9", "")));
+    EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 1);
+    EXPECT_TRUE(IsVipBought(VipKind::Default));
+    EXPECT_EQ(JournalCount("vip_week"), 1);
+    EXPECT_EQ(CurrentSaveArea<PetsAndBackpacksArea>()->PlayerBackpackPaidSpaceVIP(), 1000);
+    EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 0);
+    EXPECT_EQ(CurrentSaveArea<PurchasesArea>()->GetSuccessfulIAPCount("vip_week"), 1);
 }
 
 }  // namespace VipStoreScreenTesting

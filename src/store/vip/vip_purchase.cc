@@ -1,5 +1,6 @@
 #include "store/vip/vip_purchase.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,16 @@ void GiveVipPurchase(const PurchaseResult& result, VipKind kind) {
         PlayerBag::Updated().Raise();
     }
     result.Acknowledge();
+}
+
+bool GiveVipOrder(const PurchaseResult& result) {
+    for (const VipKind kind : {VipKind::Default, VipKind::Miner}) {
+        if (std::ranges::find(VipProducts(kind), result.ProductId()) != VipProducts(kind).end()) {
+            GiveVipPurchase(result, kind);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace Game

@@ -24,4 +24,9 @@ enum class VipKind {
 // Nothing without a save.
 void GiveVipPurchase(const PurchaseResult& result, VipKind kind);
 
+// The store's giver of orders sold without a content record, for the VIP products: a paid VIP
+// order the game never completed is given at the next start, or at once when its store closed
+// during the purchase. False for any other product.
+[[nodiscard]] bool GiveVipOrder(const PurchaseResult& result);
+
 }  // namespace Game
