@@ -1,3 +1,5 @@
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "app/front_end.h"
@@ -12,8 +14,18 @@ namespace Game {
 
 namespace {
 
-constexpr const char* kNoAdsButton = "StoreNoAdsButton";
-constexpr const char* kVipButton = "StoreVipButton";
+// The store's buttons that come and go, with what the player reads of each.
+struct StoreSideButton {
+    const char* name;
+    const char* shown;
+    const char* hidden;
+};
+
+constexpr std::array<StoreSideButton, 3> kStoreSideButtons{
+    StoreSideButton{"StoreNoAdsButton", "the no-ads button shows.", "the no-ads button hides."},
+    StoreSideButton{"StoreVipButton", "the VIP button shows.", "the VIP button hides."},
+    StoreSideButton{"StoreMinerVipButton", "the miner VIP button shows.",
+                    "the miner VIP button hides."}};
 
 bool StoreShowsObject(const StoreScreen& screen, const char* name) {
     for (const auto& object :
@@ -35,25 +47,21 @@ void WatchStoreScreen(FrontEnd& frontEnd) {
         frontEnd.Show("Store", "bought " + card.ContainerId + " for " + card.Price + ": "
                                    + card.Content + ".");
     }));
-    frontEnd.EachFrame([&frontEnd, seen = Engine::Ref<StoreScreen>(), open = false, noAds = false,
-                        vip = false]() mutable {
+    frontEnd.EachFrame([&frontEnd, seen = Engine::Ref<StoreScreen>(), open = false,
+                        sideShown = std::array<bool, kStoreSideButtons.size()>{}]() mutable {
         Engine::Ref<StoreScreen> screen = Loomwork::UI::UIScreenLayout::FindScreen<StoreScreen>();
         if (screen && screen != seen && screen->State() != Loomwork::UI::ScreenState::Active) {
             return;
         }
         if (screen) {
-            const bool noAdsShown = StoreShowsObject(*screen, kNoAdsButton);
-            if (noAdsShown != noAds || (screen != seen && noAdsShown)) {
-                frontEnd.Show("Store",
-                              noAdsShown ? "the no-ads button shows." : "the no-ads button hides.");
+            for (std::size_t i = 0; i < kStoreSideButtons.size(); ++i) {
+                const StoreSideButton& button = kStoreSideButtons[i];
+                const bool shown = StoreShowsObject(*screen, button.name);
+                if (shown != sideShown[i] || (screen != seen && shown)) {
+                    frontEnd.Show("Store", shown ? button.shown : button.hidden);
+                }
+                sideShown[i] = shown;
             }
-            noAds = noAdsShown;
-            const bool vipShown = StoreShowsObject(*screen, kVipButton);
-            if (vipShown != vip || (screen != seen && vipShown)) {
-                frontEnd.Show("Store",
-                              vipShown ? "the VIP button shows." : "the VIP button hides.");
-            }
-            vip = vipShown;
         }
         if (open && screen != seen) {
             open = false;

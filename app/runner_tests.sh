@@ -10981,10 +10981,11 @@ GameRunner.TheStoresNoAdsButtonSellsTheNoAdsPack)
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
 GameRunner.TheStoresVipButtonSellsTheVipForGood)
-    # The store, opened by the revival short of Gold, shows its VIP button while the player is no
-    # VIP; its press opens the VIP store with the settings' VIP product. Bought (the store stand-in
-    # answers paid), the VIP is counted, journalled and acknowledged, its backpack space joins the
-    # bag, and the store's button hides. The next start finds the player VIP: no button.
+    # The store, opened by the revival short of Gold, shows its VIP buttons while the player holds
+    # neither VIP; a press opens the VIP store with the settings' VIP product. Bought (the store
+    # stand-in answers paid), the VIP is counted, journalled and acknowledged, its backpack space
+    # joins the bag, and its button hides; the miner's VIP store sells the mine's VIP the same
+    # way. The next start finds the player holding both: no button.
     run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/vip_store.json"
     expect_in_order "Hero: the hero dies." "Screen: StoreScreen opens." \
         "Store: the VIP button shows." "Store: opened from Revive at Bank (coins);" \
@@ -10992,16 +10993,21 @@ GameRunner.TheStoresVipButtonSellsTheVipForGood)
         "VIP store: NewVipStoreScreen from store_button sells vip_pass for \$9.99." \
         "Purchases journal: vip_pass bought 1 time(s)." "Screen: VipStoreScreen closes." \
         "VIP store: it closed; the player is VIP, the bag holds up to 1150." \
-        "Store: the VIP button hides." "Screen: StoreScreen closes." "Store: closed."
-    expect_log "Script: 3 screens opened, every one closed."
+        "Store: the VIP button hides." "Screen: VipStoreScreen opens." \
+        "VIP store: MinerVipStoreScreen from store_button sells miner_vip_pass for \$4.99." \
+        "Purchases journal: miner_vip_pass bought 1 time(s)." \
+        "VIP store: it closed; the player is a miner VIP." "Store: the miner VIP button hides." \
+        "Screen: StoreScreen closes." "Store: closed."
+    expect_log "Store: the miner VIP button shows."
+    expect_log "Script: 4 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     python3 - "$log" <<'CHECK' || fail "the save does not hold the VIP"
 import json, sys
 save = json.load(open(sys.argv[1]))
-assert save["_successfulIAPs"] == {"vip_pass": 1}, save["_successfulIAPs"]
+assert save["_successfulIAPs"] == {"vip_pass": 1, "miner_vip_pass": 1}, save["_successfulIAPs"]
 assert save["_playerBackpackPaidSpaceVIP"] == 1000, save["_playerBackpackPaidSpaceVIP"]
-assert save["_lastSessionVipStatus"] and save["_vipOffernWasShown"]
+assert save["_lastSessionVipStatus"] and save["_vipOffernWasShown"] and save["_minervipOffernWasShown"]
 assert save["_purchasesJournal"]["Products"]["vip_pass"]["Count"] == 1, save["_purchasesJournal"]
 CHECK
     python3 - "$(dirname "$0")/testdata/vip_store.json" "$scratch/store_again.json" <<'SPLIT'
@@ -11014,6 +11020,7 @@ SPLIT
     expect_in_order "Screen: StoreScreen opens." "Store: opened from Revive at Bank (coins);" \
         "Store: closed."
     expect_no_log "Store: the VIP button shows." "the VIP store was offered to a VIP"
+    expect_no_log "Store: the miner VIP button shows." "the miner's VIP store was offered to a miner VIP"
     ;;
 GameRunner.AVipPassBoughtAsTheGameDiesIsGivenAtTheNextStart)
     # The VIP pass is bought in the VIP store as the game dies: the store keeps the paid order,

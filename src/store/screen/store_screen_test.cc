@@ -232,36 +232,40 @@ TEST_F(StoreScreenTest, OnlyAPaidAnswerGivesAndTheStoreClosesBoughtAfterIt) {
     EXPECT_TRUE(_result->Purchased);
 }
 
-// The store's VIP button, open under the settings given (loaded once per test), shown or not.
-bool VipButtonShown(const StoreScreen& screen) {
+// Whether the open store shows its part `name` (the settings are loaded once per test).
+bool StorePartShown(const StoreScreen& screen, const char* name) {
     for (const auto& object :
          screen.SceneObject()->GetComponentsInChildren<Engine::UI::RectTransform>()) {
-        if (object->SceneObject()->Name() == "StoreVipButton") {
+        if (object->SceneObject()->Name() == name) {
             return true;
         }
     }
     return false;
 }
 
-TEST_F(StoreScreenTest, ItsVipButtonShowsWhileTheSettingsSellVipToAPlayerWithoutIt) {
-    Testing::InstallSettings(R"({"_vipSettings": {"_defaultVipIaps": ["vip_pass"]}})");
+TEST_F(StoreScreenTest, ItsVipButtonsShowWhileTheSettingsSellVipToAPlayerWithoutIt) {
+    // The miner VIP's button follows the mine's products and the miner's own status.
+    Testing::InstallSettings(R"({"_vipSettings": {"_defaultVipIaps": ["vip_pass"],
+                                                 "_mineMinigameVipIaps": ["miner_vip_pass"]}})");
     for (const bool vipActive : {false, true}) {
         SCOPED_TRACE(vipActive ? "VIP" : "no VIP");
         _services->vipActive = vipActive;
         const Engine::Ref<StoreScreen> screen = Open(std::nullopt);
         ASSERT_TRUE(screen);
-        EXPECT_EQ(VipButtonShown(*screen), !vipActive);
+        EXPECT_EQ(StorePartShown(*screen, "StoreVipButton"), !vipActive);
+        EXPECT_TRUE(StorePartShown(*screen, "StoreMinerVipButton"));
         StoreScreen::CloseOpen(false);
         StepFrames(6, 0.1f);
     }
 }
 
-TEST_F(StoreScreenTest, ItsVipButtonStaysHiddenWhileTheSettingsOfferNoVip) {
-    Testing::InstallSettings(
-        R"({"_vipSettings": {"_isVipAvailable": false, "_defaultVipIaps": ["vip_pass"]}})");
+TEST_F(StoreScreenTest, ItsVipButtonsStayHiddenWhileTheSettingsOfferNoVip) {
+    Testing::InstallSettings(R"({"_vipSettings": {"_isVipAvailable": false,
+        "_defaultVipIaps": ["vip_pass"], "_mineMinigameVipIaps": ["miner_vip_pass"]}})");
     const Engine::Ref<StoreScreen> screen = Open(std::nullopt);
     ASSERT_TRUE(screen);
-    EXPECT_FALSE(VipButtonShown(*screen));
+    EXPECT_FALSE(StorePartShown(*screen, "StoreVipButton"));
+    EXPECT_FALSE(StorePartShown(*screen, "StoreMinerVipButton"));
 }
 
 TEST_F(StoreScreenTest, ThePacksHoldACardPerResourceOfferThePlayerWasShown) {

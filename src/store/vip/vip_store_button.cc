@@ -1,6 +1,7 @@
 #include "store/vip/vip_store_button.h"
 
 #include "game/play/game_session.h"
+#include "game/play/local_notifications_helper.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
@@ -10,26 +11,35 @@
 
 namespace Game {
 
-bool VipStoreButton::IsOnSale() {
-    return GameSettings::Get().IsVipAvailable() && !GameSettings::Get().DefaultVipIaps().empty()
-           && !GameSaveServices::Current().IsVipActive();
+bool VipStoreButton::IsOnSale(bool miner) {
+    const GameSettings& settings = GameSettings::Get();
+    if (!settings.IsVipAvailable()) {
+        return false;
+    }
+    return miner ? !settings.MineMinigameVipIaps().empty()
+                       && !LocalNotificationsServices::Current().IsMinerVip()
+                 : !settings.DefaultVipIaps().empty() && !GameSaveServices::Current().IsVipActive();
 }
 
 void VipStoreButton::UpdateView() {
     if (_button) {
-        _button->SceneObject()->SetActive(IsOnSale());
+        _button->SceneObject()->SetActive(IsOnSale(_miner));
     }
 }
 
 void VipStoreButton::Awake() {
     if (_button) {
         _clicked = _button->OnClick.Subscribe([this] {
-            GameSession::ShowVipScreen(_actionSource, ActionInitiator::User,
-                                       [self = Engine::Ref<VipStoreButton>::From(this)](bool) {
-                                           if (self) {
-                                               self->UpdateView();
-                                           }
-                                       });
+            auto closed = [self = Engine::Ref<VipStoreButton>::From(this)](bool) {
+                if (self) {
+                    self->UpdateView();
+                }
+            };
+            if (_miner) {
+                GameSession::ShowMinerVipScreen(_actionSource, ActionInitiator::User, closed);
+            } else {
+                GameSession::ShowVipScreen(_actionSource, ActionInitiator::User, closed);
+            }
         });
     }
 }

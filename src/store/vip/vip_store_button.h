@@ -1,9 +1,10 @@
 #pragma once
 
-// A button that opens the VIP store, from beside it so that a hidden button is still looked
-// after. It shows while the settings offer VIP and the player does not hold it; a press opens
-// the VIP store with the settings' products, reported as opened from its action source by the
-// user, and once that closes the button looks again (a purchase takes it away).
+// A button that opens the VIP store (with `_miner`, the miner VIP's), from beside it so that a
+// hidden button is still looked after. It shows while the settings offer VIP, list products of
+// its kind and the player does not hold that status; a press opens the store of its kind with
+// the settings' products, reported as opened from its action source by the user, and once that
+// closes the button looks again (a purchase takes it away).
 
 #include <string>
 #include <tuple>
@@ -25,8 +26,8 @@ class VipStoreButton final : public Engine::Behaviour {
 public:
     static constexpr const char* ActionSource = "store_button";
 
-    // Whether the VIP store has something to sell the player now.
-    [[nodiscard]] static bool IsOnSale();
+    // Whether the VIP store of the kind has something to sell the player now.
+    [[nodiscard]] static bool IsOnSale(bool miner);
 
     void UpdateView();
 
@@ -36,7 +37,8 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_button", &Self::_button),
-                          Field("_actionSource", &Self::_actionSource)};
+                          Field("_actionSource", &Self::_actionSource),
+                          Field("_miner", &Self::_miner)};
     }
 
 protected:
@@ -46,6 +48,7 @@ protected:
 private:
     Engine::Ref<Loomwork::UI::LoomButton> _button;
     std::string _actionSource = ActionSource;
+    bool _miner = false;
     Runtime::ScopedSubscription _clicked;
 };
 
