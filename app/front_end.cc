@@ -83,6 +83,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchFreePaidOffer(*this);
     WatchNoAdsScreen(*this);
     WatchStoreNoAdsPackScreen(*this);
+    WatchVipStoreScreen(*this);
     WatchStoreScreen(*this);
     WatchHudLists(*this);
     WatchResearchLab(*this);

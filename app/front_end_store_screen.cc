@@ -1,3 +1,5 @@
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "app/front_end.h"
@@ -12,35 +14,54 @@ namespace Game {
 
 namespace {
 
-constexpr const char* kNoAdsButton = "StoreNoAdsButton";
+// The store's buttons that come and go, with what the player reads of each.
+struct StoreSideButton {
+    const char* name;
+    const char* shown;
+    const char* hidden;
+};
+
+constexpr std::array<StoreSideButton, 3> kStoreSideButtons{
+    StoreSideButton{"StoreNoAdsButton", "the no-ads button shows.", "the no-ads button hides."},
+    StoreSideButton{"StoreVipButton", "the VIP button shows.", "the VIP button hides."},
+    StoreSideButton{"StoreMinerVipButton", "the miner VIP button shows.",
+                    "the miner VIP button hides."}};
+
+bool StoreShowsObject(const StoreScreen& screen, const char* name) {
+    for (const auto& object :
+         screen.SceneObject()->GetComponentsInChildren<Engine::UI::RectTransform>()) {
+        if (object->SceneObject()->Name() == name) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
 // The store as it stands open (where it was opened from, the section it snapped to, each
-// section's cards with their prices and contents), its no-ads button as it shows and hides,
-// each purchase made there, and its closing.
+// section's cards with their prices and contents), its no-ads and VIP buttons as they show and
+// hide, each purchase made there, and its closing.
 void WatchStoreScreen(FrontEnd& frontEnd) {
     frontEnd.Keep(StoreScreen::Bought().Subscribe([&frontEnd](const StoreScreenCard& card) {
         frontEnd.Show("Store", "bought " + card.ContainerId + " for " + card.Price + ": "
                                    + card.Content + ".");
     }));
     frontEnd.EachFrame([&frontEnd, seen = Engine::Ref<StoreScreen>(), open = false,
-                        noAds = false]() mutable {
+                        sideShown = std::array<bool, kStoreSideButtons.size()>{}]() mutable {
         Engine::Ref<StoreScreen> screen = Loomwork::UI::UIScreenLayout::FindScreen<StoreScreen>();
         if (screen && screen != seen && screen->State() != Loomwork::UI::ScreenState::Active) {
             return;
         }
         if (screen) {
-            bool shown = false;
-            for (const auto& object :
-                 screen->SceneObject()->GetComponentsInChildren<Engine::UI::RectTransform>()) {
-                shown = shown || object->SceneObject()->Name() == kNoAdsButton;
+            for (std::size_t i = 0; i < kStoreSideButtons.size(); ++i) {
+                const StoreSideButton& button = kStoreSideButtons[i];
+                const bool shown = StoreShowsObject(*screen, button.name);
+                if (shown != sideShown[i] || (screen != seen && shown)) {
+                    frontEnd.Show("Store", shown ? button.shown : button.hidden);
+                }
+                sideShown[i] = shown;
             }
-            if (shown != noAds || (screen != seen && shown)) {
-                frontEnd.Show("Store",
-                              shown ? "the no-ads button shows." : "the no-ads button hides.");
-            }
-            noAds = shown;
         }
         if (open && screen != seen) {
             open = false;

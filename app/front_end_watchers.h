@@ -236,6 +236,9 @@ void WatchNoAdsScreen(FrontEnd& frontEnd);
 // The store's no-ads pack as it opens (what it sells, for how much, with which rewards) and as
 // it closes, bought or not.
 void WatchStoreNoAdsPackScreen(FrontEnd& frontEnd);
+// The VIP stores as they open (what they sell, for how much) and as they close, with whether the
+// player holds the status.
+void WatchVipStoreScreen(FrontEnd& frontEnd);
 // The store as it opens (where from, the section it snapped to, its cards), each purchase made
 // there and its closing.
 void WatchStoreScreen(FrontEnd& frontEnd);

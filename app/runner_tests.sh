@@ -11040,6 +11040,84 @@ GameRunner.TheStoresNoAdsButtonSellsTheNoAdsPack)
     expect_log "Script: 3 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
+GameRunner.TheStoresVipButtonSellsTheVipForGood)
+    # The store, opened by the revival short of Gold, shows its VIP buttons while the player holds
+    # neither VIP; a press opens the VIP store with the settings' VIP product. Bought (the store
+    # stand-in answers paid), the VIP is counted, journalled and acknowledged, its backpack space
+    # joins the bag, and its button hides; the miner's VIP store sells the mine's VIP the same
+    # way. The next start finds the player holding both: no button.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/vip_store.json"
+    expect_in_order "Hero: the hero dies." "Screen: StoreScreen opens." \
+        "Store: the VIP button shows." "Store: opened from Revive at Bank (coins);" \
+        "Screen: VipStoreScreen opens." \
+        "VIP store: NewVipStoreScreen from store_button sells vip_pass for \$9.99." \
+        "Purchases journal: vip_pass bought 1 time(s)." "Screen: VipStoreScreen closes." \
+        "VIP store: it closed; the player is VIP, the bag holds up to 1150." \
+        "Store: the VIP button hides." "Screen: VipStoreScreen opens." \
+        "VIP store: MinerVipStoreScreen from store_button sells miner_vip_pass for \$4.99." \
+        "Purchases journal: miner_vip_pass bought 1 time(s)." \
+        "VIP store: it closed; the player is a miner VIP." "Store: the miner VIP button hides." \
+        "Screen: StoreScreen closes." "Store: closed."
+    expect_log "Store: the miner VIP button shows."
+    expect_log "Script: 4 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not hold the VIP"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_successfulIAPs"] == {"vip_pass": 1, "miner_vip_pass": 1}, save["_successfulIAPs"]
+assert save["_playerBackpackPaidSpaceVIP"] == 1000, save["_playerBackpackPaidSpaceVIP"]
+assert save["_lastSessionVipStatus"] and save["_vipOffernWasShown"] and save["_minervipOffernWasShown"]
+assert save["_purchasesJournal"]["Products"]["vip_pass"]["Count"] == 1, save["_purchasesJournal"]
+CHECK
+    python3 - "$(dirname "$0")/testdata/vip_store.json" "$scratch/store_again.json" <<'SPLIT'
+import json, sys
+play = json.load(open(sys.argv[1]))
+play["goals"] = [goal for goal in play["goals"] if "VIP" not in goal["note"]]
+json.dump(play, open(sys.argv[2], "w"))
+SPLIT
+    run_game --data "$data" --seed 7 --script "$scratch/store_again.json"
+    expect_in_order "Screen: StoreScreen opens." "Store: opened from Revive at Bank (coins);" \
+        "Store: closed."
+    expect_no_log "Store: the VIP button shows." "the VIP store was offered to a VIP"
+    expect_no_log "Store: the miner VIP button shows." "the miner's VIP store was offered to a miner VIP"
+    ;;
+GameRunner.AVipPassBoughtAsTheGameDiesIsGivenAtTheNextStart)
+    # The VIP pass is bought in the VIP store as the game dies: the store keeps the paid order,
+    # which carries no content record, and never answers. The next start gives it as a VIP
+    # purchase once (counted, journalled, the backpack space), and the one after finds nothing.
+    python3 - "$(dirname "$0")/testdata/vip_store.json" "$scratch" <<'SPLIT'
+import json, sys
+play = json.load(open(sys.argv[1]))
+buy = next(i for i, goal in enumerate(play["goals"]) if goal.get("button") == "vip_pass")
+json.dump(dict(play, store="Unfinished", goals=play["goals"][:buy + 1]),
+          open(sys.argv[2] + "/vip_unfinished.json", "w"))
+json.dump(dict(play, goals=play["goals"][:1]), open(sys.argv[2] + "/vip_visit.json", "w"))
+SPLIT
+    status=0
+    "$game" --data "$data" --seed 7 --script "$scratch/vip_unfinished.json" >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "the run that died during the purchase exited with $status"
+    expect_log "VIP store: NewVipStoreScreen from store_button sells vip_pass for \$9.99."
+    expect_no_log "Purchases journal: vip_pass" "an unanswered purchase was given"
+    grep -q '"ProductId":"vip_pass"' "$data/iap-orders.json" || fail "the store forgot the paid order"
+    for run in recovery again; do
+        run_game --data "$data" --seed 7 --script "$scratch/vip_visit.json"
+        if [[ $run == recovery ]]; then
+            expect_in_order "Purchases journal: vip_pass bought 1 time(s)." \
+                "Store: the order order-1 of 'vip_pass' was given with IAPStoreUncompleteTransaction."
+        else
+            expect_no_log "IAPStoreUncompleteTransaction" "the recovered order was given twice"
+        fi
+    done
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the recovered order was not acknowledged"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not hold the recovered VIP"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_successfulIAPs"] == {"vip_pass": 1}, save["_successfulIAPs"]
+assert save["_playerBackpackPaidSpaceVIP"] == 1000, save["_playerBackpackPaidSpaceVIP"]
+CHECK
+    ;;
 GameRunner.ANoAdsPackBoughtAsTheGameDiesIsGivenAtTheNextStart)
     # The pack is bought from the HUD's button as the game dies: the store keeps the paid order,
     # which carries no content record, and never answers, so nothing is given. The next start

@@ -50,6 +50,7 @@
 #include "store/no_ads/no_ads_pack.h"
 #include "store/purchases/purchase_service.h"
 #include "store/purchases/store_manager.h"
+#include "store/vip/vip_purchase.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/gameplay_data.h"
 #include "world/view/gameplay_camera.h"
@@ -145,8 +146,12 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
     } else if (manager == "HUD") {
         StartHudHeadersAgain();
     } else if (manager == "StoreManager") {
-        // Before the recovery, which gives the no-ads orders a previous run left unfinished.
-        RegisterNoAdsOrderGiver();
+        // Before the recovery, which gives the no-ads and VIP orders a previous run left
+        // unfinished: neither carries a content record.
+        PurchaseService::SetContentlessOrderGiver(
+            [](const PurchaseResult& result, const std::string& placement) {
+                return GiveNoAdsOrder(result, placement) || GiveVipOrder(result);
+            });
         if (const Engine::Ref<StoreManager> store = StoreManager::Instance()) {
             store->Init();
         } else {

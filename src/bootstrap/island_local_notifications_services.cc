@@ -2,6 +2,7 @@
 
 #include "save/current_save.h"
 #include "save/mine_and_free_paid_offers_area.h"
+#include "store/vip/vip_purchase.h"
 
 namespace Game {
 
@@ -17,6 +18,10 @@ IslandLocalNotificationsServices::StartBackgroundToolMiningTime() const {
         return std::nullopt;
     }
     return shared.StartBackgroundToolMiningTime();
+}
+
+bool IslandLocalNotificationsServices::IsMinerVip() const {
+    return IsVipBought(VipKind::Miner);
 }
 
 }  // namespace Game

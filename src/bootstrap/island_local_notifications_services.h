@@ -1,8 +1,8 @@
 #pragma once
 
 // The local notifications' services of the island game: the mine's pickaxe regeneration start
-// from the save's shared mine record. The rest keeps the base's answers (the notification and
-// localization services themselves; the miner VIP waits for the store).
+// from the save's shared mine record, the miner VIP from the save's count of its products bought.
+// The rest keeps the base's answers (the notification and localization services themselves).
 
 #include <optional>
 
@@ -13,6 +13,7 @@ namespace Game {
 class IslandLocalNotificationsServices : public LocalNotificationsServices {
 public:
     std::optional<Runtime::DateTime> StartBackgroundToolMiningTime() const override;
+    bool IsMinerVip() const override;
 };
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "events/game_events_controller.h"
 #include "game/liveops/cloud_saves_helper.h"
 #include "game/play/game_manager.h"
+#include "game/play/game_session.h"
 #include "hero_screens/level_up_screen_opening.h"
 #include "host/app_host/app_host.h"
 #include "host/ioc/i_service_provider.h"
@@ -24,6 +25,7 @@
 #include "settings/game_settings.h"
 #include "settings/offer_settings.h"
 #include "store/purchases/iap_product_ids.h"
+#include "store/vip/vip_purchase.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
@@ -176,6 +178,17 @@ bool IslandSaveServices::IsNetworkReachable() const {
 
 std::string IslandSaveServices::IapProductIdByBundleType(IAPStoreBundleType type) const {
     return IapProductIds::IapProductIdByBundleType(type);
+}
+
+bool IslandSaveServices::IsVipActive() const {
+    return IsVipBought(VipKind::Default);
+}
+
+void IslandSaveServices::ShowVipScreen(const std::string& actionSource,
+                                       ActionInitiator actionInitiator,
+                                       std::function<void()> done) {
+    GameSession::ShowVipScreen(actionSource, actionInitiator,
+                               [done = std::move(done)](bool) { done(); });
 }
 
 void IslandSaveServices::RenewLotteryField(Lottery::Container& container) {

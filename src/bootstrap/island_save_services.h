@@ -8,6 +8,7 @@
 // the localization and alerts services, the next world offer from the world offers; the save's
 // failure reports go to the publisher SDK once it is started.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -82,6 +83,11 @@ public:
     bool IsNetworkReachable() const override;
     // The store's product id of the bundle kind.
     std::string IapProductIdByBundleType(IAPStoreBundleType type) const override;
+    // The save's count of the VIP products bought.
+    bool IsVipActive() const override;
+    // The session's VIP store.
+    void ShowVipScreen(const std::string& actionSource, ActionInitiator actionInitiator,
+                       std::function<void()> done) override;
     // The catalogue's cooldown of a paid resource offer (island_store_resource_offers.cc).
     std::optional<int> OfferResourcesCooldownSec(const std::string& offerId) const override;
     // Analytics, through the catalogue (island_analytics_answers.cc).

@@ -4,11 +4,12 @@
 // the pass screens (a season the save does not hold, or a screen that cannot open, closes at
 // once), the hero screens' chest offer (open while the layout holds one, closed unearned on
 // request), the mystery map's notice (its completed map shown as loot) and the interstitials,
-// which go to the ads service, and the store (island_store_screen.cc).
+// which go to the ads service, and the stores (island_store_screen.cc).
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/play/session_screen_services.h"
 
@@ -26,6 +27,12 @@ public:
     void ShowStoreScreen(const std::optional<std::string>& snapTo, const std::string& source,
                          ActionInitiator actionInitiator, Closed shown, Closed closed) override;
     void CloseStoreScreen(bool purchased) override;
+    // The VIP store of the kind with the products; `closed` with whether the player bought (at
+    // once, unbought, while one is open).
+    void ShowVipStoreScreen(bool miner, const std::string& actionSource,
+                            ActionInitiator actionInitiator,
+                            const std::vector<std::string>& products,
+                            std::function<void(bool)> closed) override;
     // The store at the container, else at the section; `closed` with whether the player bought.
     void ShowStoreScreenToBuy(StoreSectionType section, const std::string& containerId,
                               const std::string& source, ActionInitiator actionInitiator,

@@ -1,6 +1,6 @@
 // The island session's store screen: opened at a section or a container (the tickets' for a
 // player who spent the last one, the special section's skip-time items for a player out of
-// one), closed from outside with whether the player bought.
+// one), closed from outside with whether the player bought; and the VIP stores.
 
 #include <string>
 #include <utility>
@@ -9,6 +9,7 @@
 #include "bootstrap/island_session_screen_services.h"
 #include "platform/runtime/enum_traits.h"
 #include "store/screen/store_screen.h"
+#include "store/screen/vip_store_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -78,6 +79,24 @@ void IslandBuildingsServices::ShowSkipTimeStore(const std::string& placement) {
     // The skip-time screen stays open underneath and counts what was bought there.
     SessionScreenServices::Current().ShowStoreScreenToBuy(
         StoreSectionType::Special, "skip_time", placement, ActionInitiator::User, [](bool) {});
+}
+
+void IslandSessionScreenServices::ShowVipStoreScreen(bool miner, const std::string& actionSource,
+                                                     ActionInitiator actionInitiator,
+                                                     const std::vector<std::string>& products,
+                                                     std::function<void(bool)> closed) {
+    if (Loomwork::UI::UIScreenLayout::FindScreen<VipStoreScreen>()) {
+        closed(false);
+        return;
+    }
+    VipStoreScreen::Show(miner ? VipStoreScreen::MinerSceneName : VipStoreScreen::SceneName,
+                         VipStoreScreen::Parameters{.Miner = miner,
+                                                    .ActionSource = actionSource,
+                                                    .ActionInitiator = actionInitiator,
+                                                    .Products = products},
+                         [closed = std::move(closed)](const VipStoreScreen::Result& result) {
+                             closed(result.Purchased);
+                         });
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/play/local_notifications_helper.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/json_codec.h"
 #include "publisher/analytics/analytics_helper.h"
@@ -15,15 +16,14 @@ namespace {
 
 using MineJson = nlohmann::ordered_json;
 
-// The report's event with its object, closed by "vip"; a failure while building or sending is
-// logged and the event dropped.
+// The report's event with its object, closed by "vip" (the player's miner VIP status); a failure
+// while building or sending is logged and the event dropped.
 template <class Build>
 void SendMineReport(const char* eventName, const std::string& mineId, Build&& build) {
     try {
         MineJson data{{"mini_game_id", mineId}};
         build(data);
-        // No miner VIP status exists in this game.
-        data["vip"] = false;
+        data["vip"] = LocalNotificationsServices::Current().IsMinerVip();
         QuillKitInternal::QuillKit::trackEvent(eventName, data.dump());
     } catch (const std::exception& error) {
         AnalyticsHelper::LogError(error.what());

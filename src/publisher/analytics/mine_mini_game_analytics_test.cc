@@ -1,11 +1,13 @@
 #include "publisher/analytics/mine_mini_game_analytics.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "game/play/local_notifications_helper.h"
 #include "publisher/quill_kit_test_support.h"
 #include "resources/resource_set.h"
 
@@ -84,6 +86,23 @@ TEST(MineMiniGameAnalyticsTest, EachReportIsOneObjectFromTheMineIdToVip) {
         ASSERT_EQ(events.size(), before + 1) << c.event;
         EXPECT_EQ(events.back().extra1, c.extra) << c.event;
     }
+}
+
+TEST(MineMiniGameAnalyticsTest, VipIsThePlayersMinerVipStatus) {
+    struct MinerVipServices : LocalNotificationsServices {
+        bool IsMinerVip() const override { return true; }
+    };
+
+    QuillKitInternal::Testing::StartQuillKit();
+    MineMiniGameAnalytics analytics;
+    LocalNotificationsServices::SetCurrent(std::make_shared<MinerVipServices>());
+    analytics.TrackMiniGameAvailable("m");
+    LocalNotificationsServices::SetCurrent(nullptr);
+    analytics.TrackMiniGameAvailable("m");
+    const auto events = TrackedEvents("mine_mini_game_available");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].extra1, R"({"mini_game_id":"m","vip":true})");
+    EXPECT_EQ(events[1].extra1, R"({"mini_game_id":"m","vip":false})");
 }
 
 TEST(MineMiniGameAnalyticsTest, AProgressChestListsItsRewardSets) {

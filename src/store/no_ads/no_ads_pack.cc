@@ -59,16 +59,13 @@ void GiveNoAdsPurchase(const PurchaseResult& result, const std::string& placemen
     SessionOfferServices::Current().UpdateNoAdsButton();
 }
 
-void RegisterNoAdsOrderGiver() {
-    PurchaseService::SetContentlessOrderGiver(
-        [](const PurchaseResult& result, const std::string& placement) {
-            if (GameSettings::Get().NoAdsSettings().GetAnyNoAdsBundleByProductId(result.ProductId())
-                == nullptr) {
-                return false;
-            }
-            GiveNoAdsPurchase(result, placement);
-            return true;
-        });
+bool GiveNoAdsOrder(const PurchaseResult& result, const std::string& placement) {
+    if (GameSettings::Get().NoAdsSettings().GetAnyNoAdsBundleByProductId(result.ProductId())
+        == nullptr) {
+        return false;
+    }
+    GiveNoAdsPurchase(result, placement);
+    return true;
 }
 
 }  // namespace Game

@@ -36,9 +36,9 @@ NoAdsBundleRewards(const Sunmeadow::IAPNoAdsBundle& bundle);
 // and acknowledged, the ads switched off, the active sale removed and the HUD's button updated.
 void GiveNoAdsPurchase(const PurchaseResult& result, const std::string& placement);
 
-// Makes the no-ads products the store's giver of orders sold without a content record, so that a
-// paid no-ads order the game never completed is given at the next start, or at once when its
-// screen closed during the purchase.
-void RegisterNoAdsOrderGiver();
+// The store's giver of orders sold without a content record, for the no-ads products: a paid
+// no-ads order the game never completed is given at the next start, or at once when its screen
+// closed during the purchase. False for any other product.
+[[nodiscard]] bool GiveNoAdsOrder(const PurchaseResult& result, const std::string& placement);
 
 }  // namespace Game

@@ -10,7 +10,8 @@
 // as granted is only acknowledged; a record that fails to be read or given stays pending, is
 // logged and reported, and is tried again at the next start. A paid result whose control is gone
 // (its screen closed during the purchase) is given the same way at once. An order sold without a
-// content record (the no-ads pack) goes to the giver of such orders that the game registers.
+// content record (the no-ads pack, the VIP) goes to the giver of such orders that the game
+// registers.
 
 #include <functional>
 #include <memory>

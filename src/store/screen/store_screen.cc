@@ -21,6 +21,7 @@
 #include "store/remote_offers/resource_offer_screen.h"
 #include "store/rewards/products.h"
 #include "store/rewards/reward_utils.h"
+#include "store/screen/vip_store_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -322,6 +323,7 @@ void StoreScreen::OnDestroy() {
 
 void RegisterStoreScreenComponentTypes() {
     Engine::ComponentTypes::Register<StoreScreen>();
+    Engine::ComponentTypes::Register<VipStoreScreen>();
 }
 
 RUNTIME_RECORD_CONVERSIONS(StoreScreenProduct)

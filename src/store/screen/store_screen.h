@@ -199,6 +199,7 @@ RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StoreScreenProduct);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StoreScreenSection);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StoreScreen);
 
+// The store's and the VIP store's screens, for their scenes.
 void RegisterStoreScreenComponentTypes();
 
 }  // namespace Game

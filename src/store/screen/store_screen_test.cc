@@ -28,6 +28,7 @@
 #include "store/no_ads/no_ads_screen.h"
 #include "store/remote_offers/offer_screens_test_support.h"
 #include "store/remote_offers/resource_offer_screen.h"
+#include "store/vip/vip_store_button.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
@@ -78,6 +79,7 @@ protected:
         RegisterGameLiveopsComponentTypes();
         RegisterNoAdsComponentTypes();
         RegisterStoreScreenComponentTypes();
+        Engine::ComponentTypes::Register<VipStoreButton>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Testing::InstallSettings("{}");
     }
@@ -228,6 +230,42 @@ TEST_F(StoreScreenTest, OnlyAPaidAnswerGivesAndTheStoreClosesBoughtAfterIt) {
     StepFrames(6, 0.1f);
     ASSERT_TRUE(_result);
     EXPECT_TRUE(_result->Purchased);
+}
+
+// Whether the open store shows its part `name` (the settings are loaded once per test).
+bool StorePartShown(const StoreScreen& screen, const char* name) {
+    for (const auto& object :
+         screen.SceneObject()->GetComponentsInChildren<Engine::UI::RectTransform>()) {
+        if (object->SceneObject()->Name() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(StoreScreenTest, ItsVipButtonsShowWhileTheSettingsSellVipToAPlayerWithoutIt) {
+    // The miner VIP's button follows the mine's products and the miner's own status.
+    Testing::InstallSettings(R"({"_vipSettings": {"_defaultVipIaps": ["vip_pass"],
+                                                 "_mineMinigameVipIaps": ["miner_vip_pass"]}})");
+    for (const bool vipActive : {false, true}) {
+        SCOPED_TRACE(vipActive ? "VIP" : "no VIP");
+        _services->vipActive = vipActive;
+        const Engine::Ref<StoreScreen> screen = Open(std::nullopt);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(StorePartShown(*screen, "StoreVipButton"), !vipActive);
+        EXPECT_TRUE(StorePartShown(*screen, "StoreMinerVipButton"));
+        StoreScreen::CloseOpen(false);
+        StepFrames(6, 0.1f);
+    }
+}
+
+TEST_F(StoreScreenTest, ItsVipButtonsStayHiddenWhileTheSettingsOfferNoVip) {
+    Testing::InstallSettings(R"({"_vipSettings": {"_isVipAvailable": false,
+        "_defaultVipIaps": ["vip_pass"], "_mineMinigameVipIaps": ["miner_vip_pass"]}})");
+    const Engine::Ref<StoreScreen> screen = Open(std::nullopt);
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(StorePartShown(*screen, "StoreVipButton"));
+    EXPECT_FALSE(StorePartShown(*screen, "StoreMinerVipButton"));
 }
 
 TEST_F(StoreScreenTest, ThePacksHoldACardPerResourceOfferThePlayerWasShown) {

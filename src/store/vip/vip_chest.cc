@@ -18,6 +18,7 @@
 #include "store/rewards/reward_utils.h"
 #include "store/vip/vip_chest_container.h"
 #include "store/vip/vip_chest_notifications_handler.h"
+#include "store/vip/vip_store_button.h"
 #include "ui/screens/alerts_service.h"
 
 namespace Game {
@@ -195,6 +196,7 @@ void RegisterStoreVipComponentTypes() {
     Engine::ComponentTypes::Register<VipChestNotificationsHandler>();
     Engine::ComponentTypes::Register<VIPChest>();
     Engine::ComponentTypes::Register<VIPChestNotification>();
+    Engine::ComponentTypes::Register<VipStoreButton>();
 }
 
 }  // namespace Game

@@ -163,7 +163,7 @@ RUNTIME_TYPE_NAME(VIPChestNotification, "VIPChestNotification")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(VIPChest);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(VIPChestNotification);
 
-// The VIP chest's components, for the scenes that place them.
+// The VIP chest's components and the VIP store's button, for the scenes that place them.
 void RegisterStoreVipComponentTypes();
 
 }  // namespace Game
