@@ -5569,11 +5569,12 @@ GameRunner.TheHeroWearsItsFirstWeapon)
     # the hero picks it up. At the island's equipment upgrade place the merge screen shows the
     # one sword and offers no merge; it closes as the hero walks off. The player opens the hero
     # screen from the HUD: its card shows on the page, the item info shows the sword's name,
-    # rarity, attack line and the next level's price, which the storage cannot pay, so the
-    # level-up press changes nothing. Equipping raises the attack and empties the page; taking the
-    # sword off lowers it again and puts its card back; equipping again and closing leaves the
-    # hero armed, and the sword breaks the arena's training dummy. The villager wears the look
-    # written for this island. The save keeps the item at level 1 and the worn slot.
+    # rarity, attack line and the next level's price, which the storage cannot pay (its counters
+    # hold the empty storage's 0 in red against the price), so the level-up press changes
+    # nothing. Equipping raises the attack and empties the page; taking the sword off lowers it
+    # again and puts its card back; equipping again and closing leaves the hero armed, and the
+    # sword breaks the arena's training dummy. The villager wears the look written for this
+    # island. The save keeps the item at level 1 and the worn slot.
     run_game --data "$data" --script "$(dirname "$0")/testdata/hero_screen.json"
     expect_log "Equipment: 'VillagerBody' wears 'Villager_Islander'."
     expect_in_order "Upgrade: PlayerAttackPower reaches level 1." \
@@ -5598,6 +5599,7 @@ GameRunner.TheHeroWearsItsFirstWeapon)
         'Item info: "Wooden sword", "Common", level 1/10.' \
         'Item info: stat "Attack <color=#29F058FF>2</color><color=#FFE400FF>  +0.2</color>".' \
         "Item info: the next level costs RuneWeaponSword 2, Gold 5; the level-up button is inactive." \
+        'Item info: the cost counters read RuneWeaponSword "<color=#FF6E6EFF>0</color>/2", Gold "<color=#FF6E6EFF>0</color>/5".' \
         "Screen: ItemInfoScreen closes." \
         'Analytics: item_changed {"item_name":"wooden_sword_new","item_name_changed":"","item_type":"Weapon","item_type_changed":"None"}' \
         "Hero: health 110, attack 3." \
@@ -5627,8 +5629,9 @@ GameRunner.TheHeroWearsItsFirstWeapon)
 GameRunner.TheHeroButtonsMarkShowsWhileTheWornSwordCanLevelUp)
     # The hero wears the arena gate's sword; its next level costs two sword runes and 5 gems,
     # which the storage lacks, so the hero button carries no upgrade mark. The developer console
-    # adds them, and at the mark's next look (at most a second later) it shows. Levelling the
-    # sword up spends them all, and the mark goes at its next look.
+    # adds them, and at the mark's next look (at most a second later) it shows; the item info's
+    # cost counters read them against the price. Levelling the sword up spends them all: the
+    # counters turn red at 0, and the mark goes at its next look.
     run_game --data "$data" --build-configuration Development \
         --script "$(dirname "$0")/testdata/upgrade_mark.json"
     expect_in_order "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." \
@@ -5637,7 +5640,9 @@ GameRunner.TheHeroButtonsMarkShowsWhileTheWornSwordCanLevelUp)
         "HUD: the hero button's upgrade mark shows." \
         "Script: goal 20 (wait: the mark looks at the storage once a second) reached" \
         "Item info: the next level costs RuneWeaponSword 2, Gold 5; the level-up button is active." \
+        'Item info: the cost counters read RuneWeaponSword "2/2", Gold "5/5".' \
         "Item info: 'wooden_sword_new' rises to level 2." \
+        'Item info: the cost counters read RuneWeaponSword "<color=#FF6E6EFF>0</color>/2", Gold "<color=#FF6E6EFF>0</color>/5".' \
         "HUD: the hero button's upgrade mark hides." \
         "Script: goal 24 (wait: nothing is left for the next level) reached" \
         "Script: 4 screens opened, every one closed."
