@@ -6443,6 +6443,26 @@ GameRunner.TheRaidHubsStallsSellShardsAndPotions)
         --script "$(dirname "$0")/testdata/raid_stalls_return.json"
     expect_log "Raid shop: the orb-shard stall: free x25 (4 minutes 50 seconds left), small pack x125, big pack x600."
     ;;
+GameRunner.TheOrbShardStallsSmallPackIsPaidWithGemsBoughtInTheStore)
+    # The small pack wants 40 gold the new save lacks: its press opens the store at its gems,
+    # whose card is bought (the store stand-in answers paid). Back at the stall the press pays the
+    # pack, which gives its 125 shards and cools down on its own slot, the free shards still on
+    # offer. A minute later the pack is still cooling down.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/raid_shards_pack.json"
+    expect_in_order "Screen: RaidOrbsShardsShopScreen opens." \
+        "Raid shop: the orb-shard stall: free x25, small pack x125, big pack x600." \
+        "Store: opened from orbs_shards_shop at Bank (gems);" \
+        "Store: bought gems for \$4.99: Gold 50." "Store: closed." \
+        "Analytics: shards_trader_buy shards_small_pack" \
+        "Raid shop: the orb-shard stall: free x25, small pack x125 (5 minutes 59 seconds left), big pack x600." \
+        "Header: level 1, 0 / 40; Money 168, Ticket 30, Gold 10." \
+        "Screen: RaidOrbsShardsShopScreen closes."
+    expect_log "Analytics: trackHardOutcome 40 50 orbs_shards_purchase"
+    expect_log "Script summary: 'PlayerStorage' holds OrbsShards 125."
+    run_game --data "$data" --away 1m --seed 1 \
+        --script "$(dirname "$0")/testdata/raid_stalls_return.json"
+    expect_log "Raid shop: the orb-shard stall: free x25, small pack x125 (4 minutes 5"
+    ;;
 GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
     # A new save holds tickets, so the golden axe stand's popup shows its ticket button; pressing
     # it pays the minute's boost with one ticket, the boost's timer icon shows in the HUD's row
