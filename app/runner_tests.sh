@@ -5876,6 +5876,8 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
         --script "$(dirname "$0")/testdata/quest_stone.json"
     ! grep -q "QuestCardTutorialScreen opens" "$log" || fail "the two-card tutorial opened again"
     expect_log "Quest: 'Level_Quest_Stone' of Level_Settler_01 runs."
+    # The focused quest card's showing is reported as the quest's active task window.
+    expect_log "Analytics: active_task_window quest"
     read -r from to <<<"$(quest_paid Level_Quest_Stone)"
     ((${to:-0} == ${from:-0} + 60)) || fail "the stone quest paid '$from' -> '$to'"
     expect_log "Quest: 'Level_Quest_Iron' of Level_Settler_01 runs."
