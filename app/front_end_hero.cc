@@ -8,6 +8,7 @@
 #include "app/front_end_watchers.h"
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
+#include "hero_screens/craft_resource_counter.h"
 #include "hero_screens/hero_screen.h"
 #include "hero_screens/inventory_backpacks_tab.h"
 #include "hero_screens/inventory_equipment_tab.h"
@@ -209,6 +210,18 @@ private:
         _frontEnd.Show("Item info", "the next level costs " + Price(screen.NextLevelUpPrice())
                                         + "; the level-up button is "
                                         + (active ? "active" : "inactive") + ".");
+        std::string counters;
+        if (const Engine::Ref<CraftCostList>& list = screen.CostList()) {
+            for (int index = 0; index < list->Count(); ++index) {
+                const CraftResourceCounter& counter = *(*list)[index];
+                counters += (counters.empty() ? "" : ", ")
+                            + std::string(Runtime::EnumName(counter.GetResourceType())) + " "
+                            + Quoted(counter.Counter() ? counter.Counter()->Text() : "");
+            }
+        }
+        _frontEnd.Show("Item info", "the cost counters read "
+                                        + (counters.empty() ? std::string("nothing") : counters)
+                                        + ".");
     }
 
     // The merge screen's shown group once it opens: its item, copies and price.

@@ -5505,6 +5505,14 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     # coins; the hero walks into it, presses its button and exchanges lot after lot (10 coins for
     # 3 Wood, the slider back at the first lot after each) until a press finds no coins for one.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/island_screens.json"
+    # The storehouse's and the bridge's task cards show what their sites still need, one stone
+    # less at each delivery, the row gone once the last arrives.
+    expect_in_order "Task cards: main card: Mission Level_Build_PlayerStorage 0/1." \
+        "Task cards: main card needs Stone 10." "Task cards: main card needs Stone 9." \
+        "Task cards: main card needs Stone 1." "Task cards: main card needs nothing more." \
+        "Mission: 'Level_Build_PlayerStorage' is completed" \
+        "Task cards: main card: Mission Level_Unlock_Bridge 0/1." \
+        "Task cards: main card needs Wood 15."
     expect_in_order \
         "Mission: 'Level_Build_PlayerStorage' is completed" \
         "Camera: follows Ktulhu." \
@@ -5585,11 +5593,12 @@ GameRunner.TheHeroWearsItsFirstWeapon)
     # the hero picks it up. At the island's equipment upgrade place the merge screen shows the
     # one sword and offers no merge; it closes as the hero walks off. The player opens the hero
     # screen from the HUD: its card shows on the page, the item info shows the sword's name,
-    # rarity, attack line and the next level's price, which the storage cannot pay, so the
-    # level-up press changes nothing. Equipping raises the attack and empties the page; taking the
-    # sword off lowers it again and puts its card back; equipping again and closing leaves the
-    # hero armed, and the sword breaks the arena's training dummy. The villager wears the look
-    # written for this island. The save keeps the item at level 1 and the worn slot.
+    # rarity, attack line and the next level's price, which the storage cannot pay (its counters
+    # hold the empty storage's 0 in red against the price), so the level-up press changes
+    # nothing. Equipping raises the attack and empties the page; taking the sword off lowers it
+    # again and puts its card back; equipping again and closing leaves the hero armed, and the
+    # sword breaks the arena's training dummy. The villager wears the look written for this
+    # island. The save keeps the item at level 1 and the worn slot.
     run_game --data "$data" --script "$(dirname "$0")/testdata/hero_screen.json"
     expect_log "Equipment: 'VillagerBody' wears 'Villager_Islander'."
     expect_in_order "Upgrade: PlayerAttackPower reaches level 1." \
@@ -5614,6 +5623,7 @@ GameRunner.TheHeroWearsItsFirstWeapon)
         'Item info: "Wooden sword", "Common", level 1/10.' \
         'Item info: stat "Attack <color=#29F058FF>2</color><color=#FFE400FF>  +0.2</color>".' \
         "Item info: the next level costs RuneWeaponSword 2, Gold 5; the level-up button is inactive." \
+        'Item info: the cost counters read RuneWeaponSword "<color=#FF6E6EFF>0</color>/2", Gold "<color=#FF6E6EFF>0</color>/5".' \
         "Screen: ItemInfoScreen closes." \
         'Analytics: item_changed {"item_name":"wooden_sword_new","item_name_changed":"","item_type":"Weapon","item_type_changed":"None"}' \
         "Hero: health 110, attack 3." \
@@ -5643,8 +5653,9 @@ GameRunner.TheHeroWearsItsFirstWeapon)
 GameRunner.TheHeroButtonsMarkShowsWhileTheWornSwordCanLevelUp)
     # The hero wears the arena gate's sword; its next level costs two sword runes and 5 gems,
     # which the storage lacks, so the hero button carries no upgrade mark. The developer console
-    # adds them, and at the mark's next look (at most a second later) it shows. Levelling the
-    # sword up spends them all, and the mark goes at its next look.
+    # adds them, and at the mark's next look (at most a second later) it shows; the item info's
+    # cost counters read them against the price. Levelling the sword up spends them all: the
+    # counters turn red at 0, and the mark goes at its next look.
     run_game --data "$data" --build-configuration Development \
         --script "$(dirname "$0")/testdata/upgrade_mark.json"
     expect_in_order "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." \
@@ -5653,7 +5664,9 @@ GameRunner.TheHeroButtonsMarkShowsWhileTheWornSwordCanLevelUp)
         "HUD: the hero button's upgrade mark shows." \
         "Script: goal 20 (wait: the mark looks at the storage once a second) reached" \
         "Item info: the next level costs RuneWeaponSword 2, Gold 5; the level-up button is active." \
+        'Item info: the cost counters read RuneWeaponSword "2/2", Gold "5/5".' \
         "Item info: 'wooden_sword_new' rises to level 2." \
+        'Item info: the cost counters read RuneWeaponSword "<color=#FF6E6EFF>0</color>/2", Gold "<color=#FF6E6EFF>0</color>/5".' \
         "HUD: the hero button's upgrade mark hides." \
         "Script: goal 24 (wait: nothing is left for the next level) reached" \
         "Script: 4 screens opened, every one closed."
@@ -5879,6 +5892,8 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
         --script "$(dirname "$0")/testdata/quest_stone.json"
     ! grep -q "QuestCardTutorialScreen opens" "$log" || fail "the two-card tutorial opened again"
     expect_log "Quest: 'Level_Quest_Stone' of Level_Settler_01 runs."
+    # The focused quest card's showing is reported as the quest's active task window.
+    expect_log "Analytics: active_task_window quest"
     read -r from to <<<"$(quest_paid Level_Quest_Stone)"
     ((${to:-0} == ${from:-0} + 60)) || fail "the stone quest paid '$from' -> '$to'"
     expect_log "Quest: 'Level_Quest_Iron' of Level_Settler_01 runs."
@@ -6453,6 +6468,26 @@ GameRunner.TheRaidHubsStallsSellShardsAndPotions)
     run_game --data "$data" --away 1m --seed 1 \
         --script "$(dirname "$0")/testdata/raid_stalls_return.json"
     expect_log "Raid shop: the orb-shard stall: free x25 (4 minutes 50 seconds left), small pack x125, big pack x600."
+    ;;
+GameRunner.TheOrbShardStallsSmallPackIsPaidWithGemsBoughtInTheStore)
+    # The small pack wants 40 gold the new save lacks: its press opens the store at its gems,
+    # whose card is bought (the store stand-in answers paid). Back at the stall the press pays the
+    # pack, which gives its 125 shards and cools down on its own slot, the free shards still on
+    # offer. A minute later the pack is still cooling down.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/raid_shards_pack.json"
+    expect_in_order "Screen: RaidOrbsShardsShopScreen opens." \
+        "Raid shop: the orb-shard stall: free x25, small pack x125, big pack x600." \
+        "Store: opened from orbs_shards_shop at Bank (gems);" \
+        "Store: bought gems for \$4.99: Gold 50." "Store: closed." \
+        "Analytics: shards_trader_buy shards_small_pack" \
+        "Raid shop: the orb-shard stall: free x25, small pack x125 (5 minutes 59 seconds left), big pack x600." \
+        "Header: level 1, 0 / 40; Money 168, Ticket 30, Gold 10." \
+        "Screen: RaidOrbsShardsShopScreen closes."
+    expect_log "Analytics: trackHardOutcome 40 50 orbs_shards_purchase"
+    expect_log "Script summary: 'PlayerStorage' holds OrbsShards 125."
+    run_game --data "$data" --away 1m --seed 1 \
+        --script "$(dirname "$0")/testdata/raid_stalls_return.json"
+    expect_log "Raid shop: the orb-shard stall: free x25, small pack x125 (4 minutes 5"
     ;;
 GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
     # A new save holds tickets, so the golden axe stand's popup shows its ticket button; pressing

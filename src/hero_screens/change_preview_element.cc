@@ -23,9 +23,11 @@ std::string ChangePreviewElement::Text() const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ChangePreviewElement)
+RUNTIME_RECORD_CONVERSIONS(ChangePreviewList)
 
 void RegisterChangePreviewElementComponentTypes() {
     Engine::ComponentTypes::Register<ChangePreviewElement>();
+    Engine::ComponentTypes::Register<ChangePreviewList>();
 }
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "extensions/core/template_list.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/image.h"
@@ -42,9 +43,14 @@ private:
     ResourceType _type = ResourceType::None;
 };
 
-RUNTIME_TYPE_NAME(ChangePreviewElement, "Game.ChangePreviewElement");
+// A row of such elements, one per resource of a list.
+class ChangePreviewList final : public Tarn::TemplateList<ChangePreviewElement> {};
 
-// The conversions of ChangePreviewElement's fields compile once, in change_preview_element.cc.
+RUNTIME_TYPE_NAME(ChangePreviewElement, "Game.ChangePreviewElement");
+RUNTIME_TYPE_NAME(ChangePreviewList, "Game.ChangePreviewList");
+
+// The conversions of these components' fields compile once, in change_preview_element.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ChangePreviewElement);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ChangePreviewList);
 
 }  // namespace Game

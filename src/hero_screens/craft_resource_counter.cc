@@ -18,9 +18,11 @@ std::string CraftResourceCounter::GetCounterText() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(CraftResourceCounter)
+RUNTIME_RECORD_CONVERSIONS(CraftCostList)
 
 void RegisterCraftResourceCounterComponentTypes() {
     Engine::ComponentTypes::Register<CraftResourceCounter>();
+    Engine::ComponentTypes::Register<CraftCostList>();
 }
 
 }  // namespace Game

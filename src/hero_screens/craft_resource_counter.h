@@ -2,10 +2,12 @@
 
 // The counter of one cost of a craft or an upgrade: the resource held against the amount needed
 // ("5/8"), the held amount in the counter red while it is short. The owner sets RequiredAmount in
-// its init action before the counter draws.
+// its init action before the counter draws. CraftCostList is the list of such counters that the
+// item info screen fills with the next level's price.
 
 #include <string>
 
+#include "extensions/core/template_list.h"
 #include "platform/runtime/type_info.h"
 #include "production/resource_indicator.h"
 
@@ -27,9 +29,13 @@ private:
     int _requiredAmount = 0;
 };
 
-RUNTIME_TYPE_NAME(CraftResourceCounter, "Game.CraftResourceCounter");
+class CraftCostList final : public Tarn::TemplateList<CraftResourceCounter> {};
 
-// The conversions of CraftResourceCounter's fields compile once, in craft_resource_counter.cc.
+RUNTIME_TYPE_NAME(CraftResourceCounter, "Game.CraftResourceCounter");
+RUNTIME_TYPE_NAME(CraftCostList, "Game.CraftCostList");
+
+// The conversions of these components' fields compile once, in craft_resource_counter.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CraftResourceCounter);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CraftCostList);
 
 }  // namespace Game

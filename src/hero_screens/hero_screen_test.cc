@@ -11,6 +11,7 @@
 #include "buildings/building_screens_test_support.h"
 #include "buildings/buildings_test_support.h"
 #include "hero_screens/backpack_card.h"
+#include "hero_screens/craft_resource_counter.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/inventory_backpacks_tab.h"
 #include "hero_screens/inventory_equipment_tab.h"
@@ -30,6 +31,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
 #include "player/equipment/equipment_services.h"
 #include "player/equipment/equipment_test_support.h"
 #include "publisher/quill_kit_test_support.h"
@@ -220,10 +222,10 @@ TEST_F(HeroScreensTest, AnItemWithoutADescriptorClosesAtOnce) {
         }));
 }
 
-// The stat line carries the value and the next level's gain; the price shows as counters. With
-// resources for three levels the max-level press raises the level by three, pays three prices
-// and reports three upgrades, and raises ItemLevelUp once; at the cap the price, the level
-// buttons and the gain go.
+// The stat line carries the value and the next level's gain; the price shows as counters of the
+// held amount against the price, red while short. With resources for three levels the max-level
+// press raises the level by three, pays three prices and reports three upgrades, and raises
+// ItemLevelUp once; at the cap the price, the level buttons and the gain go.
 TEST_F(HeroScreensTest, TheMaxLevelButtonPaysEveryLevelItGives) {
     Give(ResourceType::Gold, 35);
     Give(ResourceType::RuneHelmet, 3);
@@ -232,9 +234,16 @@ TEST_F(HeroScreensTest, TheMaxLevelButtonPaysEveryLevelItGives) {
     ASSERT_EQ(screen->StatsList()->Count(), 1);
     EXPECT_NE((*screen->StatsList())[0]->Description().find("Health "), std::string::npos);
     EXPECT_NE((*screen->StatsList())[0]->Description().find("  +"), std::string::npos);
-    ASSERT_EQ(screen->CostList()->Count(), 2);
-    EXPECT_EQ((*screen->CostList())[0]->Type(), ResourceType::RuneHelmet);
-    EXPECT_EQ((*screen->CostList())[1]->Type(), ResourceType::Gold);
+    const auto costs = [&screen] {
+        std::vector<std::string> texts;
+        for (int index = 0; index < screen->CostList()->Count(); ++index) {
+            const CraftResourceCounter& counter = *(*screen->CostList())[index];
+            texts.push_back(std::string(Runtime::EnumName(counter.GetResourceType())) + " "
+                            + counter.Counter()->Text());
+        }
+        return texts;
+    };
+    EXPECT_EQ(costs(), (std::vector<std::string>{"RuneHelmet 3/1", "Gold 35/10"}));
     EXPECT_TRUE(screen->LevelUpButtonState()->IsButtonActive());
     int levelUps = 0;
     screen->ItemLevelUp.Add([&levelUps] { ++levelUps; });
@@ -246,6 +255,8 @@ TEST_F(HeroScreensTest, TheMaxLevelButtonPaysEveryLevelItGives) {
     EXPECT_EQ(Reports("item_upgraded").size(), 3U);
     EXPECT_EQ(levelUps, 1);
     EXPECT_FALSE(screen->LevelUpButtonState()->IsButtonActive());
+    EXPECT_EQ(costs(), (std::vector<std::string>{"RuneHelmet <color=#FF6E6EFF>0</color>/1",
+                                                 "Gold <color=#FF6E6EFF>5</color>/10"}));
 
     Give(ResourceType::Gold, 5);
     Give(ResourceType::RuneHelmet, 1);

@@ -58,6 +58,7 @@ void ItemInfoScreen::SetViews(Views views) {
     _abilityZoneRoot = std::move(views.abilityZoneRoot);
     _abilityNameText = std::move(views.abilityNameText);
     _costZoneRoot = std::move(views.costZoneRoot);
+    _playerStorageId = std::move(views.playerStorageId);
     _craftCostList = std::move(views.craftCostList);
     _legacyItemText = std::move(views.legacyItemText);
     _buttonsRoot = std::move(views.buttonsRoot);
@@ -215,10 +216,13 @@ void ItemInfoScreen::UpdateCostView() {
         UpdateCostValue();
         if (!_nextLevelUpPrice.empty() && _parameters.UpgradeCostInfoEnabled) {
             if (_craftCostList) {
-                _craftCostList->Init(_nextLevelUpPrice, [](ChangePreviewElement& counter,
-                                                           const ResourcePrice& price, int, bool) {
-                    counter.UpdateView(price.Type(), price.Amount());
-                });
+                _craftCostList->Init(
+                    _nextLevelUpPrice,
+                    [this](CraftResourceCounter& counter, const ResourcePrice& price, int, bool) {
+                        counter.SetRequiredAmount(price.Amount());
+                        counter.SetResourceType(price.Type());
+                        counter.Initialize(_playerStorageId);
+                    });
             }
             return;
         }
@@ -359,12 +363,10 @@ void ItemInfoScreen::OnDestroy() {
     UIScreen::OnDestroy();
 }
 
-RUNTIME_RECORD_CONVERSIONS(CraftCostList)
 RUNTIME_RECORD_CONVERSIONS(ItemInfoScreen)
 
 void RegisterItemInfoScreenComponentTypes() {
     Engine::ComponentTypes::Register<Loomwork::UI::ButtonStateModule>();
-    Engine::ComponentTypes::Register<CraftCostList>();
     Engine::ComponentTypes::Register<ItemInfoScreen>();
 }
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "extensions/core/template_list.h"
-#include "hero_screens/change_preview_element.h"
+#include "hero_screens/craft_resource_counter.h"
 #include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/item_info_screen_opening.h"
 #include "island_screens/item_info_summary.h"
@@ -37,11 +37,9 @@
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/button_state_module.h"
 #include "ui/widgets/localization/localized_text_module.h"
+#include "world/entity_id.h"
 
 namespace Game {
-
-// The price of the next level, one resource counter per entry.
-class CraftCostList final : public Tarn::TemplateList<ChangePreviewElement> {};
 
 class ItemInfoScreen final
     : public Loomwork::UI::UIScreen<ItemInfoScreen, ItemInfoParameters, ItemInfoResult> {
@@ -107,6 +105,7 @@ public:
         Engine::Ref<Engine::SceneObject> abilityZoneRoot;
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> abilityNameText;
         Engine::Ref<Engine::SceneObject> costZoneRoot;
+        Engine::Ref<EntityId> playerStorageId;
         Engine::Ref<CraftCostList> craftCostList;
         Engine::Ref<Engine::SceneObject> legacyItemText;
         Engine::Ref<Engine::SceneObject> buttonsRoot;
@@ -134,6 +133,7 @@ public:
                           Field("_abilityZoneRoot", &Self::_abilityZoneRoot),
                           Field("_abilityNameText", &Self::_abilityNameText),
                           Field("_costZoneRoot", &Self::_costZoneRoot),
+                          Field("_playerStorageId", &Self::_playerStorageId),
                           Field("_craftCostList", &Self::_craftCostList),
                           Field("_legacyItemText", &Self::_legacyItemText),
                           Field("_buttonsRoot", &Self::_buttonsRoot),
@@ -173,6 +173,8 @@ private:
     Engine::Ref<Engine::SceneObject> _abilityZoneRoot;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _abilityNameText;
     Engine::Ref<Engine::SceneObject> _costZoneRoot;
+    // The storage whose amounts the cost counters hold against the price.
+    Engine::Ref<EntityId> _playerStorageId;
     Engine::Ref<CraftCostList> _craftCostList;
     Engine::Ref<Engine::SceneObject> _legacyItemText;
     Engine::Ref<Engine::SceneObject> _buttonsRoot;
@@ -195,11 +197,9 @@ private:
     std::vector<Runtime::ScopedSubscription> _clicks;
 };
 
-RUNTIME_TYPE_NAME(CraftCostList, "Game.CraftCostList");
 RUNTIME_TYPE_NAME(ItemInfoScreen, "Game.ItemInfoScreen");
 
 // The conversions of these components' fields compile once, in item_info_screen.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CraftCostList);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ItemInfoScreen);
 
 }  // namespace Game

@@ -149,7 +149,7 @@ private:
     Engine::Ref<Engine::UI::Button> _upgradeItemButton;
     Engine::Ref<Engine::SceneObject> _priceContent;
     Engine::Ref<Engine::SceneObject> _noUpgradeLabel;
-    Engine::Ref<CraftCostList> _priceView;
+    Engine::Ref<ChangePreviewList> _priceView;
 
     std::vector<Upgrade> _upgrades;
     int _idx = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "hero_screens/change_counters.h"
+#include "hero_screens/change_preview_element.h"
 #include "hero_screens/item_info_screen.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/button.h"
@@ -61,7 +62,7 @@ public:
 
     const Engine::Ref<ItemStatsList>& StatsList() const { return _statsList; }
 
-    const Engine::Ref<CraftCostList>& RewardsList() const { return _rewardsList; }
+    const Engine::Ref<ChangePreviewList>& RewardsList() const { return _rewardsList; }
 
     const Engine::Ref<VisibleCounterView>& RunesCounter() const { return _runesCounter; }
 
@@ -73,7 +74,7 @@ public:
         Engine::Ref<Engine::UI::Button> touchBlocker;
         Engine::Ref<Engine::UI::UIText> levelText;
         Engine::Ref<ItemStatsList> statsList;
-        Engine::Ref<CraftCostList> rewardsList;
+        Engine::Ref<ChangePreviewList> rewardsList;
         Engine::Ref<VisibleCounterView> runesCounter;
     };
 
@@ -106,7 +107,7 @@ private:
     Engine::Ref<Engine::UI::Button> _touchBlocker;
     Engine::Ref<Engine::UI::UIText> _levelText;
     Engine::Ref<ItemStatsList> _statsList;
-    Engine::Ref<CraftCostList> _rewardsList;
+    Engine::Ref<ChangePreviewList> _rewardsList;
     Engine::Ref<VisibleCounterView> _runesCounter;
 
     int _level = 0;

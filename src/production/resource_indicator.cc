@@ -103,6 +103,11 @@ void ResourceIndicator::Bounce() {
 
 void ResourceCounter::Initialize(Engine::Ref<EntityId> entityId) {
     _enityId = std::move(entityId);
+    // A counter bound again (a list's reused element, perhaps of another type) reads afresh.
+    if (_initialized) {
+        _initialized = false;
+        Unsubscribe();
+    }
     Initialize();
 }
 

@@ -100,7 +100,7 @@ RUNTIME_TYPE_NAME(ResourceIndicator, "Game.ResourceIndicator");
 
 class ResourceCounter : public ResourceIndicator {
 public:
-    // Follows the storage of `entityId`.
+    // Follows the storage of `entityId`, from the count it holds now, also when bound before.
     void Initialize(Engine::Ref<EntityId> entityId);
 
     int Destination() const { return _destination; }

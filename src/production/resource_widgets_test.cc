@@ -128,6 +128,24 @@ TEST_F(ResourceWidgetsTest, AComparableCounterShowsItsStoragesCountAndLimit) {
     EXPECT_EQ(counter->Count(), 42);
 }
 
+// A counter bound again, as a list reuses its element for another resource, shows the new
+// resource's count and follows only that one.
+TEST_F(ResourceWidgetsTest, ACounterBoundAgainReadsItsNewResource) {
+    auto storage = NewStorage("Workshop");
+    (void)storage->AddResource(ResourceType::Wood, 7);
+    (void)storage->AddResource(ResourceType::Stone, 3);
+    auto counter = NewIndicator<ResourceCounter>(ResourceIndicatorType::Simple, ResourceType::Wood);
+    counter->Initialize(storage->GetEntityId());
+    EXPECT_EQ(counter->Counter()->Text(), "7");
+
+    counter->SetResourceType(ResourceType::Stone);
+    counter->Initialize(storage->GetEntityId());
+    EXPECT_EQ(counter->Counter()->Text(), "3");
+    (void)storage->AddResource(ResourceType::Wood, 1);
+    (void)storage->AddResource(ResourceType::Stone, 2);
+    EXPECT_EQ(counter->Count(), 5);
+}
+
 TEST_F(ResourceWidgetsTest, ACounterOfThePlayersMoneyFollowsTheCurrency) {
     auto counter =
         NewIndicator<ResourceCounter>(ResourceIndicatorType::Simple, ResourceType::Money);
