@@ -7842,6 +7842,21 @@ GameRunner.TheHeaderShowsTheIslandLevelAndCurrenciesAsTheyGrow)
     expect_log "HUD: FreePaidButton shows."
     expect_no_log "HUD: the Offers group folds." "a lone offer button was folded"
     ;;
+GameRunner.AShortScreenFoldsTheOffersIntoTheirGroupButton)
+    # On a screen 900 high the HUD's right column has no room once the free-and-paid offer joins
+    # the no-ads button: the offers, the group of the higher priority, fold into their group's
+    # button while the passes stay. The button opens the two offers out of it and collapses them.
+    run_game --data "$data" --screen 1080x900 --seed 3 \
+        --script "$(dirname "$0")/testdata/hud_offers_fold.json"
+    expect_in_order "HUD: NoAdsButton shows." "HUD: FreePaidButton shows." \
+        "HUD: the Offers group folds." "HUD: OffersGroup shows." \
+        "Script: goal 5 (press: the folded offers' group button) begins" \
+        "HUD: the Offers group opens its 2 buttons." \
+        "Script: goal 7 (press: the group button again) begins" \
+        "HUD: the Offers group collapses its 2 buttons."
+    expect_no_log "HUD: the Passes group folds." "the passes folded though the offers made room"
+    (($(grep -c "^HUD: the Offers group folds\.$" "$log") == 1)) || fail "the offers folded more than once"
+    ;;
 GameRunner.TheIslandCountersListTakesResourcesInAtTheirPlaceAndHidesOnTheHub)
     # The game HUD's list of the island's resources starts empty on a new save; the first stone
     # brings its row, and the first wood comes in before it, in the designers' order. On the
