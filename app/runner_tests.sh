@@ -5228,16 +5228,16 @@ GameRunner.TheWoodcuttersStackSellsWoodOnTheNotEnoughScreen)
     # its half-hour cooldown) and thirty for five gold. A new player has no gold: the gold row
     # opens the store at its gems, closed again with nothing bought, and the screen stays. The ticket row puts the wood into the bag, closes the
     # screen and counts its use in the save under the row's own key; opened again, one free use
-    # is left.
+    # is left. While the screen stands, the header with the player's counters is drawn above it.
     run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/wood_seller.json"
     screen='Not enough screen: Wood: "Short of wood?": "The woodcutter sells logs from his stack."; rows: '
     expect_in_order "World button: SellerButton over ButtonAnchor shows." \
-        "Screen: BaseNotEnoughResourcesScreen opens." \
+        "Screen: BaseNotEnoughResourcesScreen opens." "Header: drawn above the open screens." \
         "$screen\"Watch and take\" x20 for a ticket or an ad, \"2 free\"; \"Buy a stack\" x30 for 5 Gold." \
         "Store: opened from resource_seller at Bank (gems);" "Store: closed." \
         "Script: goal 8 (press: twenty wood for a ticket (or an ad)) begins" \
         "HUD: the island counters: Wood 20." \
-        "Screen: BaseNotEnoughResourcesScreen closes." \
+        "Screen: BaseNotEnoughResourcesScreen closes." "Header: back below the screens." \
         "Script: goal 10 (press: the seller's button again) begins" \
         "$screen\"Watch and take\" x20 for a ticket or an ad, \"1 free\"; \"Buy a stack\" x30 for 5 Gold." \
         "Screen: BaseNotEnoughResourcesScreen closes."
