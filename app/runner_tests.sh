@@ -4657,6 +4657,29 @@ GameRunner.TheSheepFarmsPopupPricesTheNextSheep)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A1 '"Level_SheepFarm": {' "$log" | grep -qF '"_count": 0' || fail "a sheep was bought unpaid"
     ;;
+GameRunner.TheSheepFarmsPopupSellsTwoSheepAtTheirPrices)
+    # With money from the development console's resources window the hero buys the farm's first
+    # sheep for 500 Money and its second for 1500: each comes out of the farm and is reported, the
+    # popup stays with the next count and price, and the save keeps the two.
+    run_game --data "$data" --build-configuration Development --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/sheep_bought.json"
+    expect_in_order 'Console: "Money": [Add] is pressed.' \
+        "Farm: the Sheep popup shows 0 / 6 for 500 Money." \
+        "Script: goal 8 (press: buy the first sheep) begins" \
+        "Analytics: farm_factory_upgrade Level_SheepFarm" "Farm: a Sheep comes out at (-26, -20)." \
+        "Farm: the Sheep popup shows 1 / 6 for 1500 Money." \
+        "Header: level 1, 0 / 40; Money 99.6K, Ticket 30." \
+        "Script: goal 10 (press: buy the second sheep) begins" \
+        "Farm: the Sheep popup shows 2 / 6 for 3000 Money." \
+        "Header: level 1, 0 / 40; Money 98.1K, Ticket 30." \
+        "Script: goal 12 (walk: out of the purchase place) begins" "Farm: the Sheep purchase goes."
+    # The farm's own sheep comes out at the start; each bought one after it.
+    (($(sed -n '/^Script: goal 8 /,$p' "$log" | grep -c "^Farm: a Sheep comes out") == 2)) \
+        || fail "not one sheep came out for each bought"
+    expect_log "Analytics: trackSoftOutcome 2000 100168 Sheep"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A1 '"Level_SheepFarm": {' "$log" | grep -qF '"_count": 2' || fail "the save lacks the two sheep"
+    ;;
 GameRunner.TheWoodConverterQueuesAPaidOrderOfPlanks)
     # The wood converter's zone opens its screen on the wood the hero harvested: planks or stone
     # from wood, half the wood preselected at 5 Money a unit. The paid order joins the
@@ -5517,6 +5540,26 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     exchanges=$(grep -c "^Exchanger: 10 KtulhuCoin for 3 Wood\.$" "$log")
     ((exchanges == 5)) || fail "$exchanges exchanges of 10 sea coins instead of 5"
     expect_no_log "Missing ResourceIcon" "a resource of the exchanger has no icon"
+    ;;
+GameRunner.TheHintScreensBuyCardSellsTheMissingWoodForGold)
+    # The hero comes to the bridge site short of 7 Wood as on the where-to-get screen's run, with
+    # gems from the development console's resources window: the screen's buy card takes the 2 Gold
+    # that 7 Wood cost at 0.2 (single precision), forces the wood into the bag under the screen's
+    # placement and closes the screen.
+    run_game --data "$data" --build-configuration Development --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/hint_buy_card.json"
+    expect_in_order 'Console: "Gems": [Add] is pressed.' \
+        "Script: goal 27 (press: buy the missing wood) begins" \
+        "Screen: ResourcesHintScreen opens." \
+        "Hint screen: Wood x7, buy for 2 Gold; cards: Emitter, Ship, ResourceExchanger." \
+        'Analytics: hint_screen_click {"resource":"Wood","amount":7,"source":"buy","price":2}' \
+        "Screen: ResourcesHintScreen closes." \
+        "Script: goal 27 (press: buy the missing wood) reached at " \
+        "Analytics: trackHardOutcome 2 250 resourceHintScreen" \
+        'Analytics: resource_movement {"movement":"income","resource":"Wood","amount":7,"amount_total":8,"source":"resourceHintScreen"'
+    grep -q "^Script: goal 27 (press: buy the missing wood) reached .*the bag holds Wood 15," "$log" \
+        || fail "the buy card did not bring the 7 wood"
+    (($(grep -c '"source":"buy"' "$log") == 2)) || fail "the buy card was reported other than once"
     ;;
 GameRunner.TheSearchButtonGoesOnceTheHeroCarriesEnough)
     # The hero stands by the bridge site without the wood it waits for: its search button (the
