@@ -4657,10 +4657,11 @@ GameRunner.TheSheepFarmsPopupPricesTheNextSheep)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A1 '"Level_SheepFarm": {' "$log" | grep -qF '"_count": 0' || fail "a sheep was bought unpaid"
     ;;
-GameRunner.TheSheepFarmsPopupSellsTwoSheepAtTheirPrices)
-    # With money from the development console's resources window the hero buys the farm's first
-    # sheep for 500 Money and its second for 1500: each comes out of the farm and is reported, the
-    # popup stays with the next count and price, and the save keeps the two.
+GameRunner.TheSheepFarmsPopupSellsSheepUntilTheFarmIsFull)
+    # With money from the development console's resources window the hero buys the farm's sheep
+    # through its popup, the first for 500 Money, the second for 1500, the others for 3000: each
+    # comes out of the farm and is reported, the popup stays with the next count and price until
+    # the sixth fills the farm, which closes it and floats no button again. The save keeps six.
     run_game --data "$data" --build-configuration Development --seed 1 --analytics \
         --script "$(dirname "$0")/testdata/sheep_bought.json"
     expect_in_order 'Console: "Money": [Add] is pressed.' \
@@ -4672,13 +4673,16 @@ GameRunner.TheSheepFarmsPopupSellsTwoSheepAtTheirPrices)
         "Script: goal 10 (press: buy the second sheep) begins" \
         "Farm: the Sheep popup shows 2 / 6 for 3000 Money." \
         "Header: level 1, 0 / 40; Money 98.1K, Ticket 30." \
-        "Script: goal 12 (walk: out of the purchase place) begins" "Farm: the Sheep purchase goes."
+        "Farm: the Sheep popup shows 5 / 6 for 3000 Money." \
+        "Script: goal 18 (press: buy the sixth sheep) begins" "Farm: a Sheep comes out at (-26, -20)." \
+        "Farm: the Sheep purchase goes." "Header: level 1, 0 / 40; Money 86.1K, Ticket 30."
     # The farm's own sheep comes out at the start; each bought one after it.
-    (($(sed -n '/^Script: goal 8 /,$p' "$log" | grep -c "^Farm: a Sheep comes out") == 2)) \
+    (($(sed -n '/^Script: goal 8 /,$p' "$log" | grep -c "^Farm: a Sheep comes out") == 6)) \
         || fail "not one sheep came out for each bought"
-    expect_log "Analytics: trackSoftOutcome 2000 100168 Sheep"
+    ! sed -n '/^Script: goal 18 /,$p' "$log" | grep -q "^World button: SheepButton" \
+        || fail "the full farm floated its button again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A1 '"Level_SheepFarm": {' "$log" | grep -qF '"_count": 2' || fail "the save lacks the two sheep"
+    grep -A1 '"Level_SheepFarm": {' "$log" | grep -qF '"_count": 6' || fail "the save lacks the six sheep"
     ;;
 GameRunner.TheWoodConverterQueuesAPaidOrderOfPlanks)
     # The wood converter's zone opens its screen on the wood the hero harvested: planks or stone
