@@ -226,6 +226,12 @@ void WatchHeader(FrontEnd& frontEnd) {
         frontEnd.Show("HUD", "the " + Runtime::EnumName(group.Type()) + " group "
                                  + (group.IsGrouped() ? "folds" : "unfolds") + ".");
     }));
+    // A folded group's button, pressed: its buttons open out of it or collapse into it again.
+    frontEnd.Keep(UIStackGroup::Toggled().Subscribe([&frontEnd](const UIStackGroup& group) {
+        frontEnd.Show("HUD", "the " + Runtime::EnumName(group.Type()) + " group "
+                                 + (group.IsOpened() ? "opens its " : "collapses its ")
+                                 + std::to_string(group.ActiveElementsCount()) + " buttons.");
+    }));
 }
 
 }  // namespace Game

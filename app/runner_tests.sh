@@ -4673,6 +4673,33 @@ GameRunner.TheSheepFarmsPopupPricesTheNextSheep)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A1 '"Level_SheepFarm": {' "$log" | grep -qF '"_count": 0' || fail "a sheep was bought unpaid"
     ;;
+GameRunner.TheSheepFarmsPopupSellsSheepUntilTheFarmIsFull)
+    # With money from the development console's resources window the hero buys the farm's sheep
+    # through its popup, the first for 500 Money, the second for 1500, the others for 3000: each
+    # comes out of the farm and is reported, the popup stays with the next count and price until
+    # the sixth fills the farm, which closes it and floats no button again. The save keeps six.
+    run_game --data "$data" --build-configuration Development --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/sheep_bought.json"
+    expect_in_order 'Console: "Money": [Add] is pressed.' \
+        "Farm: the Sheep popup shows 0 / 6 for 500 Money." \
+        "Script: goal 8 (press: buy the first sheep) begins" \
+        "Analytics: farm_factory_upgrade Level_SheepFarm" "Farm: a Sheep comes out at (-26, -20)." \
+        "Farm: the Sheep popup shows 1 / 6 for 1500 Money." \
+        "Header: level 1, 0 / 40; Money 99.6K, Ticket 30." \
+        "Script: goal 10 (press: buy the second sheep) begins" \
+        "Farm: the Sheep popup shows 2 / 6 for 3000 Money." \
+        "Header: level 1, 0 / 40; Money 98.1K, Ticket 30." \
+        "Farm: the Sheep popup shows 5 / 6 for 3000 Money." \
+        "Script: goal 18 (press: buy the sixth sheep) begins" "Farm: a Sheep comes out at (-26, -20)." \
+        "Farm: the Sheep purchase goes." "Header: level 1, 0 / 40; Money 86.1K, Ticket 30."
+    # The farm's own sheep comes out at the start; each bought one after it.
+    (($(sed -n '/^Script: goal 8 /,$p' "$log" | grep -c "^Farm: a Sheep comes out") == 6)) \
+        || fail "not one sheep came out for each bought"
+    ! sed -n '/^Script: goal 18 /,$p' "$log" | grep -q "^World button: SheepButton" \
+        || fail "the full farm floated its button again"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A1 '"Level_SheepFarm": {' "$log" | grep -qF '"_count": 6' || fail "the save lacks the six sheep"
+    ;;
 GameRunner.TheWoodConverterQueuesAPaidOrderOfPlanks)
     # The wood converter's zone opens its screen on the wood the hero harvested: planks or stone
     # from wood, half the wood preselected at 5 Money a unit. The paid order joins the
@@ -5244,16 +5271,16 @@ GameRunner.TheWoodcuttersStackSellsWoodOnTheNotEnoughScreen)
     # its half-hour cooldown) and thirty for five gold. A new player has no gold: the gold row
     # opens the store at its gems, closed again with nothing bought, and the screen stays. The ticket row puts the wood into the bag, closes the
     # screen and counts its use in the save under the row's own key; opened again, one free use
-    # is left.
+    # is left. While the screen stands, the header with the player's counters is drawn above it.
     run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/wood_seller.json"
     screen='Not enough screen: Wood: "Short of wood?": "The woodcutter sells logs from his stack."; rows: '
     expect_in_order "World button: SellerButton over ButtonAnchor shows." \
-        "Screen: BaseNotEnoughResourcesScreen opens." \
+        "Screen: BaseNotEnoughResourcesScreen opens." "Header: drawn above the open screens." \
         "$screen\"Watch and take\" x20 for a ticket or an ad, \"2 free\"; \"Buy a stack\" x30 for 5 Gold." \
         "Store: opened from resource_seller at Bank (gems);" "Store: closed." \
         "Script: goal 8 (press: twenty wood for a ticket (or an ad)) begins" \
         "HUD: the island counters: Wood 20." \
-        "Screen: BaseNotEnoughResourcesScreen closes." \
+        "Screen: BaseNotEnoughResourcesScreen closes." "Header: back below the screens." \
         "Script: goal 10 (press: the seller's button again) begins" \
         "$screen\"Watch and take\" x20 for a ticket or an ad, \"1 free\"; \"Buy a stack\" x30 for 5 Gold." \
         "Screen: BaseNotEnoughResourcesScreen closes."
@@ -5541,6 +5568,26 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     exchanges=$(grep -c "^Exchanger: 10 KtulhuCoin for 3 Wood\.$" "$log")
     ((exchanges == 5)) || fail "$exchanges exchanges of 10 sea coins instead of 5"
     expect_no_log "Missing ResourceIcon" "a resource of the exchanger has no icon"
+    ;;
+GameRunner.TheHintScreensBuyCardSellsTheMissingWoodForGold)
+    # The hero comes to the bridge site short of 7 Wood as on the where-to-get screen's run, with
+    # gems from the development console's resources window: the screen's buy card takes the 2 Gold
+    # that 7 Wood cost at 0.2 (single precision), forces the wood into the bag under the screen's
+    # placement and closes the screen.
+    run_game --data "$data" --build-configuration Development --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/hint_buy_card.json"
+    expect_in_order 'Console: "Gems": [Add] is pressed.' \
+        "Script: goal 27 (press: buy the missing wood) begins" \
+        "Screen: ResourcesHintScreen opens." \
+        "Hint screen: Wood x7, buy for 2 Gold; cards: Emitter, Ship, ResourceExchanger." \
+        'Analytics: hint_screen_click {"resource":"Wood","amount":7,"source":"buy","price":2}' \
+        "Screen: ResourcesHintScreen closes." \
+        "Script: goal 27 (press: buy the missing wood) reached at " \
+        "Analytics: trackHardOutcome 2 250 resourceHintScreen" \
+        'Analytics: resource_movement {"movement":"income","resource":"Wood","amount":7,"amount_total":8,"source":"resourceHintScreen"'
+    grep -q "^Script: goal 27 (press: buy the missing wood) reached .*the bag holds Wood 15," "$log" \
+        || fail "the buy card did not bring the 7 wood"
+    (($(grep -c '"source":"buy"' "$log") == 2)) || fail "the buy card was reported other than once"
     ;;
 GameRunner.TheSearchButtonGoesOnceTheHeroCarriesEnough)
     # The hero stands by the bridge site without the wood it waits for: its search button (the
@@ -7892,6 +7939,21 @@ GameRunner.TheHeaderShowsTheIslandLevelAndCurrenciesAsTheyGrow)
         "Header: level 2, 40 / 100; Money 176, Ticket 30."
     expect_log "HUD: FreePaidButton shows."
     expect_no_log "HUD: the Offers group folds." "a lone offer button was folded"
+    ;;
+GameRunner.AShortScreenFoldsTheOffersIntoTheirGroupButton)
+    # On a screen 900 high the HUD's right column has no room once the free-and-paid offer joins
+    # the no-ads button: the offers, the group of the higher priority, fold into their group's
+    # button while the passes stay. The button opens the two offers out of it and collapses them.
+    run_game --data "$data" --screen 1080x900 --seed 3 \
+        --script "$(dirname "$0")/testdata/hud_offers_fold.json"
+    expect_in_order "HUD: NoAdsButton shows." "HUD: FreePaidButton shows." \
+        "HUD: the Offers group folds." "HUD: OffersGroup shows." \
+        "Script: goal 5 (press: the folded offers' group button) begins" \
+        "HUD: the Offers group opens its 2 buttons." \
+        "Script: goal 7 (press: the group button again) begins" \
+        "HUD: the Offers group collapses its 2 buttons."
+    expect_no_log "HUD: the Passes group folds." "the passes folded though the offers made room"
+    (($(grep -c "^HUD: the Offers group folds\.$" "$log") == 1)) || fail "the offers folded more than once"
     ;;
 GameRunner.TheIslandCountersListTakesResourcesInAtTheirPlaceAndHidesOnTheHub)
     # The game HUD's list of the island's resources starts empty on a new save; the first stone

@@ -91,6 +91,11 @@ Runtime::Event<const UIStackGroup&>& UIStackGroup::GroupingChanged() {
     return event;
 }
 
+Runtime::Event<const UIStackGroup&>& UIStackGroup::Toggled() {
+    static Runtime::Event<const UIStackGroup&> event;
+    return event;
+}
+
 void UIStackGroup::SetParts(GroupType type, int priority,
                             Engine::Ref<Loomwork::UI::LoomButton> button,
                             Engine::Ref<NotificationBadge> badge,
@@ -215,6 +220,7 @@ void UIStackGroup::OnClick() {
         Open();
     }
     _isOpened = !_isOpened;
+    Toggled().Raise(*this);
 }
 
 float UIStackGroup::Height() const {

@@ -95,6 +95,8 @@ public:
 
     // Raised for each group as it folds and unfolds; the headless front end follows it.
     static Runtime::Event<const UIStackGroup&>& GroupingChanged();
+    // Raised for each press of a group's button, once its elements have opened or collapsed.
+    static Runtime::Event<const UIStackGroup&>& Toggled();
 
     void AddElement(UIStackElement& element);
     void ClearElements();

@@ -155,10 +155,15 @@ TEST_F(UIStackGroupsTest, AFoldedGroupTogglesItsElementsAndUnfoldsInReverseOrder
     EXPECT_EQ(Find("Offer1")->Transform().LocalScale().x, 0);
     EXPECT_EQ(Order(), "Pass1 Pass2");
 
+    // Each press is told once its elements have changed, so the opened flag is already the new one.
+    std::vector<bool> told;
+    Runtime::ScopedSubscription toggled = UIStackGroup::Toggled().Subscribe(
+        [&told](const UIStackGroup& group) { told.push_back(group.IsOpened()); });
     _offers->OnClick();
     EXPECT_EQ(Find("Offer1")->Transform().LocalScale().x, 1);
     _offers->OnClick();
     EXPECT_EQ(Find("Offer2")->Transform().LocalScale().x, 0);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
 
     Resize(600);
     EXPECT_FALSE(_offers->IsGrouped());

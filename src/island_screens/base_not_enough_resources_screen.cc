@@ -4,6 +4,7 @@
 
 #include "buildings/popup_animation.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "game/play/hud_header_on_top.h"
 #include "island_screens/base_exchange_resource_item.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
@@ -38,6 +39,8 @@ void BaseNotEnoughResourcesScreen::OnLoaded(const Parameters& parameters) {
         _parameters.OnScreenLoaded(_parameters.ToolType);
     }
     _trackingData.Claim(_parameters.Placement, ActionInitiator::Game);
+    // The player's counters stay in sight above the screen while it stands.
+    SetHudHeaderOnTop(true, Engine::Ref<BaseNotEnoughResourcesScreen>::From(this));
     if (_toolIcon) {
         const SpriteReference* icon = GameSettings::Get().GetResourceIcon(_parameters.ToolType);
         _toolIcon->SetSprite(icon != nullptr ? Engine::Ref<Engine::Sprite>(icon->Asset())
@@ -114,9 +117,10 @@ void BaseNotEnoughResourcesScreen::CloseScreen() {
         return;
     }
     _trackingData.Release();
+    const auto self = Engine::Ref<BaseNotEnoughResourcesScreen>::From(this);
+    SetHudHeaderOnTop(false, self);
     ClosingStarted();
     Engine::Tweens::Kill(this);
-    const auto self = Engine::Ref<BaseNotEnoughResourcesScreen>::From(this);
     CloseInSteps(_shade, _canvasGroup, this, kHideSeconds, [self] {
         if (self) {
             self->Close({});
@@ -134,6 +138,8 @@ void BaseNotEnoughResourcesScreen::OnBackButtonPressed(
 void BaseNotEnoughResourcesScreen::OnDestroy() {
     _subscriptions.clear();
     _trackingData.Release();
+    // A screen destroyed before its close (a level change) gives the header back too.
+    SetHudHeaderOnTop(false, Engine::Ref<BaseNotEnoughResourcesScreen>::From(this));
     Engine::Tweens::Kill(this);
     UIScreen::OnDestroy();
 }

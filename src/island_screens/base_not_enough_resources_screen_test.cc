@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "game/play/game_hud_manager.h"
+#include "game/play/hud_header_test_support.h"
 #include "island_screens/base_exchange_resource_item.h"
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/scene_object.h"
@@ -236,6 +238,33 @@ TEST_F(BaseNotEnoughResourcesScreenTest, BackClosesTheScreen) {
     StepFrames(20, 0.05f);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(BaseNotEnoughResourcesScreen::IsOpen());
+}
+
+// The player's counters stand above the screen from its opening until its close, or until it is
+// destroyed without closing, as a level change does.
+TEST_F(BaseNotEnoughResourcesScreenTest, TheHeaderStandsAboveTheScreenUntilItClosesOrGoes) {
+    auto hud = Engine::SceneObject::Create("HUD");
+    hud->AddComponent<GameHudManager>();
+    const auto header = Engine::SceneObject::Create("Header", hud->Transform())
+                            ->AddComponent<Testing::RecordingHudHeader>();
+    using Request = Testing::RecordingHudHeader::Request;
+
+    auto screen = Open({kByAd}, true);
+    ASSERT_TRUE(screen);
+    const Engine::Object* first = screen.Get();
+    EXPECT_EQ(header->requests, (std::vector<Request>{{true, first}}));
+    screen->CloseScreen();
+    EXPECT_EQ(header->requests, (std::vector<Request>{{true, first}, {false, first}}));
+    StepFrames(20, 0.05f);
+    EXPECT_EQ(header->requests.back(), (Request{false, first}));
+
+    header->requests.clear();
+    screen = Open({kByAd}, true);
+    ASSERT_TRUE(screen);
+    const Engine::Object* second = screen.Get();
+    Engine::Object::Destroy(screen->SceneObject().Get());
+    StepFrames(2, 0.05f);
+    EXPECT_EQ(header->requests, (std::vector<Request>{{true, second}, {false, second}}));
 }
 
 }  // namespace BaseNotEnoughResourcesScreenTests

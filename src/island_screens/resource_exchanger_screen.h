@@ -167,9 +167,6 @@ public:
 
     int ReceiveValue() const { return _receiveValue; }
 
-    // The exchange button's press.
-    void Exchange();
-
     const std::vector<Engine::Ref<ExchangedResourceView>>& Views() const { return _views; }
 
     const std::vector<Engine::Ref<ResourceExchangerFilterButton>>& FilterButtons() const {
@@ -215,6 +212,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Once the exchange button has taken the price: the gain, forced into the player's storage.
+    void Exchange();
     void FillList();
     void BuildFilterButtons();
     void UpdateValues(bool moved);

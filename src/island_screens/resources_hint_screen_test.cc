@@ -16,6 +16,8 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "publisher/quill_kit_test_support.h"
+#include "save/current_save.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/save_queries_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -168,6 +170,34 @@ TEST_F(ResourcesHintScreenTest, ACardClosesWithItsKindAndTheFirstCloseWins) {
     EXPECT_EQ(Events("hint_screen_click"),
               std::vector<std::string>{
                   R"({"resource":"Stone","amount":5,"source":"emitter","price":0})"});
+}
+
+// The fast-travel map is advised instead of the ship only where the settings enable the map and
+// advise it, and the player has been through the fast-travel button's tutorial.
+TEST_F(ResourcesHintScreenTest,
+       FastTravelIsAdvisedOnlyWhenEnabledRecommendedAndItsButtonWasLearnt) {
+    struct Case {
+        bool enabled;
+        bool advised;
+        bool learnt;
+        bool recommended;
+    };
+
+    for (const Case c : {Case{true, true, true, true}, Case{false, true, true, false},
+                         Case{true, false, true, false}, Case{true, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.enabled << c.advised << c.learnt);
+        StartScreens(std::string(R"({"_fastTravelSettings": {"_isEnabled": )")
+                     + (c.enabled ? "true" : "false") + R"(, "_recomendInsteadShip": )"
+                     + (c.advised ? "true" : "false") + "}}");
+        const std::shared_ptr<TimersAndOffersArea> area = CurrentSaveArea<TimersAndOffersArea>();
+        ASSERT_TRUE(area);
+        if (c.learnt) {
+            area->CompleteFastTravelButtonClickHandTutorial();
+        } else {
+            area->LockFastTravelButtonClickTutorial();
+        }
+        EXPECT_EQ(ResourcesHintScreen::RecomendFastTravelInsteadShip(), c.recommended);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/play/gameplay_save_services.h"
 #include "game/play/hud_header_counters.h"
 #include "game/play/hud_header_on_top.h"
+#include "game/play/hud_header_test_support.h"
 #include "platform/engine/random.h"
 #include "platform/engine/random_test_support.h"
 #include "platform/engine/scene_object.h"
@@ -328,18 +329,7 @@ TEST_F(GameHudManagerTest, TheSplashShowsAFailureInItsErrorLineUntilItIsCleared)
     EXPECT_EQ(_splash->Exception(), nullptr);
 }
 
-// A header as the HUD widgets give one: it records what it is asked.
-class RecordingHeader final : public Engine::Component, public HudHeaderOnTop {
-public:
-    int OnTopSorting() const override { return 50; }
-
-    void SetOnTop(bool onTop, const Engine::Ref<Engine::Object>& locker) override {
-        requests.emplace_back(onTop, locker.Get());
-    }
-
-    std::vector<std::pair<bool, const Engine::Object*>> requests;
-};
-
+// A header as the HUD widgets give one, recording what it is asked.
 TEST_F(GameHudManagerTest, ScreensAskTheHeaderAmongTheHudsChildrenToBeOnTop) {
     const auto screen = Engine::SceneObject::Create("Screen");
     // Without a header the requests go nowhere.
@@ -348,11 +338,11 @@ TEST_F(GameHudManagerTest, ScreensAskTheHeaderAmongTheHudsChildrenToBeOnTop) {
 
     auto headerObject = Engine::SceneObject::Create("Header", _hud->Transform());
     headerObject->SetActive(false);  // found while hidden too
-    const auto header = headerObject->AddComponent<RecordingHeader>();
+    const auto header = headerObject->AddComponent<Testing::RecordingHudHeader>();
     EXPECT_EQ(_hud->GetHeaderOnTopSorting(), 50);
     SetHudHeaderOnTop(true, screen);
     _hud->SetHeaderOnTop(false, screen);
-    using Request = std::pair<bool, const Engine::Object*>;
+    using Request = Testing::RecordingHudHeader::Request;
     EXPECT_EQ(header->requests,
               (std::vector<Request>{{true, screen.Get()}, {false, screen.Get()}}));
 }
