@@ -16,6 +16,7 @@
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
+#include "world/entity_id.h"
 
 namespace Game::Testing {
 
@@ -24,6 +25,8 @@ void StartShippedScreens() {
     Engine::UI::RegisterComponentTypes();
     Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+    // The item info screen names the player's storage its cost counters read.
+    Engine::ComponentTypes::Register<EntityId>();
     RegisterHeroScreensComponentTypes();
     Loomwork::UI::UIScreenLayout::SetScreenManager(
         std::make_shared<Loomwork::UI::BuiltInScreenManager>());
