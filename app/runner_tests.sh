@@ -9281,7 +9281,7 @@ GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
     # the board around the player: the two rivals and the player on the podium, no place change
     # (no place a day ago), the rows with the player's own marked, in the quarry's looks (its race
     # header, the gravel and rails patterns tiled at 2x, no header gradient, the finish flags laid
-    # once). Each showing of the tab asks the server again, past the manager's cache.
+    # once, the podium in the quarry's stone colours with its warm shine). Each showing of the tab asks the server again, past the manager's cache.
     start_time_server
     echo 1809172800 >"$scratch/time"
     start_game_server "$(dirname "$0")/testdata/may_quarry_server_state.json"
@@ -9293,7 +9293,7 @@ GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
         "Screen: GameEventScreenFull opens." \
         'Mine "Quarry mine", Leaderboards "Quarry race", Quests "Quests"' \
         'live event screen GameEventScreenFull: page Leaderboards "Quarry race"' \
-        "Leaderboard page: looks header RaceHeader, patterns GravelPattern over and RailsPattern under tiled at 2x, header gradients hidden, decoration FinishFlags" \
+        "Leaderboard page: looks header RaceHeader, patterns GravelPattern over and RailsPattern under tiled at 2x, header gradients hidden, decoration FinishFlags, podium 0.62,0.55,0.48 over 0.36,0.30,0.26, shine 1.00,0.90,0.60 to 1.00,0.75,0.35" \
         'Leaderboard page: podium rival-flint, rival-slate, Tester; place change "No change"' \
         "Leaderboard page: row place 1 rival-flint 4, Icons/Leaderboard/Place1, 150 high" \
         "Leaderboard page: row place 3 Tester 0, Icons/Leaderboard/Place3 (your row), 150 high" \

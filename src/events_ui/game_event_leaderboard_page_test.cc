@@ -13,6 +13,7 @@
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events/game_events_view_library_test_support.h"
+#include "events_ui/game_event_leaderboard_pedestal_style.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/leaderboard_tab_page.h"
@@ -31,6 +32,7 @@
 #include "save/save_test_support.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/linear_simple_gradient_image.h"
 #include "ui/widgets/text_timer_view.h"
 
 namespace Game {
@@ -164,6 +166,40 @@ TEST_F(GameEventLeaderboardPageTest, TheEventsLooksDressTheHeaderAndThePatterns)
         EXPECT_FLOAT_EQ(page->PatternMultiplier(), one.multiplier);
         EXPECT_EQ(page->HeaderGradients()[0]->SceneObject()->ActiveSelf(), one.gradients);
         EXPECT_EQ(page->DecorRoot()->Transform().ChildCount(), 0);
+    }
+}
+
+// Each podium place of the shipped page takes the looks' podium colours (its base, shadow and the
+// two ends of its shine); the race brings no looks, so enabling a place keeps its template's.
+TEST_F(GameEventLeaderboardPageTest, ThePodiumTakesTheLooksColoursAndKeepsItsOwnWithoutThem) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page && page->Board());
+    ASSERT_EQ(page->Board()->Pedestals().size(), 3u);
+    const auto looks = Engine::SceneObject::Create("Looks")->AddComponent<GameEventViewContent>();
+    Runtime::PopulateFromJsonText(R"({"LeaderBoardPageConfiguration": {
+        "PedestalMainColor": {"r": 0.6, "g": 0.5, "b": 0.4, "a": 1},
+        "PedestalShadowColor": {"r": 0.3, "g": 0.2, "b": 0.1, "a": 1},
+        "PedestalShineColor1": {"r": 1, "g": 0.9, "b": 0.6, "a": 1},
+        "PedestalShineColor2": {"r": 1, "g": 0.7, "b": 0.3, "a": 0}}})",
+                                  *looks);
+    const LeaderboarPageStyleConfig& colours = *looks->LeaderBoardPageConfiguration();
+    for (const auto& pedestal : page->Board()->Pedestals()) {
+        SCOPED_TRACE(pedestal->SceneObject()->Name());
+        const auto style =
+            pedestal->SceneObject()->GetComponent<GameEventLeaderboarPedestalStyle>();
+        ASSERT_TRUE(style && style->Base() && style->Shadow() && style->Shine());
+        const Engine::Color base = style->Base()->Color();
+        const Engine::Color shineEnd = style->Shine()->GradientColorTwo();
+        pedestal->SceneObject()->SetActive(false);
+        pedestal->SceneObject()->SetActive(true);
+        EXPECT_EQ(style->Base()->Color(), base);
+        EXPECT_EQ(style->Shine()->GradientColorTwo(), shineEnd);
+
+        style->ApplyStyle(colours);
+        EXPECT_EQ(style->Base()->Color(), colours.PedestalMainColor);
+        EXPECT_EQ(style->Shadow()->Color(), colours.PedestalShadowColor);
+        EXPECT_EQ(style->Shine()->GradientColorOne(), colours.PedestalShineColor1);
+        EXPECT_EQ(style->Shine()->GradientColorTwo(), colours.PedestalShineColor2);
     }
 }
 
