@@ -4281,6 +4281,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     landed=$(sed -n 's/^Mine: Money +\([0-9]*\) lands (now [0-9]*)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     ((${given:-0} > 0 && ${given:-0} == ${landed:-0})) \
         || fail "the coins taken (${given:-0}) did not all land (${landed:-0})"
+    # Every portion's "+N" comes from the mine screen's counter factory.
     risen=$(sed -n 's/^Mine: "+\([0-9]*\)" rises over the field\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     ((${risen:-0} == ${given:-0})) || fail "the counters over the field (${risen:-0}) did not show the coins taken (${given:-0})"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -9244,7 +9245,8 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
     # record: it opens at its first depth in normal mode with the player's pickaxes, without
     # the first visit's tutorial; its tool bar shows the normal pickaxe, selected, and no event
     # pickaxe (the player has none). The pickaxe breaks the top row's ground and digs down a
-    # column to coins, and a tap on the opened cell takes them, flying to their counter; the lottery's tab
+    # column to coins, and a tap on the opened cell takes them, flying to their counter under the
+    # page's floating "+1"s (from its own counter factory); the lottery's tab
     # hides the page and the mine stands as it was left when its tab shows again. Closing the
     # screen ends the mine's session.
     start_time_server
@@ -9263,7 +9265,8 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
         "Mine: the pickaxe strikes (4, 1)." "Mine: cell (4, 1) (Ground) broken." \
         "Mine: the pickaxe strikes (4, 2)." "Mine: cell (4, 2) (Ground) broken." \
         "Mine: the pickaxe strikes (4, 3)." "Mine: cell (4, 3) (Ground) broken, gives Money 5." \
-        "Mine: cell (4, 3) gives up Money 5." "Mine: Money +1 lands (now 173)." \
+        "Mine: cell (4, 3) gives up Money 5." 'Mine: "+1" rises over the field.' \
+        "Mine: Money +1 lands (now 173)." \
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
         "Mine: the mine closes; tools: pickaxe 16, drill 0, dynamite 0." \
         'live event screen GameEventScreenFull: page Mine "Quarry mine"' \

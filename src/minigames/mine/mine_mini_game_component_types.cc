@@ -32,6 +32,7 @@ void RegisterMineMiniGameComponentTypes() {
     ComponentTypes::Register<MineMiniGameCell>();
     ComponentTypes::Register<MineMiniGameCellView>();
     ComponentTypes::Register<MineMiniGameCollectResourceCounter>();
+    ComponentTypes::Register<MineMiniGameCollectResourceCounterFactory>();
     ComponentTypes::Register<MineMiniGameDrillVfx>();
     ComponentTypes::Register<MineMiniGameField>();
     ComponentTypes::Register<MineMiniGameFieldView>();
