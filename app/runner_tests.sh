@@ -4235,8 +4235,10 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     # pickaxes, which its counter shows against the mine's cap, beside the miner in its portrait:
     # the miner's helmet on, the pickaxe in hand, the head lamp lit. This first visit opens the mine's
     # info, whose button leads through its three pages to "Got it"; as it closes a hand points at
-    # the cell to dig, and goes with the first blow. Taps on the field's cells clear the top two
-    # rows and dig down column 1: each blow spends a pickaxe and a broken cell tells what it held; a tap on an opened cell sends
+    # the cell to dig, and goes with the first blow. The top row's cells wear their decor pieces
+    # on the open edge above them (column 3's variant is none). Taps on the field's cells clear
+    # the top two rows and dig down column 1: each blow spends a pickaxe and plays the struck
+    # cell's decor in sight, and a broken cell tells what it held; a tap on an opened cell sends
     # its coins flying to the counter, each portion's "+N" rising as it puffs out, and every coin
     # lands; the open bottom row scrolls the
     # field a line and the bar follows. A cell beyond reach says so and costs nothing. The mine's
@@ -4255,6 +4257,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: the game behind it shows blurred (540 x 960)." \
         "Mine: row 0: .. .. .. .. .. .." \
         "Mine: row 1: g. g. g. g. g. g." \
+        "Mine: decor in sight: (0, 1) GrassTuft; (1, 1) Fern; (2, 1) Pebbles; (4, 1) MossPatch; (5, 1) GrassTuft." \
         "Mine: the pickaxe counter reads 20/100." \
         "Mine: the miner by the field shows MinersHelmet, Pickaxe, HeadLamp." \
         "Screen: MineMiniGameInfoScreen opens." \
@@ -4264,6 +4267,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Screen: MineMiniGameInfoScreen closes." \
         "Mine: the hand points at cell (0, 1)." \
         "Mine: the pickaxe strikes (0, 1)." \
+        "Mine: the GrassTuft decor plays as the blow lands." \
         "Mine: cell (0, 1) (Ground) broken." \
         "Mine: the hand goes." \
         "Mine: the field scrolls to depth 7." \
@@ -4277,6 +4281,15 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         'Analytics: mine_mini_game_resource_show {"mini_game_id":"mine_mini_game","tools_use_num":1,"session_num":1,'
     (($(grep -c '^Analytics: mine_mini_game_tools_use ' "$log") == 16)) || fail "not every blow was reported"
     (($(grep -c '^Mine: the pickaxe strikes' "$log") == 16)) || fail "the pickaxe did not strike 16 times"
+    # The blows on (1, 1) and (2, 1) play their pieces; the one on (3, 1), whose variant is none,
+    # plays nothing.
+    expect_in_order "Mine: the pickaxe strikes (1, 1)." "Mine: the Fern decor plays as the blow lands." \
+        "Mine: the pickaxe strikes (2, 1)." "Mine: the Pebbles decor plays as the blow lands." \
+        "Mine: the pickaxe strikes (3, 1)."
+    if sed -n '/^Mine: the pickaxe strikes (3, 1)\.$/,/^Mine: the pickaxe strikes (4, 1)\.$/p' "$log" \
+        | grep -q "decor plays"; then
+        fail "the blow on (3, 1) played a decor piece"
+    fi
     given=$(sed -n 's/^Mine: cell ([0-9], [0-9]) gives up Money \([0-9]*\)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     landed=$(sed -n 's/^Mine: Money +\([0-9]*\) lands (now [0-9]*)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     ((${given:-0} > 0 && ${given:-0} == ${landed:-0})) \
@@ -9244,11 +9257,11 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
     # The quarry event's Mine tab hosts the event's own mine, "may_quarry_mine", on its own
     # record: it opens at its first depth in normal mode with the player's pickaxes, without
     # the first visit's tutorial; its tool bar shows the normal pickaxe, selected, and no event
-    # pickaxe (the player has none). The pickaxe breaks the top row's ground and digs down a
-    # column to coins, and a tap on the opened cell takes them, flying to their counter under the
-    # page's floating "+1"s (from its own counter factory); the lottery's tab
-    # hides the page and the mine stands as it was left when its tab shows again. Closing the
-    # screen ends the mine's session.
+    # pickaxe (the player has none); the top row wears the page's own decor pieces. The pickaxe
+    # breaks the top row's ground (its decor playing) and digs down a column to coins, and a tap
+    # on the opened cell takes them, flying to their counter under the page's floating "+1"s
+    # (from its own counter factory); the lottery's tab hides the page and the mine stands as it
+    # was left when its tab shows again. Closing the screen ends the mine's session.
     start_time_server
     echo 1809172800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -9260,8 +9273,10 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
         "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
         "Mine: the tool bar shows pickaxe*, drill, dynamite." \
         "Mine: row 3: g. g. g. g. gr g." \
+        "Mine: decor in sight: (0, 1) GrassTuft; (1, 1) Fern; (2, 1) Pebbles; (4, 1) MossPatch; (5, 1) GrassTuft." \
         "Mine: the pickaxe counter reads 20/100." \
-        "Mine: the pickaxe strikes (0, 1)." "Mine: cell (0, 1) (Ground) broken." \
+        "Mine: the pickaxe strikes (0, 1)." "Mine: the GrassTuft decor plays as the blow lands." \
+        "Mine: cell (0, 1) (Ground) broken." \
         "Mine: the pickaxe strikes (4, 1)." "Mine: cell (4, 1) (Ground) broken." \
         "Mine: the pickaxe strikes (4, 2)." "Mine: cell (4, 2) (Ground) broken." \
         "Mine: the pickaxe strikes (4, 3)." "Mine: cell (4, 3) (Ground) broken, gives Money 5." \
