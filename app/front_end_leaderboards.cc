@@ -9,6 +9,7 @@
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
 #include "events_ui/game_event_leaderboard_page.h"
+#include "events_ui/game_event_leaderboard_pedestal_style.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "events_ui/game_event_screen_base.h"
@@ -40,6 +41,7 @@
 #include "social/leaderboards_manager.h"
 #include "store/rewards/product.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/linear_simple_gradient_image.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
 
@@ -140,7 +142,19 @@ std::string DescribeLeaderboardPageLooks(const GameEventLeaderboardPage& page) {
                      + root->Transform().GetChild(child).SceneObject()->Name();
         }
     }
-    return text + ", decoration " + (decor.empty() ? "none" : decor);
+    text += ", decoration " + (decor.empty() ? "none" : decor);
+    // The podium's places share the looks' colours: the first place's tell them.
+    const auto& board = page.Board();
+    const auto& first = board && !board->Pedestals().empty() ? board->Pedestals().front() : nullptr;
+    const auto style =
+        first ? first->SceneObject()->GetComponent<GameEventLeaderboarPedestalStyle>() : nullptr;
+    if (style && style->Base() && style->Shadow() && style->Shine()) {
+        text += ", podium " + ColorName(style->Base()->Color()) + " over "
+                + ColorName(style->Shadow()->Color()) + ", shine "
+                + ColorName(style->Shine()->GradientColorOne()) + " to "
+                + ColorName(style->Shine()->GradientColorTwo());
+    }
+    return text;
 }
 
 void LookAtBoardScreen(FrontEnd& frontEnd, LeaderboardSeen& seen) {

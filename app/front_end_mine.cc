@@ -23,6 +23,7 @@
 #include "minigames/mine/mine_mini_game_base.h"
 #include "minigames/mine/mine_mini_game_chest_screens.h"
 #include "minigames/mine/mine_mini_game_collect_resource_counter.h"
+#include "minigames/mine/mine_mini_game_decor.h"
 #include "minigames/mine/mine_mini_game_entrance.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
@@ -167,6 +168,16 @@ void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
     for (int y = 0; y < MineMiniGame::Height; ++y) {
         frontEnd.Show(kMine, "row " + std::to_string(y) + ": " + MineRow(container, y));
     }
+    std::string decor;
+    for (int y = 0; y < MineMiniGame::Height; ++y) {
+        for (int x = 0; x < MineMiniGame::Width; ++x) {
+            const std::string shown = mine->FieldView()->CellAt(x, y)->ShownDecor();
+            if (!shown.empty()) {
+                decor += (decor.empty() ? "" : "; ") + MineCellText(x, y) + " " + shown;
+            }
+        }
+    }
+    frontEnd.Show(kMine, "decor in sight: " + (decor.empty() ? "none" : decor) + ".");
     for (const Engine::Ref<MineMinigameResourceIndicator>& counter :
          mine->Transform()
              .Parent()
@@ -179,6 +190,9 @@ void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
     seen.heard.push_back(field->ToolUsed.Subscribe([&frontEnd](const MineToolUse& use) {
         frontEnd.Show(kMine, "the " + MineToolName(use.tool) + " strikes "
                                  + MineCellText(use.x, use.y) + ".");
+    }));
+    seen.heard.push_back(MinegameDecor::Played().Subscribe([&frontEnd](const std::string& name) {
+        frontEnd.Show(kMine, "the " + name + " decor plays as the blow lands.");
     }));
     seen.heard.push_back(field->CellNotAvailable.Subscribe([&frontEnd](int x, int y) {
         frontEnd.Show(kMine, "cell " + MineCellText(x, y) + " is out of reach.");

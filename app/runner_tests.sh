@@ -4251,8 +4251,10 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     # pickaxes, which its counter shows against the mine's cap, beside the miner in its portrait:
     # the miner's helmet on, the pickaxe in hand, the head lamp lit. This first visit opens the mine's
     # info, whose button leads through its three pages to "Got it"; as it closes a hand points at
-    # the cell to dig, and goes with the first blow. Taps on the field's cells clear the top two
-    # rows and dig down column 1: each blow spends a pickaxe and a broken cell tells what it held; a tap on an opened cell sends
+    # the cell to dig, and goes with the first blow. The top row's cells wear their decor pieces
+    # on the open edge above them (column 3's variant is none). Taps on the field's cells clear
+    # the top two rows and dig down column 1: each blow spends a pickaxe and plays the struck
+    # cell's decor in sight, and a broken cell tells what it held; a tap on an opened cell sends
     # its coins flying to the counter, each portion's "+N" rising as it puffs out, and every coin
     # lands; the open bottom row scrolls the
     # field a line and the bar follows. A cell beyond reach says so and costs nothing. The mine's
@@ -4271,6 +4273,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: the game behind it shows blurred (540 x 960)." \
         "Mine: row 0: .. .. .. .. .. .." \
         "Mine: row 1: g. g. g. g. g. g." \
+        "Mine: decor in sight: (0, 1) GrassTuft; (1, 1) Fern; (2, 1) Pebbles; (4, 1) MossPatch; (5, 1) GrassTuft." \
         "Mine: the pickaxe counter reads 20/100." \
         "Mine: the miner by the field shows MinersHelmet, Pickaxe, HeadLamp." \
         "Screen: MineMiniGameInfoScreen opens." \
@@ -4280,6 +4283,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Screen: MineMiniGameInfoScreen closes." \
         "Mine: the hand points at cell (0, 1)." \
         "Mine: the pickaxe strikes (0, 1)." \
+        "Mine: the GrassTuft decor plays as the blow lands." \
         "Mine: cell (0, 1) (Ground) broken." \
         "Mine: the hand goes." \
         "Mine: the field scrolls to depth 7." \
@@ -4293,10 +4297,20 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         'Analytics: mine_mini_game_resource_show {"mini_game_id":"mine_mini_game","tools_use_num":1,"session_num":1,'
     (($(grep -c '^Analytics: mine_mini_game_tools_use ' "$log") == 16)) || fail "not every blow was reported"
     (($(grep -c '^Mine: the pickaxe strikes' "$log") == 16)) || fail "the pickaxe did not strike 16 times"
+    # The blows on (1, 1) and (2, 1) play their pieces; the one on (3, 1), whose variant is none,
+    # plays nothing.
+    expect_in_order "Mine: the pickaxe strikes (1, 1)." "Mine: the Fern decor plays as the blow lands." \
+        "Mine: the pickaxe strikes (2, 1)." "Mine: the Pebbles decor plays as the blow lands." \
+        "Mine: the pickaxe strikes (3, 1)."
+    if sed -n '/^Mine: the pickaxe strikes (3, 1)\.$/,/^Mine: the pickaxe strikes (4, 1)\.$/p' "$log" \
+        | grep -q "decor plays"; then
+        fail "the blow on (3, 1) played a decor piece"
+    fi
     given=$(sed -n 's/^Mine: cell ([0-9], [0-9]) gives up Money \([0-9]*\)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     landed=$(sed -n 's/^Mine: Money +\([0-9]*\) lands (now [0-9]*)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     ((${given:-0} > 0 && ${given:-0} == ${landed:-0})) \
         || fail "the coins taken (${given:-0}) did not all land (${landed:-0})"
+    # Every portion's "+N" comes from the mine screen's counter factory.
     risen=$(sed -n 's/^Mine: "+\([0-9]*\)" rises over the field\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     ((${risen:-0} == ${given:-0})) || fail "the counters over the field (${risen:-0}) did not show the coins taken (${given:-0})"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -9356,10 +9370,11 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
     # The quarry event's Mine tab hosts the event's own mine, "may_quarry_mine", on its own
     # record: it opens at its first depth in normal mode with the player's pickaxes, without
     # the first visit's tutorial; its tool bar shows the normal pickaxe, selected, and no event
-    # pickaxe (the player has none). The pickaxe breaks the top row's ground and digs down a
-    # column to coins, and a tap on the opened cell takes them, flying to their counter; the lottery's tab
-    # hides the page and the mine stands as it was left when its tab shows again. Closing the
-    # screen ends the mine's session.
+    # pickaxe (the player has none); the top row wears the page's own decor pieces. The pickaxe
+    # breaks the top row's ground (its decor playing) and digs down a column to coins, and a tap
+    # on the opened cell takes them, flying to their counter under the page's floating "+1"s
+    # (from its own counter factory); the lottery's tab hides the page and the mine stands as it
+    # was left when its tab shows again. Closing the screen ends the mine's session.
     start_time_server
     echo 1809172800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -9371,12 +9386,15 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
         "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
         "Mine: the tool bar shows pickaxe*, drill, dynamite." \
         "Mine: row 3: g. g. g. g. gr g." \
+        "Mine: decor in sight: (0, 1) GrassTuft; (1, 1) Fern; (2, 1) Pebbles; (4, 1) MossPatch; (5, 1) GrassTuft." \
         "Mine: the pickaxe counter reads 20/100." \
-        "Mine: the pickaxe strikes (0, 1)." "Mine: cell (0, 1) (Ground) broken." \
+        "Mine: the pickaxe strikes (0, 1)." "Mine: the GrassTuft decor plays as the blow lands." \
+        "Mine: cell (0, 1) (Ground) broken." \
         "Mine: the pickaxe strikes (4, 1)." "Mine: cell (4, 1) (Ground) broken." \
         "Mine: the pickaxe strikes (4, 2)." "Mine: cell (4, 2) (Ground) broken." \
         "Mine: the pickaxe strikes (4, 3)." "Mine: cell (4, 3) (Ground) broken, gives Money 5." \
-        "Mine: cell (4, 3) gives up Money 5." "Mine: Money +1 lands (now 173)." \
+        "Mine: cell (4, 3) gives up Money 5." 'Mine: "+1" rises over the field.' \
+        "Mine: Money +1 lands (now 173)." \
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
         "Mine: the mine closes; tools: pickaxe 16, drill 0, dynamite 0." \
         'live event screen GameEventScreenFull: page Mine "Quarry mine"' \
@@ -9394,7 +9412,7 @@ GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
     # the board around the player: the two rivals and the player on the podium, no place change
     # (no place a day ago), the rows with the player's own marked, in the quarry's looks (its race
     # header, the gravel and rails patterns tiled at 2x, no header gradient, the finish flags laid
-    # once). Each showing of the tab asks the server again, past the manager's cache.
+    # once, the podium in the quarry's stone colours with its warm shine). Each showing of the tab asks the server again, past the manager's cache.
     start_time_server
     echo 1809172800 >"$scratch/time"
     start_game_server "$(dirname "$0")/testdata/may_quarry_server_state.json"
@@ -9406,7 +9424,7 @@ GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
         "Screen: GameEventScreenFull opens." \
         'Mine "Quarry mine", Leaderboards "Quarry race", Quests "Quests"' \
         'live event screen GameEventScreenFull: page Leaderboards "Quarry race"' \
-        "Leaderboard page: looks header RaceHeader, patterns GravelPattern over and RailsPattern under tiled at 2x, header gradients hidden, decoration FinishFlags" \
+        "Leaderboard page: looks header RaceHeader, patterns GravelPattern over and RailsPattern under tiled at 2x, header gradients hidden, decoration FinishFlags, podium 0.62,0.55,0.48 over 0.36,0.30,0.26, shine 1.00,0.90,0.60 to 1.00,0.75,0.35" \
         'Leaderboard page: podium rival-flint, rival-slate, Tester; place change "No change"' \
         "Leaderboard page: row place 1 rival-flint 4, Icons/Leaderboard/Place1, 150 high" \
         "Leaderboard page: row place 3 Tester 0, Icons/Leaderboard/Place3 (your row), 150 high" \

@@ -19,6 +19,7 @@
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
 #include "events_ui/game_event_leaderboard_page.h"
+#include "events_ui/game_event_leaderboard_pedestal_style.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "events_ui/game_event_lottery_info_screen.h"
@@ -77,6 +78,7 @@
 #include "platform/engine/ui/ui_tweens.h"
 #include "settings/game_event_settings.h"
 #include "ui/widgets/field_cell_view_cover_changer.h"
+#include "ui/widgets/linear_simple_gradient_image.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
@@ -530,6 +532,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<LeaderboardsScreenErrorNotification>();
     Engine::ComponentTypes::Register<LeaderboardButtonEffect>();
     Engine::ComponentTypes::Register<LeaderboardPedestal>();
+    Engine::ComponentTypes::Register<GameEventLeaderboarPedestalStyle>();
+    Engine::ComponentTypes::Register<Loomwork::UI::LinearSimpleGradientImage>();
     Engine::ComponentTypes::Register<LeaderboardPlacesControl>();
     Engine::ComponentTypes::Register<LeaderboardScrollAdapter>();
     Engine::ComponentTypes::Register<LeaderboardTabPage>();

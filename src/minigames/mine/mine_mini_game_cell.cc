@@ -4,6 +4,8 @@
 #include <numbers>
 #include <utility>
 
+#include "extensions/core/engine_classes_extensions.h"
+#include "minigames/mine/mine_mini_game_decor.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
@@ -37,6 +39,7 @@ Engine::Ref<MineMiniGameCell> MineMiniGameCell::Create(Engine::Transform& parent
     const Engine::Ref<Engine::SceneObject> object =
         Engine::SceneObject::Create("Cell " + std::to_string(x) + " " + std::to_string(y), parent);
     Engine::Ref<MineMiniGameCell> cell = object->AddComponent<MineMiniGameCell>();
+    cell->CreateDecor(context);
     cell->SetData(x, y, context.container->GetCell(x, y), context, false);
     return cell;
 }
@@ -64,6 +67,7 @@ void MineMiniGameCell::SetData(int x, int y, const MineMiniGame::Cell& cell, con
     _importantSign = look.hidden && cell.ResourceGroup && !cell.ResourceGroup->empty()
                      && context.important && context.important(*cell.ResourceGroup);
     SetFog(locked, softFog);
+    UpdateDecorData(x, y, cell, container, look.damaged);
 }
 
 void MineMiniGameCell::SetSideData(int x, int y) {
@@ -116,6 +120,124 @@ void MineMiniGameCell::ReplacePart(Engine::Ref<Engine::SceneObject>& part, bool 
     if (!part && wanted) {
         part = Engine::SceneObject::Create(key, _scaleRoot->Transform());
         ++_partsMade;
+    }
+}
+
+namespace {
+
+// A copy of every template under a new hidden root at the edge `z` of the cell.
+void MakeDecorPieces(const std::vector<Engine::Ref<MinegameDecor>>* templates,
+                     Engine::Ref<Engine::SceneObject>& root, const char* name, float z,
+                     Engine::Transform& cell, std::vector<Engine::Ref<MinegameDecor>>& pieces) {
+    root = Engine::SceneObject::Create(name, cell);
+    root->Transform().SetLocalPosition({0, 0, z});
+    pieces.clear();
+    if (templates) {
+        for (const Engine::Ref<MinegameDecor>& original : *templates) {
+            if (original) {
+                pieces.push_back(Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                    *original, &root->Transform()));
+                pieces.back()->SceneObject()->SetActive(true);
+            }
+        }
+    }
+    root->SetActive(false);
+}
+
+// Shows the variant's piece of `pieces` and hides the others; the piece shown, none for 0.
+Engine::Ref<MinegameDecor> ShowDecorVariant(const std::vector<Engine::Ref<MinegameDecor>>& pieces,
+                                            int variant) {
+    Engine::Ref<MinegameDecor> shown;
+    for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
+        const Engine::Ref<MinegameDecor>& piece = pieces[static_cast<std::size_t>(i)];
+        if (!piece) {
+            continue;
+        }
+        const bool wanted = variant != 0 && i == variant;
+        if (wanted) {
+            piece->Setup();
+            shown = piece;
+        }
+        piece->SceneObject()->SetActive(wanted);
+    }
+    return shown;
+}
+
+bool DecorInSight(const Engine::Ref<MinegameDecor>& piece,
+                  const Engine::Ref<Engine::SceneObject>& root) {
+    return piece && root && root->ActiveSelf() && piece->SceneObject()->ActiveSelf();
+}
+
+}  // namespace
+
+int MineMiniGameCell::DecorVariant(const MineMiniGame::Cell& cell, int x, int count) {
+    if (count <= 0) {
+        return 0;
+    }
+    const long long key = static_cast<long long>(cell.Type)
+                          + DecorCellTypes
+                                * (static_cast<long long>(cell.ContentType)
+                                   + DecorContentTypes * static_cast<long long>(x));
+    const long long variant = key % count;
+    return static_cast<int>(variant < 0 ? variant + count : variant);
+}
+
+void MineMiniGameCell::CreateDecor(const Context& context) {
+    MakeDecorPieces(context.bottomDecor, _bottomDecorRoot, "BottomDecor", -0.5f, Transform(),
+                    _bottomDecorCollection);
+    MakeDecorPieces(context.topDecor, _decorRoot, "Decor", 0.5f, Transform(), _decorCollection);
+}
+
+void MineMiniGameCell::UpdateDecorData(int x, int y, const MineMiniGame::Cell& cell,
+                                       MineMiniGame::Container& container, bool damaged) {
+    if (!_decorRoot || !_bottomDecorRoot) {
+        return;
+    }
+    if (damaged) {
+        _decorRoot->SetActive(false);
+        _bottomDecorRoot->SetActive(false);
+        return;
+    }
+    _cellDecor = ShowDecorVariant(_decorCollection,
+                                  DecorVariant(cell, x, static_cast<int>(_decorCollection.size())));
+    _bottomCellDecor =
+        ShowDecorVariant(_bottomDecorCollection,
+                         DecorVariant(cell, x, static_cast<int>(_bottomDecorCollection.size())));
+    const bool solid = cell.Type != MineCellType::Empty;
+    if (y >= 1) {
+        _decorRoot->SetActive(solid && container.GetCell(x, y - 1).Type == MineCellType::Empty);
+    }
+    _bottomDecorRoot->SetActive(solid && container.GetCell(x, y + 1).Type == MineCellType::Empty);
+}
+
+bool MineMiniGameCell::HasDecor() const {
+    return DecorInSight(_bottomCellDecor, _bottomDecorRoot) || DecorInSight(_cellDecor, _decorRoot);
+}
+
+std::string MineMiniGameCell::ShownDecor() const {
+    std::string names;
+    for (const auto& [piece, root] :
+         {std::pair{&_cellDecor, &_decorRoot}, std::pair{&_bottomCellDecor, &_bottomDecorRoot}}) {
+        if (DecorInSight(*piece, *root) && (*piece)->IsArtShown()) {
+            names += (names.empty() ? "" : ", ") + (*piece)->SceneObject()->Name();
+        }
+    }
+    return names;
+}
+
+void MineMiniGameCell::TryPlayDecorFX(Engine::Transform& effectsParent) {
+    if (_data.Type == MineCellType::Rock) {
+        return;
+    }
+    for (const auto& [piece, root] :
+         {std::pair{&_cellDecor, &_decorRoot}, std::pair{&_bottomCellDecor, &_bottomDecorRoot}}) {
+        if (DecorInSight(*piece, *root) && !(*piece)->IsPlaying() && (*piece)->IsArtShown()) {
+            (*piece)->OnTap(effectsParent, [shown = *piece] {
+                if (shown) {
+                    shown->SceneObject()->SetActive(false);
+                }
+            });
+        }
     }
 }
 

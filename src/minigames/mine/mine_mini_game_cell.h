@@ -3,11 +3,15 @@
 // The view of one cell of the mine: its parts (centre block, border, room, resource, chest,
 // background and the marker over hidden chests) as child objects named after their keys, made
 // again only when a key changes; the fog over cells the player cannot reach yet, set at once or
-// faded in half a second; the sign over hidden important content; and the jump of a hit cell.
-// Walls beside the field are rock cells that never fog. The field view makes and rebinds them.
+// faded in half a second; the sign over hidden important content; the jump of a hit cell; and its
+// decor pieces, one copy of each of the view's templates per cell, of which the cell's variant
+// (none for variant 0) shows over its top edge where the cell above is dug out and under its
+// bottom edge where the cell below is, none while the cell is hit but not broken. Walls beside
+// the field are rock cells that never fog. The field view makes and rebinds them.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "minigames/mine/mine_cell_look.h"
 #include "platform/engine/behaviour.h"
@@ -24,6 +28,8 @@ class Transform;
 
 namespace Game {
 
+class MinegameDecor;
+
 class MineMiniGameCell final : public Engine::Behaviour {
 public:
     static constexpr Engine::Color ShadeColor{0, 0, 0, 0.6f};
@@ -37,7 +43,18 @@ public:
         bool hideUnavailable = false;
         // Whether a resource group's hidden content is marked as important.
         std::function<bool(const std::string&)> important;
+        // The decor templates of the top and the bottom edges; none without them.
+        const std::vector<Engine::Ref<MinegameDecor>>* topDecor = nullptr;
+        const std::vector<Engine::Ref<MinegameDecor>>* bottomDecor = nullptr;
     };
+
+    // How many cell types and content types the decor variant counts with.
+    static constexpr int DecorCellTypes = 8;
+    static constexpr int DecorContentTypes = 6;
+
+    // The decor variant of a cell at column x among `count` pieces, 0..count-1 (0: none); a
+    // damaged save's negative type still gives a variant in range.
+    [[nodiscard]] static int DecorVariant(const MineMiniGame::Cell& cell, int x, int count);
 
     // A cell object under `parent`, bound to the container's cell (x, y).
     static Engine::Ref<MineMiniGameCell> Create(Engine::Transform& parent, int x, int y,
@@ -76,7 +93,17 @@ public:
     // The part objects shown now, by their key's text; empty for a missing part.
     std::string PartName(const char* part) const;
 
+    // A decor piece in sight on the top or the bottom edge.
+    bool HasDecor() const;
+    // The names of the decor pieces in sight, top first; empty without one.
+    std::string ShownDecor() const;
+    // Plays every decor piece in sight (none on a rock), its effect under `effectsParent`.
+    void TryPlayDecorFX(Engine::Transform& effectsParent);
+
 private:
+    void CreateDecor(const Context& context);
+    void UpdateDecorData(int x, int y, const MineMiniGame::Cell& cell,
+                         MineMiniGame::Container& container, bool damaged);
     void SetCellMesh(const MineCellLook& look);
     void ReplacePart(Engine::Ref<Engine::SceneObject>& part, bool wanted, const std::string& key,
                      bool changed);
@@ -98,6 +125,12 @@ private:
     Engine::Ref<Engine::SceneObject> _special;
     Engine::Ref<Engine::SceneObject> _marker;
     Engine::Ref<Engine::SceneObject> _background;
+    Engine::Ref<Engine::SceneObject> _decorRoot;
+    Engine::Ref<Engine::SceneObject> _bottomDecorRoot;
+    std::vector<Engine::Ref<MinegameDecor>> _decorCollection;
+    std::vector<Engine::Ref<MinegameDecor>> _bottomDecorCollection;
+    Engine::Ref<MinegameDecor> _cellDecor;
+    Engine::Ref<MinegameDecor> _bottomCellDecor;
     int _partsMade = 0;
 };
 

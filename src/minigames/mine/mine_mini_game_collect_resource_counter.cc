@@ -4,12 +4,16 @@
 #include <string>
 
 #include "platform/engine/color.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/easing.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "world/view/palette.h"
 
@@ -18,13 +22,14 @@ namespace Game {
 Engine::Ref<MineMiniGameCollectResourceCounter>
 MineMiniGameCollectResourceCounter::Create(Engine::Transform& parent,
                                            const Engine::Vector3& position, int count) {
-    const Engine::Ref<Engine::SceneObject> object =
-        Engine::SceneObject::Create("CollectResourceCounter", parent);
-    const Engine::Ref<MineMiniGameCollectResourceCounter> counter =
-        object->AddComponent<MineMiniGameCollectResourceCounter>();
-    const Engine::Ref<Engine::SceneObject> text =
-        Engine::SceneObject::Create("Text", object->Transform());
-    counter->_text = text->AddComponent<Engine::UI::UIText>();
+    const Engine::Ref<MineMiniGameCollectResourceCounterFactory>& factory =
+        MineMiniGameCollectResourceCounterFactory::Instance();
+    if (!factory || !factory->Template() || !factory->Template()->_text) {
+        Runtime::Console::LogWarning("Have no template for the mine's resource counters.");
+        return {};
+    }
+    Engine::Ref<MineMiniGameCollectResourceCounter> counter = factory->Create(&parent);
+    counter->_value = 0;
     counter->AddCount(count);
     counter->Initialize(position);
     return counter;
@@ -70,7 +75,7 @@ Engine::Routine MineMiniGameCollectResourceCounter::ShowRoutine() {
 
 void MineMiniGameCollectResourceCounter::Destroy() {
     _isShowing = false;
-    Engine::Object::Destroy(SceneObject().Shared());
+    FactoryProduct::Destroy();
 }
 
 void MineMiniGameCollectResourceCounter::OnDisable() {
@@ -78,5 +83,10 @@ void MineMiniGameCollectResourceCounter::OnDisable() {
         Destroy();
     }
 }
+
+RUNTIME_RECORD_CONVERSIONS(MineMiniGameCollectResourceCounter)
+ENGINE_COMPONENT_TYPE(MineMiniGameCollectResourceCounter)
+RUNTIME_RECORD_CONVERSIONS(MineMiniGameCollectResourceCounterFactory)
+ENGINE_COMPONENT_TYPE(MineMiniGameCollectResourceCounterFactory)
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "minigames/mine/mine_mini_game_cell_view.h"
 #include "minigames/mine/mine_mini_game_chest_screens.h"
 #include "minigames/mine/mine_mini_game_collect_resource_counter.h"
+#include "minigames/mine/mine_mini_game_decor.h"
 #include "minigames/mine/mine_mini_game_drill_vfx.h"
 #include "minigames/mine/mine_mini_game_entrance.h"
 #include "minigames/mine/mine_mini_game_field.h"
@@ -32,6 +33,10 @@ void RegisterMineMiniGameComponentTypes() {
     ComponentTypes::Register<MineMiniGameCell>();
     ComponentTypes::Register<MineMiniGameCellView>();
     ComponentTypes::Register<MineMiniGameCollectResourceCounter>();
+    ComponentTypes::Register<MineMiniGameCollectResourceCounterFactory>();
+    ComponentTypes::Register<MinegameDecor>();
+    ComponentTypes::Register<MineMiniGameDecorVfx>();
+    ComponentTypes::Register<MineMiniGameDecorVfxFactory>();
     ComponentTypes::Register<MineMiniGameDrillVfx>();
     ComponentTypes::Register<MineMiniGameField>();
     ComponentTypes::Register<MineMiniGameFieldView>();

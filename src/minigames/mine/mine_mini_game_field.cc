@@ -370,6 +370,9 @@ Engine::Routine MineMiniGameField::ToolRoutine(ResourceType tool, int x, int y, 
         default:
             break;
         }
+        if (_view && _view->HasDecor(x, y)) {
+            _view->TryPlayDecorFX(x, y);
+        }
         // No tool left by now (spent elsewhere meanwhile): the blow does nothing.
         const bool spent = SpendTool(tool);
         ReselectPickaxe(tool);

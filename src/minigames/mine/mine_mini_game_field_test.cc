@@ -17,11 +17,14 @@
 #include "minigames/mine/mine_mini_game_cell_view.h"
 #include "minigames/mine/mine_mini_game_chest_screens.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
+#include "minigames/mine/mine_mini_game_decor.h"
 #include "minigames/mine/mine_mini_game_drill_vfx.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
 #include "minigames/mine/mine_mini_game_screens.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_mini_game_vfx.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tween_test_support.h"
@@ -113,14 +116,16 @@ private:
     ChunkGrid _grid;
 };
 
-// A bound mine under the surface line, its view, and a field of 600 x 700 at the screen's
-// origin with its pickaxe, drill and dynamite buttons, over a save of its own.
+// A bound mine under the surface line, its view (with `topDecor` and `bottomDecor` pieces of
+// those names on its cells' edges), and a field of 600 x 700 at the screen's origin with its
+// pickaxe, drill and dynamite buttons, over a save of its own.
 class MineFieldTest : public Engine::Testing::TweenTest, public ::testing::Test {
 protected:
     explicit MineFieldTest(std::vector<std::string> lines = {"grGsgR", "gggggg", "gdgggg", "gggggg",
                                                              "gggggg", "gggggg", "gggggg", "gggggg",
                                                              "gggggg", "gggggg"},
-                           float transition = 0.2f) {
+                           float transition = 0.2f, const std::vector<std::string>& topDecor = {},
+                           const std::vector<std::string>& bottomDecor = {}) {
         Engine::UI::RegisterComponentTypes();
         RegisterMineMiniGameComponentTypes();
         Testing::InstallSettings(R"({"_mineMiniGameSettings": {"_fieldTransitionTime": )"
@@ -161,6 +166,10 @@ protected:
         }
         field->SetParts(std::move(overlays), buttons, view);
         view->SetField(field);
+        const auto templates = Engine::SceneObject::Create("DecorTemplates");
+        templates->SetActive(false);
+        view->SetCellDecorCollection(DecorPieces(topDecor, templates->Transform()),
+                                     DecorPieces(bottomDecor, templates->Transform()));
         view->Initialize(container, "m");
         field->Initialize(container);
         subscriptions.push_back(field->ToolUsed.Subscribe([this](const MineToolUse& use) {
@@ -173,6 +182,22 @@ protected:
         subscriptions.push_back(field->OnNotEnoughSelectedTool.Subscribe([this](ResourceType tool) {
             events.push_back("not enough " + Runtime::EnumName(tool));
         }));
+    }
+
+    // Decor pieces of the names, each with its art and the drift effect.
+    static std::vector<Engine::Ref<MinegameDecor>>
+    DecorPieces(const std::vector<std::string>& names, Engine::Transform& parent) {
+        std::vector<Engine::Ref<MinegameDecor>> pieces;
+        for (const std::string& name : names) {
+            const auto file = Engine::SceneFile::Parse(name, R"({"objects": [
+                {"id": 1, "name": ")" + name + R"(", "components": [{"id": 2,
+                    "type": "Game.MinegameDecor", "fields": {"_decor": 3, "_onClickVfx": "ShowDrift"}}]},
+                {"id": 3, "name": "Art", "parent": 1, "components": []}]})");
+            pieces.push_back(file->Instantiate(Engine::SceneManager::GetActiveScene(), &parent)
+                                 .front()
+                                 ->GetComponent<MinegameDecor>());
+        }
+        return pieces;
     }
 
     void Give(ResourceType type, int count) {
@@ -600,6 +625,68 @@ TEST_F(MineFieldTest, TheDrillEndsBelowItsLastBrokenCellOrOnTheCellThatStopsIt) 
     EXPECT_FALSE(field->HasToolActions());
     EXPECT_EQ(Held(kDrill), 0);
     EXPECT_EQ(container->GetCell(0, 1).Type, MineCellType::Empty);
+}
+
+// Decor pieces show on the open edges of solid cells by their variant (type + 8 x (content + 6 x
+// column), modulo the pieces; 0 shows none): over a cell whose upper neighbour is dug out, under
+// one whose lower neighbour is, never while the cell is hit but not broken. A pickaxe on a cell
+// with decor in sight plays it: its drift effect starts and goes after its lifetime.
+class MineDecorTest : public MineFieldTest {
+protected:
+    MineDecorTest()
+        : MineFieldTest({"gGgsgR", "g.gggg", "gggggg", "gggggg", "gggggg", "gggggg", "gggggg",
+                         "gggggg", "gggggg", "gggggg"},
+                        0.2f, {"Tuft0", "Tuft1", "Tuft2"}, {"Roots0", "Roots1"}) {}
+};
+
+TEST_F(MineDecorTest, PiecesShowOnOpenEdgesByVariantAndAToolPlaysThem) {
+    struct Case {
+        int x;
+        int y;
+        const char* decor;
+    };
+
+    for (const Case& c :
+         {Case{0, 1, "Tuft1"}, Case{3, 1, "Tuft2"}, Case{5, 1, ""}, Case{1, 1, "Tuft1, Roots1"},
+          Case{1, 3, "Tuft1"}, Case{0, 2, ""}, Case{1, 2, ""}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(view->CellAt(c.x, c.y)->ShownDecor(), c.decor);
+        EXPECT_EQ(view->HasDecor(c.x, c.y), *c.decor != '\0');
+    }
+    Cell hit = container->GetCell(1, 1);
+    hit.Type = MineCellType::Stone;
+    hit.Health = 1;
+    view->SetCellData(1, 1, hit, false);
+    EXPECT_EQ(view->CellAt(1, 1)->ShownDecor(), "") << "a hit block shows no decor";
+    Cell unknown;
+    unknown.Type = MineCellType::None;
+    EXPECT_EQ(MineMiniGameCell::DecorVariant(unknown, 0, 3), 2)
+        << "a damaged save's type stays in range";
+
+    const auto drifts =
+        Engine::SceneObject::Create("DecorEffects")->AddComponent<MineMiniGameDecorVfxFactory>();
+    const auto drift = Engine::SceneFile::Parse("Drift", R"({"objects": [{"id": 1,
+        "name": "ShowDrift", "components": [{"id": 2, "type": "Game.MineMiniGameDecorVfx",
+        "fields": {"_type": "ShowDrift", "_lifeTime": 1.5, "_actionDelay": 0}}]}]})");
+    const auto effectTemplates = Engine::SceneObject::Create("Templates", drifts->Transform());
+    effectTemplates->SetActive(false);
+    drifts->SetTemplates(
+        {drift->Instantiate(Engine::SceneManager::GetActiveScene(), &effectTemplates->Transform())
+             .front()
+             ->GetComponent<MineMiniGameDecorVfx>()});
+    std::vector<std::string> played;
+    const auto heard = MinegameDecor::Played().Subscribe(
+        [&played](const std::string& name) { played.push_back(name); });
+    Give(kPickaxe, 1);
+    StepFrame(kFieldFrame);
+    Tap(0, 1);
+    Run(0.5f);
+    EXPECT_EQ(played, std::vector<std::string>{"Tuft1"});
+    EXPECT_EQ(drifts->ActiveProducts().size(), 1u) << "the piece's drift";
+    Run(1.5f);
+    EXPECT_TRUE(drifts->ActiveProducts().empty()) << "the drift goes after its lifetime";
+    EXPECT_EQ(container->GetType(0, 1), MineCellType::Empty);
+    EXPECT_EQ(view->CellAt(0, 2)->ShownDecor(), "Tuft1") << "the cell under the dug one";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "minigames/mine/mine_mini_game_decor.h"
 #include "minigames/mine/mine_mini_game_feedbacks.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_vfx.h"
@@ -55,18 +56,39 @@ void MineMiniGameFieldView::Initialize(std::shared_ptr<MineMiniGame::Container> 
 MineMiniGameCell::Context MineMiniGameFieldView::CellContext() const {
     return {.container = _container.get(),
             .hideUnavailable = _hideUnavailable,
-            .important = [mineId = _mineId](const std::string& group) {
-                const GameSettings::MineMiniGameSettingsData* data = MineViewSettingsData(mineId);
-                if (data == nullptr) {
-                    return false;
-                }
-                for (const GameSettings::CellResourceGroup& each : data->CellResourceGroups()) {
-                    if (each.Name() == group) {
-                        return each.Important();
+            .important =
+                [mineId = _mineId](const std::string& group) {
+                    const GameSettings::MineMiniGameSettingsData* data =
+                        MineViewSettingsData(mineId);
+                    if (data == nullptr) {
+                        return false;
                     }
-                }
-                return false;
-            }};
+                    for (const GameSettings::CellResourceGroup& each : data->CellResourceGroups()) {
+                        if (each.Name() == group) {
+                            return each.Important();
+                        }
+                    }
+                    return false;
+                },
+            .topDecor = &_cellDecorCollection,
+            .bottomDecor = &_cellBottomDecorCollection};
+}
+
+void MineMiniGameFieldView::SetCellDecorCollection(std::vector<Engine::Ref<MinegameDecor>> top,
+                                                   std::vector<Engine::Ref<MinegameDecor>> bottom) {
+    _cellDecorCollection = std::move(top);
+    _cellBottomDecorCollection = std::move(bottom);
+}
+
+bool MineMiniGameFieldView::HasDecor(int x, int y) const {
+    const Engine::Ref<MineMiniGameCell> cell = ViewCellAt(x, y);
+    return cell && cell->HasDecor();
+}
+
+void MineMiniGameFieldView::TryPlayDecorFX(int x, int y) {
+    if (const Engine::Ref<MineMiniGameCell> cell = ViewCellAt(x, y)) {
+        cell->TryPlayDecorFX(_cellsRoot ? _cellsRoot->Transform() : Transform());
+    }
 }
 
 void MineMiniGameFieldView::OnDestroy() {
@@ -118,14 +140,18 @@ void MineMiniGameFieldView::UpdateDepthLabel() {
     }
 }
 
+Engine::Ref<MineMiniGameCell> MineMiniGameFieldView::ViewCellAt(int x, int y) const {
+    return y >= 0 && y < Rows && x >= 0 && x < MineMiniGame::Width ? _cellGrid[y][x] : nullptr;
+}
+
 bool MineMiniGameFieldView::IsFogActiveAt(int x, int y) const {
-    return y >= 0 && y < Rows && x >= 0 && x < MineMiniGame::Width && _cellGrid[y][x]
-           && _cellGrid[y][x]->IsFogActive();
+    const Engine::Ref<MineMiniGameCell> cell = ViewCellAt(x, y);
+    return cell && cell->IsFogActive();
 }
 
 void MineMiniGameFieldView::JumpCell(int x, int y) {
-    if (y >= 0 && y < Rows && x >= 0 && x < MineMiniGame::Width && _cellGrid[y][x]) {
-        _cellGrid[y][x]->Jump();
+    if (const Engine::Ref<MineMiniGameCell> cell = ViewCellAt(x, y)) {
+        cell->Jump();
     }
 }
 

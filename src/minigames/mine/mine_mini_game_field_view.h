@@ -36,6 +36,7 @@ class UIText;
 namespace Game {
 
 class MineMiniGameField;
+class MinegameDecor;
 
 class MineMiniGameFieldView final : public Engine::Behaviour {
 public:
@@ -61,6 +62,14 @@ public:
 
     const std::string& DepthText() const { return _depthText; }
 
+    // The decor templates of the cells' top and bottom edges; the cells made afterwards copy
+    // them.
+    void SetCellDecorCollection(std::vector<Engine::Ref<MinegameDecor>> top,
+                                std::vector<Engine::Ref<MinegameDecor>> bottom);
+    bool HasDecor(int x, int y) const;
+    // Plays the decor in sight on the cell (x, y).
+    void TryPlayDecorFX(int x, int y);
+
     bool IsFogActiveAt(int x, int y) const;
     void JumpCell(int x, int y);
     // Ripples of jumping cells from (x, y), nearer cells first.
@@ -80,9 +89,12 @@ public:
     template <class Self = MineMiniGameFieldView>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_cameraRoot", &Self::_cameraRoot), Field("_depthLabel", &Self::_depthLabel),
-            Field("_cellsRoot", &Self::_cellsRoot), Field("_zCameraOffset", &Self::_zCameraOffset)};
+        return std::tuple{Field("_cameraRoot", &Self::_cameraRoot),
+                          Field("_depthLabel", &Self::_depthLabel),
+                          Field("_cellsRoot", &Self::_cellsRoot),
+                          Field("_zCameraOffset", &Self::_zCameraOffset),
+                          Field("_cellDecorCollection", &Self::_cellDecorCollection),
+                          Field("_cellBottomDecorCollection", &Self::_cellBottomDecorCollection)};
     }
 
 protected:
@@ -92,6 +104,8 @@ private:
     using Groups = std::map<int, std::vector<Engine::Ref<MineMiniGameCell>>>;
 
     MineMiniGameCell::Context CellContext() const;
+    // The cell of the view at (x, y); none outside the rows in sight and the one below.
+    Engine::Ref<MineMiniGameCell> ViewCellAt(int x, int y) const;
     void OnCellChanged();
     Engine::Routine UpdateCellsRoutine();
     Engine::Routine JumpGroupsRoutine(Groups groups);
@@ -103,6 +117,8 @@ private:
     Engine::Ref<Engine::UI::UIText> _depthLabel;
     Engine::Ref<Engine::SceneObject> _cellsRoot;
     float _zCameraOffset = 0;
+    std::vector<Engine::Ref<MinegameDecor>> _cellDecorCollection;
+    std::vector<Engine::Ref<MinegameDecor>> _cellBottomDecorCollection;
 
     std::shared_ptr<MineMiniGame::Container> _container;
     std::string _mineId;

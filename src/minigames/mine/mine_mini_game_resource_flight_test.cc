@@ -12,6 +12,8 @@
 #include "minigames/mine/mine_mini_game_collect_resource_counter.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tween_test_support.h"
@@ -30,7 +32,8 @@ constexpr float kFlightFrame = 0.05f;
 class FlightOwner final : public Engine::Behaviour {};
 
 // A field object that owns the flight, the counter it flies to 500 units right of the source,
-// over a save of its own; the settings allow `maxIcons` icons.
+// over a save of its own, and the floating counters' factory with its template; the settings
+// allow `maxIcons` icons.
 class MineResourceFlightTest : public Engine::Testing::TweenTest, public ::testing::Test {
 protected:
     void Install(int maxIcons) {
@@ -44,6 +47,20 @@ protected:
         owner = Engine::SceneObject::Create("Field")->AddComponent<FlightOwner>();
         target = Engine::SceneObject::Create("Counter");
         target->Transform().SetPosition({500, 0, 0});
+        counters = Engine::SceneObject::Create("Counters")
+                       ->AddComponent<MineMiniGameCollectResourceCounterFactory>();
+        const Engine::Ref<Engine::SceneObject> templates =
+            Engine::SceneObject::Create("Templates", counters->Transform());
+        templates->SetActive(false);
+        const auto file = Engine::SceneFile::Parse("CounterTemplate", R"({"objects": [
+            {"id": 1, "name": "CollectResourceCounter", "components": [{"id": 2,
+                "type": "Game.MineMiniGameCollectResourceCounter", "fields": {"_text": 4}}]},
+            {"id": 3, "name": "Text", "parent": 1, "components": [
+                {"id": 4, "type": "Engine.UI.UIText"}]}]})");
+        counters->SetTemplate(
+            file->Instantiate(Engine::SceneManager::GetActiveScene(), &templates->Transform())
+                .front()
+                ->GetComponent<MineMiniGameCollectResourceCounter>());
         subscription = MineMiniGameCollectResourceCounter::Shown().Subscribe(
             [this](const std::string& text) { shown.push_back(text); });
     }
@@ -71,6 +88,7 @@ protected:
     std::shared_ptr<Testing::RecordingProvider> provider;
     Engine::Ref<FlightOwner> owner;
     Engine::Ref<Engine::SceneObject> target;
+    Engine::Ref<MineMiniGameCollectResourceCounterFactory> counters;
     std::vector<std::string> shown;
     Runtime::ScopedSubscription subscription;
 };
@@ -119,8 +137,9 @@ TEST_F(MineResourceFlightTest, IconsFadeInAndOutAndFlyToTheirCounter) {
     EXPECT_LT(last, 1) << "fading out as it nears the counter";
 }
 
-// The "+N" over the puff point rises 75 units in one second of real time while it fades, then
-// goes; disabled while it shows, it goes at once.
+// The "+N" over the puff point, from the counters' factory, rises 75 units in one second of real
+// time while it fades, then goes back to the factory, which hands it out again with its count
+// anew; disabled while it shows, it goes back at once. Without the factory there is none.
 TEST_F(MineResourceFlightTest, ACounterRisesFadesAndGoes) {
     Install(1);
     const Engine::Ref<MineMiniGameCollectResourceCounter> counter =
@@ -135,13 +154,23 @@ TEST_F(MineResourceFlightTest, ACounterRisesFadesAndGoes) {
     EXPECT_GT(counter->Text()->Color().a, 0);
     EXPECT_LT(counter->Text()->Color().a, 1);
     Run(0.5f + kFlightFrame);
-    EXPECT_FALSE(counter) << "gone after its second";
+    EXPECT_FALSE(counter->IsShowing());
+    EXPECT_FALSE(counter->SceneObject()->ActiveSelf()) << "back in the factory after its second";
+    EXPECT_TRUE(counters->ActiveProducts().empty());
 
-    const Engine::Ref<MineMiniGameCollectResourceCounter> shut =
+    const Engine::Ref<MineMiniGameCollectResourceCounter> again =
         MineMiniGameCollectResourceCounter::Create(owner->Transform(), {}, 1);
-    shut->SceneObject()->SetActive(false);
+    EXPECT_EQ(again, counter) << "the pooled counter";
+    EXPECT_TRUE(again->SceneObject()->ActiveSelf());
+    EXPECT_EQ(again->Text()->Text(), "+1");
+    again->SceneObject()->SetActive(false);
     StepFrame(kFlightFrame);
-    EXPECT_FALSE(shut);
+    EXPECT_FALSE(again->IsShowing());
+    EXPECT_TRUE(counters->ActiveProducts().empty()) << "disabled, it went back";
+
+    Engine::Object::Destroy(counters->SceneObject().Shared());
+    StepFrame(kFlightFrame);
+    EXPECT_FALSE(MineMiniGameCollectResourceCounter::Create(owner->Transform(), {}, 1));
 }
 
 }  // namespace MineFlightTests

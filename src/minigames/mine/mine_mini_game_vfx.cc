@@ -32,32 +32,9 @@ Engine::Ref<MineMiniGameVfx> MineMiniGameVfx::Create(MineMiniGameVfxType type, i
 }
 
 void MineMiniGameVfx::Initialize(int x, int y, Callback callback) {
-    _callback = std::move(callback);
     Transform().SetLocalPosition(Engine::Vector3{static_cast<float>(x), 0, static_cast<float>(-y)}
-                                 + _heightOffset);
-    // Both waits run on the effect itself, so a pooled effect's old waits end with its use.
-    if (_lifeTime > 0) {
-        DestroyWithDelay(_lifeTime, false);
-    }
-    if (_actionDelay > 0) {
-        StartRoutine(ActionRoutine(_actionDelay));
-    }
-}
-
-Engine::Routine MineMiniGameVfx::ActionRoutine(float delay) {
-    co_yield Engine::WaitForSecondsRealtime{delay};
-    RunCallback();
-}
-
-void MineMiniGameVfx::RunCallback() {
-    if (Callback callback = std::exchange(_callback, nullptr)) {
-        callback();
-    }
-}
-
-void MineMiniGameVfx::Destroy() {
-    RunCallback();
-    TypedFactoryProduct::Destroy();
+                                 + HeightOffset());
+    Begin(std::move(callback));
 }
 
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameVfx)

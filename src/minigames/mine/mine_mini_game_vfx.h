@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <tuple>
+#include <utility>
 
 #include "content/factories/typed_factory.h"
 #include "platform/engine/ref.h"
@@ -47,20 +48,20 @@ enum class MineMiniGameVfxType : std::int32_t {
 RUNTIME_TYPE_NAME(MineMiniGameVfxType, "Game.MineMiniGameVfxType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(MineMiniGameVfxType);
 
-class MineMiniGameVfx : public TypedFactoryProduct<MineMiniGameVfxType> {
+// What the mine's short-lived effects share: a lifetime after which the effect returns to its
+// factory (none for 0) and a callback run once, after the action delay in real time (none for
+// 0) or on the way back, whichever comes first; the effect stands at its place plus its height
+// offset.
+template <class TType>
+class MineTimedEffect : public TypedFactoryProduct<TType> {
 public:
     using Callback = std::function<void()>;
 
-    // The effect of the type from the mine's effect factory under `field`, initialised; none,
-    // with a warning, without the factory or the type's template (the callback then runs at
-    // once, so the tool's action goes on).
-    static Engine::Ref<MineMiniGameVfx> Create(MineMiniGameVfxType type, int x, int y,
-                                               Engine::Transform* field, Callback callback = {});
-
-    void Initialize(int x, int y, Callback callback);
-
     // Runs a callback that has not run yet, then returns to the factory.
-    void Destroy() override;
+    void Destroy() override {
+        RunCallback();
+        TypedFactoryProduct<TType>::Destroy();
+    }
 
     float LifeTime() const { return _lifeTime; }
 
@@ -74,25 +75,60 @@ public:
         _actionDelay = actionDelay;
     }
 
-    template <class Self = MineMiniGameVfx>
+    template <class Self = MineTimedEffect>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct, Self>(),
+        return std::tuple_cat(Runtime::InheritedFields<TypedFactoryProduct<TType>, Self>(),
                               std::tuple{Field("_lifeTime", &Self::_lifeTime),
                                          Field("_actionDelay", &Self::_actionDelay),
                                          Field("_heightOffset", &Self::_heightOffset)});
     }
 
 protected:
-    void RunCallback();
+    // Keeps the callback and starts both waits on the effect itself, so that a pooled effect's
+    // old waits end with its use.
+    void Begin(Callback callback) {
+        _callback = std::move(callback);
+        if (_lifeTime > 0) {
+            this->DestroyWithDelay(_lifeTime, false);
+        }
+        if (_actionDelay > 0) {
+            this->StartRoutine(ActionRoutine(_actionDelay));
+        }
+    }
+
+    void RunCallback() {
+        if (Callback callback = std::exchange(_callback, nullptr)) {
+            callback();
+        }
+    }
 
 private:
-    Engine::Routine ActionRoutine(float delay);
+    Engine::Routine ActionRoutine(float delay) {
+        co_yield Engine::WaitForSecondsRealtime{delay};
+        RunCallback();
+    }
 
     float _lifeTime = 3;
     float _actionDelay = 3;
     Engine::Vector3 _heightOffset;
     Callback _callback;
+};
+
+class MineMiniGameVfx : public MineTimedEffect<MineMiniGameVfxType> {
+public:
+    // The effect of the type from the mine's effect factory under `field`, initialised; none,
+    // with a warning, without the factory or the type's template (the callback then runs at
+    // once, so the tool's action goes on).
+    static Engine::Ref<MineMiniGameVfx> Create(MineMiniGameVfxType type, int x, int y,
+                                               Engine::Transform* field, Callback callback = {});
+
+    void Initialize(int x, int y, Callback callback);
+
+    template <class Self = MineMiniGameVfx>
+    static constexpr auto Fields() {
+        return Runtime::InheritedFields<MineTimedEffect, Self>();
+    }
 };
 
 RUNTIME_TYPE_NAME(MineMiniGameVfx, "Game.MineMiniGameVfx");

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 
 namespace Loomwork::UI {
 
@@ -58,5 +61,8 @@ void LinearSimpleGradientImage::OnPopulateMesh(Engine::UI::VertexHelper& builder
     builder.AddTriangle(0, 1, 2);
     builder.AddTriangle(2, 3, 0);
 }
+
+RUNTIME_RECORD_CONVERSIONS(LinearSimpleGradientImage)
+ENGINE_COMPONENT_TYPE(LinearSimpleGradientImage)
 
 }  // namespace Loomwork::UI

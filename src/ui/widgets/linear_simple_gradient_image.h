@@ -5,8 +5,11 @@
 // channel a + (b - a) * t, truncated. The graphic's own colour takes no part. With the default
 // direction (1, 0) the left edge has colour one and the right edge colour two.
 
+#include <tuple>
+
 #include "platform/engine/color.h"
 #include "platform/engine/vector2.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "ui/widgets/base_sprite_image.h"
 
@@ -28,6 +31,18 @@ public:
 
     void SetGradientColorTwo(const Engine::Color& value);
 
+    template <class Self = LinearSimpleGradientImage>
+    static constexpr auto Fields() {
+        using Runtime::Property;
+        return std::tuple_cat(
+            Runtime::InheritedFields<BaseSpriteImage, Self>(),
+            std::tuple{
+                Property("gradientDirection", &Self::GradientDirection,
+                         &Self::SetGradientDirection),
+                Property("gradientColorOne", &Self::GradientColorOne, &Self::SetGradientColorOne),
+                Property("gradientColorTwo", &Self::GradientColorTwo, &Self::SetGradientColorTwo)});
+    }
+
 protected:
     // 4 vertices and 2 triangles over the pixel-adjusted rectangle.
     void OnPopulateMesh(Engine::UI::VertexHelper& builder) override;
@@ -39,5 +54,9 @@ private:
 };
 
 RUNTIME_TYPE_NAME(LinearSimpleGradientImage, "Loomwork.UI.LinearSimpleGradientImage")
+
+// The conversions of the image's fields compile once, in linear_simple_gradient_image.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LinearSimpleGradientImage);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(LinearSimpleGradientImage);
 
 }  // namespace Loomwork::UI
