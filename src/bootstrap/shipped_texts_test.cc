@@ -47,7 +47,8 @@ TEST(ShippedTextsTest, EveryTextKeyOfTheShippedContentHasItsEnglishText) {
              it != std::sregex_iterator(); ++it) {
             const std::string name = (*it)[1];
             if (!texts.contains(name)) {
-                missing.emplace(name, entry.path().lexically_relative(SourceTree::Assets()).string());
+                missing.emplace(name,
+                                entry.path().lexically_relative(SourceTree::Assets()).string());
             }
         }
     }
