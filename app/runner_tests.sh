@@ -9309,7 +9309,8 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # writes the player's score by the cup's rules (no medals and no pass yet: 0) and the page
     # around the player shows the two rivals above. The cup's screen opens by itself, its info
     # after it; its board's tab shows the podium, no place change (no place a day ago), and the
-    # rows with their top icons and reward chests, the player's own row marked. The second place's preview is the
+    # rows with their top icons and reward chests, the player's own row marked; the footer's
+    # countdown shows its hint when tapped. The second place's preview is the
     # silver chest's bubble (Gold 20); the first place's chest holds a medal, so its preview is
     # the info screen with the medal's cell first. Last year's cup (its fallback board) sent the
     # player's second place without gifts: the inbox shows the place's chest under the cup's
@@ -9329,6 +9330,14 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
         "Leaderboard summer_cup_lb: place 2 rival-gull 5"
     grep -qE "^Leaderboard summer_cup_lb: place 3 .* 0 \(you\)$" "$log" \
         || fail "the board does not show the player's own place"
+    # The join and the first write are reported (nothing cached yet: no count of players).
+    expect_in_order \
+        'Analytics: leaderboard_start {"game_event_id":"summer_cup","leaderboard_id":"summer_cup_lb"}' \
+        'Analytics: leaderboard_progress {"game_event_id":"summer_cup","leaderboard_id":"summer_cup_lb","event_points":0,"leaderboard_place":3,"bucket_users":-1}'
+    # The screen's footer runs the cup's countdown in its normal look; a tap on it shows its hint.
+    footer="Leaderboard footer: the event's countdown runs, the normal look, its plate in the normal colour"
+    expect_in_order "Screen: GameEventLeaderboardScreen opens." "$footer." \
+        "$footer, the countdown's hint shows."
     page="Leaderboard page:"
     expect_in_order "Screen: GameEventLeaderboardScreen opens." "Screen: GameEventInfoScreen opens." \
         "$page podium rival-coral, rival-gull, Tester; place change \"No change\"" \
