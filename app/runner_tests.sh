@@ -9453,6 +9453,12 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "$wood_panel, 0/20, 8 medals, 1 laurels" "$tab buttons: LbMissionStart" \
         "Screen: GameEventLeaderboardScreen closes."
     expect_log "Screen: GameEventInfoScreen closes."
+    # The footer takes the premium look at the purchase, its plate turning gold.
+    footer="Leaderboard footer: the event's countdown runs"
+    expect_in_order "$footer, the normal look, its plate in the normal colour." \
+        "live event autumn_challenge: premium owned" \
+        "$footer, the premium look, its plate changing colour." \
+        "$footer, the premium look, its plate in the premium colour."
     grep -q '"Orders":\[\]' "$data/iap-orders.json" || fail "the premium's order was left pending"
     (($(grep -c "collect_wood_event 20/20, done" "$log") == 1)) || fail "the mission completed twice"
     expect_no_log "Missing ResourceIcon" "the panel's medal or laurel points have no icon"
