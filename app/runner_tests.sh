@@ -336,6 +336,16 @@ start_promo_server() {
 
 # The game server's support endpoint (game-server-standin --support-port-file) on a free port of
 # 127.0.0.1; support_endpoint holds the option that reaches it.
+# The quarry event's first day on the project's own game server, whose board holds two rivals:
+# the player Tester plays the script named.
+play_may_quarry_race() {
+    start_time_server
+    echo 1809172800 >"$scratch/time"
+    start_game_server "$(dirname "$0")/testdata/may_quarry_server_state.json"
+    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        "${game_server[@]}" --player-name Tester --script "$(dirname "$0")/testdata/$1"
+}
+
 start_support_endpoint() {
     local standin
     standin="$(dirname "$game")/game-server-standin"
@@ -9282,12 +9292,7 @@ GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
     # (no place a day ago), the rows with the player's own marked, in the quarry's looks (its race
     # header, the gravel and rails patterns tiled at 2x, no header gradient, the finish flags laid
     # once). Each showing of the tab asks the server again, past the manager's cache.
-    start_time_server
-    echo 1809172800 >"$scratch/time"
-    start_game_server "$(dirname "$0")/testdata/may_quarry_server_state.json"
-    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
-        "${game_server[@]}" --player-name Tester \
-        --script "$(dirname "$0")/testdata/live_event_leaderboard.json"
+    play_may_quarry_race live_event_leaderboard.json
     expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
         "Leaderboard: joined for the live event 'may_quarry'." \
         "Screen: GameEventScreenFull opens." \
@@ -9302,6 +9307,22 @@ GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
         "Leaderboard page: looks header RaceHeader, patterns GravelPattern over and RailsPattern under tiled at 2x, header gradients hidden, decoration FinishFlags" \
         'Leaderboard page: podium rival-flint, rival-slate, Tester; place change "No change"' \
         "Screen: GameEventScreenFull closes."
+    ;;
+GameRunner.TheMayQuarrysRaceCountsTheLevelALoadedCartReaches)
+    # The quarry race's score is the mine pass's level less one: joined at the first level, the
+    # player writes 0. A cart loaded with the offers' stone takes the pass to its second level;
+    # the pass had no saved state when the board was joined, so its level is followed from the
+    # next connection: the next start writes 1 as it joins, and the board shows it.
+    play_may_quarry_race live_event_race_after_a_load.json
+    expect_in_order "Leaderboard: joined for the live event 'may_quarry'." \
+        "Leaderboard may_quarry_lb: score 0 written, place " \
+        "Screen: GameEventMinePassRewardScreen opens."
+    run_game --data "$data" --start-time 2027-05-01T13:00:00Z --seed 1 "${time_server[@]}" \
+        "${game_server[@]}" --script "$(dirname "$0")/testdata/live_event_race_next_start.json"
+    expect_in_order "Leaderboard: joined for the live event 'may_quarry'." \
+        "Leaderboard may_quarry_lb: score 1 written, place 3."
+    grep -qE "^Leaderboard may_quarry_lb: place 3 .* 1 \(you\)$" "$log" ||
+        fail "the board does not show the player's new score"
     ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event

@@ -27,6 +27,7 @@
 #include "publisher/quill_kit_test_support.h"
 #include "save/game_event_leaderboard_challenge_data.h"
 #include "save/game_save_data.h"
+#include "save/mine_pass_container.h"
 #include "save/save_test_support.h"
 #include "settings/game_events_settings.h"
 #include "settings/medals_settings.h"
@@ -69,6 +70,10 @@ public:
 
     std::optional<int> ActiveMinePassLevel() override { return mineLevel; }
 
+    Runtime::Event<const MinePassLevelChangedArgs&>* MinePassLevelChanged() override {
+        return mineLevel ? &mineLevelChanged : nullptr;
+    }
+
     Runtime::Event<IGameEventsController&, int>* PassLevelChanged() override {
         return &passLevelChanged;
     }
@@ -94,6 +99,7 @@ public:
     std::optional<int> passLevel;
     std::optional<int> mineLevel;
     Runtime::Event<IGameEventsController&, int> passLevelChanged;
+    Runtime::Event<const MinePassLevelChangedArgs&> mineLevelChanged;
     GameEventLeaderboardChallengeData saves;
 };
 
@@ -220,6 +226,12 @@ TEST_F(LeaderboardsManagerTest, StartsAtTheFirstSecondTestAndConnectsToTheNextEv
     EXPECT_NE(Writes()[0].find("\"score\":\"127\""), std::string::npos) << Writes()[0];
     EXPECT_NE(Writes()[0].find("\"operator\":1"), std::string::npos) << Writes()[0];
     ASSERT_TRUE(PumpUntil([&] { return events->saves.LastSubmittedScores() == 127; }));
+
+    // A new mine-pass level writes the score again.
+    events->mineLevel = 4;
+    events->mineLevelChanged.Raise(MinePassLevelChangedArgs(4, "cup_mine"));
+    ASSERT_TRUE(PumpUntil([&] { return Writes().size() == 2; }));
+    EXPECT_NE(Writes()[1].find("\"score\":\"128\""), std::string::npos) << Writes()[1];
 
     // Mine-pass levels 0 and 1 add nothing.
     for (int level : {0, 1}) {
