@@ -2,6 +2,7 @@
 
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "events_ui/event_countdown.h"
 #include "events_ui/play_button_message.h"
 #include "hud/ui_flare_fx.h"
 #include "platform/engine/component_types.h"
@@ -48,12 +49,7 @@ void GameEventLeaderboardScreenFooter::Start() {
     }
     const auto controller = CurrentGameEventsController();
     if (_timerView && controller) {
-        _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
-        _timerView->Attach(_timer);
-        _timer->Start([weak = std::weak_ptr<GameEventsController>(controller)] {
-            const auto events = weak.lock();
-            return events ? events->GetEventRemainingTime() : Runtime::TimeSpan();
-        });
+        _timer = StartEventCountdown(_timerView, controller);
     }
     const bool premium = controller && controller->IsActiveEventPremiumPurchased();
     if (_premiumState) {
