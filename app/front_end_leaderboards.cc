@@ -11,6 +11,7 @@
 #include "events_ui/game_event_leaderboard_page.h"
 #include "events_ui/game_event_leaderboard_pedestal_style.h"
 #include "events_ui/game_event_leaderboard_screen.h"
+#include "events_ui/game_event_leaderboard_screen_footer.h"
 #include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "events_ui/game_event_screen_base.h"
 #include "events_ui/game_event_screen_pages.h"
@@ -58,6 +59,7 @@ struct LeaderboardSeen {
     const GameEventLeaderboardInfoScreen* info = nullptr;
     std::string missions;
     std::string club;
+    std::string footer;
     bool tournament = false;
 };
 
@@ -307,6 +309,42 @@ void LookAtClubPage(FrontEnd& frontEnd, LeaderboardSeen& seen) {
     seen.club = std::move(shown);
 }
 
+// The challenge screen's footer: whether its countdown runs, its look, its plate's colour and its
+// hint bubble.
+void LookAtFooter(FrontEnd& frontEnd, LeaderboardSeen& seen) {
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
+    const Engine::Transform* strip = screen && screen->State() == Loomwork::UI::ScreenState::Active
+                                         ? screen->SceneObject()->Transform().Find("Window/Footer")
+                                         : nullptr;
+    const auto footer = strip
+                            ? strip->SceneObject()->GetComponent<GameEventLeaderboardScreenFooter>()
+                            : Engine::Ref<GameEventLeaderboardScreenFooter>();
+    std::string shown;
+    if (footer && footer->SceneObject()->ActiveInHierarchy()) {
+        const std::string countdown = footer->CountdownText();
+        shown =
+            countdown.empty() || countdown == GameEventLeaderboardSelectedMissionView::kNoTimeText
+                ? "no countdown"
+                : "the event's countdown runs";
+        shown += footer->IsPremiumShown() ? ", the premium look" : ", the normal look";
+        if (!footer->CounterGraphics().empty() && footer->CounterGraphics().front()) {
+            const Engine::Color& plate = footer->CounterGraphics().front()->Color();
+            shown += plate == footer->PremiumColor()  ? ", its plate in the premium colour"
+                     : plate == footer->NormalColor() ? ", its plate in the normal colour"
+                                                      : ", its plate changing colour";
+        }
+        const auto& hint = footer->TimerHint();
+        const auto& bubble = hint ? hint->Bubble() : nullptr;
+        if (bubble && bubble->SceneObject()->ActiveInHierarchy() && bubble->Alpha() > 0.5f) {
+            shown += ", the countdown's hint shows";
+        }
+    }
+    if (shown != seen.footer && !shown.empty()) {
+        frontEnd.Show("Leaderboard footer", shown + ".");
+    }
+    seen.footer = std::move(shown);
+}
+
 // The board a player opening it sees: one line per record around the player.
 void ShowLeaderboardPage(const FrontEnd& frontEnd, const std::string& board,
                          const LeaderboardsManager::Page& page, const std::string& userId) {
@@ -432,6 +470,7 @@ void WatchLeaderboards(FrontEnd& frontEnd) {
         LookAtLeaderboards(frontEnd, seen);
         LookAtMissionsTab(frontEnd, *seen);
         LookAtClubPage(frontEnd, *seen);
+        LookAtFooter(frontEnd, *seen);
         LookAtTournamentTable(frontEnd, *seen);
     });
 }

@@ -336,6 +336,16 @@ start_promo_server() {
 
 # The game server's support endpoint (game-server-standin --support-port-file) on a free port of
 # 127.0.0.1; support_endpoint holds the option that reaches it.
+# The quarry event's first day on the project's own game server, whose board holds two rivals:
+# the player Tester plays the script named.
+play_may_quarry_race() {
+    start_time_server
+    echo 1809172800 >"$scratch/time"
+    start_game_server "$(dirname "$0")/testdata/may_quarry_server_state.json"
+    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        "${game_server[@]}" --player-name Tester --script "$(dirname "$0")/testdata/$1"
+}
+
 start_support_endpoint() {
     local standin
     standin="$(dirname "$game")/game-server-standin"
@@ -9412,13 +9422,9 @@ GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
     # the board around the player: the two rivals and the player on the podium, no place change
     # (no place a day ago), the rows with the player's own marked, in the quarry's looks (its race
     # header, the gravel and rails patterns tiled at 2x, no header gradient, the finish flags laid
-    # once, the podium in the quarry's stone colours with its warm shine). Each showing of the tab asks the server again, past the manager's cache.
-    start_time_server
-    echo 1809172800 >"$scratch/time"
-    start_game_server "$(dirname "$0")/testdata/may_quarry_server_state.json"
-    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
-        "${game_server[@]}" --player-name Tester \
-        --script "$(dirname "$0")/testdata/live_event_leaderboard.json"
+    # once, the podium in the quarry's stone colours with its warm shine). Each showing of the tab
+    # asks the server again, past the manager's cache.
+    play_may_quarry_race live_event_leaderboard.json
     expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
         "Leaderboard: joined for the live event 'may_quarry'." \
         "Screen: GameEventScreenFull opens." \
@@ -9434,13 +9440,30 @@ GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
         'Leaderboard page: podium rival-flint, rival-slate, Tester; place change "No change"' \
         "Screen: GameEventScreenFull closes."
     ;;
+GameRunner.TheMayQuarrysRaceCountsTheLevelALoadedCartReaches)
+    # The quarry race's score is the mine pass's level less one: joined at the first level, the
+    # player writes 0. A cart loaded with the offers' stone takes the pass to its second level;
+    # the pass had no saved state when the board was joined, so its level is followed from the
+    # next connection: the next start writes 1 as it joins, and the board shows it.
+    play_may_quarry_race live_event_race_after_a_load.json
+    expect_in_order "Leaderboard: joined for the live event 'may_quarry'." \
+        "Leaderboard may_quarry_lb: score 0 written, place " \
+        "Screen: GameEventMinePassRewardScreen opens."
+    run_game --data "$data" --start-time 2027-05-01T13:00:00Z --seed 1 "${time_server[@]}" \
+        "${game_server[@]}" --script "$(dirname "$0")/testdata/live_event_race_next_start.json"
+    expect_in_order "Leaderboard: joined for the live event 'may_quarry'." \
+        "Leaderboard may_quarry_lb: score 1 written, place 3."
+    grep -qE "^Leaderboard may_quarry_lb: place 3 .* 1 \(you\)$" "$log" ||
+        fail "the board does not show the player's new score"
+    ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event
     # leaderboard manager, signed in to the project's own game server, joins the cup's board,
     # writes the player's score by the cup's rules (no medals and no pass yet: 0) and the page
     # around the player shows the two rivals above. The cup's screen opens by itself, its info
     # after it; its board's tab shows the podium, no place change (no place a day ago), and the
-    # rows with their top icons and reward chests, the player's own row marked. The second place's preview is the
+    # rows with their top icons and reward chests, the player's own row marked; the footer's
+    # countdown shows its hint when tapped. The second place's preview is the
     # silver chest's bubble (Gold 20); the first place's chest holds a medal, so its preview is
     # the info screen with the medal's cell first. Last year's cup (its fallback board) sent the
     # player's second place without gifts: the inbox shows the place's chest under the cup's
@@ -9460,6 +9483,18 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
         "Leaderboard summer_cup_lb: place 2 rival-gull 5"
     grep -qE "^Leaderboard summer_cup_lb: place 3 .* 0 \(you\)$" "$log" \
         || fail "the board does not show the player's own place"
+    # The join and the first write are reported (nothing cached yet: no count of players).
+    expect_in_order \
+        'Analytics: leaderboard_start {"game_event_id":"summer_cup","leaderboard_id":"summer_cup_lb"}' \
+        'Analytics: leaderboard_progress {"game_event_id":"summer_cup","leaderboard_id":"summer_cup_lb","event_points":0,"leaderboard_place":3,"bucket_users":-1}'
+    # Each tap on a row's reward preview is reported, whichever board it is on.
+    expect_in_order "Analytics: ui_regatta_show_reward_final" \
+        "Leaderboard preview: the bubble shows 20." "Analytics: ui_regatta_show_reward_final" \
+        "Screen: GameEventLeaderboardInfoScreen opens."
+    # The screen's footer runs the cup's countdown in its normal look; a tap on it shows its hint.
+    footer="Leaderboard footer: the event's countdown runs, the normal look, its plate in the normal colour"
+    expect_in_order "Screen: GameEventLeaderboardScreen opens." "$footer." \
+        "$footer, the countdown's hint shows."
     page="Leaderboard page:"
     expect_in_order "Screen: GameEventLeaderboardScreen opens." "Screen: GameEventInfoScreen opens." \
         "$page podium rival-coral, rival-gull, Tester; place change \"No change\"" \
@@ -9575,6 +9610,12 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "$wood_panel, 0/20, 8 medals, 1 laurels" "$tab buttons: LbMissionStart" \
         "Screen: GameEventLeaderboardScreen closes."
     expect_log "Screen: GameEventInfoScreen closes."
+    # The footer takes the premium look at the purchase, its plate turning gold.
+    footer="Leaderboard footer: the event's countdown runs"
+    expect_in_order "$footer, the normal look, its plate in the normal colour." \
+        "live event autumn_challenge: premium owned" \
+        "$footer, the premium look, its plate changing colour." \
+        "$footer, the premium look, its plate in the premium colour."
     grep -q '"Orders":\[\]' "$data/iap-orders.json" || fail "the premium's order was left pending"
     (($(grep -c "collect_wood_event 20/20, done" "$log") == 1)) || fail "the mission completed twice"
     expect_no_log "Missing ResourceIcon" "the panel's medal or laurel points have no icon"

@@ -44,12 +44,13 @@ public:
     }
 
     std::optional<int> ActiveMinePassLevel() override {
-        const auto events = Events();
-        const auto live = CurrentSaveArea<LiveFeaturesArea>();
-        const std::optional<std::string> id =
-            events ? events->ActiveEventMinePassId() : std::nullopt;
-        const auto container = id && live ? live->GetMinePassContainer(*id) : nullptr;
+        const auto container = ActiveMinePass();
         return container ? std::optional<int>(container->Level()) : std::nullopt;
+    }
+
+    Runtime::Event<const MinePassLevelChangedArgs&>* MinePassLevelChanged() override {
+        const auto container = ActiveMinePass();
+        return container ? &container->OnLevelChanged : nullptr;
     }
 
     Runtime::Event<IGameEventsController&, int>* PassLevelChanged() override {
@@ -67,6 +68,15 @@ public:
     }
 
 private:
+    // The save's container of the active event's mine pass; none without one.
+    static std::shared_ptr<MinePassContainer> ActiveMinePass() {
+        const auto events = Events();
+        const auto live = CurrentSaveArea<LiveFeaturesArea>();
+        const std::optional<std::string> id =
+            events ? events->ActiveEventMinePassId() : std::nullopt;
+        return id && live ? live->GetMinePassContainer(*id) : nullptr;
+    }
+
     static std::shared_ptr<GameEventsController> Events() {
         const auto manager = GameManager::Instance();
         return manager ? std::dynamic_pointer_cast<GameEventsController>(

@@ -3,6 +3,7 @@
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "events_ui/event_countdown.h"
 #include "events_ui/leaderboard_tab_page.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/scene_object.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/image.h"
-#include "platform/runtime/time_span.h"
 #include "social/leaderboards_manager.h"
 #include "ui/widgets/text_timer_view.h"
 #include "ui/widgets/tween_timer_controller.h"
@@ -40,12 +40,7 @@ void GameEventLeaderboardPage::TryInitializePage() {
     _isInitialized = true;
     RefreshBoard();
     if (_timerView) {
-        _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
-        _timerView->Attach(_timer);
-        _timer->Start([weak = std::weak_ptr<GameEventsController>(controller)] {
-            const auto events = weak.lock();
-            return events ? events->GetEventRemainingTime() : Runtime::TimeSpan();
-        });
+        _timer = StartEventCountdown(_timerView, controller);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "events_ui/game_event_leaderboard_club_tab_page.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
+#include "events_ui/game_event_leaderboard_screen_footer.h"
 #include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/game_event_store_product.h"
@@ -26,12 +27,14 @@
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/leaderboard_button_effect.h"
 #include "events_ui/play_button_message.h"
+#include "extensions/core/engine_classes_extensions.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "host/framework/loom_game_settings.h"
 #include "hud/game/preview_bubbles.h"
 #include "hud/rich_text_values.h"
 #include "hud/screen_error_notification.h"
+#include "hud/ui_flare_fx.h"
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/component_types.h"
@@ -44,6 +47,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/json_codec.h"
 #include "save/current_save.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
@@ -120,6 +124,7 @@ protected:
         RegisterPreviewBubbleComponentTypes();
         RegisterBuildingsComponentTypes();
         Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::ResourceCounter>();
+        Engine::ComponentTypes::Register<UIFlareFx>();
         controller = Testing::StartRunningEvent("cup", manager);
         // The update makes the cup current, which builds its challenge.
         controller->UpdateEvents();
@@ -518,6 +523,60 @@ TEST_F(GameEventLeaderboardScreenTest, TheTargetPageChoosesTheStartTab) {
         screen->ForceClose({});
         StepFrames(5, 0.1f);
     }
+}
+
+TEST_F(GameEventLeaderboardScreenTest, TheFootersCountdownHintsAndTakesThePremiumLookOnAPurchase) {
+    ASSERT_TRUE(Open());
+    StepFrames(2, 0.1f);
+    const auto footer = screen->SceneObject()
+                            ->Transform()
+                            .Find("Window/Footer")
+                            ->SceneObject()
+                            ->GetComponent<GameEventLeaderboardScreenFooter>();
+    ASSERT_TRUE(footer);
+    Engine::Transform& strip = footer->SceneObject()->Transform();
+    const auto hint =
+        strip.Find("EventTimerHint")->SceneObject()->GetComponent<PlayButtonMessage>();
+    const auto flare = strip.Find("EventTimer/PremiumFlare")->SceneObject();
+    const Engine::Color gold{1, 0.8f, 0.25f, 1};
+    // The cup runs until 15 March; the test's day is 10 March.
+    EXPECT_FALSE(footer->CountdownText().empty());
+    EXPECT_NE(footer->CountdownText(), "--:--:--");
+    EXPECT_FALSE(footer->IsPremiumShown());
+    ASSERT_EQ(footer->CounterGraphics().size(), 1U);
+    EXPECT_EQ(footer->CounterGraphics()[0]->Color(), Engine::Color::White());
+
+    Tap(strip.Find("EventTimer")->SceneObject()->GetComponent<Loomwork::UI::LoomButton>());
+    StepFrames(5, 0.1f);
+    EXPECT_GT(hint->Bubble()->Alpha(), 0.5f);
+
+    controller->SetEventPremiumPurchased("cup", IAPPremiumPassType::SinglePass);
+    EXPECT_TRUE(flare->ActiveSelf());
+    StepFrames(4, 0.1f);
+    EXPECT_TRUE(footer->IsPremiumShown());
+    EXPECT_EQ(footer->CounterGraphics()[0]->Color(), gold);
+    // The flare's sweep of 0.5 s and 0.8 s more.
+    StepFrames(8, 0.1f);
+    EXPECT_TRUE(flare->ActiveSelf());
+    StepFrames(3, 0.1f);
+    EXPECT_FALSE(flare->ActiveSelf());
+
+    // A footer that shows no hint hides its bubble for good; one opened with the premium owned
+    // wears the premium look from its first frame.
+    const auto holder = Engine::SceneObject::Create("Holder");
+    holder->SetActive(false);
+    const auto quiet =
+        Tarn::Extensions::EngineClassesExtensions::Instantiate(*footer, &holder->Transform());
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(R"({"_disableTimerMessage": true})",
+                                              Runtime::RecordRef(*quiet)));
+    holder->SetActive(true);
+    StepFrames(1, 0.1f);
+    Engine::Transform& quietStrip = quiet->SceneObject()->Transform();
+    EXPECT_FALSE(quietStrip.Find("EventTimerHint")->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(quiet->IsPremiumShown());
+    Tap(quietStrip.Find("EventTimer")->SceneObject()->GetComponent<Loomwork::UI::LoomButton>());
+    StepFrames(5, 0.1f);
+    EXPECT_FALSE(quietStrip.Find("EventTimerHint")->SceneObject()->ActiveSelf());
 }
 
 TEST_F(GameEventLeaderboardScreenTest, TheBoardTabHidesTheMissionButtonsForTheGoldenTicket) {

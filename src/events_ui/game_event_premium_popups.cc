@@ -5,6 +5,7 @@
 #include "events/game_event_challenge.h"
 #include "events/game_event_challenge_slots.h"
 #include "events/game_events_controller.h"
+#include "events_ui/event_countdown.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/transform_ex.h"
 #include "game/clock/time_manager.h"
@@ -44,21 +45,6 @@ GameEventPremiumType PremiumPopupFlagOf(IAPPremiumPassType type) {
     default:
         return GameEventPremiumType::Premium;
     }
-}
-
-// Counts the running event's remaining time on `view`.
-std::shared_ptr<Loomwork::Timer::TweenTimerController>
-StartPremiumPopupTimer(const Engine::Ref<Loomwork::Timer::LegacyTextTimerView>& view,
-                       std::weak_ptr<GameEventsController> controller) {
-    auto timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
-    if (view) {
-        view->Attach(timer);
-    }
-    timer->Start([controller = std::move(controller)] {
-        const auto events = controller.lock();
-        return events ? events->GetEventRemainingTime() : Runtime::TimeSpan();
-    });
-    return timer;
 }
 
 void DisposePremiumPopupTimer(std::shared_ptr<Loomwork::Timer::TweenTimerController>& timer) {
@@ -173,7 +159,7 @@ void GameEventSuperPremiumColumnPopup::Initialize(
         _wiring.push_back(RecordTierWhenObtained(*_unlockControl, _gameEventsController,
                                                  _premiumType, [this] { Close(); }));
     }
-    _timer = StartPremiumPopupTimer(_timerView, _gameEventsController);
+    _timer = StartEventCountdown(_timerView, _gameEventsController);
 }
 
 void GameEventSuperPremiumColumnPopup::Show(std::function<void()> onShown) {
@@ -326,7 +312,7 @@ void GameEventUpgradablePremiumPopup::Initialize(
                                          : upgrade->_fullPriceIapId;
         _iapMaxPremiumButton->Prepare(product, parameters.PremiumType, 1);
     }
-    _timer = StartPremiumPopupTimer(_timerView, _gameEventsController);
+    _timer = StartEventCountdown(_timerView, _gameEventsController);
     ChooseTier(Tier::Maximum);
     _unlocks.clear();
     if (_iapPremiumButton) {

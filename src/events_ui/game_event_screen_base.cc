@@ -6,6 +6,7 @@
 #include "events/game_event_reward_screens.h"
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
+#include "events_ui/event_countdown.h"
 #include "events_ui/game_event_hint_target.h"
 #include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_not_enough_screen.h"
@@ -109,12 +110,7 @@ void GameEventScreenBase::InitializeElements() {
     controller->HandleEventScreenSectionSelection(_section, _screenParameters);
     UpdateElementsVisibility(_section);
     if (_timerView) {
-        _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
-        _timerView->Attach(_timer);
-        _timer->Start([weak = _gameEventsController] {
-            const auto events = weak.lock();
-            return events ? events->GetEventRemainingTime() : Runtime::TimeSpan();
-        });
+        _timer = StartEventCountdown(_timerView, _gameEventsController);
     }
     if (_resourcesController) {
         _resourcesController->Initialize(*controller, false);

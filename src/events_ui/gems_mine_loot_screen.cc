@@ -21,6 +21,7 @@
 #include "events_ui/game_event_leaderboard_page.h"
 #include "events_ui/game_event_leaderboard_pedestal_style.h"
 #include "events_ui/game_event_leaderboard_screen.h"
+#include "events_ui/game_event_leaderboard_screen_footer.h"
 #include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
@@ -529,6 +530,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventLeaderboardClubTabPage>();
     Engine::ComponentTypes::Register<GameEventLeaderboardMissionView>();
     Engine::ComponentTypes::Register<GameEventLeaderboardSelectedMissionView>();
+    Engine::ComponentTypes::Register<GameEventLeaderboardScreenFooter>();
     Engine::ComponentTypes::Register<LeaderboardsScreenErrorNotification>();
     Engine::ComponentTypes::Register<LeaderboardButtonEffect>();
     Engine::ComponentTypes::Register<LeaderboardPedestal>();

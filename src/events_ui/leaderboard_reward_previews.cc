@@ -21,6 +21,7 @@
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "publisher/analytics/analytics_helper.h"
 #include "resources/reward_settings.h"
 #include "resources/rewards.h"
 #include "settings/game_event_settings.h"
@@ -58,6 +59,17 @@ std::optional<ChestRewardData> LeaderboardPlaceRewardContent(int place) {
         return std::nullopt;
     }
     return chest->GetRewardContent(false);
+}
+
+void LeaderboardRewardPreviewRequest::Click(const Engine::Vector3& pinPoint) const {
+    if (_place == kNoPlace) {
+        Runtime::Console::LogError("Place is not set for LeaderboardRewardPreviewButton");
+        return;
+    }
+    if (_processor) {
+        (void)_processor->RequestPreview(_place, pinPoint, _type, {}, false);
+    }
+    AnalyticsHelper::TrackRegattaFinalRewardClicked(_place);
 }
 
 Engine::Ref<ChestPreviewBubble>

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
@@ -73,6 +74,32 @@ public:
 };
 
 RUNTIME_TYPE_NAME(LeaderboardRewardBubbleProcessor, "Game.LeaderboardRewardBubbleProcessor");
+
+// A row's reward preview button: a click asks its processor for its place's preview of its type
+// and reports the click, whichever board the row belongs to; a row given no place logs instead.
+// The recycled list's rows are no scene objects, so a row holds its request as a value.
+class LeaderboardRewardPreviewRequest {
+public:
+    static constexpr int kNoPlace = -1;
+
+    // Keeps the processor; a second call replaces it, so a click still asks once.
+    void Initialize(Engine::Ref<LeaderboardRewardPreviewProcessor> processor) {
+        _processor = std::move(processor);
+    }
+
+    void SetPlace(int place) { _place = place; }
+
+    void SetType(int type) { _type = type; }
+
+    int Place() const { return _place; }
+
+    void Click(const Engine::Vector3& pinPoint) const;
+
+private:
+    Engine::Ref<LeaderboardRewardPreviewProcessor> _processor;
+    int _place = kNoPlace;
+    int _type = 0;
+};
 
 // The event leaderboard's processor: one bubble for every type.
 class GameEventRewardPreviewProcessor final : public LeaderboardRewardBubbleProcessor {

@@ -155,13 +155,11 @@ void LeaderboardRecordView::SetData(const LeaderboardRecord& record, const Leade
     _scoreText = record.Score().empty() ? "0" : record.Score();
     _spacerText = look.topPlaceSpacer;
     _bottomMargin = _spacerText.empty() ? 0 : kSpacerBottomGap;
-    _previewPlace = record.RankNum();
+    _rewardPreviewRequest.SetPlace(record.RankNum());
 }
 
 void LeaderboardRecordView::PressRewardPreview(const Engine::Vector3& pinPoint) const {
-    if (_processor) {
-        (void)_processor->RequestPreview(_previewPlace, pinPoint, 0, {}, false);
-    }
+    _rewardPreviewRequest.Click(pinPoint);
 }
 
 std::unique_ptr<LeaderboardRecordView> LeaderboardRecordList::CreateHolder(int itemIndex) {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "events_ui/leaderboard_reward_previews.h"
 #include "extensions/core/color_scheme.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -37,8 +38,6 @@ class UIText;
 }  // namespace Engine
 
 namespace Game {
-
-class LeaderboardRewardPreviewProcessor;
 
 // One podium place: the record's player name, hidden without a record.
 class LeaderboardPedestal final : public Engine::Behaviour {
@@ -130,7 +129,7 @@ public:
                  const std::vector<LeaderboardColorSchemeItem>& colorStyles);
 
     void SetRewardsPreview(Engine::Ref<LeaderboardRewardPreviewProcessor> processor) {
-        _processor = std::move(processor);
+        _rewardPreviewRequest.Initialize(std::move(processor));
     }
 
     // The row's reward preview button: asks the processor for the row's place.
@@ -159,7 +158,7 @@ public:
 
     const Tarn::ColorScheme& RowColorScheme() const { return _colorScheme; }
 
-    int PreviewPlace() const { return _previewPlace; }
+    int PreviewPlace() const { return _rewardPreviewRequest.Place(); }
 
 private:
     Leaderboards::LeaderboardRecord _record;
@@ -173,8 +172,7 @@ private:
     std::string _spacerText;
     int _bottomMargin = 0;
     Tarn::ColorScheme _colorScheme;
-    int _previewPlace = 0;
-    Engine::Ref<LeaderboardRewardPreviewProcessor> _processor;
+    LeaderboardRewardPreviewRequest _rewardPreviewRequest;
 };
 
 class LeaderboardScrollAdapter;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/gameserver/api_leaderboard.h"
+#include "platform/runtime/console.h"
+#include "publisher/quill_kit_test_support.h"
 #include "settings/game_event_types.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -204,6 +207,52 @@ TEST_F(LeaderboardTabPageTest, APodiumPlaceShowsItsRecordsNameAndHidesItWithoutO
     EXPECT_TRUE(second.PlayerName()->SceneObject()->ActiveSelf());
     second.Init(nullptr, false);
     EXPECT_FALSE(second.PlayerName()->SceneObject()->ActiveSelf());
+}
+
+// A processor that keeps the previews it is asked for.
+class AskedPreviews final : public LeaderboardRewardPreviewProcessor {
+public:
+    Engine::Ref<ChestPreviewBubble> RequestPreview(int target, const Engine::Vector3&, int type,
+                                                   Callback, bool) override {
+        asked.emplace_back(target, type);
+        return {};
+    }
+
+    std::vector<std::pair<int, int>> asked;
+};
+
+RUNTIME_TYPE_NAME(AskedPreviews, "Game.Tests.AskedPreviews")
+
+TEST_F(LeaderboardTabPageTest, ARowsPreviewButtonAsksOnceForItsPlaceAndReportsTheClick) {
+    QuillKitInternal::Testing::StartQuillKit();
+    const auto object = Engine::SceneObject::Create("Previews");
+    const auto first = object->AddComponent<AskedPreviews>();
+    const auto second = object->AddComponent<AskedPreviews>();
+    LeaderboardRewardPreviewRequest request;
+    Runtime::ConsoleCapture console;
+    request.Initialize(first);
+    request.Click({});
+    EXPECT_TRUE(first->asked.empty());
+    EXPECT_EQ(console.Messages(),
+              std::vector<std::string>{"Place is not set for LeaderboardRewardPreviewButton"});
+
+    request.Initialize(second);
+    request.Initialize(second);
+    request.SetPlace(7);
+    request.SetType(2);
+    request.Click({});
+    EXPECT_TRUE(first->asked.empty());
+    EXPECT_EQ(second->asked, (std::vector<std::pair<int, int>>{{7, 2}}));
+    const auto clicks = QuillKitInternal::Testing::TrackedEvents("ui_regatta_show_reward_final");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].param1, 7);
+
+    // A row takes its record's place and asks with the type 0.
+    LeaderboardRecordView row;
+    row.SetRewardsPreview(first);
+    row.SetData(Record(4, "12"), {}, {});
+    row.PressRewardPreview({});
+    EXPECT_EQ(first->asked, (std::vector<std::pair<int, int>>{{4, 0}}));
 }
 
 TEST_F(LeaderboardTabPageTest, APreviewWithoutTheEventsSettingsShowsNothing) {

@@ -436,6 +436,14 @@ void LeaderboardsManager::SubscribeEventsByRules() {
         _resourceSubscribed = true;
         _rulesSubscribed.push_back(LeaderboardPointsTrackType::TrackResourceIncome);
     }
+    // Without the event's mine pass the rule waits for the next connection.
+    if (needs(LeaderboardPointsTrackType::MinePassLevel) && _events) {
+        if (auto* mineLevel = _events->MinePassLevelChanged()) {
+            _minePassLevelChanged =
+                mineLevel->Subscribe(this, &LeaderboardsManager::OnMinePassLevelChanged);
+            _rulesSubscribed.push_back(LeaderboardPointsTrackType::MinePassLevel);
+        }
+    }
     if (needs(LeaderboardPointsTrackType::GameEventPassLevel) && _events) {
         if (auto* passLevel = _events->PassLevelChanged()) {
             _passLevelChanged =
@@ -451,6 +459,7 @@ void LeaderboardsManager::UnsubscribeEventsByRules() {
     }
     _resourceSubscribed = false;
     _passLevelChanged.Reset();
+    _minePassLevelChanged.Reset();
 }
 
 void LeaderboardsManager::OnResourceUpdated(ResourceType type, int count, int, const std::string&) {
@@ -460,6 +469,10 @@ void LeaderboardsManager::OnResourceUpdated(ResourceType type, int count, int, c
 }
 
 void LeaderboardsManager::OnPassLevelChanged(IGameEventsController&, int) {
+    SubmitScore(GetScoreByRules());
+}
+
+void LeaderboardsManager::OnMinePassLevelChanged(const MinePassLevelChangedArgs&) {
     SubmitScore(GetScoreByRules());
 }
 

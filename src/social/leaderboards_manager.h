@@ -36,6 +36,7 @@ namespace Game {
 
 class GameEventsSettings;
 class IGameEventsController;
+struct MinePassLevelChangedArgs;
 class LeaderboardEventsSource;
 class LeaderboardsSettings;
 class MedalsSettings;
@@ -123,6 +124,7 @@ private:
     void OnResourceUpdated(ResourceType type, int count, int previous,
                            const std::string& placement);
     void OnPassLevelChanged(IGameEventsController& controller, int level);
+    void OnMinePassLevelChanged(const MinePassLevelChangedArgs& args);
     void StoreLeaderboard(bool isSuccess, Page page, int localScore, const std::string& eventId);
     void HandleError(const Status& status);
     void ThrowNoLeaderboardId(const std::string& source);
@@ -150,6 +152,7 @@ private:
     Runtime::ScopedSubscription _eventStarted;
     Runtime::ScopedSubscription _eventCompleted;
     Runtime::ScopedSubscription _passLevelChanged;
+    Runtime::ScopedSubscription _minePassLevelChanged;
     bool _resourceSubscribed = false;
     std::unique_ptr<Runtime::CancellationTokenSource> _cancellation;
 };

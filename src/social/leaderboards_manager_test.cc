@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,10 +24,15 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/main_thread_context.h"
+#include "publisher/quill_kit_test_support.h"
 #include "save/game_event_leaderboard_challenge_data.h"
 #include "save/game_save_data.h"
+#include "save/mine_pass_container.h"
 #include "save/save_test_support.h"
 #include "settings/game_events_settings.h"
+#include "settings/medals_settings.h"
+#include "settings/reward_chests_settings.h"
+#include "settings/sprite_reference.h"
 #include "social/leaderboard_events_source.h"
 
 namespace Game {
@@ -35,6 +41,7 @@ namespace {
 using Loomwork::Nakama::QuillbayServicesClient;
 using ::Nakama::Testing::GameServerStandin;
 using Net::Testing::PumpUntil;
+using QuillKitInternal::Testing::TrackedEvents;
 using Status = LeaderboardsManager::Status;
 
 class FakeController final : public IGameEventsController {
@@ -63,6 +70,10 @@ public:
 
     std::optional<int> ActiveMinePassLevel() override { return mineLevel; }
 
+    Runtime::Event<const MinePassLevelChangedArgs&>* MinePassLevelChanged() override {
+        return mineLevel ? &mineLevelChanged : nullptr;
+    }
+
     Runtime::Event<IGameEventsController&, int>* PassLevelChanged() override {
         return &passLevelChanged;
     }
@@ -88,6 +99,7 @@ public:
     std::optional<int> passLevel;
     std::optional<int> mineLevel;
     Runtime::Event<IGameEventsController&, int> passLevelChanged;
+    Runtime::Event<const MinePassLevelChangedArgs&> mineLevelChanged;
     GameEventLeaderboardChallengeData saves;
 };
 
@@ -116,6 +128,8 @@ protected:
         server.SetPublisherLeaderboards(R"([{"id": "cup_lb", "name": "cup_lb"}])");
         server.AddLeaderboardRecord("cup_lb", "rival", 90);
         EXPECT_TRUE(Runtime::PopulateFromJsonText(kEvents, eventsSettings));
+        // The chests are no tier chests: each reward's icon is its chest's own.
+        EXPECT_TRUE(Runtime::PopulateFromJsonText(R"({"_iconsAtlas": "Chests"})", chests));
         manager = Engine::SceneObject::Create("LeaderboardsManager")
                       ->AddComponent<LeaderboardsManager>()
                       .Get();
@@ -132,6 +146,8 @@ protected:
     void Init() {
         LeaderboardsManagerSettings settings;
         settings.events = &eventsSettings;
+        settings.chests = &chests;
+        settings.medals = &medals;
         manager->Init(
             events, std::shared_ptr<ResourceStorageArea>(save, save.get()), settings,
             [this] { return client; }, [this] { ++validations; });
@@ -170,6 +186,8 @@ protected:
     std::shared_ptr<QuillbayServicesClient> client;
     std::string userId;
     GameEventsSettings eventsSettings;
+    RewardChestsSettings chests;
+    MedalsSettings medals;
     std::shared_ptr<FakeEvents> events = std::make_shared<FakeEvents>();
     std::shared_ptr<GameSaveData> save = Testing::NewSave();
     LeaderboardsManager* manager = nullptr;
@@ -208,6 +226,12 @@ TEST_F(LeaderboardsManagerTest, StartsAtTheFirstSecondTestAndConnectsToTheNextEv
     EXPECT_NE(Writes()[0].find("\"score\":\"127\""), std::string::npos) << Writes()[0];
     EXPECT_NE(Writes()[0].find("\"operator\":1"), std::string::npos) << Writes()[0];
     ASSERT_TRUE(PumpUntil([&] { return events->saves.LastSubmittedScores() == 127; }));
+
+    // A new mine-pass level writes the score again.
+    events->mineLevel = 4;
+    events->mineLevelChanged.Raise(MinePassLevelChangedArgs(4, "cup_mine"));
+    ASSERT_TRUE(PumpUntil([&] { return Writes().size() == 2; }));
+    EXPECT_NE(Writes()[1].find("\"score\":\"128\""), std::string::npos) << Writes()[1];
 
     // Mine-pass levels 0 and 1 add nothing.
     for (int level : {0, 1}) {
@@ -317,6 +341,72 @@ TEST_F(LeaderboardsManagerTest, AWriteTheServerRefusedIsNotCountedAsSent) {
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back().code, Sunmeadow::Nakama::NakamaResultCode::NotFound);
     EXPECT_EQ(errors.back().source, "SubmitTotalScore");
+}
+
+TEST_F(LeaderboardsManagerTest, EachRewardsIconStandsForThePlacesUpToItsOwn) {
+    SignIn();
+    events->controller.active = true;
+    events->controller.eventId = "cup";
+    Init();
+    Frame(1);
+    ASSERT_TRUE(PumpUntil([&] { return manager->IsInited(); }));
+    const std::vector<std::pair<int, std::optional<std::string>>> cases = {
+        {1, "Chests/gold"},  {2, "Chests/silver"}, {3, "Chests/silver"}, {4, "Chests/wood"},
+        {10, "Chests/wood"}, {11, std::nullopt},   {0, std::nullopt},    {-1, std::nullopt}};
+    for (const auto& [place, icon] : cases) {
+        const std::optional<SpriteReference> found = manager->TryGetRewardIconFor(place);
+        EXPECT_EQ(found ? std::optional(found->Name()) : std::nullopt, icon) << place;
+    }
+}
+
+// A join asked for and each write are reported; the place of a record scored 0 is no place; a
+// write that ends once the next event runs leaves that event's record alone.
+TEST_F(LeaderboardsManagerTest, ReportsPlacesAndWritesBelongToTheirEvent) {
+    QuillKitInternal::Testing::StartQuillKit();
+    SignIn();
+    server.AddLeaderboardRecord("cup_lb", userId, 0);
+    events->controller.active = true;
+    events->controller.eventId = "cup";
+    Init();
+    Frame(1);
+    ASSERT_TRUE(PumpUntil([&] { return manager->IsInited() && manager->IsJoined(); }));
+    // The fresh record has sent nothing: the connection writes the score of 0.
+    ASSERT_TRUE(PumpUntil([&] { return TrackedEvents("leaderboard_progress").size() == 1; }));
+    // Already on the board, the player joined without asking; asking now is reported.
+    EXPECT_TRUE(TrackedEvents("leaderboard_start").empty());
+    std::optional<bool> joined;
+    manager->JoinLeaderboard([&](bool ok) { joined = ok; });
+    ASSERT_TRUE(PumpUntil([&] { return joined.has_value(); }));
+    const auto starts = TrackedEvents("leaderboard_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].extra1, R"({"game_event_id":"cup","leaderboard_id":"cup_lb"})");
+
+    std::optional<bool> fetched;
+    manager->GetLeaderboard([&](bool ok, LeaderboardsManager::Page) { fetched = ok; });
+    ASSERT_TRUE(PumpUntil([&] { return fetched.has_value(); }));
+    EXPECT_TRUE(*fetched);
+    EXPECT_TRUE(events->saves.LeaderboardHistory().empty());
+
+    // The cached page holds the rival and the player: two players on the report.
+    std::optional<bool> written;
+    manager->SubmitScore(12, 0, [&](bool ok) { written = ok; });
+    ASSERT_TRUE(PumpUntil([&] { return written.has_value(); }));
+    EXPECT_EQ(events->saves.LastSubmittedScores(), 12);
+    auto progress = TrackedEvents("leaderboard_progress");
+    ASSERT_EQ(progress.size(), 2u);
+    EXPECT_EQ(progress.back().extra1, R"({"game_event_id":"cup","leaderboard_id":"cup_lb",)"
+                                      R"("event_points":12,"leaderboard_place":2,)"
+                                      R"("bucket_users":2})");
+
+    written.reset();
+    manager->SubmitScore(20, 0, [&](bool ok) { written = ok; });
+    events->controller.eventId = "next";  // the cup ended; the next event holds the record
+    ASSERT_TRUE(PumpUntil([&] { return written.has_value(); }));
+    EXPECT_TRUE(*written);
+    EXPECT_EQ(events->saves.LastSubmittedScores(), 12);
+    progress = TrackedEvents("leaderboard_progress");
+    ASSERT_EQ(progress.size(), 3u);
+    EXPECT_NE(progress.back().extra1.find(R"("game_event_id":"cup")"), std::string::npos);
 }
 
 }  // namespace

@@ -453,6 +453,10 @@ void AnalyticsHelper::TrackMedalEvent(const std::string& event, const std::strin
     Send([&] { QuillKit::trackEvent(event, parameters); });
 }
 
+void AnalyticsHelper::TrackRegattaFinalRewardClicked(int place) {
+    Send([&] { QuillKit::trackEvent("ui_regatta_show_reward_final", place); });
+}
+
 void AnalyticsHelper::TrackLeaderboardJoin(const std::string& gameEventId,
                                            const std::string& leaderboardId) {
     Send([&] {

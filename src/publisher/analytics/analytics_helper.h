@@ -150,6 +150,9 @@ public:
     // A medal collection event ("medal_get", "medal_equip", "medal_remove") with its
     // parameters as one JSON object.
     static void TrackMedalEvent(const std::string& event, const std::string& parameters);
+    // The player opened the preview of a place's reward from a leaderboard's row
+    // ("ui_regatta_show_reward_final", the place as parameter 1), on every board.
+    static void TrackRegattaFinalRewardClicked(int place);
     // A live event's leaderboard: a join attempt that reached the server ("leaderboard_start"),
     // and a score write with the place it gave (-1 for none) and the players on the cached page
     // (-1 for none) ("leaderboard_progress").
