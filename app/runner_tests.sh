@@ -9489,7 +9489,7 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
         'Analytics: leaderboard_progress {"game_event_id":"summer_cup","leaderboard_id":"summer_cup_lb","event_points":0,"leaderboard_place":3,"bucket_users":-1}'
     # Each tap on a row's reward preview is reported, whichever board it is on.
     expect_in_order "Analytics: ui_regatta_show_reward_final" \
-        "Leaderboard preview: the bubble shows 20." "Analytics: ui_regatta_show_reward_final" \
+        "Leaderboard preview: the bubble shows Gold 20." "Analytics: ui_regatta_show_reward_final" \
         "Screen: GameEventLeaderboardInfoScreen opens."
     # The screen's footer runs the cup's countdown in its normal look; a tap on it shows its hint.
     footer="Leaderboard footer: the event's countdown runs, the normal look, its plate in the normal colour"

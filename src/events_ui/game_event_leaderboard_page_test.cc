@@ -240,6 +240,10 @@ public:
 
     std::optional<int> ActiveMinePassLevel() override { return std::nullopt; }
 
+    Runtime::Event<const MinePassLevelChangedArgs&>* MinePassLevelChanged() override {
+        return nullptr;
+    }
+
     Runtime::Event<IGameEventsController&, int>* PassLevelChanged() override {
         return &_events->PassLevelChanged;
     }

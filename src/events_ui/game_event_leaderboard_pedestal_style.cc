@@ -5,6 +5,7 @@
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/ui/graphic.h"
 #include "ui/widgets/linear_simple_gradient_image.h"
 
