@@ -9947,7 +9947,11 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
         "Clan flag: ClanCell1Flag shows 2 30 -1 6 16 1." "Clan flag: ClanCell2Flag shows 9 30 -1 6 16 0." \
         "Clans screen: clans found: Coral Keepers 1 / 30 closed." "Clan flag: ClanCell1Flag shows 9 30 -1 6 16 0." \
         "Clan flag: ClanCell2Flag hides."
-    expect_log "Clan cell: ClanCell1Label shows the language flag en."
+    expect_log "Clan cell: ClanCell1 shows the language flag en."
+    # The rows fold open as their clans arrive; a new search folds them shut before the list empties.
+    expect_in_order "Clan cell: ClanCell1 folds open." "Clan cell: ClanCell2 folds open." \
+        "Clan cell: ClanCell1 folds shut." "Clan cell: ClanCell2 folds shut." \
+        "Clans screen: clans found: Coral Keepers 1 / 30 closed." "Clan cell: ClanCell1 folds open."
     expect_in_order "Clans screen: the clan search." \
         "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
         "Clans screen: clans found: Coral Keepers 1 / 30 closed." \

@@ -12,6 +12,10 @@ ClanPageScrollAdapterBase::~ClanPageScrollAdapterBase() = default;
 void ClanPageScrollAdapterBase::Start() {
     _initialBottomPadding = _bottomPadding;
     _rowRootTaken.assign(_rowRoots.size(), false);
+    // The first authored row stands where the list's first item does.
+    if (!_rowRoots.empty() && _rowRoots.front()) {
+        _rowsTop = _rowRoots.front()->Transform().LocalPosition().y;
+    }
     for (const Engine::Ref<Engine::SceneObject>& root : _rowRoots) {
         if (root) {
             root->SetActive(false);
@@ -122,7 +126,7 @@ void ClanPageScrollAdapterBase::PlaceRow(const Engine::Ref<Engine::SceneObject>&
     }
     Engine::Transform& transform = root->Transform();
     Engine::Vector3 position = transform.LocalPosition();
-    position.y = -(Kit().ItemOffset(itemIndex) + Kit().ContentPosition());
+    position.y = _rowsTop - (Kit().ItemOffset(itemIndex) + Kit().ContentPosition());
     transform.SetLocalPosition(position);
     root->SetActive(true);
 }

@@ -172,6 +172,7 @@ private:
     float _rowHeight = 200;
     std::vector<Engine::Ref<Engine::SceneObject>> _rowRoots;
     std::vector<bool> _rowRootTaken;
+    float _rowsTop = 0;
     Engine::Ref<ClansManager> _clansManager;
     std::optional<std::string> _emptyListMessageKey;
     std::optional<std::string> _cursor;

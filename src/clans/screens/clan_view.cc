@@ -16,11 +16,15 @@
 #include "platform/engine/ui/ui_text.h"
 #include "save/flag_data_container.h"
 #include "settings/small_catalogues.h"
+#include "ui/widgets/loom_button.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Game::Clans {
 
-void ClanView::Init(const std::shared_ptr<Clan>& clan) {
+void ClanView::Awake() { SetButton(SceneObject()->GetComponent<Loomwork::UI::LoomButton>()); }
+
+void ClanView::Init(std::shared_ptr<Clan> clan) {
+    FoldableDataView::Init(clan);
     if (!clan) {
         return;
     }

@@ -23,6 +23,7 @@
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clan_user_view.h"
 #include "clans/screens/clan_view.h"
+#include "clans/screens/clans_search_list.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
 #include "clans/screens/edit_clan_member_control.h"
@@ -151,9 +152,24 @@ void ClansScreen::Awake() {
         _subscriptions.push_back(
             _clanInfoControl->LeaveButtonClicked().Subscribe([this] { Leave(); }));
     }
-    for (std::size_t index = 0; index < _clanCells.size(); ++index) {
-        SubscribeClanButtonClick(_subscriptions, _clanCells[index],
-                                 [this, index] { OnClanCellClicked(index); });
+    if (_clansList) {
+        _subscriptions.push_back(_clansList->ItemClicked.Subscribe([this](ClanViewHolder& row) {
+            if (row.View() && row.Data()) {
+                Join(row.Data());
+            }
+        }));
+        _subscriptions.push_back(_clansList->DataFetchStarted.Subscribe([this](bool) {
+            Lock(true);
+            ShowEmptyListSign({});
+        }));
+        _subscriptions.push_back(
+            _clansList->DataFetchFinished.Subscribe([this](IScrollPageAdapter& list) {
+                Lock(false);
+                _clansEmptyKey = list.EmptyListMessageKey().value_or("");
+                if (_selectedTab == ClansScreenTab::ClansSearch) {
+                    ShowEmptyListSign(_clansEmptyKey);
+                }
+            }));
     }
     for (std::size_t index = 0; index < _memberCells.size(); ++index) {
         SubscribeClanButtonClick(_subscriptions, _memberCells[index],
@@ -179,9 +195,6 @@ void ClansScreen::Awake() {
             }));
         _subscriptions.push_back(_editClanControl->LocalErrorHandled.Subscribe(
             [this](const std::string& key) { OnLocalError(key); }));
-    }
-    for (const auto& cell : _clanCells) {
-        SetShownOfClansScreen(cell, false);
     }
     if (_editClanMemberControl) {
         _subscriptions.push_back(_editClanMemberControl->PreviewButtonClicked.Subscribe(
@@ -770,32 +783,16 @@ void ClansScreen::SearchClans() {
         _searchDefaultLanguage = manager->DefaultLanguage();
         _filters = ClansSearchFilters::GetDefault(*_searchDefaultLanguage);
     }
-    Lock(true);
-    ShowEmptyListSign({});
-    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
-    auto answer = [self](std::shared_ptr<ClansList> clans, bool success) {
-        if (!self) {
-            return;
-        }
-        self->Lock(false);
-        self->_foundClans = clans ? clans->Clans : std::vector<std::shared_ptr<Clan>>{};
-        self->_clansEmptyKey = !success                    ? "pull_to_retry_key"
-                               : self->_foundClans.empty() ? "no_clans_found_key"
-                                                           : "";
-        self->ShowFoundClans();
-    };
+    if (!_clansList) {
+        return;
+    }
+    _clansList->BindClansManager(manager);
     // A view of the field's own text: a "" branch would make the condition a temporary string.
     const std::string_view name = Sunmeadow::InputFieldValidator::Trim(
         _searchInput ? std::string_view(_searchInput->Text()) : std::string_view());
-    if (!name.empty()) {
-        manager->LoadClans(std::move(answer), std::string(name) + "%", std::nullopt);
-        return;
-    }
     const auto experience = CurrentSaveArea<ExperienceArea>();
-    const ClansSearchQuery query =
-        ClansSearchQueryFor(_filters, experience ? experience->XPLevel() : 1);
-    manager->LoadClans(std::move(answer), std::nullopt, query.isOpen, query.isFull, true,
-                       query.requiredLevel, query.language);
+    _clansList->Search(std::string(name),
+                       ClansSearchQueryFor(_filters, experience ? experience->XPLevel() : 1));
 }
 
 std::string ClansScreen::SearchDefaultLanguage() const {
@@ -828,24 +825,9 @@ void ClansScreen::OpenFilters() {
         });
 }
 
-void ClansScreen::ShowFoundClans() {
-    for (std::size_t index = 0; index < _clanCells.size(); ++index) {
-        const std::shared_ptr<Clan> clan =
-            index < _foundClans.size() ? _foundClans[index] : nullptr;
-        SetShownOfClansScreen(_clanCells[index], clan != nullptr);
-        if (index < _clanViews.size() && _clanViews[index]) {
-            _clanViews[index]->Init(clan);
-        }
-    }
-    if (_selectedTab == ClansScreenTab::ClansSearch) {
-        ShowEmptyListSign(_clansEmptyKey);
-    }
-}
-
-void ClansScreen::OnClanCellClicked(std::size_t index) {
-    if (index < _foundClans.size() && _foundClans[index]) {
-        Join(_foundClans[index]);
-    }
+const std::vector<std::shared_ptr<Clan>>& ClansScreen::FoundClans() const {
+    static const std::vector<std::shared_ptr<Clan>> none;
+    return _clansList ? _clansList->Data() : none;
 }
 
 void ClansScreen::Join(const std::shared_ptr<Clan>& clan) {
@@ -945,7 +927,9 @@ void ClansScreen::Leave() {
             }
             self->_clanmates.clear();
             self->_joinRequests.clear();
-            self->_foundClans.clear();
+            if (self->_clansList) {
+                self->_clansList->Clear();
+            }
             self->_searched = false;
             if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
                 // The leave ends once the clan is reloaded, also when the reload still finds it.

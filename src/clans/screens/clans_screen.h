@@ -49,7 +49,7 @@ class ClanScreenTutorial;
 class ClanUser;
 class ClanUserView;
 class ClanUserInfoScreen;
-class ClanView;
+class ClansSearchList;
 class EditClanControl;
 class EditClanMemberControl;
 class EditClanUserScreen;
@@ -72,7 +72,8 @@ public:
         return _joinRequests;
     }
 
-    const std::vector<std::shared_ptr<Clan>>& FoundClans() const { return _foundClans; }
+    // The clans the search list holds, in order.
+    const std::vector<std::shared_ptr<Clan>>& FoundClans() const;
 
     const ClansSearchFilters& Filters() const { return _filters; }
 
@@ -129,8 +130,7 @@ public:
                           Field("_searchInput", &Self::_searchInput),
                           Field("_searchButton", &Self::_searchButton),
                           Field("_filtersButton", &Self::_filtersButton),
-                          Field("_clanCells", &Self::_clanCells),
-                          Field("_clanViews", &Self::_clanViews),
+                          Field("_clansList", &Self::_clansList),
                           Field("_emptyListSign", &Self::_emptyListSign),
                           Field("_lockingShade", &Self::_lockingShade),
                           Field("_loadingIndicator", &Self::_loadingIndicator),
@@ -177,11 +177,9 @@ private:
     void UnlockSubScreens();
     void ChangeLocalMembersCount(int diff);
     void SearchClans();
-    void ShowFoundClans();
     void OpenFilters();
     // The language the search's defaults are in.
     [[nodiscard]] std::string SearchDefaultLanguage() const;
-    void OnClanCellClicked(std::size_t index);
     void Join(const std::shared_ptr<Clan>& clan);
     void Leave();
     void CancelLeave();
@@ -215,8 +213,7 @@ private:
     Engine::Ref<Engine::UI::InputField> _searchInput;
     Engine::Ref<Loomwork::UI::LoomButton> _searchButton;
     Engine::Ref<Loomwork::UI::LoomButton> _filtersButton;
-    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _clanCells;
-    std::vector<Engine::Ref<ClanView>> _clanViews;
+    Engine::Ref<ClansSearchList> _clansList;
     Engine::Ref<Engine::UI::UIText> _emptyListSign;
     Engine::Ref<Engine::UI::RectTransform> _lockingShade;
     Engine::Ref<Engine::UI::RectTransform> _loadingIndicator;
@@ -239,7 +236,6 @@ private:
     std::shared_ptr<Clan> _shownClan;
     std::vector<std::shared_ptr<ClanUser>> _clanmates;
     std::vector<std::shared_ptr<ClanUser>> _joinRequests;
-    std::vector<std::shared_ptr<Clan>> _foundClans;
     ClansSearchFilters _filters = ClansSearchFilters::GetDefault(std::nullopt);
     // The clans' default language, taken at the first search.
     std::optional<std::string> _searchDefaultLanguage;

@@ -130,13 +130,16 @@ private:
         this->Transform().SetLocalScale(scale);
     }
 
+    bool _isShown = false;
+
+protected:
+    // Scene fields of the derived rows (FoldFields).
     FoldAnimationSettings _animationInSettings;
     FoldAnimationSettings _animationOutSettings;
-    bool _isShown = false;
 };
 
-// The kit's holder of one foldable row: `Bind` collects the row's view from its root (the view
-// on the root or its active children) and follows its clicks until the holder goes.
+// The kit's holder of one foldable row: `Bind` collects the row's view from its root (the first
+// on the root or under it) and follows its clicks until the holder goes.
 template <class TItem, class TView, class THolder>
 class FoldableViewHolder : public Engine::UI::ViewsHolder {
 public:
@@ -153,7 +156,8 @@ public:
         _root = std::move(root);
         _view = {};
         if (_root) {
-            const auto views = _root->template GetComponentsInChildren<TView>();
+            // Also while the list's page is hidden.
+            const auto views = _root->template GetComponentsInChildren<TView>(true);
             if (!views.empty()) {
                 _view = views.front();
             }
