@@ -81,8 +81,7 @@ bool ClanPageScrollAdapterBase::TakeAnswer(bool hasPage, bool pageHasItems, bool
     }
     if (!hasPage) {
         // The cursor stays for the next pull, and an emptying under way goes on.
-        _emptyListMessageKey =
-            IsClearPending() || Count() == 0 ? KeyFor(isSuccess) : std::nullopt;
+        _emptyListMessageKey = IsClearPending() || Count() == 0 ? KeyFor(isSuccess) : std::nullopt;
         DataFetchFinished.Raise(*this);
         return false;
     }
@@ -91,8 +90,7 @@ bool ClanPageScrollAdapterBase::TakeAnswer(bool hasPage, bool pageHasItems, bool
         _delayedClear.reset();
         RemoveAllItems();
     }
-    _emptyListMessageKey =
-        Count() > 0 || pageHasItems ? std::nullopt : KeyFor(isSuccess);
+    _emptyListMessageKey = Count() > 0 || pageHasItems ? std::nullopt : KeyFor(isSuccess);
     DataFetchFinished.Raise(*this);
     _cursor = std::move(cursor);
     return true;

@@ -160,6 +160,7 @@ private:
     Engine::Routine DelayedClear(float seconds);
     void SetPadding(float padding);
     void ShowLoader(bool shown);
+
     [[nodiscard]] std::optional<std::string> KeyFor(bool isSuccess) const {
         return isSuccess ? EmptyDataFetchKey() : ErrorDataFetchKey();
     }
@@ -285,7 +286,8 @@ private:
     Engine::UI::RecyclingListBase& Kit() final { return *_list; }
 
     void FetchPage(const std::optional<std::string>& cursor) final {
-        const Engine::Ref<ClanPageScrollAdapter> self = Engine::Ref<ClanPageScrollAdapter>::From(this);
+        const Engine::Ref<ClanPageScrollAdapter> self =
+            Engine::Ref<ClanPageScrollAdapter>::From(this);
         FetchData(cursor, [self](std::optional<std::vector<TItem>> items,
                                  std::optional<std::string> next, bool isSuccess) {
             if (self) {
@@ -305,7 +307,9 @@ private:
 
     Engine::Routine AwaitInitialisation(std::optional<std::vector<TItem>> items,
                                         std::optional<std::string> cursor, bool isSuccess) {
-        co_yield Engine::WaitUntil{[this] { return _list->IsInitialized(); }};
+        co_yield Engine::WaitUntil{[this] {
+            return _list->IsInitialized();
+        }};
         Process(std::move(items), std::move(cursor), isSuccess);
     }
 

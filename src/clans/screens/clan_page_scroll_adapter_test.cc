@@ -1,11 +1,11 @@
 #include "clans/screens/clan_page_scroll_adapter.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
@@ -67,8 +67,8 @@ protected:
         _object->SetActive(false);
         std::vector<Engine::Ref<Engine::SceneObject>> roots;
         for (int index = 0; index < 4; ++index) {
-            const auto root = Engine::SceneObject::Create("Row" + std::to_string(index),
-                                                          _object->Transform());
+            const auto root =
+                Engine::SceneObject::Create("Row" + std::to_string(index), _object->Transform());
             const auto view = root->AddComponent<NameRow>();
             view->SetFoldSettings({Engine::Ease::Linear, kFold}, {Engine::Ease::Linear, kFold});
             roots.push_back(root);
@@ -202,7 +202,8 @@ TEST_F(ClanPageScrollAdapterTest, APageDuringAnEmptyingReplacesTheOldItemsAndAFa
     auto finished = list->DataFetchFinished.Subscribe(
         [&](IScrollPageAdapter& adapter) { keys.push_back(adapter.EmptyListMessageKey()); });
     std::vector<bool> started;
-    auto starts = list->DataFetchStarted.Subscribe([&](bool refresh) { started.push_back(refresh); });
+    auto starts =
+        list->DataFetchStarted.Subscribe([&](bool refresh) { started.push_back(refresh); });
 
     FillThree(*list);
     list->Clear();
@@ -235,6 +236,7 @@ TEST_F(ClanPageScrollAdapterTest, AnEmptyOrFailedFirstPageNamesWhatTheListSays) 
         bool success;
         std::optional<std::string> key;
     };
+
     for (const Case& each : {Case{std::vector<std::string>{}, true, "no_clans_found_key"},
                              Case{std::nullopt, false, "pull_to_retry_key"},
                              Case{std::vector<std::string>{"Hal"}, true, std::nullopt}}) {
@@ -252,7 +254,8 @@ TEST_F(ClanPageScrollAdapterTest, PullsFromTheEndPageOnAndFromTheStartReloadWith
     std::vector<float> pulls;
     auto pulled = list->PullReleased.Subscribe([&](float sign) { pulls.push_back(sign); });
     std::vector<bool> started;
-    auto starts = list->DataFetchStarted.Subscribe([&](bool refresh) { started.push_back(refresh); });
+    auto starts =
+        list->DataFetchStarted.Subscribe([&](bool refresh) { started.push_back(refresh); });
 
     // Without a cursor a pull from the end only tells.
     list->OnPullReleased(-1);

@@ -31,13 +31,13 @@ public:
     template <class Self = ClanView>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(FoldFields<Self>(), std::tuple{Field("_flag", &Self::_flag),
-                          Field("_name", &Self::_name),
-                          Field("_status", &Self::_status),
-                          Field("_languageFlag", &Self::_languageFlag),
-                          Field("_membersCount", &Self::_membersCount),
-                          Field("_requiredLevelRoot", &Self::_requiredLevelRoot),
-                          Field("_requiredLevel", &Self::_requiredLevel)});
+        return std::tuple_cat(FoldFields<Self>(),
+                              std::tuple{Field("_flag", &Self::_flag), Field("_name", &Self::_name),
+                                         Field("_status", &Self::_status),
+                                         Field("_languageFlag", &Self::_languageFlag),
+                                         Field("_membersCount", &Self::_membersCount),
+                                         Field("_requiredLevelRoot", &Self::_requiredLevelRoot),
+                                         Field("_requiredLevel", &Self::_requiredLevel)});
     }
 
     const Engine::Ref<Engine::UI::Image>& LanguageFlag() const { return _languageFlag; }

@@ -23,8 +23,8 @@
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clan_user_view.h"
 #include "clans/screens/clan_view.h"
-#include "clans/screens/clans_search_list.h"
 #include "clans/screens/clans_search_filters_screen.h"
+#include "clans/screens/clans_search_list.h"
 #include "clans/screens/edit_clan_control.h"
 #include "clans/screens/edit_clan_member_control.h"
 #include "clans/screens/edit_clan_user_screen.h"
@@ -82,10 +82,6 @@ void ShowUserCellsOfClansScreen(const std::vector<Engine::Ref<Loomwork::UI::Loom
             views[index]->Init(user);
         }
     }
-}
-
-int RoleOrderOfClansScreen(const ClanUser& user) {
-    return static_cast<int>(user.State());
 }
 
 }  // namespace
@@ -402,9 +398,7 @@ void ClansScreen::LoadClanmates() {
             }
             self->Lock(false);
             self->_clanmates = users ? *users : ClansManager::Users{};
-            std::ranges::stable_sort(self->_clanmates, {}, [](const auto& user) {
-                return user ? RoleOrderOfClansScreen(*user) : 99;
-            });
+            SortClanmates(self->_clanmates);
             std::string lines;
             for (const auto& user : self->_clanmates) {
                 if (user) {

@@ -17,8 +17,7 @@ void ClansSearchList::Search(std::string name, ClansSearchQuery query) {
     RetrieveDataAndUpdate();
 }
 
-void ClansSearchList::FetchData(const std::optional<std::string>& cursor,
-                                FetchCallback callback) {
+void ClansSearchList::FetchData(const std::optional<std::string>& cursor, FetchCallback callback) {
     const Engine::Ref<ClansManager>& manager = BoundClansManager();
     if (!manager) {
         callback(std::nullopt, cursor, false);

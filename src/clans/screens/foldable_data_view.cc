@@ -5,7 +5,9 @@
 
 namespace Game::Clans::FoldDetail {
 
-void StopFolds(const void* owner) { Engine::Tweens::Kill(Engine::TweenId(owner)); }
+void StopFolds(const void* owner) {
+    Engine::Tweens::Kill(Engine::TweenId(owner));
+}
 
 float StartFold(Engine::Transform& transform, const void* owner, float from, float to,
                 const FoldAnimationSettings& settings, float delay, std::function<void()> onDone) {
