@@ -9744,7 +9744,8 @@ GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
     # shows another generated clan (each answer makes a new one) with its twenty generated
     # members and the player; the first page of members was one of the failures the made-up
     # server answers one time in six, after which the screen reads the player's clan again (the
-    # made-up server answers with yet another clan) and lists its members.
+    # made-up server answers with yet another clan) and lists its members, the owners first, the
+    # higher levels first within a role.
     play_test_clans clans_test_provider.json
     expect_in_order "Login successful. (User ID = " \
         "Resource requests are not implemented in TestClansDataProvider" \
@@ -9759,7 +9760,7 @@ GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
         "Clans screen: the player's clan, the list reads 'Pull to try again'." \
         "Clans screen: the banner says 'Test Message: Error!'." \
         "Clans screen: clan 'Awesome Clan 059', 22 / 30 members." \
-        "Clans screen: clan 'Awesome Clan 059', 21 / 30 members: ShadowRanger (owner)," \
+        "Clans screen: clan 'Awesome Clan 059', 21 / 30 members: StormCaptain (owner)," \
         "Screen: ClansScreen closes." \
         "Clans report: the player is in 'Awesome Clan 059' with role 1." \
         "Clans report: the chat is connecting, 0 online, 0 messages in the history."

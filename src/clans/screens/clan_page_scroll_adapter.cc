@@ -51,6 +51,15 @@ void ClanPageScrollAdapterBase::Clear() {
     _delayedClear = StartRoutine(DelayedClear(delay + last));
 }
 
+void ClanPageScrollAdapterBase::Reset() {
+    _cursor.reset();
+    if (_delayedClear) {
+        StopRoutine(*_delayedClear);
+        _delayedClear.reset();
+    }
+    RemoveAllItems();
+}
+
 Engine::Routine ClanPageScrollAdapterBase::DelayedClear(float seconds) {
     co_yield Engine::WaitForSeconds{seconds};
     RemoveAllItems();

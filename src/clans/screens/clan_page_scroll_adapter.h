@@ -85,6 +85,9 @@ public:
     // Forgets the cursor and empties the list, folding the rows in sight first.
     void Clear();
 
+    // Forgets the cursor and empties the list at once, without folds; an emptying under way ends.
+    void Reset();
+
     // The kit's pull-and-release gesture.
     void OnPullReleased(float sign);
 

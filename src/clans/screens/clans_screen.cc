@@ -28,6 +28,7 @@
 #include "clans/screens/edit_clan_control.h"
 #include "clans/screens/edit_clan_member_control.h"
 #include "clans/screens/edit_clan_user_screen.h"
+#include "clans/screens/join_requests_list.h"
 #include "hud/input_field_validator.h"
 #include "hud/screen_error_notification.h"
 #include "platform/engine/component_types.h"
@@ -109,8 +110,18 @@ void ClansScreen::Awake() {
     SubscribeClanButtonClick(_subscriptions, _joinRequestsTabButton,
                              [this] { SelectTab(ClansScreenTab::JoinRequests); });
     for (std::size_t index = 0; index < _requestCells.size(); ++index) {
-        const auto requester = [this, index] {
-            return index < _joinRequests.size() && !_locked ? _joinRequests[index] : nullptr;
+        // The requester whose row the cell shows now.
+        const auto requester = [this, index]() -> std::shared_ptr<ClanUser> {
+            if (_locked || !_requestsList || !_requestCells[index]) {
+                return nullptr;
+            }
+            for (Engine::UI::ViewsHolder* holder : _requestsList->Rows().VisibleHolders()) {
+                const auto& row = static_cast<const ClanUserViewHolder&>(*holder);
+                if (row.Root() == _requestCells[index]->SceneObject() && row.View()) {
+                    return row.Data();
+                }
+            }
+            return nullptr;
         };
         SubscribeClanButtonClick(_subscriptions, _requestCells[index], [this, requester] {
             if (const auto user = requester()) {
@@ -147,6 +158,20 @@ void ClansScreen::Awake() {
     if (_clanInfoControl) {
         _subscriptions.push_back(
             _clanInfoControl->LeaveButtonClicked().Subscribe([this] { Leave(); }));
+    }
+    if (_requestsList) {
+        _subscriptions.push_back(_requestsList->DataFetchStarted.Subscribe([this](bool) {
+            Lock(true);
+            ShowEmptyListSign({});
+        }));
+        _subscriptions.push_back(
+            _requestsList->DataFetchFinished.Subscribe([this](IScrollPageAdapter& list) {
+                Lock(false);
+                _joinRequestsEmptyKey = list.EmptyListMessageKey().value_or("");
+                if (_selectedTab == ClansScreenTab::JoinRequests) {
+                    ShowEmptyListSign(_joinRequestsEmptyKey);
+                }
+            }));
     }
     if (_clansList) {
         _subscriptions.push_back(_clansList->ItemClicked.Subscribe([this](ClanViewHolder& row) {
@@ -628,41 +653,24 @@ void ClansScreen::Kick(const std::shared_ptr<ClanUser>& member, std::function<vo
 
 void ClansScreen::LoadJoinRequests() {
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
-    if (!manager) {
+    if (!manager || !_requestsList) {
         return;
     }
-    Lock(true);
-    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
-    manager->LoadJoinRequests(
-        [self](std::shared_ptr<ClansManager::Users> users, std::optional<std::string>,
-               bool success) {
-            if (!self) {
-                return;
-            }
-            self->Lock(false);
-            self->_joinRequests = users ? *users : ClansManager::Users{};
-            self->_joinRequestsEmptyKey = !success                      ? "pull_to_retry_key"
-                                          : self->_joinRequests.empty() ? "no_join_requests_key"
-                                                                        : "";
-            self->ShowRequestCells();
-            if (self->_selectedTab == ClansScreenTab::JoinRequests) {
-                self->ShowEmptyListSign(self->_joinRequestsEmptyKey);
-            }
-        },
-        std::nullopt);
+    _requestsList->BindClansManager(manager);
+    _requestsList->Reload();
 }
 
-void ClansScreen::ShowRequestCells() {
-    ShowUserCellsOfClansScreen(_requestCells, _requestViews, _joinRequests);
+const std::vector<std::shared_ptr<ClanUser>>& ClansScreen::ShownJoinRequests() const {
+    static const std::vector<std::shared_ptr<ClanUser>> none;
+    return _requestsList ? _requestsList->Data() : none;
 }
 
 bool ClansScreen::RemoveRequest(const ClanUser& requester) {
-    const std::string id = requester.UserData() ? requester.UserData()->Id : std::string();
-    std::erase_if(_joinRequests, [&id](const std::shared_ptr<ClanUser>& user) {
-        return user && user->UserData() && user->UserData()->Id == id;
-    });
-    ShowRequestCells();
-    if (!_joinRequests.empty()) {
+    if (!_requestsList) {
+        return false;
+    }
+    (void)_requestsList->RemoveRequester(requester);
+    if (_requestsList->Count() > 0) {
         return false;
     }
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
@@ -920,7 +928,9 @@ void ClansScreen::Leave() {
                 return;
             }
             self->_clanmates.clear();
-            self->_joinRequests.clear();
+            if (self->_requestsList) {
+                self->_requestsList->Reset();
+            }
             if (self->_clansList) {
                 self->_clansList->Clear();
             }
@@ -967,7 +977,9 @@ void ClansScreen::OnClanChanged(const std::shared_ptr<Clan>& oldClan,
     if (!newClan) {
         ShowClanInfo(nullptr);
         _clanmates.clear();
-        _joinRequests.clear();
+        if (_requestsList) {
+            _requestsList->Reset();
+        }
         UpdateScreenState();
         return;
     }

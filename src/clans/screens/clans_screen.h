@@ -53,6 +53,7 @@ class ClansSearchList;
 class EditClanControl;
 class EditClanMemberControl;
 class EditClanUserScreen;
+class JoinRequestsList;
 
 class ClansScreen final
     : public Loomwork::UI::UIScreen<ClansScreen, Loomwork::UI::UntypedScreenValue,
@@ -68,9 +69,8 @@ public:
 
     const std::vector<std::shared_ptr<ClanUser>>& ShownClanmates() const { return _clanmates; }
 
-    const std::vector<std::shared_ptr<ClanUser>>& ShownJoinRequests() const {
-        return _joinRequests;
-    }
+    // The requests the join-requests list holds, in order.
+    const std::vector<std::shared_ptr<ClanUser>>& ShownJoinRequests() const;
 
     // The clans the search list holds, in order.
     const std::vector<std::shared_ptr<Clan>>& FoundClans() const;
@@ -123,7 +123,7 @@ public:
                           Field("_editClanMemberControl", &Self::_editClanMemberControl),
                           Field("_joinRequestsPage", &Self::_joinRequestsPage),
                           Field("_requestCells", &Self::_requestCells),
-                          Field("_requestViews", &Self::_requestViews),
+                          Field("_requestsList", &Self::_requestsList),
                           Field("_requestAcceptButtons", &Self::_requestAcceptButtons),
                           Field("_requestDeclineButtons", &Self::_requestDeclineButtons),
                           Field("_searchPage", &Self::_searchPage),
@@ -163,7 +163,6 @@ private:
     void OpenProfile(const std::shared_ptr<ClanUser>& member, ClanUserInfoMode mode);
     // The join requests from their first page, each time the tab shows.
     void LoadJoinRequests();
-    void ShowRequestCells();
     // Takes the requester in or turns them away; `done` hears whether the server did.
     void AcceptRequest(const std::shared_ptr<ClanUser>& requester, std::function<void(bool)> done);
     void DeclineRequest(const std::shared_ptr<ClanUser>& requester, std::function<void(bool)> done);
@@ -206,7 +205,7 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _joinRequestsTabButton;
     Engine::Ref<Engine::UI::RectTransform> _joinRequestsPage;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestCells;
-    std::vector<Engine::Ref<ClanUserView>> _requestViews;
+    Engine::Ref<JoinRequestsList> _requestsList;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestAcceptButtons;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestDeclineButtons;
     Engine::Ref<Engine::UI::RectTransform> _searchPage;
@@ -235,7 +234,6 @@ private:
     std::string _joinRequestsEmptyKey;
     std::shared_ptr<Clan> _shownClan;
     std::vector<std::shared_ptr<ClanUser>> _clanmates;
-    std::vector<std::shared_ptr<ClanUser>> _joinRequests;
     ClansSearchFilters _filters = ClansSearchFilters::GetDefault(std::nullopt);
     // The clans' default language, taken at the first search.
     std::optional<std::string> _searchDefaultLanguage;

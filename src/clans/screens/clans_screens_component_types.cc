@@ -24,6 +24,7 @@
 #include "clans/screens/edit_clan_flag_screen.h"
 #include "clans/screens/edit_clan_member_control.h"
 #include "clans/screens/edit_clan_user_screen.h"
+#include "clans/screens/join_requests_list.h"
 #include "clans/screens/online_status.h"
 #include "clans/screens/requested_resource_view.h"
 #include "clans/screens/resource_request_button.h"
@@ -62,6 +63,7 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClanUserView>();
     Engine::ComponentTypes::Register<ClanView>();
     Engine::ComponentTypes::Register<ClansSearchList>();
+    Engine::ComponentTypes::Register<JoinRequestsList>();
     Engine::ComponentTypes::Register<ClansChatButton>();
     Engine::ComponentTypes::Register<ClansScreen>();
     Engine::ComponentTypes::Register<SliderValueCounter>();
