@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "clans/clans_manager.h"
+#include "clans/screens/pull_to_refresh_control.h"
 #include "platform/engine/transform.h"
 
 namespace Game::Clans {
@@ -10,6 +11,10 @@ namespace Game::Clans {
 ClanPageScrollAdapterBase::~ClanPageScrollAdapterBase() = default;
 
 void ClanPageScrollAdapterBase::Start() {
+    if (const auto loaders = SceneObject()->GetComponentsInChildren<PullToRefreshControl>();
+        !loaders.empty()) {
+        _pullToRefreshGizmo = loaders.front();
+    }
     _initialBottomPadding = _bottomPadding;
     _rowRootTaken.assign(_rowRoots.size(), false);
     // The first authored row stands where the list's first item does.
@@ -70,14 +75,16 @@ void ClanPageScrollAdapterBase::OnPullReleased(float sign) {
     PullReleased.Raise(sign);
     if (sign > 0) {
         Clear();
-        ShowLoader(false);
+        StopLoader();
     } else if (!_cursor || _cursor->empty()) {
-        ShowLoader(false);
+        StopLoader();
         return;
     }
     RetrieveDataAndUpdate();
     if (_useLoaderOnEndPull) {
-        ShowLoader(true);
+        if (_pullToRefreshGizmo) {
+            _pullToRefreshGizmo->StartRotation();
+        }
         SetPadding(LoadDataPadding);
     }
 }
@@ -85,7 +92,7 @@ void ClanPageScrollAdapterBase::OnPullReleased(float sign) {
 bool ClanPageScrollAdapterBase::TakeAnswer(bool hasPage, bool pageHasItems, bool isSuccess,
                                            std::optional<std::string> cursor) {
     if (_useLoaderOnEndPull) {
-        ShowLoader(false);
+        StopLoader();
         SetPadding(_initialBottomPadding);
     }
     if (!hasPage) {
@@ -152,9 +159,9 @@ void ClanPageScrollAdapterBase::SetPadding(float padding) {
     Kit().SetLayout(Kit().GetLayout());
 }
 
-void ClanPageScrollAdapterBase::ShowLoader(bool shown) {
-    if (_loader) {
-        _loader->SetActive(shown);
+void ClanPageScrollAdapterBase::StopLoader() {
+    if (_pullToRefreshGizmo) {
+        _pullToRefreshGizmo->OnRefreshCancelled();
     }
 }
 

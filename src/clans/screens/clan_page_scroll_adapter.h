@@ -9,7 +9,8 @@
 // The rows are the list kit's holders over row objects authored under the list (`_rowRoots`, at
 // least as many as fit in the viewport): a holder takes the next free root, the kit recycles it.
 // Only the rows in sight fold; the emptying waits on the game's clock while they fold on the
-// unscaled one, and goes at once when the list's object is inactive. A page that arrives while the
+// unscaled one, and goes at once when the list's object is inactive. The pull loader, when the
+// list has one, spins while a pulled fetch runs. A page that arrives while the
 // emptying waits removes the old items first; a failure leaves the emptying running.
 
 #include <algorithm>
@@ -34,6 +35,7 @@
 namespace Game::Clans {
 
 class ClansManager;
+class PullToRefreshControl;
 
 // What the screen reads of a list once a fetch's answer is in.
 class IScrollPageAdapter {
@@ -103,15 +105,12 @@ public:
     // The content's bottom padding: the loader's room while a pulled fetch runs.
     float BottomPadding() const { return _bottomPadding; }
 
-    // The loader shown while a pulled fetch runs, when the list has one.
-    const Engine::Ref<Engine::SceneObject>& Loader() const { return _loader; }
+    // The pull loader on the list's object or under it, found when the list starts.
+    const Engine::Ref<PullToRefreshControl>& PullLoader() const { return _pullToRefreshGizmo; }
 
     bool UsesLoaderOnEndPull() const { return _useLoaderOnEndPull; }
 
-    void SetLoaderOnEndPull(bool use, Engine::Ref<Engine::SceneObject> loader) {
-        _useLoaderOnEndPull = use;
-        _loader = std::move(loader);
-    }
+    void SetLoaderOnEndPull(bool use) { _useLoaderOnEndPull = use; }
 
     // The authored rows and the sizes the scene gives (before the list starts).
     void SetRows(std::vector<Engine::Ref<Engine::SceneObject>> roots, float viewportHeight,
@@ -126,7 +125,6 @@ public:
     static constexpr auto BaseFields() {
         using Runtime::Field;
         return std::tuple{Field("_useLoaderOnEndPull", &Self::_useLoaderOnEndPull),
-                          Field("_loader", &Self::_loader),
                           Field("_bottomPadding", &Self::_bottomPadding),
                           Field("_viewportHeight", &Self::_viewportHeight),
                           Field("_rowHeight", &Self::_rowHeight),
@@ -162,14 +160,14 @@ protected:
 private:
     Engine::Routine DelayedClear(float seconds);
     void SetPadding(float padding);
-    void ShowLoader(bool shown);
+    void StopLoader();
 
     [[nodiscard]] std::optional<std::string> KeyFor(bool isSuccess) const {
         return isSuccess ? EmptyDataFetchKey() : ErrorDataFetchKey();
     }
 
     bool _useLoaderOnEndPull = false;
-    Engine::Ref<Engine::SceneObject> _loader;
+    Engine::Ref<PullToRefreshControl> _pullToRefreshGizmo;
     float _bottomPadding = 0;
     float _initialBottomPadding = 0;
     float _viewportHeight = 1000;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "clans/screens/pull_to_refresh_control.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -76,8 +77,9 @@ protected:
         const auto list = _object->AddComponent<NameList>();
         list->SetRows(roots, 300, 100, 40);
         if (loader) {
-            _loader = Engine::SceneObject::Create("Loader", _object->Transform());
-            list->SetLoaderOnEndPull(true, _loader);
+            _loader = Engine::SceneObject::Create("Loader", _object->Transform())
+                          ->AddComponent<PullToRefreshControl>();
+            list->SetLoaderOnEndPull(true);
         }
         _object->SetActive(true);
         StepFrame(0.01f);
@@ -101,7 +103,7 @@ protected:
     }
 
     Engine::Ref<Engine::SceneObject> _object;
-    Engine::Ref<Engine::SceneObject> _loader;
+    Engine::Ref<PullToRefreshControl> _loader;
 };
 
 TEST_F(ClanPageScrollAdapterTest, ShowAndHideActOnlyOnAChangeAndARecycledRowCountsAsFolded) {
@@ -261,16 +263,16 @@ TEST_F(ClanPageScrollAdapterTest, PullsFromTheEndPageOnAndFromTheStartReloadWith
     list->OnPullReleased(-1);
     EXPECT_EQ(pulls, (std::vector<float>{-1}));
     EXPECT_TRUE(list->asked.empty());
-    EXPECT_FALSE(_loader->ActiveSelf());
+    EXPECT_FALSE(_loader->IsRotating());
 
     FillThree(*list);
     list->OnPullReleased(-1);
     EXPECT_EQ(list->asked.back(), "page2");
-    EXPECT_TRUE(_loader->ActiveSelf());
+    EXPECT_TRUE(_loader->IsRotating());
     EXPECT_EQ(list->BottomPadding(), 200);
     list->Answer(std::nullopt, "page2", false);
     EXPECT_EQ(list->BottomPadding(), 40);
-    EXPECT_FALSE(_loader->ActiveSelf());
+    EXPECT_FALSE(_loader->IsRotating());
     EXPECT_EQ(list->Cursor(), "page2");
 
     list->OnPullReleased(-1);

@@ -26,6 +26,7 @@
 #include "clans/screens/edit_clan_user_screen.h"
 #include "clans/screens/join_requests_list.h"
 #include "clans/screens/online_status.h"
+#include "clans/screens/pull_to_refresh_control.h"
 #include "clans/screens/requested_resource_view.h"
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
@@ -64,6 +65,7 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClanView>();
     Engine::ComponentTypes::Register<ClansSearchList>();
     Engine::ComponentTypes::Register<JoinRequestsList>();
+    Engine::ComponentTypes::Register<PullToRefreshControl>();
     Engine::ComponentTypes::Register<ClansChatButton>();
     Engine::ComponentTypes::Register<ClansScreen>();
     Engine::ComponentTypes::Register<SliderValueCounter>();
