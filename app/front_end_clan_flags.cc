@@ -139,11 +139,19 @@ void WatchClanFlagViews(FrontEnd& frontEnd) {
     });
 }
 
-// The language picture of every search cell in sight, by the cell's name, as it changes.
-void WatchClanCellLanguages(FrontEnd& frontEnd) {
-    frontEnd.EachFrame([&frontEnd, shown = std::map<std::string, std::string>()]() mutable {
+// The fold and the language picture of every search cell in sight, by the cell's name, as they
+// change.
+void WatchClanCells(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::map<std::string, std::string>(),
+                        open = std::map<std::string, bool>()]() mutable {
         for (const Engine::Ref<Clans::ClanView>& cell :
              Engine::FindObjectsByType<Clans::ClanView>()) {
+            bool& wasOpen = open[cell->SceneObject()->Name()];
+            if (cell->IsShown() != wasOpen) {
+                wasOpen = cell->IsShown();
+                frontEnd.Show("Clan cell", cell->SceneObject()->Name()
+                                               + (wasOpen ? " folds open." : " folds shut."));
+            }
             const Engine::Ref<Engine::UI::Image>& picture = cell->LanguageFlag();
             if (!picture) {
                 continue;
@@ -164,7 +172,7 @@ void WatchClanCellLanguages(FrontEnd& frontEnd) {
 void WatchClanFlags(FrontEnd& frontEnd) {
     WatchClanFlagEditor(frontEnd);
     WatchClanFlagViews(frontEnd);
-    WatchClanCellLanguages(frontEnd);
+    WatchClanCells(frontEnd);
 }
 
 }  // namespace Game

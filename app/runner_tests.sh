@@ -9929,7 +9929,8 @@ GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
     # shows another generated clan (each answer makes a new one) with its twenty generated
     # members and the player; the first page of members was one of the failures the made-up
     # server answers one time in six, after which the screen reads the player's clan again (the
-    # made-up server answers with yet another clan) and lists its members.
+    # made-up server answers with yet another clan) and lists its members, the owners first, the
+    # higher levels first within a role.
     play_test_clans clans_test_provider.json
     expect_in_order "Login successful. (User ID = " \
         "Resource requests are not implemented in TestClansDataProvider" \
@@ -9944,7 +9945,7 @@ GameRunner.ADevelopmentBuildListsTheClansMadeUpOnTheDevice)
         "Clans screen: the player's clan, the list reads 'Pull to try again'." \
         "Clans screen: the banner says 'Test Message: Error!'." \
         "Clans screen: clan 'Awesome Clan 059', 22 / 30 members." \
-        "Clans screen: clan 'Awesome Clan 059', 21 / 30 members: ShadowRanger (owner)," \
+        "Clans screen: clan 'Awesome Clan 059', 21 / 30 members: StormCaptain (owner)," \
         "Screen: ClansScreen closes." \
         "Clans report: the player is in 'Awesome Clan 059' with role 1." \
         "Clans report: the chat is connecting, 0 online, 0 messages in the history."
@@ -10132,7 +10133,11 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
         "Clan flag: ClanCell1Flag shows 2 30 -1 6 16 1." "Clan flag: ClanCell2Flag shows 9 30 -1 6 16 0." \
         "Clans screen: clans found: Coral Keepers 1 / 30 closed." "Clan flag: ClanCell1Flag shows 9 30 -1 6 16 0." \
         "Clan flag: ClanCell2Flag hides."
-    expect_log "Clan cell: ClanCell1Label shows the language flag en."
+    expect_log "Clan cell: ClanCell1 shows the language flag en."
+    # The rows fold open as their clans arrive; a new search folds them shut before the list empties.
+    expect_in_order "Clan cell: ClanCell1 folds open." "Clan cell: ClanCell2 folds open." \
+        "Clan cell: ClanCell1 folds shut." "Clan cell: ClanCell2 folds shut." \
+        "Clans screen: clans found: Coral Keepers 1 / 30 closed." "Clan cell: ClanCell1 folds open."
     expect_in_order "Clans screen: the clan search." \
         "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
         "Clans screen: clans found: Coral Keepers 1 / 30 closed." \

@@ -96,9 +96,12 @@ ViewsHolder* RecyclingListBase::HolderOfItem(int itemIndex) const {
 }
 
 void RecyclingListBase::ResetItemsCount(int count) {
+    // Kept last to first, so that the items bound next take the holders in their old order.
     for (auto& holder : _visible) {
         OnBeforeRecycleOrDisableViewsHolder(*holder);
-        _recycled.push_back(std::move(holder));
+    }
+    for (auto holder = _visible.rbegin(); holder != _visible.rend(); ++holder) {
+        _recycled.push_back(std::move(*holder));
     }
     _visible.clear();
     _itemsCount = count;

@@ -108,9 +108,9 @@ TEST_F(RecyclingListTest, InsertingAndRemovingAtAnIndexUnbindsAndBindsTheHolders
     list.InsertItem(1, 500);
     EXPECT_THAT(list.Shown(), ElementsAre(0, 500, 1));
     EXPECT_EQ(list.ItemsCount(), 1001);
-    // Each holder is let go before it is bound again.
+    // Each holder is let go before it is bound again, and the holders keep their order.
     EXPECT_THAT(list.unbound, ElementsAre("0:0", "1:1", "2:2"));
-    EXPECT_THAT(list.bindings, ElementsAre("2:0", "1:500", "0:1"));
+    EXPECT_THAT(list.bindings, ElementsAre("0:0", "1:500", "2:1"));
     list.RemoveItem(0);
     EXPECT_THAT(list.Shown(), ElementsAre(500, 1, 2));
     // An index outside the list removes nothing; an insert past the end appends.

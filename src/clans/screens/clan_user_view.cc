@@ -12,11 +12,16 @@
 #include "platform/engine/ui/ui_text.h"
 #include "settings/game_settings.h"
 #include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game::Clans {
 
-void ClanUserView::Init(const std::shared_ptr<ClanUser>& user) {
-    _user = user;
+void ClanUserView::Awake() {
+    SetButton(SceneObject()->GetComponent<Loomwork::UI::LoomButton>());
+}
+
+void ClanUserView::Init(std::shared_ptr<ClanUser> user) {
+    FoldableDataView::Init(user);
     _stateChanged = user ? user->OnStateChanged.Subscribe([this](GroupUserState) { DrawRole(); })
                          : Runtime::ScopedSubscription();
     SetClanViewText(_name, user ? user->Name() : std::string());
@@ -31,14 +36,15 @@ void ClanUserView::Init(const std::shared_ptr<ClanUser>& user) {
 
 void ClanUserView::DrawRole() {
     SetClanViewText(
-        _role, _user ? Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
-                   std::string(ToLocalizationKey(_user->State())))
-                     : std::string());
+        _role, User() ? Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+                   std::string(ToLocalizationKey(User()->State())))
+                      : std::string());
 }
 
 void ClanUserView::OnDestroy() {
+    FoldableDataView::OnDestroy();
     _stateChanged = {};
-    _user = nullptr;
+    FoldableDataView::Init(nullptr);
 }
 
 RUNTIME_RECORD_CONVERSIONS(ClanUserView)

@@ -6,7 +6,7 @@
 #include <memory>
 #include <tuple>
 
-#include "platform/engine/behaviour.h"
+#include "clans/screens/foldable_data_view.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -20,20 +20,23 @@ namespace Game::Clans {
 
 class ClanUser;
 
-class ClanUserView final : public Engine::Behaviour {
+class ClanUserView final : public FoldableDataView<std::shared_ptr<ClanUser>, ClanUserView> {
 public:
-    void Init(const std::shared_ptr<ClanUser>& user);
+    void Init(std::shared_ptr<ClanUser> user) override;
 
-    const std::shared_ptr<ClanUser>& User() const { return _user; }
+    const std::shared_ptr<ClanUser>& User() const { return Data(); }
 
     template <class Self = ClanUserView>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_name", &Self::_name), Field("_role", &Self::_role),
-                          Field("_regattaScore", &Self::_regattaScore)};
+        return std::tuple_cat(FoldFields<Self>(),
+                              std::tuple{Field("_name", &Self::_name), Field("_role", &Self::_role),
+                                         Field("_regattaScore", &Self::_regattaScore)});
     }
 
 protected:
+    // A row with a button of its own (a join request's) reports its taps.
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -42,7 +45,6 @@ private:
     Engine::Ref<Engine::UI::UIText> _name;
     Engine::Ref<Engine::UI::UIText> _role;
     Engine::Ref<Engine::UI::UIText> _regattaScore;
-    std::shared_ptr<ClanUser> _user;
     Runtime::ScopedSubscription _stateChanged;
 };
 
@@ -50,5 +52,13 @@ RUNTIME_TYPE_NAME(ClanUserView, "Game.Clans.ClanUserView");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanUserView);
 ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanUserView);
+
+}  // namespace Game::Clans
+
+namespace Game::Clans {
+
+// The list kit's holder of a member's or a requester's row.
+class ClanUserViewHolder final
+    : public FoldableViewHolder<std::shared_ptr<ClanUser>, ClanUserView, ClanUserViewHolder> {};
 
 }  // namespace Game::Clans

@@ -17,10 +17,16 @@
 #include "save/flag_data_container.h"
 #include "settings/small_catalogues.h"
 #include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game::Clans {
 
-void ClanView::Init(const std::shared_ptr<Clan>& clan) {
+void ClanView::Awake() {
+    SetButton(SceneObject()->GetComponent<Loomwork::UI::LoomButton>());
+}
+
+void ClanView::Init(std::shared_ptr<Clan> clan) {
+    FoldableDataView::Init(clan);
     if (!clan) {
         return;
     }

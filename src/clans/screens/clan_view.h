@@ -1,12 +1,14 @@
 #pragma once
 
-// A clan's cell in the clan search: the flag, the name, whether it is open, the language's flag,
-// its members out of its maximum and, only for a clan that asks for one, the required level.
+// A clan's row in the clan search: the flag, the name, whether it is open, the language's flag,
+// its members out of its maximum and, only for a clan that asks for one, the required level. The
+// row folds open as its clan arrives; a tap on its button reports the row.
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
-#include "platform/engine/behaviour.h"
+#include "clans/screens/foldable_data_view.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
@@ -22,23 +24,27 @@ namespace Game::Clans {
 class Clan;
 class ClanFlag;
 
-class ClanView final : public Engine::Behaviour {
+class ClanView final : public FoldableDataView<std::shared_ptr<Clan>, ClanView> {
 public:
-    void Init(const std::shared_ptr<Clan>& clan);
+    void Init(std::shared_ptr<Clan> clan) override;
 
     template <class Self = ClanView>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_flag", &Self::_flag),
-                          Field("_name", &Self::_name),
-                          Field("_status", &Self::_status),
-                          Field("_languageFlag", &Self::_languageFlag),
-                          Field("_membersCount", &Self::_membersCount),
-                          Field("_requiredLevelRoot", &Self::_requiredLevelRoot),
-                          Field("_requiredLevel", &Self::_requiredLevel)};
+        return std::tuple_cat(FoldFields<Self>(),
+                              std::tuple{Field("_flag", &Self::_flag), Field("_name", &Self::_name),
+                                         Field("_status", &Self::_status),
+                                         Field("_languageFlag", &Self::_languageFlag),
+                                         Field("_membersCount", &Self::_membersCount),
+                                         Field("_requiredLevelRoot", &Self::_requiredLevelRoot),
+                                         Field("_requiredLevel", &Self::_requiredLevel)});
     }
 
     const Engine::Ref<Engine::UI::Image>& LanguageFlag() const { return _languageFlag; }
+
+protected:
+    // The row's button is the one on its own object.
+    void Awake() override;
 
 private:
     Engine::Ref<ClanFlag> _flag;
@@ -54,5 +60,13 @@ RUNTIME_TYPE_NAME(ClanView, "Game.Clans.ClanView");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanView);
 ENGINE_COMPONENT_TYPE_ELSEWHERE(ClanView);
+
+}  // namespace Game::Clans
+
+namespace Game::Clans {
+
+// The list kit's holder of a clan's row.
+class ClanViewHolder final
+    : public FoldableViewHolder<std::shared_ptr<Clan>, ClanView, ClanViewHolder> {};
 
 }  // namespace Game::Clans

@@ -24,9 +24,11 @@
 #include "clans/screens/clan_user_view.h"
 #include "clans/screens/clan_view.h"
 #include "clans/screens/clans_search_filters_screen.h"
+#include "clans/screens/clans_search_list.h"
 #include "clans/screens/edit_clan_control.h"
 #include "clans/screens/edit_clan_member_control.h"
 #include "clans/screens/edit_clan_user_screen.h"
+#include "clans/screens/join_requests_list.h"
 #include "hud/input_field_validator.h"
 #include "hud/screen_error_notification.h"
 #include "platform/engine/component_types.h"
@@ -83,10 +85,6 @@ void ShowUserCellsOfClansScreen(const std::vector<Engine::Ref<Loomwork::UI::Loom
     }
 }
 
-int RoleOrderOfClansScreen(const ClanUser& user) {
-    return static_cast<int>(user.State());
-}
-
 }  // namespace
 
 std::string ClansScreen::EmptyListText() const {
@@ -112,8 +110,18 @@ void ClansScreen::Awake() {
     SubscribeClanButtonClick(_subscriptions, _joinRequestsTabButton,
                              [this] { SelectTab(ClansScreenTab::JoinRequests); });
     for (std::size_t index = 0; index < _requestCells.size(); ++index) {
-        const auto requester = [this, index] {
-            return index < _joinRequests.size() && !_locked ? _joinRequests[index] : nullptr;
+        // The requester whose row the cell shows now.
+        const auto requester = [this, index]() -> std::shared_ptr<ClanUser> {
+            if (_locked || !_requestsList || !_requestCells[index]) {
+                return nullptr;
+            }
+            for (Engine::UI::ViewsHolder* holder : _requestsList->Rows().VisibleHolders()) {
+                const auto& row = static_cast<const ClanUserViewHolder&>(*holder);
+                if (row.Root() == _requestCells[index]->SceneObject() && row.View()) {
+                    return row.Data();
+                }
+            }
+            return nullptr;
         };
         SubscribeClanButtonClick(_subscriptions, _requestCells[index], [this, requester] {
             if (const auto user = requester()) {
@@ -151,9 +159,38 @@ void ClansScreen::Awake() {
         _subscriptions.push_back(
             _clanInfoControl->LeaveButtonClicked().Subscribe([this] { Leave(); }));
     }
-    for (std::size_t index = 0; index < _clanCells.size(); ++index) {
-        SubscribeClanButtonClick(_subscriptions, _clanCells[index],
-                                 [this, index] { OnClanCellClicked(index); });
+    if (_requestsList) {
+        _subscriptions.push_back(_requestsList->DataFetchStarted.Subscribe([this](bool) {
+            Lock(true);
+            ShowEmptyListSign({});
+        }));
+        _subscriptions.push_back(
+            _requestsList->DataFetchFinished.Subscribe([this](IScrollPageAdapter& list) {
+                Lock(false);
+                _joinRequestsEmptyKey = list.EmptyListMessageKey().value_or("");
+                if (_selectedTab == ClansScreenTab::JoinRequests) {
+                    ShowEmptyListSign(_joinRequestsEmptyKey);
+                }
+            }));
+    }
+    if (_clansList) {
+        _subscriptions.push_back(_clansList->ItemClicked.Subscribe([this](ClanViewHolder& row) {
+            if (row.View() && row.Data()) {
+                Join(row.Data());
+            }
+        }));
+        _subscriptions.push_back(_clansList->DataFetchStarted.Subscribe([this](bool) {
+            Lock(true);
+            ShowEmptyListSign({});
+        }));
+        _subscriptions.push_back(
+            _clansList->DataFetchFinished.Subscribe([this](IScrollPageAdapter& list) {
+                Lock(false);
+                _clansEmptyKey = list.EmptyListMessageKey().value_or("");
+                if (_selectedTab == ClansScreenTab::ClansSearch) {
+                    ShowEmptyListSign(_clansEmptyKey);
+                }
+            }));
     }
     for (std::size_t index = 0; index < _memberCells.size(); ++index) {
         SubscribeClanButtonClick(_subscriptions, _memberCells[index],
@@ -179,9 +216,6 @@ void ClansScreen::Awake() {
             }));
         _subscriptions.push_back(_editClanControl->LocalErrorHandled.Subscribe(
             [this](const std::string& key) { OnLocalError(key); }));
-    }
-    for (const auto& cell : _clanCells) {
-        SetShownOfClansScreen(cell, false);
     }
     if (_editClanMemberControl) {
         _subscriptions.push_back(_editClanMemberControl->PreviewButtonClicked.Subscribe(
@@ -389,9 +423,7 @@ void ClansScreen::LoadClanmates() {
             }
             self->Lock(false);
             self->_clanmates = users ? *users : ClansManager::Users{};
-            std::ranges::stable_sort(self->_clanmates, {}, [](const auto& user) {
-                return user ? RoleOrderOfClansScreen(*user) : 99;
-            });
+            SortClanmates(self->_clanmates);
             std::string lines;
             for (const auto& user : self->_clanmates) {
                 if (user) {
@@ -621,41 +653,24 @@ void ClansScreen::Kick(const std::shared_ptr<ClanUser>& member, std::function<vo
 
 void ClansScreen::LoadJoinRequests() {
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
-    if (!manager) {
+    if (!manager || !_requestsList) {
         return;
     }
-    Lock(true);
-    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
-    manager->LoadJoinRequests(
-        [self](std::shared_ptr<ClansManager::Users> users, std::optional<std::string>,
-               bool success) {
-            if (!self) {
-                return;
-            }
-            self->Lock(false);
-            self->_joinRequests = users ? *users : ClansManager::Users{};
-            self->_joinRequestsEmptyKey = !success                      ? "pull_to_retry_key"
-                                          : self->_joinRequests.empty() ? "no_join_requests_key"
-                                                                        : "";
-            self->ShowRequestCells();
-            if (self->_selectedTab == ClansScreenTab::JoinRequests) {
-                self->ShowEmptyListSign(self->_joinRequestsEmptyKey);
-            }
-        },
-        std::nullopt);
+    _requestsList->BindClansManager(manager);
+    _requestsList->Reload();
 }
 
-void ClansScreen::ShowRequestCells() {
-    ShowUserCellsOfClansScreen(_requestCells, _requestViews, _joinRequests);
+const std::vector<std::shared_ptr<ClanUser>>& ClansScreen::ShownJoinRequests() const {
+    static const std::vector<std::shared_ptr<ClanUser>> none;
+    return _requestsList ? _requestsList->Data() : none;
 }
 
 bool ClansScreen::RemoveRequest(const ClanUser& requester) {
-    const std::string id = requester.UserData() ? requester.UserData()->Id : std::string();
-    std::erase_if(_joinRequests, [&id](const std::shared_ptr<ClanUser>& user) {
-        return user && user->UserData() && user->UserData()->Id == id;
-    });
-    ShowRequestCells();
-    if (!_joinRequests.empty()) {
+    if (!_requestsList) {
+        return false;
+    }
+    (void)_requestsList->RemoveRequester(requester);
+    if (_requestsList->Count() > 0) {
         return false;
     }
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
@@ -770,32 +785,16 @@ void ClansScreen::SearchClans() {
         _searchDefaultLanguage = manager->DefaultLanguage();
         _filters = ClansSearchFilters::GetDefault(*_searchDefaultLanguage);
     }
-    Lock(true);
-    ShowEmptyListSign({});
-    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
-    auto answer = [self](std::shared_ptr<ClansList> clans, bool success) {
-        if (!self) {
-            return;
-        }
-        self->Lock(false);
-        self->_foundClans = clans ? clans->Clans : std::vector<std::shared_ptr<Clan>>{};
-        self->_clansEmptyKey = !success                    ? "pull_to_retry_key"
-                               : self->_foundClans.empty() ? "no_clans_found_key"
-                                                           : "";
-        self->ShowFoundClans();
-    };
+    if (!_clansList) {
+        return;
+    }
+    _clansList->BindClansManager(manager);
     // A view of the field's own text: a "" branch would make the condition a temporary string.
     const std::string_view name = Sunmeadow::InputFieldValidator::Trim(
         _searchInput ? std::string_view(_searchInput->Text()) : std::string_view());
-    if (!name.empty()) {
-        manager->LoadClans(std::move(answer), std::string(name) + "%", std::nullopt);
-        return;
-    }
     const auto experience = CurrentSaveArea<ExperienceArea>();
-    const ClansSearchQuery query =
-        ClansSearchQueryFor(_filters, experience ? experience->XPLevel() : 1);
-    manager->LoadClans(std::move(answer), std::nullopt, query.isOpen, query.isFull, true,
-                       query.requiredLevel, query.language);
+    _clansList->Search(std::string(name),
+                       ClansSearchQueryFor(_filters, experience ? experience->XPLevel() : 1));
 }
 
 std::string ClansScreen::SearchDefaultLanguage() const {
@@ -828,24 +827,9 @@ void ClansScreen::OpenFilters() {
         });
 }
 
-void ClansScreen::ShowFoundClans() {
-    for (std::size_t index = 0; index < _clanCells.size(); ++index) {
-        const std::shared_ptr<Clan> clan =
-            index < _foundClans.size() ? _foundClans[index] : nullptr;
-        SetShownOfClansScreen(_clanCells[index], clan != nullptr);
-        if (index < _clanViews.size() && _clanViews[index]) {
-            _clanViews[index]->Init(clan);
-        }
-    }
-    if (_selectedTab == ClansScreenTab::ClansSearch) {
-        ShowEmptyListSign(_clansEmptyKey);
-    }
-}
-
-void ClansScreen::OnClanCellClicked(std::size_t index) {
-    if (index < _foundClans.size() && _foundClans[index]) {
-        Join(_foundClans[index]);
-    }
+const std::vector<std::shared_ptr<Clan>>& ClansScreen::FoundClans() const {
+    static const std::vector<std::shared_ptr<Clan>> none;
+    return _clansList ? _clansList->Data() : none;
 }
 
 void ClansScreen::Join(const std::shared_ptr<Clan>& clan) {
@@ -944,8 +928,12 @@ void ClansScreen::Leave() {
                 return;
             }
             self->_clanmates.clear();
-            self->_joinRequests.clear();
-            self->_foundClans.clear();
+            if (self->_requestsList) {
+                self->_requestsList->Reset();
+            }
+            if (self->_clansList) {
+                self->_clansList->Clear();
+            }
             self->_searched = false;
             if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
                 // The leave ends once the clan is reloaded, also when the reload still finds it.
@@ -989,7 +977,9 @@ void ClansScreen::OnClanChanged(const std::shared_ptr<Clan>& oldClan,
     if (!newClan) {
         ShowClanInfo(nullptr);
         _clanmates.clear();
-        _joinRequests.clear();
+        if (_requestsList) {
+            _requestsList->Reset();
+        }
         UpdateScreenState();
         return;
     }

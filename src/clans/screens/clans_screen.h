@@ -49,10 +49,11 @@ class ClanScreenTutorial;
 class ClanUser;
 class ClanUserView;
 class ClanUserInfoScreen;
-class ClanView;
+class ClansSearchList;
 class EditClanControl;
 class EditClanMemberControl;
 class EditClanUserScreen;
+class JoinRequestsList;
 
 class ClansScreen final
     : public Loomwork::UI::UIScreen<ClansScreen, Loomwork::UI::UntypedScreenValue,
@@ -68,11 +69,11 @@ public:
 
     const std::vector<std::shared_ptr<ClanUser>>& ShownClanmates() const { return _clanmates; }
 
-    const std::vector<std::shared_ptr<ClanUser>>& ShownJoinRequests() const {
-        return _joinRequests;
-    }
+    // The requests the join-requests list holds, in order.
+    const std::vector<std::shared_ptr<ClanUser>>& ShownJoinRequests() const;
 
-    const std::vector<std::shared_ptr<Clan>>& FoundClans() const { return _foundClans; }
+    // The clans the search list holds, in order.
+    const std::vector<std::shared_ptr<Clan>>& FoundClans() const;
 
     const ClansSearchFilters& Filters() const { return _filters; }
 
@@ -122,15 +123,14 @@ public:
                           Field("_editClanMemberControl", &Self::_editClanMemberControl),
                           Field("_joinRequestsPage", &Self::_joinRequestsPage),
                           Field("_requestCells", &Self::_requestCells),
-                          Field("_requestViews", &Self::_requestViews),
+                          Field("_requestsList", &Self::_requestsList),
                           Field("_requestAcceptButtons", &Self::_requestAcceptButtons),
                           Field("_requestDeclineButtons", &Self::_requestDeclineButtons),
                           Field("_searchPage", &Self::_searchPage),
                           Field("_searchInput", &Self::_searchInput),
                           Field("_searchButton", &Self::_searchButton),
                           Field("_filtersButton", &Self::_filtersButton),
-                          Field("_clanCells", &Self::_clanCells),
-                          Field("_clanViews", &Self::_clanViews),
+                          Field("_clansList", &Self::_clansList),
                           Field("_emptyListSign", &Self::_emptyListSign),
                           Field("_lockingShade", &Self::_lockingShade),
                           Field("_loadingIndicator", &Self::_loadingIndicator),
@@ -163,7 +163,6 @@ private:
     void OpenProfile(const std::shared_ptr<ClanUser>& member, ClanUserInfoMode mode);
     // The join requests from their first page, each time the tab shows.
     void LoadJoinRequests();
-    void ShowRequestCells();
     // Takes the requester in or turns them away; `done` hears whether the server did.
     void AcceptRequest(const std::shared_ptr<ClanUser>& requester, std::function<void(bool)> done);
     void DeclineRequest(const std::shared_ptr<ClanUser>& requester, std::function<void(bool)> done);
@@ -177,11 +176,9 @@ private:
     void UnlockSubScreens();
     void ChangeLocalMembersCount(int diff);
     void SearchClans();
-    void ShowFoundClans();
     void OpenFilters();
     // The language the search's defaults are in.
     [[nodiscard]] std::string SearchDefaultLanguage() const;
-    void OnClanCellClicked(std::size_t index);
     void Join(const std::shared_ptr<Clan>& clan);
     void Leave();
     void CancelLeave();
@@ -208,15 +205,14 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _joinRequestsTabButton;
     Engine::Ref<Engine::UI::RectTransform> _joinRequestsPage;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestCells;
-    std::vector<Engine::Ref<ClanUserView>> _requestViews;
+    Engine::Ref<JoinRequestsList> _requestsList;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestAcceptButtons;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestDeclineButtons;
     Engine::Ref<Engine::UI::RectTransform> _searchPage;
     Engine::Ref<Engine::UI::InputField> _searchInput;
     Engine::Ref<Loomwork::UI::LoomButton> _searchButton;
     Engine::Ref<Loomwork::UI::LoomButton> _filtersButton;
-    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _clanCells;
-    std::vector<Engine::Ref<ClanView>> _clanViews;
+    Engine::Ref<ClansSearchList> _clansList;
     Engine::Ref<Engine::UI::UIText> _emptyListSign;
     Engine::Ref<Engine::UI::RectTransform> _lockingShade;
     Engine::Ref<Engine::UI::RectTransform> _loadingIndicator;
@@ -238,8 +234,6 @@ private:
     std::string _joinRequestsEmptyKey;
     std::shared_ptr<Clan> _shownClan;
     std::vector<std::shared_ptr<ClanUser>> _clanmates;
-    std::vector<std::shared_ptr<ClanUser>> _joinRequests;
-    std::vector<std::shared_ptr<Clan>> _foundClans;
     ClansSearchFilters _filters = ClansSearchFilters::GetDefault(std::nullopt);
     // The clans' default language, taken at the first search.
     std::optional<std::string> _searchDefaultLanguage;

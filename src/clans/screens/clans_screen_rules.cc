@@ -1,6 +1,8 @@
 #include "clans/screens/clans_screen_rules.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "clans/clan.h"
 #include "clans/clan_user.h"
@@ -149,6 +151,22 @@ ClansSearchQuery ClansSearchQueryFor(const ClansSearchFilters& filters, int play
     query.requiredLevel = filters.ShowHighLevel == true ? -1 : playerLevel;
     query.language = filters.Language;
     return query;
+}
+
+void SortClanmates(std::vector<std::shared_ptr<ClanUser>>& clanmates) {
+    // Each profile read once: the levels come from the published record.
+    std::vector<std::pair<std::pair<int, int>, std::shared_ptr<ClanUser>>> keyed;
+    keyed.reserve(clanmates.size());
+    for (std::shared_ptr<ClanUser>& user : clanmates) {
+        const std::pair<int, int> key =
+            user ? std::pair{static_cast<int>(user->State()), -user->MetadataObject().Level()}
+                 : std::pair{std::numeric_limits<int>::max(), 0};
+        keyed.emplace_back(key, std::move(user));
+    }
+    std::ranges::stable_sort(keyed, {}, [](const auto& entry) { return entry.first; });
+    for (std::size_t index = 0; index < keyed.size(); ++index) {
+        clanmates[index] = std::move(keyed[index].second);
+    }
 }
 
 }  // namespace Game::Clans

@@ -95,6 +95,10 @@ struct ClansSearchFiltersResult {
     std::optional<ClansSearchFilters> Filters;
 };
 
+// The clan tab's order: the owner, the officers, the members, then the others; within a role the
+// higher profile levels first, else as they came. Users without a record go last.
+void SortClanmates(std::vector<std::shared_ptr<ClanUser>>& clanmates);
+
 // The filters dialog's apply: the defaults with the default language clear the filters; anything
 // else applies non-default filters ("ww", all languages, as none).
 [[nodiscard]] ClansSearchFiltersResult ApplyClansSearchFilters(bool showClosed, bool showFull,

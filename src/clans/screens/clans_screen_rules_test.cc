@@ -116,6 +116,29 @@ TEST(ClansScreenRulesTest, AnEditedClanMayAskForTheLowestClanmatesLevelAtMost) {
     EXPECT_EQ(ClanEditLevelLimit(&unset, 40), 1);
 }
 
+TEST(ClansScreenRulesTest, TheClanmatesGoByRoleThenHigherLevelsFirst) {
+    const auto user = [](GroupUserState state, int level, const char* id) {
+        UserMetadata profile;
+        profile.SetLevel(level);
+        return std::make_shared<ClanUser>(
+            state, std::make_shared<ClanUserData>(id, "", "", "", profile), 0);
+    };
+    std::vector<std::shared_ptr<ClanUser>> clanmates{user(GroupUserState::Member, 5, "m5"),
+                                                     user(GroupUserState::Admin, 3, "a3"),
+                                                     nullptr,
+                                                     user(GroupUserState::Member, 9, "m9"),
+                                                     user(GroupUserState::Superadmin, 1, "o"),
+                                                     user(GroupUserState::Member, 5, "m5b"),
+                                                     user(GroupUserState::Admin, 8, "a8")};
+    SortClanmates(clanmates);
+    std::vector<std::string> ids;
+    for (const auto& each : clanmates) {
+        ids.push_back(each ? each->UserData()->Id : "none");
+    }
+    // Equal levels of one role keep their order.
+    EXPECT_EQ(ids, (std::vector<std::string>{"o", "a8", "a3", "m9", "m5", "m5b", "none"}));
+}
+
 TEST(ClansScreenRulesTest, TheLevelOfAnOptionIsClampedToTheList) {
     const std::vector<int> levels{10, 50, 100};
     EXPECT_EQ(ClanRequiredLevelAt(levels, 0, true), std::nullopt);

@@ -20,11 +20,14 @@
 #include "clans/screens/clans_chat_button.h"
 #include "clans/screens/clans_screen.h"
 #include "clans/screens/clans_search_filters_screen.h"
+#include "clans/screens/clans_search_list.h"
 #include "clans/screens/edit_clan_control.h"
 #include "clans/screens/edit_clan_flag_screen.h"
 #include "clans/screens/edit_clan_member_control.h"
 #include "clans/screens/edit_clan_user_screen.h"
+#include "clans/screens/join_requests_list.h"
 #include "clans/screens/online_status.h"
+#include "clans/screens/pull_to_refresh_control.h"
 #include "clans/screens/requested_resource_view.h"
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
@@ -63,6 +66,9 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClanUserInfoScreen>();
     Engine::ComponentTypes::Register<ClanUserView>();
     Engine::ComponentTypes::Register<ClanView>();
+    Engine::ComponentTypes::Register<ClansSearchList>();
+    Engine::ComponentTypes::Register<JoinRequestsList>();
+    Engine::ComponentTypes::Register<PullToRefreshControl>();
     Engine::ComponentTypes::Register<ClansChatButton>();
     Engine::ComponentTypes::Register<ClansScreen>();
     Engine::ComponentTypes::Register<SliderValueCounter>();

@@ -1,0 +1,56 @@
+#include "clans/screens/join_requests_list.h"
+
+#include <utility>
+#include <vector>
+
+#include "clans/clan_user.h"
+#include "clans/clans_manager.h"
+#include "platform/engine/component_types.h"
+
+namespace Game::Clans {
+
+void JoinRequestsList::Reload() {
+    Reset();
+    RetrieveDataAndUpdate();
+}
+
+bool JoinRequestsList::RemoveRequester(const ClanUser& requester) {
+    const std::string id = requester.UserData() ? requester.UserData()->Id : std::string();
+    for (int index = 0; index < Count(); ++index) {
+        const std::shared_ptr<ClanUser>& user = Data()[static_cast<std::size_t>(index)];
+        if (user && user->UserData() && user->UserData()->Id == id) {
+            RemoveOne(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+void JoinRequestsList::FetchData(const std::optional<std::string>& cursor, FetchCallback callback) {
+    const Engine::Ref<ClansManager>& manager = BoundClansManager();
+    if (!manager) {
+        callback(std::nullopt, cursor, false);
+        return;
+    }
+    manager->LoadJoinRequests(
+        [callback = std::move(callback), cursor](std::shared_ptr<ClansManager::Users> users,
+                                                 std::optional<std::string> next, bool success) {
+            if (!success || !users) {
+                callback(std::nullopt, cursor, false);
+                return;
+            }
+            std::vector<std::shared_ptr<ClanUser>> page;
+            for (const std::shared_ptr<ClanUser>& user : *users) {
+                if (user) {
+                    page.push_back(user);
+                }
+            }
+            callback(std::move(page), std::move(next), true);
+        },
+        cursor);
+}
+
+RUNTIME_RECORD_CONVERSIONS(JoinRequestsList)
+ENGINE_COMPONENT_TYPE(JoinRequestsList)
+
+}  // namespace Game::Clans
