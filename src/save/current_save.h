@@ -176,4 +176,49 @@ template <>
 std::shared_ptr<Loomwork::LoomGameSaveData>
 SaveArea<Loomwork::LoomGameSaveData>(const std::shared_ptr<GameSaveData>& save);
 
+// One area of a save that code is handed by reference (a migration's, a repair's, an offer
+// controller's): the areas are bases of the save, and the conversion compiles where the save is
+// whole, in current_save.cc.
+template <class Area>
+Area& AreaOf(GameSaveData& save) = delete;
+template <class Area>
+const Area& AreaOf(const GameSaveData& save) = delete;
+
+#define GAME_DETAIL_SAVE_AREA_OF(Area)                                                             \
+    template <>                                                                                    \
+    Area& AreaOf<Area>(GameSaveData & save);                                                       \
+    template <>                                                                                    \
+    const Area& AreaOf<Area>(const GameSaveData& save);
+GAME_DETAIL_SAVE_AREA_OF(Loomwork::LoomGameSaveData)
+GAME_DETAIL_SAVE_AREA_OF(CoreSaveArea)
+GAME_DETAIL_SAVE_AREA_OF(ResourceStorageArea)
+GAME_DETAIL_SAVE_AREA_OF(LegacySaveArea)
+GAME_DETAIL_SAVE_AREA_OF(PurchasesArea)
+GAME_DETAIL_SAVE_AREA_OF(MissionsArea)
+GAME_DETAIL_SAVE_AREA_OF(ExperienceArea)
+GAME_DETAIL_SAVE_AREA_OF(HomeArea)
+GAME_DETAIL_SAVE_AREA_OF(ProductionArea)
+GAME_DETAIL_SAVE_AREA_OF(LiveFeaturesArea)
+GAME_DETAIL_SAVE_AREA_OF(CavesArea)
+GAME_DETAIL_SAVE_AREA_OF(IslandsArea)
+GAME_DETAIL_SAVE_AREA_OF(LocationArea)
+GAME_DETAIL_SAVE_AREA_OF(EquipmentArea)
+GAME_DETAIL_SAVE_AREA_OF(BoostsArea)
+GAME_DETAIL_SAVE_AREA_OF(QuestsArea)
+GAME_DETAIL_SAVE_AREA_OF(TradePortArea)
+GAME_DETAIL_SAVE_AREA_OF(LotteryAndMedalsArea)
+GAME_DETAIL_SAVE_AREA_OF(TimersAndOffersArea)
+GAME_DETAIL_SAVE_AREA_OF(ArenaHubArea)
+GAME_DETAIL_SAVE_AREA_OF(AnalyticsContextsArea)
+GAME_DETAIL_SAVE_AREA_OF(OffersArea)
+GAME_DETAIL_SAVE_AREA_OF(StoreArea)
+GAME_DETAIL_SAVE_AREA_OF(PetsAndBackpacksArea)
+GAME_DETAIL_SAVE_AREA_OF(PassSeasonsArea)
+GAME_DETAIL_SAVE_AREA_OF(MineAndFreePaidOffersArea)
+#undef GAME_DETAIL_SAVE_AREA_OF
+
+// Saves the current save now (GameSaveData::SaveSafely): whether a save was started. Never
+// throws.
+bool SaveCurrentSafely(bool ignoreLastTimestamp = false);
+
 }  // namespace Game
