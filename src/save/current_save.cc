@@ -96,6 +96,10 @@ GAME_DETAIL_SAVE_AREA_OF(PassSeasonsArea)
 GAME_DETAIL_SAVE_AREA_OF(MineAndFreePaidOffersArea)
 #undef GAME_DETAIL_SAVE_AREA_OF
 
+Runtime::Event<>& SavingOf(GameSaveData& save) {
+    return save.Saving;
+}
+
 bool SaveCurrentSafely(bool ignoreLastTimestamp) {
     return GameSaveData::SaveSafely(ignoreLastTimestamp);
 }

@@ -20,6 +20,11 @@ namespace Loomwork {
 class LoomGameSaveData;
 }
 
+namespace Runtime {
+template <class... Args>
+class Event;
+}
+
 namespace Game {
 
 class GameSaveData;
@@ -216,6 +221,9 @@ GAME_DETAIL_SAVE_AREA_OF(PetsAndBackpacksArea)
 GAME_DETAIL_SAVE_AREA_OF(PassSeasonsArea)
 GAME_DETAIL_SAVE_AREA_OF(MineAndFreePaidOffersArea)
 #undef GAME_DETAIL_SAVE_AREA_OF
+
+// Raised before every write of `save`, while its data may still change (GameSaveData::Saving).
+Runtime::Event<>& SavingOf(GameSaveData& save);
 
 // Saves the current save now (GameSaveData::SaveSafely): whether a save was started. Never
 // throws.
