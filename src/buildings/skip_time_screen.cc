@@ -15,8 +15,8 @@
 #include "platform/engine/ui/ui_tweens.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
-#include "save/resource_storage_area.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "settings/skip_time_settings.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/widgets/timer_formatter.h"
@@ -49,8 +49,8 @@ std::string TimerText(Runtime::TimeSpan timeLeft) {
 void SkipTimeScreen::Awake() {
     _save = CurrentSave();
     if (_save) {
-        _resourceUpdates = AreaOf<ResourceStorageArea>(*_save).SubscribeResourceUpdates(PlayerStorageId(), this,
-                                                           &SkipTimeScreen::OnResourceUpdated);
+        _resourceUpdates = AreaOf<ResourceStorageArea>(*_save).SubscribeResourceUpdates(
+            PlayerStorageId(), this, &SkipTimeScreen::OnResourceUpdated);
     }
 }
 
@@ -138,7 +138,8 @@ void SkipTimeScreen::RecountAvailableMinutes() {
         _selectors.begin(), _selectors.end(), [](const auto& each) { return each->IsActive(); }));
     int held = 0;
     for (const auto& selector : _selectors) {
-        selector->SetCount(_save ? AreaOf<ResourceStorageArea>(*_save).GetResource(PlayerStorageId(), selector->ResourceType())
+        selector->SetCount(_save ? AreaOf<ResourceStorageArea>(*_save).GetResource(
+                               PlayerStorageId(), selector->ResourceType())
                                  : 0);
         if (selector->Count() >= 1) {
             _availableMinutesToSkip = Numbers::SafePlus(
@@ -321,7 +322,8 @@ void SkipTimeScreen::Apply() {
         std::map<ResourceType, int> change;
         if (SkipTimeHelper::GetChange(type, surplus, change)) {
             for (const auto& [changeType, changeCount] : change) {
-                (void)AreaOf<ResourceStorageArea>(*_save).AddResource(storage, changeType, changeCount, placement, true);
+                (void)AreaOf<ResourceStorageArea>(*_save).AddResource(storage, changeType,
+                                                                      changeCount, placement, true);
             }
         }
         minutes -= surplus;
@@ -466,8 +468,8 @@ void SkipTimeScreen::StartTutorial() {
     if (!AreaOf<ExperienceArea>(*_save).IsSkipTimeTutorialStarted()) {
         // A one-time gift: forced, so that a full storage keeps all of it.
         for (const ResourceSet& set : tutorial.TutorialResourceSets()) {
-            (void)AreaOf<ResourceStorageArea>(*_save).AddResource(PlayerStorageId(), set.Type(), set.Count(), kTutorialPlacement,
-                                     true);
+            (void)AreaOf<ResourceStorageArea>(*_save).AddResource(
+                PlayerStorageId(), set.Type(), set.Count(), kTutorialPlacement, true);
         }
         AreaOf<ExperienceArea>(*_save).SetSkipTimeTutorialStarted();
     }

@@ -18,8 +18,8 @@
 #include "regatta/regatta_analytics.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_popup_tweens.h"
-#include "save/current_save.h"
 #include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/widgets/loom_button.h"
 

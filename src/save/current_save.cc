@@ -26,11 +26,11 @@ std::shared_ptr<GameSaveData> CurrentSave() {
 #define GAME_DETAIL_CURRENT_SAVE_AREA(Area)                                                        \
     template <>                                                                                    \
     std::shared_ptr<Area> CurrentSaveArea<Area>() {                                                \
-        return SharedAreaOf<Area>(GameSaveData::Instance());                                             \
+        return SharedAreaOf<Area>(GameSaveData::Instance());                                       \
     }                                                                                              \
     template <>                                                                                    \
     std::shared_ptr<Area> SaveArea<Area>(const std::shared_ptr<GameSaveData>& save) {              \
-        return SharedAreaOf<Area>(save);                                                                 \
+        return SharedAreaOf<Area>(save);                                                           \
     }
 GAME_DETAIL_CURRENT_SAVE_AREA(CoreSaveArea)
 GAME_DETAIL_CURRENT_SAVE_AREA(ResourceStorageArea)

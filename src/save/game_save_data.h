@@ -77,15 +77,7 @@ class GameSaveData : public Loomwork::LoomGameSaveData,
                      public PassSeasonsArea,
                      public MineAndFreePaidOffersArea {
 public:
-    static constexpr std::string_view HomeName = "Home";
-    static constexpr std::string_view HomeShopName = "HomeShop";
-    static constexpr std::string_view UndergroundLevelName = "UndergroundLevel";
-    static constexpr std::string_view LevelName = "Level";
-    static constexpr std::string_view HubName = "Hub";
-    static constexpr std::string_view SimpleDamgeonName = "Cave G_Simple";
-    static constexpr std::string_view DistantIslandMask = "DistantIsland";
-    static constexpr std::string_view UnknownLevelName = "UnknownLevel";
-    static constexpr std::string_view MonumentIslandName = "DistantIsland_49_Monument";
+    // The names of the levels (HomeName, LevelName, ...) are LocationArea's.
     static constexpr std::string_view ObsoleteMessage = "Use for saves migration only";
     static constexpr std::string_view kFileName = "gamesave.json";
 

@@ -112,8 +112,8 @@ void Location::Awake() {
     if (const std::shared_ptr<GameSaveData> save = CurrentSave()) {
         RepairSave(*save);
         // "PlayerStorage" covers every player storage.
-        _resourceUpdates = AreaOf<ResourceStorageArea>(*save).SubscribeResourceUpdates(std::string(kPlayerStorage), this,
-                                                          &Location::OnResourceUpdated);
+        _resourceUpdates = AreaOf<ResourceStorageArea>(*save).SubscribeResourceUpdates(
+            std::string(kPlayerStorage), this, &Location::OnResourceUpdated);
     }
     if (const Engine::Ref<GameManager>& manager = GameManager::Instance()) {
         if (const std::shared_ptr<IGameEventsController>& events =
@@ -373,10 +373,13 @@ void Location::SubscribeSave() {
     if (_isIsland) {
         _saving = SavingOf(*_savingSave).Subscribe([this] { StoreOnlineTime(); });
     }
-    _sequenceCompleted =
-        AreaOf<QuestsArea>(*_savingSave).SequenceCompleted.Subscribe([this] { RecalculateQuestPriority(); });
+    _sequenceCompleted = AreaOf<QuestsArea>(*_savingSave).SequenceCompleted.Subscribe([this] {
+        RecalculateQuestPriority();
+    });
     _prepareTutorialComplete =
-        AreaOf<MissionsArea>(*_savingSave).PrepareTutorialComplete.Subscribe([this] { RecalculateQuestPriority(); });
+        AreaOf<MissionsArea>(*_savingSave).PrepareTutorialComplete.Subscribe([this] {
+            RecalculateQuestPriority();
+        });
 }
 
 void Location::OnApplicationPause(bool paused) {

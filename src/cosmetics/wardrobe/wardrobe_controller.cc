@@ -115,7 +115,9 @@ bool WardrobeController::IsWardrobeAvailable() const {
 }
 
 CharacterOutfitData* WardrobeController::Record(WardrobeCharacterType characterType) const {
-    return _gameSaveData ? AreaOf<PetsAndBackpacksArea>(*_gameSaveData).GetWardrobeData().GetCharacterOutfitData(characterType)
+    return _gameSaveData ? AreaOf<PetsAndBackpacksArea>(*_gameSaveData)
+                               .GetWardrobeData()
+                               .GetCharacterOutfitData(characterType)
                          : nullptr;
 }
 
@@ -155,9 +157,11 @@ void WardrobeController::MigrateOldPrincessData(CharacterOutfitData& record) {
     if (record.IsOldDataMigrated()) {
         return;
     }
-    const std::vector<std::string>& purchased = AreaOf<PetsAndBackpacksArea>(*_gameSaveData).PurchasedPrincessInventoryItems();
+    const std::vector<std::string>& purchased =
+        AreaOf<PetsAndBackpacksArea>(*_gameSaveData).PurchasedPrincessInventoryItems();
     std::vector<std::string> worn;
-    for (const auto& [slot, item] : AreaOf<PetsAndBackpacksArea>(*_gameSaveData).PrincessInventory()) {
+    for (const auto& [slot, item] :
+         AreaOf<PetsAndBackpacksArea>(*_gameSaveData).PrincessInventory()) {
         worn.push_back(item);
     }
     for (const std::string& id : purchased) {
@@ -508,7 +512,9 @@ void WardrobeController::OpenWardrobe() {
             _cachedSelectedOutfitItems[character.CharacterType()] = record->SelectedItems();
         }
     }
-    AreaOf<PetsAndBackpacksArea>(*_gameSaveData).GetWardrobeData().SetIsOpenScreenTutorialEnabled(false);
+    AreaOf<PetsAndBackpacksArea>(*_gameSaveData)
+        .GetWardrobeData()
+        .SetIsOpenScreenTutorialEnabled(false);
     const bool shown = _screenOpener([weak = weak_from_this()] {
         if (const auto controller = weak.lock()) {
             controller->ReportOutfitChanges();
@@ -561,20 +567,31 @@ bool WardrobeController::IsTutorialUnlocked() const {
 }
 
 bool WardrobeController::IsShowBuildingTutorialAvailable() const {
-    return IsTutorialUnlocked() && AreaOf<PetsAndBackpacksArea>(*_gameSaveData).GetWardrobeData().IsShowBuildingTutorialEnabled();
+    return IsTutorialUnlocked()
+           && AreaOf<PetsAndBackpacksArea>(*_gameSaveData)
+                  .GetWardrobeData()
+                  .IsShowBuildingTutorialEnabled();
 }
 
 bool WardrobeController::IsOpenBuildingTutorialEnabled() const {
-    return IsTutorialUnlocked() && AreaOf<PetsAndBackpacksArea>(*_gameSaveData).GetWardrobeData().IsOpenBuildingTutorialEnabled();
+    return IsTutorialUnlocked()
+           && AreaOf<PetsAndBackpacksArea>(*_gameSaveData)
+                  .GetWardrobeData()
+                  .IsOpenBuildingTutorialEnabled();
 }
 
 bool WardrobeController::IsOpenScreenTutorialEnabled() const {
-    return IsTutorialUnlocked() && AreaOf<PetsAndBackpacksArea>(*_gameSaveData).GetWardrobeData().IsOpenScreenTutorialEnabled();
+    return IsTutorialUnlocked()
+           && AreaOf<PetsAndBackpacksArea>(*_gameSaveData)
+                  .GetWardrobeData()
+                  .IsOpenScreenTutorialEnabled();
 }
 
 void WardrobeController::CompleteShowBuildingTutorial() {
     if (_gameSaveData) {
-        AreaOf<PetsAndBackpacksArea>(*_gameSaveData).GetWardrobeData().SetIsShowBuildingTutorialEnabled(false);
+        AreaOf<PetsAndBackpacksArea>(*_gameSaveData)
+            .GetWardrobeData()
+            .SetIsShowBuildingTutorialEnabled(false);
     }
 }
 

@@ -24,8 +24,8 @@
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_analytics.h"
 #include "publisher/quill_kit_logger.h"
-#include "save/current_save.h"
 #include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "save/missions_area.h"
 #include "save/offers_area.h"
 #include "settings/game_settings.h"
@@ -197,7 +197,8 @@ std::optional<int>
 PayerPredictionHelper::ResolveUserTier(const Loomwork::PayerPrediction::IPayerPredictionData&) {
     const PayerPredictionSettings& settings = Settings();
     const std::shared_ptr<GameSaveData> save = CurrentSave();
-    if (settings.IsDryRun() || !save || !AreaOf<CoreSaveArea>(*save).PayerPrediction().HasUserTier()) {
+    if (settings.IsDryRun() || !save
+        || !AreaOf<CoreSaveArea>(*save).PayerPrediction().HasUserTier()) {
         return settings.DefaultUserTier();
     }
     return AreaOf<CoreSaveArea>(*save).PayerPrediction().UserTier();
@@ -289,9 +290,10 @@ void PayerPredictionHelper::OnPredictionCompleted(const PayerPredictionResult& r
             settings.GetNoAdsOfferId(forced.value_or(record.UserTier()));
         if (offer && !offer->empty()) {
             AreaOf<OffersArea>(*save).NoAdsOffer().ShowAfterPrediction =
-                AreaOf<CoreSaveArea>(*save).LevelNumber() > GameSettings::Get().ShowStoreAfterLevel();
-            AreaOf<OffersArea>(*save).NoAdsOffer().SetActiveOffer(*offer,
-                                              OfferTimeLimit(settings.NoAdsOfferLifetime()));
+                AreaOf<CoreSaveArea>(*save).LevelNumber()
+                > GameSettings::Get().ShowStoreAfterLevel();
+            AreaOf<OffersArea>(*save).NoAdsOffer().SetActiveOffer(
+                *offer, OfferTimeLimit(settings.NoAdsOfferLifetime()));
         }
     }
     const std::string payload = GetTrackingPayload(userData);

@@ -4,8 +4,8 @@
 #include "level/pets/pets_component_types.h"
 #include "platform/engine/component_types.h"
 #include "save/current_save.h"
-#include "save/timers_and_offers_area.h"
 #include "save/game_save_services.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/pet_settings.h"
 #include "world/location.h"
 

@@ -20,8 +20,8 @@
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
-#include "save/trade_port_area.h"
 #include "save/settlement_worker_container.h"
+#include "save/trade_port_area.h"
 #include "save/world_object_containers.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
@@ -37,7 +37,8 @@ bool HasStorageUpgrade(UpgradeType type) {
 }
 
 // The storage's capacity as its limit, when the gameplay values know it.
-void ApplyStorageLimit(ResourceStorageArea& storages, const std::string& storage, UpgradeType upgrade) {
+void ApplyStorageLimit(ResourceStorageArea& storages, const std::string& storage,
+                       UpgradeType upgrade) {
     auto gameplay = GameplayData::Instance();
     if (!HasStorageUpgrade(upgrade) || !gameplay) {
         return;
@@ -167,8 +168,9 @@ void DefaultOfflineLocationBehaviour::CreditWaterWorkers(GameSaveData& save, dou
             break;
         }
         // Only the part of the absence that the paid activity covered counts.
-        const double active = std::min(
-            offlineTime, AreaOf<TradePortArea>(save).GetWorkerOfflineTime(worker, static_cast<float>(offlineTime)));
+        const double active =
+            std::min(offlineTime, AreaOf<TradePortArea>(save).GetWorkerOfflineTime(
+                                      worker, static_cast<float>(offlineTime)));
         double carried = std::min(water, std::floor(carryRate * active));
         if (carried < 1) {
             continue;
@@ -182,7 +184,7 @@ void DefaultOfflineLocationBehaviour::CreditWaterWorkers(GameSaveData& save, dou
         }
         if (carried > 0) {
             water -= storages.AddResource(worker, ResourceType::Water, WholeCount(carried),
-                                      OfflineMiningPlacement);
+                                          OfflineMiningPlacement);
         }
     }
 }
@@ -193,7 +195,8 @@ void MoveResourcesOfflineLocationBehaviour::DoResourceCollectorWork(double offli
         return;
     }
     ResourceStorageArea& storages = AreaOf<ResourceStorageArea>(*save);
-    const auto& links = AreaOf<TradePortArea>(*save).GetSettlementWorkerContainer(LevelName()).GetHouseLinks();
+    const auto& links =
+        AreaOf<TradePortArea>(*save).GetSettlementWorkerContainer(LevelName()).GetHouseLinks();
     for (const CollectorToStorage& record : _customResourceCollectorToStorage) {
         if (!record.from || !record.to || !(record.timeToWalk > 0)) {
             continue;
@@ -210,9 +213,9 @@ void MoveResourcesOfflineLocationBehaviour::DoResourceCollectorWork(double offli
             if (worker.type != record.collectorType) {
                 continue;
             }
-            const int n =
-                std::min({storages.GetResource(from, resource), storages.GetAvailablePlace(resource, to),
-                          WholeCount(double(BagCapacity(houseId)) * trips)});
+            const int n = std::min({storages.GetResource(from, resource),
+                                    storages.GetAvailablePlace(resource, to),
+                                    WholeCount(double(BagCapacity(houseId)) * trips)});
             if (n > 0) {
                 storages.RemoveResource(from, resource, n, OfflineMiningPlacement);
                 (void)storages.AddResource(to, resource, n, OfflineMiningPlacement);
@@ -257,7 +260,8 @@ void QuarryOfflineLocationBehaviour::DoResourceCollectorWork(double offlineTime)
     if (conveyor) {
         _transport->ForceLoadResources(offlineTime);
     }
-    const auto& links = AreaOf<TradePortArea>(*save).GetSettlementWorkerContainer(LevelName()).GetHouseLinks();
+    const auto& links =
+        AreaOf<TradePortArea>(*save).GetSettlementWorkerContainer(LevelName()).GetHouseLinks();
     for (const auto& quarry :
          SceneObject()->GetComponentsInChildren<AiResourceQuarryHandler>(true)) {
         QuarrySaveContainer* container = quarry->Container();
@@ -299,7 +303,7 @@ void QuarryOfflineLocationBehaviour::DoResourceCollectorWork(double offlineTime)
         if (count > 0) {
             storages.SetResourcesLimit(found->worker.id, bag);
             (void)storages.AddResource(found->worker.id, resource, std::min(bag, count),
-                                    OfflineMiningPlacement);
+                                       OfflineMiningPlacement);
         }
     }
     if (conveyor) {

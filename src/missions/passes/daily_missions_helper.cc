@@ -11,13 +11,13 @@
 #include "save/current_save.h"
 #include "save/missions_area.h"
 #include "save/offers_area.h"
+#include "save/player_storage.h"
 #include "save/production_area.h"
 #include "save/purchases_area.h"
 #include "save/quests_area.h"
 #include "save/resource_storage_area.h"
 #include "save/timers_and_offers_area.h"
 #include "save/trade_port_area.h"
-#include "save/player_storage.h"
 #include "save/upgrade_level_container.h"
 #include "settings/farm_settings.h"
 #include "settings/game_settings.h"
@@ -96,13 +96,18 @@ DailyMissionsHelper::GetMissionLogic(DailyMission::MissionType missionType,
     case Type::ExchangeShells:
         return std::make_shared<ExchangeShellsDailyMissionLogic>();
     case Type::DigHole:
-        return CountSaveEvent(+[](GameSaveData & save) -> auto& { return AreaOf<MissionsArea>(save).HoleCollected; });
+        return CountSaveEvent(
+            +[](GameSaveData & save) -> auto& { return AreaOf<MissionsArea>(save).HoleCollected; });
     case Type::UseFastTravel:
-        return CountSaveEvent(+[](GameSaveData & save) -> auto& { return AreaOf<TimersAndOffersArea>(save).FastTravelUsed; });
+        return CountSaveEvent(+[](GameSaveData & save) -> auto& {
+            return AreaOf<TimersAndOffersArea>(save).FastTravelUsed;
+        });
     case Type::TravelToIsland:
         return std::make_shared<TravelToIslandDailyMissionLogic>(parameter);
     case Type::UseMountAnimal:
-        return CountSaveEvent(+[](GameSaveData & save) -> auto& { return AreaOf<TimersAndOffersArea>(save).MountWasReceived; });
+        return CountSaveEvent(+[](GameSaveData & save) -> auto& {
+            return AreaOf<TimersAndOffersArea>(save).MountWasReceived;
+        });
     case Type::CollectResources:
         return std::make_shared<PlayerResourceDailyMissionLogic>(ResourcesOf(resources), false,
                                                                  parameter);
@@ -113,13 +118,16 @@ DailyMissionsHelper::GetMissionLogic(DailyMission::MissionType missionType,
     case Type::CompleteMissions:
         return std::make_shared<CompleteMissionDailyMissionLogic>(parameter);
     case Type::CompleteQuests:
-        return CountSaveEvent(+[](GameSaveData & save) -> auto& { return AreaOf<QuestsArea>(save).QuestCompleted; });
+        return CountSaveEvent(
+            +[](GameSaveData & save) -> auto& { return AreaOf<QuestsArea>(save).QuestCompleted; });
     case Type::CompletePortRequests:
-        return CountSaveEvent(
-            +[](GameSaveData & save) -> auto& { return AreaOf<TradePortArea>(save).TradePortOrderCompleted; });
+        return CountSaveEvent(+[](GameSaveData & save) -> auto& {
+            return AreaOf<TradePortArea>(save).TradePortOrderCompleted;
+        });
     case Type::ReceivePatrolRewards:
-        return CountSaveEvent(
-            +[](GameSaveData & save) -> auto& { return AreaOf<MissionsArea>(save).AfkPatrol().RewardsWasReceived; });
+        return CountSaveEvent(+[](GameSaveData & save) -> auto& {
+            return AreaOf<MissionsArea>(save).AfkPatrol().RewardsWasReceived;
+        });
     case Type::KillBosses:
         return CountBusEvent<BossKilledEvent>();
     case Type::BrakeLootCrates:
@@ -133,8 +141,9 @@ DailyMissionsHelper::GetMissionLogic(DailyMission::MissionType missionType,
     case Type::WaterCrops:
         return CountBusEvent<CropsWateredEvent>();
     case Type::UseFastTravelMapTeleport:
-        return CountSaveEvent(
-            +[](GameSaveData & save) -> auto& { return AreaOf<TimersAndOffersArea>(save).FastTravelMapTeleportationUsed; });
+        return CountSaveEvent(+[](GameSaveData & save) -> auto& {
+            return AreaOf<TimersAndOffersArea>(save).FastTravelMapTeleportationUsed;
+        });
     case Type::PlayEventLottery:
         return std::make_shared<StaticEventCounterDailyMissionLogic>(
             &LotteryPlays::OnLotteryPlayClicked);
@@ -223,7 +232,9 @@ bool DailyMissionsHelper::IsMissionAvailable(const IDailyMission& mission) {
         return IsAnyMissionAvailable();
     case Type::CompletePortRequests: {
         const auto save = CurrentSave();
-        return save && AreaOf<QuestsArea>(*save).IsQuestCompleted(GameSettings::Get().TradePortStartingQuest());
+        return save
+               && AreaOf<QuestsArea>(*save).IsQuestCompleted(
+                   GameSettings::Get().TradePortStartingQuest());
     }
     case Type::ReceivePatrolRewards: {
         const auto save = CurrentSave();
@@ -257,7 +268,8 @@ bool DailyMissionsHelper::IsUpgradeMissionAvailable(UpgradeType upgrade) {
     const float multiplier = settings.FarmPassMissionUpgradeCostMultiplier();
     return std::ranges::all_of(price, [&](const ResourceSet& set) {
         return multiplier * static_cast<float>(set.Count())
-               <= static_cast<float>(AreaOf<ResourceStorageArea>(*save).GetResource(kHelperPlayerStorage, set.Type()));
+               <= static_cast<float>(AreaOf<ResourceStorageArea>(*save).GetResource(
+                   kHelperPlayerStorage, set.Type()));
     });
 }
 

@@ -10,11 +10,11 @@
 #include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
 #include "save/mine_and_free_paid_offers_area.h"
+#include "save/pass_seasons.h"
+#include "save/pass_seasons_area.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
 #include "save/store_area.h"
-#include "save/pass_seasons.h"
-#include "save/pass_seasons_area.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
 #include "store/purchases/purchase_services.h"
@@ -85,7 +85,8 @@ void ResourcesIapContent::Give(const std::string& placement) {
     }
     GameSaveData& save = Save();
     for (const ResourceIntPair& pair : Resources) {
-        static_cast<void>(AreaOf<ResourceStorageArea>(save).AddResourceForPlayer(pair.Type(), pair.Value(), placement, true));
+        static_cast<void>(AreaOf<ResourceStorageArea>(save).AddResourceForPlayer(
+            pair.Type(), pair.Value(), placement, true));
     }
 }
 
@@ -159,8 +160,11 @@ void FreePaidOfferIapContent::Give(const std::string& placement) {
         return;
     }
     GameSaveData& save = Save();
-    ApplySnapshot(AreaOf<MineAndFreePaidOffersArea>(save).GetCurrentFreePaidSession(OfferId), *SessionData);
-    ApplySnapshot(AreaOf<MineAndFreePaidOffersArea>(save).GetActiveGameEventFreePaidSession(OfferId), *SessionData);
+    ApplySnapshot(AreaOf<MineAndFreePaidOffersArea>(save).GetCurrentFreePaidSession(OfferId),
+                  *SessionData);
+    ApplySnapshot(
+        AreaOf<MineAndFreePaidOffersArea>(save).GetActiveGameEventFreePaidSession(OfferId),
+        *SessionData);
 }
 
 void GameEventPremiumIapContent::Give(const std::string& placement) {

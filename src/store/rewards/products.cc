@@ -12,12 +12,12 @@
 #include "save/current_save.h"
 #include "save/equipment_area.h"
 #include "save/lottery_and_medals_area.h"
-#include "save/pets_and_backpacks_area.h"
-#include "save/purchases_area.h"
-#include "save/resource_storage_area.h"
 #include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
+#include "save/pets_and_backpacks_area.h"
+#include "save/purchases_area.h"
 #include "save/purchases_journal.h"
+#include "save/resource_storage_area.h"
 #include "save/wardrobe_data.h"
 #include "settings/game_event_types.h"
 #include "settings/game_settings.h"
@@ -41,7 +41,8 @@ GameSaveData& SaveToGiveTo() {
 }
 
 void AddForced(GameSaveData& save, ResourceType type, int amount, const std::string& placement) {
-    static_cast<void>(AreaOf<ResourceStorageArea>(save).AddResourceForPlayer(type, amount, placement, true));
+    static_cast<void>(
+        AreaOf<ResourceStorageArea>(save).AddResourceForPlayer(type, amount, placement, true));
 }
 
 }  // namespace
@@ -106,8 +107,8 @@ EquipmentProduct::EquipmentProduct(std::string id, ItemRarity rarity, int level,
 
 void EquipmentProduct::Give(Engine::Transform* /*anchor*/, const std::string& placement,
                             bool /*inGameSpawn*/) {
-    AreaOf<EquipmentArea>(SaveToGiveTo()).CollectItem(std::make_shared<EquipmentItem>(_id, _rarity, _level), placement,
-                               false);
+    AreaOf<EquipmentArea>(SaveToGiveTo())
+        .CollectItem(std::make_shared<EquipmentItem>(_id, _rarity, _level), placement, false);
 }
 
 std::string IdProduct::AnalyticsRepresentation() const {
@@ -124,7 +125,8 @@ void BackpackProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*p
     GameSaveData& save = SaveToGiveTo();
     static_cast<void>(AreaOf<PetsAndBackpacksArea>(save).TryCollectBackpack(Id(), true));
     AreaOf<PetsAndBackpacksArea>(save).SetPlayerBackpackEarnSpace(Runtime::SaturateToInt32(
-        static_cast<std::int64_t>(AreaOf<PetsAndBackpacksArea>(save).PlayerBackpackEarnSpace()) + _amount));
+        static_cast<std::int64_t>(AreaOf<PetsAndBackpacksArea>(save).PlayerBackpackEarnSpace())
+        + _amount));
     PlayerBag::Updated().Raise();
 }
 
