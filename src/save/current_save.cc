@@ -96,6 +96,42 @@ GAME_DETAIL_SAVE_AREA_OF(PassSeasonsArea)
 GAME_DETAIL_SAVE_AREA_OF(MineAndFreePaidOffersArea)
 #undef GAME_DETAIL_SAVE_AREA_OF
 
+#define GAME_DETAIL_OWNING_SAVE(Area)                                                              \
+    template <>                                                                                    \
+    GameSaveData& OwningSave<Area>(Area & area) {                                                  \
+        return static_cast<GameSaveData&>(area);                                                   \
+    }                                                                                              \
+    template <>                                                                                    \
+    const GameSaveData& OwningSave<Area>(const Area& area) {                                       \
+        return static_cast<const GameSaveData&>(area);                                             \
+    }
+GAME_DETAIL_OWNING_SAVE(CoreSaveArea)
+GAME_DETAIL_OWNING_SAVE(ResourceStorageArea)
+GAME_DETAIL_OWNING_SAVE(LegacySaveArea)
+GAME_DETAIL_OWNING_SAVE(PurchasesArea)
+GAME_DETAIL_OWNING_SAVE(MissionsArea)
+GAME_DETAIL_OWNING_SAVE(ExperienceArea)
+GAME_DETAIL_OWNING_SAVE(HomeArea)
+GAME_DETAIL_OWNING_SAVE(ProductionArea)
+GAME_DETAIL_OWNING_SAVE(LiveFeaturesArea)
+GAME_DETAIL_OWNING_SAVE(CavesArea)
+GAME_DETAIL_OWNING_SAVE(IslandsArea)
+GAME_DETAIL_OWNING_SAVE(LocationArea)
+GAME_DETAIL_OWNING_SAVE(EquipmentArea)
+GAME_DETAIL_OWNING_SAVE(BoostsArea)
+GAME_DETAIL_OWNING_SAVE(QuestsArea)
+GAME_DETAIL_OWNING_SAVE(TradePortArea)
+GAME_DETAIL_OWNING_SAVE(LotteryAndMedalsArea)
+GAME_DETAIL_OWNING_SAVE(TimersAndOffersArea)
+GAME_DETAIL_OWNING_SAVE(ArenaHubArea)
+GAME_DETAIL_OWNING_SAVE(AnalyticsContextsArea)
+GAME_DETAIL_OWNING_SAVE(OffersArea)
+GAME_DETAIL_OWNING_SAVE(StoreArea)
+GAME_DETAIL_OWNING_SAVE(PetsAndBackpacksArea)
+GAME_DETAIL_OWNING_SAVE(PassSeasonsArea)
+GAME_DETAIL_OWNING_SAVE(MineAndFreePaidOffersArea)
+#undef GAME_DETAIL_OWNING_SAVE
+
 Runtime::Event<>& SavingOf(GameSaveData& save) {
     return save.Saving;
 }
