@@ -10,8 +10,9 @@
 #include "hero_screens/pets/pet_card.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_text.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -59,7 +60,7 @@ public:
 
     void Look() {
         ++_frame;
-        Follow(GameSaveData::Instance().get());
+        Follow(CurrentSave().get());
         const Engine::Ref<ChestLootScreen> screen =
             Loomwork::UI::UIScreenLayout::FindScreen<ChestLootScreen>();
         // Its scene may still be loading: the screen shows once it has its content.
@@ -101,9 +102,9 @@ private:
         _save = save;
         _updates.clear();
         if (save != nullptr) {
-            _updates =
-                save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId), this,
-                                               &ChestLootScreensWatch::OnResourceUpdated);
+            _updates = AreaOf<ResourceStorageArea>(*save).SubscribeResourceUpdates(
+                std::string(PlayerStorage::kPlayerStorageId), this,
+                &ChestLootScreensWatch::OnResourceUpdated);
         }
     }
 

@@ -27,8 +27,11 @@
 #include "production/arena_drop_controller.h"
 #include "production/limited_resource_receiver.h"
 #include "production/simple_counter.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/player_storage.h"
+#include "save/quests_area.h"
+#include "save/resource_storage_area.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/location.h"
 #include "world/view/custom_vfx.h"
@@ -70,8 +73,8 @@ public:
     explicit SiteWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
 
     void Look() {
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-        const int xp = save ? save->XP() : 0;
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
+        const int xp = save ? AreaOf<ExperienceArea>(*save).XP() : 0;
         if (_frames++ % kScanFrames == 0) {
             Scan();
         }
@@ -130,16 +133,16 @@ public:
     explicit QuestWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
 
     void Look() {
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
         if (!save) {
             return;
         }
         LookAtIcons();
-        const int money =
-            save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money);
-        const std::string& quest = save->CurrentQuest();
+        const int money = AreaOf<ResourceStorageArea>(*save).GetResource(
+            std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money);
+        const std::string& quest = AreaOf<QuestsArea>(*save).CurrentQuest();
         if (quest != _quest) {
-            if (!_quest.empty() && save->IsQuestCompleted(_quest)) {
+            if (!_quest.empty() && AreaOf<QuestsArea>(*save).IsQuestCompleted(_quest)) {
                 _frontEnd.Show("Quest",
                                "'" + _quest + "' is completed; the player's Money goes from "
                                    + std::to_string(_money) + " to " + std::to_string(money) + ".");
@@ -150,7 +153,7 @@ public:
                 _frontEnd.Show("Quest", "'" + quest + "' of " + Owner(*save, quest) + " runs.");
             }
         }
-        if (!quest.empty() && !_reward && save->HasQuestReward()) {
+        if (!quest.empty() && !_reward && AreaOf<QuestsArea>(*save).HasQuestReward()) {
             _reward = true;
             _frontEnd.Show("Quest", "'" + quest + "' is done; its reward waits at "
                                         + Owner(*save, quest) + ".");
@@ -161,7 +164,8 @@ public:
 private:
     static std::string Owner(const GameSaveData& save, const std::string& quest) {
         std::string owner;
-        return save.TryGetQuestOwner(quest, owner) ? owner : std::string("nobody");
+        return AreaOf<QuestsArea>(save).TryGetQuestOwner(quest, owner) ? owner
+                                                                       : std::string("nobody");
     }
 
     void LookAtIcons() {

@@ -23,7 +23,6 @@
 #include "production/header_resource_counters_controller.h"
 #include "production/resource_indicator.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "settings/havenloft_settings.h"
 
 namespace Game {

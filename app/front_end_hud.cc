@@ -19,7 +19,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/resource_storage_area.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -35,8 +37,8 @@ using Counters = std::map<ResourceType, int>;
 // Looked up without making the bag, which only the game does.
 Counters BagCounters(const GameSaveData& save) {
     Counters counters;
-    const ResourceStorageContainer* bag =
-        save.FindStorage(std::string(ResourceStorage::PlayerStorageName));
+    const ResourceStorageContainer* bag = AreaOf<ResourceStorageArea>(save).FindStorage(
+        std::string(ResourceStorage::PlayerStorageName));
     if (bag == nullptr) {
         return counters;
     }
@@ -63,15 +65,15 @@ public:
     explicit CountersWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
 
     void Look() {
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
         if (!save) {
             return;
         }
-        if (const int level = save->XPLevel(); level != _level) {
+        if (const int level = AreaOf<ExperienceArea>(*save).XPLevel(); level != _level) {
             _level = level;
             _frontEnd.Show("HUD", "level " + std::to_string(level) + ".");
         }
-        if (const int xp = save->XP(); xp != _xp) {
+        if (const int xp = AreaOf<ExperienceArea>(*save).XP(); xp != _xp) {
             _xp = xp;
             _frontEnd.Show("HUD", "XP " + std::to_string(xp) + ".", FrontEndDetail::Verbose);
         }

@@ -15,8 +15,9 @@
 #include "platform/engine/clipboard.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/format.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/offer_records.h"
+#include "save/offers_area.h"
 
 namespace Game {
 
@@ -39,11 +40,11 @@ void WatchPayerPrediction(FrontEnd& frontEnd) {
                       result.Success
                           ? Runtime::Format("probability {0}, tier {1}.", result.Probability, tier)
                           : Runtime::Format("failed ({0}), tier {1}.", result.Error, tier));
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
         if (!save) {
             return;
         }
-        const NoAdsOfferData& offer = save->NoAdsOffer();
+        const NoAdsOfferData& offer = AreaOf<OffersArea>(*save).NoAdsOffer();
         if (offer.LastOfferId() && offer.LastOfferTimeLimit()) {
             frontEnd.Show("Payer prediction",
                           Runtime::Format("the no-ads offer {0} is on until {1}{2}.",

@@ -35,7 +35,8 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -66,14 +67,15 @@ std::string Rows(const MailListScreen& inbox) {
 
 // What the player holds of the letter's resource gifts, as the HUD's counters show it.
 std::string Holdings(const MailMessageScreen& screen) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     std::string text;
     for (const auto& product : screen.Products()) {
         const auto* resource = dynamic_cast<const ResourceProduct*>(product.get());
         if (save && resource) {
             text += (text.empty() ? "; the player holds " : ", ")
                     + Runtime::EnumName(resource->Type()) + " "
-                    + std::to_string(save->GetResourceForPlayer(resource->Type()));
+                    + std::to_string(
+                        AreaOf<ResourceStorageArea>(*save).GetResourceForPlayer(resource->Type()));
         }
     }
     return text;

@@ -10,8 +10,11 @@
 #include "missions/story/missions_manager.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/player_storage.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -32,7 +35,7 @@ public:
     }
 
 private:
-    static GameSaveData* Save() { return GameSaveData::Instance().get(); }
+    static GameSaveData* Save() { return CurrentSave().get(); }
 
     void LookAtMissions() {
         const Engine::Ref<MissionsManager>& missions = MissionsManager::Instance();
@@ -54,10 +57,11 @@ private:
             [this](Mission& mission) { ShowStart("starts", mission); });
         _completed = missions->MissionCompleted.Subscribe([this](Mission& mission) {
             GameSaveData* save = Save();
-            _frontEnd.Show("Mission", "'" + mission.Id() + "' is completed (" + mission.TrackingId()
-                                          + "), XP " + std::to_string(save ? save->XP() : 0)
-                                          + ", level " + std::to_string(save ? save->XPLevel() : 0)
-                                          + ".");
+            _frontEnd.Show(
+                "Mission",
+                "'" + mission.Id() + "' is completed (" + mission.TrackingId() + "), XP "
+                    + std::to_string(save ? AreaOf<ExperienceArea>(*save).XP() : 0) + ", level "
+                    + std::to_string(save ? AreaOf<ExperienceArea>(*save).XPLevel() : 0) + ".");
         });
     }
 
@@ -84,8 +88,11 @@ private:
         _applied = controller->UpgradeApplied.Subscribe(
             [this](UpgradeType type, const std::string& owner) {
                 GameSaveData* current = Save();
-                const int level =
-                    current ? current->GetUpgradeLevelContainer(owner, type).LevelIndex() + 1 : 0;
+                const int level = current ? AreaOf<PurchasesArea>(*current)
+                                                    .GetUpgradeLevelContainer(owner, type)
+                                                    .LevelIndex()
+                                                + 1
+                                          : 0;
                 _frontEnd.Show("Upgrade", UpgradeName(type, owner) + " reaches level "
                                               + std::to_string(level) + ".");
             });
@@ -105,12 +112,13 @@ private:
         }
         if (save != _save) {
             _save = save;
-            _level = save->XPLevel();
-            _payments = save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId),
-                                                       this, &MissionsWatcher::OnResourceUpdated);
+            _level = AreaOf<ExperienceArea>(*save).XPLevel();
+            _payments = AreaOf<ResourceStorageArea>(*save).SubscribeResourceUpdates(
+                std::string(PlayerStorage::kPlayerStorageId), this,
+                &MissionsWatcher::OnResourceUpdated);
             return;
         }
-        if (const int level = save->XPLevel(); level != _level) {
+        if (const int level = AreaOf<ExperienceArea>(*save).XPLevel(); level != _level) {
             _level = level;
             _frontEnd.Show("Level", "the island level is " + std::to_string(level) + ".");
         }

@@ -32,7 +32,8 @@
 #include "player/equipment/player_character_backpack_controller.h"
 #include "player/player_character.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "save/resource_storage_container.h"
 #include "save/world_object_containers.h"
 #include "settings/upgrade_type.h"
@@ -195,13 +196,13 @@ std::string VacuumToolRowTexts() {
 // "the vacuum tool's PlayerLavaLiquidCollectorStorage holds up to 40" whenever a liquid
 // storage's limit changes (the tool's capacity).
 void WatchVacuumToolStorages(FrontEnd& frontEnd, std::map<std::string, int>& limits) {
-    const GameSaveData* save = GameSaveData::Instance().get();
+    const GameSaveData* save = CurrentSave().get();
     if (save == nullptr) {
         return;
     }
     constexpr std::string_view kPrefix = "Player";
     constexpr std::string_view kSuffix = "LiquidCollectorStorage";
-    for (const auto& [id, storage] : save->GameplayStorages()) {
+    for (const auto& [id, storage] : AreaOf<ResourceStorageArea>(*save).GameplayStorages()) {
         // A storage not yet limited by the tool is not yet shown.
         if (!storage || !id.starts_with(kPrefix) || !id.ends_with(kSuffix)
             || storage->ResourcesLimit() == ResourceStorageContainer::kNoLimit) {

@@ -7,8 +7,9 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 namespace {
@@ -29,8 +30,9 @@ public:
         _save = save;
         _updates.clear();
         if (save != nullptr) {
-            _updates = save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId),
-                                                      this, &PlacementChangesWatch::OnUpdated);
+            _updates = AreaOf<ResourceStorageArea>(*save).SubscribeResourceUpdates(
+                std::string(PlayerStorage::kPlayerStorageId), this,
+                &PlacementChangesWatch::OnUpdated);
         }
     }
 
@@ -57,7 +59,7 @@ void WatchPlacementChanges(FrontEnd& frontEnd, std::string topic,
                            std::vector<std::string> placements) {
     auto watch =
         std::make_shared<PlacementChangesWatch>(frontEnd, std::move(topic), std::move(placements));
-    frontEnd.EachFrame([watch] { watch->Follow(GameSaveData::Instance().get()); });
+    frontEnd.EachFrame([watch] { watch->Follow(CurrentSave().get()); });
 }
 
 }  // namespace Game

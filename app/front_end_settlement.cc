@@ -25,7 +25,10 @@
 #include "platform/engine/find_objects.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
+#include "save/trade_port_area.h"
 #include "save/trade_port_ship_container.h"
 #include "settings/game_settings.h"
 #include "settings/trade_port_settings.h"
@@ -80,7 +83,7 @@ struct SettlementSeen {
 
 // Once per save: every storage it holds tells what the time away brought into it.
 void ListenToTheTimeAway(FrontEnd& frontEnd, SettlementSeen& seen) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (save == seen.listened.lock()) {
         return;
     }
@@ -89,16 +92,17 @@ void ListenToTheTimeAway(FrontEnd& frontEnd, SettlementSeen& seen) {
     if (!save) {
         return;
     }
-    for (const auto& [id, stored] : save->StoredStorages()) {
-        seen.credits.push_back(save->GetStorage(id).ResourceUpdated.Subscribe(
-            [&frontEnd, id](ResourceType type, int amount, int previous,
-                            const std::string& placement) {
-                if (placement == OfflineMiningPlacement && amount > previous) {
-                    frontEnd.Show(kWorkers, "the time away brought "
-                                                + Amount(type, amount - previous) + " to '" + id
-                                                + "'.");
-                }
-            }));
+    for (const auto& [id, stored] : AreaOf<ResourceStorageArea>(*save).StoredStorages()) {
+        seen.credits.push_back(
+            AreaOf<ResourceStorageArea>(*save).GetStorage(id).ResourceUpdated.Subscribe(
+                [&frontEnd, id](ResourceType type, int amount, int previous,
+                                const std::string& placement) {
+                    if (placement == OfflineMiningPlacement && amount > previous) {
+                        frontEnd.Show(kWorkers, "the time away brought "
+                                                    + Amount(type, amount - previous) + " to '" + id
+                                                    + "'.");
+                    }
+                }));
     }
 }
 
@@ -118,8 +122,8 @@ void LookAtHouses(const FrontEnd& frontEnd, SettlementSeen& seen) {
             continue;
         }
         const ResourceType resource = AIResourceCollector::GetResourceTypeForCollector(kind);
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-        const int carried = save ? save->GetResource(id, resource) : 0;
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
+        const int carried = save ? AreaOf<ResourceStorageArea>(*save).GetResource(id, resource) : 0;
         frontEnd.Show(kSettlement, "the house '" + house->HouseId() + "' employs a "
                                        + Runtime::EnumName(kind) + ", worker '" + id
                                        + "', whose bag holds " + Amount(resource, carried) + ".");
@@ -161,7 +165,7 @@ void LookAtYards(const FrontEnd& frontEnd, SettlementSeen& seen) {
 }
 
 double ShellsComeBackIn(GameSaveData& save) {
-    return save.ResourceSpawnPointUpdate().TimeToUpdate(
+    return AreaOf<CavesArea>(save).ResourceSpawnPointUpdate().TimeToUpdate(
         GameSettings::Get().ResourceSpawnPointRespawnTime());
 }
 
@@ -175,7 +179,7 @@ void LookAtShells(const FrontEnd& frontEnd, SettlementSeen& seen) {
         seen.shells.clear();
         return;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     bool anyLies = false;
     for (const auto& point : points) {
         const std::string& name = point->SceneObject()->Name();
@@ -266,8 +270,8 @@ std::string BerthText(TradePortOrderContainer& berth, bool open) {
 }
 
 void LookAtThePort(const FrontEnd& frontEnd, SettlementSeen& seen) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    const int shipsBought = save ? save->PortProduction().LevelIndex() : 0;
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    const int shipsBought = save ? AreaOf<TradePortArea>(*save).PortProduction().LevelIndex() : 0;
     for (const auto& port : Engine::FindObjectsByType<TradePort>()) {
         for (int index = 0;
              const Engine::Ref<TradePortOrderContainer> berth = port->GetContainer(index);

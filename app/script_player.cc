@@ -60,7 +60,11 @@
 #include "regatta/regatta_race_page.h"
 #include "regatta/regatta_race_record_view.h"
 #include "regatta/regatta_race_scroll_adapter.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/location_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_event_settings.h"
 #include "settings/upgrade_type.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -131,7 +135,7 @@ public:
         PrintSummary();
         if (_script.keepPosition && _hero) {
             const Engine::Vector3 at = _hero->Transform().Position();
-            Save().SetCurrentPosition(at);
+            AreaOf<LocationArea>(Save()).SetCurrentPosition(at);
             Runtime::Console::Log("Script: the hero's place (" + FormatTenths(at.x) + ", "
                                   + FormatTenths(at.z) + ") is kept for the next run.");
         }
@@ -154,7 +158,7 @@ private:
         }
     }
 
-    static GameSaveData& Save() { return *GameSaveData::Instance(); }
+    static GameSaveData& Save() { return *CurrentSave(); }
 
     // One frame of the game; at the frame to stop at, the process ends as a kill would end it.
     void Frame() {
@@ -242,7 +246,7 @@ private:
                 [&] { return MissionsManager::IsMissionCompleted(goal.mission, false); });
         }
         if (goal.goal == "level") {
-            return RunUntil([&] { return Save().XPLevel() >= goal.level; });
+            return RunUntil([&] { return AreaOf<ExperienceArea>(Save()).XPLevel() >= goal.level; });
         }
         if (goal.goal == "press") {
             // A popup's button is tapped only when the popup is there.
@@ -376,9 +380,9 @@ private:
     // other, and lets go of it at the last, so that the hero stands (or the boat drifts) there.
     // A walk through a gate ends where the gate leads: on another level the waypoints are gone.
     bool Walk(const std::vector<Engine::Vector3>& waypoints) {
-        const std::string level = Save().CurrentLocation();
+        const std::string level = AreaOf<LocationArea>(Save()).CurrentLocation();
         const auto travelled = [&] {
-            return Save().CurrentLocation() != level;
+            return AreaOf<LocationArea>(Save()).CurrentLocation() != level;
         };
         bool arrived = true;
         for (const Engine::Vector3& waypoint : waypoints) {
@@ -938,7 +942,7 @@ private:
     // Runs the stick after the nearest animal of that kind that shows it is ready (a grown
     // sheep shows its wool) until the hero holds an animal.
     bool Catch(ResourceType type) {
-        const bool caught = RunUntil([] { return Save().IsHoldingAnimal(); },
+        const bool caught = RunUntil([] { return AreaOf<CoreSaveArea>(Save()).IsHoldingAnimal(); },
                                      [&] {
                                          if (const Engine::Ref<AnimalCatchTarget> animal =
                                                  NearestReadyAnimal(type)) {
@@ -1058,7 +1062,8 @@ private:
     }
 
     static ResourceStorageContainer& Storage(const std::string& id) {
-        return Save().GetStorage(id.empty() ? std::string(ResourceStorage::PlayerStorageName) : id);
+        return AreaOf<ResourceStorageArea>(Save()).GetStorage(
+            id.empty() ? std::string(ResourceStorage::PlayerStorageName) : id);
     }
 
     double PlayedSeconds() const { return static_cast<double>(_frames) * kFrameSeconds; }
@@ -1086,7 +1091,7 @@ private:
     // Every storage of the save by its id, with what it holds.
     static void PrintEveryStorage() {
         std::vector<std::pair<std::string, const ResourceStorageContainer*>> storages;
-        for (const auto& [id, storage] : Save().GameplayStorages()) {
+        for (const auto& [id, storage] : AreaOf<ResourceStorageArea>(Save()).GameplayStorages()) {
             if (storage) {
                 storages.emplace_back(id, storage.get());
             }
@@ -1105,7 +1110,7 @@ private:
         const Engine::Vector3 at = _hero ? _hero->Transform().Position() : Engine::Vector3{};
         return "the hero stands at (" + FormatTenths(at.x) + ", " + FormatTenths(at.z)
                + "), the bag holds " + (bag.empty() ? std::string("nothing") : bag) + "; level "
-               + std::to_string(Save().XPLevel()) + ".";
+               + std::to_string(AreaOf<ExperienceArea>(Save()).XPLevel()) + ".";
     }
 
     // The overlays over the game (the markers of full storages) are no screen the player opens
@@ -1156,9 +1161,10 @@ private:
                               + (missions.empty() ? std::string("none") : missions) + ".");
         Runtime::Console::Log("Script summary: " + Status());
         PrintEveryStorage();
-        Runtime::Console::Log("Script summary: XP " + std::to_string(Save().XP()) + ", time played "
-                              + FormatTenths(PlayedSeconds()) + " s (" + std::to_string(_frames)
-                              + " frames).");
+        Runtime::Console::Log("Script summary: XP "
+                              + std::to_string(AreaOf<ExperienceArea>(Save()).XP())
+                              + ", time played " + FormatTenths(PlayedSeconds()) + " s ("
+                              + std::to_string(_frames) + " frames).");
     }
 
     Script _script;

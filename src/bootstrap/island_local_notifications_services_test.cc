@@ -6,7 +6,8 @@
 
 #include "host/framework/loom_game_save_data.h"
 #include "platform/runtime/process_resets.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/mine_and_free_paid_offers_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -20,11 +21,13 @@ TEST_F(IslandLocalNotificationsServicesTest, ThePickaxeTimerStartsWhenTheSavedMi
     EXPECT_EQ(services.StartBackgroundToolMiningTime(), std::nullopt) << "no save";
 
     auto provider = std::make_shared<Testing::RecordingProvider>();
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Testing::InstallSaveProvider(provider);
     EXPECT_EQ(services.StartBackgroundToolMiningTime(), std::nullopt) << "the timer never ran";
 
     auto start = Runtime::DateTime(2026, 3, 1, 8, 30, 0, Runtime::DateTimeKind::Utc);
-    provider->Data()->MineSharedContainer().ResetBackgroundToolMiningTime(start);
+    AreaOf<MineAndFreePaidOffersArea>(*provider->Data())
+        .MineSharedContainer()
+        .ResetBackgroundToolMiningTime(start);
     EXPECT_EQ(services.StartBackgroundToolMiningTime(), start);
 }
 

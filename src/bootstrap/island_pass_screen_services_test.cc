@@ -15,8 +15,9 @@
 #include "platform/sdk/quill_kit_native.h"
 #include "publisher/quill_kit_test_support.h"
 #include "resources/reward_settings.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -30,7 +31,7 @@ protected:
                                        "_round": 0}]}]}]}})");
         GameSaveServices::SetCurrent(_services);
         _provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Testing::InstallSaveProvider(_provider);
         RegisterCurrentSaveQueries();
         RewardServices::SetCurrent(std::make_shared<IslandRewardServices>());
     }
@@ -61,14 +62,14 @@ TEST_F(IslandPassScreenServicesTest, PassRewardsAndChestsReachTheSaveAndUnknownC
                                   "_amount": 6})"),
                        "pass_reward");
     GameSaveData& save = *_provider->Data();
-    EXPECT_EQ(save.GetResourceForPlayer(ResourceType::Wood), 10);
-    EXPECT_EQ(save.GetResourceForPlayer(ResourceType::Gold), 3);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(save).GetResourceForPlayer(ResourceType::Wood), 10);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(save).GetResourceForPlayer(ResourceType::Gold), 3);
 }
 
 TEST_F(IslandPassScreenServicesTest, AProductThatCannotBeGivenIsReportedAsARewardsError) {
     Sdk::QuillKitNative::Install();
     // No save to give to.
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(nullptr);
+    Testing::InstallSaveProvider(nullptr);
     _passes.GiveReward(Reward(R"({"_rewardType": "Gold", "_amount": 3})"), "pass_reward");
     const auto events = QuillKitInternal::Testing::TrackedEvents("rewards_error");
     ASSERT_EQ(events.size(), 1U);

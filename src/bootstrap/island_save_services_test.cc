@@ -19,7 +19,7 @@
 #include "platform/sdk/quill_kit_native.h"
 #include "production/limited_resource_receiver.h"
 #include "publisher/quill_kit_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/lottery_container.h"
 #include "save/save_test_support.h"
 #include "world/gameplay_data.h"
@@ -188,17 +188,17 @@ TEST_F(IslandSaveServicesTest, ASaveFailureIsReportedToThePublisherSdkOnceItIsSt
     GameSaveServices::SetCurrent(services);
     auto provider = std::make_shared<Testing::RecordingProvider>();
     provider->fail = true;
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Testing::InstallSaveProvider(provider);
     Runtime::ConsoleCapture console;
     Sdk::QuillKitNative::Install();
 
     EXPECT_FALSE(services->IsPublisherSdkInitialized());
-    EXPECT_FALSE(GameSaveData::SaveSafely(true));
+    EXPECT_FALSE(SaveCurrentSafely(true));
     EXPECT_TRUE(QuillKitInternal::Testing::TrackedEvents("save_failed").empty());
 
     QuillKitInternal::Testing::StartQuillKit();
     EXPECT_TRUE(services->IsPublisherSdkInitialized());
-    EXPECT_FALSE(GameSaveData::SaveSafely(true));
+    EXPECT_FALSE(SaveCurrentSafely(true));
     const auto reported = QuillKitInternal::Testing::TrackedEvents("save_failed");
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_FALSE(reported[0].extra1.empty());

@@ -13,8 +13,10 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_tweens.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "settings/skip_time_settings.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/widgets/timer_formatter.h"
@@ -45,10 +47,10 @@ std::string TimerText(Runtime::TimeSpan timeLeft) {
 }  // namespace
 
 void SkipTimeScreen::Awake() {
-    _save = GameSaveData::Instance();
+    _save = CurrentSave();
     if (_save) {
-        _resourceUpdates = _save->SubscribeResourceUpdates(PlayerStorageId(), this,
-                                                           &SkipTimeScreen::OnResourceUpdated);
+        _resourceUpdates = AreaOf<ResourceStorageArea>(*_save).SubscribeResourceUpdates(
+            PlayerStorageId(), this, &SkipTimeScreen::OnResourceUpdated);
     }
 }
 
@@ -117,7 +119,7 @@ void SkipTimeScreen::OnLoaded(const std::shared_ptr<ISkipParameters>& parameters
             _parameters->GetPlacement());
     }
     if (_save) {
-        _save->SetSkipTimeScreenShown();
+        AreaOf<ExperienceArea>(*_save).SetSkipTimeScreenShown();
     }
     UIScreen::OnLoaded(parameters);
     SetInteractable(false);
@@ -136,7 +138,8 @@ void SkipTimeScreen::RecountAvailableMinutes() {
         _selectors.begin(), _selectors.end(), [](const auto& each) { return each->IsActive(); }));
     int held = 0;
     for (const auto& selector : _selectors) {
-        selector->SetCount(_save ? _save->GetResource(PlayerStorageId(), selector->ResourceType())
+        selector->SetCount(_save ? AreaOf<ResourceStorageArea>(*_save).GetResource(
+                               PlayerStorageId(), selector->ResourceType())
                                  : 0);
         if (selector->Count() >= 1) {
             _availableMinutesToSkip = Numbers::SafePlus(
@@ -307,11 +310,11 @@ void SkipTimeScreen::Apply() {
     int minutes = Numbers::SafeMultiply(count, _currentSelector->MinutesToSkip());
     const std::string storage = PlayerStorageId();
     // Counts on the screen follow events; the holding is what decides.
-    if (_save->GetResource(storage, type) < count) {
+    if (AreaOf<ResourceStorageArea>(*_save).GetResource(storage, type) < count) {
         RecountAvailableMinutes();
         return;
     }
-    _save->RemoveResource(storage, type, count, placement);
+    AreaOf<ResourceStorageArea>(*_save).RemoveResource(storage, type, count, placement);
     // A timer that a hostile save sets centuries ahead holds more minutes than an int.
     const int minutesLeft = Numbers::TruncateToInt(std::ceil(MinutesLeft(*_parameters)));
     if (minutes > minutesLeft) {
@@ -319,7 +322,8 @@ void SkipTimeScreen::Apply() {
         std::map<ResourceType, int> change;
         if (SkipTimeHelper::GetChange(type, surplus, change)) {
             for (const auto& [changeType, changeCount] : change) {
-                (void)_save->AddResource(storage, changeType, changeCount, placement, true);
+                (void)AreaOf<ResourceStorageArea>(*_save).AddResource(storage, changeType,
+                                                                      changeCount, placement, true);
             }
         }
         minutes -= surplus;
@@ -329,10 +333,10 @@ void SkipTimeScreen::Apply() {
     _parameters->SkipMinutes(minutes);
     const Runtime::TimeSpan after = _parameters->GetTimeLeft();
     AnimateTime(before, after);
-    _save->SetSkipTimeTutorialCompleted();
+    AreaOf<ExperienceArea>(*_save).SetSkipTimeTutorialCompleted();
     BuildingsServices::Current().TrackSkipTimeUse(
         type, count, "default", static_cast<int>(after.TotalMinutes()), placement);
-    (void)GameSaveData::SaveSafely();
+    (void)SaveCurrentSafely();
 }
 
 void SkipTimeScreen::AnimateTime(Runtime::TimeSpan from, Runtime::TimeSpan to) {
@@ -395,9 +399,9 @@ void SkipTimeScreen::QuickSkip() {
             }
             self->_parameters->SkipMinutes(choice.MinutesToSkip);
             if (self->_save) {
-                self->_save->SetSkipTimeTutorialCompleted();
+                AreaOf<ExperienceArea>(*self->_save).SetSkipTimeTutorialCompleted();
             }
-            (void)GameSaveData::SaveSafely();
+            (void)SaveCurrentSafely();
             self->Close(nullptr);
         });
 }
@@ -454,20 +458,20 @@ void SkipTimeScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& 
 }
 
 void SkipTimeScreen::StartTutorial() {
-    if (!_save || !_parameters || _save->IsSkipTimeTutorialCompleted()) {
+    if (!_save || !_parameters || AreaOf<ExperienceArea>(*_save).IsSkipTimeTutorialCompleted()) {
         return;
     }
     const auto& tutorial = GameSettings::Get().GetSkipTimeSettings().GetTuturialSettings();
     if (!(MinutesLeft(*_parameters) > tutorial.TutorialMinutesToSkip())) {
         return;
     }
-    if (!_save->IsSkipTimeTutorialStarted()) {
+    if (!AreaOf<ExperienceArea>(*_save).IsSkipTimeTutorialStarted()) {
         // A one-time gift: forced, so that a full storage keeps all of it.
         for (const ResourceSet& set : tutorial.TutorialResourceSets()) {
-            (void)_save->AddResource(PlayerStorageId(), set.Type(), set.Count(), kTutorialPlacement,
-                                     true);
+            (void)AreaOf<ResourceStorageArea>(*_save).AddResource(
+                PlayerStorageId(), set.Type(), set.Count(), kTutorialPlacement, true);
         }
-        _save->SetSkipTimeTutorialStarted();
+        AreaOf<ExperienceArea>(*_save).SetSkipTimeTutorialStarted();
     }
     StartRoutine(SkipTimeTutorialRoutine());
 }
@@ -475,7 +479,7 @@ void SkipTimeScreen::StartTutorial() {
 Engine::Routine SkipTimeScreen::SkipTimeTutorialRoutine() {
     co_yield Engine::WaitForSecondsRealtime{kTutorialDelaySeconds};
     BuildingsServices& services = BuildingsServices::Current();
-    if (!_save->IsSkipTimeTutorialCompleted()) {
+    if (!AreaOf<ExperienceArea>(*_save).IsSkipTimeTutorialCompleted()) {
         services.HideTutorial();
         if (_views.applyButton) {
             if (auto target =
@@ -484,7 +488,7 @@ Engine::Routine SkipTimeScreen::SkipTimeTutorialRoutine() {
             }
         }
     }
-    while (!_save->IsSkipTimeTutorialCompleted()) {
+    while (!AreaOf<ExperienceArea>(*_save).IsSkipTimeTutorialCompleted()) {
         co_yield nullptr;
     }
     BuildingsServices::Current().HideTutorial();

@@ -15,8 +15,8 @@
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "save/quests_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/daily_missions_settings.h"
 #include "settings/enemy_settings.h"
 #include "settings/game_event_settings.h"
@@ -266,7 +266,7 @@ void GameEventChallenge::GetSlotReward(Slot& slot) {
     StopCountdown(*mission);
     const std::int32_t medals = GetMedalPointsRewardAmount(*mission);
     const std::int32_t laurels = std::max(0, mission->LavrPointsReward());
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
         save->AddResource("PlayerStorage", ResourceType::OlympicMedal, medals,
                           kChallengeRewardPlacement);
         save->AddResource("PlayerStorage", ResourceType::LaurelWreath, laurels,
@@ -576,7 +576,7 @@ std::int32_t GameEventChallenge::PremiumIndex() const {
 }
 
 void GameEventChallenge::Save() const {
-    GameSaveData::SaveSafely();
+    SaveCurrentSafely();
 }
 
 }  // namespace Game

@@ -12,7 +12,6 @@
 #include "publisher/analytics/analytics_helper.h"
 #include "save/current_save.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "save/mine_pass_container.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
@@ -274,7 +273,7 @@ bool GameEventsController::TryGetActiveEventPassReward(const GameEventPassProduc
                                                          slot.second);
             self->EventRewardTaken.Raise(slot.first, slot.second);
             self->TryForceCompleteEvent();
-            GameSaveData::SaveSafely();
+            SaveCurrentSafely();
         },
         false);
     return true;
@@ -286,7 +285,7 @@ void GameEventsController::AutoClaimEventPassReward(const GameEventPassProduct& 
         data->TakeReward(passLevel, slotIndex);
     }
     GivePassReward(product, false);
-    GameSaveData::SaveSafely();
+    SaveCurrentSafely();
     AnalyticsHelper::TrackGameEventPassGetReward(ActiveEventId(), passLevel, slotIndex);
 }
 

@@ -19,8 +19,9 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/saturating_math.h"
 #include "publisher/analytics/analytics_helper.h"
+#include "save/current_save.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_event_settings.h"
 #include "settings/game_events_settings.h"
 #include "settings/random_by_weight.h"
@@ -144,7 +145,7 @@ bool GameEventsController::TryPurchaseProduct(
             false, true);
         return true;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     for (const ResourcePrice& price : product.Prices()) {
         if (price.Type() == ResourceType::None) {
             continue;
@@ -174,7 +175,7 @@ void GameEventsController::CompleteProductPurchase(
         Runtime::Console::LogError("Live event store: the price of '" + product.Id()
                                    + "' is no longer covered as its purchase completes.");
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     for (const ResourcePrice& price : product.Prices()) {
         save->RemoveResource(kStoreStorage, price.Type(), price.Amount(), kStorePlacement);
     }
@@ -189,7 +190,7 @@ void GameEventsController::CompleteProductPurchase(
     EventProductPurchased.Raise(*this, product.Id());
     TrackPurchase(true, product);
     TryForceCompleteEvent();
-    GameSaveData::SaveSafely();
+    SaveCurrentSafely();
 }
 
 void GameEventsController::OpenProductPurchaseScreen(
@@ -296,7 +297,7 @@ void GameEventsController::TryPurchaseBundle(
             }
             self->EventBundlePurchased.Raise(*self, bundleSettings._id);
             self->TryForceCompleteEvent();
-            GameSaveData::SaveSafely();
+            SaveCurrentSafely();
         });
 }
 

@@ -16,10 +16,11 @@
 #include "platform/engine/transform.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "save/live_features_area.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/loom_button.h"
 
@@ -74,7 +75,7 @@ protected:
         Start(Fair(withPremium));
         GameSaveServices::SetCurrent(std::make_shared<FairServerTime>());
         RegisterCurrentSaveQueries();
-        GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
+        GameEventsData& data = AreaOf<LiveFeaturesArea>(*CurrentSave()).GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
         GameEvent& record = *data.AddGameEvent("fair");
         record.Start();

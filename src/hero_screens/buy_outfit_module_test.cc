@@ -16,7 +16,6 @@
 #include "platform/runtime/main_thread_context.h"
 #include "platform/sdk/in_app_store.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/wardrobe_data.h"
 #include "settings/character_outfit_item.h"
@@ -173,8 +172,8 @@ TEST_F(BuyOutfitModuleTest, ThePriceBuysTheOutfitOrStartsTheNotEnoughFlow) {
     EXPECT_TRUE(Owned("pink_boots"));
     EXPECT_EQ(bought, std::vector<std::string>{"pink_boots"});
     EXPECT_EQ(SpendFeedbacks(), 1);
-    EXPECT_TRUE(Reloaded()
-                    ->GetWardrobeData()
+    EXPECT_TRUE(AreaOf<PetsAndBackpacksArea>(*Reloaded())
+                    .GetWardrobeData()
                     .GetCharacterOutfitData(WardrobeCharacterType::Hero)
                     ->IsItemPurchased("pink_boots"));
 }

@@ -38,8 +38,8 @@
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/equipment_area.h"
-#include "save/game_save_data.h"
 #include "save/pets_and_backpacks_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "social/medals_component_types.h"
 #include "testing/source_tree.h"
@@ -274,7 +274,8 @@ TEST_F(HeroScreensTest, ALevelUpIsPaidFromTheStorageAtThePress) {
     Give(ResourceType::RuneHelmet, 1);
     const Engine::Ref<ItemInfoScreen> screen = Info(cap);
     ASSERT_TRUE(screen && screen->LevelUpButtonState()->IsButtonActive());
-    save->RemoveResource("PlayerStorage", ResourceType::Gold, 10, "elsewhere");
+    AreaOf<ResourceStorageArea>(*save).RemoveResource("PlayerStorage", ResourceType::Gold, 10,
+                                                      "elsewhere");
     Press("LevelUpButton");
     Press("MaxLevelButton");
     EXPECT_EQ(cap->StoredLevel(), 1);

@@ -6,7 +6,8 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
 
 namespace Game {
 
@@ -29,7 +30,7 @@ void HeroButton::SetBackpacks(Backpacks backpacks) {
 }
 
 int HeroButton::NewEquipmentItemsCount() const {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<EquipmentArea> save = CurrentSaveArea<EquipmentArea>();
     return save ? save->NewCollectedItemsCount() : 0;
 }
 
@@ -56,7 +57,7 @@ Engine::Routine HeroButton::FirstCheck() {
 }
 
 void HeroButton::OnEnable() {
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<EquipmentArea> save = CurrentSaveArea<EquipmentArea>()) {
         _itemsChanged = save->NewInventoryItemsCountChanged.Subscribe(
             [this](int count) { UpdateState(count, HaveNewBackpacks()); });
     }

@@ -3,12 +3,14 @@
 #include <memory>
 #include <utility>
 
+#include "host/framework/loom_game_save_data.h"
 #include "hud/hud_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/string_utils.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -61,7 +63,7 @@ void TicketRewardedVideoButtonModule::SetState(TicketAdState state) {
 }
 
 bool TicketRewardedVideoButtonModule::IsTicketAvailable() const {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     return save && save->GetTickets() > 0;
 }
 
@@ -79,7 +81,7 @@ void TicketRewardedVideoButtonModule::UseTicket() {
     if (!_useTickets) {
         return;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     const int held = save ? save->GetTickets() : 0;
     if (held <= 0) {
         // A stale ticket button (the last ticket went elsewhere): nothing is granted for nothing.
@@ -118,7 +120,8 @@ void TicketRewardedVideoButtonModule::Awake() {
 }
 
 void TicketRewardedVideoButtonModule::OnEnable() {
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<Loomwork::LoomGameSaveData> save =
+            SaveArea<Loomwork::LoomGameSaveData>(CurrentSave())) {
         _currencyChanged =
             save->CurrencyChanged.Subscribe([this](int currency, int, int, const std::string&) {
                 if (currency == kTicketsCurrency) {

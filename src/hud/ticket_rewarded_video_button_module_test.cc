@@ -12,7 +12,8 @@
 #include "hud/hud_test_support.h"
 #include "platform/runtime/console.h"
 #include "publisher/ads_service_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/widgets_test_support.h"
 
@@ -26,7 +27,7 @@ protected:
     TicketRewardedVideoButtonModuleTest() {
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Testing::InstallSaveProvider(provider);
         HudServices::SetCurrent(_analytics);
         RunHost([this](Halden::IAppHostBuilder& builder) {
             Loomwork::Testing::AddScriptedAdsService(builder, _ads);
@@ -61,7 +62,7 @@ protected:
         });
     }
 
-    static GameSaveData& Save() { return *GameSaveData::Instance(); }
+    static GameSaveData& Save() { return *CurrentSave(); }
 
     bool ShowsTicket() const {
         return _ticket->SceneObject()->ActiveSelf() && !_rewarded->SceneObject()->ActiveSelf();
@@ -96,15 +97,15 @@ protected:
 };
 
 TEST_F(TicketRewardedVideoButtonModuleTest, TwoTicketsPayTwiceThenTheAdButtonShowsOnce) {
-    Save().SetTickets(2, "test");
+    AreaOf<ResourceStorageArea>(Save()).SetTickets(2, "test");
     Make();
     _module->Initialize("ad_rewarded_x", "XTicket");
     EXPECT_TRUE(ShowsTicket());
     ClickTicket();
-    EXPECT_EQ(Save().GetTickets(), 1);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(Save()).GetTickets(), 1);
     EXPECT_TRUE(ShowsTicket());
     ClickTicket();
-    EXPECT_EQ(Save().GetTickets(), 0);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(Save()).GetTickets(), 0);
     EXPECT_TRUE(ShowsAd());
     EXPECT_THAT(
         _log, ::testing::ElementsAre("completed ticket success", "spent Ticket 1 of 2 at XTicket",
@@ -133,32 +134,32 @@ TEST_F(TicketRewardedVideoButtonModuleTest, TicketsGainedWhileTheAdShowsSwitchBa
     Make();
     _module->Initialize("", "");
     EXPECT_TRUE(ShowsAd());
-    Save().ChangeTickets(1, "reward");
+    AreaOf<ResourceStorageArea>(Save()).ChangeTickets(1, "reward");
     EXPECT_TRUE(ShowsTicket());
 }
 
 TEST_F(TicketRewardedVideoButtonModuleTest,
        WithoutTicketsOnlyTheAdShowsAndATicketClickDoesNothing) {
-    Save().SetTickets(3, "test");
+    AreaOf<ResourceStorageArea>(Save()).SetTickets(3, "test");
     Make(false);
     _module->Initialize("", "");
     EXPECT_TRUE(ShowsAd());
     _module->UseTicket();
-    EXPECT_EQ(Save().GetTickets(), 3);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(Save()).GetTickets(), 3);
     EXPECT_TRUE(_log.empty());
 }
 
 TEST_F(TicketRewardedVideoButtonModuleTest, AStaleTicketButtonGrantsNothingAndShowsTheAd) {
-    Save().SetTickets(1, "test");
+    AreaOf<ResourceStorageArea>(Save()).SetTickets(1, "test");
     Make();
     _module->Initialize("", "");
     _module->SceneObject()->SetActive(false);  // the ticket goes while nobody listens
-    Save().SetTickets(0, "elsewhere");
+    AreaOf<ResourceStorageArea>(Save()).SetTickets(0, "elsewhere");
     _module->SceneObject()->SetActive(true);
     EXPECT_TRUE(ShowsTicket());  // still the old look
     ClickTicket();
     EXPECT_TRUE(_log.empty());
-    EXPECT_EQ(Save().GetTickets(), 0);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(Save()).GetTickets(), 0);
     EXPECT_TRUE(ShowsAd());
 }
 

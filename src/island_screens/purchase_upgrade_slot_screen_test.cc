@@ -11,7 +11,8 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/sdk/in_app_store.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -52,7 +53,7 @@ protected:
         StepFrames(20, 0.05f);
     }
 
-    int Slots() const { return save->AdditionalUpgradeSlotCount(); }
+    int Slots() const { return AreaOf<PurchasesArea>(*save).AdditionalUpgradeSlotCount(); }
 
     int closed = 0;
 };

@@ -3,7 +3,9 @@
 #include "offers/offers_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/timers_and_offers_area.h"
 
 namespace Game {
 
@@ -71,12 +73,12 @@ std::string PlayerAnimalFormOfferController::OffersAfterMission() const {
 
 OfferTimeContainer<PlayerAnimalFormType>&
 PlayerAnimalFormOfferController::SavedContainer(GameSaveData& save) {
-    return save._playerAnimalFormOfferTimeContainer;
+    return AreaOf<TimersAndOffersArea>(save)._playerAnimalFormOfferTimeContainer;
 }
 
 OfferTimeContainer<PlayerAnimalFormType>&
 PlayerAnimalFormOfferController::SavedCooldownContainer(GameSaveData& save) {
-    return save._playerAnimalFormCooldownOfferTimeContainer;
+    return AreaOf<TimersAndOffersArea>(save)._playerAnimalFormCooldownOfferTimeContainer;
 }
 
 float PlayerActiveAnimalFormOfferController::OfferTime() const {
@@ -89,7 +91,7 @@ bool PlayerActiveAnimalFormOfferController::SaveActiveOfferTime() const {
 
 OfferTimeContainer<PlayerAnimalFormType>&
 PlayerActiveAnimalFormOfferController::SavedContainer(GameSaveData& save) {
-    return save._playerActiveAnimalFormOfferTimeContainer;
+    return AreaOf<TimersAndOffersArea>(save)._playerActiveAnimalFormOfferTimeContainer;
 }
 
 RUNTIME_RECORD_CONVERSIONS(PlayerAnimalFormOfferController)

@@ -2,7 +2,8 @@
 
 #include "offers/offers_component_types.h"
 #include "platform/engine/component_types.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/backpack_settings.h"
 
 namespace Game {
@@ -30,12 +31,12 @@ CharacterBackpackOfferController::GetIcon(const BackpackOfferId&) const {
 
 OfferTimeContainer<BackpackOfferId>&
 CharacterBackpackOfferController::SavedContainer(GameSaveData& save) {
-    return save.BackpackOfferTimeContainer();
+    return AreaOf<TimersAndOffersArea>(save).BackpackOfferTimeContainer();
 }
 
 OfferTimeContainer<BackpackOfferId>&
 CharacterBackpackOfferController::SavedCooldownContainer(GameSaveData& save) {
-    return save.BackpackCooldownOfferTimeContainer();
+    return AreaOf<TimersAndOffersArea>(save).BackpackCooldownOfferTimeContainer();
 }
 
 float CharacterBackpackActiveOfferController::OfferTime() const {
@@ -44,7 +45,7 @@ float CharacterBackpackActiveOfferController::OfferTime() const {
 
 OfferTimeContainer<BackpackOfferId>&
 CharacterBackpackActiveOfferController::SavedContainer(GameSaveData& save) {
-    return save.BackpackActiveOfferTimeContainer();
+    return AreaOf<TimersAndOffersArea>(save).BackpackActiveOfferTimeContainer();
 }
 
 void RegisterBackpackOfferControllersComponentTypes() {

@@ -6,7 +6,8 @@
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "player/player_component_types.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/timers_and_offers_area.h"
 
 namespace Game {
 
@@ -44,11 +45,11 @@ void PlayerBoostController::Awake() {
 }
 
 OfferTimeContainer<UpgradeType>& PlayerBoostController::SavedContainer(GameSaveData& save) {
-    return save.PlayerBoostOfferTimeContainer();
+    return AreaOf<TimersAndOffersArea>(save).PlayerBoostOfferTimeContainer();
 }
 
 OfferTimeContainer<UpgradeType>& PlayerBoostController::SavedCooldownContainer(GameSaveData& save) {
-    return save.PlayerBoostCooldownOfferTimeContainer();
+    return AreaOf<TimersAndOffersArea>(save).PlayerBoostCooldownOfferTimeContainer();
 }
 
 float PlayerActiveBoostController::OfferTime() const {
@@ -56,7 +57,7 @@ float PlayerActiveBoostController::OfferTime() const {
 }
 
 OfferTimeContainer<UpgradeType>& PlayerActiveBoostController::SavedContainer(GameSaveData& save) {
-    return save.PlayerActiveBoostOfferTimeContainer();
+    return AreaOf<TimersAndOffersArea>(save).PlayerActiveBoostOfferTimeContainer();
 }
 
 PlayerToolBoosts& PlayerToolBoosts::Get() {

@@ -14,8 +14,10 @@
 #include "platform/runtime/bson_codec.h"
 #include "platform/runtime/json_codec.h"
 #include "player/player_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "save/save_test_support.h"
+#include "save/timers_and_offers_area.h"
 
 namespace Game {
 namespace {
@@ -49,7 +51,7 @@ protected:
     void Begin() {
         provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Testing::InstallSaveProvider(provider);
         offers = std::make_shared<RecordingOfferServices>();
         OfferServices::SetCurrent(offers);
     }
@@ -257,15 +259,15 @@ TEST_F(PlayerBoostControllerTest, CreationWaitsForTheUnlockingMissionOnlyWhenThe
         SCOPED_TRACE(c.name);
         Restart();
         if (c.completedBefore) {
-            Save()->SetMissionCompleted(c.mission);
+            AreaOf<MissionsArea>(*Save()).SetMissionCompleted(c.mission);
         }
         AddControllers(std::string(R"({"_offersAfterMission": ")") + c.mission + R"("})");
         EXPECT_EQ(boosts->IsCreationLocked(), c.locked);
         // CanCreate asks the timers only; callers ask the lock themselves.
         EXPECT_TRUE(boosts->CanCreate());
-        Save()->SetMissionCompleted("Level_Harvest_Wood");
+        AreaOf<MissionsArea>(*Save()).SetMissionCompleted("Level_Harvest_Wood");
         EXPECT_EQ(boosts->IsCreationLocked(), c.locked);
-        Save()->SetMissionCompleted(c.mission);
+        AreaOf<MissionsArea>(*Save()).SetMissionCompleted(c.mission);
         EXPECT_FALSE(boosts->IsCreationLocked());
     }
 }
@@ -319,15 +321,24 @@ TEST_F(PlayerBoostControllerTest, TheThreeSavedContainersSurviveASaveRoundTrip) 
     boosts->Create(UpgradeType::Pickaxe, false, 0.5f);
     active->CreateOffer(UpgradeType::Shovel);
     Run(1);
-    const std::shared_ptr<GameSaveData> read = Testing::Read(Runtime::ToBson(Save()->AsRecord()));
-    EXPECT_FLOAT_EQ(
-        read->PlayerBoostOfferTimeContainer().GetActiveMap().find(UpgradeType::Axe)->second, 59);
+    const std::shared_ptr<GameSaveData> read = Testing::Reread(*Save());
+    EXPECT_FLOAT_EQ(AreaOf<TimersAndOffersArea>(*read)
+                        .PlayerBoostOfferTimeContainer()
+                        .GetActiveMap()
+                        .find(UpgradeType::Axe)
+                        ->second,
+                    59);
     EXPECT_FALSE(
-        read->PlayerBoostOfferTimeContainer().GetActiveMap().contains(UpgradeType::Pickaxe));
-    EXPECT_TRUE(read->PlayerBoostCooldownOfferTimeContainer().GetActiveMap().contains(
-        UpgradeType::Pickaxe));
-    EXPECT_TRUE(
-        read->PlayerActiveBoostOfferTimeContainer().GetActiveMap().contains(UpgradeType::Shovel));
+        AreaOf<TimersAndOffersArea>(*read).PlayerBoostOfferTimeContainer().GetActiveMap().contains(
+            UpgradeType::Pickaxe));
+    EXPECT_TRUE(AreaOf<TimersAndOffersArea>(*read)
+                    .PlayerBoostCooldownOfferTimeContainer()
+                    .GetActiveMap()
+                    .contains(UpgradeType::Pickaxe));
+    EXPECT_TRUE(AreaOf<TimersAndOffersArea>(*read)
+                    .PlayerActiveBoostOfferTimeContainer()
+                    .GetActiveMap()
+                    .contains(UpgradeType::Shovel));
 
     // Without the switches the timers live for the run only and the save stays empty.
     Restart();
@@ -337,8 +348,14 @@ TEST_F(PlayerBoostControllerTest, TheThreeSavedContainersSurviveASaveRoundTrip) 
     active->CreateOffer(UpgradeType::Shovel);
     Run(1);
     EXPECT_TRUE(boosts->HasActiveCooldown(UpgradeType::Axe));
-    EXPECT_TRUE(Save()->PlayerBoostCooldownOfferTimeContainer().GetActiveMap().empty());
-    EXPECT_TRUE(Save()->PlayerActiveBoostOfferTimeContainer().GetActiveMap().empty());
+    EXPECT_TRUE(AreaOf<TimersAndOffersArea>(*Save())
+                    .PlayerBoostCooldownOfferTimeContainer()
+                    .GetActiveMap()
+                    .empty());
+    EXPECT_TRUE(AreaOf<TimersAndOffersArea>(*Save())
+                    .PlayerActiveBoostOfferTimeContainer()
+                    .GetActiveMap()
+                    .empty());
 }
 
 }  // namespace

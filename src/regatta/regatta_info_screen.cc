@@ -18,7 +18,8 @@
 #include "regatta/regatta_analytics.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_popup_tweens.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/widgets/loom_button.h"
 
@@ -32,7 +33,7 @@ void RegattaInfoScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& paramet
         }
     }
     AnimateIn();
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<CoreSaveArea> save = CurrentSaveArea<CoreSaveArea>()) {
         RegattaSave& record = save->EditRegatta();
         const std::int32_t shown = record.InfoPopupShownCount();
         // A hostile save's count stays at the most.
@@ -135,7 +136,7 @@ void RegattaInfoScreen::OnDestroy() {
     Engine::Tweens::Kill(this);
     // Seen: the race screen no longer brings it by itself.
     if (RegattaManager::Instance()) {
-        if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        if (const std::shared_ptr<CoreSaveArea> save = CurrentSaveArea<CoreSaveArea>()) {
             save->EditRegatta().SetUserSawInfoScreen(true);
         }
     }

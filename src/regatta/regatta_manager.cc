@@ -52,7 +52,6 @@
 #include "regatta/regatta_test_missions_generator.h"
 #include "save/core_save_area.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "save/store_section_type.h"
 #include "settings/engine_random_source.h"
@@ -248,7 +247,7 @@ void RegattaManager::Init() {
 }
 
 Engine::Routine RegattaManager::Activate() {
-    while (!GameSaveData::IsReady()) {
+    while (CurrentSave() == nullptr) {
         co_yield nullptr;
     }
     while (!IsRaceNear()) {
@@ -870,8 +869,9 @@ void RegattaManager::ReplaceActiveMission(std::shared_ptr<RegattaMission> missio
                 }
             });
     }
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
-        save->EditRegatta().SetActiveMission(mission ? mission->Record() : nullptr);
+    if (const std::shared_ptr<GameSaveData> save = CurrentSave()) {
+        AreaOf<CoreSaveArea>(*save).EditRegatta().SetActiveMission(mission ? mission->Record()
+                                                                           : nullptr);
     }
     ActiveMissionChanged.Raise(_activeMission);
 }
@@ -900,12 +900,13 @@ void RegattaManager::CheckIfMissionExpirationTrackingNeeded(
 
 void RegattaManager::ActivateTakenMission() {
     if (!_activeMission) {
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-        if (!save || !save->Regatta().ActiveMission()) {
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
+        if (!save || !AreaOf<CoreSaveArea>(*save).Regatta().ActiveMission()) {
             return;
         }
         // The held mission read back from the save.
-        _activeMission = std::make_shared<RegattaMission>(save->Regatta().ActiveMission());
+        _activeMission =
+            std::make_shared<RegattaMission>(AreaOf<CoreSaveArea>(*save).Regatta().ActiveMission());
     }
     if (_activeMission->IsRunning()) {
         return;
@@ -1376,10 +1377,11 @@ Runtime::Task<bool> RegattaManager::CompleteMission(std::shared_ptr<RegattaMissi
     }
     // An accepted completion pays the player even when the race went off meanwhile.
     mission->CompleteMission();
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (const std::shared_ptr<GameSaveData> save = CurrentSave();
         save && mission->Record()->Reward) {
         for (const ResourceIntPair& pair : mission->Record()->Reward->Resources) {
-            save->AddResourceForPlayer(pair.Type(), pair.Value(), kRewardPlacement);
+            AreaOf<ResourceStorageArea>(*save).AddResourceForPlayer(pair.Type(), pair.Value(),
+                                                                    kRewardPlacement);
         }
     }
     if (stale) {
@@ -1474,8 +1476,9 @@ bool RegattaManager::IsRegattaAvailable() const {
 
 void RegattaManager::TriggerRegattaAvailabilityUpdated() {
     RegattaAvailabilityUpdated.Raise();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    if (save && !save->Regatta().UserSawInfoScreen() && IsRegattaAvailable()) {
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    if (save && !AreaOf<CoreSaveArea>(*save).Regatta().UserSawInfoScreen()
+        && IsRegattaAvailable()) {
         if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
             session->AddAction(std::make_shared<RegattaStartAction>());
         }
@@ -1588,8 +1591,8 @@ void RegattaManager::TryShowCompletedTaskScreen(bool ignoreRewardReceivingStatus
 }
 
 void RegattaManager::ShowInfoScreenIfNotSeen() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    if (save && !save->Regatta().UserSawInfoScreen()) {
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    if (save && !AreaOf<CoreSaveArea>(*save).Regatta().UserSawInfoScreen()) {
         QueuePopup<RegattaInfoScreen>(Engine::Ref<RegattaManager>::From(this),
                                       &RegattaManager::_infoPending);
     }

@@ -14,6 +14,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
 #include "regatta/regatta_context.h"
+#include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
@@ -172,21 +173,18 @@ TEST_F(RegattaMissionTest, ReportedValuesReplaceTheProgressAndFallingBelowTheTar
     mission->ProgressChanged.Add([&](int value) { progress.push_back(value); });
     mission->StateChanged.Add([&](RegattaMission&, State state) { states.push_back(state); });
     mission->ActivateLogic();
-    Testing::AreaOf<ResourceStorageArea>(*save).AddResource("PlayerStorage", ResourceType::Egg, 7,
-                                                            "farm");
-    Testing::AreaOf<ResourceStorageArea>(*save).RemoveResource("PlayerStorage", ResourceType::Egg,
-                                                               2, "build");
+    AreaOf<ResourceStorageArea>(*save).AddResource("PlayerStorage", ResourceType::Egg, 7, "farm");
+    AreaOf<ResourceStorageArea>(*save).RemoveResource("PlayerStorage", ResourceType::Egg, 2,
+                                                      "build");
     EXPECT_EQ(progress, (std::vector{7, 5}));
     EXPECT_EQ(states,
               (std::vector{State::InProgressByMe, State::Completed, State::InProgressByMe}));
 
     // The hand-in takes its eggs without a fall back below the target.
-    Testing::AreaOf<ResourceStorageArea>(*save).AddResource("PlayerStorage", ResourceType::Egg, 3,
-                                                            "farm");
+    AreaOf<ResourceStorageArea>(*save).AddResource("PlayerStorage", ResourceType::Egg, 3, "farm");
     mission->CompleteMission();
-    EXPECT_EQ(
-        Testing::AreaOf<ResourceStorageArea>(*save).GetResource("PlayerStorage", ResourceType::Egg),
-        2);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(*save).GetResource("PlayerStorage", ResourceType::Egg),
+              2);
     EXPECT_EQ(progress, (std::vector{7, 5, 8}));
     EXPECT_EQ(states.back(), State::Completed);
 }

@@ -7,8 +7,9 @@
 #include "platform/runtime/map_lookup.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 
@@ -76,7 +77,7 @@ bool ArenaHubArea::IsRandomOfferedShopItem(EquipmentItemType kind) {
 
 bool ArenaHubArea::IsPriceKnown(std::int32_t idx) {
     const auto& product = Products()[static_cast<std::size_t>(idx)];
-    return OwningSave(*this).IsResourceKnown(product.Price().Type());
+    return AreaOf<ResourceStorageArea>(OwningSave(*this)).IsResourceKnown(product.Price().Type());
 }
 
 std::vector<TimeLimitedPurchaseData>& ArenaHubArea::Purchases() {

@@ -6,7 +6,8 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
 #include "save/game_save_services.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
@@ -68,8 +69,8 @@ void BoostsArea::RecalculateEquipmentBonus() {
     AbilityAttackType ability = AbilityAttackType::None;
     const GameSaveData& save = OwningSave(*this);
     const GameSettings& settings = GameSettings::Get();
-    for (const auto& [kind, key] : save.GetEquippedItems()) {
-        std::shared_ptr<EquipmentItem> item = save.GetItemFromInventory(key);
+    for (const auto& [kind, key] : AreaOf<EquipmentArea>(save).GetEquippedItems()) {
+        std::shared_ptr<EquipmentItem> item = AreaOf<EquipmentArea>(save).GetItemFromInventory(key);
         if (item == nullptr) {
             continue;
         }

@@ -7,8 +7,9 @@
 #include "platform/runtime/map_lookup.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/location_area.h"
 #include "save/shared_entries.h"
 #include "settings/first_match.h"
 #include "settings/game_settings.h"
@@ -128,8 +129,8 @@ void CavesArea::ClearCaveGate(const std::string& caveName) {
 
 void CavesArea::GetCaves(std::vector<std::string>& caves, std::vector<std::string>*& randomCaves) {
     const GameSettings& settings = GameSettings::Get();
-    IslandMapType type =
-        settings.GetIslandMapTypeByLevelName(OwningSave(*this).LastIslandLocation());
+    IslandMapType type = settings.GetIslandMapTypeByLevelName(
+        AreaOf<LocationArea>(OwningSave(*this)).LastIslandLocation());
     const std::vector<std::string>* distantCaves = settings.GetDistantIslandCaves(type);
     if (distantCaves != nullptr && !distantCaves->empty()) {
         caves = *distantCaves;
@@ -141,7 +142,7 @@ void CavesArea::GetCaves(std::vector<std::string>& caves, std::vector<std::strin
 }
 
 std::string CavesArea::GetNextCave(const std::string& id) {
-    if (OwningSave(*this).LastIslandLocation() == GameSaveData::LevelName) {
+    if (AreaOf<LocationArea>(OwningSave(*this)).LastIslandLocation() == LocationArea::LevelName) {
         for (const std::string& cave : GameSettings::Get().FirstCaves()) {
             if (!ListContains(_firstCaves, cave)) {
                 AddCaveToRandomCollection(cave, _randomCaves);
@@ -189,8 +190,8 @@ std::string CavesArea::GetNextCave(const std::string& id) {
 void CavesArea::DistantIslandUpdateCollectedResource() {
     GameSaveData& save = OwningSave(*this);
     GameSaveServices& services = GameSaveServices::Current();
-    const std::string& location = save.CurrentLocation();
-    if (location == GameSaveData::LevelName || services.IsIntroSceneLoaded()) {
+    const std::string& location = AreaOf<LocationArea>(save).CurrentLocation();
+    if (location == LocationArea::LevelName || services.IsIntroSceneLoaded()) {
         return;
     }
     IslandCaveStateContainer& state = GetIslandCaveStateContainer(location);

@@ -4,8 +4,9 @@
 #include "extensions/scene/date_time_utils.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/guid.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/missions_area.h"
 
 namespace Game {
 
@@ -52,7 +53,8 @@ std::int32_t CoreSaveArea::LastDailyTicketsTimestamp() {
 }
 
 bool CoreSaveArea::IsSocialWidgetAvailable(bool isEnabled, const std::string& missionId) const {
-    return isEnabled && !missionId.empty() && OwningSave(*this).IsMissionCompleted(missionId)
+    return isEnabled && !missionId.empty()
+           && AreaOf<MissionsArea>(OwningSave(*this)).IsMissionCompleted(missionId)
            && IsSocialNotificationBagdeEnabled();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // The area within the save, sharing the save's ownership.
 template <class Area>
-std::shared_ptr<Area> AreaOf(std::shared_ptr<GameSaveData> save) {
+std::shared_ptr<Area> SharedAreaOf(std::shared_ptr<GameSaveData> save) {
     if (save == nullptr) {
         return nullptr;
     }
@@ -26,11 +26,11 @@ std::shared_ptr<GameSaveData> CurrentSave() {
 #define GAME_DETAIL_CURRENT_SAVE_AREA(Area)                                                        \
     template <>                                                                                    \
     std::shared_ptr<Area> CurrentSaveArea<Area>() {                                                \
-        return AreaOf<Area>(GameSaveData::Instance());                                             \
+        return SharedAreaOf<Area>(GameSaveData::Instance());                                       \
     }                                                                                              \
     template <>                                                                                    \
     std::shared_ptr<Area> SaveArea<Area>(const std::shared_ptr<GameSaveData>& save) {              \
-        return AreaOf<Area>(save);                                                                 \
+        return SharedAreaOf<Area>(save);                                                           \
     }
 GAME_DETAIL_CURRENT_SAVE_AREA(CoreSaveArea)
 GAME_DETAIL_CURRENT_SAVE_AREA(ResourceStorageArea)
@@ -59,10 +59,91 @@ GAME_DETAIL_CURRENT_SAVE_AREA(PassSeasonsArea)
 GAME_DETAIL_CURRENT_SAVE_AREA(MineAndFreePaidOffersArea)
 #undef GAME_DETAIL_CURRENT_SAVE_AREA
 
+#define GAME_DETAIL_SAVE_AREA_OF(Area)                                                             \
+    template <>                                                                                    \
+    Area& AreaOf<Area>(GameSaveData & save) {                                                      \
+        return save;                                                                               \
+    }                                                                                              \
+    template <>                                                                                    \
+    const Area& AreaOf<Area>(const GameSaveData& save) {                                           \
+        return save;                                                                               \
+    }
+GAME_DETAIL_SAVE_AREA_OF(Loomwork::LoomGameSaveData)
+GAME_DETAIL_SAVE_AREA_OF(CoreSaveArea)
+GAME_DETAIL_SAVE_AREA_OF(ResourceStorageArea)
+GAME_DETAIL_SAVE_AREA_OF(LegacySaveArea)
+GAME_DETAIL_SAVE_AREA_OF(PurchasesArea)
+GAME_DETAIL_SAVE_AREA_OF(MissionsArea)
+GAME_DETAIL_SAVE_AREA_OF(ExperienceArea)
+GAME_DETAIL_SAVE_AREA_OF(HomeArea)
+GAME_DETAIL_SAVE_AREA_OF(ProductionArea)
+GAME_DETAIL_SAVE_AREA_OF(LiveFeaturesArea)
+GAME_DETAIL_SAVE_AREA_OF(CavesArea)
+GAME_DETAIL_SAVE_AREA_OF(IslandsArea)
+GAME_DETAIL_SAVE_AREA_OF(LocationArea)
+GAME_DETAIL_SAVE_AREA_OF(EquipmentArea)
+GAME_DETAIL_SAVE_AREA_OF(BoostsArea)
+GAME_DETAIL_SAVE_AREA_OF(QuestsArea)
+GAME_DETAIL_SAVE_AREA_OF(TradePortArea)
+GAME_DETAIL_SAVE_AREA_OF(LotteryAndMedalsArea)
+GAME_DETAIL_SAVE_AREA_OF(TimersAndOffersArea)
+GAME_DETAIL_SAVE_AREA_OF(ArenaHubArea)
+GAME_DETAIL_SAVE_AREA_OF(AnalyticsContextsArea)
+GAME_DETAIL_SAVE_AREA_OF(OffersArea)
+GAME_DETAIL_SAVE_AREA_OF(StoreArea)
+GAME_DETAIL_SAVE_AREA_OF(PetsAndBackpacksArea)
+GAME_DETAIL_SAVE_AREA_OF(PassSeasonsArea)
+GAME_DETAIL_SAVE_AREA_OF(MineAndFreePaidOffersArea)
+#undef GAME_DETAIL_SAVE_AREA_OF
+
+#define GAME_DETAIL_OWNING_SAVE(Area)                                                              \
+    template <>                                                                                    \
+    GameSaveData& OwningSave<Area>(Area & area) {                                                  \
+        return static_cast<GameSaveData&>(area);                                                   \
+    }                                                                                              \
+    template <>                                                                                    \
+    const GameSaveData& OwningSave<Area>(const Area& area) {                                       \
+        return static_cast<const GameSaveData&>(area);                                             \
+    }
+GAME_DETAIL_OWNING_SAVE(CoreSaveArea)
+GAME_DETAIL_OWNING_SAVE(ResourceStorageArea)
+GAME_DETAIL_OWNING_SAVE(LegacySaveArea)
+GAME_DETAIL_OWNING_SAVE(PurchasesArea)
+GAME_DETAIL_OWNING_SAVE(MissionsArea)
+GAME_DETAIL_OWNING_SAVE(ExperienceArea)
+GAME_DETAIL_OWNING_SAVE(HomeArea)
+GAME_DETAIL_OWNING_SAVE(ProductionArea)
+GAME_DETAIL_OWNING_SAVE(LiveFeaturesArea)
+GAME_DETAIL_OWNING_SAVE(CavesArea)
+GAME_DETAIL_OWNING_SAVE(IslandsArea)
+GAME_DETAIL_OWNING_SAVE(LocationArea)
+GAME_DETAIL_OWNING_SAVE(EquipmentArea)
+GAME_DETAIL_OWNING_SAVE(BoostsArea)
+GAME_DETAIL_OWNING_SAVE(QuestsArea)
+GAME_DETAIL_OWNING_SAVE(TradePortArea)
+GAME_DETAIL_OWNING_SAVE(LotteryAndMedalsArea)
+GAME_DETAIL_OWNING_SAVE(TimersAndOffersArea)
+GAME_DETAIL_OWNING_SAVE(ArenaHubArea)
+GAME_DETAIL_OWNING_SAVE(AnalyticsContextsArea)
+GAME_DETAIL_OWNING_SAVE(OffersArea)
+GAME_DETAIL_OWNING_SAVE(StoreArea)
+GAME_DETAIL_OWNING_SAVE(PetsAndBackpacksArea)
+GAME_DETAIL_OWNING_SAVE(PassSeasonsArea)
+GAME_DETAIL_OWNING_SAVE(MineAndFreePaidOffersArea)
+#undef GAME_DETAIL_OWNING_SAVE
+
+Runtime::Event<>& SavingOf(GameSaveData& save) {
+    return save.Saving;
+}
+
+bool SaveCurrentSafely(bool ignoreLastTimestamp) {
+    return GameSaveData::SaveSafely(ignoreLastTimestamp);
+}
+
 template <>
 std::shared_ptr<Loomwork::LoomGameSaveData>
 SaveArea<Loomwork::LoomGameSaveData>(const std::shared_ptr<GameSaveData>& save) {
-    return AreaOf<Loomwork::LoomGameSaveData>(save);
+    return SharedAreaOf<Loomwork::LoomGameSaveData>(save);
 }
 
 }  // namespace Game

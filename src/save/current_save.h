@@ -20,6 +20,11 @@ namespace Loomwork {
 class LoomGameSaveData;
 }
 
+namespace Runtime {
+template <class... Args>
+class Event;
+}
+
 namespace Game {
 
 class GameSaveData;
@@ -175,5 +180,93 @@ SaveArea<MineAndFreePaidOffersArea>(const std::shared_ptr<GameSaveData>& save);
 template <>
 std::shared_ptr<Loomwork::LoomGameSaveData>
 SaveArea<Loomwork::LoomGameSaveData>(const std::shared_ptr<GameSaveData>& save);
+
+// One area of a save that code is handed by reference (a migration's, a repair's, an offer
+// controller's): the areas are bases of the save, and the conversion compiles where the save is
+// whole, in current_save.cc.
+template <class Area>
+Area& AreaOf(GameSaveData& save) = delete;
+template <class Area>
+const Area& AreaOf(const GameSaveData& save) = delete;
+
+// The save that `area` is part of: every area type is a base of GameSaveData and of nothing
+// else, so an area's operation reaches the other areas through it
+// (AreaOf<Other>(OwningSave(*this))).
+template <class Area>
+GameSaveData& OwningSave(Area& area) = delete;
+template <class Area>
+const GameSaveData& OwningSave(const Area& area) = delete;
+
+#define GAME_DETAIL_SAVE_AREA_OF(Area)                                                             \
+    template <>                                                                                    \
+    Area& AreaOf<Area>(GameSaveData & save);                                                       \
+    template <>                                                                                    \
+    const Area& AreaOf<Area>(const GameSaveData& save);
+GAME_DETAIL_SAVE_AREA_OF(Loomwork::LoomGameSaveData)
+GAME_DETAIL_SAVE_AREA_OF(CoreSaveArea)
+GAME_DETAIL_SAVE_AREA_OF(ResourceStorageArea)
+GAME_DETAIL_SAVE_AREA_OF(LegacySaveArea)
+GAME_DETAIL_SAVE_AREA_OF(PurchasesArea)
+GAME_DETAIL_SAVE_AREA_OF(MissionsArea)
+GAME_DETAIL_SAVE_AREA_OF(ExperienceArea)
+GAME_DETAIL_SAVE_AREA_OF(HomeArea)
+GAME_DETAIL_SAVE_AREA_OF(ProductionArea)
+GAME_DETAIL_SAVE_AREA_OF(LiveFeaturesArea)
+GAME_DETAIL_SAVE_AREA_OF(CavesArea)
+GAME_DETAIL_SAVE_AREA_OF(IslandsArea)
+GAME_DETAIL_SAVE_AREA_OF(LocationArea)
+GAME_DETAIL_SAVE_AREA_OF(EquipmentArea)
+GAME_DETAIL_SAVE_AREA_OF(BoostsArea)
+GAME_DETAIL_SAVE_AREA_OF(QuestsArea)
+GAME_DETAIL_SAVE_AREA_OF(TradePortArea)
+GAME_DETAIL_SAVE_AREA_OF(LotteryAndMedalsArea)
+GAME_DETAIL_SAVE_AREA_OF(TimersAndOffersArea)
+GAME_DETAIL_SAVE_AREA_OF(ArenaHubArea)
+GAME_DETAIL_SAVE_AREA_OF(AnalyticsContextsArea)
+GAME_DETAIL_SAVE_AREA_OF(OffersArea)
+GAME_DETAIL_SAVE_AREA_OF(StoreArea)
+GAME_DETAIL_SAVE_AREA_OF(PetsAndBackpacksArea)
+GAME_DETAIL_SAVE_AREA_OF(PassSeasonsArea)
+GAME_DETAIL_SAVE_AREA_OF(MineAndFreePaidOffersArea)
+#undef GAME_DETAIL_SAVE_AREA_OF
+
+#define GAME_DETAIL_OWNING_SAVE(Area)                                                              \
+    template <>                                                                                    \
+    GameSaveData& OwningSave<Area>(Area & area);                                                   \
+    template <>                                                                                    \
+    const GameSaveData& OwningSave<Area>(const Area& area);
+GAME_DETAIL_OWNING_SAVE(CoreSaveArea)
+GAME_DETAIL_OWNING_SAVE(ResourceStorageArea)
+GAME_DETAIL_OWNING_SAVE(LegacySaveArea)
+GAME_DETAIL_OWNING_SAVE(PurchasesArea)
+GAME_DETAIL_OWNING_SAVE(MissionsArea)
+GAME_DETAIL_OWNING_SAVE(ExperienceArea)
+GAME_DETAIL_OWNING_SAVE(HomeArea)
+GAME_DETAIL_OWNING_SAVE(ProductionArea)
+GAME_DETAIL_OWNING_SAVE(LiveFeaturesArea)
+GAME_DETAIL_OWNING_SAVE(CavesArea)
+GAME_DETAIL_OWNING_SAVE(IslandsArea)
+GAME_DETAIL_OWNING_SAVE(LocationArea)
+GAME_DETAIL_OWNING_SAVE(EquipmentArea)
+GAME_DETAIL_OWNING_SAVE(BoostsArea)
+GAME_DETAIL_OWNING_SAVE(QuestsArea)
+GAME_DETAIL_OWNING_SAVE(TradePortArea)
+GAME_DETAIL_OWNING_SAVE(LotteryAndMedalsArea)
+GAME_DETAIL_OWNING_SAVE(TimersAndOffersArea)
+GAME_DETAIL_OWNING_SAVE(ArenaHubArea)
+GAME_DETAIL_OWNING_SAVE(AnalyticsContextsArea)
+GAME_DETAIL_OWNING_SAVE(OffersArea)
+GAME_DETAIL_OWNING_SAVE(StoreArea)
+GAME_DETAIL_OWNING_SAVE(PetsAndBackpacksArea)
+GAME_DETAIL_OWNING_SAVE(PassSeasonsArea)
+GAME_DETAIL_OWNING_SAVE(MineAndFreePaidOffersArea)
+#undef GAME_DETAIL_OWNING_SAVE
+
+// Raised before every write of `save`, while its data may still change (GameSaveData::Saving).
+Runtime::Event<>& SavingOf(GameSaveData& save);
+
+// Saves the current save now (GameSaveData::SaveSafely): whether a save was started. Never
+// throws.
+bool SaveCurrentSafely(bool ignoreLastTimestamp = false);
 
 }  // namespace Game

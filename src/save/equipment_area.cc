@@ -5,8 +5,10 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
-#include "save/game_save_data.h"
+#include "save/boosts_area.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/location_area.h"
 #include "settings/arena_settings.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
@@ -137,7 +139,7 @@ void EquipmentArea::TrackItemChange(bool lost, const EquipmentItem& item, int co
                                     const std::string& placement) {
     GameSaveServices& services = GameSaveServices::Current();
     int source = ParseItemSourceType(placement);
-    const std::string& location = OwningSave(*this).CurrentLocation();
+    const std::string& location = AreaOf<LocationArea>(OwningSave(*this)).CurrentLocation();
     if (lost) {
         services.TrackEquipmentItemLoss(item.Id(), count, source, placement, location);
     } else {
@@ -200,11 +202,11 @@ void EquipmentArea::EquipItem(ItemPtr item) {
     }
     _equipment.insert_or_assign(kind, item->Key());
     GameSaveData& save = OwningSave(*this);
-    save.RecalculateEquipmentBonus();
+    AreaOf<BoostsArea>(save).RecalculateEquipmentBonus();
     InventoryItemEquipped.Raise(kind, item);
     std::vector<StatType> added = GetEquipmentBoosts(item->Id(), item->Rarity());
     stats.insert(stats.end(), added.begin(), added.end());
-    save.InvokeBonusRecalculatedEvents(stats);
+    AreaOf<BoostsArea>(save).InvokeBonusRecalculatedEvents(stats);
 }
 
 void EquipmentArea::UnEquipItem(EquipmentItemType kind) {
@@ -215,10 +217,11 @@ void EquipmentArea::UnEquipItem(EquipmentItemType kind) {
     ItemPtr item = GetItemFromInventory(key);
     _equipment.erase(kind);
     GameSaveData& save = OwningSave(*this);
-    save.RecalculateEquipmentBonus();
+    AreaOf<BoostsArea>(save).RecalculateEquipmentBonus();
     InventoryItemEquipped.Raise(kind, nullptr);
     if (item != nullptr) {
-        save.InvokeBonusRecalculatedEvents(GetEquipmentBoosts(item->Id(), item->Rarity()));
+        AreaOf<BoostsArea>(save).InvokeBonusRecalculatedEvents(
+            GetEquipmentBoosts(item->Id(), item->Rarity()));
     }
 }
 
@@ -228,8 +231,9 @@ void EquipmentArea::UpdateItemIfEquipped(const EquipmentItem& item) {
         return;
     }
     GameSaveData& save = OwningSave(*this);
-    save.RecalculateEquipmentBonus();
-    save.InvokeBonusRecalculatedEvents(GetEquipmentBoosts(item.Id(), item.Rarity()));
+    AreaOf<BoostsArea>(save).RecalculateEquipmentBonus();
+    AreaOf<BoostsArea>(save).InvokeBonusRecalculatedEvents(
+        GetEquipmentBoosts(item.Id(), item.Rarity()));
 }
 
 void EquipmentArea::EnsureItemEquipped(const std::string& id, ItemRarity rarity) {

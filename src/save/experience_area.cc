@@ -9,8 +9,9 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/purchases_area.h"
 #include "settings/arena_settings.h"
 #include "settings/game_settings.h"
 #include "settings/player_character_settings.h"
@@ -165,7 +166,8 @@ void ExperienceArea::SetLockXPProduct(std::optional<std::string> value) {
 
 bool ExperienceArea::XPLocked() const {
     return _lockXPProduct && !_lockXPProduct->empty()
-           && !OwningSave(*this).IsProductPurchased(*_lockXPProduct + "Purchase");
+           && !AreaOf<PurchasesArea>(OwningSave(*this))
+                   .IsProductPurchased(*_lockXPProduct + "Purchase");
 }
 
 void ExperienceArea::SetXP(std::int32_t value) {

@@ -67,7 +67,7 @@ auto FreeTypes(const std::vector<Descriptor>& descriptors) {
 }
 
 // The save whose unlocked parts the flag editor offers.
-const GameSaveData& CurrentSave() {
+const GameSaveData& LoadedSave() {
     std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
     if (save == nullptr) {
         throw Runtime::InvalidOperationException(
@@ -179,25 +179,25 @@ FlagDataContainer FlagDataContainer::GetRandomClanFlag() {
 bool FlagDataContainer::IsColorPurchasable(HavenloftColorType type,
                                            HavenloftSettingsDataType dataType) {
     return GameSettings::Get().IsColorPremium(type, dataType)
-           && !CurrentSave().IsPremiumColorUnlocked(type, dataType);
+           && !LoadedSave().IsPremiumColorUnlocked(type, dataType);
 }
 
 bool FlagDataContainer::IsEmblemPurchasable(HavenloftEmblemType type,
                                             HavenloftSettingsDataType dataType) {
     return GameSettings::Get().IsEmblemPremium(type, dataType)
-           && !CurrentSave().IsPremiumEmblemUnlocked(type, dataType);
+           && !LoadedSave().IsPremiumEmblemUnlocked(type, dataType);
 }
 
 bool FlagDataContainer::IsPatternPurchasable(HavenloftPatternType type,
                                              HavenloftSettingsDataType dataType) {
     return GameSettings::Get().IsPatternPremium(type, dataType)
-           && !CurrentSave().IsPremiumPatternUnlocked(type, dataType);
+           && !LoadedSave().IsPremiumPatternUnlocked(type, dataType);
 }
 
 bool FlagDataContainer::IsBorderPurchasable(HavenloftBorderType type,
                                             HavenloftSettingsDataType dataType) {
     return GameSettings::Get().IsBorderPremium(type, dataType)
-           && !CurrentSave().IsPremiumBorderUnlocked(type, dataType);
+           && !LoadedSave().IsPremiumBorderUnlocked(type, dataType);
 }
 
 bool FlagDataContainer::IsColorAvailable(HavenloftColorType type,
@@ -208,7 +208,7 @@ bool FlagDataContainer::IsColorAvailable(HavenloftColorType type,
 bool FlagDataContainer::IsEmblemAvailable(HavenloftEmblemType type,
                                           HavenloftSettingsDataType dataType) {
     if (GameSettings::Get().IsEmblemConditional(type, dataType)) {
-        return CurrentSave().IsConditionalEmblemUnlocked(type, dataType);
+        return LoadedSave().IsConditionalEmblemUnlocked(type, dataType);
     }
     return !IsEmblemPurchasable(type, dataType);
 }

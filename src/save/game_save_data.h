@@ -27,6 +27,7 @@
 #include "save/boosts_area.h"
 #include "save/caves_area.h"
 #include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "save/equipment_area.h"
 #include "save/experience_area.h"
 #include "save/home_area.h"
@@ -77,15 +78,7 @@ class GameSaveData : public Loomwork::LoomGameSaveData,
                      public PassSeasonsArea,
                      public MineAndFreePaidOffersArea {
 public:
-    static constexpr std::string_view HomeName = "Home";
-    static constexpr std::string_view HomeShopName = "HomeShop";
-    static constexpr std::string_view UndergroundLevelName = "UndergroundLevel";
-    static constexpr std::string_view LevelName = "Level";
-    static constexpr std::string_view HubName = "Hub";
-    static constexpr std::string_view SimpleDamgeonName = "Cave G_Simple";
-    static constexpr std::string_view DistantIslandMask = "DistantIsland";
-    static constexpr std::string_view UnknownLevelName = "UnknownLevel";
-    static constexpr std::string_view MonumentIslandName = "DistantIsland_49_Monument";
+    // The names of the levels (HomeName, LevelName, ...) are LocationArea's.
     static constexpr std::string_view ObsoleteMessage = "Use for saves migration only";
     static constexpr std::string_view kFileName = "gamesave.json";
 
@@ -195,17 +188,5 @@ public:
 
 // The whole save's conversions compile once, in game_save_data.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSaveData);
-
-// The save that `area` is part of: every area type is a base of GameSaveData and of nothing
-// else, so an area reaches the other areas through it.
-template <class Area>
-GameSaveData& OwningSave(Area& area) {
-    return static_cast<GameSaveData&>(area);
-}
-
-template <class Area>
-const GameSaveData& OwningSave(const Area& area) {
-    return static_cast<const GameSaveData&>(area);
-}
 
 }  // namespace Game

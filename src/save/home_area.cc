@@ -6,8 +6,11 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/string_utils.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/game_save_services.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -95,9 +98,9 @@ void HomeArea::PurchaseHomeProduct(const std::string& id) {
     GameSaveData& save = OwningSave(*this);
     int xp = GameSettings::Get().HomeProductXP();
     if (_homeProductMissionActive) {
-        save.SetTutorialXP(save.TutorialXP() + xp);
+        AreaOf<ExperienceArea>(save).SetTutorialXP(AreaOf<ExperienceArea>(save).TutorialXP() + xp);
     } else {
-        save.AddPlayerXP(xp);
+        AreaOf<ExperienceArea>(save).AddPlayerXP(xp);
     }
     HomeProductWasPurchased.Raise(id);
     AddNewPurchasedHomeProduct(id);
@@ -224,8 +227,8 @@ void HomeArea::ResetPresentedInShopHomeProducts() {
 
 std::string HomeArea::GetNextHomeProductForDropInCave() {
     const GameSettings& settings = GameSettings::Get();
-    IslandMapType islandType =
-        settings.GetIslandMapTypeByLevelName(OwningSave(*this).LastIslandLocation());
+    IslandMapType islandType = settings.GetIslandMapTypeByLevelName(
+        AreaOf<LocationArea>(OwningSave(*this)).LastIslandLocation());
     const auto& drops = Home().HomePartLevelDropDescriptors();
     auto drop = std::ranges::find_if(
         drops, [&](const auto& descriptor) { return descriptor.IslandMapType() == islandType; });
@@ -309,7 +312,7 @@ void HomeArea::SetRoomCleaned(HomeRoomType roomType, int total) {
 
 bool HomeArea::NeedShowPlaceHomeProductTutorial(const std::string& tutorialHomeProduct,
                                                 const std::string& tutorialName) {
-    return OwningSave(*this).CurrentMission() == tutorialName
+    return AreaOf<MissionsArea>(OwningSave(*this)).CurrentMission() == tutorialName
            && Home().GetHomePartEconomyDescriptor(tutorialHomeProduct) != nullptr
            && WasHomeProductPurchased(tutorialHomeProduct)
            && !WasHomeProductPlaced(tutorialHomeProduct);

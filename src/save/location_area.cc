@@ -5,8 +5,10 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/string_utils.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/home_area.h"
+#include "save/islands_area.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -17,7 +19,7 @@ const std::string& LocationArea::CurrentLocation() {
     if (!_currentLocation || _currentLocation->empty()) {
         const GameSettings& settings = GameSettings::Get();
         SetCurrentLocation(settings.UseIntro() ? settings.GetIntroLevel(0)
-                                               : std::string(GameSaveData::LevelName),
+                                               : std::string(LocationArea::LevelName),
                            TravelType::ForceTravel);
     }
     return *_currentLocation;
@@ -27,11 +29,11 @@ void LocationArea::SetCurrentLocation(const std::string& location, TravelType tr
                                       std::string_view spawnPoint) {
     if (location != _currentLocation) {
         GameSaveServices& services = GameSaveServices::Current();
-        if (location != GameSaveData::LevelName) {
+        if (location != LocationArea::LevelName) {
             services.TrackExtraLevelStarted(location);
         }
         if (_currentLocation && !_currentLocation->empty()
-            && *_currentLocation != GameSaveData::LevelName) {
+            && *_currentLocation != LocationArea::LevelName) {
             services.TrackExtraLevelCompleted(*_currentLocation);
         }
         services.TryTrackHomeTravelEvent(location, travelType);
@@ -107,12 +109,12 @@ void LocationArea::SetPlayerPosition(const std::string& location, const Engine::
 
 void LocationArea::ResetCurrentIslandPosition() {
     const std::string& level = CurrentLocation();
-    if (!OwningSave(*this).IntroWasPassed()) {
+    if (!AreaOf<HomeArea>(OwningSave(*this)).IntroWasPassed()) {
         _locationPositions.erase(level);
         return;
     }
-    if (level.find(GameSaveData::DistantIslandMask) == std::string::npos
-        && level != GameSaveData::UndergroundLevelName) {
+    if (level.find(LocationArea::DistantIslandMask) == std::string::npos
+        && level != LocationArea::UndergroundLevelName) {
         // A copy: the last island may be changed by the move.
         std::string lastIsland = _lastIslandLocation;
         SetCurrentLocation(lastIsland, TravelType::ForceTravel);
@@ -133,13 +135,13 @@ bool LocationArea::LocationWasVisited(const std::string& name) {
 }
 
 bool LocationArea::GetIslandWasVisitedValue(const std::string& islandId) {
-    return OwningSave(*this).GetIslandData(islandId).WasVisited();
+    return AreaOf<IslandsArea>(OwningSave(*this)).GetIslandData(islandId).WasVisited();
 }
 
 void LocationArea::SetIslandWasVisitedValue(const std::string& islandId, bool value) {
     GameSaveData& save = OwningSave(*this);
-    save.GetIslandData(islandId).SetWasVisited(value);
-    save.IslandVisited.Raise(islandId, value);
+    AreaOf<IslandsArea>(save).GetIslandData(islandId).SetWasVisited(value);
+    AreaOf<IslandsArea>(save).IslandVisited.Raise(islandId, value);
 }
 
 std::int32_t LocationArea::GetLocationAnalyticsStep(const std::string& name) const {

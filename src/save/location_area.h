@@ -21,6 +21,17 @@ namespace Game {
 
 class LocationArea {
 public:
+    // The levels the save names.
+    static constexpr std::string_view HomeName = "Home";
+    static constexpr std::string_view HomeShopName = "HomeShop";
+    static constexpr std::string_view UndergroundLevelName = "UndergroundLevel";
+    static constexpr std::string_view LevelName = "Level";
+    static constexpr std::string_view HubName = "Hub";
+    static constexpr std::string_view SimpleDamgeonName = "Cave G_Simple";
+    static constexpr std::string_view DistantIslandMask = "DistantIsland";
+    static constexpr std::string_view UnknownLevelName = "UnknownLevel";
+    static constexpr std::string_view MonumentIslandName = "DistantIsland_49_Monument";
+
     // The current level. None stored yet (a new save): the first intro level when the level
     // settings use the intro, else "Level", set through SetCurrentLocation.
     const std::string& CurrentLocation();

@@ -11,10 +11,11 @@
 #include "extensions/core/array_extensions.h"
 #include "platform/engine/random.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/mine_chunk_source.h"
 #include "save/mine_mini_game_records.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
 #include "settings/random_by_weight.h"
@@ -601,9 +602,9 @@ int SharedContainer::UpdateToolRewards(GameSaveData& save, Runtime::DateTime now
     int granted = Regenerate(_startBackgroundToolMiningTime, now,
                              static_cast<long long>(cap) - _minedToolsCount);
     if (granted >= 1) {
-        save.AddResource(std::string(PlayerStorage::kPlayerStorageId),
-                         ResourceType::MineMiniGameToolPickaxe, granted, "MinigameBackgroundMining",
-                         true);
+        AreaOf<ResourceStorageArea>(save).AddResource(std::string(PlayerStorage::kPlayerStorageId),
+                                                      ResourceType::MineMiniGameToolPickaxe,
+                                                      granted, "MinigameBackgroundMining", true);
     }
     return granted;
 }
@@ -617,8 +618,9 @@ int SharedContainer::UpdateEventToolRewards(GameSaveData& save, Runtime::DateTim
     int granted = Regenerate(_startBackgroundEventToolMiningTime, now,
                              static_cast<long long>(cap) - _minedEventToolsCount);
     if (granted >= 1) {
-        save.AddResource(std::string(PlayerStorage::kPlayerStorageId),
-                         ResourceType::MinePickaxeEvent, granted, "MinigameBackgroundMining", true);
+        AreaOf<ResourceStorageArea>(save).AddResource(std::string(PlayerStorage::kPlayerStorageId),
+                                                      ResourceType::MinePickaxeEvent, granted,
+                                                      "MinigameBackgroundMining", true);
     }
     return granted;
 }

@@ -6,10 +6,12 @@
 
 #include "platform/runtime/saturating_math.h"
 #include "resources/resource_set.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
 #include "save/mine_analytics_services.h"
+#include "save/mine_and_free_paid_offers_area.h"
 #include "save/mine_mini_game_records.h"
+#include "save/resource_storage_area.h"
 
 namespace Game::MineMiniGame {
 namespace {
@@ -31,14 +33,15 @@ void AddCounts(TolerantEnumMap<K, std::int32_t>& into,
 // The player's tools, in the order the reports list them; none without a save.
 ResourceCounts ToolsAmount() {
     ResourceCounts amounts;
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (!save) {
         return amounts;
     }
     for (ResourceType tool :
          {ResourceType::MineMiniGameToolDynamite, ResourceType::MineMiniGameToolDrill,
           ResourceType::MineMiniGameToolPickaxe, ResourceType::MinePickaxeEvent}) {
-        amounts.insert_or_assign(tool, save->GetResourceForPlayer(tool));
+        amounts.insert_or_assign(tool,
+                                 AreaOf<ResourceStorageArea>(*save).GetResourceForPlayer(tool));
     }
     return amounts;
 }
@@ -59,9 +62,10 @@ void MinigameSessionData::StartSession(const Container& container, std::string m
     _toolsUsed.clear();
     _resourceReceived.clear();
     _destroyedBlocks.clear();
-    if (const auto save = GameSaveData::Instance(); save && save->IsMiniGameFirstRun()) {
+    if (const auto save = CurrentSave();
+        save && AreaOf<MineAndFreePaidOffersArea>(*save).IsMiniGameFirstRun()) {
         Game::MineAnalyticsServices::Current().TrackMiniGameStart(_minigameId);
-        save->SetMineMinigameWasStarted();
+        AreaOf<MineAndFreePaidOffersArea>(*save).SetMineMinigameWasStarted();
     }
     Game::MineAnalyticsServices::Current().TrackMiniGameSessionStart(
         {_minigameId, _sessionNum, _toolUseNum, ToolsAmount()}, Depth());

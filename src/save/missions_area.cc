@@ -7,7 +7,8 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/game_save_services.h"
 #include "save/resource_receiver.h"
 #include "settings/game_settings.h"
@@ -80,11 +81,11 @@ void MissionsArea::SetMissionCompleted(const std::string& id) {
         _needToShowVipScreen = true;
     }
     GameSaveData& save = OwningSave(*this);
-    if (save.LockXPProduct() == id) {
-        save.SetLockXPProduct(std::nullopt);
+    if (AreaOf<ExperienceArea>(save).LockXPProduct() == id) {
+        AreaOf<ExperienceArea>(save).SetLockXPProduct(std::nullopt);
     }
     if (GetCompletedMissions().size() % kMissionsBetweenSaves == 0) {
-        GameSaveData::SaveSafely(false);
+        SaveCurrentSafely(false);
     }
     _afkPatrol.TryStartAfkPatrol();
     services.TrackIslandEvent("mission_complete");
@@ -177,7 +178,7 @@ void MissionsArea::SetCurrentMission(const std::string& value) {
         CurrentMissionChanged.Raise(value);
     }
     if (_currentMission.find(kUnlockLevelProgress) == std::string::npos) {
-        OwningSave(*this).SetLockXPProduct(std::nullopt);
+        AreaOf<ExperienceArea>(OwningSave(*this)).SetLockXPProduct(std::nullopt);
     }
 }
 

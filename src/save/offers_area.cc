@@ -5,7 +5,7 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
 #include "settings/game_settings.h"
 

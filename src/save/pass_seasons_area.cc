@@ -6,8 +6,9 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/missions_area.h"
 #include "settings/game_settings.h"
 #include "settings/pass_settings.h"
 
@@ -111,7 +112,8 @@ void PassSeasonsArea::TryGetActiveBattlePassSeason(BattlePassCallback callback,
 void PassSeasonsArea::UpdateBattlePassSeasons(BattlePassCallback callback, bool showErrorAlert) {
     const GameSettings& settings = GameSettings::Get();
     if (!settings.IsBattlePassEnabled()
-        || !OwningSave(*this).IsMissionCompleted(settings.BattlePassMissionToUnlock())) {
+        || !AreaOf<MissionsArea>(OwningSave(*this))
+                .IsMissionCompleted(settings.BattlePassMissionToUnlock())) {
         return;
     }
     TryGetTimeAsync(
@@ -175,7 +177,8 @@ void PassSeasonsArea::TryGetActiveFarmPassSeason(FarmPassCallback callback, bool
 void PassSeasonsArea::UpdateFarmPassSeasons(FarmPassCallback callback, bool showErrorAlert) {
     const GameSettings& settings = GameSettings::Get();
     if (!settings.IsFarmPassEnabled()
-        || !OwningSave(*this).IsMissionCompleted(settings.FarmPassMissionToUnlock())) {
+        || !AreaOf<MissionsArea>(OwningSave(*this))
+                .IsMissionCompleted(settings.FarmPassMissionToUnlock())) {
         return;
     }
     TryGetTimeAsync(

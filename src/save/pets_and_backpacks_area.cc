@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "platform/runtime/data_value.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/store_area.h"
 #include "settings/backpack_settings.h"
 #include "settings/game_settings.h"
 #include "settings/pet_settings.h"
@@ -271,7 +272,8 @@ void PetsAndBackpacksArea::SetPlayerBackpackCapacityBonusAdsCount(int value) {
 }
 
 int PetsAndBackpacksArea::CalculateFullBackpackBonus() const {
-    int bonus = _playerBackpackEarnSpace + OwningSave(*this).CalculateIapExtendedBagCapacity();
+    int bonus = _playerBackpackEarnSpace
+                + AreaOf<StoreArea>(OwningSave(*this)).CalculateIapExtendedBagCapacity();
     if (GameSaveServices::Current().IsVipActive()) {
         const GameSettings& settings = GameSettings::Get();
         bool keepsHistory =

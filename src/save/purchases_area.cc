@@ -7,10 +7,13 @@
 #include "platform/runtime/map_lookup.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
 #include "save/player_storage.h"
 #include "save/resource_receiver.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
 #include "settings/upgrade_settings.h"
@@ -89,9 +92,11 @@ void PurchasesArea::ForcePurchaseProduct(const std::string& productId,
         }
         GameSaveData& save = OwningSave(*this);
         for (const ResourceSet& entry : descriptor->Price()) {
-            save.AddResource(receiverId, entry.Type(),
-                             entry.Count() - save.GetResource(receiverId, entry.Type()),
-                             "force_purchase");
+            AreaOf<ResourceStorageArea>(save).AddResource(
+                receiverId, entry.Type(),
+                entry.Count()
+                    - AreaOf<ResourceStorageArea>(save).GetResource(receiverId, entry.Type()),
+                "force_purchase");
         }
     }
     PurchaseProduct(receiverId, permanently);
@@ -105,7 +110,7 @@ void PurchasesArea::RevertProductPurchaseForce(const std::string& productId,
     if (withBlueprint) {
         RevertBlueprintProductPurchase(productId);
     }
-    OwningSave(*this).ClearStorage(receiverId);
+    AreaOf<ResourceStorageArea>(OwningSave(*this)).ClearStorage(receiverId);
     if (IResourceReceiver* receiver =
             GameSaveServices::Current().GetIslandResourceReceiver(receiverId)) {
         receiver->UnPurchase();
@@ -122,9 +127,9 @@ void PurchasesArea::TryTotalyRemoveProductRecord(const std::string& productId,
     }
     RevertBlueprintProductPurchase(productId);
     GameSaveData& save = OwningSave(*this);
-    save.ClearStorage(receiverId);
-    save.ClearStorage(storageId);
-    save.ClearStorage(storageEntityId);
+    AreaOf<ResourceStorageArea>(save).ClearStorage(receiverId);
+    AreaOf<ResourceStorageArea>(save).ClearStorage(storageId);
+    AreaOf<ResourceStorageArea>(save).ClearStorage(storageEntityId);
 }
 
 void PurchasesArea::PurchaseBlueprintProduct(const std::string& id) {
@@ -210,38 +215,42 @@ TimeContainer* PurchasesArea::TryGetUpgradeTimeContainer(const std::string& id, 
 void PurchasesArea::ValidateTools() {
     GameSaveData& save = OwningSave(*this);
     GameSaveServices& services = GameSaveServices::Current();
-    if (IsProductPurchased("FishingRodPurchase") || save.IsMissionCompleted("PurchaseFishingRod")) {
+    if (IsProductPurchased("FishingRodPurchase")
+        || AreaOf<MissionsArea>(save).IsMissionCompleted("PurchaseFishingRod")) {
         services.UnlockUpgrade(UpgradeType::FishingRod);
     }
-    if (save.IsMissionCompleted("DI_46_CollectTridentTool")) {
+    if (AreaOf<MissionsArea>(save).IsMissionCompleted("DI_46_CollectTridentTool")) {
         services.UnlockUpgrade(UpgradeType::TridentTool);
     }
     if (IsProductPurchased("SwimmingToolPurchase")
-        || save.IsMissionCompleted("PurchaseSwimmingTool")) {
+        || AreaOf<MissionsArea>(save).IsMissionCompleted("PurchaseSwimmingTool")) {
         services.UnlockUpgrade(UpgradeType::SwimmingTool);
     }
-    if (save.IsMissionCompleted("PurchaseLavaPump")) {
+    if (AreaOf<MissionsArea>(save).IsMissionCompleted("PurchaseLavaPump")) {
         services.UnlockUpgrade(UpgradeType::VacuumCleanerTool);
     }
 }
 
 void PurchasesArea::ValidateLevelBigMonument() {
-    if (WasMysteryIslandOpened(std::string(GameSaveData::MonumentIslandName))) {
+    if (WasMysteryIslandOpened(std::string(LocationArea::MonumentIslandName))) {
         return;
     }
     GameSaveData& save = OwningSave(*this);
     const std::string playerStorage(PlayerStorage::kPlayerStorageId);
-    if (save.GetResource(playerStorage, ResourceType::SpecialMap) >= 1) {
-        MysteryIslandWasOpened(std::string(GameSaveData::MonumentIslandName));
+    if (AreaOf<ResourceStorageArea>(save).GetResource(playerStorage, ResourceType::SpecialMap)
+        >= 1) {
+        MysteryIslandWasOpened(std::string(LocationArea::MonumentIslandName));
         return;
     }
     std::int32_t expectedParts =
         GetMultyStageProductPurchasesCount(std::string(kBigMonumentProduct))
         / kBigMonumentStagesPerMapPart;
-    std::int32_t heldParts = save.GetResource(playerStorage, ResourceType::SpecialMapPart);
+    std::int32_t heldParts =
+        AreaOf<ResourceStorageArea>(save).GetResource(playerStorage, ResourceType::SpecialMapPart);
     if (expectedParts > heldParts) {
-        save.AddResource(playerStorage, ResourceType::SpecialMapPart, expectedParts - heldParts,
-                         "BigMonumentErrorFix");
+        AreaOf<ResourceStorageArea>(save).AddResource(playerStorage, ResourceType::SpecialMapPart,
+                                                      expectedParts - heldParts,
+                                                      "BigMonumentErrorFix");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "save/game_save_data.h"
 #include "save/purchases_area.h"
 #include "save/save_test_support.h"
@@ -50,13 +51,12 @@ TEST(PurchasesJournalTest, AnOlderSavesPurchaseCountsSeedTheJournalOnFirstUse) {
     std::shared_ptr<GameSaveData> save = Testing::Read(Testing::BsonFrom(R"({
         "_successfulIAPs": {"noads": 1, "offer51": 2}})"));
     EXPECT_FALSE(Testing::DocumentOf(*save).contains("_purchasesJournal"));
-    const auto& counts = Testing::AreaOf<PurchasesArea>(*save).GetSuccessfulIAPs();
-    PurchasesJournal& journal = Testing::AreaOf<CoreSaveArea>(*save).GetPurchasesJournal(counts);
+    const auto& counts = AreaOf<PurchasesArea>(*save).GetSuccessfulIAPs();
+    PurchasesJournal& journal = AreaOf<CoreSaveArea>(*save).GetPurchasesJournal(counts);
     journal.GetProductData("offer51").AddResource(ResourceType::Gold, 10);
-    Testing::AreaOf<PurchasesArea>(*save).TrackSuccessfulIAP("later");
+    AreaOf<PurchasesArea>(*save).TrackSuccessfulIAP("later");
     EXPECT_FALSE(
-        Testing::AreaOf<CoreSaveArea>(*save).GetPurchasesJournal(counts).Products()->contains(
-            "later"))
+        AreaOf<CoreSaveArea>(*save).GetPurchasesJournal(counts).Products()->contains("later"))
         << "seeded once";
     Testing::ExpectEntries(Testing::DocumentOf(*save), Testing::CanonicalJson(Testing::BsonFrom(R"({
         "_purchasesJournal": {"Products": {

@@ -6,8 +6,11 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/string_utils.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
+#include "save/purchases_area.h"
 #include "settings/first_match.h"
 #include "settings/quest_settings.h"
 
@@ -103,7 +106,8 @@ bool QuestsArea::GetCurrentQuest(const std::string& owner, QuestMissionDescripto
 
 bool QuestsArea::AreStartConditionsValid(const std::string& startAfterMission,
                                          const std::string& startAfterSequence) const {
-    return (startAfterMission.empty() || OwningSave(*this).IsMissionCompleted(startAfterMission))
+    return (startAfterMission.empty()
+            || AreaOf<MissionsArea>(OwningSave(*this)).IsMissionCompleted(startAfterMission))
            && (startAfterSequence.empty() || IsSequenceCompleted(startAfterSequence));
 }
 
@@ -121,7 +125,8 @@ bool QuestsArea::CanSequenceStart(const QuestSequenceDescriptor& sequence) const
                                        settings.KeeperQuestStartAfterQuestSequence());
     } else {
         // Unlike the keeper's, this condition is required: an empty setting keeps it closed.
-        gate = OwningSave(*this).IsMissionCompleted(settings.QuestStartAfterMission());
+        gate = AreaOf<MissionsArea>(OwningSave(*this))
+                   .IsMissionCompleted(settings.QuestStartAfterMission());
     }
     return gate && AreStartConditionsValid(sequence);
 }
@@ -214,10 +219,12 @@ bool QuestsArea::IsSideQuestInFocusMap() const {
 bool QuestsArea::IsAdditionalCardInFocus() {
     if (HasCurrentQuest()) {
         GameSaveData& save = OwningSave(*this);
-        const std::string& mission = save.CurrentMission();
+        const std::string& mission = AreaOf<MissionsArea>(save).CurrentMission();
         if (IsSideQuestInFocusMap()
-            || GameSettings::Get().IsLocationWithQuestTaskCardPriority(save.CurrentLocation())
-            || Runtime::IsNullOrWhiteSpace(mission) || save.IsMissionCompleted(mission)) {
+            || GameSettings::Get().IsLocationWithQuestTaskCardPriority(
+                AreaOf<LocationArea>(save).CurrentLocation())
+            || Runtime::IsNullOrWhiteSpace(mission)
+            || AreaOf<MissionsArea>(save).IsMissionCompleted(mission)) {
             return true;
         }
     }
@@ -266,7 +273,7 @@ void QuestsArea::SetQuestCompleted(const std::string& questId) {
 
 void QuestsArea::SetCurrentQuest(const QuestMissionDescriptor& quest) {
     if (!quest.Blueprint().empty()) {
-        OwningSave(*this).PurchaseBlueprintProduct(quest.Blueprint());
+        AreaOf<PurchasesArea>(OwningSave(*this)).PurchaseBlueprintProduct(quest.Blueprint());
     }
     if (IsQuestStarted(quest.Id())) {
         return;

@@ -59,41 +59,13 @@ nlohmann::ordered_json DocumentOf(const GameSaveData& save) {
     return CanonicalJson(Runtime::ToBson(save.AsRecord()));
 }
 
+std::shared_ptr<GameSaveData> Reread(const GameSaveData& save) {
+    return Read(Runtime::ToBson(save.AsRecord()));
+}
+
 std::shared_ptr<GameSaveData> NewSave() {
     return std::make_shared<GameSaveData>();
 }
-
-template <class Area>
-Area& AreaOf(GameSaveData& save) {
-    return save;
-}
-
-template Loomwork::LoomGameSaveData& AreaOf<Loomwork::LoomGameSaveData>(GameSaveData&);
-template CoreSaveArea& AreaOf<CoreSaveArea>(GameSaveData&);
-template ResourceStorageArea& AreaOf<ResourceStorageArea>(GameSaveData&);
-template LegacySaveArea& AreaOf<LegacySaveArea>(GameSaveData&);
-template PurchasesArea& AreaOf<PurchasesArea>(GameSaveData&);
-template MissionsArea& AreaOf<MissionsArea>(GameSaveData&);
-template ExperienceArea& AreaOf<ExperienceArea>(GameSaveData&);
-template HomeArea& AreaOf<HomeArea>(GameSaveData&);
-template ProductionArea& AreaOf<ProductionArea>(GameSaveData&);
-template LiveFeaturesArea& AreaOf<LiveFeaturesArea>(GameSaveData&);
-template CavesArea& AreaOf<CavesArea>(GameSaveData&);
-template IslandsArea& AreaOf<IslandsArea>(GameSaveData&);
-template LocationArea& AreaOf<LocationArea>(GameSaveData&);
-template EquipmentArea& AreaOf<EquipmentArea>(GameSaveData&);
-template BoostsArea& AreaOf<BoostsArea>(GameSaveData&);
-template QuestsArea& AreaOf<QuestsArea>(GameSaveData&);
-template TradePortArea& AreaOf<TradePortArea>(GameSaveData&);
-template LotteryAndMedalsArea& AreaOf<LotteryAndMedalsArea>(GameSaveData&);
-template TimersAndOffersArea& AreaOf<TimersAndOffersArea>(GameSaveData&);
-template ArenaHubArea& AreaOf<ArenaHubArea>(GameSaveData&);
-template AnalyticsContextsArea& AreaOf<AnalyticsContextsArea>(GameSaveData&);
-template OffersArea& AreaOf<OffersArea>(GameSaveData&);
-template StoreArea& AreaOf<StoreArea>(GameSaveData&);
-template PetsAndBackpacksArea& AreaOf<PetsAndBackpacksArea>(GameSaveData&);
-template PassSeasonsArea& AreaOf<PassSeasonsArea>(GameSaveData&);
-template MineAndFreePaidOffersArea& AreaOf<MineAndFreePaidOffersArea>(GameSaveData&);
 
 void ExpectEntries(const nlohmann::ordered_json& document, const nlohmann::ordered_json& expected) {
     for (const auto& [key, value] : expected.items()) {

@@ -39,13 +39,11 @@ std::vector<std::string> KeysOf(const nlohmann::ordered_json& json);
 
 std::shared_ptr<GameSaveData> Read(const Bytes& bytes);
 
+// `save` written as its BSON document and read into a new save: what the next run finds.
+std::shared_ptr<GameSaveData> Reread(const GameSaveData& save);
+
 // A new save with every field at its first-launch value.
 std::shared_ptr<GameSaveData> NewSave();
-
-// One area of `save`, for a test that is handed the save by reference (a step of a table of
-// cases): each area and the save base (Loomwork::LoomGameSaveData), instantiated in the .cc.
-template <class Area>
-Area& AreaOf(GameSaveData& save);
 
 // The save as canonical extended JSON.
 nlohmann::ordered_json DocumentOf(const GameSaveData& save);

@@ -7,7 +7,12 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/string_utils.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/offers_area.h"
+#include "save/pets_and_backpacks_area.h"
 #include "settings/daily_missions_settings.h"
 #include "settings/game_settings.h"
 
@@ -75,7 +80,7 @@ void StoreArea::UpdateDailyProducts(const std::string& tutorialId, DailyProducts
 }
 
 ResourceType StoreArea::GetDailyStoreResource() const {
-    return OwningSave(*this).IsDungeonStoreResourceAvailable()
+    return AreaOf<CavesArea>(OwningSave(*this)).IsDungeonStoreResourceAvailable()
                    || GameSettings::Get().PriceInGemsOnly()
                ? ResourceType::Gold
                : ResourceType::Money;
@@ -89,7 +94,7 @@ int StoreArea::StoreScreenRewardStep() {
 }
 
 void StoreArea::RecalculateStoreScreenRewardStep() {
-    const auto& completed = OwningSave(*this).GetCompletedMissions();
+    const auto& completed = AreaOf<MissionsArea>(OwningSave(*this)).GetCompletedMissions();
     auto missions = GameSaveServices::Current().StoreRewardStepMissions();
     _storeScreenRewardStep = static_cast<int>(std::ranges::count_if(
         missions, [&](const std::string& id) { return completed.contains(id); }));
@@ -164,7 +169,7 @@ void StoreArea::StoreBundleWasPurchased(IAPStoreBundleType type) {
     if (std::ranges::find(oneUse, type) != oneUse.end()) {
         _storePurchasesdBundles.insert(type);
     }
-    OwningSave(*this).UpdateIAPResourceOfferTime(type);
+    AreaOf<OffersArea>(OwningSave(*this)).UpdateIAPResourceOfferTime(type);
     StoreBundleWasPurchase.Raise(type);
     StorePurchaseAdded(GameSaveServices::Current().IapProductIdByBundleType(type));
 }
@@ -214,7 +219,7 @@ void StoreArea::SetStarterPackChestReadyTime(Runtime::DateTime value) {
 void StoreArea::SetStarterPackPurchased() {
     _starterPackChestIndex = 0;
     _starterPackPurchased = true;
-    _starterPackPurchaseLevel = OwningSave(*this).LevelIndex() + 1;
+    _starterPackPurchaseLevel = AreaOf<CoreSaveArea>(OwningSave(*this)).LevelIndex() + 1;
 }
 
 bool StoreArea::WasVipOfferShown() const {
@@ -222,7 +227,8 @@ bool StoreArea::WasVipOfferShown() const {
         return true;
     }
     const std::string* mission = GameSettings::Get().FirstMissionForShowVipOffer();
-    return mission != nullptr && OwningSave(*this).IsMissionCompleted(*mission);
+    return mission != nullptr
+           && AreaOf<MissionsArea>(OwningSave(*this)).IsMissionCompleted(*mission);
 }
 
 void StoreArea::VipOfferWasShown() {
@@ -232,7 +238,8 @@ void StoreArea::VipOfferWasShown() {
 
 void StoreArea::MarkVipAsBought() {
     _lastSessionVipStatus = true;
-    OwningSave(*this).SetPlayerBackpackPaidSpaceVIP(GameSettings::Get().AdditionalBackpackSize());
+    AreaOf<PetsAndBackpacksArea>(OwningSave(*this))
+        .SetPlayerBackpackPaidSpaceVIP(GameSettings::Get().AdditionalBackpackSize());
 }
 
 void StoreArea::TryShowVipScreen(const std::string& actionSource, ActionInitiator actionInitiator,
@@ -242,18 +249,18 @@ void StoreArea::TryShowVipScreen(const std::string& actionSource, ActionInitiato
     if (GameSettings::Get().IsVipAvailable() && !services.IsVipActive()) {
         if (WasVipOfferShown()) {
             if (GameSettings::Get().ShowVipAfterExpire() && _lastSessionVipStatus) {
-                save.SetNeedToShowVipScreen(true);
+                AreaOf<MissionsArea>(save).SetNeedToShowVipScreen(true);
             }
             _lastSessionVipStatus = false;
         }
         if (services.IsLevelLoaded() && services.IsIslandLevelLoaded()
-            && save.NeedToShowVipScreen()) {
+            && AreaOf<MissionsArea>(save).NeedToShowVipScreen()) {
             services.ShowVipScreen(actionSource, actionInitiator, [callback] {
                 if (callback) {
                     callback();
                 }
             });
-            save.SetNeedToShowVipScreen(false);
+            AreaOf<MissionsArea>(save).SetNeedToShowVipScreen(false);
             return;
         }
     }

@@ -7,9 +7,10 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/culture_info.h"
 #include "platform/runtime/data_value.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "save/shared_entries.h"
 #include "settings/game_settings.h"
 #include "settings/random_by_weight.h"
@@ -35,8 +36,8 @@ int TradePortArea::GetOrderRewardSize(const std::string& id) {
 
 std::vector<ResourceSet> TradePortArea::GetNextPortOrder(const std::string& ship) {
     const GameSettings& settings = GameSettings::Get();
-    const auto& known =
-        OwningSave(*this).GetUniqueResourceTypes(std::string(PlayerStorage::kPlayerStorageId));
+    const auto& known = AreaOf<ResourceStorageArea>(OwningSave(*this))
+                            .GetUniqueResourceTypes(std::string(PlayerStorage::kPlayerStorageId));
     const auto& groups = settings.TradePortVolumeResourceGroups();
     const int capacity = GetOrderCapacity(ship);
 

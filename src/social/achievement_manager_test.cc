@@ -11,6 +11,7 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "save/current_save.h"
 #include "save/game_save_data.h"
 #include "save/lottery_and_medals_area.h"
 #include "save/missions_area.h"
@@ -118,7 +119,7 @@ TEST(GameAchievementTest, LevelsCheckTheirTargetsByType) {
 
 TEST(GameAchievementTest, ProgressCompletesEveryReachedLevelAndIsSaved) {
     GameSaveData save;
-    auto& area = Testing::AreaOf<LotteryAndMedalsArea>(save);
+    auto& area = AreaOf<LotteryAndMedalsArea>(save);
     const AchievementDescription description = Description("fish", AchievementType::Statistic);
     const auto levels = Targets({5, 10, 20});
     auto achievement = CreateGameAchievement(description, levels);
@@ -167,7 +168,7 @@ protected:
 
     template <class A>
     std::shared_ptr<A> Area() {
-        return std::shared_ptr<A>(save, &Testing::AreaOf<A>(*save));
+        return std::shared_ptr<A>(save, &AreaOf<A>(*save));
     }
 
     void Start(const std::unique_ptr<AchievementSettings>& settings) {
@@ -214,8 +215,8 @@ TEST_F(AchievementManagerTest, EventsReachTheirAchievementsAndGrantTheirMedals) 
                                                 "Achievement lost is not created."));
     EXPECT_EQ(achievements->Achievements().size(), 6u);
     console.Clear();
-    Testing::AreaOf<MissionsArea>(*save).SetMissionCompleted("Other");
-    Testing::AreaOf<MissionsArea>(*save).SetMissionCompleted("Build");
+    AreaOf<MissionsArea>(*save).SetMissionCompleted("Other");
+    AreaOf<MissionsArea>(*save).SetMissionCompleted("Build");
     EXPECT_THAT(Owned(), ElementsAre("badge/0"));
     achievements->OnStatisticUpdated(StatisticId::FishCaught, 1);
     achievements->OnStatisticUpdated(StatisticId::FishCaught, 1);
@@ -226,7 +227,7 @@ TEST_F(AchievementManagerTest, EventsReachTheirAchievementsAndGrantTheirMedals) 
     achievements->OnResourceExhausted(ResourceType::Stone);
     achievements->OnMultiStageBuildingCompleted("Tower");
     achievements->OnStatisticUpdated(StatisticId::ShipSent, 1);
-    const auto& saved = Testing::AreaOf<LotteryAndMedalsArea>(*save);
+    const auto& saved = AreaOf<LotteryAndMedalsArea>(*save);
     for (const char* id : {"store", "dig", "ore", "tower", "ships"}) {
         EXPECT_EQ(saved.GetAchievementSaveData(id)->Level, 1) << id;
     }
@@ -239,7 +240,7 @@ TEST_F(AchievementManagerTest, EventsReachTheirAchievementsAndGrantTheirMedals) 
 }
 
 TEST_F(AchievementManagerTest, AnOlderSavesCompletedMissionIsRewardedOnceAtStart) {
-    Testing::AreaOf<MissionsArea>(*save).SetMissionCompleted("Build");
+    AreaOf<MissionsArea>(*save).SetMissionCompleted("Build");
     const auto settings =
         Settings(R"({"_id": "store", "_achievementType": "Mission", "_entityId": "Build"},
                     {"_id": "any", "_achievementType": "Mission"})",
@@ -248,12 +249,11 @@ TEST_F(AchievementManagerTest, AnOlderSavesCompletedMissionIsRewardedOnceAtStart
                      + Level(1, "badge", 1) + "]}");
     Start(settings);
     EXPECT_THAT(Owned(), ElementsAre("badge/1"));
-    EXPECT_EQ(Testing::AreaOf<LotteryAndMedalsArea>(*save).GetAchievementSaveData("store")->Level,
-              1);
-    ASSERT_EQ(Testing::AreaOf<LotteryAndMedalsArea>(*save).LowerGradeMedals().size(), 1u)
+    EXPECT_EQ(AreaOf<LotteryAndMedalsArea>(*save).GetAchievementSaveData("store")->Level, 1);
+    ASSERT_EQ(AreaOf<LotteryAndMedalsArea>(*save).LowerGradeMedals().size(), 1u)
         << "the lower grade arrived after the higher one";
     Start(settings);
-    EXPECT_EQ(Testing::AreaOf<LotteryAndMedalsArea>(*save).LowerGradeMedals().size(), 1u);
+    EXPECT_EQ(AreaOf<LotteryAndMedalsArea>(*save).LowerGradeMedals().size(), 1u);
 }
 
 }  // namespace

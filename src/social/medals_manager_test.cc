@@ -87,10 +87,10 @@ protected:
             StepFrame(0);
         }
         manager = Engine::SceneObject::Create("MedalsManager")->AddComponent<MedalsManager>();
-        manager->Init(std::shared_ptr<LotteryAndMedalsArea>(
-                          save, &Testing::AreaOf<LotteryAndMedalsArea>(*save)),
-                      settings);
-        area = &Testing::AreaOf<LotteryAndMedalsArea>(*save);
+        manager->Init(
+            std::shared_ptr<LotteryAndMedalsArea>(save, &AreaOf<LotteryAndMedalsArea>(*save)),
+            settings);
+        area = &AreaOf<LotteryAndMedalsArea>(*save);
     }
 
     std::shared_ptr<Medal> Owned(const std::string& id) const {

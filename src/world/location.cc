@@ -18,7 +18,12 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/process_resets.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
+#include "save/quests_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/ai_enemy_type.h"
 #include "world/gameplay_data.h"
 #include "world/helpers.h"
@@ -104,11 +109,11 @@ void Location::Awake() {
         services.MoveCameraToPosition(_playerCharacterSpawnPoint->Transform().Position());
     }
     services.SetCameraBackgroundColor(_backgroundColor);
-    if (auto save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<GameSaveData> save = CurrentSave()) {
         RepairSave(*save);
         // "PlayerStorage" covers every player storage.
-        _resourceUpdates = save->SubscribeResourceUpdates(std::string(kPlayerStorage), this,
-                                                          &Location::OnResourceUpdated);
+        _resourceUpdates = AreaOf<ResourceStorageArea>(*save).SubscribeResourceUpdates(
+            std::string(kPlayerStorage), this, &Location::OnResourceUpdated);
     }
     if (const Engine::Ref<GameManager>& manager = GameManager::Instance()) {
         if (const std::shared_ptr<IGameEventsController>& events =
@@ -123,27 +128,30 @@ void Location::Awake() {
 }
 
 void Location::RepairSave(GameSaveData& save) const {
+    PurchasesArea& purchases = AreaOf<PurchasesArea>(save);
+    ResourceStorageArea& storages = AreaOf<ResourceStorageArea>(save);
+    const ProductionArea& production = AreaOf<ProductionArea>(save);
     const std::string playerStorage(kPlayerStorage);
     const std::string portalPurchase(kCrystalPortalPurchase);
-    if (!save.IsProductPurchased(portalPurchase)) {
+    if (!purchases.IsProductPurchased(portalPurchase)) {
         const std::array<std::pair<bool, ResourceType>, 3> stones{
-            std::pair{save.RedPortalStoneWasFound(), ResourceType::PortalStoneRed},
-            std::pair{save.GreenPortalStoneWasFound(), ResourceType::PortalStoneGreen},
-            std::pair{save.BluePortalStoneWasFound(), ResourceType::PortalStoneBlue}};
+            std::pair{production.RedPortalStoneWasFound(), ResourceType::PortalStoneRed},
+            std::pair{production.GreenPortalStoneWasFound(), ResourceType::PortalStoneGreen},
+            std::pair{production.BluePortalStoneWasFound(), ResourceType::PortalStoneBlue}};
         for (const auto& [found, stone] : stones) {
-            if (found && save.GetResource(playerStorage, stone) == 0
-                && save.GetResource(portalPurchase, stone) == 0) {
-                save.AddResource(playerStorage, stone, 1, "bug_fix", true);
+            if (found && storages.GetResource(playerStorage, stone) == 0
+                && storages.GetResource(portalPurchase, stone) == 0) {
+                storages.AddResource(playerStorage, stone, 1, "bug_fix", true);
             }
         }
     }
     const bool eitherBought =
-        std::any_of(kProductPair.begin(), kProductPair.end(), [&save](std::string_view id) {
-            return save.IsProductPurchased(std::string(id));
+        std::any_of(kProductPair.begin(), kProductPair.end(), [&purchases](std::string_view id) {
+            return purchases.IsProductPurchased(std::string(id));
         });
     if (eitherBought) {
         for (std::string_view id : kProductPair) {
-            save.PurchaseProduct(std::string(id), true);
+            purchases.PurchaseProduct(std::string(id), true);
         }
     }
 }
@@ -329,7 +337,7 @@ Runtime::Event<const std::string&, double>& Location::OfflineTimeCredited() {
 }
 
 void Location::DoOfflineResourceCollectorWork() {
-    auto save = GameSaveData::Instance();
+    const std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>();
     if (_disableOfflineMining || save == nullptr) {
         return;
     }
@@ -358,17 +366,20 @@ void Location::OnEnable() {
 }
 
 void Location::SubscribeSave() {
-    _savingSave = GameSaveData::Instance();
+    _savingSave = CurrentSave();
     if (_savingSave == nullptr) {
         return;
     }
     if (_isIsland) {
-        _saving = _savingSave->Saving.Subscribe([this] { StoreOnlineTime(); });
+        _saving = SavingOf(*_savingSave).Subscribe([this] { StoreOnlineTime(); });
     }
-    _sequenceCompleted =
-        _savingSave->SequenceCompleted.Subscribe([this] { RecalculateQuestPriority(); });
+    _sequenceCompleted = AreaOf<QuestsArea>(*_savingSave).SequenceCompleted.Subscribe([this] {
+        RecalculateQuestPriority();
+    });
     _prepareTutorialComplete =
-        _savingSave->PrepareTutorialComplete.Subscribe([this] { RecalculateQuestPriority(); });
+        AreaOf<MissionsArea>(*_savingSave).PrepareTutorialComplete.Subscribe([this] {
+            RecalculateQuestPriority();
+        });
 }
 
 void Location::OnApplicationPause(bool paused) {
@@ -416,7 +427,7 @@ void Location::StopStoringOnSave() {
 }
 
 void Location::StoreOnlineTime() {
-    if (auto save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>()) {
         save->UpdateLastIslandOnlineTime(LevelName());
     }
 }

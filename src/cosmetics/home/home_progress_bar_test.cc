@@ -14,7 +14,6 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/home_area.h"
 #include "save/missions_area.h"
 #include "save/save_test_support.h"
@@ -34,14 +33,14 @@ protected:
             "_homeSettings": {"_upgradeHomeTutorialCount": 1}})");
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Testing::InstallSaveProvider(provider);
         RunHost();
     }
 
-    static GameSaveData& Save() { return *GameSaveData::Instance(); }
+    static GameSaveData& Save() { return *CurrentSave(); }
 
     void Make(int xp) {
-        Save().SetHomeXp(xp);
+        AreaOf<HomeArea>(Save()).SetHomeXp(xp);
         const auto bar = Element("HomeBar");
         bar->SetActive(false);
         bar->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({300, 32});
@@ -96,7 +95,7 @@ TEST_F(HomeProgressBarTest, AHomeWithoutXPHidesTheBarAndTheFirstGainPopsTheChest
     Play(0.3f + kFrame);  // even the first display counts, for 0.3 s
     EXPECT_EQ(Shown(), "1 | 0 / 100");
 
-    Save().SetHomeXp(40);
+    AreaOf<HomeArea>(Save()).SetHomeXp(40);
     EXPECT_TRUE(_bar->IsShown());
     // The gain's 1.4 s, then 0.25 s and the chest's pop to 1.2 and back.
     Play(1.4f + 0.25f + 0.2f);
@@ -106,7 +105,7 @@ TEST_F(HomeProgressBarTest, AHomeWithoutXPHidesTheBarAndTheFirstGainPopsTheChest
     EXPECT_FLOAT_EQ(ChestScale(), 1);
     EXPECT_FALSE(_bar->IsAnimating());
 
-    Save().SetHomeXp(40);  // the same XP changes nothing
+    AreaOf<HomeArea>(Save()).SetHomeXp(40);  // the same XP changes nothing
     EXPECT_FALSE(_bar->IsAnimating());
 }
 
@@ -114,7 +113,7 @@ TEST_F(HomeProgressBarTest, ALevelUpEndsAtTheNewLevelWithTheChestStill) {
     Make(60);
     EXPECT_TRUE(_bar->IsShown());
     EXPECT_FLOAT_EQ(ChestScale(), 1);  // the home had XP: no pop
-    Save().SetHomeXp(150);
+    AreaOf<HomeArea>(Save()).SetHomeXp(150);
     Play(2.3f);
     EXPECT_EQ(Shown(), "2 | 150 / 300");
     EXPECT_NEAR(_fill->FillAmount(), 0.25f, 1e-3f);
@@ -125,7 +124,7 @@ TEST_F(HomeProgressBarTest, ALevelUpEndsAtTheNewLevelWithTheChestStill) {
 }
 
 TEST_F(HomeProgressBarTest, TheUpgradeTutorialOpensOncePerMissionWhileTheCountAllows) {
-    const auto missions = SaveArea<MissionsArea>(GameSaveData::Instance());
+    const auto missions = SaveArea<MissionsArea>(CurrentSave());
 
     struct Case {
         const char* mission;

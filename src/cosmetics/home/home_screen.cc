@@ -38,8 +38,8 @@
 #include "platform/runtime/task.h"
 #include "player/player_services.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/home_area.h"
+#include "save/missions_area.h"
 #include "settings/game_settings.h"
 #include "ui/widgets/loom_button.h"
 
@@ -589,10 +589,10 @@ void HomeScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
         if (!self || self->IsDestroyed()) {
             return;
         }
-        const std::shared_ptr<HomeArea> home = CurrentSaveArea<HomeArea>();
-        if (home && GameSettings::IsReady()
-            && OwningSave(*home).CurrentMission() == kFirstProductMission
-            && home->WasHomeProductPlaced(
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
+        if (save && GameSettings::IsReady()
+            && AreaOf<MissionsArea>(*save).CurrentMission() == kFirstProductMission
+            && AreaOf<HomeArea>(*save).WasHomeProductPlaced(
                 GameSettings::Get().FirstTutorialHomeProductPurchaseId())) {
             HomeRoomSet::ShowMessage(kCleanedAndPlacedHint, {});
         }

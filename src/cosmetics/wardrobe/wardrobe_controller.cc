@@ -18,7 +18,8 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/task.h"
 #include "publisher/analytics/analytics_helper.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 #include "settings/wardrobe_settings.h"
 #include "world/location.h"
 
@@ -81,7 +82,7 @@ WardrobeController::Create(const WardrobeSettings& settings,
     }
     controller->CompleteSaveData();
     controller->_dynamicData = std::make_unique<WardrobeDynamicData>(
-        controller->_gameSaveData->GetWardrobeData(), settings);
+        AreaOf<PetsAndBackpacksArea>(*controller->_gameSaveData).GetWardrobeData(), settings);
     if (missionsManager != nullptr) {
         controller->_missionCompleted = missionsManager->MissionCompleted.Subscribe(
             controller.get(), &WardrobeController::OnMissionCompleted);
@@ -114,12 +115,14 @@ bool WardrobeController::IsWardrobeAvailable() const {
 }
 
 CharacterOutfitData* WardrobeController::Record(WardrobeCharacterType characterType) const {
-    return _gameSaveData ? _gameSaveData->GetWardrobeData().GetCharacterOutfitData(characterType)
+    return _gameSaveData ? AreaOf<PetsAndBackpacksArea>(*_gameSaveData)
+                               .GetWardrobeData()
+                               .GetCharacterOutfitData(characterType)
                          : nullptr;
 }
 
 void WardrobeController::CompleteSaveData() {
-    WardrobeData& data = _gameSaveData->GetWardrobeData();
+    WardrobeData& data = AreaOf<PetsAndBackpacksArea>(*_gameSaveData).GetWardrobeData();
     for (const CharacterOutfitSettings& character : _settings->CharactersOutfitSettings()) {
         std::shared_ptr<CharacterOutfitData> created;
         CharacterOutfitData* record = data.GetCharacterOutfitData(character.CharacterType());
@@ -154,9 +157,11 @@ void WardrobeController::MigrateOldPrincessData(CharacterOutfitData& record) {
     if (record.IsOldDataMigrated()) {
         return;
     }
-    const std::vector<std::string>& purchased = _gameSaveData->PurchasedPrincessInventoryItems();
+    const std::vector<std::string>& purchased =
+        AreaOf<PetsAndBackpacksArea>(*_gameSaveData).PurchasedPrincessInventoryItems();
     std::vector<std::string> worn;
-    for (const auto& [slot, item] : _gameSaveData->PrincessInventory()) {
+    for (const auto& [slot, item] :
+         AreaOf<PetsAndBackpacksArea>(*_gameSaveData).PrincessInventory()) {
         worn.push_back(item);
     }
     for (const std::string& id : purchased) {
@@ -507,7 +512,9 @@ void WardrobeController::OpenWardrobe() {
             _cachedSelectedOutfitItems[character.CharacterType()] = record->SelectedItems();
         }
     }
-    _gameSaveData->GetWardrobeData().SetIsOpenScreenTutorialEnabled(false);
+    AreaOf<PetsAndBackpacksArea>(*_gameSaveData)
+        .GetWardrobeData()
+        .SetIsOpenScreenTutorialEnabled(false);
     const bool shown = _screenOpener([weak = weak_from_this()] {
         if (const auto controller = weak.lock()) {
             controller->ReportOutfitChanges();
@@ -548,7 +555,7 @@ void WardrobeController::OnLevelLoaded() {
     if (!location || !location->IsHome() || !_gameSaveData) {
         return;
     }
-    WardrobeData& data = _gameSaveData->GetWardrobeData();
+    WardrobeData& data = AreaOf<PetsAndBackpacksArea>(*_gameSaveData).GetWardrobeData();
     data.SetIsShowBuildingTutorialEnabled(false);
     data.SetIsOpenBuildingTutorialEnabled(false);
     HomeOpened.Raise();
@@ -560,20 +567,31 @@ bool WardrobeController::IsTutorialUnlocked() const {
 }
 
 bool WardrobeController::IsShowBuildingTutorialAvailable() const {
-    return IsTutorialUnlocked() && _gameSaveData->GetWardrobeData().IsShowBuildingTutorialEnabled();
+    return IsTutorialUnlocked()
+           && AreaOf<PetsAndBackpacksArea>(*_gameSaveData)
+                  .GetWardrobeData()
+                  .IsShowBuildingTutorialEnabled();
 }
 
 bool WardrobeController::IsOpenBuildingTutorialEnabled() const {
-    return IsTutorialUnlocked() && _gameSaveData->GetWardrobeData().IsOpenBuildingTutorialEnabled();
+    return IsTutorialUnlocked()
+           && AreaOf<PetsAndBackpacksArea>(*_gameSaveData)
+                  .GetWardrobeData()
+                  .IsOpenBuildingTutorialEnabled();
 }
 
 bool WardrobeController::IsOpenScreenTutorialEnabled() const {
-    return IsTutorialUnlocked() && _gameSaveData->GetWardrobeData().IsOpenScreenTutorialEnabled();
+    return IsTutorialUnlocked()
+           && AreaOf<PetsAndBackpacksArea>(*_gameSaveData)
+                  .GetWardrobeData()
+                  .IsOpenScreenTutorialEnabled();
 }
 
 void WardrobeController::CompleteShowBuildingTutorial() {
     if (_gameSaveData) {
-        _gameSaveData->GetWardrobeData().SetIsShowBuildingTutorialEnabled(false);
+        AreaOf<PetsAndBackpacksArea>(*_gameSaveData)
+            .GetWardrobeData()
+            .SetIsShowBuildingTutorialEnabled(false);
     }
 }
 

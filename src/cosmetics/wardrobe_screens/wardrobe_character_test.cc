@@ -13,7 +13,6 @@
 #include "resources/equipment_item.h"
 #include "save/current_save.h"
 #include "save/equipment_area.h"
-#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
 namespace Game {

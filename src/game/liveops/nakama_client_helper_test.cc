@@ -17,7 +17,8 @@
 #include "platform/runtime/process_resets.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "publisher/quill_kit_test_support.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -34,8 +35,8 @@ protected:
         Testing::InstallSettings(settings);
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        provider->Data()->SetIsCloudSaveFirstSyncRequired(false);
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        AreaOf<CoreSaveArea>(*provider->Data()).SetIsCloudSaveFirstSyncRequired(false);
+        Testing::InstallSaveProvider(provider);
     }
 
     using Texts = std::vector<std::string>;
@@ -106,7 +107,7 @@ TEST_F(NakamaClientHelperTest, AFreshInstallationSignsInOnceThenFollowsTheSettin
     // A save waiting for its first cloud sync signs in whatever the mode.
     NewRun(R"({"_nakamaSettings": {"_startupConnectionMode": "None"},
                "_cloudSaveSettings": {"_isEnabled": true}})");
-    GameSaveData::Instance()->SetIsCloudSaveFirstSyncRequired(true);
+    CurrentSaveArea<CoreSaveArea>()->SetIsCloudSaveFirstSyncRequired(true);
     EXPECT_EQ(NakamaClientHelper::GetStartupConnectionMode(), Mode::Login);
 }
 

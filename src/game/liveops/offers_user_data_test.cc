@@ -8,7 +8,10 @@
 
 #include "missions/story/missions_test_support.h"
 #include "platform/runtime/json_codec.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/home_area.h"
+#include "save/missions_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -42,7 +45,7 @@ TEST_F(OffersUserDataTest, TheOpenMissionNumberCountsToOnePastTheEnd) {
         provider->SetData(Testing::NewSave());
         save = provider->Data();
         for (const std::string& id : c.completed) {
-            save->SetMissionCompleted(id);
+            AreaOf<MissionsArea>(*save).SetMissionCompleted(id);
         }
         const OffersMissionModel mission = UserDataProvider::GetLastMission("Level");
         EXPECT_EQ(mission.Id, c.id) << c.number;
@@ -54,14 +57,14 @@ TEST_F(OffersUserDataTest, TheOpenMissionNumberCountsToOnePastTheEnd) {
 
 TEST_F(OffersUserDataTest, NoSyncBeforeTheIntroOrWithoutACurrentMission) {
     EXPECT_FALSE(UserDataProvider::CanSync(0)) << "intro not passed";
-    save->SetIntroWasPassed(true);
+    AreaOf<HomeArea>(*save).SetIntroWasPassed(true);
     AddManager();
     EXPECT_FALSE(UserDataProvider::CanSync(0)) << "no current mission";
     EXPECT_FALSE(UserDataProvider::CreateData());
 }
 
 TEST_F(OffersUserDataTest, TheSnapshotNamesItsResourcesAndIsNullWithoutPositiveOnes) {
-    save->SetMissionCompleted("m1");
+    AreaOf<MissionsArea>(*save).SetMissionCompleted("m1");
     OffersGameDataModel data = UserDataProvider::CreateData({.Id = std::nullopt,
                                                              .Number = 2,
                                                              .LevelName = "Level",
@@ -72,9 +75,12 @@ TEST_F(OffersUserDataTest, TheSnapshotNamesItsResourcesAndIsNullWithoutPositiveO
         "Player": {"Resources": null},
         "Purchases": {}})"));
 
-    static_cast<void>(save->AddResourceForPlayer(ResourceType::Ruby, 3, "test", true));
-    static_cast<void>(save->AddResourceForPlayer(ResourceType::Money, 40, "test", true));
-    static_cast<void>(save->AddResourceForPlayer(ResourceType::Wood, 9, "test", true));
+    static_cast<void>(AreaOf<ResourceStorageArea>(*save).AddResourceForPlayer(ResourceType::Ruby, 3,
+                                                                              "test", true));
+    static_cast<void>(AreaOf<ResourceStorageArea>(*save).AddResourceForPlayer(ResourceType::Money,
+                                                                              40, "test", true));
+    static_cast<void>(AreaOf<ResourceStorageArea>(*save).AddResourceForPlayer(ResourceType::Wood, 9,
+                                                                              "test", true));
     CurrentPurchasesJournal()->GetProductData("offer50").ForceSetCount(1);
     data = UserDataProvider::CreateData({});
     EXPECT_EQ(Json(data)["Player"],

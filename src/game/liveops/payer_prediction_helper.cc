@@ -24,7 +24,10 @@
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_analytics.h"
 #include "publisher/quill_kit_logger.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/offers_area.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/payer_prediction_settings.h"
@@ -97,11 +100,11 @@ Runtime::DateTime OfferTimeLimit(Runtime::TimeSpan lifetime) {
 }
 
 void RequestPrediction(Mission& mission, int step, const char* source) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (!save) {
         return;
     }
-    save->PayerPrediction().SetLastPredictionStep(step);
+    AreaOf<CoreSaveArea>(*save).PayerPrediction().SetLastPredictionStep(step);
     PayerPredictionService::Instance().SyncUserData(PayerPredictionTrackingPayload{
         mission.TrackingId(), step, source, ActionInitiator::Game, Settings().IsDryRun()});
 }
@@ -111,7 +114,7 @@ void RequestPrediction(Mission& mission, int step, const char* source) {
 int LastMissionNumber(const GameSaveData& save) {
     const std::vector<std::string>& missions = MainIslandMissions();
     for (std::size_t index = 0; index < missions.size(); ++index) {
-        if (!save.IsMissionCompleted(missions[index])) {
+        if (!AreaOf<MissionsArea>(save).IsMissionCompleted(missions[index])) {
             return static_cast<int>(index) + 1;
         }
     }
@@ -183,8 +186,8 @@ void PayerPredictionHelper::WatchMissions() {
     }
     state.missionCompleted =
         missions->MissionCompleted.Subscribe(&PayerPredictionHelper::OnMissionComplete);
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    if (save && !save->PayerPrediction().HasUserTier()) {
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    if (save && !AreaOf<CoreSaveArea>(*save).PayerPrediction().HasUserTier()) {
         state.missionStarted =
             missions->MissionStarted.Subscribe(&PayerPredictionHelper::OnMissionStarted);
     }
@@ -193,11 +196,12 @@ void PayerPredictionHelper::WatchMissions() {
 std::optional<int>
 PayerPredictionHelper::ResolveUserTier(const Loomwork::PayerPrediction::IPayerPredictionData&) {
     const PayerPredictionSettings& settings = Settings();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    if (settings.IsDryRun() || !save || !save->PayerPrediction().HasUserTier()) {
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    if (settings.IsDryRun() || !save
+        || !AreaOf<CoreSaveArea>(*save).PayerPrediction().HasUserTier()) {
         return settings.DefaultUserTier();
     }
-    return save->PayerPrediction().UserTier();
+    return AreaOf<CoreSaveArea>(*save).PayerPrediction().UserTier();
 }
 
 std::string PayerPredictionHelper::GetTrackingPayload(const std::any& userData) {
@@ -207,8 +211,8 @@ std::string PayerPredictionHelper::GetTrackingPayload(const std::any& userData) 
     if (const auto* text = std::any_cast<std::string>(&userData)) {
         return *text;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    return save ? save->CurrentMissionTrackId() : std::string();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    return save ? AreaOf<MissionsArea>(*save).CurrentMissionTrackId() : std::string();
 }
 
 bool PayerPredictionHelper::ShouldShowNoAdsOfferOnMission(const std::string& missionId) {
@@ -217,12 +221,12 @@ bool PayerPredictionHelper::ShouldShowNoAdsOfferOnMission(const std::string& mis
 
 void PayerPredictionHelper::OnMissionComplete(Mission& mission) {
     try {
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
         if (!save || mission.LevelName() != kMainIsland) {
             return;
         }
         const int step = Settings().GetPredictionStep(mission.LevelNumber(), MainIslandMissions());
-        if (step == save->PayerPrediction().LastPredictionStep()) {
+        if (step == AreaOf<CoreSaveArea>(*save).PayerPrediction().LastPredictionStep()) {
             return;
         }
         RequestPrediction(mission, step, "mission_complete");
@@ -235,7 +239,7 @@ void PayerPredictionHelper::OnMissionStarted(Mission& mission) {
     // Once a run, for the first story mission.
     PredictionState().missionStarted.Reset();
     try {
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
         if (!save) {
             return;
         }
@@ -257,12 +261,12 @@ void PayerPredictionHelper::OnPredictionStarted(const std::any& userData) {
 
 void PayerPredictionHelper::OnPredictionCompleted(const PayerPredictionResult& result,
                                                   const std::any& userData) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (!save) {
         return;
     }
     const PayerPredictionSettings& settings = Settings();
-    PayerPredictionData& record = save->PayerPrediction();
+    PayerPredictionData& record = AreaOf<CoreSaveArea>(*save).PayerPrediction();
     int predicted = -1;
     bool downgrade = false;
     if (result.Success) {
@@ -285,10 +289,11 @@ void PayerPredictionHelper::OnPredictionCompleted(const PayerPredictionResult& r
         const std::optional<std::string> offer =
             settings.GetNoAdsOfferId(forced.value_or(record.UserTier()));
         if (offer && !offer->empty()) {
-            save->NoAdsOffer().ShowAfterPrediction =
-                save->LevelNumber() > GameSettings::Get().ShowStoreAfterLevel();
-            save->NoAdsOffer().SetActiveOffer(*offer,
-                                              OfferTimeLimit(settings.NoAdsOfferLifetime()));
+            AreaOf<OffersArea>(*save).NoAdsOffer().ShowAfterPrediction =
+                AreaOf<CoreSaveArea>(*save).LevelNumber()
+                > GameSettings::Get().ShowStoreAfterLevel();
+            AreaOf<OffersArea>(*save).NoAdsOffer().SetActiveOffer(
+                *offer, OfferTimeLimit(settings.NoAdsOfferLifetime()));
         }
     }
     const std::string payload = GetTrackingPayload(userData);
@@ -302,10 +307,10 @@ void PayerPredictionHelper::OnPredictionCompleted(const PayerPredictionResult& r
 }
 
 void PayerPredictionHelper::OnUserTierChanged() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     QuillKitInternal::QuillKitAnalytics::TrackEvent(
         "player_noads_tier_set", PayerPredictionService::Instance().UserTier(), 0, 0,
-        save ? save->CurrentMissionTrackId() : std::string());
+        save ? AreaOf<MissionsArea>(*save).CurrentMissionTrackId() : std::string());
 }
 
 }  // namespace Game

@@ -16,7 +16,10 @@
 #include "platform/runtime/main_thread_context.h"
 #include "platform/runtime/task_completion_source.h"
 #include "publisher/quill_kit_test_support.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/offers_area.h"
 #include "save/save_test_support.h"
 
 namespace Game::Testing {
@@ -84,7 +87,7 @@ protected:
 
     // Completes the trigger missions in turn (moving the step), answering each prediction.
     void Predict(PayerPredictionResult result) {
-        save->PayerPrediction().SetLastPredictionStep(0);
+        AreaOf<CoreSaveArea>(*save).PayerPrediction().SetLastPredictionStep(0);
         Complete("t1", 5);
         Answer(std::move(result));
     }
@@ -113,7 +116,7 @@ TEST_F(PayerPredictionHelperTest, TriggerMissionsAskOncePerStep) {
         SCOPED_TRACE(c.id);
         Complete(c.id, c.number, c.level);
         EXPECT_EQ(predictor->calls, c.calls);
-        EXPECT_EQ(save->PayerPrediction().LastPredictionStep(), c.step);
+        EXPECT_EQ(AreaOf<CoreSaveArea>(*save).PayerPrediction().LastPredictionStep(), c.step);
         if (predictor->pending) {
             Answer(PayerPredictionResult::Predicted(0.1f));
         }
@@ -135,9 +138,9 @@ TEST_F(PayerPredictionHelperTest, EachStartWatchesTheStoryOnceAgainAfterARestart
 
     Complete("t1", 5);
     EXPECT_EQ(predictor->calls, 1);
-    EXPECT_EQ(save->PayerPrediction().LastPredictionStep(), 1);
+    EXPECT_EQ(AreaOf<CoreSaveArea>(*save).PayerPrediction().LastPredictionStep(), 1);
     Answer(PayerPredictionResult::Predicted(0.35f));
-    EXPECT_EQ(save->PayerPrediction().UserTier(), 1);
+    EXPECT_EQ(AreaOf<CoreSaveArea>(*save).PayerPrediction().UserTier(), 1);
     EXPECT_EQ(TrackedEvents("ml_request_send").size(), 1u);
 }
 
@@ -175,44 +178,47 @@ TEST_F(PayerPredictionHelperTest, TiersOnlyFallAndEachPredictionMakesTheTiersOff
 
     for (const auto& c : predictions) {
         SCOPED_TRACE(c.tier);
-        save->NoAdsOffer().RemoveActiveOffer();
+        AreaOf<OffersArea>(*save).NoAdsOffer().RemoveActiveOffer();
         const Runtime::DateTime before = Runtime::DateTime::UtcNow();
         Predict(c.result);
-        EXPECT_EQ(save->PayerPrediction().UserTier(), c.tier);
+        EXPECT_EQ(AreaOf<CoreSaveArea>(*save).PayerPrediction().UserTier(), c.tier);
         EXPECT_EQ(PayerPredictionService::Instance().UserTier(), c.tier);
         const NativeEvent last = TrackedEvents(c.event).back();
         EXPECT_EQ(last.param1, c.percent);
         EXPECT_EQ(last.param2, c.predicted);
         EXPECT_EQ(last.param3, c.tier);
         EXPECT_NE(last.extra1.find("\"Mission\":\"Level_005_t1\""), std::string::npos);
-        ASSERT_EQ(save->NoAdsOffer().LastOfferId(), "noads_" + std::to_string(c.tier));
-        const Runtime::DateTime limit = *save->NoAdsOffer().LastOfferTimeLimit();
+        ASSERT_EQ(AreaOf<OffersArea>(*save).NoAdsOffer().LastOfferId(),
+                  "noads_" + std::to_string(c.tier));
+        const Runtime::DateTime limit =
+            *AreaOf<OffersArea>(*save).NoAdsOffer().LastOfferTimeLimit();
         EXPECT_GE(limit, before + Runtime::TimeSpan::FromSeconds(3600));
         EXPECT_LE(limit, Runtime::DateTime::UtcNow() + Runtime::TimeSpan::FromSeconds(3600));
-        EXPECT_FALSE(save->NoAdsOffer().ShowAfterPrediction);  // level 1 is not past 7
+        EXPECT_FALSE(
+            AreaOf<OffersArea>(*save).NoAdsOffer().ShowAfterPrediction);  // level 1 is not past 7
     }
     // Every move of the tier is reported with the current mission's id.
     const std::vector<NativeEvent> moves = TrackedEvents("player_noads_tier_set");
     ASSERT_EQ(moves.size(), 3u);
     EXPECT_EQ(moves[0].param1, 2);
     EXPECT_EQ(moves[2].param1, 0);
-    EXPECT_EQ(moves[0].extra1, save->CurrentMissionTrackId());
+    EXPECT_EQ(moves[0].extra1, AreaOf<MissionsArea>(*save).CurrentMissionTrackId());
 }
 
 TEST_F(PayerPredictionHelperTest, APredictionPastTheStoreLevelShowsTheOffer) {
     Start();
-    save->SetLevelIndex(7);
+    AreaOf<CoreSaveArea>(*save).SetLevelIndex(7);
     Predict(PayerPredictionResult::Predicted(0.35f));
-    EXPECT_TRUE(save->NoAdsOffer().ShowAfterPrediction);
+    EXPECT_TRUE(AreaOf<OffersArea>(*save).NoAdsOffer().ShowAfterPrediction);
     EXPECT_EQ(TrackedEvents("ml_request_get").back().param1, 35);
-    EXPECT_EQ(save->NoAdsOffer().LastOfferId(), "noads_1");
+    EXPECT_EQ(AreaOf<OffersArea>(*save).NoAdsOffer().LastOfferId(), "noads_1");
 }
 
 TEST_F(PayerPredictionHelperTest, ADryRunKeepsTheRecordButMakesNoOffer) {
     Start(R"(, "_dryRun": true, "_defaultUserTier": 1)");
     Predict(PayerPredictionResult::Predicted(0.9f));
-    EXPECT_EQ(save->PayerPrediction().UserTier(), 2);
-    EXPECT_FALSE(save->NoAdsOffer().LastOfferId());
+    EXPECT_EQ(AreaOf<CoreSaveArea>(*save).PayerPrediction().UserTier(), 2);
+    EXPECT_FALSE(AreaOf<OffersArea>(*save).NoAdsOffer().LastOfferId());
     EXPECT_EQ(PayerPredictionService::Instance().UserTier(), 1);
     EXPECT_NE(TrackedEvents("ml_request_send").back().extra1.find("\"DryRun\":true"),
               std::string::npos);

@@ -17,8 +17,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/main_thread_context.h"
 #include "publisher/quill_kit_test_support.h"
+#include "save/core_save_area.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/missions_area.h"
 #include "save/save_test_support.h"
 
@@ -148,7 +148,7 @@ TEST_F(UserSegregationHelperTest, TheMinimumMissionPinsTheFirstTier) {
     EXPECT_EQ(source->fetches, 2);
     EXPECT_EQ(service.UserTier(), 1);
     EXPECT_EQ(service.UserTierOverride(), 1);
-    EXPECT_EQ(save->UserTierOverride(), 1);
+    EXPECT_EQ(AreaOf<CoreSaveArea>(*save).UserTierOverride(), 1);
     const auto events = QuillKitInternal::Testing::TrackedEvents("player_tier");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].param1, 1);

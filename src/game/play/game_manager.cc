@@ -15,6 +15,7 @@
 #include "host/app_host/service_singleton.h"
 #include "host/app_host/task_extensions.h"
 #include "host/framework/bootstrap_logger.h"
+#include "host/framework/loom_game_save_data.h"
 #include "hud/time_scale_manager.h"
 #include "hud/tutorial_controller.h"
 #include "platform/engine/camera.h"
@@ -22,7 +23,10 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/yield.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
 #include "ui/screens/ui_camera.h"
@@ -112,9 +116,9 @@ Runtime::Task<> GameManager::LaunchAsync(Runtime::CancellationToken cancellation
         _input->Cheats().AddCallbacks(_debugHandler);
     }
     services.InitializeAudio();
-    auto save = GameSaveData::Instance();
-    if (save->IsFirstLaunch()) {
-        save->SetMoney(settings.StartingMoney(), "starting_money");
+    auto save = CurrentSave();
+    if (AreaOf<Loomwork::LoomGameSaveData>(*save).IsFirstLaunch()) {
+        AreaOf<ResourceStorageArea>(*save).SetMoney(settings.StartingMoney(), "starting_money");
     }
     Log(" - Apply GameSettings overrides");
     GameSettingsRemoteConfig::ApplySectionOverrides(settings);
@@ -138,7 +142,7 @@ Runtime::Task<> GameManager::LaunchAsync(Runtime::CancellationToken cancellation
 Runtime::Task<> GameManager::InitAsync(GameReinitSource source,
                                        Runtime::CancellationToken cancellation) {
     GameManagerServices& services = GameManagerServices::Current();
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSave();
     Band(0.55f, 0.6f);
     Log(" - Game init pre-actions");
     services.ValidateReviewStatus();
@@ -147,14 +151,15 @@ Runtime::Task<> GameManager::InitAsync(GameReinitSource source,
         const bool hosted = Halden::AppHost::Instance() != nullptr;
         if (auto audio =
                 hosted ? ServiceNullableSingleton<Loomwork::IAudioService>::Instance() : nullptr) {
-            audio->SetMuteMusic(save->MuteMusic());
-            audio->SetMuteSfx(save->MuteSfx());
+            audio->SetMuteMusic(AreaOf<Loomwork::LoomGameSaveData>(*save).MuteMusic());
+            audio->SetMuteSfx(AreaOf<Loomwork::LoomGameSaveData>(*save).MuteSfx());
         }
         if (auto haptic =
                 hosted ? ServiceNullableSingleton<Loomwork::IHapticService>::Instance() : nullptr) {
-            haptic->SetIsEnabled(save->IsHapticEnabled());
+            haptic->SetIsEnabled(AreaOf<Loomwork::LoomGameSaveData>(*save).IsHapticEnabled());
         }
-        save->ResetMissionTracked(save->CurrentMission());
+        MissionsArea& missions = AreaOf<MissionsArea>(*save);
+        missions.ResetMissionTracked(missions.CurrentMission());
     }
     services.SetTutorialsCamera();
     if (_input) {
@@ -171,7 +176,7 @@ Runtime::Task<> GameManager::InitAsync(GameReinitSource source,
     Initialize("StoreManager");
     Initialize("HUD");
     Log(" - Reset current island position");
-    save->ResetCurrentIslandPosition();
+    AreaOf<LocationArea>(*save).ResetCurrentIslandPosition();
     Initialize("FarmPassNotificationsHandler");
     Initialize("BackpacksManager");
     Log(" - Init WardrobeController");
@@ -316,8 +321,8 @@ Runtime::Task<> GameManager::LoadCurrentLocationAsync(const GameSession::Paramet
         if (!co_await check) {
             Halden::Threading::TaskExtensions::Forget(handle->DownloadAsync(
                 nullptr, nullptr, Halden::Threading::EngineCancellationTokenSource::GlobalToken()));
-            SetCurrentLevelName(std::string(GameSaveData::LevelName), TravelType::ForceTravel);
-            handle = services.CreateLevelSceneHandle(std::string(GameSaveData::LevelName));
+            SetCurrentLevelName(std::string(LocationArea::LevelName), TravelType::ForceTravel);
+            handle = services.CreateLevelSceneHandle(std::string(LocationArea::LevelName));
         }
     }
     std::exception_ptr failure;
@@ -330,11 +335,11 @@ Runtime::Task<> GameManager::LoadCurrentLocationAsync(const GameSession::Paramet
         failure = std::current_exception();
     }
     if (failure) {
-        if (CurrentLevelName() == GameSaveData::LevelName) {
+        if (CurrentLevelName() == LocationArea::LevelName) {
             std::rethrow_exception(failure);
         }
-        SetCurrentLevelName(std::string(GameSaveData::LevelName), TravelType::ForceTravel);
-        handle = services.CreateLevelSceneHandle(std::string(GameSaveData::LevelName));
+        SetCurrentLevelName(std::string(LocationArea::LevelName), TravelType::ForceTravel);
+        handle = services.CreateLevelSceneHandle(std::string(LocationArea::LevelName));
         Runtime::Task<> fallback = handle->LoadAsync(progress, nullptr, cancellation);
         co_await fallback;
     }
@@ -424,7 +429,7 @@ Runtime::Task<> GameManager::ReloadAndReportAsync(GameSession::Parameters parame
 
 void GameManager::RestartLevel(GameSession::Parameters parameters) {
     GameManagerServices::Current().CalculatePurchaseBasedLevelProgress();
-    GameSaveData::SaveSafely();
+    SaveCurrentSafely();
     ReloadLevel(parameters, &GameManager::SetSettingsButtonState);
 }
 
@@ -485,12 +490,12 @@ void GameManager::SetHideUI(bool hide) {
 }
 
 const std::string& GameManager::CurrentLevelName() {
-    return GameSaveData::Instance()->CurrentLocation();
+    return CurrentSaveArea<LocationArea>()->CurrentLocation();
 }
 
 void GameManager::SetCurrentLevelName(const std::string& location, TravelType travelType,
                                       std::string_view spawnPoint) {
-    auto save = GameSaveData::Instance();
+    const std::shared_ptr<LocationArea> save = CurrentSaveArea<LocationArea>();
     if (location == save->CurrentLocation()) {
         return;
     }

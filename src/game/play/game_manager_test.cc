@@ -34,7 +34,11 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/task_completion_source.h"
 #include "platform/runtime/yield.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
+#include "save/resource_storage_area.h"
+#include "save/save_test_support.h"
 #include "settings/game_settings.h"
 #include "ui/screens/ui_camera.h"
 
@@ -234,8 +238,7 @@ protected:
         Engine::InternetReachability::Set(Engine::NetworkReachability::NotReachable);
         Engine::Resources::Register(Loomwork::LoomGameSettings<>::AssetName,
                                     [] { return std::make_shared<GameSettings>(); });
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
-            GameSaveData::CreateDataProvider());
+        Testing::InstallFileSaveProvider();
         GameManagerServices::SetCurrent(_services);
         Testing::AddLevelCanvasTemplate(_folders);
         for (const char* level : {"Level", "Island_2"}) {
@@ -350,18 +353,18 @@ TEST_F(GameManagerTest, LaunchRunsEveryStepInItsFixedOrder) {
 }
 
 TEST_F(GameManagerTest, TheStartingMoneyIsSetOnAFirstLaunchOnly) {
-    auto save = GameSaveData::Instance();
-    ASSERT_TRUE(save->IsFirstLaunch());
-    save->SetMoney(5, "test");
+    auto save = CurrentSave();
+    ASSERT_TRUE(AreaOf<Loomwork::LoomGameSaveData>(*save).IsFirstLaunch());
+    AreaOf<ResourceStorageArea>(*save).SetMoney(5, "test");
     static_cast<void>(_manager->LaunchAsync({}));
     StepFrames(2);  // to its end, past the island load
-    EXPECT_EQ(save->GetMoney(), GameSettings::Get().StartingMoney());
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(*save).GetMoney(), GameSettings::Get().StartingMoney());
 
-    save->SetIsFirstLaunch(false);
-    save->SetMoney(5, "test");
+    AreaOf<Loomwork::LoomGameSaveData>(*save).SetIsFirstLaunch(false);
+    AreaOf<ResourceStorageArea>(*save).SetMoney(5, "test");
     static_cast<void>(_manager->LaunchAsync({}));
     StepFrames(2);  // to its end, past the island load
-    EXPECT_EQ(save->GetMoney(), 5);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(*save).GetMoney(), 5);
 }
 
 TEST_F(GameManagerTest, TheSplashMovesThroughItsBandsOnRealTime) {
@@ -432,15 +435,16 @@ TEST_F(GameManagerTest, DeinitUnloadsEveryOtherSceneAndStopsTheManagersForACloud
     auto audio = std::make_shared<Loomwork::Testing::RecordingAudioService>();
     auto haptics = std::make_shared<Loomwork::Testing::RecordingHapticService>();
     Loomwork::Testing::RegisterSoundServices(*host, audio, haptics);
-    auto save = GameSaveData::Instance();
-    save->SetMuteMusic(true);
-    save->SetIsHapticEnabled(false);
-    save->SetCurrentMission("m1");
-    save->SetMissionTracked("m1");
+    auto save = CurrentSave();
+    AreaOf<Loomwork::LoomGameSaveData>(*save).SetMuteMusic(true);
+    AreaOf<Loomwork::LoomGameSaveData>(*save).SetIsHapticEnabled(false);
+    AreaOf<MissionsArea>(*save).SetCurrentMission("m1");
+    AreaOf<MissionsArea>(*save).SetMissionTracked("m1");
     _log->clear();
     static_cast<void>(_manager->InitAsync(GameReinitSource::CloudSaveApplying, {}));
-    StepFrames(2);                               // to its end, past the island load
-    EXPECT_FALSE(save->IsMissionTracked("m1"));  // so that its start is reported again
+    StepFrames(2);  // to its end, past the island load
+    EXPECT_FALSE(
+        AreaOf<MissionsArea>(*save).IsMissionTracked("m1"));  // so that its start is reported again
     EXPECT_TRUE(audio->MuteMusic());
     EXPECT_FALSE(audio->MuteSfx());
     EXPECT_FALSE(haptics->IsEnabled());
@@ -504,7 +508,7 @@ TEST_F(GameManagerTest, ANewLevelNameIsAnnouncedBeforeTheSaveStoresIt) {
     EXPECT_EQ(heard, std::vector<std::string>{"Island_2 while at " + start});
     EXPECT_EQ(GameManager::CurrentLevelName(), "Island_2");
     std::string point;
-    ASSERT_TRUE(GameSaveData::Instance()->TryGetPlayerSpawnpoint("Island_2", point));
+    ASSERT_TRUE(AreaOf<LocationArea>(*CurrentSave()).TryGetPlayerSpawnpoint("Island_2", point));
     EXPECT_EQ(point, "Pier");  // the repeated call stored nothing
 }
 
@@ -561,7 +565,7 @@ constexpr auto kNoSplash = SplashTransition::ViewStyle::None;
 class GameManagerLevelTest : public GameManagerTest {
 protected:
     GameManagerLevelTest() {
-        GameSaveData::Instance()->SetCurrentLocation("Island_2", TravelType::Ship);
+        AreaOf<LocationArea>(*CurrentSave()).SetCurrentLocation("Island_2", TravelType::Ship);
         _manager->OnStartLocationChange.Add(
             [this](const std::string& location) { _log->push_back("travel to " + location); });
         _manager->OnLevelLoaded.Add([this] {
@@ -693,7 +697,7 @@ TEST_F(GameManagerLevelTest, ARestartSavesThenReloadsUnderTheSplashAndCallsBackA
         _log->push_back(std::string("covered, running: ")
                         + (_manager->IsLevelRunning() ? "yes" : "no"));
     });
-    GameSaveData::Instance()->Saving.Add([this] { _log->push_back("save"); });
+    SavingOf(*CurrentSave()).Add([this] { _log->push_back("save"); });
     _log->clear();
 
     _manager->RestartLevel(Load(SplashTransition::ViewStyle::Raid, false));

@@ -16,7 +16,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
@@ -147,7 +148,7 @@ TEST_F(BackpackScreenTest, TheOfferShowsItsTextsPlacesAndButtonAndCountsThePrevi
 // A skipped ad leaves the offer open; a ticket takes it. The stand's close as the hero walks out
 // during that close keeps the answer, given once; the ticket leaves the save.
 TEST_F(BackpackScreenTest, ATicketTakesTheOfferAndTheFirstCloseWins) {
-    save->ChangeTickets(2, "test");
+    AreaOf<ResourceStorageArea>(*save).ChangeTickets(2, "test");
     Engine::Ref<BackpackScreen> screen = Offer({.ID = "sack", .Places = 5});
     ASSERT_TRUE(screen);
     ASSERT_EQ(views.ticketRewardedVideoButtonModule->State(), TicketAdState::Ticket);
@@ -156,14 +157,14 @@ TEST_F(BackpackScreenTest, ATicketTakesTheOfferAndTheFirstCloseWins) {
     EXPECT_TRUE(UIScreenLayout::FindScreen<BackpackScreen>());
     EXPECT_EQ(answers, 0);
 
-    const int tickets = save->GetTickets();
+    const int tickets = AreaOf<ResourceStorageArea>(*save).GetTickets();
     Testing::ClickTicket(*views.ticketRewardedVideoButtonModule);
     screen->Close();
     StepFrames(4, 0.2f);
     EXPECT_FALSE(UIScreenLayout::FindScreen<BackpackScreen>());
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(answer, PurchaseScreenResult::Purchased);
-    EXPECT_EQ(save->GetTickets(), tickets - 1);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(*save).GetTickets(), tickets - 1);
     EXPECT_NE(std::find(trace->begin(), trace->end(), "spend feedback Money"), trace->end());
 }
 

@@ -21,7 +21,8 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/horizontal_or_vertical_layout_group.h"
 #include "platform/engine/ui/ui_component_types.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pass_seasons_area.h"
 #include "save/save_test_support.h"
 #include "testing/source_tree.h"
 #include "ui/screens/back_button_handler.h"
@@ -213,7 +214,8 @@ protected:
             "_battlePasses": [{"_passID": "A", "_passNameKey": "pass_a_name",
                                "_entries": [{}, {}, {}, {}, {}, {}, {}]}]}})");
         services->serverTime = services->deviceNow;
-        save->GetBattlePassSeason("A").Start(services->deviceNow.AddDays(-daysAgo));
+        AreaOf<PassSeasonsArea>(*save).GetBattlePassSeason("A").Start(
+            services->deviceNow.AddDays(-daysAgo));
     }
 
     Engine::Ref<BattlePassHintControl> Banner() {

@@ -15,7 +15,8 @@
 #include "hud/ticket_rewarded_video_test_support.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -183,14 +184,14 @@ TEST_F(RevivePlayerScreenTest, TheCountdownDeclinesButNeverUndoesAPaidRevival) {
 // A ticket and a watched ad revive; an ad not watched to the end pauses the countdown while it
 // plays, and it resumes with the time it had.
 TEST_F(RevivePlayerScreenTest, TicketsAndWatchedAdsReviveAndAnUnwatchedAdLosesNoTime) {
-    save->ChangeTickets(1, "test");
+    AreaOf<ResourceStorageArea>(*save).ChangeTickets(1, "test");
     Engine::Ref<RevivePlayerScreen> screen = Open(BattleAreaType::Dungeon);
     ASSERT_TRUE(screen);
     EXPECT_EQ(views.ticketRewardedVideoButtonModule->State(), TicketAdState::Ticket);
     Testing::ClickTicket(*views.ticketRewardedVideoButtonModule);
     StepFrames(10, 0.1f);
     EXPECT_EQ(answer, std::optional(true));
-    EXPECT_EQ(save->GetTickets(), 0);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(*save).GetTickets(), 0);
 
     screen = Open(BattleAreaType::Dungeon);
     ASSERT_TRUE(screen);

@@ -17,7 +17,9 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
 #include "settings/havenloft_settings.h"
 #include "settings/wild_island_settings.h"
 
@@ -151,29 +153,29 @@ void Flag::DrawCustomData(const GameSettings::CustomFlagData& customData) {
 }
 
 void Flag::UpdateFlagView() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (!save) {
         return;
     }
-    const std::string level = save->CurrentLocation();
+    const std::string level = AreaOf<LocationArea>(*save).CurrentLocation();
     const GameSettings& settings = GameSettings::Get();
     if (FlagLevelListed(settings.IslandMapContainers(), level)
         || FlagLevelListed(settings.GameEventIslands(), level)) {
-        UpdateFlag(save->GetIslandFlagData(level));
+        UpdateFlag(AreaOf<IslandsArea>(*save).GetIslandFlagData(level));
     } else if (const GameSettings::CustomFlagData* custom = settings.GetCustomFlagData(level)) {
         UpdateFlag(*custom);
     }
 }
 
 void Flag::OnFlagUpdated() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (!save) {
         return;
     }
     // Event islands redraw on their level loads only.
-    const std::string level = save->CurrentLocation();
+    const std::string level = AreaOf<LocationArea>(*save).CurrentLocation();
     if (FlagLevelListed(GameSettings::Get().IslandMapContainers(), level)) {
-        UpdateFlag(save->GetIslandFlagData(level));
+        UpdateFlag(AreaOf<IslandsArea>(*save).GetIslandFlagData(level));
     }
 }
 
@@ -185,8 +187,9 @@ void Flag::DeferredOnEnable() {
     if (const Engine::Ref<GameManager>& manager = GameManager::Instance()) {
         _levelLoaded = manager->OnLevelLoaded.Subscribe([this] { UpdateFlagView(); });
     }
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
-        _flagUpdated = save->FlagUpdated.Subscribe([this] { OnFlagUpdated(); });
+    if (const std::shared_ptr<GameSaveData> save = CurrentSave()) {
+        _flagUpdated =
+            AreaOf<IslandsArea>(*save).FlagUpdated.Subscribe([this] { OnFlagUpdated(); });
     }
 }
 

@@ -12,8 +12,10 @@
 #include "platform/runtime/data_value.h"
 #include "production/header_resource_counters_controller.h"
 #include "save/currency.h"
+#include "save/current_save.h"
 #include "save/flag_data_container.h"
-#include "save/game_save_data.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
 #include "settings/havenloft_settings.h"
 
 namespace Game {
@@ -63,18 +65,19 @@ void GameHudHeaderPanel::FindLevelFlag() {
 }
 
 void GameHudHeaderPanel::ConfigureLevelFlag() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (_levelFlag == nullptr || !save) {
         return;
     }
-    const std::string level = _locationName.empty() ? save->CurrentLocation() : _locationName;
+    const std::string level =
+        _locationName.empty() ? AreaOf<LocationArea>(*save).CurrentLocation() : _locationName;
     if (const GameSettings::CustomFlagData* custom = GameSettings::Get().GetCustomFlagData(level)) {
         _levelFlag->Initialize(*custom);
     } else if (!_locationName.empty()) {
-        _levelFlag->Initialize(save->GetIslandFlagData("Level"));
+        _levelFlag->Initialize(AreaOf<IslandsArea>(*save).GetIslandFlagData("Level"));
     } else {
-        _levelFlag->Initialize(
-            save->GetIslandFlagData(GameSaveData::CheckLocationName(save->CurrentLocation())));
+        _levelFlag->Initialize(AreaOf<IslandsArea>(*save).GetIslandFlagData(
+            IslandsArea::CheckLocationName(AreaOf<LocationArea>(*save).CurrentLocation())));
     }
 }
 

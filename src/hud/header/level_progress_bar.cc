@@ -13,7 +13,8 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/runtime/data_value.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "settings/game_settings.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
 #include "world/location.h"
@@ -38,16 +39,16 @@ void LevelProgressBar::Init() {
     if (_inited) {
         return;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (!save) {
         return;
     }
     _inited = true;
-    _xpUpdated = save->XPUpdated.Subscribe(
+    _xpUpdated = AreaOf<ExperienceArea>(*save).XPUpdated.Subscribe(
         [this](int value, int, int, const std::optional<Engine::Vector2>&) {
             UpdateXP(value, true, std::nullopt);
         });
-    UpdateXP(save->XP(), false, std::nullopt);
+    UpdateXP(AreaOf<ExperienceArea>(*save).XP(), false, std::nullopt);
 }
 
 void LevelProgressBar::Deinit() {

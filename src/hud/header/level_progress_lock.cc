@@ -15,7 +15,7 @@
 #include "production/resource_icons.h"
 #include "production/special_resource_mine.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
+#include "save/experience_area.h"
 #include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
@@ -33,8 +33,8 @@ constexpr const char* kPurchaseSuffix = "Purchase";
 }  // namespace
 
 void LevelProgressLock::DeferredAwake() {
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
-        _xpUpdated = save->XPUpdated.Subscribe(
+    if (const std::shared_ptr<GameSaveData> save = CurrentSave()) {
+        _xpUpdated = AreaOf<ExperienceArea>(*save).XPUpdated.Subscribe(
             [this](int, int, int, const std::optional<Engine::Vector2>&) { Refresh(); });
     }
     if (_button) {
@@ -44,11 +44,11 @@ void LevelProgressLock::DeferredAwake() {
 }
 
 void LevelProgressLock::DeferredOnEnable() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    if (!save || !save->LockXPProduct()) {
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    if (!save || !AreaOf<ExperienceArea>(*save).LockXPProduct()) {
         return;
     }
-    _receiverStorageId = *save->LockXPProduct() + kPurchaseSuffix;
+    _receiverStorageId = *AreaOf<ExperienceArea>(*save).LockXPProduct() + kPurchaseSuffix;
     _receiverUpdates = SaveArea<ResourceStorageArea>(save)->SubscribeResourceUpdates(
         _receiverStorageId, this, &LevelProgressLock::OnResourceUpdated);
     Refresh();
@@ -71,18 +71,19 @@ void LevelProgressLock::OnResourceUpdated(ResourceType type, int, int, const std
 }
 
 void LevelProgressLock::Refresh() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (!save) {
         return;
     }
-    if (save->LockXPProduct()) {
+    if (AreaOf<ExperienceArea>(*save).LockXPProduct()) {
         const std::vector<ResourceSet>* price =
-            GameSettings::Get().ProductsSettings().GetProductPrice(*save->LockXPProduct(), true);
+            GameSettings::Get().ProductsSettings().GetProductPrice(
+                *AreaOf<ExperienceArea>(*save).LockXPProduct(), true);
         if (price != nullptr && !price->empty()) {
             _price = price->front();
         }
     }
-    const bool locked = save->XPLocked();
+    const bool locked = AreaOf<ExperienceArea>(*save).XPLocked();
     SceneObject()->SetActive(locked);
     if (!locked) {
         return;

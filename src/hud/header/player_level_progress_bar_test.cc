@@ -9,7 +9,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rich_text_label.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/purchases_area.h"
 #include "save/save_test_support.h"
 #include "save/upgrade_level_container.h"
 #include "settings/upgrade_type.h"
@@ -31,18 +33,19 @@ protected:
             "_levelSequence": [{"_xp": 100}, {"_xp": 100}], "_finalLevelSequence": {"_xp": 100}}}})");
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Testing::InstallSaveProvider(provider);
         RunHost();
     }
 
-    static GameSaveData& Save() { return *GameSaveData::Instance(); }
+    static GameSaveData& Save() { return *CurrentSave(); }
 
     static UpgradeLevelContainer& AttackPower() {
-        return Save().GetUpgradeLevelContainer("", UpgradeType::PlayerAttackPower);
+        return AreaOf<PurchasesArea>(Save()).GetUpgradeLevelContainer(
+            "", UpgradeType::PlayerAttackPower);
     }
 
     void Make(int xp, bool isLevelHUD, bool localized = false) {
-        Save().SetPlayerXP(xp);
+        AreaOf<ExperienceArea>(Save()).SetPlayerXP(xp);
         const auto bar = Element("HeroBar");
         bar->SetActive(false);
         _level = Add<Engine::UI::RichTextLabel>("Level", bar.Get());
@@ -105,7 +108,7 @@ TEST_F(PlayerLevelProgressBarTest, TheFirstDisplayShowsTheNextLevelsStartOnTheRi
 TEST_F(PlayerLevelProgressBarTest, TheHudBarAnimatesWithoutParticlesAndEndsAtTheNewLevel) {
     AttackPower().SetLevelIndex(0);
     Make(20, true);
-    Save().AddPlayerXP(40);
+    AreaOf<ExperienceArea>(Save()).AddPlayerXP(40);
     EXPECT_TRUE(_ghost->SceneObject()->ActiveSelf());
     // No burst: the ghost's 0.7 s, then the counter (0.3 s) while the fill follows (0.6 s).
     Play(1.0f + kFrame);
@@ -114,7 +117,7 @@ TEST_F(PlayerLevelProgressBarTest, TheHudBarAnimatesWithoutParticlesAndEndsAtThe
     EXPECT_NEAR(_fill->FillAmount(), 0.6f, 1e-3f);
     EXPECT_FALSE(_bar->IsAnimating());
 
-    Save().AddPlayerXP(90);  // 150: one level up, the flash adds 0.8 s
+    AreaOf<ExperienceArea>(Save()).AddPlayerXP(90);  // 150: one level up, the flash adds 0.8 s
     Play(2.2f);
     EXPECT_EQ(Shown(), "2 | 150 / 200");
     EXPECT_NEAR(_fill->FillAmount(), 0.5f, 1e-3f);
@@ -122,7 +125,7 @@ TEST_F(PlayerLevelProgressBarTest, TheHudBarAnimatesWithoutParticlesAndEndsAtThe
     EXPECT_FALSE(_bar->IsAnimating());
 
     _bar->Add100XP();
-    EXPECT_EQ(Save().PlayerXP(), 250);
+    EXPECT_EQ(AreaOf<ExperienceArea>(Save()).PlayerXP(), 250);
 }
 
 TEST_F(PlayerLevelProgressBarTest, TheHudBarShowsOnlyWhileTheAttackPowerIsUnlocked) {
@@ -142,7 +145,7 @@ TEST_F(PlayerLevelProgressBarTest, AHeroScreensBarFollowsNoXPAndColoursItsLevel)
     const auto formatter = _localized->Formatter();
     ASSERT_TRUE(formatter);
     EXPECT_EQ((*formatter)(nullptr, "Level {0}"), "Level <color=#16e1ff>2</color>");
-    Save().AddPlayerXP(100);
+    AreaOf<ExperienceArea>(Save()).AddPlayerXP(100);
     EXPECT_EQ(_counter->Text(), "130 / 200");
     EXPECT_FALSE(_bar->IsAnimating());
 

@@ -8,8 +8,8 @@
 #include "level/offers/world_offers_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/missions_area.h"
+#include "save/timers_and_offers_area.h"
 
 namespace Game {
 namespace {
@@ -78,19 +78,27 @@ TEST_F(AnimalFormOfferControllersTest, TheFormSectionChoosesWhichPhasesTheSaveKe
                                          "_saveBoostCooldownTime": false}})");
     WakeForms("{}");
     forms->Create(PlayerAnimalFormType::Bear, false, 1);
-    EXPECT_TRUE(save->_playerAnimalFormOfferTimeContainer.GetActiveMap().empty());
+    EXPECT_TRUE(AreaOf<TimersAndOffersArea>(*save)
+                    ._playerAnimalFormOfferTimeContainer.GetActiveMap()
+                    .empty());
     forms->Remove(PlayerAnimalFormType::Bear);
-    EXPECT_TRUE(save->_playerAnimalFormCooldownOfferTimeContainer.GetActiveMap().contains(
-        PlayerAnimalFormType::Bear));
+    EXPECT_TRUE(AreaOf<TimersAndOffersArea>(*save)
+                    ._playerAnimalFormCooldownOfferTimeContainer.GetActiveMap()
+                    .contains(PlayerAnimalFormType::Bear));
 
-    save->_playerAnimalFormCooldownOfferTimeContainer.GetActiveMap().clear();
+    AreaOf<TimersAndOffersArea>(*save)
+        ._playerAnimalFormCooldownOfferTimeContainer.GetActiveMap()
+        .clear();
     WakeForms(R"({"_saveActivityTime": true, "_saveCooldownTime": false})");
     forms->Create(PlayerAnimalFormType::Bear, false, 5);
-    EXPECT_TRUE(save->_playerAnimalFormOfferTimeContainer.GetActiveMap().contains(
-        PlayerAnimalFormType::Bear));
+    EXPECT_TRUE(AreaOf<TimersAndOffersArea>(*save)
+                    ._playerAnimalFormOfferTimeContainer.GetActiveMap()
+                    .contains(PlayerAnimalFormType::Bear));
     forms->Remove(PlayerAnimalFormType::Bear);
     EXPECT_TRUE(forms->HasActiveCooldown(PlayerAnimalFormType::Bear));
-    EXPECT_TRUE(save->_playerAnimalFormCooldownOfferTimeContainer.GetActiveMap().empty());
+    EXPECT_TRUE(AreaOf<TimersAndOffersArea>(*save)
+                    ._playerAnimalFormCooldownOfferTimeContainer.GetActiveMap()
+                    .empty());
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/offers_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "world/entity_id.h"
 
@@ -108,7 +108,7 @@ TEST_F(ResourceOffersTest, TheOfferShowsAfterTenGatheredDropsTheNextLevelAndCome
     Testing::ClickTicket(*module);
     EXPECT_EQ(reports,
               (std::vector<std::string>{"Offer ButtonShown 10 Wood", "Offer Taken 30 Wood"}));
-    EXPECT_EQ(save->GetTickets(), 4);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(*save).GetTickets(), 4);
     EXPECT_EQ(Offers()->ResourceOffer().GetLevelIndex(ResourceType::Wood), 1);
     EXPECT_EQ(Offers()->GetLastResourceOfferTime(ResourceType::Wood), services->deviceNow);
     EXPECT_FALSE(offer->Button());

@@ -3,8 +3,9 @@
 #include "level/pets/character_pet_spawn_point.h"
 #include "level/pets/pets_component_types.h"
 #include "platform/engine/component_types.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/pet_settings.h"
 #include "world/location.h"
 
@@ -113,12 +114,12 @@ Engine::Routine CharacterPetOfferController::CreatePetRoutine(CharacterPetSpawnP
 }
 
 OfferTimeContainer<std::string>& CharacterPetOfferController::SavedContainer(GameSaveData& save) {
-    return save.CharacterPetOfferTimeContainer();
+    return AreaOf<TimersAndOffersArea>(save).CharacterPetOfferTimeContainer();
 }
 
 OfferTimeContainer<std::string>&
 CharacterPetOfferController::SavedCooldownContainer(GameSaveData& save) {
-    return save.CharacterPetCooldownOfferTimeContainer();
+    return AreaOf<TimersAndOffersArea>(save).CharacterPetCooldownOfferTimeContainer();
 }
 
 float CharacterPetActiveOfferController::OfferTime() const {
@@ -127,7 +128,7 @@ float CharacterPetActiveOfferController::OfferTime() const {
 
 OfferTimeContainer<std::string>&
 CharacterPetActiveOfferController::SavedContainer(GameSaveData& save) {
-    return save.CharacterActivePetOfferTimeContainer();
+    return AreaOf<TimersAndOffersArea>(save).CharacterActivePetOfferTimeContainer();
 }
 
 void RegisterCharacterPetOffersComponentTypes() {

@@ -17,7 +17,8 @@
 #include "production/production_test_support.h"
 #include "production/resource_pickups.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/timers_and_offers_area.h"
 #include "save/world_object_containers.h"
 #include "world/entity_id.h"
 
@@ -115,7 +116,7 @@ protected:
     }
 
     ConstructionTransportContainer& Record() {
-        return save->GetConstructionTransportContainer("Belt");
+        return AreaOf<TimersAndOffersArea>(*save).GetConstructionTransportContainer("Belt");
     }
 
     // The target holds `count` and has room for `room` more.

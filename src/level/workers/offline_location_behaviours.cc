@@ -17,8 +17,11 @@
 #include "production/base_processing_factory.h"
 #include "production/limited_resource_receiver.h"
 #include "production/resource_mine.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "save/settlement_worker_container.h"
+#include "save/trade_port_area.h"
 #include "save/world_object_containers.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
@@ -34,7 +37,8 @@ bool HasStorageUpgrade(UpgradeType type) {
 }
 
 // The storage's capacity as its limit, when the gameplay values know it.
-void ApplyStorageLimit(GameSaveData& save, const std::string& storage, UpgradeType upgrade) {
+void ApplyStorageLimit(ResourceStorageArea& storages, const std::string& storage,
+                       UpgradeType upgrade) {
     auto gameplay = GameplayData::Instance();
     if (!HasStorageUpgrade(upgrade) || !gameplay) {
         return;
@@ -43,7 +47,7 @@ void ApplyStorageLimit(GameSaveData& save, const std::string& storage, UpgradeTy
         gameplay
             ->GetSrorageUpgradeValue(upgrade, StorageUpdateTypes::TryGetStatByUpgradeType(upgrade))
             .Value();
-    save.SetResourcesLimit(storage, CapacityLimit(capacity));
+    storages.SetResourcesLimit(storage, CapacityLimit(capacity));
 }
 
 // The bag capacity of a worker: the common value for a free worker, its house's otherwise.
@@ -67,7 +71,7 @@ struct Link {
 }  // namespace
 
 void DefaultOfflineLocationBehaviour::DoResourceCollectorWork(double offlineTime) {
-    auto save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (!(offlineTime > 0) || save == nullptr) {
         return;
     }
@@ -81,6 +85,8 @@ void DefaultOfflineLocationBehaviour::DoResourceCollectorWork(double offlineTime
 
 void DefaultOfflineLocationBehaviour::CreditSettlementWorkers(GameSaveData& save,
                                                               double offlineTime) {
+    ResourceStorageArea& storages = AreaOf<ResourceStorageArea>(save);
+    TradePortArea& workers = AreaOf<TradePortArea>(save);
     if (!GameplayData::Instance()) {
         // Without the gameplay values the storage's and the bags' capacities are unknown.
         return;
@@ -88,7 +94,7 @@ void DefaultOfflineLocationBehaviour::CreditSettlementWorkers(GameSaveData& save
     const auto covered = ResourceProcessingGraph::CoveredHouseIds(*SceneObject());
     std::vector<Link> links;
     for (const auto& [houseId, worker] :
-         save.GetSettlementWorkerContainer(LevelName()).GetHouseLinks()) {
+         workers.GetSettlementWorkerContainer(LevelName()).GetHouseLinks()) {
         if (!covered.contains(houseId)) {
             links.push_back({houseId, worker});
         }
@@ -96,7 +102,7 @@ void DefaultOfflineLocationBehaviour::CreditSettlementWorkers(GameSaveData& save
     if (LevelName() == "Level") {
         for (const auto& holder :
              GameSettings::Get().GetResourceCollectorSettingsSection().StaticResourceCollectors()) {
-            if (save.IsProductPurchased(holder.HolderId())) {
+            if (AreaOf<PurchasesArea>(save).IsProductPurchased(holder.HolderId())) {
                 links.push_back({{}, holder.Container()});
             }
         }
@@ -109,8 +115,8 @@ void DefaultOfflineLocationBehaviour::CreditSettlementWorkers(GameSaveData& save
         sum += amounts.back();
     }
     const std::string& storage = MainStorageName();
-    ApplyStorageLimit(save, storage, MainStorageUpgradeType());
-    const double free = save.GetAvailablePlace(ResourceType::Wood, storage);
+    ApplyStorageLimit(storages, storage, MainStorageUpgradeType());
+    const double free = storages.GetAvailablePlace(ResourceType::Wood, storage);
     const double whole = std::max(sum, free);
     const double share = whole > 0 ? free / whole : 0;
     if (!(share > 0)) {
@@ -123,17 +129,18 @@ void DefaultOfflineLocationBehaviour::CreditSettlementWorkers(GameSaveData& save
         if (resource == ResourceType::None || link.worker.id.empty()) {
             continue;
         }
-        save.SetResourcesLimit(link.worker.id, BagCapacity(link.houseId));
+        storages.SetResourcesLimit(link.worker.id, BagCapacity(link.houseId));
         const int toStorage = WholeCount(share * amounts[i]);
         const int toBag = WholeCount(amounts[i]) - toStorage;
-        (void)save.AddResource(storage, resource, toStorage, OfflineMiningPlacement);
+        (void)storages.AddResource(storage, resource, toStorage, OfflineMiningPlacement);
         if (toBag > 0) {
-            (void)save.AddResource(link.worker.id, resource, toBag, OfflineMiningPlacement);
+            (void)storages.AddResource(link.worker.id, resource, toBag, OfflineMiningPlacement);
         }
     }
 }
 
 void DefaultOfflineLocationBehaviour::CreditWaterWorkers(GameSaveData& save, double offlineTime) {
+    ResourceStorageArea& storages = AreaOf<ResourceStorageArea>(save);
     std::vector<std::string> workers;
     for (const auto& worker : SceneObject()->GetComponentsInChildren<AIResourceCollector>(true)) {
         if (worker->Type() == AIResourceCollectorType::WaterCollector) {
@@ -161,8 +168,9 @@ void DefaultOfflineLocationBehaviour::CreditWaterWorkers(GameSaveData& save, dou
             break;
         }
         // Only the part of the absence that the paid activity covered counts.
-        const double active = std::min(
-            offlineTime, save.GetWorkerOfflineTime(worker, static_cast<float>(offlineTime)));
+        const double active =
+            std::min(offlineTime, AreaOf<TradePortArea>(save).GetWorkerOfflineTime(
+                                      worker, static_cast<float>(offlineTime)));
         double carried = std::min(water, std::floor(carryRate * active));
         if (carried < 1) {
             continue;
@@ -175,18 +183,20 @@ void DefaultOfflineLocationBehaviour::CreditWaterWorkers(GameSaveData& save, dou
             }
         }
         if (carried > 0) {
-            water -= save.AddResource(worker, ResourceType::Water, WholeCount(carried),
-                                      OfflineMiningPlacement);
+            water -= storages.AddResource(worker, ResourceType::Water, WholeCount(carried),
+                                          OfflineMiningPlacement);
         }
     }
 }
 
 void MoveResourcesOfflineLocationBehaviour::DoResourceCollectorWork(double offlineTime) {
-    auto save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (!(offlineTime > 0) || save == nullptr) {
         return;
     }
-    const auto& links = save->GetSettlementWorkerContainer(LevelName()).GetHouseLinks();
+    ResourceStorageArea& storages = AreaOf<ResourceStorageArea>(*save);
+    const auto& links =
+        AreaOf<TradePortArea>(*save).GetSettlementWorkerContainer(LevelName()).GetHouseLinks();
     for (const CollectorToStorage& record : _customResourceCollectorToStorage) {
         if (!record.from || !record.to || !(record.timeToWalk > 0)) {
             continue;
@@ -203,12 +213,12 @@ void MoveResourcesOfflineLocationBehaviour::DoResourceCollectorWork(double offli
             if (worker.type != record.collectorType) {
                 continue;
             }
-            const int n =
-                std::min({save->GetResource(from, resource), save->GetAvailablePlace(resource, to),
-                          WholeCount(double(BagCapacity(houseId)) * trips)});
+            const int n = std::min({storages.GetResource(from, resource),
+                                    storages.GetAvailablePlace(resource, to),
+                                    WholeCount(double(BagCapacity(houseId)) * trips)});
             if (n > 0) {
-                save->RemoveResource(from, resource, n, OfflineMiningPlacement);
-                (void)save->AddResource(to, resource, n, OfflineMiningPlacement);
+                storages.RemoveResource(from, resource, n, OfflineMiningPlacement);
+                (void)storages.AddResource(to, resource, n, OfflineMiningPlacement);
             }
         }
     }
@@ -235,11 +245,12 @@ void QuarryOfflineLocationBehaviour::Initialize(const std::string& levelName,
 }
 
 void QuarryOfflineLocationBehaviour::DoResourceCollectorWork(double offlineTime) {
-    auto save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (!(offlineTime > 0) || save == nullptr || _quarryStorage.empty()
         || MainStorageName().empty()) {
         return;
     }
+    ResourceStorageArea& storages = AreaOf<ResourceStorageArea>(*save);
     for (const auto& object : _activeObjectsCheck) {
         if (!object || !object->ActiveInHierarchy()) {
             return;
@@ -249,7 +260,8 @@ void QuarryOfflineLocationBehaviour::DoResourceCollectorWork(double offlineTime)
     if (conveyor) {
         _transport->ForceLoadResources(offlineTime);
     }
-    const auto& links = save->GetSettlementWorkerContainer(LevelName()).GetHouseLinks();
+    const auto& links =
+        AreaOf<TradePortArea>(*save).GetSettlementWorkerContainer(LevelName()).GetHouseLinks();
     for (const auto& quarry :
          SceneObject()->GetComponentsInChildren<AiResourceQuarryHandler>(true)) {
         QuarrySaveContainer* container = quarry->Container();
@@ -280,18 +292,18 @@ void QuarryOfflineLocationBehaviour::DoResourceCollectorWork(double offlineTime)
         }
         const ResourceType resource = quarry->ResoruceType();
         auto put = [&](const std::string& storage, UpgradeType upgrade) {
-            ApplyStorageLimit(*save, storage, upgrade);
-            const int added = std::min(save->GetAvailablePlace(resource, storage), count);
+            ApplyStorageLimit(storages, storage, upgrade);
+            const int added = std::min(storages.GetAvailablePlace(resource, storage), count);
             if (added > 0) {
-                count -= save->AddResource(storage, resource, added, OfflineMiningPlacement);
+                count -= storages.AddResource(storage, resource, added, OfflineMiningPlacement);
             }
         };
         put(_quarryStorage, _quarryStorageUpgradeType);
         put(MainStorageName(), MainStorageUpgradeType());
         if (count > 0) {
-            save->SetResourcesLimit(found->worker.id, bag);
-            (void)save->AddResource(found->worker.id, resource, std::min(bag, count),
-                                    OfflineMiningPlacement);
+            storages.SetResourcesLimit(found->worker.id, bag);
+            (void)storages.AddResource(found->worker.id, resource, std::min(bag, count),
+                                       OfflineMiningPlacement);
         }
     }
     if (conveyor) {

@@ -245,9 +245,9 @@ TEST_F(OfflineProductionTest, EachPathCreditsItsClosedFormOfTheTimeAway) {
         {"movers carry a bag per whole trip, as far as stock and room go",
          [](T& t) {
              t.House("House_1", "Mover_1", AIResourceCollectorType::WoodCollector, 8);
-             (void)Testing::AreaOf<ResourceStorageArea>(t.Save()).AddResource(
+             (void)AreaOf<ResourceStorageArea>(t.Save()).AddResource(
                  "Warehouse", ResourceType::Wood, 100, "test");
-             Testing::AreaOf<ResourceStorageArea>(t.Save()).SetResourcesLimit("Port", 1000);
+             AreaOf<ResourceStorageArea>(t.Save()).SetResourcesLimit("Port", 1000);
              auto mover = t.root->AddComponent<MoveResourcesOfflineLocationBehaviour>();
              mover->SetRecords({{AIResourceCollectorType::WoodCollector, NewEntity("Warehouse"),
                                  NewEntity("Port"), 120}});

@@ -16,8 +16,9 @@
 #include "production/construction_resources.h"
 #include "production/emitters_test_support.h"
 #include "production/resource_pickups.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/save_test_support.h"
+#include "save/timers_and_offers_area.h"
 
 namespace Game {
 namespace {
@@ -154,8 +155,7 @@ TEST_F(ControllerTest, LaidAndRemovedPiecesComeBackFromTheSaveInTheNextRun) {
     auto controller = Controller(authored);
     const std::string level = controller->SceneObject()->Scene().Name();
     const auto saved = [&] {
-        return Testing::AreaOf<TimersAndOffersArea>(*provider->Data())
-            .FindConstructionLevelContainer(level);
+        return AreaOf<TimersAndOffersArea>(*provider->Data()).FindConstructionLevelContainer(level);
     };
     EXPECT_FALSE(saved()) << "nothing laid or removed yet";
     auto joint = controller->Install(ConstructionType::IPipe, ConstructionColor::Red, {0, 3, 4},
@@ -169,7 +169,7 @@ TEST_F(ControllerTest, LaidAndRemovedPiecesComeBackFromTheSaveInTheNextRun) {
     StepFrame();
 
     // The next run reads the written save; the level has gained a chain since.
-    provider->SetData(Testing::Read(Runtime::ToBson(provider->Data()->AsRecord())));
+    provider->SetData(Testing::Reread(*provider->Data()));
     authored.push_back(Record("n", {9, 3, 0}, "", "", F::Start));
     events.clear();
     auto next = Controller(authored);
@@ -207,7 +207,7 @@ TEST_F(ControllerTest, SavedPiecesThatCannotStandAreLeftOutWithOneError) {
         records.constructions.push_back(std::make_shared<ConstructionContainer>(
             Record("extra" + std::to_string(i), {20, 3, 2.f * static_cast<float>(i)})));
     }
-    Testing::AreaOf<TimersAndOffersArea>(*provider->Data())
+    AreaOf<TimersAndOffersArea>(*provider->Data())
         .SetConstructionLevelContainer(level, std::move(records));
     auto controller = Controller(OpenChain());
     EXPECT_EQ(Ids(*controller, "s"), (std::vector<std::string>{"s", "a"}));

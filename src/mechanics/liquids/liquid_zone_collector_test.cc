@@ -12,7 +12,7 @@
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_object.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "world/gameplay_data.h"
 #include "world/object_layer.h"
@@ -66,7 +66,11 @@ protected:
         return collector;
     }
 
-    int Lava() { return save->GetStorage(kLavaStorage).GetResource(ResourceType::Lava); }
+    int Lava() {
+        return AreaOf<ResourceStorageArea>(*save)
+            .GetStorage(kLavaStorage)
+            .GetResource(ResourceType::Lava);
+    }
 
     Engine::Ref<GameplayData> data;
 };
@@ -104,7 +108,7 @@ TEST_F(LiquidZoneCollectorTest, DrainedUnitsGoToTheLavaStorageUpToTheToolsCapaci
 
     // A bigger tool raises the limit and draining goes on; a smaller one keeps the count.
     data->VacuumCleanerToolCapacity().SetValue(8);
-    EXPECT_EQ(save->GetStorage(kLavaStorage).ResourcesLimit(), 8);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(*save).GetStorage(kLavaStorage).ResourcesLimit(), 8);
     StepFrames(40, 0.25f);
     EXPECT_EQ(Lava(), 8);
     data->VacuumCleanerToolCapacity().SetValue(2);

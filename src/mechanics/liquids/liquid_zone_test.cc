@@ -11,7 +11,7 @@
 #include "mechanics/liquids/liquids_test_support.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/timers_and_offers_area.h"
 
 namespace Game {
@@ -24,7 +24,7 @@ using ::testing::IsEmpty;
 class LiquidZoneTest : public Testing::LiquidsTest {
 protected:
     const LiquidZoneContainer& Record(const std::string& id) {
-        return save->GetLiquidZoneContainer(id);
+        return AreaOf<TimersAndOffersArea>(*save).GetLiquidZoneContainer(id);
     }
 
     // Drains with `speed` for one frame of `seconds` under a brush of `brush` at (x, z).
@@ -134,8 +134,9 @@ TEST_F(LiquidZoneTest, ADrainedCellIsFullAfterTenSecondsOfGameTime) {
     Testing::PoolLayout layout;
     layout.regenerate = true;
     auto zone = Pool(layout);
-    save->SetLastTime(zone->Id(), 1'000'000);  // just saved: nothing owed for time away
-    StepFrame(0.25f);                          // the regeneration starts
+    AreaOf<TimersAndOffersArea>(*save).SetLastTime(
+        zone->Id(), 1'000'000);  // just saved: nothing owed for time away
+    StepFrame(0.25f);            // the regeneration starts
     (void)Drain(*zone, 3.5f, 3.5f, 1e4f, 8);
     ASSERT_FLOAT_EQ(zone->Height(4, 4), 0);
     StepFrames(39, 0.25f);
@@ -166,24 +167,24 @@ TEST_F(LiquidZoneTest, TimeAwayRefillsAndPauseQuitAndDestroyStoreTheTime) {
 
     SetClock(6000);
     Engine::ApplicationMessages::SendPause(true);
-    EXPECT_EQ(save->GetLastTime(id), 6000);
+    EXPECT_EQ(AreaOf<TimersAndOffersArea>(*save).GetLastTime(id), 6000);
     SetClock(6100);
     Engine::Object::Destroy(zone->SceneObject()->GetComponent<LiquidZoneRegenerate>().Get());
     StepFrame(0);
-    EXPECT_EQ(save->GetLastTime(id), 6100);
+    EXPECT_EQ(AreaOf<TimersAndOffersArea>(*save).GetLastTime(id), 6100);
 
     NextRun();
     SetClock(7000);
     zone = Pool(layout);
     StepFrame(0.25f);
     Engine::ApplicationMessages::SendQuit();
-    EXPECT_EQ(save->GetLastTime(id), 7000);
+    EXPECT_EQ(AreaOf<TimersAndOffersArea>(*save).GetLastTime(id), 7000);
 }
 
 TEST_F(LiquidZoneTest, TheRebuildKeepsTheSavedAmountAndStopsWhenTheQueueRunsOut) {
     auto zone = Pool();
     const std::string id = zone->Id();
-    save->GetLiquidZoneContainer(id).liquidAmount = 50.5f;
+    AreaOf<TimersAndOffersArea>(*save).GetLiquidZoneContainer(id).liquidAmount = 50.5f;
     NextRun();
     zone = Pool({}, 0, 0);
     EXPECT_FLOAT_EQ(Record(id).liquidAmount, 50.5f);
@@ -192,7 +193,7 @@ TEST_F(LiquidZoneTest, TheRebuildKeepsTheSavedAmountAndStopsWhenTheQueueRunsOut)
     EXPECT_FLOAT_EQ(zone->Height(1, 0), 0);
 
     // A deficit beyond every queued cell: all of rows 1..7 but the last column, and no more.
-    save->GetLiquidZoneContainer(id).liquidAmount = 0;
+    AreaOf<TimersAndOffersArea>(*save).GetLiquidZoneContainer(id).liquidAmount = 0;
     NextRun();
     zone = Pool();
     EXPECT_FLOAT_EQ(Record(id).liquidAmount, 0);
@@ -216,7 +217,7 @@ TEST_F(LiquidZoneTest, DamagedRecordsAndCountsAreTakenSafely) {
         layout.resourceCount = c.count;
         auto zone = Pool(layout);
         const std::string id = zone->Id();
-        save->GetLiquidZoneContainer(id).liquidAmount = c.saved;
+        AreaOf<TimersAndOffersArea>(*save).GetLiquidZoneContainer(id).liquidAmount = c.saved;
         NextRun();
         zone = Pool(layout);
         EXPECT_FLOAT_EQ(Record(id).liquidAmount, c.expected);

@@ -17,8 +17,10 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "save/resource_receiver.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
 namespace Game::Testing {
@@ -86,7 +88,7 @@ protected:
     }
 
     void Deliver(ResourceType type, int count) {
-        save->SetResourceAmount("house_site", type, count, "test");
+        AreaOf<ResourceStorageArea>(*save).SetResourceAmount("house_site", type, count, "test");
     }
 
     HouseSite site;
@@ -94,7 +96,7 @@ protected:
 };
 
 TEST_F(ResourcesRequimentPanelTest, FourOfFiveMissingKindsShowAndACompletedOneRevealsTheNext) {
-    save->UpdateMissionPurchaseInfo("Level_Build_House", site);
+    AreaOf<MissionsArea>(*save).UpdateMissionPurchaseInfo("Level_Build_House", site);
     Deliver(ResourceType::Stone, 8);  // delivered before the card shows
     Deliver(ResourceType::Wood, 3);
     panel->Initialize("Level_Build_House", nullptr);
@@ -115,7 +117,7 @@ TEST_F(ResourcesRequimentPanelTest, FourOfFiveMissingKindsShowAndACompletedOneRe
 
 TEST_F(ResourcesRequimentPanelTest, AHiddenPriceKeepsTheRowHiddenAndAMissingPriceIsLogged) {
     site.priceVisible = false;
-    save->UpdateMissionPurchaseInfo("Level_Build_House", site);
+    AreaOf<MissionsArea>(*save).UpdateMissionPurchaseInfo("Level_Build_House", site);
     panel->Initialize("Level_Build_House", nullptr);
     EXPECT_TRUE(panel->HasIndicators());
     EXPECT_TRUE(Shown().empty());
@@ -127,7 +129,7 @@ TEST_F(ResourcesRequimentPanelTest, AHiddenPriceKeepsTheRowHiddenAndAMissingPric
     Runtime::ConsoleCapture console;
     panel->Initialize("Level_Build_Nothing", nullptr);  // no purchase record: nothing
     EXPECT_TRUE(console.Entries().empty());
-    save->UpdateMissionPurchaseInfo("Level_Build_Tower", HouseSite("Tower"));
+    AreaOf<MissionsArea>(*save).UpdateMissionPurchaseInfo("Level_Build_Tower", HouseSite("Tower"));
     panel->Initialize("Level_Build_Tower", nullptr);
     EXPECT_FALSE(panel->HasIndicators());
     EXPECT_EQ(console.Messages(), std::vector<std::string>{"Null price at Level_Build_Tower"});

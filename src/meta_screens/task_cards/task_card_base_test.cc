@@ -27,7 +27,9 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/culture_info.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
@@ -136,7 +138,7 @@ class TaskCardRewardPointerTest : public TaskCardBaseTest {
 protected:
     TaskCardRewardPointerTest() {
         Engine::UI::RegisterComponentTypes();
-        save->SetCurrentLocation("Level", TravelType::ForceTravel, "");
+        AreaOf<LocationArea>(*save).SetCurrentLocation("Level", TravelType::ForceTravel, "");
         Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
     }
 
@@ -276,7 +278,8 @@ TEST_F(TaskCardRewardPointerTest, TheFirstRewardIsPointedAtAtOnceAndLaterOnesFiv
     card->ShowCardTutorial();
     StepFrames(24, 0.25f);
     EXPECT_TRUE(pointers.empty());
-    save->SetLevelIndex(GameSettings::Get().MissionSettingsInternal().MaxTaskCardTutorialLevel());
+    AreaOf<CoreSaveArea>(*save).SetLevelIndex(
+        GameSettings::Get().MissionSettingsInternal().MaxTaskCardTutorialLevel());
     const auto late = Record(TaskCardType::Mission, "m4");
     late->TaskCardState = TaskCardStateType::Performed;
     card->Initialize(late, true);

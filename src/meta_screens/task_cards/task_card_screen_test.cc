@@ -21,7 +21,8 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/quests_area.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
@@ -40,7 +41,7 @@ protected:
         Engine::UI::RegisterComponentTypes();
         RegisterTaskCardsComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
-        save->CompleteSideQuestCardTutorial();
+        AreaOf<QuestsArea>(*save).CompleteSideQuestCardTutorial();
         Loomwork::UI::UIScreenLayout::SetScreenManager(
             std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Loomwork::UI::Testing::AddQuietScreenScene<TaskCardScreen>(
@@ -135,7 +136,7 @@ TEST_F(TaskCardScreenTest, RowsFollowTheListAndATapOnAnotherRowPutsItsTaskOnTheC
     screen->Rows()[1]->OnButtonPressed();
     EXPECT_EQ(Rows(*screen), (std::vector<std::string>{"b", "q*"}));
     EXPECT_EQ(handler->AdditionalTaskCardData()->MissionId, "q");
-    EXPECT_EQ(save->AdditionalCardTypeInFocus(), TaskCardType::Quest);
+    EXPECT_EQ(AreaOf<QuestsArea>(*save).AdditionalCardTypeInFocus(), TaskCardType::Quest);
     EXPECT_TRUE(screen->Rows()[1]->IsShowTargetButtonShown());
     EXPECT_FALSE(screen->Rows()[0]->IsShowTargetButtonShown());
     EXPECT_EQ(screen->State(), Loomwork::UI::ScreenState::Active);

@@ -15,7 +15,6 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/location_area.h"
 #include "save/quests_area.h"
 #include "save/save_test_support.h"
@@ -31,7 +30,7 @@ protected:
     TaskCardsHandlerTest() {
         Engine::Tweens::Install();
         InstallMissionSettings(R"("_missionAutoCompliteDelay": 1)");
-        save->CompleteSideQuestCardTutorial();
+        AreaOf<QuestsArea>(*save).CompleteSideQuestCardTutorial();
         const auto root = Engine::SceneObject::Create("TaskCards");
         root->SetActive(false);
         main = MakeCard("MainTaskCard");
@@ -106,7 +105,7 @@ TEST_F(TaskCardsHandlerTest, TheAdditionalCardShowsTheFirstTaskOrTheSavedPreferr
     EXPECT_EQ(Shown(), "RegattaMission.b");
     EXPECT_FALSE(handler->IsTaskListButtonShown());
 
-    save->SetAdditionalCardTypeInFocus(TaskCardType::Quest);
+    AreaOf<QuestsArea>(*save).SetAdditionalCardTypeInFocus(TaskCardType::Quest);
     handler->AddTaskCardData(Record(TaskCardType::SideMission, "c"), true);
     EXPECT_EQ(Shown(), "RegattaMission.b");
     handler->AddTaskCardData(Record(TaskCardType::Quest, "q1"), true);

@@ -12,7 +12,8 @@
 #include "platform/runtime/json_codec.h"
 #include "publisher/quill_kit_test_support.h"
 #include "resources/reward_settings.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/lottery_and_medals_area.h"
 #include "save/save_test_support.h"
 
 namespace Game::Lottery {
@@ -26,7 +27,7 @@ protected:
         QuillKitInternal::Testing::StartQuillKit();
         Game::Testing::InstallSettings("{}");
         Game::Testing::InstallSaveProvider(_provider);
-        _save = GameSaveData::Instance();
+        _save = CurrentSave();
         _helper.Init("spring");
     }
 
@@ -57,23 +58,23 @@ TEST_F(LotteryAnalyticHelperTest, StepsCountUntilTheChestAndTheNewRound) {
     for (int step = 0; step < 3; ++step) {
         _helper.OnKeyUsed();
     }
-    EXPECT_EQ(_save->UsedKeyUntilChestOpen(), 3);
-    EXPECT_EQ(_save->UsedKeyUntilFieldRefresh(), 3);
+    EXPECT_EQ(AreaOf<LotteryAndMedalsArea>(*_save).UsedKeyUntilChestOpen(), 3);
+    EXPECT_EQ(AreaOf<LotteryAndMedalsArea>(*_save).UsedKeyUntilFieldRefresh(), 3);
 
     _helper.OnChestReceived();
     EXPECT_EQ(Extras("event_lottery_chest"),
               (std::vector{nlohmann::ordered_json::parse(
                   R"({"key_num": "3", "launch": "spring", "board_num": "0"})")}));
-    EXPECT_EQ(_save->UsedKeyUntilChestOpen(), 0);
+    EXPECT_EQ(AreaOf<LotteryAndMedalsArea>(*_save).UsedKeyUntilChestOpen(), 0);
     _helper.OnKeyUsed();
 
     _helper.OnLotteryRefreshed();
     EXPECT_EQ(Extras("event_lottery_refresh"),
               (std::vector{nlohmann::ordered_json::parse(
                   R"({"key_num": "4", "launch": "spring", "board_num": "1"})")}));
-    EXPECT_EQ(_save->BoardNum(), 1);
-    EXPECT_EQ(_save->UsedKeyUntilFieldRefresh(), 0);
-    EXPECT_EQ(_save->UsedKeyUntilChestOpen(), 1);
+    EXPECT_EQ(AreaOf<LotteryAndMedalsArea>(*_save).BoardNum(), 1);
+    EXPECT_EQ(AreaOf<LotteryAndMedalsArea>(*_save).UsedKeyUntilFieldRefresh(), 0);
+    EXPECT_EQ(AreaOf<LotteryAndMedalsArea>(*_save).UsedKeyUntilChestOpen(), 1);
 }
 
 TEST_F(LotteryAnalyticHelperTest, APlayReportsTheOpenedReward) {

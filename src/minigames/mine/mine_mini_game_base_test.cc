@@ -34,7 +34,6 @@
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/mine_and_free_paid_offers_area.h"
 #include "save/player_storage.h"
@@ -119,7 +118,8 @@ protected:
     }
 
     int Held(ResourceType type) {
-        return provider->Data()->GetResource(std::string(PlayerStorage::kPlayerStorageId), type);
+        return AreaOf<ResourceStorageArea>(*provider->Data())
+            .GetResource(std::string(PlayerStorage::kPlayerStorageId), type);
     }
 
     void SetHeld(ResourceType type, int count) {

@@ -16,8 +16,9 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/json_codec.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
@@ -76,8 +77,8 @@ protected:
     }
 
     int Money() {
-        return provider->Data()->GetResource(std::string(PlayerStorage::kPlayerStorageId),
-                                             ResourceType::Money);
+        return AreaOf<ResourceStorageArea>(*provider->Data())
+            .GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money);
     }
 
     std::shared_ptr<Testing::RecordingProvider> provider =
@@ -105,8 +106,9 @@ TEST_F(MineChestScreensTest, TheTakeAnswersOnceAndTheCloseKeepsTheChest) {
 }
 
 TEST_F(MineChestScreensTest, ThePriceIsPaidBeforeTheAnswerAndShortOfItTheScreenStays) {
-    provider->Data()->AddResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money,
-                                  30, "test", true);
+    AreaOf<ResourceStorageArea>(*provider->Data())
+        .AddResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money, 30, "test",
+                     true);
     Open<MineMiniGameLockedChestScreen>(R"({"_unlockPrice": {"_type": "Money", "_count": 50}})");
     EXPECT_FALSE(get->SceneObject()->ActiveSelf()) << "only the price button shows";
     priceButton->Press();
@@ -115,8 +117,9 @@ TEST_F(MineChestScreensTest, ThePriceIsPaidBeforeTheAnswerAndShortOfItTheScreenS
     EXPECT_EQ(Money(), 30);
     ASSERT_TRUE(UIScreenLayout::FindScreen<MineMiniGameLockedChestScreen>());
 
-    provider->Data()->AddResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money,
-                                  30, "test", true);
+    AreaOf<ResourceStorageArea>(*provider->Data())
+        .AddResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money, 30, "test",
+                     true);
     priceButton->Press();
     EXPECT_EQ(Money(), 10) << "paid before the screen answers";
     StepFrames(10, 0.1f);

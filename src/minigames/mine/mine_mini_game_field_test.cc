@@ -33,9 +33,10 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/json_codec.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/mine_chunk_source.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -201,12 +202,13 @@ protected:
     }
 
     void Give(ResourceType type, int count) {
-        provider->Data()->AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count,
-                                      "test", true);
+        AreaOf<ResourceStorageArea>(*provider->Data())
+            .AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count, "test", true);
     }
 
     int Held(ResourceType type) {
-        return provider->Data()->GetResource(std::string(PlayerStorage::kPlayerStorageId), type);
+        return AreaOf<ResourceStorageArea>(*provider->Data())
+            .GetResource(std::string(PlayerStorage::kPlayerStorageId), type);
     }
 
     // The screen point at the centre of visible cell (x, y): the field's pivot is its centre.

@@ -20,8 +20,9 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -71,8 +72,8 @@ protected:
     }
 
     int Held() const {
-        return provider->Data()->GetResource(std::string(PlayerStorage::kPlayerStorageId),
-                                             ResourceType::Stone);
+        return AreaOf<ResourceStorageArea>(*provider->Data())
+            .GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Stone);
     }
 
     std::vector<Engine::Ref<Engine::UI::Image>> Icons() const {

@@ -16,8 +16,9 @@
 #include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/button_state_module.h"
 #include "ui/widgets/loom_button.h"
@@ -67,8 +68,8 @@ protected:
     }
 
     void Give(ResourceType type, int count) {
-        provider->Data()->AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count,
-                                      "test", true);
+        AreaOf<ResourceStorageArea>(*provider->Data())
+            .AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count, "test", true);
     }
 
     bool Bouncing() const {
@@ -111,8 +112,8 @@ TEST_F(MineToolButtonTest, ARisingCountBouncesAndAFallingOneDoesNot) {
     Give(kPickaxe, 3);
     StepFrame(0.01f);
     EXPECT_EQ(counter->Text(), "3");
-    provider->Data()->RemoveResource(std::string(PlayerStorage::kPlayerStorageId), kPickaxe, 1,
-                                     "test");
+    AreaOf<ResourceStorageArea>(*provider->Data())
+        .RemoveResource(std::string(PlayerStorage::kPlayerStorageId), kPickaxe, 1, "test");
     EXPECT_EQ(counter->Text(), "2");
     EXPECT_FALSE(Bouncing());
     Give(kPickaxe, 1);

@@ -41,8 +41,8 @@ namespace {
 class DigMissionConditionsTest : public MissionsTest {
 protected:
     static void DigHoles(GameSaveData& save, int count) {
-        Testing::AreaOf<MissionsArea>(save).SetCollectedHoleCount(
-            Testing::AreaOf<MissionsArea>(save).CollectedHoleCount() + count);
+        AreaOf<MissionsArea>(save).SetCollectedHoleCount(
+            AreaOf<MissionsArea>(save).CollectedHoleCount() + count);
     }
 
     bool HoleWatched() const {

@@ -21,8 +21,7 @@ protected:
     // The zone "Camp" of `count` enemies, as its enemy set records it, with `killed` dead.
     static auto Zone(int count, std::vector<std::string> killed) {
         return [count, killed](GameSaveData& save) {
-            IslandEnemySetContainer& record =
-                Testing::AreaOf<CavesArea>(save).GetIslandEnemySet("Camp");
+            IslandEnemySetContainer& record = AreaOf<CavesArea>(save).GetIslandEnemySet("Camp");
             if (count > 0) {
                 record.SetOverallEnemiesCount(count);
             }

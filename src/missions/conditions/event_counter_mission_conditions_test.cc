@@ -36,7 +36,7 @@ TEST_F(EventCounterMissionConditionsTest, EachReportThatCountsAddsOneAndOthersAd
     using Step = std::function<void(GameSaveData&)>;
     const auto kill = [](AIEnemyType type, AIEnemyClass enemyClass) {
         return [=](GameSaveData& s) {
-            Testing::AreaOf<MissionsArea>(s).AddEnemyKilled(type, enemyClass);
+            AreaOf<MissionsArea>(s).AddEnemyKilled(type, enemyClass);
         };
     };
     const Step nothing = [](GameSaveData&) {
@@ -67,8 +67,7 @@ TEST_F(EventCounterMissionConditionsTest, EachReportThatCountsAddsOneAndOthersAd
          R"(, "_arenaType": ")" + level + "\"", kill(AIEnemyType::Wolf, AIEnemyClass::Soldier),
          nothing},
         {"trade-port order", "Game.TradePortOrderMissionCondition", "",
-         [](GameSaveData& s) { Testing::AreaOf<TradePortArea>(s).CompleteTradePortOrder(); },
-         nothing},
+         [](GameSaveData& s) { AreaOf<TradePortArea>(s).CompleteTradePortOrder(); }, nothing},
         {"ability attack", "Game.UseAbilityAttackMissionCondition", "",
          [](GameSaveData&) { AbilityAttackUses::AbilityAttackUsed().Raise({}); }, nothing},
     };

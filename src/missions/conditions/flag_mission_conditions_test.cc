@@ -42,21 +42,21 @@ TEST_F(FlagMissionConditionsTest, EachKindIsDoneWhenItsFlagOrEventSaysSo) {
 
     const Case cases[] = {
         {"princess escaped before", "Game.RescuePrincessMissionCondition", "{}",
-         [](GameSaveData& s) { Testing::AreaOf<ProductionArea>(s).SetPrincessWasEscaped(true); },
-         true, nothing},
+         [](GameSaveData& s) { AreaOf<ProductionArea>(s).SetPrincessWasEscaped(true); }, true,
+         nothing},
         {"princess escapes", "Game.RescuePrincessMissionCondition", "{}", nothing, false,
          [](GameSaveData& s) {
-             Testing::AreaOf<ProductionArea>(s).SetPrincessWasEscaped(true);
+             AreaOf<ProductionArea>(s).SetPrincessWasEscaped(true);
          }},
         {"island named", "Game.IslandNameFlagMissionCondition", "{}", nothing, false,
          [](GameSaveData& s) {
-             Testing::AreaOf<IslandsArea>(s).HavenloftScreenWasShownEvent();
+             AreaOf<IslandsArea>(s).HavenloftScreenWasShownEvent();
          }},
         // Without a product id, only a placement after the start counts.
         {"any home product placed", "Game.PlaceHomeProductMissionCondition", "{}",
-         [](GameSaveData& s) { Testing::AreaOf<HomeArea>(s).PlacedHomeProduct("Chair"); }, false,
+         [](GameSaveData& s) { AreaOf<HomeArea>(s).PlacedHomeProduct("Chair"); }, false,
          [](GameSaveData& s) {
-             Testing::AreaOf<HomeArea>(s).PlacedHomeProduct("Table");
+             AreaOf<HomeArea>(s).PlacedHomeProduct("Table");
          }},
         // A product the settings do not price counts as placed.
         {"unpriced home product", "Game.PlaceHomeProductMissionCondition",
@@ -64,7 +64,7 @@ TEST_F(FlagMissionConditionsTest, EachKindIsDoneWhenItsFlagOrEventSaysSo) {
         {"any home product bought", "Game.PurchaseHomeProductMissionCondition", "{}", nothing,
          false,
          [](GameSaveData& s) {
-             Testing::AreaOf<HomeArea>(s).PurchaseHomeProduct("Lamp");
+             AreaOf<HomeArea>(s).PurchaseHomeProduct("Lamp");
          }},
         {"settler rescued", "Game.RescueNPCMissionCondition", "{}", nothing, false,
          [](GameSaveData&) {
@@ -74,8 +74,8 @@ TEST_F(FlagMissionConditionsTest, EachKindIsDoneWhenItsFlagOrEventSaysSo) {
          true, nothing},
         {"a store place bought before", "Game.PurchaseHomeStorePlaceMissionCondition",
          R"({"_productIds": ["Place1", "Place2"]})",
-         [](GameSaveData& s) { Testing::AreaOf<PurchasesArea>(s).PurchaseProduct("Place2", true); },
-         true, nothing},
+         [](GameSaveData& s) { AreaOf<PurchasesArea>(s).PurchaseProduct("Place2", true); }, true,
+         nothing},
     };
     int index = 0;
     for (const Case& c : cases) {

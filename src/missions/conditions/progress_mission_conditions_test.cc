@@ -29,23 +29,23 @@ using Kind = AIResourceCollectorType;
 class ProgressMissionConditionsTest : public MissionsTest {};
 
 SettlementWorkerContainer& Workers(GameSaveData& save) {
-    return Testing::AreaOf<TradePortArea>(save).GetSettlementWorkerContainer("Level");
+    return AreaOf<TradePortArea>(save).GetSettlementWorkerContainer("Level");
 }
 
 void Ascend(GameSaveData& save, const std::string& id) {
-    Testing::AreaOf<EquipmentArea>(save).AscendEquipmentEvent(std::make_shared<EquipmentItem>(id));
+    AreaOf<EquipmentArea>(save).AscendEquipmentEvent(std::make_shared<EquipmentItem>(id));
 }
 
 TEST_F(ProgressMissionConditionsTest, EachKindStartsFromTheSaveAndFollowsItsEvent) {
     const SaveCase cases[] = {
         {"the arena level mirrored", "Game.ArenaLevelMissionCondition", R"({"_targetValue": 5})",
          R"({"_useCachedState": false})",
-         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetArenaLevelIndex(2); }, 2,
-         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetArenaLevelIndex(4); }, 4},
+         [](GameSaveData& s) { AreaOf<CavesArea>(s).SetArenaLevelIndex(2); }, 2,
+         [](GameSaveData& s) { AreaOf<CavesArea>(s).SetArenaLevelIndex(4); }, 4},
         {"arena levels counted with a cached state", "Game.ArenaLevelMissionCondition",
          R"({"_targetValue": 5})", "{}",
-         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetArenaLevelIndex(2); }, 0,
-         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetArenaLevelIndex(9); }, 1},
+         [](GameSaveData& s) { AreaOf<CavesArea>(s).SetArenaLevelIndex(2); }, 0,
+         [](GameSaveData& s) { AreaOf<CavesArea>(s).SetArenaLevelIndex(9); }, 1},
         {"any item ascended", "Game.AscendEquipmentMissionCondition", "{}", "{}",
          [](GameSaveData&) {}, 0, [](GameSaveData& s) { Ascend(s, "leaf_cap"); }, 1},
         {"only a listed kind of item ascended", "Game.AscendEquipmentTypesMissionCondition",
@@ -90,8 +90,8 @@ TEST_F(ProgressMissionConditionsTest, EachKindStartsFromTheSaveAndFollowsItsEven
         {"a locked cave zone unlocked", "Game.CompleteLockerCaveMissionCondition",
          R"({"_zoneId": "Zone_1"})", "{}", [](GameSaveData&) {}, 0,
          [](GameSaveData& s) {
-             Testing::AreaOf<CavesArea>(s).GetIslandEnemySet("Zone_2").SetUnlocked(true);
-             Testing::AreaOf<CavesArea>(s).GetIslandEnemySet("Zone_1").SetUnlocked(true);
+             AreaOf<CavesArea>(s).GetIslandEnemySet("Zone_2").SetUnlocked(true);
+             AreaOf<CavesArea>(s).GetIslandEnemySet("Zone_1").SetUnlocked(true);
          },
          1},
     };

@@ -44,70 +44,46 @@ TEST_F(SaveRecordMissionConditionsTest, EachKindMirrorsItsFactAtTheStartAndOnIts
 
     const Case cases[] = {
         {"action", "Game.ActionMissionCondition", R"({"_actionId": "EnterToHub"})", nothing, 0,
-         [](GameSaveData& s) {
-             Testing::AreaOf<MissionsArea>(s).CompleteMissionAction("UseSpecialGlyph");
-         },
-         [](GameSaveData& s) {
-             Testing::AreaOf<MissionsArea>(s).CompleteMissionAction("EnterToHub");
-         },
-         1},
+         [](GameSaveData& s) { AreaOf<MissionsArea>(s).CompleteMissionAction("UseSpecialGlyph"); },
+         [](GameSaveData& s) { AreaOf<MissionsArea>(s).CompleteMissionAction("EnterToHub"); }, 1},
         {"action recorded before", "Game.ActionMissionCondition", R"({"_actionId": "EnterToHub"})",
-         [](GameSaveData& s) {
-             Testing::AreaOf<MissionsArea>(s).CompleteMissionAction("EnterToHub");
-         },
-         1, nothing, nothing, 1},
+         [](GameSaveData& s) { AreaOf<MissionsArea>(s).CompleteMissionAction("EnterToHub"); }, 1,
+         nothing, nothing, 1},
         {"kraken", "Game.DefeatKrackenMissionCondition", "{}", nothing, 0, nothing,
-         [](GameSaveData& s) { Testing::AreaOf<ProductionArea>(s).SetKrackenWasDefeated(true); },
-         1},
+         [](GameSaveData& s) { AreaOf<ProductionArea>(s).SetKrackenWasDefeated(true); }, 1},
         {"pet received before", "Game.DrivePetMissionCondition", "{}",
-         [](GameSaveData& s) {
-             Testing::AreaOf<PetsAndBackpacksArea>(s).SetFreePetWasGotten(true);
-         },
-         1, nothing, nothing, 1},
+         [](GameSaveData& s) { AreaOf<PetsAndBackpacksArea>(s).SetFreePetWasGotten(true); }, 1,
+         nothing, nothing, 1},
         {"pet", "Game.DrivePetMissionCondition", "{}", nothing, 0, nothing,
-         [](GameSaveData& s) {
-             Testing::AreaOf<PetsAndBackpacksArea>(s).SetFreePetWasGotten(true);
-         },
-         1},
+         [](GameSaveData& s) { AreaOf<PetsAndBackpacksArea>(s).SetFreePetWasGotten(true); }, 1},
         {"explore", "Game.ExploreIslandMissionCondition", R"({"_islandId": "DistantIsland_46"})",
          nothing, 0,
          [](GameSaveData& s) {
-             Testing::AreaOf<LocationArea>(s).SetIslandWasVisitedValue("DistantIsland_48", true);
+             AreaOf<LocationArea>(s).SetIslandWasVisitedValue("DistantIsland_48", true);
          },
          [](GameSaveData& s) {
-             Testing::AreaOf<LocationArea>(s).SetIslandWasVisitedValue("DistantIsland_46", true);
+             AreaOf<LocationArea>(s).SetIslandWasVisitedValue("DistantIsland_46", true);
          },
          1},
         {"red portal stone", "Game.FindPortalStoneMissionCondition",
          R"({"_portalStoneType": "PortalStoneRed"})", nothing, 0,
-         [](GameSaveData& s) {
-             Testing::AreaOf<ProductionArea>(s).SetGreenPortalStoneWasFound(true);
-         },
-         [](GameSaveData& s) {
-             Testing::AreaOf<ProductionArea>(s).SetRedPortalStoneWasFound(true);
-         },
-         1},
+         [](GameSaveData& s) { AreaOf<ProductionArea>(s).SetGreenPortalStoneWasFound(true); },
+         [](GameSaveData& s) { AreaOf<ProductionArea>(s).SetRedPortalStoneWasFound(true); }, 1},
         {"diving depth", "Game.BathyscapheDepthLevelMissionCondition", R"({"_targetValue": 3})",
          [](GameSaveData& s) {
-             Testing::AreaOf<LotteryAndMedalsArea>(s).SetMaxBathyscapheDepthLevelIndex(1);
+             AreaOf<LotteryAndMedalsArea>(s).SetMaxBathyscapheDepthLevelIndex(1);
          },
          1,
          [](GameSaveData& s) {
-             Testing::AreaOf<LotteryAndMedalsArea>(s).SetMaxBathyscapheDepthLevelIndex(2);
+             AreaOf<LotteryAndMedalsArea>(s).SetMaxBathyscapheDepthLevelIndex(2);
          },
          [](GameSaveData& s) {
-             Testing::AreaOf<LotteryAndMedalsArea>(s).SetMaxBathyscapheDepthLevelIndex(3);
+             AreaOf<LotteryAndMedalsArea>(s).SetMaxBathyscapheDepthLevelIndex(3);
          },
          3},
         {"blueprint", "Game.CollectBlueprintMissionCondition", R"({"_blueprint": "Bp_1"})", nothing,
-         0,
-         [](GameSaveData& s) {
-             Testing::AreaOf<PurchasesArea>(s).PurchaseBlueprintProduct("Bp_2");
-         },
-         [](GameSaveData& s) {
-             Testing::AreaOf<PurchasesArea>(s).PurchaseBlueprintProduct("Bp_1");
-         },
-         1},
+         0, [](GameSaveData& s) { AreaOf<PurchasesArea>(s).PurchaseBlueprintProduct("Bp_2"); },
+         [](GameSaveData& s) { AreaOf<PurchasesArea>(s).PurchaseBlueprintProduct("Bp_1"); }, 1},
         {"first island", "Game.CompleteIslandMissionCondition", R"({"_islandNumber": 1})", nothing,
          1, nothing, nothing, 1},
         {"island beyond the map", "Game.CompleteIslandMissionCondition", R"({"_islandNumber": 9})",

@@ -38,40 +38,40 @@ TEST_F(StateMirrorMissionConditionsTest, EachKindReadsItsQuantityAtTheStartAndFo
     const SaveCase cases[] = {
         {"arena level mirrored", "Game.SpecialArenaLevelMissionCondition", R"({"_targetValue": 4})",
          R"({"_useCachedState": false})",
-         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetSpecialArenaLevelIndex(2); }, 2,
-         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetSpecialArenaLevelIndex(3); }, 3},
+         [](GameSaveData& s) { AreaOf<CavesArea>(s).SetSpecialArenaLevelIndex(2); }, 2,
+         [](GameSaveData& s) { AreaOf<CavesArea>(s).SetSpecialArenaLevelIndex(3); }, 3},
         {"arena levels counted with a cached state", "Game.SpecialArenaLevelMissionCondition",
          R"({"_targetValue": 4})", "{}",
-         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetSpecialArenaLevelIndex(2); }, 0,
-         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetSpecialArenaLevelIndex(7); }, 1},
+         [](GameSaveData& s) { AreaOf<CavesArea>(s).SetSpecialArenaLevelIndex(2); }, 0,
+         [](GameSaveData& s) { AreaOf<CavesArea>(s).SetSpecialArenaLevelIndex(7); }, 1},
         {"animals of the farm", "Game.PurchaseAnimalMissionCondition",
          R"({"_targetValue": 4, "_farmProductId": "Farm"})", "{}",
-         [](GameSaveData& s) { Testing::AreaOf<ProductionArea>(s).SetAnimalCount("Farm", 1); }, 1,
+         [](GameSaveData& s) { AreaOf<ProductionArea>(s).SetAnimalCount("Farm", 1); }, 1,
          [](GameSaveData& s) {
-             Testing::AreaOf<ProductionArea>(s).SetAnimalCount("OtherFarm", 4);
-             Testing::AreaOf<ProductionArea>(s).SetAnimalCount("Farm", 3);
+             AreaOf<ProductionArea>(s).SetAnimalCount("OtherFarm", 4);
+             AreaOf<ProductionArea>(s).SetAnimalCount("Farm", 3);
          },
          3},
         {"a target at the farm's capacity is done at once", "Game.PurchaseAnimalMissionCondition",
          R"({"_targetValue": 6, "_farmProductId": "Farm"})", "{}",
-         [](GameSaveData& s) { Testing::AreaOf<ProductionArea>(s).SetAnimalCount("Farm", 1); }, 1,
+         [](GameSaveData& s) { AreaOf<ProductionArea>(s).SetAnimalCount("Farm", 1); }, 1,
          [](GameSaveData&) {}, 1},
         {"the highest dedicated factory, then any change",
          "Game.UpgradeAnyDedicatedFactoryMissionCondition", R"({"_targetValue": 5})", "{}",
          [](GameSaveData& s) {
-             Testing::AreaOf<PurchasesArea>(s)
+             AreaOf<PurchasesArea>(s)
                  .GetUpgradeLevelContainer("MillReceiver", UpgradeType::PlayerPower)
                  .SetLevelIndex(1);
-             Testing::AreaOf<PurchasesArea>(s)
+             AreaOf<PurchasesArea>(s)
                  .GetUpgradeLevelContainer("SawReceiver", UpgradeType::PlayerPower)
                  .SetLevelIndex(2);
-             Testing::AreaOf<PurchasesArea>(s)
+             AreaOf<PurchasesArea>(s)
                  .GetUpgradeLevelContainer("BoatReceiver", UpgradeType::PlayerHealth)
                  .SetLevelIndex(4);
          },
          2,
          [](GameSaveData& s) {
-             Testing::AreaOf<PurchasesArea>(s)
+             AreaOf<PurchasesArea>(s)
                  .GetUpgradeLevelContainer("MillReceiver", UpgradeType::PlayerPower)
                  .SetLevelIndex(2);
          },

@@ -78,19 +78,19 @@ TEST_F(UpgradeMissionConditionsTest, UpgradeKindsMirrorTheLevelIndexPlusOne) {
         {"a building's upgrade at level index 2 shows 3", "Game.DedicatedUpgradeMissionCondition",
          R"({"_targetValue": 5, "_id": "Mill", "_upgradeType": "PlayerPower"})",
          [](GameSaveData& s) {
-             Testing::AreaOf<PurchasesArea>(s)
+             AreaOf<PurchasesArea>(s)
                  .GetUpgradeLevelContainer("Mill", UpgradeType::PlayerPower)
                  .SetLevelIndex(2);
          },
          3, UpgradeType::None,
          [](GameSaveData& s) {
-             Testing::AreaOf<PurchasesArea>(s)
+             AreaOf<PurchasesArea>(s)
                  .GetUpgradeLevelContainer("Saw", UpgradeType::PlayerPower)
                  .SetLevelIndex(6);
-             Testing::AreaOf<PurchasesArea>(s)
+             AreaOf<PurchasesArea>(s)
                  .GetUpgradeLevelContainer("Mill", UpgradeType::PlayerHealth)
                  .SetLevelIndex(6);
-             Testing::AreaOf<PurchasesArea>(s)
+             AreaOf<PurchasesArea>(s)
                  .GetUpgradeLevelContainer("Mill", UpgradeType::PlayerPower)
                  .SetLevelIndex(4);
          },
@@ -99,7 +99,7 @@ TEST_F(UpgradeMissionConditionsTest, UpgradeKindsMirrorTheLevelIndexPlusOne) {
          "Game.GetUpgradeMissionCondition", R"({"_targetValue": 2, "_upgradeType": "PlayerPower"})",
          [](GameSaveData&) {}, 0, UpgradeType::PlayerPower,  // locked: no level bought yet
          [](GameSaveData& s) {
-             Testing::AreaOf<PurchasesArea>(s)
+             AreaOf<PurchasesArea>(s)
                  .GetUpgradeLevelContainer("", UpgradeType::PlayerPower)
                  .SetLevelIndex(1);
          },
@@ -108,7 +108,7 @@ TEST_F(UpgradeMissionConditionsTest, UpgradeKindsMirrorTheLevelIndexPlusOne) {
          R"({"_targetValue": 4, "_id": "Kiln", "_upgradeType": "PlayerPower"})",
          [](GameSaveData&) {}, 1, UpgradeType::None,
          [](GameSaveData& s) {
-             Testing::AreaOf<PurchasesArea>(s)
+             AreaOf<PurchasesArea>(s)
                  .GetUpgradeLevelContainer("Kiln", UpgradeType::PlayerPower)
                  .SetLevelIndex(1);
          },
@@ -117,7 +117,7 @@ TEST_F(UpgradeMissionConditionsTest, UpgradeKindsMirrorTheLevelIndexPlusOne) {
          R"({"_targetValue": 2, "_id": "House_1", "_upgradeType": "PlayerPower"})",
          [](GameSaveData&) {}, 1, UpgradeType::None,
          [](GameSaveData& s) {
-             Testing::AreaOf<PurchasesArea>(s)
+             AreaOf<PurchasesArea>(s)
                  .GetUpgradeLevelContainer("House_1", UpgradeType::PlayerPower)
                  .SetLevelIndex(1);
          },
@@ -125,13 +125,13 @@ TEST_F(UpgradeMissionConditionsTest, UpgradeKindsMirrorTheLevelIndexPlusOne) {
         {"the trident while locked", "Game.CollectTridentMissionCondition",
          R"({"_targetValue": 7})",
          [](GameSaveData& s) {
-             Testing::AreaOf<PurchasesArea>(s)
+             AreaOf<PurchasesArea>(s)
                  .GetUpgradeLevelContainer("", UpgradeType::TridentTool)
                  .SetLevelIndex(-1);
          },
          0, UpgradeType::TridentTool,
          [](GameSaveData& s) {
-             Testing::AreaOf<PurchasesArea>(s)
+             AreaOf<PurchasesArea>(s)
                  .GetUpgradeLevelContainer("", UpgradeType::TridentTool)
                  .SetLevelIndex(0);
          },
@@ -341,13 +341,13 @@ TEST_F(UpgradeMissionConditionsTest, ADiamondMinesMissionNeedsAFurtherUpgrade) {
     // needs a this-adjustment that the undefined-behaviour checker's type check misreads.
     using Track = ResourceLevelContainer& (*)(GameSaveData&);
     const Track production = [](GameSaveData& save) -> ResourceLevelContainer& {
-        return Testing::AreaOf<ProductionArea>(save).SpecialMineProduction();
+        return AreaOf<ProductionArea>(save).SpecialMineProduction();
     };
     const Track speed = [](GameSaveData& save) -> ResourceLevelContainer& {
-        return Testing::AreaOf<ProductionArea>(save).SpecialMineSpeed();
+        return AreaOf<ProductionArea>(save).SpecialMineSpeed();
     };
     const Track capacity = [](GameSaveData& save) -> ResourceLevelContainer& {
-        return Testing::AreaOf<ProductionArea>(save).SpecialMineCapacity();
+        return AreaOf<ProductionArea>(save).SpecialMineCapacity();
     };
     const auto level = [](Track track, ResourceType type, int index) {
         return [=](GameSaveData& save) {
@@ -367,10 +367,10 @@ TEST_F(UpgradeMissionConditionsTest, ADiamondMinesMissionNeedsAFurtherUpgrade) {
          1},
         {"every track at its last level: done at once", type, "{}", "{}",
          [](GameSaveData& save) {
-             Testing::AreaOf<ProductionArea>(save).SpecialMineProduction().SetLevelIndex(
-                 ResourceType::Ruby, 2);
-             Testing::AreaOf<ProductionArea>(save).SpecialMineSpeed().SetLevelIndex(
-                 ResourceType::Emerald, 1);
+             AreaOf<ProductionArea>(save).SpecialMineProduction().SetLevelIndex(ResourceType::Ruby,
+                                                                                2);
+             AreaOf<ProductionArea>(save).SpecialMineSpeed().SetLevelIndex(ResourceType::Emerald,
+                                                                           1);
          },
          1, nothing, 1},
     };

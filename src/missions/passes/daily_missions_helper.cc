@@ -8,8 +8,16 @@
 #include "missions/passes/daily_mission_services.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_events.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/offers_area.h"
 #include "save/player_storage.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
+#include "save/quests_area.h"
+#include "save/resource_storage_area.h"
+#include "save/timers_and_offers_area.h"
+#include "save/trade_port_area.h"
 #include "save/upgrade_level_container.h"
 #include "settings/farm_settings.h"
 #include "settings/game_settings.h"
@@ -42,7 +50,7 @@ std::shared_ptr<DailyMissionLogic> CountBusEvent() {
 
 // The upgrade's current level index on the shared (owner-less) record, without making a record.
 int SharedUpgradeLevelIndex(GameSaveData& save, UpgradeType upgrade, int initialLevel) {
-    const auto& containers = save.DedicatedUpgradeLevelContainers();
+    const auto& containers = AreaOf<PurchasesArea>(save).DedicatedUpgradeLevelContainers();
     if (const auto shared = containers.find(std::string()); shared != containers.end()) {
         if (const auto found = shared->second.find(upgrade); found != shared->second.end()) {
             return found->second->LevelIndex();
@@ -81,20 +89,25 @@ DailyMissionsHelper::GetMissionLogic(DailyMission::MissionType missionType,
                                                                  parameter);
     case Type::BuyAdCart:
         return CountSaveEvent(+[](GameSaveData & save) -> auto& {
-            return save.ResourcePackOffer().ResourcePackLevelChanged;
+            return AreaOf<OffersArea>(save).ResourcePackOffer().ResourcePackLevelChanged;
         });
     case Type::CollectCoins:
         return std::make_shared<CurrencyDailyMissionLogic>(0, parameter, true);
     case Type::ExchangeShells:
         return std::make_shared<ExchangeShellsDailyMissionLogic>();
     case Type::DigHole:
-        return CountSaveEvent(+[](GameSaveData & save) -> auto& { return save.HoleCollected; });
+        return CountSaveEvent(
+            +[](GameSaveData & save) -> auto& { return AreaOf<MissionsArea>(save).HoleCollected; });
     case Type::UseFastTravel:
-        return CountSaveEvent(+[](GameSaveData & save) -> auto& { return save.FastTravelUsed; });
+        return CountSaveEvent(+[](GameSaveData & save) -> auto& {
+            return AreaOf<TimersAndOffersArea>(save).FastTravelUsed;
+        });
     case Type::TravelToIsland:
         return std::make_shared<TravelToIslandDailyMissionLogic>(parameter);
     case Type::UseMountAnimal:
-        return CountSaveEvent(+[](GameSaveData & save) -> auto& { return save.MountWasReceived; });
+        return CountSaveEvent(+[](GameSaveData & save) -> auto& {
+            return AreaOf<TimersAndOffersArea>(save).MountWasReceived;
+        });
     case Type::CollectResources:
         return std::make_shared<PlayerResourceDailyMissionLogic>(ResourcesOf(resources), false,
                                                                  parameter);
@@ -105,13 +118,16 @@ DailyMissionsHelper::GetMissionLogic(DailyMission::MissionType missionType,
     case Type::CompleteMissions:
         return std::make_shared<CompleteMissionDailyMissionLogic>(parameter);
     case Type::CompleteQuests:
-        return CountSaveEvent(+[](GameSaveData & save) -> auto& { return save.QuestCompleted; });
+        return CountSaveEvent(
+            +[](GameSaveData & save) -> auto& { return AreaOf<QuestsArea>(save).QuestCompleted; });
     case Type::CompletePortRequests:
-        return CountSaveEvent(
-            +[](GameSaveData & save) -> auto& { return save.TradePortOrderCompleted; });
+        return CountSaveEvent(+[](GameSaveData & save) -> auto& {
+            return AreaOf<TradePortArea>(save).TradePortOrderCompleted;
+        });
     case Type::ReceivePatrolRewards:
-        return CountSaveEvent(
-            +[](GameSaveData & save) -> auto& { return save.AfkPatrol().RewardsWasReceived; });
+        return CountSaveEvent(+[](GameSaveData & save) -> auto& {
+            return AreaOf<MissionsArea>(save).AfkPatrol().RewardsWasReceived;
+        });
     case Type::KillBosses:
         return CountBusEvent<BossKilledEvent>();
     case Type::BrakeLootCrates:
@@ -125,8 +141,9 @@ DailyMissionsHelper::GetMissionLogic(DailyMission::MissionType missionType,
     case Type::WaterCrops:
         return CountBusEvent<CropsWateredEvent>();
     case Type::UseFastTravelMapTeleport:
-        return CountSaveEvent(
-            +[](GameSaveData & save) -> auto& { return save.FastTravelMapTeleportationUsed; });
+        return CountSaveEvent(+[](GameSaveData & save) -> auto& {
+            return AreaOf<TimersAndOffersArea>(save).FastTravelMapTeleportationUsed;
+        });
     case Type::PlayEventLottery:
         return std::make_shared<StaticEventCounterDailyMissionLogic>(
             &LotteryPlays::OnLotteryPlayClicked);
@@ -214,12 +231,14 @@ bool DailyMissionsHelper::IsMissionAvailable(const IDailyMission& mission) {
     case Type::CompleteMissions:
         return IsAnyMissionAvailable();
     case Type::CompletePortRequests: {
-        const auto save = GameSaveData::Instance();
-        return save && save->IsQuestCompleted(GameSettings::Get().TradePortStartingQuest());
+        const auto save = CurrentSave();
+        return save
+               && AreaOf<QuestsArea>(*save).IsQuestCompleted(
+                   GameSettings::Get().TradePortStartingQuest());
     }
     case Type::ReceivePatrolRewards: {
-        const auto save = GameSaveData::Instance();
-        return save && save->AfkPatrol().IsAfkPatrolAvailable();
+        const auto save = CurrentSave();
+        return save && AreaOf<MissionsArea>(*save).AfkPatrol().IsAfkPatrolAvailable();
     }
     case Type::MineDestroyBlocks:
     case Type::MineDigDepth:
@@ -239,7 +258,7 @@ bool DailyMissionsHelper::IsUpgradeMissionAvailable(UpgradeType upgrade) {
     const GameSettings& settings = GameSettings::Get();
     const auto* descriptor =
         settings.GetUpgradeSettings().GetUpgradeEconomyDescriptor(upgrade, "", true);
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (descriptor == nullptr || !save) {
         return false;
     }
@@ -249,7 +268,8 @@ bool DailyMissionsHelper::IsUpgradeMissionAvailable(UpgradeType upgrade) {
     const float multiplier = settings.FarmPassMissionUpgradeCostMultiplier();
     return std::ranges::all_of(price, [&](const ResourceSet& set) {
         return multiplier * static_cast<float>(set.Count())
-               <= static_cast<float>(save->GetResource(kHelperPlayerStorage, set.Type()));
+               <= static_cast<float>(AreaOf<ResourceStorageArea>(*save).GetResource(
+                   kHelperPlayerStorage, set.Type()));
     });
 }
 
@@ -259,26 +279,26 @@ bool DailyMissionsHelper::IsUpgradeMissionAvailable(std::span<const UpgradeType>
 }
 
 bool DailyMissionsHelper::IsFarmAnimalPurchaseAvailable(std::span<const ResourceType> resources) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (!save) {
         return false;
     }
     const GameSettings& settings = GameSettings::Get();
     return std::ranges::any_of(resources, [&](ResourceType resource) {
         const AIAnimalType animal = ToAnimalType(resource);
-        return save->GetAnimalCountFromAllFarms(animal)
+        return AreaOf<ProductionArea>(*save).GetAnimalCountFromAllFarms(animal)
                < settings.GetMaxAnimalCountFromAllFarms(animal);
     });
 }
 
 bool DailyMissionsHelper::IsAnyMissionAvailable() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (!save) {
         return false;
     }
     for (const std::optional<std::string>& key :
          GameSettings::Get().MissionSettingsInternal().GetLevelsLastMissionsKeys()) {
-        if (key && !key->empty() && !save->IsMissionCompleted(*key)) {
+        if (key && !key->empty() && !AreaOf<MissionsArea>(*save).IsMissionCompleted(*key)) {
             return true;
         }
     }
@@ -289,11 +309,11 @@ bool DailyMissionsHelper::IsAnyResourceAvailable(const IDailyMission& mission) {
     if (mission.Resources().empty()) {
         return true;
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (!save) {
         return false;
     }
-    const std::vector<ResourceType> known = save->GetKnownResources();
+    const std::vector<ResourceType> known = AreaOf<ResourceStorageArea>(*save).GetKnownResources();
     return std::ranges::any_of(mission.Resources(), [&known](ResourceType resource) {
         return std::ranges::find(known, resource) != known.end();
     });

@@ -155,103 +155,91 @@ TEST_F(DailyMissionsHelperTest, EachKindReportsItsSignalAndNothingElseUntilDispo
          "",
          {},
          [&](GameSaveData& save) {
-             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Stone, 5,
-                                                                    "tree");
+             AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Stone, 5, "tree");
          },
          {Diff(5)},
          [&](GameSaveData& save) {
-             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 2,
-                                                                    "container_move");
-             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 2,
-                                                                    "inventory_screen_drop");
-             Testing::AreaOf<ResourceStorageArea>(save).AddResource(
-                 storage, ResourceType::Wood, 2, "inventory_screen_dropped_resource");
-             Testing::AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Stone,
-                                                                       1, "tree");
+             AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 2,
+                                                           "container_move");
+             AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 2,
+                                                           "inventory_screen_drop");
+             AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 2,
+                                                           "inventory_screen_dropped_resource");
+             AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Stone, 1,
+                                                              "tree");
          }},
         {Type::CollectResources,
          "quarry",
          {ResourceType::Stone},
          [&](GameSaveData& save) {
-             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Stone, 3,
-                                                                    "quarry");
+             AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Stone, 3,
+                                                           "quarry");
          },
          {Diff(3)},
          [&](GameSaveData& save) {
-             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Stone, 3,
-                                                                    "tree");
-             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 3,
-                                                                    "quarry");
+             AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Stone, 3, "tree");
+             AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 3,
+                                                           "quarry");
          }},
         {Type::SpendResources,
          "",
          {ResourceType::Wood},
          [&](GameSaveData& save) {
-             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 10,
-                                                                    "tree");
-             Testing::AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Wood,
-                                                                       4, "build");
+             AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 10, "tree");
+             AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Wood, 4,
+                                                              "build");
          },
          {Diff(4)},
          [&](GameSaveData& save) {
-             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 1,
-                                                                    "tree");
+             AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 1, "tree");
          }},
         {Type::SellResources,
          "",
          {ResourceType::Wood},
          [&](GameSaveData& save) {
-             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 10,
-                                                                    "tree");
-             Testing::AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Wood,
-                                                                       6, "shop_screen_convert");
+             AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 10, "tree");
+             AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Wood, 6,
+                                                              "shop_screen_convert");
          },
          {Diff(6)},
          [&](GameSaveData& save) {
-             Testing::AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Wood,
-                                                                       1, "build");
+             AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Wood, 1,
+                                                              "build");
          }},
         {Type::ConsumeResources,
          "",
          {ResourceType::Egg},
          [&](GameSaveData& save) {
-             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Egg, 7,
-                                                                    "farm");
-             Testing::AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Egg,
-                                                                       2, "build");
+             AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Egg, 7, "farm");
+             AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Egg, 2,
+                                                              "build");
          },
          {{7, ProgressType::Value}, {5, ProgressType::Value}},
          [&](GameSaveData& save) {
-             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Stone, 1,
-                                                                    "tree");
+             AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Stone, 1, "tree");
          }},
         {Type::ExchangeShells,
          "",
          {},
          [&](GameSaveData& save) {
-             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Gold, 5,
-                                                                    "gems_exchange_shell_screen");
+             AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Gold, 5,
+                                                           "gems_exchange_shell_screen");
          },
          {Diff(1)},
          [&](GameSaveData& save) {
-             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Gold, 5,
-                                                                    "store");
+             AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Gold, 5, "store");
          }},
         {Type::CollectCoins,
          "market",
          {},
          [](GameSaveData& save) {
-             Testing::AreaOf<Loomwork::LoomGameSaveData>(save).CurrencyChanged.Raise(0, 40, 15,
-                                                                                     "market");
+             AreaOf<Loomwork::LoomGameSaveData>(save).CurrencyChanged.Raise(0, 40, 15, "market");
          },
          {Diff(15)},
          [](GameSaveData& save) {
-             Testing::AreaOf<Loomwork::LoomGameSaveData>(save).CurrencyChanged.Raise(0, 25, -15,
-                                                                                     "market");
-             Testing::AreaOf<Loomwork::LoomGameSaveData>(save).CurrencyChanged.Raise(1, 40, 15,
-                                                                                     "market");
-             Testing::AreaOf<Loomwork::LoomGameSaveData>(save).CurrencyChanged.Raise(0, 40, 15,
-                                                                                     "quest");
+             AreaOf<Loomwork::LoomGameSaveData>(save).CurrencyChanged.Raise(0, 25, -15, "market");
+             AreaOf<Loomwork::LoomGameSaveData>(save).CurrencyChanged.Raise(1, 40, 15, "market");
+             AreaOf<Loomwork::LoomGameSaveData>(save).CurrencyChanged.Raise(0, 40, 15, "quest");
          }},
         {Type::UpgradeTool,
          "Axe",
@@ -275,18 +263,18 @@ TEST_F(DailyMissionsHelperTest, EachKindReportsItsSignalAndNothingElseUntilDispo
          "",
          {ResourceType::Sheep},
          [](GameSaveData& save) {
-             Testing::AreaOf<ProductionArea>(save).AnimalCountUpdated.Raise("sheep_farm", 2);
+             AreaOf<ProductionArea>(save).AnimalCountUpdated.Raise("sheep_farm", 2);
          },
          {Diff(1)},
          [](GameSaveData& save) {
-             Testing::AreaOf<ProductionArea>(save).AnimalCountUpdated.Raise("hen_house", 2);
-             Testing::AreaOf<ProductionArea>(save).AnimalCountUpdated.Raise("unknown_farm", 2);
+             AreaOf<ProductionArea>(save).AnimalCountUpdated.Raise("hen_house", 2);
+             AreaOf<ProductionArea>(save).AnimalCountUpdated.Raise("unknown_farm", 2);
          }},
         {Type::BuyAdCart,
          "",
          {},
          [](GameSaveData& save) {
-             Testing::AreaOf<OffersArea>(save).ResourcePackOffer().ResourcePackLevelChanged.Raise(
+             AreaOf<OffersArea>(save).ResourcePackOffer().ResourcePackLevelChanged.Raise(
                  ResourceType::Wood);
          },
          {Diff(1)},
@@ -294,9 +282,7 @@ TEST_F(DailyMissionsHelperTest, EachKindReportsItsSignalAndNothingElseUntilDispo
         {Type::CompleteMissions,
          "",
          {},
-         [](GameSaveData& save) {
-             Testing::AreaOf<MissionsArea>(save).MissionCompleted.Raise("m1");
-         },
+         [](GameSaveData& save) { AreaOf<MissionsArea>(save).MissionCompleted.Raise("m1"); },
          {Diff(1)},
          nothing},
         // No level is loaded, so a mission of a named level never counts.
@@ -306,81 +292,75 @@ TEST_F(DailyMissionsHelperTest, EachKindReportsItsSignalAndNothingElseUntilDispo
          nothing,
          {},
          [](GameSaveData& save) {
-             Testing::AreaOf<MissionsArea>(save).MissionCompleted.Raise("m1");
+             AreaOf<MissionsArea>(save).MissionCompleted.Raise("m1");
          }},
         {Type::CompleteQuests,
          "",
          {},
-         [](GameSaveData& save) { Testing::AreaOf<QuestsArea>(save).QuestCompleted.Raise("q"); },
+         [](GameSaveData& save) { AreaOf<QuestsArea>(save).QuestCompleted.Raise("q"); },
          {Diff(1)},
          nothing},
         {Type::DigHole,
          "",
          {},
-         [](GameSaveData& save) { Testing::AreaOf<MissionsArea>(save).HoleCollected.Raise(); },
+         [](GameSaveData& save) { AreaOf<MissionsArea>(save).HoleCollected.Raise(); },
          {Diff(1)},
          nothing},
         {Type::UseFastTravel,
          "",
          {},
-         [](GameSaveData& save) {
-             Testing::AreaOf<TimersAndOffersArea>(save).FastTravelUsed.Raise();
-         },
+         [](GameSaveData& save) { AreaOf<TimersAndOffersArea>(save).FastTravelUsed.Raise(); },
          {Diff(1)},
          [](GameSaveData& save) {
-             Testing::AreaOf<TimersAndOffersArea>(save).FastTravelMapTeleportationUsed.Raise();
+             AreaOf<TimersAndOffersArea>(save).FastTravelMapTeleportationUsed.Raise();
          }},
         {Type::UseFastTravelMapTeleport,
          "",
          {},
          [](GameSaveData& save) {
-             Testing::AreaOf<TimersAndOffersArea>(save).FastTravelMapTeleportationUsed.Raise();
+             AreaOf<TimersAndOffersArea>(save).FastTravelMapTeleportationUsed.Raise();
          },
          {Diff(1)},
          [](GameSaveData& save) {
-             Testing::AreaOf<TimersAndOffersArea>(save).FastTravelUsed.Raise();
+             AreaOf<TimersAndOffersArea>(save).FastTravelUsed.Raise();
          }},
         {Type::UseMountAnimal,
          "",
          {},
-         [](GameSaveData& save) {
-             Testing::AreaOf<TimersAndOffersArea>(save).MountWasReceived.Raise();
-         },
+         [](GameSaveData& save) { AreaOf<TimersAndOffersArea>(save).MountWasReceived.Raise(); },
          {Diff(1)},
          nothing},
         {Type::TravelToIsland,
          "Island_2",
          {},
          [](GameSaveData& save) {
-             Testing::AreaOf<TimersAndOffersArea>(save).TraveledToTheIsland.Raise("Island_2");
+             AreaOf<TimersAndOffersArea>(save).TraveledToTheIsland.Raise("Island_2");
          },
          {Diff(1)},
          [](GameSaveData& save) {
-             Testing::AreaOf<TimersAndOffersArea>(save).TraveledToTheIsland.Raise("Level");
+             AreaOf<TimersAndOffersArea>(save).TraveledToTheIsland.Raise("Level");
          }},
         {Type::TravelToIsland,
          "",
          {},
          [](GameSaveData& save) {
-             Testing::AreaOf<TimersAndOffersArea>(save).TraveledToTheIsland.Raise("Island_2");
-             Testing::AreaOf<TimersAndOffersArea>(save).TraveledToTheIsland.Raise("Level");
+             AreaOf<TimersAndOffersArea>(save).TraveledToTheIsland.Raise("Island_2");
+             AreaOf<TimersAndOffersArea>(save).TraveledToTheIsland.Raise("Level");
          },
          {Diff(1), Diff(1)},
          nothing},
         {Type::CompletePortRequests,
          "",
          {},
-         [](GameSaveData& save) {
-             Testing::AreaOf<TradePortArea>(save).TradePortOrderCompleted.Raise();
-         },
+         [](GameSaveData& save) { AreaOf<TradePortArea>(save).TradePortOrderCompleted.Raise(); },
          {Diff(1)},
          nothing},
         {Type::ReceivePatrolRewards,
          "",
          {},
          [](GameSaveData& save) {
-             Testing::AreaOf<MissionsArea>(save).AfkPatrol().RewardsWasReceived.Raise(false);
-             Testing::AreaOf<MissionsArea>(save).AfkPatrol().RewardsWasReceived.Raise(true);
+             AreaOf<MissionsArea>(save).AfkPatrol().RewardsWasReceived.Raise(false);
+             AreaOf<MissionsArea>(save).AfkPatrol().RewardsWasReceived.Raise(true);
          },
          {Diff(1), Diff(1)},
          nothing},
@@ -388,13 +368,11 @@ TEST_F(DailyMissionsHelperTest, EachKindReportsItsSignalAndNothingElseUntilDispo
          "",
          {},
          [](GameSaveData& save) {
-             Testing::AreaOf<MissionsArea>(save).EnemyKilled.Raise(AIEnemyType::Bat,
-                                                                   AIEnemyClass{});
+             AreaOf<MissionsArea>(save).EnemyKilled.Raise(AIEnemyType::Bat, AIEnemyClass{});
          },
          {Diff(1)},
          [](GameSaveData& save) {
-             Testing::AreaOf<MissionsArea>(save).EnemyKilled.Raise(AIEnemyType::Orc,
-                                                                   AIEnemyClass{});
+             AreaOf<MissionsArea>(save).EnemyKilled.Raise(AIEnemyType::Orc, AIEnemyClass{});
          }},
         {Type::PlayEventLottery,
          "",

@@ -12,8 +12,8 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/saturating_math.h"
 #include "publisher/analytics/analytics_helper.h"
+#include "save/current_save.h"
 #include "save/facade_store_save_data.h"
-#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "save/timers_and_offers_area.h"
 #include "settings/random_by_weight.h"
@@ -228,7 +228,7 @@ void FacadeStoreService::TryPurchaseProduct(const std::string& storeId, const St
             record.rewardSlots.push_back(reward->AnalyticsRepresentation());
         }
     }
-    GameSaveData::SaveSafely();
+    SaveCurrentSafely();
 
     const auto self = Engine::Ref<FacadeStoreService>::From(this);
     if (chest) {

@@ -9,7 +9,8 @@
 #include "platform/runtime/json_codec.h"
 #include "player/equipment/equipment_test_support.h"
 #include "player/equipment/equipment_texts.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
 #include "save/save_test_support.h"
 #include "settings/save_queries_test_support.h"
 
@@ -113,7 +114,7 @@ TEST_F(EquipmentItemRulesTest, LevelUpAndAscensionAreAvailableWhenThePriceIsCove
 
 TEST_F(EquipmentItemRulesTest, ChangesKeepTheCapReportUpgradesAndRecomputeTheWornItem) {
     auto helmet = Own("leaf_cap", ItemRarity::Common, 2);
-    save->EquipItem(helmet);
+    AreaOf<EquipmentArea>(*save).EquipItem(helmet);
     EXPECT_TRUE(EquipmentItemRules::IsEquipped(*helmet));
     EXPECT_FALSE(EquipmentItemRules::IsEquipped(EquipmentItem::CopyOf(*helmet)));
 
@@ -156,12 +157,13 @@ TEST_F(EquipmentItemRulesTest, RarityKeysAndTheItemsThatMayNotDrop) {
 
 TEST_F(EquipmentItemRulesTest, InventoryItemsKeepTheirKeysThroughTheSave) {
     auto helmet = Own("leaf_cap", ItemRarity::Uncommon, 4);
-    save->EquipItem(helmet);
-    auto read = Testing::Read(Runtime::ToBson(save->AsRecord()));
-    ASSERT_EQ(read->GetInventory().size(), 1u);
-    EXPECT_EQ(read->GetInventory()[0]->Key(), helmet->Key());
-    EXPECT_TRUE(read->GetInventory()[0]->IsTheSame(*helmet));
-    EXPECT_EQ(read->GetEquippedItemKey(EquipmentItemType::Helmet), helmet->Key());
+    AreaOf<EquipmentArea>(*save).EquipItem(helmet);
+    auto read = Testing::Reread(*save);
+    ASSERT_EQ(AreaOf<EquipmentArea>(*read).GetInventory().size(), 1u);
+    EXPECT_EQ(AreaOf<EquipmentArea>(*read).GetInventory()[0]->Key(), helmet->Key());
+    EXPECT_TRUE(AreaOf<EquipmentArea>(*read).GetInventory()[0]->IsTheSame(*helmet));
+    EXPECT_EQ(AreaOf<EquipmentArea>(*read).GetEquippedItemKey(EquipmentItemType::Helmet),
+              helmet->Key());
 }
 
 }  // namespace

@@ -27,9 +27,12 @@
 #include "resources/equipment_item.h"
 #include "resources/resource_set.h"
 #include "resources/rewards.h"
+#include "save/core_save_area.h"
 #include "save/currency.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
 #include "save/save_test_support.h"
 #include "save/travel_type.h"
 #include "settings/upgrade_type.h"
@@ -47,8 +50,8 @@ protected:
         QuillKitInternal::Testing::StartQuillKit();
         Testing::InstallSettings("{}");
         Testing::InstallSaveProvider(_provider);
-        _save = GameSaveData::Instance();
-        _save->SetCurrentMissionTrackId("m_track");
+        _save = CurrentSave();
+        AreaOf<MissionsArea>(*_save).SetCurrentMissionTrackId("m_track");
         _firstCall = Sdk::QuillKitNative::Calls().size();
     }
 
@@ -223,16 +226,16 @@ TEST_F(AnalyticsHelperTest, AMissionStartCarriesTheGameContextWithItsType) {
     EXPECT_EQ(events[0].param1, 2);
     EXPECT_EQ(events[0].extra1, "m_first");
     const auto context = nlohmann::ordered_json::parse(events[0].extra2);
-    EXPECT_EQ(context["level"], _save->LevelNumber());
+    EXPECT_EQ(context["level"], AreaOf<CoreSaveArea>(*_save).LevelNumber());
     EXPECT_EQ(context["type"], "level");
     EXPECT_EQ(nlohmann::ordered_json::parse(events[1].extra2)["type"], "quest");
 }
 
 TEST_F(AnalyticsHelperTest, TheIslandStepIsSentOnlyForACompletedMissionAndThenCleared) {
-    _save->GetIslandStepData().rewardedVideoCount = 2;
+    AreaOf<CoreSaveArea>(*_save).GetIslandStepData().rewardedVideoCount = 2;
     AnalyticsHelper::TrackIslandEvent("mission_start");
     EXPECT_TRUE(TrackedEvents("island_step").empty());
-    EXPECT_EQ(_save->GetIslandStepData().rewardedVideoCount, 2);
+    EXPECT_EQ(AreaOf<CoreSaveArea>(*_save).GetIslandStepData().rewardedVideoCount, 2);
 
     AnalyticsHelper::TrackIslandEvent("mission_complete");
     const auto events = TrackedEvents("island_step");
@@ -241,7 +244,7 @@ TEST_F(AnalyticsHelperTest, TheIslandStepIsSentOnlyForACompletedMissionAndThenCl
     EXPECT_EQ(record["rewardedVideoCount"], 2);
     EXPECT_EQ(record["currentLocation"], "UnknownLevel");
     EXPECT_EQ(record["step"], 0);
-    EXPECT_EQ(_save->GetIslandStepData(), IslandStepData{});
+    EXPECT_EQ(AreaOf<CoreSaveArea>(*_save).GetIslandStepData(), IslandStepData{});
 }
 
 TEST_F(AnalyticsHelperTest, AHomeVisitIsMeasuredOnTheGameClock) {
@@ -299,8 +302,8 @@ TEST_F(AnalyticsHelperTest, PayloadsAreBuiltInTheirKeyOrder) {
     EXPECT_EQ(TrackedEvents("fast_travel_use")[0].extra2,
               R"({"location":"Hub","target":"SpawnPointTeleport"})");
     EXPECT_EQ(TrackedEvents("iap_offer_old")[0].extra2,
-              R"({"offerId":"o1","iapId":"p1","location":")" + _save->CurrentLocation()
-                  + R"(","source":"trader"})");
+              R"({"offerId":"o1","iapId":"p1","location":")"
+                  + AreaOf<LocationArea>(*_save).CurrentLocation() + R"(","source":"trader"})");
     const auto dungeon = nlohmann::ordered_json::parse(TrackedEvents("dungeon_started")[0].extra2);
     EXPECT_FALSE(dungeon.contains("kills"));
     EXPECT_FALSE(dungeon.contains("time"));
@@ -457,7 +460,7 @@ TEST_F(AnalyticsHelperTest, PassEventsPlaceTheirValuesInTheirFields) {
 }
 
 TEST_F(AnalyticsHelperTest, CloudSaveStatesCarryTheServiceAndSaveFlags) {
-    _save->SetIsCloudSaveActivated(true);
+    AreaOf<CoreSaveArea>(*_save).SetIsCloudSaveActivated(true);
     AnalyticsHelper::TrackCloudSaveServiceState("init", std::nullopt);
     AnalyticsHelper::TrackCloudSaveServiceState("enable", "Trigger: Manual");
 

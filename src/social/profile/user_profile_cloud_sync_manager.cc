@@ -12,8 +12,13 @@
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/experience_area.h"
 #include "save/flag_data_container.h"
-#include "save/game_save_data.h"
+#include "save/islands_area.h"
+#include "save/pets_and_backpacks_area.h"
 #include "save/wardrobe_data.h"
 #include "social/profile/user_profile_sources.h"
 
@@ -166,7 +171,7 @@ void UserProfileCloudSyncManager::CheckFlagAndName() {
     }
     // A blank name is no name: it never wipes the published one.
     const auto save = _sources->Save();
-    const std::string name = save ? save->PlayerName() : std::string();
+    const std::string name = save ? AreaOf<CoreSaveArea>(*save).PlayerName() : std::string();
     if (name.find_first_not_of(" \t\r\n") != std::string::npos && account->DisplayName() != name) {
         account->SetDisplayName(name);
     }
@@ -305,22 +310,23 @@ std::optional<Clans::UserMetadata> UserProfileCloudSyncManager::GenerateUserMeta
         return std::nullopt;
     }
     Clans::UserMetadata record;
-    record.SetLevel(save->XPLevel());
+    record.SetLevel(AreaOf<ExperienceArea>(*save).XPLevel());
     record.IsPremium = _sources->IsPremium();
-    record.HelpRequestsResponded = save->ClanmatesHelpedCount();
+    record.HelpRequestsResponded = AreaOf<CoreSaveArea>(*save).ClanmatesHelpedCount();
     record.Equipment.emplace();
-    for (const auto& [slot, key] : save->GetEquippedItems()) {
+    for (const auto& [slot, key] : AreaOf<EquipmentArea>(*save).GetEquippedItems()) {
         static_cast<void>(slot);
-        if (const auto item = save->GetItemFromInventory(key)) {
+        if (const auto item = AreaOf<EquipmentArea>(*save).GetItemFromInventory(key)) {
             record.Equipment->push_back(Clans::EquippedItemData{
                 .ID = item->Id(), .Level = item->StoredLevel(), .Rarity = item->Rarity()});
         }
     }
     if (const CharacterOutfitData* outfit =
-            save->GetWardrobeData().GetCharacterOutfitData(WardrobeCharacterType::Hero)) {
+            AreaOf<PetsAndBackpacksArea>(*save).GetWardrobeData().GetCharacterOutfitData(
+                WardrobeCharacterType::Hero)) {
         record.Wardrobe.emplace(outfit->SelectedItems().begin(), outfit->SelectedItems().end());
     }
-    record.Backpack = save->GetActivePlayerBackpack();
+    record.Backpack = AreaOf<PetsAndBackpacksArea>(*save).GetActivePlayerBackpack();
     record.SetHealthValue(UserProfileStat(hero->health));
     record.SetAttackValue(UserProfileStat(hero->attack));
     record.MedalsData = std::move(medals);
@@ -330,7 +336,7 @@ std::optional<Clans::UserMetadata> UserProfileCloudSyncManager::GenerateUserMeta
 Clans::UserFlagData UserProfileCloudSyncManager::GenerateLocalFlagData() const {
     Clans::UserFlagData flag;
     if (const auto save = _sources ? _sources->Save() : nullptr) {
-        flag.FlagDataString = save->GetIslandFlagData("Level").ToString();
+        flag.FlagDataString = AreaOf<IslandsArea>(*save).GetIslandFlagData("Level").ToString();
     }
     return flag;
 }

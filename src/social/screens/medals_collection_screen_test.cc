@@ -95,7 +95,7 @@ protected:
 
     MedalsSettings settings;
     std::shared_ptr<GameSaveData> save = Testing::NewSave();
-    LotteryAndMedalsArea* area = &Testing::AreaOf<LotteryAndMedalsArea>(*save);
+    LotteryAndMedalsArea* area = &AreaOf<LotteryAndMedalsArea>(*save);
     Engine::Ref<MedalsManager> manager;
 };
 

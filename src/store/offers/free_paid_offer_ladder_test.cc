@@ -14,9 +14,12 @@
 #include "platform/runtime/main_thread_context.h"
 #include "platform/sdk/in_app_store.h"
 #include "publisher/quill_kit_test_support.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/free_paid_session_data.h"
-#include "save/game_save_data.h"
+#include "save/mine_and_free_paid_offers_area.h"
+#include "save/missions_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/free_paid_offer_settings.h"
 #include "store/purchases/iap_content_utls.h"
@@ -78,11 +81,11 @@ protected:
         Testing::InstallSettings(kSettings);
         GameSaveServices::SetCurrent(_services);
         _provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Testing::InstallSaveProvider(_provider);
         RegisterCurrentSaveQueries();
-        Save().SetMissionCompleted("lock");
-        Save().UpdateFreePaidOfferState(nullptr);
-        _session = Save().FreePaidOfferSessionData();
+        AreaOf<MissionsArea>(Save()).SetMissionCompleted("lock");
+        AreaOf<MineAndFreePaidOffersArea>(Save()).UpdateFreePaidOfferState(nullptr);
+        _session = AreaOf<MineAndFreePaidOffersArea>(Save()).FreePaidOfferSessionData();
         _completed = FreePaidSessionData::OnCompleted().Subscribe(
             [this](const FreePaidSessionData&) { ++_completions; });
     }
@@ -91,7 +94,9 @@ protected:
 
     GameSaveData& Save() { return *_provider->Data(); }
 
-    int Amount(ResourceType type) { return Save().GetResourceForPlayer(type); }
+    int Amount(ResourceType type) {
+        return AreaOf<ResourceStorageArea>(Save()).GetResourceForPlayer(type);
+    }
 
     std::unique_ptr<FreePaidOfferLadder> Open() {
         auto ladder = std::make_unique<FreePaidOfferLadder>(

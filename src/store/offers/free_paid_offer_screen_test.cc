@@ -18,9 +18,12 @@
 #include "platform/runtime/time_span.h"
 #include "platform/sdk/in_app_store.h"
 #include "publisher/quill_kit_test_support.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/free_paid_session_data.h"
-#include "save/game_save_data.h"
+#include "save/mine_and_free_paid_offers_area.h"
+#include "save/missions_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "testing/source_tree.h"
 #include "ui/screens/back_button_handler.h"
@@ -72,16 +75,16 @@ protected:
         Testing::InstallSettings(kScreenSettings);
         GameSaveServices::SetCurrent(_services);
         _provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Testing::InstallSaveProvider(_provider);
         RegisterCurrentSaveQueries();
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
         RegisterFreePaidOfferComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Save().SetMissionCompleted("lock");
-        Save().UpdateFreePaidOfferState(nullptr);
-        _session = Save().FreePaidOfferSessionData();
+        AreaOf<MissionsArea>(Save()).SetMissionCompleted("lock");
+        AreaOf<MineAndFreePaidOffersArea>(Save()).UpdateFreePaidOfferState(nullptr);
+        _session = AreaOf<MineAndFreePaidOffersArea>(Save()).FreePaidOfferSessionData();
     }
 
     ~FreePaidOfferScreenTest() override { GameSaveServices::SetCurrent(nullptr); }
@@ -144,7 +147,7 @@ TEST_F(FreePaidOfferScreenTest, CardsShowTheirButtonLockAndRewardsAndAFreeClaimM
     EXPECT_TRUE(hint);
 
     Shown(free, "FreeButton")->OnClick.Raise();
-    EXPECT_EQ(Save().GetResourceForPlayer(ResourceType::Money), 100);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(Save()).GetResourceForPlayer(ResourceType::Money), 100);
     // The card objects take the next cards: 1 is open now, the claimed object came back as 3.
     EXPECT_EQ(screen->Cards()[0]->LootIdx(), 1);
     EXPECT_EQ(screen->Cards()[0]->State(), FreePaidOfferLadder::CardState::Open);

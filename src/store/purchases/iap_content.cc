@@ -9,9 +9,12 @@
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
+#include "save/mine_and_free_paid_offers_area.h"
 #include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
+#include "save/store_area.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
 #include "store/purchases/purchase_services.h"
@@ -82,7 +85,8 @@ void ResourcesIapContent::Give(const std::string& placement) {
     }
     GameSaveData& save = Save();
     for (const ResourceIntPair& pair : Resources) {
-        static_cast<void>(save.AddResourceForPlayer(pair.Type(), pair.Value(), placement, true));
+        static_cast<void>(AreaOf<ResourceStorageArea>(save).AddResourceForPlayer(
+            pair.Type(), pair.Value(), placement, true));
     }
 }
 
@@ -97,19 +101,19 @@ void RemoteOfferIapContent::Give(const std::string& placement) {
 }
 
 void StarterPackIapContent::Give(const std::string& placement) {
-    Save().SetStarterPackPurchased();
+    AreaOf<StoreArea>(Save()).SetStarterPackPurchased();
     GiveBundle(Reward, placement);
 }
 
 void StoreBundleIapContent::Give(const std::string& placement) {
-    Save().StoreBundleWasPurchased(BundleType);
+    AreaOf<StoreArea>(Save()).StoreBundleWasPurchased(BundleType);
     GiveBundle(Reward, placement);
 }
 
 void ResourceReceiverIapContent::Give(const std::string& /*placement*/) {
     GameSaveData& save = Save();
-    if (!save.IsProductPurchased(ReceiverId)) {
-        save.ForcePurchaseProduct(ProductId, ReceiverId, Permanently);
+    if (!AreaOf<PurchasesArea>(save).IsProductPurchased(ReceiverId)) {
+        AreaOf<PurchasesArea>(save).ForcePurchaseProduct(ProductId, ReceiverId, Permanently);
     }
 }
 
@@ -139,7 +143,7 @@ void FarmPassPremiumIapContent::Give(const std::string& /*placement*/) {
 
 void UpgradeSlotIapContent::Give(const std::string& /*placement*/) {
     GameSaveData& save = Save();
-    const int count = save.AdditionalUpgradeSlotCount();
+    const int count = AreaOf<PurchasesArea>(save).AdditionalUpgradeSlotCount();
     const UpgradeSettings& settings = GameSettings::Get().GetUpgradeSettings();
     const int maximum = settings.MaxUpgradeSlotCount();
     if (maximum != INT_MAX
@@ -147,7 +151,7 @@ void UpgradeSlotIapContent::Give(const std::string& /*placement*/) {
         Runtime::Console::LogWarning("A paid upgrade slot comes past the maximum of "
                                      + std::to_string(maximum) + " slots; it is added.");
     }
-    save.SetAdditionalUpgradeSlotCount(Runtime::SafePlus(count, 1));
+    AreaOf<PurchasesArea>(save).SetAdditionalUpgradeSlotCount(Runtime::SafePlus(count, 1));
 }
 
 void FreePaidOfferIapContent::Give(const std::string& placement) {
@@ -156,8 +160,11 @@ void FreePaidOfferIapContent::Give(const std::string& placement) {
         return;
     }
     GameSaveData& save = Save();
-    ApplySnapshot(save.GetCurrentFreePaidSession(OfferId), *SessionData);
-    ApplySnapshot(save.GetActiveGameEventFreePaidSession(OfferId), *SessionData);
+    ApplySnapshot(AreaOf<MineAndFreePaidOffersArea>(save).GetCurrentFreePaidSession(OfferId),
+                  *SessionData);
+    ApplySnapshot(
+        AreaOf<MineAndFreePaidOffersArea>(save).GetActiveGameEventFreePaidSession(OfferId),
+        *SessionData);
 }
 
 void GameEventPremiumIapContent::Give(const std::string& placement) {

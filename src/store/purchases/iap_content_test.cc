@@ -15,10 +15,14 @@
 #include "platform/runtime/process_resets.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
+#include "save/mine_and_free_paid_offers_area.h"
+#include "save/missions_area.h"
 #include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "save/store_area.h"
 #include "store/purchases/iap_content_utls.h"
 #include "store/purchases/iap_product_ids.h"
 
@@ -39,7 +43,7 @@ protected:
                 "_passPremiumIapID": "s1_premium", "_passSuperPremiumIapID": "s1_super"}]}})");
         GameSaveServices::SetCurrent(_services);
         _provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Testing::InstallSaveProvider(_provider);
         RegisterCurrentSaveQueries();
     }
 
@@ -49,16 +53,18 @@ protected:
 
     // The running regular session of "ladder".
     std::shared_ptr<FreePaidSessionData> Running() {
-        Save().SetMissionCompleted("lock");
-        Save().UpdateFreePaidOfferState(nullptr);
-        return Save().FreePaidOfferSessionData();
+        AreaOf<MissionsArea>(Save()).SetMissionCompleted("lock");
+        AreaOf<MineAndFreePaidOffersArea>(Save()).UpdateFreePaidOfferState(nullptr);
+        return AreaOf<MineAndFreePaidOffersArea>(Save()).FreePaidOfferSessionData();
     }
 
     static void Give(const std::string& json) {
         IapContentUtls::Parse(json)->Give("IAPStoreUncompleteTransaction");
     }
 
-    int Wood() { return Save().GetResourceForPlayer(ResourceType::Wood); }
+    int Wood() {
+        return AreaOf<ResourceStorageArea>(Save()).GetResourceForPlayer(ResourceType::Wood);
+    }
 
     std::shared_ptr<Testing::RecordingServices> _services =
         std::make_shared<Testing::RecordingServices>();
@@ -136,7 +142,8 @@ TEST_F(IapContentTest, EveryKindWritesItsTagFirstAndReadsBackEqual) {
 
 TEST_F(IapContentTest, GivingEachKindChangesTheSaveAsItsRecordSays) {
     std::vector<IAPStoreBundleType> bundles;
-    Save().StoreBundleWasPurchase.Add([&](IAPStoreBundleType type) { bundles.push_back(type); });
+    AreaOf<StoreArea>(Save()).StoreBundleWasPurchase.Add(
+        [&](IAPStoreBundleType type) { bundles.push_back(type); });
     Give(R"({"Tag": "resources"})");  // no list: nothing
     Give(R"({"Tag": "resources", "Resources": [{"Type": "Wood", "Value": 5}]})");
     Give(R"({"Tag": "reward", "Reward": {"Resources": [{"Type": "Wood", "Value": 2}]}})");
@@ -147,7 +154,7 @@ TEST_F(IapContentTest, GivingEachKindChangesTheSaveAsItsRecordSays) {
              "Reward": {"Resources": [{"Type": "Wood", "Value": 3}]}})");
     Give(R"({"Tag": "none", "Reward": {"Resources": [{"Type": "Wood", "Value": 100}]}})");
     EXPECT_EQ(Wood(), 11);
-    EXPECT_TRUE(Save().StarterPackPurchased());
+    EXPECT_TRUE(AreaOf<StoreArea>(Save()).StarterPackPurchased());
     EXPECT_EQ(bundles, std::vector{IAPStoreBundleType::WinterPack});
 
     // The event premiums have no save operation yet: giving fails, so a recovery keeps the order.
@@ -234,10 +241,10 @@ TEST_F(IapContentTest, AnUpgradeSlotRecordAddsOneSlotEvenPastTheMaximum) {
             std::string("A paid upgrade slot comes past the maximum of 2 slots; it is added."));
     };
     Give(R"({"Tag": "upgrade-slot"})");
-    EXPECT_EQ(Save().AdditionalUpgradeSlotCount(), 1);
+    EXPECT_EQ(AreaOf<PurchasesArea>(Save()).AdditionalUpgradeSlotCount(), 1);
     EXPECT_EQ(warned(), 0);
     Give(R"({"Tag": "upgrade-slot"})");
-    EXPECT_EQ(Save().AdditionalUpgradeSlotCount(), 2);
+    EXPECT_EQ(AreaOf<PurchasesArea>(Save()).AdditionalUpgradeSlotCount(), 2);
     EXPECT_EQ(warned(), 1);
 }
 

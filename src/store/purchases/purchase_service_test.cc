@@ -13,8 +13,10 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/main_thread_context.h"
 #include "platform/sdk/in_app_store.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "store/purchases/iap_content.h"
 #include "store/rewards/reward_services.h"
@@ -54,7 +56,7 @@ protected:
     void Start() {
         Testing::InstallSettings("{}");
         GameSaveServices::SetCurrent(_services);
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Testing::InstallSaveProvider(_provider);
         RegisterCurrentSaveQueries();
         RewardServices::SetCurrent(_rewards);
     }
@@ -78,7 +80,10 @@ protected:
         return control;
     }
 
-    int Gold() { return _provider->Data()->GetResourceForPlayer(ResourceType::Gold); }
+    int Gold() {
+        return AreaOf<ResourceStorageArea>(*_provider->Data())
+            .GetResourceForPlayer(ResourceType::Gold);
+    }
 
     static std::vector<std::string> PendingProducts() {
         std::vector<std::string> ids;
@@ -139,12 +144,12 @@ TEST_F(PurchaseServiceTest, AnOrderTheSaveListsAsGrantedIsOnlyAcknowledged) {
     const std::string orderId = Sdk::InAppStore::PendingOrders().at(0).OrderId;
     // The goods were given and the save written, but the process died before the store heard.
     _record.Give("freepaid_offer_id_ladder");
-    _provider->Data()->MarkIapOrderGranted(orderId);
+    AreaOf<PurchasesArea>(*_provider->Data()).MarkIapOrderGranted(orderId);
     Restart();
     EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 0);
     EXPECT_EQ(Gold(), 20);
     EXPECT_TRUE(PendingProducts().empty());
-    EXPECT_FALSE(_provider->Data()->IsIapOrderGranted(orderId));  // trimmed
+    EXPECT_FALSE(AreaOf<PurchasesArea>(*_provider->Data()).IsIapOrderGranted(orderId));  // trimmed
 }
 
 TEST_F(PurchaseServiceTest, ARecordThatCannotBeGivenStaysPendingAndIsReported) {

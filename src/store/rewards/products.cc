@@ -10,10 +10,14 @@
 #include "player/player_bag.h"
 #include "resources/equipment_item.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
+#include "save/equipment_area.h"
+#include "save/lottery_and_medals_area.h"
 #include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
+#include "save/pets_and_backpacks_area.h"
+#include "save/purchases_area.h"
 #include "save/purchases_journal.h"
+#include "save/resource_storage_area.h"
 #include "save/wardrobe_data.h"
 #include "settings/game_event_types.h"
 #include "settings/game_settings.h"
@@ -37,7 +41,8 @@ GameSaveData& SaveToGiveTo() {
 }
 
 void AddForced(GameSaveData& save, ResourceType type, int amount, const std::string& placement) {
-    static_cast<void>(save.AddResourceForPlayer(type, amount, placement, true));
+    static_cast<void>(
+        AreaOf<ResourceStorageArea>(save).AddResourceForPlayer(type, amount, placement, true));
 }
 
 }  // namespace
@@ -102,8 +107,8 @@ EquipmentProduct::EquipmentProduct(std::string id, ItemRarity rarity, int level,
 
 void EquipmentProduct::Give(Engine::Transform* /*anchor*/, const std::string& placement,
                             bool /*inGameSpawn*/) {
-    SaveToGiveTo().CollectItem(std::make_shared<EquipmentItem>(_id, _rarity, _level), placement,
-                               false);
+    AreaOf<EquipmentArea>(SaveToGiveTo())
+        .CollectItem(std::make_shared<EquipmentItem>(_id, _rarity, _level), placement, false);
 }
 
 std::string IdProduct::AnalyticsRepresentation() const {
@@ -118,25 +123,26 @@ BackpackProduct::BackpackProduct(std::string id, int capacityBonus,
 void BackpackProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
                            bool /*inGameSpawn*/) {
     GameSaveData& save = SaveToGiveTo();
-    static_cast<void>(save.TryCollectBackpack(Id(), true));
-    save.SetPlayerBackpackEarnSpace(Runtime::SaturateToInt32(
-        static_cast<std::int64_t>(save.PlayerBackpackEarnSpace()) + _amount));
+    static_cast<void>(AreaOf<PetsAndBackpacksArea>(save).TryCollectBackpack(Id(), true));
+    AreaOf<PetsAndBackpacksArea>(save).SetPlayerBackpackEarnSpace(Runtime::SaturateToInt32(
+        static_cast<std::int64_t>(AreaOf<PetsAndBackpacksArea>(save).PlayerBackpackEarnSpace())
+        + _amount));
     PlayerBag::Updated().Raise();
 }
 
 void PetProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
                       bool /*inGameSpawn*/) {
-    SaveToGiveTo().UnlockPet(Id());
+    AreaOf<PetsAndBackpacksArea>(SaveToGiveTo()).UnlockPet(Id());
 }
 
 void MedalProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
                         bool /*inGameSpawn*/) {
-    SaveToGiveTo().AddPendingMedal(Id(), _level);
+    AreaOf<LotteryAndMedalsArea>(SaveToGiveTo()).AddPendingMedal(Id(), _level);
 }
 
 void BlueprintProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
                             bool /*inGameSpawn*/) {
-    SaveToGiveTo().PurchaseBlueprintProduct(Id());
+    AreaOf<PurchasesArea>(SaveToGiveTo()).PurchaseBlueprintProduct(Id());
 }
 
 void OutfitProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
@@ -147,7 +153,7 @@ void OutfitProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*pla
         outfits->PurchaseItem(Id());
         return;
     }
-    WardrobeData& wardrobe = SaveToGiveTo().GetWardrobeData();
+    WardrobeData& wardrobe = AreaOf<PetsAndBackpacksArea>(SaveToGiveTo()).GetWardrobeData();
     CharacterOutfitData* hero = wardrobe.GetCharacterOutfitData(WardrobeCharacterType::Hero);
     if (hero == nullptr) {
         auto created = std::make_shared<CharacterOutfitData>();

@@ -17,9 +17,12 @@
 #include "resources/rewards.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
+#include "save/equipment_area.h"
+#include "save/lottery_and_medals_area.h"
 #include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
+#include "save/pets_and_backpacks_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "store/rewards/product.h"
 #include "store/rewards/product_view.h"
@@ -96,7 +99,7 @@ protected:
         Testing::InstallSettings(kSettings);
         GameSaveServices::SetCurrent(_services);
         _provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Testing::InstallSaveProvider(_provider);
         RegisterCurrentSaveQueries();
         RewardServices::SetCurrent(_rewardServices);
     }
@@ -196,14 +199,17 @@ TEST_F(RewardUtilsTest, GivingABundleGrantsEachKindToTheSaveAndReportsTheUnsuppo
     RewardUtils::GiveReward(&rewards, "test_reward", nullptr, false);
     EXPECT_TRUE(season.IsSuperPremiumPurchased());
     EXPECT_FALSE(season.IsPremiumPurchased());
-    EXPECT_EQ(Save().GetResourceForPlayer(ResourceType::Wood), 15);  // chest 5 and 10
-    EXPECT_EQ(Save().GetResourceForPlayer(ResourceType::Money), 0);  // a negative amount adds 0
-    EXPECT_TRUE(Save().IsBackpackOwned("Bag_Red"));
-    EXPECT_EQ(Save().PlayerBackpackEarnSpace(), 5);  // the backpack's places, added
-    EXPECT_EQ(Save().GetInventory().size(), 1u);
-    EXPECT_EQ(Save().GetInventory()[0]->StoredLevel(), 2);
-    EXPECT_TRUE(Save().IsPetUnlocked("lock_sleigh"));
-    EXPECT_EQ(Save().PendingMedals().size(), 1u);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(Save()).GetResourceForPlayer(ResourceType::Wood),
+              15);  // chest 5 and 10
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(Save()).GetResourceForPlayer(ResourceType::Money),
+              0);  // a negative amount adds 0
+    EXPECT_TRUE(AreaOf<PetsAndBackpacksArea>(Save()).IsBackpackOwned("Bag_Red"));
+    EXPECT_EQ(AreaOf<PetsAndBackpacksArea>(Save()).PlayerBackpackEarnSpace(),
+              5);  // the backpack's places, added
+    EXPECT_EQ(AreaOf<EquipmentArea>(Save()).GetInventory().size(), 1u);
+    EXPECT_EQ(AreaOf<EquipmentArea>(Save()).GetInventory()[0]->StoredLevel(), 2);
+    EXPECT_TRUE(AreaOf<PetsAndBackpacksArea>(Save()).IsPetUnlocked("lock_sleigh"));
+    EXPECT_EQ(AreaOf<LotteryAndMedalsArea>(Save()).PendingMedals().size(), 1u);
     EXPECT_THAT(_rewardServices->errors,
                 ElementsAre(::testing::StartsWith("Failed to give product of type EmblemProduct. | "
                                                   "System.NotSupportedException")));
@@ -236,7 +242,7 @@ TEST_F(RewardUtilsTest, AMissingOrEmptyBundleGivesAndReportsNothing) {
     const Rewards empty;
     RewardUtils::GiveReward(&empty, "p", nullptr, false);
     EXPECT_TRUE(_rewardServices->errors.empty());
-    EXPECT_EQ(Save().GetResourceForPlayer(ResourceType::Wood), 0);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(Save()).GetResourceForPlayer(ResourceType::Wood), 0);
 }
 
 TEST_F(RewardUtilsTest, TheBundlesJsonWritesItsThirteenKeysInOrderAndReadsBackEqual) {

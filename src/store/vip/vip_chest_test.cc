@@ -17,8 +17,9 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "publisher/quill_kit_test_support.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "save/store_area.h"
 #include "store/rewards/products.h"
@@ -89,7 +90,7 @@ protected:
         Testing::InstallSettings(kSettings);
         GameSaveServices::SetCurrent(_services);
         _provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Testing::InstallSaveProvider(_provider);
         RegisterCurrentSaveQueries();
         SetClock(Utc(1, 10));
         _opened = VIPChest::Opened().Subscribe(
@@ -167,11 +168,11 @@ TEST_F(VipChestTest, AFreshChestOpensOnceAndCountsDownToTheNextHour) {
     panel.button->OnPointerClick({});
     panel.button->OnPointerClick({});
     ASSERT_EQ(_openings.size(), 1U);
-    EXPECT_EQ(Save().GetResourceForPlayer(ResourceType::Money), 200);
-    EXPECT_EQ(Save().GetResourceForPlayer(ResourceType::Wood), 50);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(Save()).GetResourceForPlayer(ResourceType::Money), 200);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(Save()).GetResourceForPlayer(ResourceType::Wood), 50);
     EXPECT_EQ(_openings[0].NextReadyTime, Utc(1, 18));
     EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("vip_chest_taken").size(), 1U);
-    EXPECT_EQ(Save().GetVipChestReadyTime("vip_chest"), Utc(1, 18));
+    EXPECT_EQ(AreaOf<StoreArea>(Save()).GetVipChestReadyTime("vip_chest"), Utc(1, 18));
     EXPECT_FALSE(panel.readyLabel->ActiveSelf());
     EXPECT_FALSE(panel.badge->ActiveSelf());
     EXPECT_EQ(panel.timer->Text(), "08:00:00");
@@ -206,21 +207,22 @@ TEST_F(VipChestTest, TheGivenChestShowsOnTheLootScreenWhileTheTimerHides) {
     EXPECT_EQ(loot.Placement, "vip_chest");
     EXPECT_EQ(loot.TitleKey, "your_reward_key");
     // Given before the screen shows it, once.
-    EXPECT_EQ(Save().GetResourceForPlayer(ResourceType::Money), 200);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(Save()).GetResourceForPlayer(ResourceType::Money), 200);
     EXPECT_EQ(panel.timer->Transform().LocalScale().x, 0);
     loot.LootShown();
     EXPECT_EQ(panel.timer->Transform().LocalScale().x, 1);
-    EXPECT_EQ(Save().GetResourceForPlayer(ResourceType::Money), 200);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(Save()).GetResourceForPlayer(ResourceType::Money), 200);
 }
 
 TEST_F(VipChestTest, AChestNotReadyWaitsAndSavesNothing) {
-    Save().SetVipChestReadyTime("vip_chest", Utc(1, 10) + Runtime::TimeSpan::FromHours(30));
+    AreaOf<StoreArea>(Save()).SetVipChestReadyTime("vip_chest",
+                                                   Utc(1, 10) + Runtime::TimeSpan::FromHours(30));
     const Panel panel = MakePanel("vip_chest");
     StepFrame(0);
     EXPECT_EQ(panel.timer->Text(), "30:00:00");
     panel.button->OnPointerClick({});
     EXPECT_TRUE(_openings.empty());
-    EXPECT_EQ(Save().GetVipChestReadyTime("vip_chest"),
+    EXPECT_EQ(AreaOf<StoreArea>(Save()).GetVipChestReadyTime("vip_chest"),
               Utc(1, 10) + Runtime::TimeSpan::FromHours(30));
 
     panel.chest->SetVipChestReady();
@@ -237,7 +239,8 @@ TEST_F(VipChestTest, AnInactiveChestHidesAndOneWithoutContentStaysReady) {
     const Panel empty = MakePanel("townhall_chest");
     empty.button->OnPointerClick({});
     EXPECT_TRUE(_openings.empty());
-    EXPECT_EQ(Save().GetVipChestReadyTime("townhall_chest"), DateTime::UnixEpoch());
+    EXPECT_EQ(AreaOf<StoreArea>(Save()).GetVipChestReadyTime("townhall_chest"),
+              DateTime::UnixEpoch());
     EXPECT_TRUE(empty.readyLabel->ActiveSelf());
 }
 
