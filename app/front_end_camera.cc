@@ -3,6 +3,7 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "missions/guidance/hint_arrow.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
@@ -56,6 +57,22 @@ void WatchCamera(FrontEnd& frontEnd) {
             focus = !focus;
             frontEnd.Show("Camera",
                           focus ? "a focus flies to a point of interest." : "the focus is over.");
+        }
+    });
+    // The shared purple arrow that a tip puts over where it points.
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        std::string over;
+        if (const auto factory = HintArrowFactory::Instance()) {
+            const auto found = factory->LocalPool().find(HintArrowType::Purple);
+            if (found != factory->LocalPool().end() && found->second
+                && found->second->SceneObject()->ActiveInHierarchy() && found->second->Target()) {
+                over = found->second->Target()->Name();
+            }
+        }
+        if (over != shown) {
+            frontEnd.Show("Hint", over.empty() ? "the purple arrow goes."
+                                               : "a purple arrow points at " + over + ".");
+            shown = std::move(over);
         }
     });
 }

@@ -72,7 +72,8 @@ void WatchRewardPopups(FrontEnd& frontEnd);
 void WatchThemedStores(FrontEnd& frontEnd);
 // The server offers' popups: what each shows, its last chance, what a purchase gave.
 void WatchRemoteOffers(FrontEnd& frontEnd);
-// The game camera: its fit to the screen, what it follows, its focus on points of interest.
+// The game camera: its fit to the screen, what it follows, its focus on points of interest and
+// the purple arrow a tip puts over one.
 void WatchCamera(FrontEnd& frontEnd);
 // The skin each building's object view wears, when it changes.
 void WatchBuildingSkins(FrontEnd& frontEnd);

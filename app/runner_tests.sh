@@ -9456,6 +9456,41 @@ GameRunner.TheMayQuarrysRaceCountsTheLevelALoadedCartReaches)
     grep -qE "^Leaderboard may_quarry_lb: place 3 .* 1 \(you\)$" "$log" ||
         fail "the board does not show the player's new score"
     ;;
+GameRunner.TheSummerCupsStallShowsItsOrderOnTheHUD)
+    # While the summer cup runs, its stall stands on the first island and asks for an order;
+    # the order shows as a side-mission card on the HUD beside the story's, which opens the
+    # two-card tutorial. The hero carries the wood in: the card turns performed, its reward is
+    # taken by itself and the card clears; after the stall's cooldown the next order comes with
+    # a card of its own. A tap brings that card to the front and asks where it goes: the camera
+    # flies to the stall, a purple arrow over it for a second.
+    stall="Order stall 'Level_CupStall':"
+    start_time_server
+    echo 1814529600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-07-02T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/summer_cup_stall.json"
+    expect_log "live event summer_cup: current, ends 2027-07-15T00:00:00Z"
+    expect_in_order "Event object CupStallRoot (summer_cup): hidden" \
+        "Event object CupStallRoot (summer_cup): shown" \
+        "$stall asks for 4 Wood (order 1)." \
+        "Task cards: additional card: SideMission Level_CupStall_order_mission_1 0/1, collapsed." \
+        'Task cards: additional card reads "level_cupstall_order_key".' \
+        "Screen: QuestCardTutorialScreen opens." "Screen: QuestCardTutorialScreen closes." \
+        "$stall the hero delivers the order." "$stall order 1 is completed." \
+        "$stall the next order comes in 30 s." \
+        "Task cards: additional card: SideMission Level_CupStall_order_mission_1 1/1 performed, collapsed." \
+        "Task cards: additional card: collected." \
+        "$stall asks for 4 Stone (order 2)." \
+        "Task cards: additional card: SideMission Level_CupStall_order_mission_2 0/1, collapsed." \
+        "Script: goal 13 (press: the order's card: bring it to the front, which asks where it goes) begins" \
+        "Camera: a focus flies to a point of interest." \
+        "Task cards: additional card: SideMission Level_CupStall_order_mission_2 0/1." \
+        "Hint: a purple arrow points at Level_CupStall." "Hint: the purple arrow goes." \
+        "Camera: the focus is over." \
+        "Script: goal 14 (wait: the camera flies to the stall and back) reached"
+    (($(grep -c "^Task cards: additional card: SideMission Level_CupStall_order_mission_1 0/1" "$log") == 1)) \
+        || fail "the first order's card was added more than once"
+    expect_no_log "Null price at Level_CupStall" "an order's card found no price"
+    ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event
     # leaderboard manager, signed in to the project's own game server, joins the cup's board,

@@ -1,5 +1,6 @@
 #include "events/game_event_unlimited_orders.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +10,19 @@
 #include "buildings/order_stall_test_support.h"
 #include "buildings/unlimited_stage_unlockable_by_resource.h"
 #include "buildings/unlimited_stages_resource_receiver.h"
+#include "missions/guidance/hero_level_test_support.h"
+#include "missions/guidance/hint_arrow.h"
+#include "missions/guidance/hint_arrow_test_support.h"
+#include "missions/guidance/island_gate.h"
+#include "missions/story/island_missions_set.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
 #include "missions/story/task_card_data.h"
 #include "platform/engine/scene_object.h"
 #include "production/resource_collector.h"
+#include "world/location.h"
+#include "world/view/camera_test_support.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace {
@@ -45,6 +55,16 @@ public:
 };
 
 class OrdersRoutineRunner final : public Engine::Behaviour {};
+
+// A way off the level to `level`.
+class OrdersTipGate final : public IslandGate {
+public:
+    const std::string& TargetLevel() const override { return level; }
+
+    bool IsExit() const override { return false; }
+
+    std::string level;
+};
 
 // The routines run on a scene object of the test.
 class OrdersRoutineHost final : public GameEventUnlimitedOrders::Host {
@@ -189,6 +209,52 @@ TEST_F(GameEventUnlimitedOrdersTest, ReleaseRemovesTheCardsAndRefreshRestoresThe
     Run(4);
     ASSERT_TRUE(OrderOpen());
     EXPECT_NE(Card("Stall_order_mission_2"), nullptr);
+}
+
+// The tip of a card whose stall is gone, on an underground level without a ship, points the
+// camera at the way back to the island under a purple arrow, and answers once the focus ends.
+TEST_F(GameEventUnlimitedOrdersTest, TheTipUndergroundPointsAtTheGateBackToTheIsland) {
+    const auto made = CardStall();
+    Run(1.5);
+    const auto card = Card("Stall_order_mission_1");
+    ASSERT_NE(card, nullptr);
+    Engine::Object::Destroy(made->SceneObject().Get());
+    const auto heroServices = std::make_shared<Testing::HeroServices>();
+    Testing::StartHeroLevel(heroServices, "UndergroundLevel");
+    Run(0.3);
+    ASSERT_EQ(Location::Instance()->LevelName(), "UndergroundLevel");
+    const auto camera = Testing::NewGameplayCamera();
+    camera->SetTarget(Testing::NewCameraTarget({0, 0, 0}).Get());
+    RegisterHintArrowComponentTypes();
+    Testing::AddHintArrowFactory();
+    auto island = Engine::SceneObject::Create("Island")->AddComponent<IslandMissionsSet>();
+    std::vector<Engine::Ref<IslandGate>> gates;
+    for (const auto& [name, level, x] :
+         {std::tuple{"ToHub", "Hub", 2.0f}, std::tuple{"ToLevel", "Level", 30.0f}}) {
+        auto gate = Engine::SceneObject::Create(name)->AddComponent<OrdersTipGate>();
+        gate->level = level;
+        gate->Transform().SetPosition({x, 0, 0});
+        gates.push_back(gate);
+    }
+    island->SetGates({}, {}, gates);
+    int answered = 0;
+    card->TipAction([&answered] { ++answered; });
+    Run(0.2);
+    EXPECT_TRUE(camera->FocusActionActive());
+    const auto& arrows = HintArrowFactory::Instance()->LocalPool();
+    bool pointed = false;
+    for (int frame = 0; frame < 60 && answered == 0; ++frame) {
+        Run(0.1);
+        const auto purple = arrows.find(HintArrowType::Purple);
+        if (purple != arrows.end() && purple->second && purple->second->Target()) {
+            EXPECT_EQ(purple->second->Target()->Name(), "ToLevel");
+            pointed = true;
+        }
+    }
+    EXPECT_TRUE(pointed);
+    EXPECT_EQ(answered, 1);
+    EXPECT_FALSE(camera->FocusActionActive());
+    LocationSetupServices::SetCurrent(nullptr);
 }
 
 }  // namespace

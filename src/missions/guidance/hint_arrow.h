@@ -55,6 +55,8 @@ public:
 
     float LifeTime() const { return _lifeTime; }
 
+    const Engine::Ref<Engine::SceneObject>& Target() const { return _target; }
+
     template <class Self = HintArrow>
     static constexpr auto Fields() {
         using Runtime::Field;
