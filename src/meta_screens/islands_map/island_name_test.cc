@@ -87,9 +87,9 @@ TEST_F(IslandNameLabelTest, TheRunningEventsIslandShowsTheEventsNameInOneLine) {
         std::string shown;
     };
 
-    for (const Case& c : {Case{"spring_fair", "FairIsland", "The Spring Fair Isle"},
-                          Case{"spring_fair", "Level", "Sunmeadow"},
-                          Case{"", "FairIsland", "Fairground"}}) {
+    for (const Case& c :
+         {Case{"spring_fair", "FairIsland", "The Spring Fair Isle"},
+          Case{"spring_fair", "Level", "Sunmeadow"}, Case{"", "FairIsland", "Fairground"}}) {
         events->eventId = c.event;
         SaveArea<LocationArea>(save)->SetCurrentLocation(c.location, TravelType::ForceTravel);
         name->UpdateName();
