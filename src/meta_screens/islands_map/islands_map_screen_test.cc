@@ -1,5 +1,6 @@
 #include "meta_screens/islands_map/islands_map_screen.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,7 +52,7 @@ using ::testing::ElementsAre;
 
 // Home, the hub (free), an island behind a mission and a wild island behind the black hole, on
 // the shipped chart's four positions (the wild island is not placed on the chart: one is spare).
-std::string Settings(const std::string& fishResources) {
+std::string Settings(const std::string& fishResources, const std::string& wildMission) {
     const auto island = [](const std::string& name, const std::string& place,
                            const std::string& mission, const std::string& resources) {
         return R"({"_levelName": ")" + name + R"(", "_type": "Fish", "_resourcetypes": [)"
@@ -64,7 +65,7 @@ std::string Settings(const std::string& fishResources) {
            + island("Level", "Default", "", R"("Wood")") + ", "
            + island("Hub", "Default", "", R"("Stone")") + ", "
            + island("Fishing", "Default", "Unlock_Fishing", fishResources) + ", "
-           + island("Wild", "BlackHole", "", R"("Wood")") + R"(]},
+           + island("Wild", "BlackHole", wildMission, R"("Wood")") + R"(]},
         "_unlimitedResourceReceivers": {"_unlimitedStagePriceDescriptors": [
             {"_id": "Level_NetMenderStall", "_levelsAvailable": ["Level"]}]}})";
 }
@@ -90,10 +91,11 @@ public:
 
 class IslandsMapScreenTest : public Testing::BuildingScreensTest {
 protected:
-    // `prepare` runs on the fresh process before the chart opens.
+    // `prepare` runs on the fresh process before the chart opens; the wild island waits for
+    // `wildMission` when one is named.
     void Open(const std::string& fishResources = R"("Wood", "Stone")",
-              const std::function<void()>& prepare = {}) {
-        StartScreens(Settings(fishResources), {{"timer_days_many_key", "{0} days"}});
+              const std::function<void()>& prepare = {}, const std::string& wildMission = "") {
+        StartScreens(Settings(fishResources, wildMission), {{"timer_days_many_key", "{0} days"}});
         RegisterHudWidgetComponentTypes();
         RegisterHudHeaderComponentTypes();
         RegisterResourceIndicatorComponentTypes();
@@ -190,6 +192,30 @@ TEST_F(IslandsMapScreenTest, TheTapsAnswerByTheIslandsState) {
     StepFrames(10, 0.05f);
     EXPECT_EQ(result, "");
     EXPECT_FALSE(UIScreenLayout::FindScreen<IslandsMapScreen>());
+}
+
+// The black hole offers the first wild island not completed; once every one is, one of them at
+// random; a wild island whose mission has not started answers with the alert alone.
+TEST_F(IslandsMapScreenTest, TheBlackHoleOffersAWildIslandOrOnlyTheAlert) {
+    struct Case {
+        std::string mission;
+        bool completed;
+        bool infoOpens;
+    };
+
+    for (const Case& c :
+         {Case{"", false, true}, Case{"", true, true}, Case{"Unlock_Wild", false, false}}) {
+        SCOPED_TRACE(c.mission + (c.completed ? " completed" : ""));
+        Open(R"("Wood", "Stone")", {}, c.mission);
+        if (c.completed) {
+            SaveArea<IslandsArea>(save)->IslandWasCompleted("Wild");
+        }
+        Tap("BlackHole");
+        StepFrames(20, 0.05f);
+        EXPECT_EQ(static_cast<bool>(UIScreenLayout::FindScreen<IslandInfoScreen>()), c.infoOpens);
+        EXPECT_EQ(std::ranges::count(services->calls, "ShowAlert island_locked_alert_key 0.800000"),
+                  c.infoOpens ? 0 : 1);
+    }
 }
 
 TEST_F(IslandsMapScreenTest, TheHubsInfoPaysTheFirstTripAndSails) {
