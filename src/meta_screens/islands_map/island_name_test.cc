@@ -7,7 +7,7 @@
 
 #include "buildings/building_screens_test_support.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_manager_services.h"
+#include "game/play/running_event_test_support.h"
 #include "meta_screens/islands_map/islands_map_component_types.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
@@ -36,22 +36,6 @@ TEST(IslandNameTest, MarkupInANameShowsAsText) {
     }
 }
 
-// The running event, as a test sets it.
-class LabelEventsController final : public IGameEventsController {
-public:
-    void TryReleaseChallengeMissions() override {}
-
-    void UpdateEvents() override {}
-
-    void Dispose() override {}
-
-    bool IsEventActive() const override { return !eventId.empty(); }
-
-    std::string ActiveEventId() const override { return eventId; }
-
-    std::string eventId;
-};
-
 // A label that draws when asked, under a game manager with the test's events.
 constexpr const char* kLabel = R"({"objects": [
     {"id": 1, "name": "IslandName", "components": [
@@ -68,7 +52,7 @@ TEST_F(IslandNameLabelTest, TheRunningEventsIslandShowsTheEventsNameInOneLine) {
         {{"spring_fair_islandname_key", "The Spring\nFair Isle"}});
     Engine::UI::RegisterComponentTypes();
     RegisterIslandsMapComponentTypes();
-    const auto events = std::make_shared<LabelEventsController>();
+    const auto events = std::make_shared<Testing::RunningEventController>();
     Engine::SceneObject::Create("GameManager")
         ->AddComponent<GameManager>()
         ->SetGameEventsController(events);

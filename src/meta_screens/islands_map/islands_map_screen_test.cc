@@ -13,6 +13,7 @@
 #include "buildings/building_screens_test_support.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_services.h"
+#include "game/play/running_event_test_support.h"
 #include "hud/header/hud_header_component_types.h"
 #include "hud/hud_widget_component_types.h"
 #include "hud/resource_button_module.h"
@@ -70,25 +71,6 @@ std::string Settings(const std::string& fishResources, const std::string& wildMi
             {"_id": "Level_NetMenderStall", "_levelsAvailable": ["Level"]}]}})";
 }
 
-// The running event and its time left, as a test sets them.
-class ChartEventsController final : public IGameEventsController {
-public:
-    void TryReleaseChallengeMissions() override {}
-
-    void UpdateEvents() override {}
-
-    void Dispose() override {}
-
-    bool IsEventActive() const override { return !eventId.empty(); }
-
-    std::string ActiveEventId() const override { return eventId; }
-
-    Runtime::TimeSpan GetEventRemainingTime() const override { return remaining; }
-
-    std::string eventId;
-    Runtime::TimeSpan remaining = Runtime::TimeSpan::FromHours(13 * 24 + 12);
-};
-
 class IslandsMapScreenTest : public Testing::BuildingScreensTest {
 protected:
     // `prepare` runs on the fresh process before the chart opens; the wild island waits for
@@ -139,7 +121,11 @@ protected:
         return {};
     }
 
-    std::shared_ptr<ChartEventsController> events = std::make_shared<ChartEventsController>();
+    std::shared_ptr<Testing::RunningEventController> events = [] {
+        auto running = std::make_shared<Testing::RunningEventController>();
+        running->remaining = Runtime::TimeSpan::FromHours(13 * 24 + 12);
+        return running;
+    }();
     Engine::Ref<GameManager> manager;
     Engine::Ref<IslandsMapScreen> map;
     std::optional<std::string> result;
