@@ -12,6 +12,7 @@
 #include "host/app_host/app_host.h"
 #include "level/travel/travel_test_support.h"
 #include "meta_screens/fast_travel/fast_travel_component_types.h"
+#include "meta_screens/fast_travel/portal_token_count_view.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_file.h"
@@ -156,6 +157,24 @@ TEST_F(FastTravelMapScreenTest, OneConfirmPaysThePriceOnceOrAsksForTheTokensShor
         closes = 0;
         closed.reset();
     }
+}
+
+// The counter shows the player's tokens and follows their updates only; its add button asks
+// where to get them.
+TEST_F(FastTravelMapScreenTest, TheCounterFollowsThePortalTokensAndItsButtonAsksForThem) {
+    const auto screen = Open(2);
+    ASSERT_TRUE(screen && screen->Counter());
+    EXPECT_EQ(screen->Counter()->CountText(), "2");
+    const auto storage = SaveArea<ResourceStorageArea>(save);
+    storage->AddResourceForPlayer(ResourceType::Wood, 5, "test");
+    EXPECT_EQ(screen->Counter()->CountText(), "2");
+    storage->AddResourceForPlayer(ResourceType::PortalToken, 1, "test");
+    EXPECT_EQ(screen->Counter()->CountText(), "3");
+    trace->clear();
+    Press(*screen, "PortalTokenCounter/AddPortalTokens");
+    EXPECT_EQ(
+        std::ranges::count(*trace, "not enough PortalToken 1 FastTravelMapBuyPortalTokenScreen"),
+        1);
 }
 
 }  // namespace fast_travel_map_screen_test
