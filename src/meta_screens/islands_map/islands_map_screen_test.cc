@@ -41,6 +41,7 @@
 #include "save/missions_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "ui/screens/back_button_handler.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/text_timer_view.h"
 
@@ -262,6 +263,30 @@ TEST_F(IslandsMapScreenTest, TheInfoSplitsTheResourceSlotsInTwoRows) {
         EXPECT_EQ(info->FirstRowCount(), c.firstRow);
         EXPECT_EQ(static_cast<int>(info->Slots().size()), c.slots);
     }
+}
+
+// The device's back does nothing while the info appears; once it has, back closes it without a
+// trip.
+TEST_F(IslandsMapScreenTest, BackIsSwallowedWhileTheInfoAppears) {
+    Open();
+    std::optional<bool> go;
+    IslandInfoScreen::Show(IslandInfoScreen::SceneName, IslandInfoInput{"Hub"},
+                           [&go](const IslandInfoResult& closed) { go = closed.GoToIsland; });
+    StepFrames(2, 0.01f);
+    const auto info = UIScreenLayout::FindScreen<IslandInfoScreen>();
+    ASSERT_TRUE(info);
+    const auto back = [&info] {
+        Loomwork::BackButtonPressedEventArgs args;
+        static_cast<Loomwork::IBackButtonHandler&>(*info).OnBackButtonPressed(args);
+    };
+    back();
+    StepFrames(40, 0.05f);
+    EXPECT_TRUE(UIScreenLayout::FindScreen<IslandInfoScreen>());
+    EXPECT_FALSE(go);
+    back();
+    StepFrames(20, 0.05f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<IslandInfoScreen>());
+    EXPECT_EQ(go, false);
 }
 
 TEST_F(IslandsMapScreenTest, AnUnknownWildIslandShowsSevenLockedSlotsAndThePrice) {
