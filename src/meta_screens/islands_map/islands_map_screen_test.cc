@@ -167,6 +167,38 @@ TEST_F(IslandsMapScreenTest, AnIslandOpenedByItsMissionOpensOnceOnTheChart) {
     EXPECT_THAT(States(), Contains("Fishing InPorgress"));
 }
 
+// The chart opens on the island the player is on, or on the island its opener asks to focus.
+TEST_F(IslandsMapScreenTest, TheChartOpensOnTheFocusedIslandElseOnTheCurrentOne) {
+    // How far across the chart's view the island stands from its middle.
+    const auto across = [this](const std::string& island) {
+        const auto content = map->SceneObject()
+                                 ->Transform()
+                                 .Find("MapViewport/MapContent")
+                                 ->SceneObject()
+                                 ->GetComponent<Engine::UI::RectTransform>();
+        const auto item = std::ranges::find(
+            map->Items(), island, [](const auto& each) { return each->SceneObject()->Name(); });
+        return content->AnchoredPosition().x
+               + (*item)
+                     ->SceneObject()
+                     ->GetComponent<Engine::UI::RectTransform>()
+                     ->AnchoredPosition()
+                     .x;
+    };
+    Open();
+    ASSERT_TRUE(map);
+    EXPECT_FLOAT_EQ(across("Level"), 0);
+    map->ForceClose();
+    StepFrames(10, 0.05f);
+    IslandsMapScreen::Show(IslandsMapScreen::SceneName, IslandsMapInput{.FocusIslandId = "Hub"},
+                           {});
+    StepFrames(20, 0.05f);
+    map = UIScreenLayout::FindScreen<IslandsMapScreen>();
+    ASSERT_TRUE(map);
+    EXPECT_FLOAT_EQ(across("Hub"), 0);
+    EXPECT_NE(across("Level"), 0);
+}
+
 TEST_F(IslandsMapScreenTest, TheTapsAnswerByTheIslandsState) {
     Open();
     Tap("IslandItem");
