@@ -8994,6 +8994,19 @@ GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
         'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 4, Pattern 2; to unlock: Color Purple; locked: Emblem Emblem_3.' \
         "Flag editor: closes, the changes cancelled."
     expect_no_log "scripted condition" "the fair's emblem condition was not read"
+    # Tapping the locked emblem runs its lock action, which offers the fair's premium pass: the
+    # fair's screen opens with the pass's popup over it; both closed, the editor's flag is
+    # unchanged.
+    run_game --data "$scratch/lock" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/flag_editor_fair_lock.json"
+    expect_in_order "Screen: HavenloftScreen opens." "; locked: Emblem Emblem_3." \
+        "Script: goal 8 (press: the emblem that shows its lock" \
+        "Screen: GameEventScreenMiddleSized opens." "Screen: GameEventSuperPremiumScreen opens." \
+        "Super-premium screen: PremiumColumnPopup offers spring_fair_premium (SinglePass)" \
+        "Screen: GameEventSuperPremiumScreen closes." "Screen: GameEventScreenMiddleSized closes." \
+        "Screen: HavenloftScreen closes." "Flag editor: closes, the changes cancelled."
+    expect_no_log "scripted action" "the emblem's lock action was not read"
+    expect_no_log "Flag editor: the preview shows" "the locked emblem changed the flag"
     # The fair's premium pass, bought on its screen, unlocks the emblem for good.
     run_game --data "$scratch/premium" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/flag_editor_fair_premium.json"

@@ -109,6 +109,9 @@ struct ScriptGoal {
     bool look = false;
     // A press only when the button shows as the goal begins.
     bool ifShown = false;
+    // A pressed button is the one of its name with a shown child of this name, as the player
+    // picks the choice that shows a lock.
+    std::string marked;
     // The top text of the console's toolbar button to tap, the label of its own button to tap.
     std::string toolbar;
     std::string tap;
@@ -154,7 +157,8 @@ struct ScriptGoal {
                           Field("row", &Self::row),           Field("pick", &Self::pick),
                           Field("field", &Self::field),       Field("text", &Self::text),
                           Field("submit", &Self::submit),     Field("erase", &Self::erase),
-                          Field("from", &Self::from),         Field("value", &Self::value)};
+                          Field("from", &Self::from),         Field("value", &Self::value),
+                          Field("marked", &Self::marked)};
     }
 };
 

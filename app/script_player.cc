@@ -250,11 +250,11 @@ private:
         }
         if (goal.goal == "press") {
             // A popup's button is tapped only when the popup is there.
-            if (goal.ifShown && !Pressable(goal.button, goal.text, goal.row)) {
+            if (goal.ifShown && !Pressable(goal.button, goal.text, goal.row, goal.marked)) {
                 Runtime::Console::Log("Script: '" + goal.button + "' does not show.");
                 return true;
             }
-            return Press(goal.button, goal.text, goal.row);
+            return Press(goal.button, goal.text, goal.row, goal.marked);
         }
         if (goal.goal == "tap") {
             return Tap(goal.button);
@@ -465,15 +465,20 @@ private:
     // The interactable button of that name (showing that text, in a row showing `row`), or none:
     // of several on different screens, one on the topmost, which a finger would hit (a popup's
     // over the screen beneath it); of several on that screen, the first.
-    static Engine::Ref<Engine::UI::Button>
-    Pressable(const std::string& name, const std::string& text = {}, const std::string& row = {}) {
+    static Engine::Ref<Engine::UI::Button> Pressable(const std::string& name,
+                                                     const std::string& text = {},
+                                                     const std::string& row = {},
+                                                     const std::string& marked = {}) {
         Engine::Ref<Engine::UI::Button> found;
         std::size_t foundBelow = 0;
         for (const Engine::Ref<Engine::UI::Button>& each :
              Engine::FindObjectsByType<Engine::UI::Button>()) {
+            const Engine::Transform* mark =
+                marked.empty() ? nullptr : each->Transform().Find(marked);
             if (each->SceneObject()->Name() != name || !each->IsInteractable()
                 || (!text.empty() && !Shows(*each->SceneObject(), text))
-                || (!row.empty() && !InRowShowing(each->Transform(), row))) {
+                || (!row.empty() && !InRowShowing(each->Transform(), row))
+                || (!marked.empty() && (!mark || !mark->SceneObject()->ActiveInHierarchy()))) {
                 continue;
             }
             const std::size_t below = ScreenDrawnAbove(*each);
@@ -637,11 +642,12 @@ private:
     }
 
     // Clicks the active, interactable screen button (or switch) of that name once one is there.
-    bool Press(const std::string& name, const std::string& text = {}, const std::string& row = {}) {
+    bool Press(const std::string& name, const std::string& text = {}, const std::string& row = {},
+               const std::string& marked = {}) {
         Engine::Ref<Engine::UI::Button> button;
         Engine::Ref<Engine::UI::Toggle> toggle;
         if (!RunUntil([&] {
-                button = Pressable(name, text, row);
+                button = Pressable(name, text, row, marked);
                 toggle = button ? Engine::Ref<Engine::UI::Toggle>() : Switchable(name);
                 return button || toggle;
             })) {

@@ -8,6 +8,7 @@
 
 #include "bootstrap/island_game_manager_services.h"
 #include "hero_screens/chest_offer_screen.h"
+#include "meta_screens/mail/game_update_info_screen.h"
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/pass_missions_manager.h"
@@ -15,13 +16,16 @@
 #include "missions/passes/season_pass_screen.h"
 #include "missions/passes/season_pass_screen_scene.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/application_info.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
+#include "save/missions_area.h"
 #include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
 #include "save/save_test_support.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/seeded_random.h"
 #include "store/screen/store_screen.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -207,6 +211,39 @@ TEST_F(IslandSessionScreenServicesTest, TheTicketsStoreClosesAtOnceWithoutTicket
     StepFrames(6, 0.1f);
     EXPECT_FALSE(session.IsScreenOpen(SessionScreen::Store));
     EXPECT_EQ(closed, 3);
+}
+
+// The update notice shows once per version of the game, and only to a player past its mission: a
+// player short of it skips this version's pages for good; the next version shows them once the
+// mission is done, and the session hears of the close once.
+TEST_F(IslandSessionScreenServicesTest, TheUpdateNoticeShowsOncePerVersionPastItsMission) {
+    Loomwork::UI::Testing::AddQuietScreenScene<GameUpdateInfoScreen>(
+        GameUpdateInfoScreen::SceneName);
+    const std::string version = Engine::ApplicationInfo::Version();
+    const auto show = [this] {
+        session.ShowGameUpdateInfoScreen([this] { ++closed; });
+        StepFrames(4, 0.1f);
+        return UIScreenLayout::FindScreen<GameUpdateInfoScreen>();
+    };
+    Engine::ApplicationInfo::SetVersion("1.0");
+    EXPECT_FALSE(show()) << "shown before its mission";
+    EXPECT_EQ(closed, 1);
+    SaveArea<MissionsArea>(save)->SetMissionCompleted(
+        GameSettings::Get().ShowGameUpdateInfoScreenAfterMission());
+    EXPECT_FALSE(show()) << "this version's pages came back";
+    EXPECT_EQ(closed, 2);
+
+    Engine::ApplicationInfo::SetVersion("1.1");
+    const auto notice = show();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(closed, 2);
+    notice->Close(GameUpdateInfoResult{true});
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(closed, 3);
+    EXPECT_TRUE(SaveArea<TimersAndOffersArea>(save)->IsGameUpdateInfoScreenWasShown());
+    EXPECT_FALSE(show());
+    EXPECT_EQ(closed, 4);
+    Engine::ApplicationInfo::SetVersion(version);
 }
 
 }  // namespace

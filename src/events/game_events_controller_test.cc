@@ -16,6 +16,7 @@
 #include "events/game_event_store_preview_parameters.h"
 #include "events/game_events_view_library.h"
 #include "events/show_game_event_screen_action.h"
+#include "events/show_game_event_super_premium_screen.h"
 #include "game/play/game_manager.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/loom_game_save_data.h"
@@ -1501,6 +1502,12 @@ public:
 
     bool IsEndedScreenOpen() const override { return closeEnded != nullptr; }
 
+    bool ShowSuperPremiumPopup(const std::string& productId,
+                               IAPPremiumPassType premiumType) override {
+        opened.push_back("premium " + productId + " " + Runtime::EnumName(premiumType));
+        return true;
+    }
+
     std::vector<std::string> opened;
     std::function<void()> closeMain;
     std::function<void()> closeEnded;
@@ -1588,6 +1595,35 @@ TEST_F(GameEventsControllerTest, TheMainScreenOpensOneAtATimeOnTheSectionOfItsIt
     EXPECT_FALSE(open(false, false, ""));
     EXPECT_FALSE(c.IsStoreScreenActive());
     EXPECT_FALSE(c.IsEventScreenLoading());
+}
+
+// The action a locked emblem of the flag editor runs offers the running event's premium pass:
+// over the main screen, opened first when it is not; without a running event it does nothing.
+TEST_F(GameEventsControllerTest, ThePremiumActionOpensThePassPopupOverTheMainScreen) {
+    QuillKitInternal::Testing::StartQuillKit();
+    RegisterCurrentSaveQueries();
+    ShowGameEventSuperPremiumScreen action;
+    auto screens = std::make_shared<RecordedEventScreens>();
+    GameEventScreens::SetCurrent(screens);
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    Create(PremiumFair(R"(, "_screenType": "Full", "_sectionConfigs": [{"sectionType": "Pass"}],
+        "_defaultSection": "Pass")"),
+           Utc(3, 2));
+    action.Execute();
+    EXPECT_TRUE(screens->opened.empty()) << "offered without the game's controller";
+
+    _manager->SetGameEventsController(_controller);
+    action.Execute();
+    EXPECT_THAT(screens->opened,
+                ElementsAre("GameEventScreenFull none", "premium fair_premium SinglePass"));
+    // Over the open main screen only the popup opens.
+    screens->opened.clear();
+    action.Execute();
+    EXPECT_THAT(screens->opened, ElementsAre("premium fair_premium SinglePass"));
+    std::exchange(screens->closeMain, {})();
+    _manager->SetGameEventsController(nullptr);
+    GameEventScreens::SetCurrent(nullptr);
 }
 
 // The HUD button's queued opening: the player's, on no section; it completes whether the screen

@@ -5,6 +5,7 @@
 #include "content/service/i_addressable_service.h"
 #include "events/event_in_progress_condition.h"
 #include "events/game_event_full_screen_vfx.h"
+#include "events/show_game_event_super_premium_screen.h"
 #include "platform/content/async_operation_handle.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
@@ -60,6 +61,8 @@ void RegisterEventsComponentTypes() {
     Engine::ComponentTypes::Register<GameEventFullScreenVFX>();
     Engine::ComponentTypes::Register<GameEventsFullScreenVFXFactory>();
     RegisterScriptableConditionType<EventInProgressCondition>("Game.EventInProgressCondition");
+    RegisterScriptableActionType<ShowGameEventSuperPremiumScreen>(
+        "Game.ShowGameEventSuperPremiumScreen");
 }
 
 }  // namespace Game

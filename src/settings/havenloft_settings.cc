@@ -66,8 +66,11 @@ bool GameSettings::HavenloftEmblem::IsVisible() const {
 }
 
 void GameSettings::HavenloftEmblem::ExecuteLockActionIfAny() const {
-    if (_lockAction.Asset() != nullptr) {
-        _lockAction.Asset()->Execute();
+    // A name the loader left unresolved is a built-in action asset.
+    const std::shared_ptr<ScriptableAction> action =
+        _lockAction.Asset() ? _lockAction.Asset() : LoadScriptableAction(_lockAction.Name());
+    if (action != nullptr) {
+        action->Execute();
     }
 }
 

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/scoped_test_folders.h"
+#include "settings/havenloft_settings.h"
 
 namespace Game {
 namespace scriptable_logic_assets_test {
@@ -25,10 +27,25 @@ private:
     bool _met = false;
 };
 
+// An action counting its runs in one counter of the test.
+class CountingAction final : public ScriptableAction {
+public:
+    void Execute() override { ++runs; }
+
+    template <class Self = CountingAction>
+    static constexpr auto Fields() {
+        return std::tuple{};
+    }
+
+    static inline int runs = 0;
+};
+
 class ScriptableLogicAssetsTest : public ::testing::Test {
 protected:
     ScriptableLogicAssetsTest() {
         RegisterScriptableConditionType<FlagCondition>("Test.FlagCondition");
+        RegisterScriptableActionType<CountingAction>("Test.CountingAction");
+        CountingAction::runs = 0;
         std::filesystem::create_directories(Folder());
     }
 
@@ -63,6 +80,29 @@ TEST_F(ScriptableLogicAssetsTest, ANamedConditionIsReadFromItsAsset) {
     for (const char* none : {"Unknown", "Broken", "Wrong", "Missing", "../Outside", "", ".."}) {
         SCOPED_TRACE(none);
         EXPECT_FALSE(LoadScriptableCondition(none));
+    }
+}
+
+// An action is read from its asset the same way, only as an action: a condition's asset or type
+// gives none. An emblem runs the built-in action its lock action names.
+TEST_F(ScriptableLogicAssetsTest, ANamedActionIsReadFromItsAssetAndRunByTheEmblemNamingIt) {
+    Write("Count", R"({"type": "Test.CountingAction"})");
+    Write("Met", R"({"type": "Test.FlagCondition", "fields": {"_met": true}})");
+
+    const auto count = LoadScriptableAction("Count");
+    ASSERT_TRUE(count);
+    count->Execute();
+    EXPECT_EQ(CountingAction::runs, 1);
+    EXPECT_FALSE(LoadScriptableAction("Met"));
+    EXPECT_FALSE(LoadScriptableCondition("Count"));
+
+    for (const auto& [lockAction, runs] :
+         {std::pair{"\"Count\"", 2}, std::pair{"null", 2}, std::pair{"\"Missing\"", 2}}) {
+        GameSettings::HavenloftEmblem emblem;
+        Runtime::PopulateFromJsonText(
+            std::string(R"({"_type": "Emblem_3", "_lockAction": )") + lockAction + "}", emblem);
+        emblem.ExecuteLockActionIfAny();
+        EXPECT_EQ(CountingAction::runs, runs) << lockAction;
     }
 }
 

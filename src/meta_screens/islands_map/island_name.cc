@@ -1,6 +1,11 @@
 #include "meta_screens/islands_map/island_name.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+
 #include "game/play/game_manager.h"
+#include "game/play/game_manager_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/rich_text_label.h"
@@ -8,6 +13,8 @@
 #include "save/current_save.h"
 #include "save/islands_area.h"
 #include "save/location_area.h"
+#include "settings/wild_island_settings.h"
+#include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
 
@@ -15,6 +22,26 @@ namespace {
 
 constexpr const char* kNoParse = "<noparse>";
 constexpr const char* kNoParseEnd = "</noparse>";
+
+// The running live event's name for its island `level`, on one line; none on another island or
+// without a running event.
+std::optional<std::string> RunningEventIslandName(const std::string& level) {
+    const Engine::Ref<GameManager>& manager = GameManager::Instance();
+    const std::shared_ptr<IGameEventsController> events =
+        manager ? manager->GameEventsController() : nullptr;
+    if (!events || !events->IsEventActive()) {
+        return std::nullopt;
+    }
+    const auto& islands = GameSettings::Get().GameEventIslands();
+    if (std::ranges::find(islands, level, &GameSettings::IslandMapContainer::LevelName)
+        == islands.end()) {
+        return std::nullopt;
+    }
+    std::string name = Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+        events->ActiveEventId() + "_islandname_key");
+    std::ranges::replace(name, '\n', ' ');
+    return name;
+}
 
 }  // namespace
 
@@ -43,7 +70,8 @@ void IslandName::UpdateName() {
         return;
     }
     const std::string level = IslandsArea::CheckLocationName(locations->CurrentLocation());
-    const std::string text = EscapeMarkup(islands->GetIslandName(level));
+    const std::optional<std::string> eventName = RunningEventIslandName(level);
+    const std::string text = eventName ? *eventName : EscapeMarkup(islands->GetIslandName(level));
     _label->SetText(text);
     Drawn().Raise(*this, text);
 }

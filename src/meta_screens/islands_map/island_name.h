@@ -2,8 +2,9 @@
 
 // The name of the island the player is on, in a rich-text label: the island's saved name, with
 // "Home", "HomeShop" and a blank location counting as the home island "Level". Markup in a
-// player-typed name is shown as text. In automatic mode it follows the island: it redraws when
-// a level loads and when the island is renamed.
+// player-typed name is shown as text. On the island of the running live event it shows the
+// event's own name for it, "<event id>_islandname_key", in one line. In automatic mode it follows
+// the island: it redraws when a level loads and when the island is renamed.
 
 #include <string>
 #include <tuple>

@@ -1,5 +1,6 @@
 #include "meta_screens/islands_map/islands_map_screen.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "buildings/building_screens_test_support.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_services.h"
+#include "game/play/running_event_test_support.h"
 #include "hud/header/hud_header_component_types.h"
 #include "hud/hud_widget_component_types.h"
 #include "hud/resource_button_module.h"
@@ -39,6 +41,7 @@
 #include "save/missions_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "ui/screens/back_button_handler.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/text_timer_view.h"
 
@@ -51,7 +54,7 @@ using ::testing::ElementsAre;
 
 // Home, the hub (free), an island behind a mission and a wild island behind the black hole, on
 // the shipped chart's four positions (the wild island is not placed on the chart: one is spare).
-std::string Settings(const std::string& fishResources) {
+std::string Settings(const std::string& fishResources, const std::string& wildMission) {
     const auto island = [](const std::string& name, const std::string& place,
                            const std::string& mission, const std::string& resources) {
         return R"({"_levelName": ")" + name + R"(", "_type": "Fish", "_resourcetypes": [)"
@@ -64,36 +67,18 @@ std::string Settings(const std::string& fishResources) {
            + island("Level", "Default", "", R"("Wood")") + ", "
            + island("Hub", "Default", "", R"("Stone")") + ", "
            + island("Fishing", "Default", "Unlock_Fishing", fishResources) + ", "
-           + island("Wild", "BlackHole", "", R"("Wood")") + R"(]},
+           + island("Wild", "BlackHole", wildMission, R"("Wood")") + R"(]},
         "_unlimitedResourceReceivers": {"_unlimitedStagePriceDescriptors": [
             {"_id": "Level_NetMenderStall", "_levelsAvailable": ["Level"]}]}})";
 }
 
-// The running event and its time left, as a test sets them.
-class ChartEventsController final : public IGameEventsController {
-public:
-    void TryReleaseChallengeMissions() override {}
-
-    void UpdateEvents() override {}
-
-    void Dispose() override {}
-
-    bool IsEventActive() const override { return !eventId.empty(); }
-
-    std::string ActiveEventId() const override { return eventId; }
-
-    Runtime::TimeSpan GetEventRemainingTime() const override { return remaining; }
-
-    std::string eventId;
-    Runtime::TimeSpan remaining = Runtime::TimeSpan::FromHours(13 * 24 + 12);
-};
-
 class IslandsMapScreenTest : public Testing::BuildingScreensTest {
 protected:
-    // `prepare` runs on the fresh process before the chart opens.
+    // `prepare` runs on the fresh process before the chart opens; the wild island waits for
+    // `wildMission` when one is named.
     void Open(const std::string& fishResources = R"("Wood", "Stone")",
-              const std::function<void()>& prepare = {}) {
-        StartScreens(Settings(fishResources), {{"timer_days_many_key", "{0} days"}});
+              const std::function<void()>& prepare = {}, const std::string& wildMission = "") {
+        StartScreens(Settings(fishResources, wildMission), {{"timer_days_many_key", "{0} days"}});
         RegisterHudWidgetComponentTypes();
         RegisterHudHeaderComponentTypes();
         RegisterResourceIndicatorComponentTypes();
@@ -137,7 +122,11 @@ protected:
         return {};
     }
 
-    std::shared_ptr<ChartEventsController> events = std::make_shared<ChartEventsController>();
+    std::shared_ptr<Testing::RunningEventController> events = [] {
+        auto running = std::make_shared<Testing::RunningEventController>();
+        running->remaining = Runtime::TimeSpan::FromHours(13 * 24 + 12);
+        return running;
+    }();
     Engine::Ref<GameManager> manager;
     Engine::Ref<IslandsMapScreen> map;
     std::optional<std::string> result;
@@ -178,6 +167,38 @@ TEST_F(IslandsMapScreenTest, AnIslandOpenedByItsMissionOpensOnceOnTheChart) {
     EXPECT_THAT(States(), Contains("Fishing InPorgress"));
 }
 
+// The chart opens on the island the player is on, or on the island its opener asks to focus.
+TEST_F(IslandsMapScreenTest, TheChartOpensOnTheFocusedIslandElseOnTheCurrentOne) {
+    // How far across the chart's view the island stands from its middle.
+    const auto across = [this](const std::string& island) {
+        const auto content = map->SceneObject()
+                                 ->Transform()
+                                 .Find("MapViewport/MapContent")
+                                 ->SceneObject()
+                                 ->GetComponent<Engine::UI::RectTransform>();
+        const auto item = std::ranges::find(
+            map->Items(), island, [](const auto& each) { return each->SceneObject()->Name(); });
+        return content->AnchoredPosition().x
+               + (*item)
+                     ->SceneObject()
+                     ->GetComponent<Engine::UI::RectTransform>()
+                     ->AnchoredPosition()
+                     .x;
+    };
+    Open();
+    ASSERT_TRUE(map);
+    EXPECT_FLOAT_EQ(across("Level"), 0);
+    map->ForceClose();
+    StepFrames(10, 0.05f);
+    IslandsMapScreen::Show(IslandsMapScreen::SceneName, IslandsMapInput{.FocusIslandId = "Hub"},
+                           {});
+    StepFrames(20, 0.05f);
+    map = UIScreenLayout::FindScreen<IslandsMapScreen>();
+    ASSERT_TRUE(map);
+    EXPECT_FLOAT_EQ(across("Hub"), 0);
+    EXPECT_NE(across("Level"), 0);
+}
+
 TEST_F(IslandsMapScreenTest, TheTapsAnswerByTheIslandsState) {
     Open();
     Tap("IslandItem");
@@ -190,6 +211,30 @@ TEST_F(IslandsMapScreenTest, TheTapsAnswerByTheIslandsState) {
     StepFrames(10, 0.05f);
     EXPECT_EQ(result, "");
     EXPECT_FALSE(UIScreenLayout::FindScreen<IslandsMapScreen>());
+}
+
+// The black hole offers the first wild island not completed; once every one is, one of them at
+// random; a wild island whose mission has not started answers with the alert alone.
+TEST_F(IslandsMapScreenTest, TheBlackHoleOffersAWildIslandOrOnlyTheAlert) {
+    struct Case {
+        std::string mission;
+        bool completed;
+        bool infoOpens;
+    };
+
+    for (const Case& c :
+         {Case{"", false, true}, Case{"", true, true}, Case{"Unlock_Wild", false, false}}) {
+        SCOPED_TRACE(c.mission + (c.completed ? " completed" : ""));
+        Open(R"("Wood", "Stone")", {}, c.mission);
+        if (c.completed) {
+            SaveArea<IslandsArea>(save)->IslandWasCompleted("Wild");
+        }
+        Tap("BlackHole");
+        StepFrames(20, 0.05f);
+        EXPECT_EQ(static_cast<bool>(UIScreenLayout::FindScreen<IslandInfoScreen>()), c.infoOpens);
+        EXPECT_EQ(std::ranges::count(services->calls, "ShowAlert island_locked_alert_key 0.800000"),
+                  c.infoOpens ? 0 : 1);
+    }
 }
 
 TEST_F(IslandsMapScreenTest, TheHubsInfoPaysTheFirstTripAndSails) {
@@ -250,6 +295,30 @@ TEST_F(IslandsMapScreenTest, TheInfoSplitsTheResourceSlotsInTwoRows) {
         EXPECT_EQ(info->FirstRowCount(), c.firstRow);
         EXPECT_EQ(static_cast<int>(info->Slots().size()), c.slots);
     }
+}
+
+// The device's back does nothing while the info appears; once it has, back closes it without a
+// trip.
+TEST_F(IslandsMapScreenTest, BackIsSwallowedWhileTheInfoAppears) {
+    Open();
+    std::optional<bool> go;
+    IslandInfoScreen::Show(IslandInfoScreen::SceneName, IslandInfoInput{"Hub"},
+                           [&go](const IslandInfoResult& closed) { go = closed.GoToIsland; });
+    StepFrames(2, 0.01f);
+    const auto info = UIScreenLayout::FindScreen<IslandInfoScreen>();
+    ASSERT_TRUE(info);
+    const auto back = [&info] {
+        Loomwork::BackButtonPressedEventArgs args;
+        static_cast<Loomwork::IBackButtonHandler&>(*info).OnBackButtonPressed(args);
+    };
+    back();
+    StepFrames(40, 0.05f);
+    EXPECT_TRUE(UIScreenLayout::FindScreen<IslandInfoScreen>());
+    EXPECT_FALSE(go);
+    back();
+    StepFrames(20, 0.05f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<IslandInfoScreen>());
+    EXPECT_EQ(go, false);
 }
 
 TEST_F(IslandsMapScreenTest, AnUnknownWildIslandShowsSevenLockedSlotsAndThePrice) {

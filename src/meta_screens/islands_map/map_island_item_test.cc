@@ -5,6 +5,7 @@
 
 #include "meta_screens/islands_map/islands_map_component_types.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/material.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -73,6 +74,25 @@ TEST_F(MapIslandItemTest, TheOpeningEndsInProgress) {
     StepFrames(40, 0.05f);
     EXPECT_EQ(item->CurrentState(), MapIslandState::InPorgress);
     EXPECT_FALSE(item->IsLockShown());
+}
+
+// The lock fades its own copy of its material, made once however often the island opens.
+TEST_F(MapIslandItemTest, TheLockCopiesItsMaterialOnce) {
+    const auto lock = item->SceneObject()
+                          ->Transform()
+                          .Find("Lock")
+                          ->SceneObject()
+                          ->GetComponent<Engine::UI::Image>();
+    const auto shared = Engine::Material::Create("Lock");
+    lock->SetMaterial(shared);
+    item->ForceOpen();
+    const Engine::Ref<Engine::Material> copy = lock->Material();
+    EXPECT_NE(copy, shared);
+    item->SetState(MapIslandState::Locked);
+    item->AnimateIslandOpening();
+    StepFrames(40, 0.05f);
+    item->ForceOpen();
+    EXPECT_EQ(lock->Material(), copy);
 }
 
 }  // namespace
