@@ -259,7 +259,8 @@ private:
 };
 
 // The page over the game's leaderboards manager, signed in as "ada" to the project's own game
-// server, which holds the race's board; the manager has joined the board, writing her score (0).
+// server, which holds the race's board with one rival on it; the manager has joined the board,
+// and its write of her score (0) may still be on its way when the page first shows.
 class GameEventLeaderboardPageOnTheServerTest : public GameEventLeaderboardPageTest {
 protected:
     GameEventLeaderboardPageOnTheServerTest() : GameEventLeaderboardPageTest(kRaceOnTheServer) {
@@ -269,6 +270,7 @@ protected:
         user.username = "ada";
         userId = server.AddUser(user);
         server.SetPublisherLeaderboards(R"([{"id": "race_lb", "name": "race_lb"}])");
+        AddRival();
         client = Loomwork::Nakama::Testing::SignedInServicesClient(server, log);
         boards =
             Engine::SceneObject::Create("LeaderboardsManager")->AddComponent<LeaderboardsManager>();
@@ -331,12 +333,12 @@ protected:
     int rivals = 0;
 };
 
-// Each showing fetches the page around the player past the manager's cache: two records fill
-// two of the three podium places, her own row is marked by her user id, and the place change
-// follows the server's rank against her place a day ago (none, 8 then 5: up 3; 5 then 8: down
-// 3). A server that fails the fetch takes the loading indicator down and leaves the board empty.
+// Each showing fetches the page around the player past the manager's cache, the first once the
+// join's own write is in: two records fill two of the three podium places, her own row is marked
+// by her user id, and the place change follows the server's rank against her place a day ago
+// (none, 8 then 5: up 3; 5 then 8: down 3). A server that fails the fetch takes the loading
+// indicator down and leaves the board empty.
 TEST_F(GameEventLeaderboardPageOnTheServerTest, EachShowingFetchesTheBoardAroundThePlayer) {
-    AddRival();
     server.ClearRequests();
     const auto page = ShowPage();
     ASSERT_TRUE(page && page->Board());

@@ -150,7 +150,19 @@ void LeaderboardsManager::OnLeaderboardConnected(bool isSuccess) {
     const int score = GetScoreByRules();
     const GameEventLeaderboardChallengeData* saves = _events->LeaderboardSaves(_gameEventId);
     if ((saves ? saves->LastSubmittedScores() : 0) < score) {
-        SubmitScore(score);
+        ++_connectionWritesInFlight;
+        SubmitScore(score, 0, [this](bool) { OnConnectionScoreSettled(); });
+    }
+}
+
+void LeaderboardsManager::OnConnectionScoreSettled() {
+    if (--_connectionWritesInFlight > 0) {
+        return;
+    }
+    // Taken first: a fetch run here may ask again.
+    std::vector<std::function<void()>> waiting = std::exchange(_fetchesAfterConnectionWrite, {});
+    for (const std::function<void()>& fetch : waiting) {
+        fetch();
     }
 }
 
@@ -307,6 +319,14 @@ void LeaderboardsManager::SubmitScore(int score, int subScore, Done callback, bo
 
 void LeaderboardsManager::GetLeaderboard(PageDone callback, bool forceUpdateCache,
                                          std::optional<std::string> leaderboardId) {
+    if (_connectionWritesInFlight > 0) {
+        _fetchesAfterConnectionWrite.emplace_back(
+            [this, callback = std::move(callback), forceUpdateCache,
+             leaderboardId = std::move(leaderboardId)]() mutable {
+                GetLeaderboard(std::move(callback), forceUpdateCache, std::move(leaderboardId));
+            });
+        return;
+    }
     const std::string id =
         leaderboardId.value_or(_settings ? _settings->LeaderboardId() : std::string());
     if (id.empty()) {

@@ -117,6 +117,7 @@ private:
     void OnEventStarted(IGameEventsController& controller, const std::string& eventId);
     void OnEventCompleted(IGameEventsController& controller, const std::string& eventId);
     void OnLeaderboardConnected(bool isSuccess);
+    void OnConnectionScoreSettled();
     void EnsureLeaderboardConnection(const std::string& leaderboardId, Done callback);
     void CheckIfUserInLeaderboard(const std::string& leaderboardId, Done callback);
     void SubscribeEventsByRules();
@@ -148,6 +149,10 @@ private:
     Runtime::DateTime _lastLeaderboardUpdate;
     int _lastScore = -1;
     bool _isJoined = false;
+    // The connection's own score writes in flight, and the page fetches waiting for them: a page
+    // read before the player's record is in would leave her off the board.
+    int _connectionWritesInFlight = 0;
+    std::vector<std::function<void()>> _fetchesAfterConnectionWrite;
     std::vector<LeaderboardPointsTrackType> _rulesSubscribed;
     Runtime::ScopedSubscription _eventStarted;
     Runtime::ScopedSubscription _eventCompleted;

@@ -343,6 +343,32 @@ TEST_F(LeaderboardsManagerTest, AWriteTheServerRefusedIsNotCountedAsSent) {
     EXPECT_EQ(errors.back().source, "SubmitTotalScore");
 }
 
+// A page asked for the moment the player is joined, while the connection's write of her score
+// is on its way, is read once that write is in: it holds her record beside the rival's.
+TEST_F(LeaderboardsManagerTest, APageAskedForDuringTheJoinsWriteIsReadAfterIt) {
+    SignIn();
+    events->controller.active = true;
+    events->controller.eventId = "cup";
+    Init();
+    Frame(1);
+    ASSERT_TRUE(PumpUntil([&] { return manager->IsJoined(); }));
+    int answers = 0;
+    LeaderboardsManager::Page page;
+    manager->GetLeaderboard([&](bool ok, LeaderboardsManager::Page got) {
+        ++answers;
+        page = ok ? got : nullptr;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return answers > 0; }));
+    ASSERT_TRUE(page);
+    std::vector<std::string> owners;
+    for (const auto& record : page->records) {
+        owners.push_back(record.ownerId);
+    }
+    EXPECT_EQ(owners, (std::vector<std::string>{"rival", userId}));
+    ASSERT_EQ(Writes().size(), 1u);
+    EXPECT_EQ(answers, 1);
+}
+
 TEST_F(LeaderboardsManagerTest, EachRewardsIconStandsForThePlacesUpToItsOwn) {
     SignIn();
     events->controller.active = true;
