@@ -9486,7 +9486,7 @@ GameRunner.TheSummerCupsStallShowsItsOrderOnTheHUD)
         "Event object CupStallRoot (summer_cup): shown" \
         "$stall asks for 4 Wood (order 1)." \
         "Task cards: additional card: SideMission Level_CupStall_order_mission_1 0/1, collapsed." \
-        'Task cards: additional card reads "level_cupstall_order_key".' \
+        'Task cards: additional card reads "Bring the cup stall its order".' \
         "Screen: QuestCardTutorialScreen opens." "Screen: QuestCardTutorialScreen closes." \
         "$stall the hero delivers the order." "$stall order 1 is completed." \
         "$stall the next order comes in 30 s." \
