@@ -250,6 +250,9 @@ public:
         return forcedCompletionPopup;
     }
 
+    // The event message screen's card in the event's looks; without one the screen shows nothing.
+    const Engine::Ref<Engine::SceneObject>& MessagePopup() const { return messagePopup; }
+
     // The HUD button's message when a tap comes after the event sold out and finishes early.
     const std::string& ForcedCompleteEventAlertKey() const { return forcedCompleteEventAlerKey; }
 
@@ -319,6 +322,7 @@ public:
             Field("infoDescriptionKey", &Self::infoDescriptionKey),
             Field("infoPopup", &Self::infoPopup),
             Field("forcedCompletionPopup", &Self::forcedCompletionPopup),
+            Field("messagePopup", &Self::messagePopup),
             Field("forcedCompleteEventAlerKey", &Self::forcedCompleteEventAlerKey),
             Field("forcedCompleteNoExchangeResourcesKey",
                   &Self::forcedCompleteNoExchangeResourcesKey),
@@ -360,6 +364,7 @@ private:
     std::string infoDescriptionKey;
     Engine::Ref<Engine::SceneObject> infoPopup;
     Engine::Ref<Engine::SceneObject> forcedCompletionPopup;
+    Engine::Ref<Engine::SceneObject> messagePopup;
     std::string forcedCompleteEventAlerKey;
     std::string forcedCompleteNoExchangeResourcesKey;
     std::string forcedCompleteForceCloseKey;

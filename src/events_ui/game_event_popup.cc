@@ -184,6 +184,33 @@ void ForcedCompletionPopup::Close() {
     });
 }
 
+void GameEventMessagePopup::Awake() {
+    const auto close = [this] {
+        Close();
+    };
+    OnTap(GotItButton(), close);
+    OnTap(_closeButton, close);
+}
+
+void GameEventMessagePopup::Initialize(const std::string& headerKey,
+                                       const std::string& descriptionKey) {
+    if (_header) {
+        _header->SetKey(headerKey, false);
+    }
+    if (_description) {
+        _description->SetKey(descriptionKey, false);
+    }
+}
+
+void GameEventMessagePopup::Close() {
+    CloseStarted.Raise();
+    PlayClose([self = Engine::Ref<GameEventMessagePopup>::From(this)] {
+        if (self) {
+            self->Closed.Raise();
+        }
+    });
+}
+
 void GameEventInfoPopup::Awake() {
     const auto close = [this] {
         Close(false);
@@ -231,10 +258,15 @@ MakeEventPopup<ForcedCompletionPopup>(const Engine::SceneObject&,
 template Engine::Ref<GameEventInfoPopup>
 MakeEventPopup<GameEventInfoPopup>(const Engine::SceneObject&,
                                    const Engine::Ref<Engine::SceneObject>&, std::string_view);
+template Engine::Ref<GameEventMessagePopup>
+MakeEventPopup<GameEventMessagePopup>(const Engine::SceneObject&,
+                                      const Engine::Ref<Engine::SceneObject>&, std::string_view);
 
 RUNTIME_RECORD_CONVERSIONS(ForcedCompletionPopup)
 ENGINE_COMPONENT_TYPE(ForcedCompletionPopup)
 RUNTIME_RECORD_CONVERSIONS(GameEventInfoPopup)
 ENGINE_COMPONENT_TYPE(GameEventInfoPopup)
+RUNTIME_RECORD_CONVERSIONS(GameEventMessagePopup)
+ENGINE_COMPONENT_TYPE(GameEventMessagePopup)
 
 }  // namespace Game

@@ -9,6 +9,8 @@
 //   that left nothing to convert.
 // - `GameEventInfoPopup`: the event's info card; its close tells whether it went through a
 //   section focus button.
+// - `GameEventMessagePopup`: a header and a description in the event's style, for the event
+//   message screen.
 //
 //     popup->PrepareElementsBeforeShow();
 //     popup->Show([this] { _interactable = true; });
@@ -189,6 +191,46 @@ private:
 
 RUNTIME_TYPE_NAME(ForcedCompletionPopup, "Game.ForcedCompletionPopup");
 
+// A message in the event's looks: its header and description are localization keys its screen
+// names; the got-it and close buttons close it.
+class GameEventMessagePopup final : public GameEventPopup {
+public:
+    Runtime::Event<> CloseStarted;
+    Runtime::Event<> Closed;
+
+    void Initialize(const std::string& headerKey, const std::string& descriptionKey);
+
+    // Each close plays the exit again and raises both events again.
+    void Close();
+
+    const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& Header() const {
+        return _header;
+    }
+
+    const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& Description() const {
+        return _description;
+    }
+
+    template <class Self = GameEventMessagePopup>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(GameEventPopup::Fields<Self>(),
+                              std::tuple{Field("_closeButton", &Self::_closeButton),
+                                         Field("_header", &Self::_header),
+                                         Field("_description", &Self::_description)});
+    }
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
+    Engine::Ref<Loomwork::Localization::LocalizedTextModule> _header;
+    Engine::Ref<Loomwork::Localization::LocalizedTextModule> _description;
+};
+
+RUNTIME_TYPE_NAME(GameEventMessagePopup, "Game.GameEventMessagePopup");
+
 class GameEventInfoPopup final : public GameEventPopup {
 public:
     Runtime::Event<> CloseStarted;
@@ -227,5 +269,7 @@ RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ForcedCompletionPopup);
 ENGINE_COMPONENT_TYPE_ELSEWHERE(ForcedCompletionPopup);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventInfoPopup);
 ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventInfoPopup);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventMessagePopup);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventMessagePopup);
 
 }  // namespace Game

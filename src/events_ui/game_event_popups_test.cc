@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events_ui/challenge_event_golden_ticket_screen.h"
 #include "events_ui/game_event_forced_completion_screen.h"
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
+#include "events_ui/game_event_message_screen.h"
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_screen_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
@@ -19,7 +21,9 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
@@ -57,6 +61,7 @@ protected:
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
         RegisterEventsUiComponentTypes();
+        Engine::ComponentTypes::Register<GameEventViewContent>();  // the events' looks
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         AddShippedScreenScene<GameEventInfoScreen>("GameEventInfoScreen", "GameEventInfoScreen");
@@ -64,6 +69,8 @@ protected:
                                                                "GameEventForcedCompletionScreen");
         AddShippedScreenScene<GameEventForcedCompletionScreen>(
             "ForcedCompletionWithoutPopup", "GameEventForcedCompletionScreen", &WithoutPopup);
+        AddShippedScreenScene<GameEventMessageScreen>("GameEventMessageScreen",
+                                                      "GameEventMessageScreen");
         AddShippedScreenScene<ChallengeEventGoldenTicketScreen>("ChallengeEventGoldenTicketScreen",
                                                                 "ChallengeEventGoldenTicketScreen");
         manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
@@ -268,6 +275,90 @@ TEST_F(GameEventPopupsTest, OnlyTheEndScreenFinishesTheEventsActivity) {
         StepFrames(8, 0.1f);
         EXPECT_EQ(GameManager::CurrentLevelName(), c.levelAfter) << c.scene;
     }
+}
+
+// An event's looks with a message card (header, description and a got-it button), or without
+// one.
+Engine::Ref<GameEventViewContent> MessageLooks(bool withCard) {
+    const std::string card = withCard ? R"("fields": {"messagePopup": 10})" : R"("fields": {})";
+    const std::string text =
+        R"({"objects": [{"id": 1, "name": "FairLooks", "components": [{"id": 2, "type": "Game.GameEventViewContent", )"
+        + card + R"(}]},
+        {"id": 10, "name": "FairMessagePopup", "parent": 1, "components": [{"id": 11, "type": "Engine.UI.RectTransform"}, {"id": 12, "type": "Engine.UI.CanvasGroup"}, {"id": 13, "type": "Game.GameEventMessagePopup", "fields": {"_canvasGroup": 12, "_gotItButton": 32, "_header": 22, "_description": 27}}]},
+        {"id": 20, "name": "MessageHeader", "parent": 10, "components": [{"id": 21, "type": "Engine.UI.RectTransform"}, {"id": 23, "type": "Engine.UI.UIText"}, {"id": 22, "type": "Loomwork.Localization.LocalizedTextModule"}]},
+        {"id": 25, "name": "MessageDescription", "parent": 10, "components": [{"id": 26, "type": "Engine.UI.RectTransform"}, {"id": 28, "type": "Engine.UI.UIText"}, {"id": 27, "type": "Loomwork.Localization.LocalizedTextModule"}]},
+        {"id": 30, "name": "MessageGotIt", "parent": 10, "components": [{"id": 31, "type": "Engine.UI.RectTransform"}, {"id": 33, "type": "Engine.UI.Image"}, {"id": 32, "type": "Loomwork.UI.LoomButton"}]}]})";
+    const auto roots = Engine::SceneFile::Parse("FairLooks.json", text)
+                           ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+    return roots.front()->GetComponent<GameEventViewContent>();
+}
+
+// The looks' card shows the screen's texts over the shade, which darkens to 0.8 in 0.2 s; input
+// comes once the card stands, back being swallowed before. A tap beside the card or the back
+// button closes the card, and the screen closes once with no result; a second close changes
+// nothing.
+TEST_F(GameEventPopupsTest, TheEventsMessageCardShowsItsTextsAndClosesOnceByTheShadeOrBack) {
+    const Engine::Ref<GameEventViewContent> looks = MessageLooks(true);
+    for (const bool byBack : {false, true}) {
+        int closed = 0;
+        GameEventMessageScreen::Show({.HeaderKey = "lottery_header_key",
+                                      .DescriptionKey = "lottery_description_key",
+                                      .ViewContent = looks},
+                                     [&closed](const auto&) { ++closed; });
+        StepFrame(0);
+        const auto screen = UIScreenLayout::FindScreen<GameEventMessageScreen>();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(screen->Popup());
+        EXPECT_EQ(screen->Popup()->SceneObject()->Transform().Parent()->SceneObject()->Name(),
+                  "PopupRoot");
+        EXPECT_EQ(screen->Popup()->Header()->Key(), "lottery_header_key");
+        EXPECT_EQ(screen->Popup()->Description()->Key(), "lottery_description_key");
+        const auto shade = screen->SceneObject()
+                               ->Transform()
+                               .Find("MessageShade")
+                               ->SceneObject()
+                               ->GetComponent<Engine::UI::Image>();
+        EXPECT_FLOAT_EQ(shade->Color().a, 0);
+        Loomwork::BackButtonPressedEventArgs early;
+        screen->OnBackButtonPressed(early);
+        EXPECT_EQ(early.Result(), Loomwork::BackButtonPressedEventResult::Suppress);
+        StepFrames(3, 0.05f);
+        EXPECT_FALSE(screen->IsInteractable()) << "the card is still coming in";
+        StepFrames(2, 0.05f);
+        EXPECT_FLOAT_EQ(shade->Color().a, GameEventMessageScreen::kShadeAlpha);
+        ASSERT_TRUE(screen->IsInteractable());
+
+        if (byBack) {
+            Loomwork::BackButtonPressedEventArgs back;
+            screen->OnBackButtonPressed(back);
+        } else {
+            shade->SceneObject()->GetComponent<Engine::UI::Button>()->OnClick.Raise();
+        }
+        EXPECT_FALSE(screen->IsInteractable());
+        screen->Popup()->Close();
+        StepFrames(6, 0.1f);
+        EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventMessageScreen>()) << byBack;
+        EXPECT_EQ(closed, 1) << byBack;
+    }
+    Engine::Object::Destroy(looks->SceneObject().Get());
+}
+
+// Looks without a message card, or no looks at all, leave nothing to show: the screen closes at
+// once, its opener told once.
+TEST_F(GameEventPopupsTest, AMessageWithoutTheLooksCardClosesAtOnce) {
+    const Engine::Ref<GameEventViewContent> looks = MessageLooks(false);
+    for (const bool withLooks : {true, false}) {
+        int closed = 0;
+        GameEventMessageScreen::Show(
+            {.HeaderKey = "h",
+             .DescriptionKey = "d",
+             .ViewContent = withLooks ? looks : Engine::Ref<GameEventViewContent>()},
+            [&closed](const auto&) { ++closed; });
+        StepFrames(2, 0.1f);
+        EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventMessageScreen>()) << withLooks;
+        EXPECT_EQ(closed, 1) << withLooks;
+    }
+    Engine::Object::Destroy(looks->SceneObject().Get());
 }
 
 // The back button waits for the panel's scale-in; then it closes as the close button does,

@@ -24,6 +24,7 @@
 #include "events_ui/game_event_leaderboard_screen_footer.h"
 #include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "events_ui/game_event_lottery_info_screen.h"
+#include "events_ui/game_event_message_screen.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_page_helpers.h"
@@ -570,6 +571,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventForcedCompletionScreen>();
     Engine::ComponentTypes::Register<GameEventInfoPopup>();
     Engine::ComponentTypes::Register<ForcedCompletionPopup>();
+    Engine::ComponentTypes::Register<GameEventMessageScreen>();
+    Engine::ComponentTypes::Register<GameEventMessagePopup>();
     Engine::ComponentTypes::Register<GameEventSectionFocusButton>();
     Engine::ComponentTypes::Register<PagingTutorial>();
     Engine::ComponentTypes::Register<GameEventInfoElementText>();

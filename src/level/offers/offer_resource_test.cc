@@ -19,6 +19,7 @@
 #include "save/home_area.h"
 #include "save/islands_area.h"
 #include "save/location_area.h"
+#include "save/missions_area.h"
 #include "save/timers_and_offers_area.h"
 #include "save/travel_type.h"
 #include "settings/random_source_test_support.h"
@@ -230,6 +231,32 @@ TEST_F(OfferResourceTest, AFormOfferIsFreeWhileTheFreeFormsLastAndAStandsDecline
     offerServices->Answer(false);
     EXPECT_TRUE(activeForms->HasActive(PlayerAnimalFormType::Bear));
     EXPECT_EQ(SaveArea<TimersAndOffersArea>(save)->FreeAnimalFormsUsed(), 1);
+}
+
+// Each taken free form counts against `_freeOfferCount`: with 2 the first two forms are free and
+// the third asks for an ad; once `_adOffersAfterMission` is completed every form asks for one,
+// however many free forms are left.
+TEST_F(OfferResourceTest, TheFreeFormsRunOutByTheirCountAndTheAdMissionEndsThemAll) {
+    ApplySettings(R"({"_playerAnimalFormSettings": {"_enabled": true, "_time": 90,
+        "_offerTime": 60, "_cooldownTime": 30, "_chance": 50, "_freeOfferCount": 2,
+        "_offersAfterMission": "", "_adOffersAfterMission": "Level_Build_Harbour"}})");
+    const auto takeForm = [this] {
+        offerServices->log.clear();
+        OfferScreenConroller::Instance().ShowAnimalFormOfferScreen(PlayerAnimalFormType::Bear, 90,
+                                                                   true);
+        offerServices->Answer(true);
+        ForgetRunningOffers();
+        return offerServices->log.at(1);
+    };
+    EXPECT_EQ(takeForm(), "form Bear 1 free");
+    EXPECT_EQ(takeForm(), "form Bear 1 free");
+    EXPECT_EQ(takeForm(), "form Bear 1");
+    EXPECT_EQ(SaveArea<TimersAndOffersArea>(save)->FreeAnimalFormsUsed(), 2);
+
+    SaveArea<TimersAndOffersArea>(save)->SetFreeAnimalFormsUsed(0);
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("Level_Build_Harbour");
+    EXPECT_EQ(takeForm(), "form Bear 1");
+    EXPECT_EQ(SaveArea<TimersAndOffersArea>(save)->FreeAnimalFormsUsed(), 0);
 }
 
 TEST_F(OfferResourceTest, TheOpenScreenCountReturnsToZeroAfterAFailedOpeningAndALevelChange) {
