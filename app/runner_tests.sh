@@ -6861,6 +6861,8 @@ save = json.load(open(sys.argv[1]))
 session = save["_freePaidOfferSessionData"]
 assert session["_lastEntryPurchased"] == 1 and session["_firstCardIdx"] == 2, session
 assert session["_isWasShown"] and session["_isActive"] and not session["_isCompleted"], session
+# The paid card's purchase counts; the free card is no purchase.
+assert save["_successfulIAPs"] == {"fpoffer1": 1}, save["_successfulIAPs"]
 CHECK
     # The next visit claims the third card and buys the fourth as the game dies: the store keeps
     # the paid order and never answers, so nothing is given and the screen stays held. The start
@@ -6886,8 +6888,12 @@ CHECK
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     python3 - "$log" <<'CHECK' || fail "the recovered order did not move the session on"
 import json, sys
-session = json.load(open(sys.argv[1]))["_freePaidOfferSessionData"]
+save = json.load(open(sys.argv[1]))
+session = save["_freePaidOfferSessionData"]
 assert session["_lastEntryPurchased"] == 3 and session["_firstCardIdx"] == 2, session
+# The recovered order counts once, in the purchase counts and in the journal alike.
+assert save["_successfulIAPs"] == {"fpoffer1": 1, "fpoffer2": 1}, save["_successfulIAPs"]
+assert save["_purchasesJournal"]["Products"]["fpoffer2"]["Count"] == 1, save["_purchasesJournal"]
 CHECK
     ;;
 GameRunner.ThePetAndTheToolStandOfferThemselves)
@@ -7930,6 +7936,8 @@ import json, sys
 area = json.load(open(sys.argv[1]))
 assert "explorer_pack" in area["_backpacksInventory"], area["_backpacksInventory"]
 assert area["_iapOfferType"] == "", area["_iapOfferType"]
+# Counted, the purchase blocks the timed offer it ended from starting again.
+assert area["_successfulIAPs"] == {"island_timed_bundle": 1}, area["_successfulIAPs"]
 PY
     ;;
 GameRunner.TheStarterPackIsBoughtFromItsTrader)
@@ -11152,6 +11160,13 @@ SPLIT
         fi
     done
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the recovered order was not acknowledged"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not count the recovered pack once"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_successfulIAPs"] == {"noads": 1}, save["_successfulIAPs"]
+assert save["_purchasesJournal"]["Products"]["noads"]["Count"] == 1, save["_purchasesJournal"]
+CHECK
     ;;
 *)
     echo "unknown test $test_name" >&2
