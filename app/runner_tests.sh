@@ -6831,7 +6831,9 @@ script["goals"] = [goal for goal in script["goals"] if goal.get("mission") == "L
 json.dump(script, open(sys.argv[2], "w"))
 SPLIT
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 --script "$scratch/harvest.json"
-    expect_log "HUD: FreePaidButton shows."
+    # Two days to go: the widget's timer waits for the last day; its badge tells of the free card.
+    expect_in_order "Free-paid offer: the HUD widget shows 'free_paid_offer' with its badge on and no timer (2d 0h left)." \
+        "HUD: FreePaidButton shows."
     expect_no_log "Screen: FreePaidOfferScreen opens." "the ladder opened at its first chance"
     run_game --data "$data" --away 5h --seed 1 --script "$(dirname "$0")/testdata/free_paid_offer.json"
     expect_log 'Analytics: freepaid_offer_screen_open {"time":'
@@ -6895,6 +6897,12 @@ assert session["_lastEntryPurchased"] == 3 and session["_firstCardIdx"] == 2, se
 assert save["_successfulIAPs"] == {"fpoffer1": 1, "fpoffer2": 1}, save["_successfulIAPs"]
 assert save["_purchasesJournal"]["Products"]["fpoffer2"]["Count"] == 1, save["_purchasesJournal"]
 CHECK
+    # On the ladder's last day the widget counts down in hours and minutes, its badge lit for the
+    # free fifth card; the ladder opens by itself over it and is closed.
+    run_game --data "$data" --away 20h --script "$(dirname "$0")/testdata/free_paid_offer_last_day.json"
+    grep -Eq "^Free-paid offer: the HUD widget shows 'free_paid_offer' with its badge on and its timer \([0-9]{2}:[0-9]{2} left\)\.$" "$log" ||
+        fail "the widget did not count the last day down in hours and minutes"
+    expect_log "Script: 1 screens opened, every one closed."
     ;;
 GameRunner.ThePetAndTheToolStandOfferThemselves)
     # The dragon stands at its spawn point; the hero walks up, which opens its pet screen, and
