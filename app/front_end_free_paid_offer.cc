@@ -4,6 +4,7 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "events_ui/free_paid_offer_prize_screen.h"
+#include "hud/island/free_paid_offer_button.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/sdk/in_app_store.h"
@@ -117,6 +118,23 @@ void WatchFreePaidOffer(FrontEnd& frontEnd) {
             frontEnd.Show("Free-paid offer",
                           "card " + std::to_string(card) + " of '" + offerId
                               + "' claimed: " + (given.empty() ? "nothing" : given) + ".");
+        }));
+    // The HUD widget: its session, badge and timer as it shows and as either changes; each new
+    // timer text in verbose.
+    frontEnd.Keep(FreePaidOfferButton::Changed().Subscribe(
+        [&frontEnd, shown = std::make_shared<std::string>()](const FreePaidOfferButton& widget) {
+            const std::string state =
+                "'" + widget.OfferId() + "' with its badge " + (widget.IsBadgeOn() ? "on" : "off")
+                + (widget.IsTimerShown() ? " and its timer" : " and no timer");
+            const std::string timer = widget.TimerText() + " left";
+            if (state != *shown) {
+                *shown = state;
+                frontEnd.Show("Free-paid offer",
+                              "the HUD widget shows " + state + " (" + timer + ").");
+            } else {
+                frontEnd.Show("Free-paid offer", "the HUD widget reads " + timer + ".",
+                              FrontEndDetail::Verbose);
+            }
         }));
     frontEnd.Keep(FreePaidSessionData::OnCompleted().Subscribe(
         [&frontEnd](const FreePaidSessionData& session) {

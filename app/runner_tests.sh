@@ -6937,7 +6937,9 @@ script["goals"] = [goal for goal in script["goals"] if goal.get("mission") == "L
 json.dump(script, open(sys.argv[2], "w"))
 SPLIT
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 --script "$scratch/harvest.json"
-    expect_log "HUD: FreePaidButton shows."
+    # Two days to go: the widget's timer waits for the last day; its badge tells of the free card.
+    expect_in_order "Free-paid offer: the HUD widget shows 'free_paid_offer' with its badge on and no timer (2d 0h left)." \
+        "HUD: FreePaidButton shows."
     expect_no_log "Screen: FreePaidOfferScreen opens." "the ladder opened at its first chance"
     run_game --data "$data" --away 5h --seed 1 --script "$(dirname "$0")/testdata/free_paid_offer.json"
     expect_log 'Analytics: freepaid_offer_screen_open {"time":'
@@ -6967,6 +6969,8 @@ save = json.load(open(sys.argv[1]))
 session = save["_freePaidOfferSessionData"]
 assert session["_lastEntryPurchased"] == 1 and session["_firstCardIdx"] == 2, session
 assert session["_isWasShown"] and session["_isActive"] and not session["_isCompleted"], session
+# The paid card's purchase counts; the free card is no purchase.
+assert save["_successfulIAPs"] == {"fpoffer1": 1}, save["_successfulIAPs"]
 CHECK
     # The next visit claims the third card and buys the fourth as the game dies: the store keeps
     # the paid order and never answers, so nothing is given and the screen stays held. The start
@@ -6992,9 +6996,19 @@ CHECK
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     python3 - "$log" <<'CHECK' || fail "the recovered order did not move the session on"
 import json, sys
-session = json.load(open(sys.argv[1]))["_freePaidOfferSessionData"]
+save = json.load(open(sys.argv[1]))
+session = save["_freePaidOfferSessionData"]
 assert session["_lastEntryPurchased"] == 3 and session["_firstCardIdx"] == 2, session
+# The recovered order counts once, in the purchase counts and in the journal alike.
+assert save["_successfulIAPs"] == {"fpoffer1": 1, "fpoffer2": 1}, save["_successfulIAPs"]
+assert save["_purchasesJournal"]["Products"]["fpoffer2"]["Count"] == 1, save["_purchasesJournal"]
 CHECK
+    # On the ladder's last day the widget counts down in hours and minutes, its badge lit for the
+    # free fifth card; the ladder opens by itself over it and is closed.
+    run_game --data "$data" --away 20h --script "$(dirname "$0")/testdata/free_paid_offer_last_day.json"
+    grep -Eq "^Free-paid offer: the HUD widget shows 'free_paid_offer' with its badge on and its timer \([0-9]{2}:[0-9]{2} left\)\.$" "$log" ||
+        fail "the widget did not count the last day down in hours and minutes"
+    expect_log "Script: 1 screens opened, every one closed."
     ;;
 GameRunner.ThePetAndTheToolStandOfferThemselves)
     # The dragon stands at its spawn point; the hero walks up, which opens its pet screen, and
@@ -8051,6 +8065,8 @@ import json, sys
 area = json.load(open(sys.argv[1]))
 assert "explorer_pack" in area["_backpacksInventory"], area["_backpacksInventory"]
 assert area["_iapOfferType"] == "", area["_iapOfferType"]
+# Counted, the purchase blocks the timed offer it ended from starting again.
+assert area["_successfulIAPs"] == {"island_timed_bundle": 1}, area["_successfulIAPs"]
 PY
     ;;
 GameRunner.TheStarterPackIsBoughtFromItsTrader)
@@ -11361,6 +11377,13 @@ SPLIT
         fi
     done
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the recovered order was not acknowledged"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not count the recovered pack once"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_successfulIAPs"] == {"noads": 1}, save["_successfulIAPs"]
+assert save["_purchasesJournal"]["Products"]["noads"]["Count"] == 1, save["_purchasesJournal"]
+CHECK
     ;;
 *)
     echo "unknown test $test_name" >&2

@@ -14,31 +14,10 @@
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "player/player_services.h"
-#include "save/current_save.h"
 #include "save/free_paid_session_data.h"
-#include "save/game_save_services.h"
 #include "save/mine_and_free_paid_offers_area.h"
 
 namespace Game {
-
-namespace {
-
-// The running live event's session when the event has one on this island, else the regular one.
-std::shared_ptr<FreePaidSessionData> FreePaidSession() {
-    const std::shared_ptr<MineAndFreePaidOffersArea> save =
-        CurrentSaveArea<MineAndFreePaidOffersArea>();
-    if (!save) {
-        return nullptr;
-    }
-    const GameSaveServices& services = GameSaveServices::Current();
-    const std::string event = services.ActiveGameEventId();
-    if (save->IsLocationHasActiveEventFreePaidOffer(event, services.CurrentLevelName())) {
-        return save->GetActiveGameEventFreePaidOffer(event);
-    }
-    return save->FreePaidOfferSessionData();
-}
-
-}  // namespace
 
 Engine::Ref<FreePaidCharacterButton>
 FreePaidCharacterButton::Create(FreePaidButtonStyle style, Engine::Ref<Engine::SceneObject> anchor,
@@ -72,7 +51,7 @@ void FreePaidCharacterButton::Initialize(Engine::Ref<FreePaidOfferTrigger> trigg
     if (!anchor) {
         anchor = _freePaidTrigger->SceneObject();
     }
-    const std::shared_ptr<FreePaidSessionData> session = FreePaidSession();
+    const std::shared_ptr<FreePaidSessionData> session = CurrentShownFreePaidSession();
     const std::optional<FreePaidWidgetStyle> style =
         session ? OfferTraderServices::Current().GetFreePaidWidgetStyle(*session) : std::nullopt;
     if (!style) {

@@ -6,6 +6,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
+#include "save/current_save.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/player_storage.h"
@@ -335,6 +336,20 @@ void MineAndFreePaidOffersArea::UpdateGameEventFreePaidOfferState(const SessionC
     if (callback) {
         callback(session);
     }
+}
+
+std::shared_ptr<FreePaidSessionData> CurrentShownFreePaidSession() {
+    const std::shared_ptr<MineAndFreePaidOffersArea> save =
+        CurrentSaveArea<MineAndFreePaidOffersArea>();
+    if (!save) {
+        return nullptr;
+    }
+    const GameSaveServices& services = GameSaveServices::Current();
+    const std::string event = services.ActiveGameEventId();
+    if (save->IsLocationHasActiveEventFreePaidOffer(event, services.CurrentLevelName())) {
+        return save->GetActiveGameEventFreePaidOffer(event);
+    }
+    return save->FreePaidOfferSessionData();
 }
 
 }  // namespace Game

@@ -167,4 +167,8 @@ private:
 // Compiled in mine_and_free_paid_offers_area.cc; GameSaveData joins it.
 RUNTIME_RECORD_PART_ELSEWHERE(MineAndFreePaidOffersArea);
 
+// The ladder session that the HUD widget and the offer characters show: the running live event's
+// on an island where that event has a ladder, else the regular one; none without a save.
+std::shared_ptr<FreePaidSessionData> CurrentShownFreePaidSession();
+
 }  // namespace Game

@@ -293,13 +293,15 @@ bool PurchasesArea::IsIapOrderGranted(const std::string& orderId) const {
            && std::ranges::find(*_grantedIapOrders, orderId) != _grantedIapOrders->end();
 }
 
-void PurchasesArea::MarkIapOrderGranted(const std::string& orderId) {
-    if (!IsIapOrderGranted(orderId)) {
-        if (!_grantedIapOrders) {
-            _grantedIapOrders.emplace();
-        }
-        _grantedIapOrders->push_back(orderId);
+bool PurchasesArea::MarkIapOrderGranted(const std::string& orderId) {
+    if (IsIapOrderGranted(orderId)) {
+        return false;
     }
+    if (!_grantedIapOrders) {
+        _grantedIapOrders.emplace();
+    }
+    _grantedIapOrders->push_back(orderId);
+    return true;
 }
 
 void PurchasesArea::KeepGrantedIapOrders(const std::vector<std::string>& pendingOrderIds) {

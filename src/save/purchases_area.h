@@ -216,7 +216,8 @@ public:
     // Store orders whose goods were given: an order the store still lists as pending after a
     // crash is then acknowledged without a second grant.
     bool IsIapOrderGranted(const std::string& orderId) const;
-    void MarkIapOrderGranted(const std::string& orderId);
+    // False when the order was already granted.
+    bool MarkIapOrderGranted(const std::string& orderId);
     // Forgets the granted orders the store no longer lists.
     void KeepGrantedIapOrders(const std::vector<std::string>& pendingOrderIds);
 

@@ -46,4 +46,15 @@ PurchasesJournal* CurrentPurchasesJournal() {
     return &core->GetPurchasesJournal(purchases->GetSuccessfulIAPs());
 }
 
+void RecordCompletedIapOrder(const std::string& orderId, const std::string& productId) {
+    const std::shared_ptr<PurchasesArea> purchases = CurrentSaveArea<PurchasesArea>();
+    if (!purchases || !purchases->MarkIapOrderGranted(orderId)) {
+        return;
+    }
+    // A journal made on first use takes the counts for older purchases: it is made before this
+    // purchase counts.
+    CurrentPurchasesJournal();
+    purchases->TrackSuccessfulIAP(productId);
+}
+
 }  // namespace Game

@@ -86,4 +86,8 @@ private:
 // The current save's journal, made on first use; none without a save.
 PurchasesJournal* CurrentPurchasesJournal();
 
+// A store order whose goods were given: the current save lists it as granted and counts one
+// purchase of its product, once per order however often the order is finished.
+void RecordCompletedIapOrder(const std::string& orderId, const std::string& productId);
+
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "hud/animated_counter.h"
 #include "hud/confetti.h"
 #include "hud/island/ability_attack_button.h"
+#include "hud/island/free_paid_offer_button.h"
 #include "hud/island/inventory_upgrade_indicator.h"
 #include "hud/island/level_counters_scroll_adapter.h"
 #include "hud/island/location_dependent_ui.h"
@@ -49,6 +50,7 @@ void RegisterHudIslandComponentTypes() {
     Engine::ComponentTypes::Register<Sunmeadow::UI::ResourcePriceModule>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::PriceView>();
     Engine::ComponentTypes::Register<StoreButton>();
+    Engine::ComponentTypes::Register<FreePaidOfferButton>();
     Engine::ComponentTypes::Register<UIInventoryButton>();
     Engine::ComponentTypes::Register<InventoryUpgradeIndicator>();
     Engine::ComponentTypes::Register<UIAlertButton>();

@@ -12,6 +12,7 @@
 #include "platform/sdk/in_app_store.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
+#include "save/purchases_journal.h"
 #include "store/purchases/iap_content.h"
 #include "store/purchases/iap_content_utls.h"
 #include "store/purchases/offers_purchases.h"
@@ -24,12 +25,6 @@ namespace {
 PurchaseService::ContentlessOrderGiver& ContentlessGiver() {
     static PurchaseService::ContentlessOrderGiver giver;
     return giver;
-}
-
-void MarkGranted(const std::string& orderId) {
-    if (const auto purchases = CurrentSaveArea<PurchasesArea>()) {
-        purchases->MarkIapOrderGranted(orderId);
-    }
 }
 
 bool IsGranted(const std::string& orderId) {
@@ -61,8 +56,9 @@ bool GiveOrder(const Sdk::StoreOrder& order) {
     }
 }
 
-void Finish(const std::string& orderId) {
-    MarkGranted(orderId);
+// Every completed purchase ends here, so this is where it counts.
+void Finish(const std::string& orderId, const std::string& productId) {
+    RecordCompletedIapOrder(orderId, productId);
     Sdk::InAppStore::Acknowledge(orderId);
 }
 
@@ -70,7 +66,7 @@ void Finish(const std::string& orderId) {
 
 void PurchaseResult::Acknowledge() const {
     if (_isPaid && !_orderId.empty()) {
-        Finish(_orderId);
+        Finish(_orderId, _productId);
     }
 }
 
@@ -109,7 +105,7 @@ void IapPurchaseControl::Buy() {
             // Nobody is left to grant a paid purchase: give its record now, as the recovery
             // would at the next start.
             if (store.IsPaid && GiveOrder({store.OrderId, store.ProductId, content.value_or("")})) {
-                Finish(store.OrderId);
+                Finish(store.OrderId, store.ProductId);
             }
         });
 }
@@ -121,7 +117,7 @@ int PurchaseService::RecoverUncompletedPurchases() {
         if (IsGranted(order.OrderId)) {
             Sdk::InAppStore::Acknowledge(order.OrderId);
         } else if (GiveOrder(order)) {
-            Finish(order.OrderId);
+            Finish(order.OrderId, order.ProductId);
             Runtime::Console::Log("Store: the order " + order.OrderId + " of '" + order.ProductId
                                   + "' was given with " + std::string(kRecoveryPlacement) + ".");
             ++recovered;

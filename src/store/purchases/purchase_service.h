@@ -3,7 +3,8 @@
 // The game's side of store purchases. A purchase control binds a seller's button to one store
 // product and, optionally, to the JSON of the purchase's content record; the seller grants the
 // goods when the control reports a paid result and then acknowledges it. Acknowledging marks the
-// order granted in the save before the store forgets it.
+// order granted in the save and counts its product's purchase there, once per order, before the
+// store forgets it.
 //
 // The recovery pass, at the store's start, gives the content record of every paid order the game
 // never completed, with the placement "IAPStoreUncompleteTransaction": an order the save lists
@@ -41,7 +42,8 @@ public:
 
     const std::string& Details() const { return _details; }
 
-    // After the goods were given: the order is marked granted, then ended at the store.
+    // After the goods were given: the order is marked granted and its purchase counted, then it
+    // is ended at the store.
     void Acknowledge() const;
 
 private:

@@ -16,6 +16,7 @@
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/purchases_area.h"
+#include "save/purchases_journal.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "store/purchases/iap_content.h"
@@ -85,6 +86,11 @@ protected:
             .GetResourceForPlayer(ResourceType::Gold);
     }
 
+    // The save's count of completed purchases of the product.
+    int Bought() {
+        return AreaOf<PurchasesArea>(*_provider->Data()).GetSuccessfulIAPCount("fpoffer1");
+    }
+
     static std::vector<std::string> PendingProducts() {
         std::vector<std::string> ids;
         for (const Sdk::StoreOrder& order : Sdk::InAppStore::PendingOrders()) {
@@ -112,6 +118,7 @@ TEST_F(PurchaseServiceTest, APaidPurchaseReachesItsControlOnceAndEndsTheOrder) {
     Runtime::MainThreadContext::RunPending();
     EXPECT_THAT(_results, ElementsAre("paid"));
     EXPECT_EQ(Gold(), 20);
+    EXPECT_EQ(Bought(), 1);
     EXPECT_TRUE(Sdk::InAppStore::PendingOrders().empty());
 
     Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Cancelled);
@@ -119,6 +126,28 @@ TEST_F(PurchaseServiceTest, APaidPurchaseReachesItsControlOnceAndEndsTheOrder) {
     Runtime::MainThreadContext::RunPending();
     EXPECT_THAT(_results, ElementsAre("paid", "unpaid The purchase was cancelled."));
     EXPECT_EQ(Gold(), 20);
+    EXPECT_EQ(Bought(), 1);
+
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Paid);
+    control->Buy();
+    Runtime::MainThreadContext::RunPending();
+    EXPECT_EQ(Bought(), 2) << "every purchase counts";
+    EXPECT_EQ(AreaOf<PurchasesArea>(*_provider->Data()).TotalSuccessfulIAPs(), 2);
+}
+
+TEST_F(PurchaseServiceTest, AJournalMadeAsAPurchaseCountsTakesOnlyTheOlderPurchases) {
+    // A save from before the journal: one older purchase, no journal yet.
+    AreaOf<PurchasesArea>(*_provider->Data()).TrackSuccessfulIAP("fpoffer1");
+    const auto control = Control();
+    control->Buy();
+    Runtime::MainThreadContext::RunPending();
+    EXPECT_THAT(_results, ElementsAre("paid"));
+    EXPECT_EQ(Bought(), 2);
+    // The seller journals after acknowledging: the journal holds the older purchase and this one.
+    CurrentPurchasesJournal()
+        ->GetProductData("fpoffer1")
+        .CommitPurchase(Runtime::DateTime::UtcNow());
+    EXPECT_EQ(CurrentPurchasesJournal()->GetProductData("fpoffer1").Count(), 2);
 }
 
 TEST_F(PurchaseServiceTest, AnUnfinishedOrderIsGivenByTheNextStartsRecoveryOnce) {
@@ -131,11 +160,14 @@ TEST_F(PurchaseServiceTest, AnUnfinishedOrderIsGivenByTheNextStartsRecoveryOnce)
 
     Restart();
     EXPECT_THAT(PendingProducts(), ElementsAre("fpoffer1"));  // read back from the file
+    EXPECT_EQ(Bought(), 0);
     EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 1);
     EXPECT_EQ(Gold(), 20);
+    EXPECT_EQ(Bought(), 1);
     EXPECT_TRUE(PendingProducts().empty());
     EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 0);
     EXPECT_EQ(Gold(), 20);
+    EXPECT_EQ(Bought(), 1);
 }
 
 TEST_F(PurchaseServiceTest, AnOrderTheSaveListsAsGrantedIsOnlyAcknowledged) {
@@ -144,10 +176,13 @@ TEST_F(PurchaseServiceTest, AnOrderTheSaveListsAsGrantedIsOnlyAcknowledged) {
     const std::string orderId = Sdk::InAppStore::PendingOrders().at(0).OrderId;
     // The goods were given and the save written, but the process died before the store heard.
     _record.Give("freepaid_offer_id_ladder");
-    AreaOf<PurchasesArea>(*_provider->Data()).MarkIapOrderGranted(orderId);
+    RecordCompletedIapOrder(orderId, "fpoffer1");
+    RecordCompletedIapOrder(orderId, "fpoffer1");
+    EXPECT_EQ(Bought(), 1) << "once per order";
     Restart();
     EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 0);
     EXPECT_EQ(Gold(), 20);
+    EXPECT_EQ(Bought(), 1);
     EXPECT_TRUE(PendingProducts().empty());
     EXPECT_FALSE(AreaOf<PurchasesArea>(*_provider->Data()).IsIapOrderGranted(orderId));  // trimmed
 }
@@ -163,6 +198,7 @@ TEST_F(PurchaseServiceTest, ARecordThatCannotBeGivenStaysPendingAndIsReported) {
     EXPECT_THAT(_rewards->errors, ElementsAre("Failed to give purchase fpoffer1."));
     EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 0);  // tried again, still kept
     EXPECT_THAT(PendingProducts(), ElementsAre("fpoffer1"));
+    EXPECT_EQ(Bought(), 0);
 }
 
 TEST_F(PurchaseServiceTest, APaidResultWhoseControlIsGoneIsGivenAtOnce) {
@@ -172,6 +208,7 @@ TEST_F(PurchaseServiceTest, APaidResultWhoseControlIsGoneIsGivenAtOnce) {
     Runtime::MainThreadContext::RunPending();
     EXPECT_TRUE(_results.empty());
     EXPECT_EQ(Gold(), 20);
+    EXPECT_EQ(Bought(), 1);
     EXPECT_TRUE(PendingProducts().empty());
 }
 
@@ -200,9 +237,12 @@ TEST_F(PurchaseServiceTest, AnOrderWithoutARecordGoesToTheGiverOfItsProduct) {
     EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 0);
     EXPECT_THAT(PendingProducts(), ElementsAre("fpoffer1"));
     EXPECT_THAT(_rewards->errors, ElementsAre("Failed to give purchase fpoffer1."));
+    EXPECT_EQ(Bought(), 0);
     sells = true;
     EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 1);
     EXPECT_THAT(given, ElementsAre("fpoffer1 IAPStoreUncompleteTransaction"));
+    // The giver finished the order and the recovery finishes it again: it counts once.
+    EXPECT_EQ(Bought(), 1);
     EXPECT_TRUE(PendingProducts().empty());
     EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 0);
 
@@ -214,6 +254,7 @@ TEST_F(PurchaseServiceTest, AnOrderWithoutARecordGoesToTheGiverOfItsProduct) {
     control.reset();
     Runtime::MainThreadContext::RunPending();
     EXPECT_EQ(given.size(), 2u);
+    EXPECT_EQ(Bought(), 2);
     EXPECT_TRUE(PendingProducts().empty());
 }
 

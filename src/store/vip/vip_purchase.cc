@@ -34,17 +34,18 @@ void GiveVipPurchase(const PurchaseResult& result, VipKind kind) {
     if (!purchases) {
         return;
     }
-    // The journal first: a journal made on first use takes the save's counts as older purchases.
     OffersPurchases::AddPurchase(result.ProductId());
-    purchases->TrackSuccessfulIAP(result.ProductId());
     if (kind == VipKind::Default) {
         if (const std::shared_ptr<StoreArea> store = CurrentSaveArea<StoreArea>()) {
             store->MarkVipAsBought();
         }
+    }
+    // The purchase counts, and the VIP with it, as the order is acknowledged.
+    result.Acknowledge();
+    if (kind == VipKind::Default) {
         // The VIP's backpack space counts from now.
         PlayerBag::Updated().Raise();
     }
-    result.Acknowledge();
 }
 
 bool GiveVipOrder(const PurchaseResult& result) {
