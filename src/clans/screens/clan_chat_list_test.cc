@@ -1,5 +1,7 @@
 #include "clans/screens/clan_chat_list.h"
 
+#include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,13 +19,21 @@ namespace {
 constexpr const char* kMe = "me";
 
 struct ChatListFixture {
+    Runtime::DateTime now{2026, 3, 15, 12, 0, 0, Runtime::DateTimeKind::Utc};
     std::optional<std::string> lastSeen;
     int ownedWood = 0;
     bool buying = false;
     ClanChatList list{ChatListContext{
-        [] { return std::string(kMe); },
-        [] { return Runtime::DateTime(2026, 3, 15, 12, 0, 0, Runtime::DateTimeKind::Utc); },
-        [](const std::string& key) { return key; },
+        [] { return std::string(kMe); }, [this] { return now; },
+        // The ages' texts are the shipped ones; every other text is its key.
+        [](const std::string& key) {
+            const std::map<std::string, std::string> ages = {{"ago_key", "{0} ago"},
+                                                             {"timer_sec_short", "s"},
+                                                             {"timer_hour_short", "h"},
+                                                             {"timer_day_short", "d"}};
+            const auto found = ages.find(key);
+            return found == ages.end() ? key : found->second;
+        },
         [](const std::string&) { return std::optional<std::string>(); },
         [this] { return lastSeen; }, [this](const std::string& id) { lastSeen = id; },
         [this](ResourceType type) { return type == ResourceType::Wood ? ownedWood : 0; },
@@ -207,6 +217,54 @@ TEST(ClanChatListTest, ARowsHeaderShowsTheSendersRoleAndASystemLineNone) {
     EXPECT_EQ(rows[0]->RoleText(), "clan_role_owner_key");
     EXPECT_EQ(rows[1]->SenderText(), "chat_system_key");
     EXPECT_EQ(rows[1]->RoleText(), "");
+}
+
+// The rows in sight tell their age anew every 10 s of unscaled time, never staler.
+TEST(ClanChatListTest, TheRowsInSightTellTheirAgeAnewEveryTenSeconds) {
+    ChatListFixture fixture;
+    fixture.list.SetMessages({Text("m0", "mate", "2026-03-15T11:59:59Z")},
+                             ChatHistoryAction::Newest, 0);
+    const auto row = [&fixture] {
+        return fixture.list.VisibleRows().at(0);
+    };
+    const std::string first = row()->TimeText();
+    EXPECT_EQ(first, "1s ago");
+    fixture.now = fixture.now.AddSeconds(3600);
+    fixture.list.Tick(9.9f);
+    EXPECT_EQ(row()->TimeText(), first);
+    fixture.list.Tick(0.2f);
+    const std::string later = row()->TimeText();
+    EXPECT_EQ(later, "1h ago");
+    // A frame that did not pass, or a broken one, counts nothing.
+    fixture.now = fixture.now.AddSeconds(86400 * 3);
+    for (const float delta : {0.0f, -20.0f, std::nanf("")}) {
+        fixture.list.Tick(delta);
+    }
+    fixture.list.Tick(9.9f);
+    EXPECT_EQ(row()->TimeText(), later);
+}
+
+// Only the server's line of the player's own kick (code 6) shows in the critical colours.
+TEST(ClanChatListTest, OnlyTheKickOfThePlayerIsCritical) {
+    struct Case {
+        const char* sender;
+        int code;
+        bool critical;
+    };
+
+    for (const Case& c : {Case{kMe, 6, true}, Case{"mate", 6, false}, Case{kMe, 5, false}}) {
+        ChatListFixture fixture;
+        fixture.list.SetLayout({1000, 100, 0});
+        auto record = std::make_shared<::Nakama::ApiChannelMessage>(Text("o")->Record());
+        record->senderId = c.sender;
+        record->code = c.code;
+        auto line =
+            std::make_shared<SystemChatMessage>(record, nullptr, "clan_kick_chat_key", "Someone");
+        fixture.list.SetMessages({line}, ChatHistoryAction::Newest, 0);
+        const auto rows = fixture.list.VisibleRows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->IsCritical(), c.critical) << c.sender << " " << c.code;
+    }
 }
 
 std::shared_ptr<ResourceRequestChatMessage> Request(bool mine, int collected, bool closed) {
