@@ -27,6 +27,7 @@
 #include "platform/engine/ui/rich_text_label.h"
 #include "store/rewards/product.h"
 #include "testing/source_tree.h"
+#include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -150,6 +151,12 @@ TEST_F(LeaderboardRewardPreviewsTest,
     EXPECT_EQ(info->Place(), 1);
     EXPECT_EQ(Cells(*info), (std::vector<std::string>{"medal:island_builder",
                                                       "item:steel_sword_new", "Gold:50"}));
+
+    // Shown, it takes the back button, which closes it.
+    Loomwork::BackButtonPressedEventArgs back;
+    info->OnBackButtonPressed(back);
+    StepFrames(10, 0.05f);
+    EXPECT_FALSE(Info());
 
     // A place no tier covers shows nothing.
     EXPECT_FALSE(processor->RequestPreview(11, pin, 0, {}, false));
