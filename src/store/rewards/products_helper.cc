@@ -76,6 +76,8 @@ std::shared_ptr<IProduct> ProductsHelper::GetProduct(RewardType rewardType,
     case RewardType::Item:
         return std::make_shared<EquipmentProduct>(id, ItemRarity{}, level,
                                                   views.GetProductView(RewardType::Item, id));
+    case RewardType::Outfit:
+        return std::make_shared<OutfitProduct>(id, views.GetProductView(RewardType::Outfit, id));
     case RewardType::Medal:
         return std::make_shared<MedalProduct>(id, level,
                                               views.GetProductView(RewardType::Medal, id, level));

@@ -27,6 +27,7 @@
 #include "store/rewards/product.h"
 #include "store/rewards/product_view.h"
 #include "store/rewards/products.h"
+#include "store/rewards/products_helper.h"
 #include "store/rewards/reward_services.h"
 #include "world/location.h"
 #include "world/location_setup_services.h"
@@ -185,6 +186,24 @@ TEST_F(RewardUtilsTest, ABundleBecomesProductsInTheFixedOrderOfKindsWithoutUnkno
                      "Pets": ["lock_sleigh"]})");
     EXPECT_THAT(Kinds(RewardUtils::GetRewardProducts(mixed)),
                 ElementsAre("PetProduct", "ResourceProduct"));
+}
+
+// A reward of each kind a store sells becomes its product; an id the settings lack, none.
+TEST_F(RewardUtilsTest, AStoresRewardOfEachKindBecomesItsProduct) {
+    struct Case {
+        RewardType type;
+        const char* id;
+        const char* made;
+    };
+
+    for (const Case& c :
+         {Case{RewardType::Outfit, "princess_dress_pink", "outfit:princess_dress_pink"},
+          Case{RewardType::Item, "any_sword", "item:any_sword"},
+          Case{RewardType::Bag, "Bag_Red", "bag:Bag_Red"}, Case{RewardType::Bag, "unknown_bag", ""},
+          Case{RewardType::Chest, "unknown_chest", ""}}) {
+        const auto product = ProductsHelper::GetProduct(c.type, ResourceType::None, c.id, 1, 0);
+        EXPECT_EQ(product ? product->AnalyticsRepresentation() : std::string(), c.made) << c.id;
+    }
 }
 
 TEST_F(RewardUtilsTest, GivingABundleGrantsEachKindToTheSaveAndReportsTheUnsupportedOnes) {
