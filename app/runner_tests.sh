@@ -5449,7 +5449,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     # Its grid holds a row of three cards and the crate's alone on the next, each on a render
     # layer of its own; the counter shows on the products sold more than once; the basket's card
     # shows the hero wearing it, the others their first reward's icon with its amount.
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"3 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"5 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new)."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"3 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"5 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new) | row 3: fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit)."
     expect_log 'analytics: facade_store_open 0 0 0 0 {"store_currency_amount":122} | | |'
     expect_log "Screen: StorePreviewScreen opens."
     expect_log "Store preview: village_fair shows Gold 5."
@@ -5461,7 +5461,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":82,"limit":3,"id":"fair_gold","price":40,"success":1,"rewards":["Gold:5"],"purchase_count":1} | | |'
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":252,"limit":5,"id":"fair_chest","price":30,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |'
     expect_log "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 100, Money 200."
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new)."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new) | row 3: fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit)."
     # The chest's money is short of the basket's price: the store's exchange opens on the most
     # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid.
     expect_log "Screen: FacadeStoreExchangeScreen opens."
@@ -5475,7 +5475,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket."
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
     expect_log "Backpack: the hero carries 'basket'; owned: pouch, basket; places earned: 10."
-    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10), locked | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new)."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10), locked | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new) | row 3: fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit)."
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":22,"limit":1,"id":"fair_backpack","price":280,"success":1,"rewards":["bag:basket"],"purchase_count":1} | | |'
     expect_log "Script: 6 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -5528,7 +5528,7 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
     # common at level 1, with its health boost. The sword chest's pop-up lists what its chest
     # holds and, under it, the summary of the sword it may give instead: its attack, unsigned.
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/village_fair_crate.json"
-    expect_log ' | row 2: fair_crate "2 left" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest "2 left" for Money 90 (layer 27, icon item:wooden_sword_new).'
+    expect_log ' | row 2: fair_crate "2 left" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest "2 left" for Money 90 (layer 27, icon item:wooden_sword_new) | row 3: fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit).'
     expect_in_order "Screen: StoreChestInfoScreen opens." \
         "Chest info: fair_crate (fair_crate_key) shows the chest island_chest; 2 left, for Money 60." \
         "Chest loot: the chest 'island_chest' under \"Fossil chest\" brings Wood 50, Money 200." \
@@ -5546,6 +5546,29 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
     (($(grep -c "^Themed store: village_fair sold fair_crate" "$log") == 1)) \
         || fail "the crate was not sold exactly once"
     expect_log "Script: 6 screens opened, every one closed."
+    ;;
+GameRunner.TheVillageFairsOutfitsShowOnOnePreviewAndGoToThePrincess)
+    # The fair's third row sells the princess two outfits: bought, both show on one preview on
+    # the princess, the price is taken, the purchase is recorded with both, and her wardrobe
+    # holds them as new, not worn.
+    run_game --data "$data" --seed 124 --analytics --script "$(dirname "$0")/testdata/village_fair_outfits.json"
+    expect_in_order "Screen: FacadeStoreScreen opens." "Screen: StorePreviewScreen opens." \
+        "Store preview: village_fair stages Outfit princess_dress_pink, princess_hair_bun on the Princess" \
+        "Screen: StorePreviewScreen closes." \
+        "Themed store: village_fair sold fair_outfits for Money 100: bought 1 of 1, main item no, its own rewards (outfit:princess_dress_pink, outfit:princess_hair_bun)." \
+        'fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit), locked.' \
+        'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":22,"limit":1,"id":"fair_outfits","price":100,"success":1,"rewards":["outfit:princess_dress_pink","outfit:princess_hair_bun"],"purchase_count":1} | | |' \
+        "Script: 2 screens opened, every one closed."
+    (($(grep -c "^Screen: StorePreviewScreen opens" "$log") == 1)) || fail "the outfits took more than one preview"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the princess's wardrobe does not hold the two new outfits, unworn"
+import json, sys
+princess = json.load(open(sys.argv[1]))["_wardrobeData"]["_charactersOutfitData"]["Princess"]
+bought = {"princess_dress_pink", "princess_hair_bun"}
+assert bought <= set(princess["_purchasedItems"]), princess
+assert bought == set(princess["_newItems"]), princess
+assert not bought & set(princess["_selectedItems"]), princess
+CHECK
     ;;
 GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     # The hero sells everything at the market (confirming the sale) and stands by the bridge site, which waits for
