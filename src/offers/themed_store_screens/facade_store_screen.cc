@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/game/resource_preview_bubble.h"
@@ -100,9 +102,15 @@ void FacadeStoreScreen::CreateProducts(const std::vector<StoreProduct>& products
     Engine::Ref<Engine::UI::HorizontalLayoutGroup> row = CreateRow();
     int column = 0;
     int index = 0;
+    std::set<std::string> ids;
     for (const StoreProduct& product : products) {
         if (!product.IsEnabled()) {
             continue;
+        }
+        // A second product of an id still shows, on the first one's purchase record.
+        if (!ids.insert(product.Id()).second) {
+            Runtime::Console::LogError("The themed store \"" + _storeId + "\" lists the product \""
+                                       + product.Id() + "\" more than once.");
         }
         if (column >= columns) {
             Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(

@@ -1,5 +1,6 @@
 #include "offers/themed_store_screens/facade_store_screen.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "player/equipment/equipment_component_types.h"
 #include "save/current_save.h"
@@ -84,7 +86,12 @@ constexpr const char* kGridStores = R"({"_storeDescriptors": [
     {"_id": "quests", "_mainStoreResource": "Money", "_notEnoughBehaviour": "Missions",
      "_productsSettings": [{"_id": "dear", "_storeItemSize": {"x": 1, "y": 1},
         "_prices": [{"_type": "Money", "_amount": 900}],
-        "_rewards": [{"_rewardType": "Resource", "_resourceType": "Gold", "_amount": 1}]}]}]})";
+        "_rewards": [{"_rewardType": "Resource", "_resourceType": "Gold", "_amount": 1}]}]},
+    {"_id": "twice", "_mainStoreResource": "Money", "_productsSettings": [
+        {"_id": "gold", "_storeItemSize": {"x": 1, "y": 1},
+         "_rewards": [{"_rewardType": "Resource", "_resourceType": "Gold", "_amount": 1}]},
+        {"_id": "gold", "_storeItemSize": {"x": 1, "y": 1},
+         "_rewards": [{"_rewardType": "Resource", "_resourceType": "Gold", "_amount": 2}]}]}]})";
 
 class FacadeStoreScreenTest : public Testing::BuildingsTest {
 protected:
@@ -211,6 +218,20 @@ TEST_F(FacadeStoreScreenTest, SevenProductsFillRowsOfThreeThreeAndOneOnTheirOwnL
     // A purchase of a product without a card here changes nothing.
     FacadeStoreService::Instance()->EventProductPurchased.Raise("elsewhere");
     EXPECT_FALSE(Card(screen, "single")->IsLocked());
+}
+
+// Two products of one id both show; the store's settings are reported once.
+TEST_F(FacadeStoreScreenTest, TwoProductsOfOneIdBothShowWithOneErrorLine) {
+    Runtime::ConsoleCapture console;
+    const auto screen = Open("twice");
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0].rows.size(), 1u);
+    EXPECT_EQ(shown[0].rows[0].size(), 2u);
+    const std::vector<std::string> messages = console.Messages();
+    EXPECT_EQ(std::ranges::count(messages, "The themed store \"twice\" lists the product \"gold\" "
+                                           "more than once."),
+              1);
 }
 
 TEST_F(FacadeStoreScreenTest, CardsShowTheirCountersBacksAndChestStyleAndLockWhenSoldOut) {
