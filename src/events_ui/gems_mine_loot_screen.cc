@@ -71,6 +71,7 @@
 #include "hud/notification_badge.h"
 #include "hud/screen_error_notification.h"
 #include "hud/ticket_rewarded_video_button_module.h"
+#include "hud/ui_flare_fx.h"
 #include "island_screens/base_exchange_resource_item.h"
 #include "island_screens/item_info_summary.h"
 #include "platform/engine/component_types.h"
@@ -506,6 +507,8 @@ RUNTIME_RECORD_CONVERSIONS(GemsMineLootScreen)
 ENGINE_COMPONENT_TYPE(GemsMineLootScreen)
 
 void RegisterEventsUiComponentTypes() {
+    // The challenge leaderboard footer's premium flare.
+    Engine::ComponentTypes::Register<UIFlareFx>();
     Engine::ComponentTypes::Register<GameEventScreenPremiumColorElement>();
     Engine::ComponentTypes::Register<GameEventProductPreview2DScene>();
     Engine::ComponentTypes::Register<GameEventProductPreview>();

@@ -14,7 +14,6 @@
 #include "events_ui/leaderboard_reward_previews.h"
 #include "hud/game/preview_bubbles.h"
 #include "hud/rich_text_values.h"
-#include "hud/ui_flare_fx.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_file.h"
@@ -53,9 +52,8 @@ protected:
         Engine::UI::RegisterComponentTypes();
         RegisterEventsUiComponentTypes();
         RegisterPreviewBubbleComponentTypes();
-        // The screen's counters of medals and laurels, and its footer's premium flare.
+        // The screen's counters of medals and laurels.
         Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::ResourceCounter>();
-        Engine::ComponentTypes::Register<UIFlareFx>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("GameEventLeaderboardScreen", [](Engine::Scene
                                                                                          scene) {
