@@ -679,8 +679,36 @@ GameRunner.TheHubsPortalAsksBeforeTheHeroRaid)
         fail "the early tap closed the info screen"
     expect_no_log "Travel: from Hub" "the closed dialog entered the raid"
     ;;
+GameRunner.TheSphereAltarMergesTenUncommonSpheresIntoARareOne)
+    # The hero comes back from the sand arena with three uncommon spheres (the chest's two and
+    # the bonus loot's one), takes the hub's welcome-back gift doubled and draws ten spheres on
+    # the rebirth plate: with twelve uncommon spheres the altar's cost is met, and one merge takes
+    # exactly ten of them for one rare sphere; the two left are short of the next merge. The
+    # altar's world button, shown while the hero stands on it, opens it again.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 31 \
+        --script "$(dirname "$0")/testdata/spheres_merge.json"
+    expect_in_order "Level: Arena_Sand is loaded." "Level: Hub is loaded." \
+        "Welcome back: the rows were given." "Analytics: trackSoftOutcome 450 496 sphere_reborn" \
+        "World button: SpheresMergeAltarButton over ButtonAnchor shows." \
+        "Analytics: sphere_evolve_open" "Screen: AscensionSpheresMergeScreen opens." \
+        "Spheres altar: OrbUncommon 12, OrbRare 1, OrbEpic 0, OrbLegend 0." \
+        "Spheres altar: OrbUncommon 12, OrbRare 1, OrbEpic 0, OrbLegend 0; OrbUncommon chosen, costs 10, makes the next sphere; merge ready." \
+        "Analytics: sphere_evolve OrbRare" \
+        "Spheres altar: OrbUncommon 2, OrbRare 2, OrbEpic 0, OrbLegend 0; OrbUncommon chosen, costs 10 (short), makes the next sphere; merge inactive." \
+        "Screen: AscensionSpheresMergeScreen closes." "Screen: AscensionSpheresMergeScreen opens." \
+        "Spheres altar: OrbUncommon 2, OrbRare 2, OrbEpic 0, OrbLegend 0." \
+        "Screen: AscensionSpheresMergeScreen closes." \
+        "World button: SpheresMergeAltarButton over ButtonAnchor goes."
+    expect_log '"resource":"OrbUncommon","amount":10,"amount_total":12,"source":"spheres_merge"'
+    expect_log '"resource":"OrbRare","amount":1,"amount_total":1,"source":"spheres_merge"'
+    (($(grep -c "^Analytics: sphere_evolve OrbRare" "$log") == 1)) || fail "the merge was made more than once"
+    expect_log "Script summary: the hero stands at (7.3, 0.0), the bag holds Wood 2, OrbUncommon 2, OrbsShards 5, RuneArtifact 1, RuneWeaponArrow 1, OrbRare 2; level 1."
+    expect_log "Script: 13 screens opened, every one closed."
+    expect_no_log "SettlementControlButtonFactory has no template" "an altar has no world button"
+    ;;
 GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
-    # The first visit of the hub's ascension altar guides an ascension: the new save's empty
+    # Each altar floats its world button while the hero stands on it. The first visit of the
+    # hub's ascension altar guides an ascension: the new save's empty
     # inventory gets the arena's default weapon (ascension_tutorial) and its missing price, the
     # guide points at its card, then at the button; the ascension pays (item_ascension), raises
     # the sword to Uncommon and completes the hub's mission action; half a second later the
@@ -713,6 +741,13 @@ GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
         "Descension altar: 10 refund icons pop up." "Descension altar: the poof bursts 15 sparks." \
         "Descension altar: picks from nothing." \
         "Screen: ItemsDescensionScreen closes." "Script: 2 screens opened, every one closed."
+    expect_in_order "World button: AscensionAltarButton over ButtonAnchor shows." \
+        "Screen: ItemsAscensionScreen opens." "Screen: ItemsAscensionScreen closes." \
+        "World button: AscensionAltarButton over ButtonAnchor goes." \
+        "World button: DescensionAltarButton over ButtonAnchor shows." \
+        "Screen: ItemsDescensionScreen opens." "Screen: ItemsDescensionScreen closes." \
+        "World button: DescensionAltarButton over ButtonAnchor goes."
+    expect_no_log "SettlementControlButtonFactory has no template" "an altar has no world button"
     expect_log "Analytics: trackHardIncome 20 0 ascension_tutorial"
     expect_log "Analytics: trackHardOutcome 20 20 item_ascension"
     expect_log "Analytics: trackHardIncome 20 0 item_descension"

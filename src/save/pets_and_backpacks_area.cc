@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
 #include "save/game_save_services.h"
 #include "save/store_area.h"
@@ -266,7 +267,8 @@ void PetsAndBackpacksArea::SetPlayerBackpackCapacityBonusAdsCount(int value) {
         return;
     }
     for (int level = _newPlayerBackpackGetSkinCount; level < value; ++level) {
-        _playerBackpackEarnSpace += Backpacks().GetExtendedCapacityStep(level);
+        _playerBackpackEarnSpace =
+            Runtime::SafePlus(_playerBackpackEarnSpace, Backpacks().GetExtendedCapacityStep(level));
     }
     _newPlayerBackpackGetSkinCount = value;
 }

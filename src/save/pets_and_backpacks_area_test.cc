@@ -1,5 +1,6 @@
 #include "save/pets_and_backpacks_area.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "settings/backpack_settings.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 namespace {
@@ -104,6 +107,18 @@ TEST_F(PetsAndBackpacksAreaTest, EarnedCapacityAddsTheStepOfEachLevelPassed) {
     EXPECT_EQ(_save.CalculateFullBackpackBonus(), 16);  // the space kept from the purchase
     _save.MarkVipAsBought();
     EXPECT_EQ(_save.PlayerBackpackPaidSpaceVIP(), 10);
+}
+
+TEST_F(PetsAndBackpacksAreaTest, HostileCapacityDataAddsNothingOrSaturates) {
+    Testing::InstallSettings(R"({"_backpackSettings": {"_defaultBackpack": "basic",
+        "_backpacks": [{"_id": "odd", "_capacityBonus": -4}],
+        "_extendedCapacityLevels": [{"_level": 0, "_capacity": -7},
+                                    {"_level": 1, "_capacity": 2147483647}]}})");
+    EXPECT_EQ(GameSettings::Get().Backpacks().GetDescriptor("odd")->CapacityBonus(), 0);
+    _save.SetPlayerBackpackCapacityBonusAdsCount(1);  // level 0: a negative step
+    EXPECT_EQ(_save.PlayerBackpackEarnSpace(), 0);
+    _save.SetPlayerBackpackCapacityBonusAdsCount(3);  // levels 1 and 2: the largest step twice
+    EXPECT_EQ(_save.PlayerBackpackEarnSpace(), std::numeric_limits<int>::max());
 }
 
 TEST_F(PetsAndBackpacksAreaTest, PetsCycleTheirOrderAndAnnounceAfterTheChange) {

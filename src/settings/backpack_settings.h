@@ -5,6 +5,7 @@
 // ones that can never be owned, the order of the collection view and of the ads rotation, the
 // offers' timing and the bag capacity each earned capacity bonus adds.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,8 @@ public:
 
     ItemRarity Rarity() const { return _rarity; }
 
-    int CapacityBonus() const { return _capacityBonus; }
+    // A negative bonus from the data adds nothing.
+    int CapacityBonus() const { return std::max(0, _capacityBonus); }
 
     const std::string& MissionLock() const { return _missionLock; }
 
@@ -76,7 +78,8 @@ class GameSettings::BagLevelExtendedCapacity {
 public:
     int Level() const { return _level; }
 
-    int Capacity() const { return _capacity; }
+    // A negative step from the data adds nothing.
+    int Capacity() const { return std::max(0, _capacity); }
 
     template <class Self = BagLevelExtendedCapacity>
     static constexpr auto Fields() {
