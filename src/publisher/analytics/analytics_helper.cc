@@ -453,6 +453,11 @@ void AnalyticsHelper::TrackMedalEvent(const std::string& event, const std::strin
     Send([&] { QuillKit::trackEvent(event, parameters); });
 }
 
+void AnalyticsHelper::TrackMedalWindowOpen(const std::string& event, int openCount,
+                                           const std::string& shown) {
+    Send([&] { QuillKitAnalytics::TrackEvent(event, openCount, 0, 0, shown); });
+}
+
 void AnalyticsHelper::TrackRegattaFinalRewardClicked(int place) {
     Send([&] { QuillKit::trackEvent("ui_regatta_show_reward_final", place); });
 }

@@ -150,6 +150,9 @@ public:
     // A medal collection event ("medal_get", "medal_equip", "medal_remove") with its
     // parameters as one JSON object.
     static void TrackMedalEvent(const std::string& event, const std::string& parameters);
+    // A medal window's opening count as the first number, what it showed as the first text.
+    static void TrackMedalWindowOpen(const std::string& event, int openCount,
+                                     const std::string& shown);
     // The player opened the preview of a place's reward from a leaderboard's row
     // ("ui_regatta_show_reward_final", the place as parameter 1), on every board.
     static void TrackRegattaFinalRewardClicked(int place);

@@ -339,6 +339,23 @@ TEST_F(AnalyticsHelperTest, BackpackPreviewsAndPurchasesCarryTheirCountsAndPayme
               R"({"iap":"","rewarded_video":false,"resource":"Wood","resource_count":30})");
 }
 
+// The medal windows' openings put their count in the first number and what they showed, as sent,
+// in the first text.
+TEST_F(AnalyticsHelperTest, MedalWindowOpeningsCarryTheirCountApart) {
+    AnalyticsHelper::TrackMedalWindowOpen("medal_collection_window_open", 4, "[]");
+    AnalyticsHelper::TrackMedalWindowOpen("medal_window_open", 2, R"({"medal_id":"m0"})");
+
+    const auto collections = TrackedEvents("medal_collection_window_open");
+    ASSERT_EQ(collections.size(), 1u);
+    EXPECT_EQ(collections[0].param1, 4);
+    EXPECT_EQ(collections[0].extra1, "[]");
+    EXPECT_EQ(collections[0].extra2, "");
+    const auto previews = TrackedEvents("medal_window_open");
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(previews[0].param1, 2);
+    EXPECT_EQ(previews[0].extra1, R"({"medal_id":"m0"})");
+}
+
 // A donation and a help attempt carry the request's keys, the donation with the member count as
 // text; their counts go in the parameters.
 TEST_F(AnalyticsHelperTest, HelpRequestEventsExtendTheRequestsKeys) {
