@@ -9550,8 +9550,10 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # The challenge's server actions take a signed-in account.
     start_game_server
     run_game --data "$data" --start-time 2027-09-02T10:00:00Z --seed 1 "${time_server[@]}" \
-        "${game_server[@]}" --player-name Tester \
+        "${game_server[@]}" --player-name Tester --analytics \
         --script "$(dirname "$0")/testdata/live_event_challenge.json"
+    # The mission took the seconds it had left of its time: reported whole, truncated.
+    expect_log 'analytics: event_pass_mission_done -1 0 243 0 {"eventId":"autumn_challenge","missionId":"collect_wood_event"}'
     challenge="live event autumn_challenge: challenge slot"
     tab="Missions tab:"
     wood_panel="$tab panel: \"daily_mission_collect_resource_key\", icon Icons/Resources/Wood"

@@ -326,9 +326,10 @@ public:
     // reward taken; `premiumIndex` 0 free, 1 premium, 2 mega, 3 super premium.
     static void TrackGameEventNewMission(const std::string& eventId, const std::string& missionId,
                                          int premiumIndex);
+    // The seconds the mission took go out whole, truncated toward zero (NaN as 0).
     static void TrackGameEventMissionCompleted(const std::string& eventId,
                                                const std::string& missionId, int number,
-                                               int premiumIndex, int durationSeconds);
+                                               int premiumIndex, double durationSeconds);
     static void TrackGameEventMissionClaimReward(const std::string& eventId,
                                                  const std::string& missionId, int number,
                                                  int premiumIndex);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -337,6 +338,28 @@ TEST_F(AnalyticsHelperTest, BackpackPreviewsAndPurchasesCarryTheirCountsAndPayme
     EXPECT_EQ(purchases[0].extra1, "satchel");
     EXPECT_EQ(purchases[0].extra2,
               R"({"iap":"","rewarded_video":false,"resource":"Wood","resource_count":30})");
+}
+
+// A live event mission's seconds go out whole: truncated toward zero, NaN as 0, huge values at
+// the end of the range.
+TEST_F(AnalyticsHelperTest, AMissionsDurationIsSentInWholeSeconds) {
+    const std::vector<std::pair<double, std::int64_t>> cases{
+        {12.9, 12},
+        {0.4, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {1e12, std::numeric_limits<std::int32_t>::max()},
+        {-std::numeric_limits<double>::infinity(), std::numeric_limits<std::int32_t>::min()}};
+    for (const auto& [seconds, sent] : cases) {
+        AnalyticsHelper::TrackGameEventMissionCompleted("fair", "holes", -1, 1, seconds);
+    }
+    const auto done = TrackedEvents("event_pass_mission_done");
+    ASSERT_EQ(done.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(done[i].param3, cases[i].second) << cases[i].first;
+    }
+    EXPECT_EQ(done[0].param1, -1);
+    EXPECT_EQ(done[0].param2, 1);
+    EXPECT_EQ(done[0].extra1, R"({"eventId":"fair","missionId":"holes"})");
 }
 
 // The medal windows' openings put their count in the first number and what they showed, as sent,
