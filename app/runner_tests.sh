@@ -7769,7 +7769,8 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
     # drag it; a drag on the page turns the model and the hint goes. The preview takes the medal
     # off its slot: the collection's row and the hero screen's slot follow; opened again, it
     # features the medal once more in the first slot, and the row and the slot follow again.
-    run_game --data "$data" --script "$(dirname "$0")/testdata/medal_collection.json"
+    # The openings are reported with their count as a number of its own.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/medal_collection.json"
     expect_in_order "Medals: 1 owned, 0 waiting." \
         "Tutorial: pointer on MedalInventorySlot." \
         "Medal slot: shows the first featured medal medal_island_builder_0, a badge for an unseen medal." \
@@ -7792,7 +7793,9 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
         "Medal slot: shows the first featured medal medal_island_builder_0." \
         "Screen: MedalsCollectionScreen closes." \
         "Screen: HeroScreen closes."
-    expect_log 'Analytics: medal_collection_window_open {"count":1,"medals":[{"medal_id":"island_builder"'
+    expect_log 'analytics: medal_collection_window_open 1 0 0 0 [{"medal_id":"island_builder",'
+    expect_log 'analytics: medal_window_open 1 0 0 0 {"medal_id":"island_builder",'
+    expect_log 'analytics: medal_window_open 2 0 0 0 {"medal_id":"island_builder",'
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -qF '"MedalTutorialCompleted": true' "$log" || fail "opening the collection left the tutorial open"
     grep -qF '"MedalCollectionOpenCount": 1' "$log" || fail "the opening was not counted"
@@ -9669,8 +9672,10 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # The challenge's server actions take a signed-in account.
     start_game_server
     run_game --data "$data" --start-time 2027-09-02T10:00:00Z --seed 1 "${time_server[@]}" \
-        "${game_server[@]}" --player-name Tester \
+        "${game_server[@]}" --player-name Tester --analytics \
         --script "$(dirname "$0")/testdata/live_event_challenge.json"
+    # The mission took the seconds it had left of its time: reported whole, truncated.
+    expect_log 'analytics: event_pass_mission_done -1 0 243 0 {"eventId":"autumn_challenge","missionId":"collect_wood_event"}'
     challenge="live event autumn_challenge: challenge slot"
     tab="Missions tab:"
     wood_panel="$tab panel: \"daily_mission_collect_resource_key\", icon Icons/Resources/Wood"

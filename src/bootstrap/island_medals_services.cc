@@ -46,6 +46,11 @@ void IslandMedalsServices::TrackMedalEvent(const std::string& event,
     AnalyticsHelper::TrackMedalEvent(event, parameters);
 }
 
+void IslandMedalsServices::TrackMedalWindowOpen(const std::string& event, int openCount,
+                                                const std::string& shown) {
+    AnalyticsHelper::TrackMedalWindowOpen(event, openCount, shown);
+}
+
 // An unknown statistic name is ignored.
 void IslandWorldObjectServices::OnStatisticUpdated(const std::string& statistic, int value) {
     const std::optional<StatisticId> id = Runtime::TryParseEnum<StatisticId>(statistic);

@@ -26,6 +26,8 @@ public:
     void ShowCollectionScreen() override;
 
     void TrackMedalEvent(const std::string& event, const std::string& parameters) override;
+    void TrackMedalWindowOpen(const std::string& event, int openCount,
+                              const std::string& shown) override;
 
     // The public profile's sync (island_profile_sync.cc).
     void SyncProfile() override;

@@ -938,6 +938,7 @@ void VisitSeams(const SeamVisit& visit) {
             GAME_SEAM_HOOK(ShowGrantScreen);
             GAME_SEAM_HOOK(SyncProfile);
             GAME_SEAM_HOOK(TrackMedalEvent);
+            GAME_SEAM_HOOK(TrackMedalWindowOpen);
         });
     Describe<IMonumentServices, IslandMonumentServices>(
         visit, "src/settings/monument_settings.h", Install::Yes, [](auto& table) {

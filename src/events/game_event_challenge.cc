@@ -467,9 +467,9 @@ void GameEventChallenge::OnCompleted(Mission& mission) {
         _card->SetState(kChallengeCardStateDelay, TaskCardStateType::Performed);
     }
     const double left = mission.GetTimeLeft(_host.ChallengeNow()).TotalSeconds();
-    AnalyticsHelper::TrackGameEventMissionCompleted(
-        _host.ChallengeEventId(), mission.Id(), -1, PremiumIndex(),
-        ChallengeRoundToInt32(static_cast<double>(mission.Duration()) - left));
+    AnalyticsHelper::TrackGameEventMissionCompleted(_host.ChallengeEventId(), mission.Id(), -1,
+                                                    PremiumIndex(),
+                                                    static_cast<double>(mission.Duration()) - left);
 }
 
 void GameEventChallenge::AddTaskCard(bool start) {

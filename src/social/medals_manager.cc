@@ -391,9 +391,8 @@ void MedalsManager::TrackCollectionOpened() {
                           {"medal_grade", medal->Level()},
                           {"slot", medal->SlotId()}});
     }
-    MedalsServices::Current().TrackMedalEvent(
-        "medal_collection_window_open",
-        nlohmann::ordered_json{{"count", count}, {"medals", std::move(medals)}}.dump());
+    MedalsServices::Current().TrackMedalWindowOpen("medal_collection_window_open", count,
+                                                   medals.dump());
 }
 
 void MedalsManager::TrackPreviewOpened(const Medal& medal) {
@@ -402,12 +401,11 @@ void MedalsManager::TrackPreviewOpened(const Medal& medal) {
     }
     const std::int32_t count = NextMedalScreenOpenCount(_save->MedalPreviewOpenCount());
     _save->SetMedalPreviewOpenCount(count);
-    MedalsServices::Current().TrackMedalEvent("medal_window_open",
-                                              nlohmann::ordered_json{{"count", count},
-                                                                     {"medal_id", medal.Id()},
-                                                                     {"medal_name", medal.Name()},
-                                                                     {"medal_grade", medal.Level()}}
-                                                  .dump());
+    MedalsServices::Current().TrackMedalWindowOpen(
+        "medal_window_open", count,
+        nlohmann::ordered_json{
+            {"medal_id", medal.Id()}, {"medal_name", medal.Name()}, {"medal_grade", medal.Level()}}
+            .dump());
 }
 
 void RegisterMedalsManagerComponentTypes() {

@@ -64,6 +64,11 @@ public:
                       + (slot == std::string::npos ? "" : " " + parameters.substr(slot + 7, 1)));
     }
 
+    void TrackMedalWindowOpen(const std::string& event, int openCount,
+                              const std::string& shown) override {
+        log.push_back(event + " " + std::to_string(openCount) + " " + shown);
+    }
+
     bool busy = false;
     bool shows = false;
     std::function<void()> close;
@@ -139,6 +144,28 @@ TEST_F(MedalsManagerTest, TheFirstMedalIsPresentedThenFeaturedInSlotZero) {
     EXPECT_THAT(services->log, IsEmpty());
     EXPECT_EQ(manager->PlayerMedals().size(), 1u);
     EXPECT_EQ(updates, 1);
+}
+
+// The windows' openings carry their count as a number of its own, beside what they showed.
+TEST_F(MedalsManagerTest, TheWindowsOpeningsAreCountedBesideWhatTheyShowed) {
+    manager->TrackCollectionOpened();
+    manager->GrantMedal("m0", 0);
+    services->log.clear();
+    manager->TrackCollectionOpened();
+    manager->TrackPreviewOpened(*Owned("m0"));
+    EXPECT_THAT(services->log,
+                ElementsAre("medal_collection_window_open 2 "
+                            R"([{"medal_id":"m0","medal_name":"m0",)"
+                            R"("medal_grade":0,"slot":0}])",
+                            "medal_window_open 1 "
+                            R"({"medal_id":"m0","medal_name":"m0","medal_grade":0})"));
+    EXPECT_EQ(area->MedalCollectionOpenCount(), 2);
+    EXPECT_EQ(area->MedalPreviewOpenCount(), 1);
+}
+
+TEST_F(MedalsManagerTest, AnEmptyCollectionsOpeningShowsAnEmptyList) {
+    manager->TrackCollectionOpened();
+    EXPECT_THAT(services->log, ElementsAre("medal_collection_window_open 1 []"));
 }
 
 TEST_F(MedalsManagerTest, ATenthMedalIsOwnedButNotFeatured) {

@@ -44,6 +44,15 @@ public:
         (void)event;
         (void)parameters;
     }
+
+    // A medal window's opening: how often it has been opened, this time included, and what it
+    // showed as JSON.
+    virtual void TrackMedalWindowOpen(const std::string& event, int openCount,
+                                      const std::string& shown) {
+        (void)event;
+        (void)openCount;
+        (void)shown;
+    }
 };
 
 }  // namespace Game

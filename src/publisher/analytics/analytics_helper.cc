@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -89,6 +90,17 @@ std::string Text(const Json& json) {
 std::int32_t Clamp32(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// A floating-point amount in an integer field: truncated toward zero, NaN as 0, held inside the
+// 32-bit range.
+std::int32_t Truncated32(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::trunc(std::clamp(value, kLow, kHigh)));
 }
 
 std::shared_ptr<GameSaveData> Save() {
@@ -451,6 +463,11 @@ void AnalyticsHelper::TrackSpecialQuestCompleted(const std::string& id) {
 
 void AnalyticsHelper::TrackMedalEvent(const std::string& event, const std::string& parameters) {
     Send([&] { QuillKit::trackEvent(event, parameters); });
+}
+
+void AnalyticsHelper::TrackMedalWindowOpen(const std::string& event, int openCount,
+                                           const std::string& shown) {
+    Send([&] { QuillKitAnalytics::TrackEvent(event, openCount, 0, 0, shown); });
 }
 
 void AnalyticsHelper::TrackRegattaFinalRewardClicked(int place) {
@@ -993,9 +1010,10 @@ void AnalyticsHelper::TrackGameEventNewMission(const std::string& eventId,
 
 void AnalyticsHelper::TrackGameEventMissionCompleted(const std::string& eventId,
                                                      const std::string& missionId, int number,
-                                                     int premiumIndex, int durationSeconds) {
+                                                     int premiumIndex, double durationSeconds) {
     Send([&] {
-        QuillKit::trackEvent("event_pass_mission_done", number, premiumIndex, durationSeconds,
+        QuillKit::trackEvent("event_pass_mission_done", number, premiumIndex,
+                             Truncated32(durationSeconds),
                              Text(Json{{"eventId", eventId}, {"missionId", missionId}}));
     });
 }

@@ -150,6 +150,9 @@ public:
     // A medal collection event ("medal_get", "medal_equip", "medal_remove") with its
     // parameters as one JSON object.
     static void TrackMedalEvent(const std::string& event, const std::string& parameters);
+    // A medal window's opening count as the first number, what it showed as the first text.
+    static void TrackMedalWindowOpen(const std::string& event, int openCount,
+                                     const std::string& shown);
     // The player opened the preview of a place's reward from a leaderboard's row
     // ("ui_regatta_show_reward_final", the place as parameter 1), on every board.
     static void TrackRegattaFinalRewardClicked(int place);
@@ -323,9 +326,10 @@ public:
     // reward taken; `premiumIndex` 0 free, 1 premium, 2 mega, 3 super premium.
     static void TrackGameEventNewMission(const std::string& eventId, const std::string& missionId,
                                          int premiumIndex);
+    // The seconds the mission took go out whole, truncated toward zero (NaN as 0).
     static void TrackGameEventMissionCompleted(const std::string& eventId,
                                                const std::string& missionId, int number,
-                                               int premiumIndex, int durationSeconds);
+                                               int premiumIndex, double durationSeconds);
     static void TrackGameEventMissionClaimReward(const std::string& eventId,
                                                  const std::string& missionId, int number,
                                                  int premiumIndex);

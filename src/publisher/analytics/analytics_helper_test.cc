@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -337,6 +338,45 @@ TEST_F(AnalyticsHelperTest, BackpackPreviewsAndPurchasesCarryTheirCountsAndPayme
     EXPECT_EQ(purchases[0].extra1, "satchel");
     EXPECT_EQ(purchases[0].extra2,
               R"({"iap":"","rewarded_video":false,"resource":"Wood","resource_count":30})");
+}
+
+// A live event mission's seconds go out whole: truncated toward zero, NaN as 0, huge values at
+// the end of the range.
+TEST_F(AnalyticsHelperTest, AMissionsDurationIsSentInWholeSeconds) {
+    const std::vector<std::pair<double, std::int64_t>> cases{
+        {12.9, 12},
+        {0.4, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {1e12, std::numeric_limits<std::int32_t>::max()},
+        {-std::numeric_limits<double>::infinity(), std::numeric_limits<std::int32_t>::min()}};
+    for (const auto& [seconds, sent] : cases) {
+        AnalyticsHelper::TrackGameEventMissionCompleted("fair", "holes", -1, 1, seconds);
+    }
+    const auto done = TrackedEvents("event_pass_mission_done");
+    ASSERT_EQ(done.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(done[i].param3, cases[i].second) << cases[i].first;
+    }
+    EXPECT_EQ(done[0].param1, -1);
+    EXPECT_EQ(done[0].param2, 1);
+    EXPECT_EQ(done[0].extra1, R"({"eventId":"fair","missionId":"holes"})");
+}
+
+// The medal windows' openings put their count in the first number and what they showed, as sent,
+// in the first text.
+TEST_F(AnalyticsHelperTest, MedalWindowOpeningsCarryTheirCountApart) {
+    AnalyticsHelper::TrackMedalWindowOpen("medal_collection_window_open", 4, "[]");
+    AnalyticsHelper::TrackMedalWindowOpen("medal_window_open", 2, R"({"medal_id":"m0"})");
+
+    const auto collections = TrackedEvents("medal_collection_window_open");
+    ASSERT_EQ(collections.size(), 1u);
+    EXPECT_EQ(collections[0].param1, 4);
+    EXPECT_EQ(collections[0].extra1, "[]");
+    EXPECT_EQ(collections[0].extra2, "");
+    const auto previews = TrackedEvents("medal_window_open");
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(previews[0].param1, 2);
+    EXPECT_EQ(previews[0].extra1, R"({"medal_id":"m0"})");
 }
 
 // A donation and a help attempt carry the request's keys, the donation with the member count as
