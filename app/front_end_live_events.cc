@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,8 +51,10 @@
 #include "island_screens/item_info_summary.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/date_time.h"
@@ -264,11 +267,39 @@ public:
         _hintWaiting = waiting;
     }
 
+    // The middle-sized panel under the ad banner: its content shrinks and rises clear of the
+    // banner's band, and stands at full size again once the banner goes.
+    void LookAtBannerRoom(const GameEventScreenBase* screen) {
+        const auto* panel = dynamic_cast<const GameEventScreenMiddleSized*>(screen);
+        const auto* area = panel != nullptr ? panel->BannerArea().Get() : nullptr;
+        const bool room = area != nullptr && area->IsOffsetApplied();
+        if (room != _bannerRoom && area != nullptr) {
+            const auto content = area->SceneObject()->GetComponent<Engine::UI::RectTransform>();
+            const auto parent = panel->SceneObject()->GetComponent<Engine::UI::RectTransform>();
+            if (room && content && parent) {
+                const Engine::Transform& moved = content->Transform();
+                char text[160];
+                std::snprintf(text, sizeof text,
+                              "makes room for the ad banner: its content at %.2f of its size, "
+                              "raised %.0f, its bottom %.0f above the screen's",
+                              static_cast<double>(moved.LocalScale().y),
+                              static_cast<double>(moved.LocalPosition().y),
+                              static_cast<double>(content->WorldCorners()[0].y
+                                                  - parent->WorldCorners()[0].y));
+                _frontEnd.Show(_label, text);
+            } else if (!room) {
+                _frontEnd.Show(_label, "its content at full size again, the ad banner gone");
+            }
+        }
+        _bannerRoom = room;
+    }
+
     void Look() {
         const Engine::Ref<GameEventScreenBase> screen =
             Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>();
         LookAtProgress(screen.Get());
         LookAtHint(screen.Get());
+        LookAtBannerRoom(screen.Get());
         // A bought card is described in the frame after, once the store has updated it.
         if (screen.Get() == _screen && screen && !_boughtCard.empty()) {
             ShowStoreCards(*screen, std::exchange(_boughtCard, {}));
@@ -603,6 +634,7 @@ private:
     // The progress as last printed.
     std::string _progress;
     bool _hintWaiting = false;
+    bool _bannerRoom = false;
     bool _bundleBought = false;
 };
 

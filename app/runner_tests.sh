@@ -7893,7 +7893,7 @@ GameRunner.ARemoteConfigurationBringsTheReviewPromptForward)
         "_showRateAppAftreLevel: no member has this key; the value is skipped" \
         "Failed to apply remote config. See details below." \
         "VipSettings: _vipDailyTickets: expected int32, got string" \
-        "(Level_003_Dynamic-CollectResource-Stone-15)" "analytics: showRateAppPopup" \
+        "(Level_001_Level_Harvest_Wood)" "analytics: showRateAppPopup" \
         "Ads: banner shown" "(Level_004_Level_Collect_Building_Materials)"
     (($(grep -c "^analytics: showRateAppPopup" "$log") == 1)) || fail "the review was asked for twice"
     ;;
@@ -9014,6 +9014,31 @@ GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
     (($(grep -c "Screen: GameEventSuperPremiumScreen opens." "$log") == 1)) ||
         fail "the owned pass's button opened the offer again"
     grep -q '"Orders":\[\]' "$data/iap-orders.json" || fail "the premium's order was left pending"
+    ;;
+GameRunner.TheSpringFairsPanelMakesRoomForTheAdBanner)
+    # On the server's 3 April the spring fair's screen opens by itself, before any banner, at
+    # full size. A remote configuration asks for the review from the first completed mission on,
+    # and the ad banner shows after the review prompt; the HUD's event button then opens the
+    # fair's screen under the banner, and its panel shrinks to 0.91 and rises by 85 so that its
+    # bottom stands 170 above the screen's: the 150 of the banner's band and 20 clear.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    printf '%s\n' '{"game_settings": {"RemoteConfigJson": "{\"_showRateAppAfterLevel\": 0}"}}' \
+        >"$scratch/remote.json"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --remote-config "$scratch/remote.json" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_banner.json"
+    screen="live event screen GameEventScreenMiddleSized"
+    expect_in_order "Event UI content download completed: spring_fair" \
+        "$screen: closed" \
+        "Review: the store's rating prompt shows." "Ads: banner shown" \
+        "Analytics: trackLevelCompleted Level_001_Level_Harvest_Wood" \
+        "Script: goal 11 (press: the HUD's event button opens the fair's screen under the banner) begins" \
+        "kept clear of the ad banner, no footer" \
+        "$screen: makes room for the ad banner: its content at 0.91 of its size, raised 85, its bottom 170 above the screen's" \
+        "$screen: closed"
+    (($(grep -c "makes room for the ad banner" "$log") == 1)) ||
+        fail "the panel made room for the banner more than once, or before it showed"
     ;;
 GameRunner.TheSpringFairsPassBarHintFliesTheCameraToTheNetMenders)
     # On the server's 3 April the spring fair's screen opens by itself. A tap on its pass bar
