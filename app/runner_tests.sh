@@ -752,6 +752,10 @@ GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
     expect_log "Analytics: trackHardOutcome 20 20 item_ascension"
     expect_log "Analytics: trackHardIncome 20 0 item_descension"
     expect_log '"resource":"RuneWeaponSword","amount":10,"amount_total":0,"source":"item_descension"'
+    # The ascension plays the item-upgrade feedback, each taking apart the item-downgrade pulse.
+    expect_in_order "Analytics: ascension_done steel_sword_new" "Sound: UpgradeCompleted plays (Sfx)." \
+        "Analytics: descension_done steel_sword_new" "Haptic: ImpactMedium pulse, 15 ms at amplitude 100." \
+        "Analytics: descension_done steel_sword_new" "Haptic: ImpactMedium pulse, 15 ms at amplitude 100."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_isFirstAscensionTutorial": false'
     expect_log '"HUB_AscendWeapon"'
@@ -5773,6 +5777,10 @@ GameRunner.TheHeroWearsItsFirstWeapon)
     expect_no_log "rises to level" "the level-up press paid with an empty storage"
     expect_no_log "Analytics: item_upgraded" "the level-up press paid with an empty storage"
     expect_no_log "Missing ResourceIcon" "a price of the item info has no icon"
+    # Putting the sword on, taking it off and putting it on again each play the equip feedback.
+    expect_in_order "Sound: EquipItem plays (Sfx)." 'Analytics: item_changed {"item_name":"wooden_sword_new",' \
+        "Sound: EquipItem plays (Sfx)." 'Analytics: item_changed {"item_name":"",'
+    (($(grep -c "^Sound: EquipItem plays (Sfx)\.$" "$log") == 3)) || fail "not one equip feedback a change"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_id": "wooden_sword_new"'
     expect_log '"_level": 1'
@@ -5794,6 +5802,7 @@ GameRunner.TheHeroButtonsMarkShowsWhileTheWornSwordCanLevelUp)
         "Script: goal 20 (wait: the mark looks at the storage once a second) reached" \
         "Item info: the next level costs RuneWeaponSword 2, Gold 5; the level-up button is active." \
         'Item info: the cost counters read RuneWeaponSword "2/2", Gold "5/5".' \
+        "Sound: UpgradeCompleted plays (Sfx)." \
         "Item info: 'wooden_sword_new' rises to level 2." \
         'Item info: the cost counters read RuneWeaponSword "<color=#FF6E6EFF>0</color>/2", Gold "<color=#FF6E6EFF>0</color>/5".' \
         "HUD: the hero button's upgrade mark hides." \

@@ -89,6 +89,7 @@ public:
     void PlayUpgradeCompletedFeedback() override;
     void PlayResourceSpendFeedback(ResourceType type) override;
     void PlayButtonClickFeedback() override;
+    void PlayItemFeedback(ItemFeedback kind) override;
 
     // The tutorial layer's pointer and shade, and the info bubbles over the world.
     void ShowClickPointer(Engine::UI::RectTransform& target, Engine::Transform* parent,

@@ -101,6 +101,20 @@ void IslandBuildingsServices::PlayButtonClickFeedback() {
     WithLibrary([](FeedbacksLibrary& library) { library.SimulateButtonClick(); });
 }
 
+void IslandBuildingsServices::PlayItemFeedback(ItemFeedback kind) {
+    switch (kind) {
+    case ItemFeedback::Equip:
+        PlayRecord(&FeedbacksLibrary::EquipItem);
+        return;
+    case ItemFeedback::Upgrade:
+        PlayRecord(&FeedbacksLibrary::ItemUpgrade);
+        return;
+    case ItemFeedback::Downgrade:
+        PlayRecord(&FeedbacksLibrary::ItemDowngrade);
+        return;
+    }
+}
+
 void IslandProductionServices::PlayBuildBuildingFeedback() {
     PlayRecord(&FeedbacksLibrary::BuildBuilding);
 }

@@ -238,6 +238,7 @@ void VisitSeams(const SeamVisit& visit) {
             GAME_SEAM_HOOK(PlayUpgradeCompletedFeedback);
             GAME_SEAM_HOOK(PlayResourceSpendFeedback);
             GAME_SEAM_HOOK(PlayButtonClickFeedback);
+            GAME_SEAM_HOOK(PlayItemFeedback);
             GAME_SEAM_HOOK(ConfirmExchange);
             GAME_SEAM_HOOK(ShowFlyingCounter);
             GAME_SEAM_HOOK(ShowClickPointer);

@@ -50,6 +50,13 @@ struct MissionUpgradeCondition {
     std::string id;
 };
 
+// The feedback library's records for the hero's equipment.
+enum class ItemFeedback {
+    Equip,
+    Upgrade,
+    Downgrade,
+};
+
 // What an exchange confirmation asks the player to confirm.
 enum class ConfirmExchangeType {
     MarketSell = 0,
@@ -203,6 +210,9 @@ public:
     virtual void PlayResourceSpendFeedback(ResourceType type) { (void)type; }
 
     virtual void PlayButtonClickFeedback() {}
+
+    // The feedback of an item put on or taken off, raised in level or rarity, or taken apart.
+    virtual void PlayItemFeedback(ItemFeedback kind) { (void)kind; }
 
     // The exchange confirmation of `type`; `confirmed` runs when the player confirms, at once
     // when the player switched the confirmation off or there is none.

@@ -121,6 +121,20 @@ void RecordingBuildingsServices::PlayButtonClickFeedback() {
     Record("click feedback");
 }
 
+void RecordingBuildingsServices::PlayItemFeedback(ItemFeedback kind) {
+    switch (kind) {
+    case ItemFeedback::Equip:
+        Record("item feedback Equip");
+        return;
+    case ItemFeedback::Upgrade:
+        Record("item feedback Upgrade");
+        return;
+    case ItemFeedback::Downgrade:
+        Record("item feedback Downgrade");
+        return;
+    }
+}
+
 bool RecordingBuildingsServices::IsNotEnoughScreenOpen() {
     return notEnoughScreenOpen;
 }

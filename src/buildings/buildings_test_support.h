@@ -78,6 +78,9 @@ public:
 
     void PlayButtonClickFeedback() override;
 
+    // "item feedback Equip", "… Upgrade" or "… Downgrade".
+    void PlayItemFeedback(ItemFeedback kind) override;
+
     bool IsNotEnoughScreenOpen() override;
 
     void ShowSellerNotEnoughScreen(const SellerNotEnoughRequest& request,

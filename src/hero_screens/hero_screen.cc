@@ -433,6 +433,7 @@ void HeroScreen::Equip(const std::shared_ptr<EquipmentItem>& item) {
     if (!slot) {
         return;
     }
+    BuildingsServices::Current().PlayItemFeedback(ItemFeedback::Equip);
     save->EquipItem(item);
     const std::shared_ptr<EquipmentItem> previous = slot->GetItem();
     slot->SetItem(item);
@@ -448,6 +449,7 @@ void HeroScreen::UnEquip(EquipmentItemSlot& slot) {
     if (!save) {
         return;
     }
+    BuildingsServices::Current().PlayItemFeedback(ItemFeedback::Equip);
     save->UnEquipItem(slot.EquipmentType());
     const std::shared_ptr<EquipmentItem> removed = slot.GetItem();
     slot.SetItem(nullptr);

@@ -249,6 +249,7 @@ TEST_F(HeroScreensTest, TheMaxLevelButtonPaysEveryLevelItGives) {
     screen->ItemLevelUp.Add([&levelUps] { ++levelUps; });
 
     Press("MaxLevelButton");
+    EXPECT_EQ(std::count(trace->begin(), trace->end(), "item feedback Upgrade"), 1);
     EXPECT_EQ(cap->StoredLevel(), 4);
     EXPECT_EQ(Held(ResourceType::Gold), 5);
     EXPECT_EQ(Held(ResourceType::RuneHelmet), 0);
@@ -280,6 +281,7 @@ TEST_F(HeroScreensTest, ALevelUpIsPaidFromTheStorageAtThePress) {
     Press("MaxLevelButton");
     EXPECT_EQ(cap->StoredLevel(), 1);
     EXPECT_TRUE(Reports("item_upgraded").empty());
+    EXPECT_EQ(std::count(trace->begin(), trace->end(), "item feedback Upgrade"), 0);
     EXPECT_FALSE(screen->LevelUpButtonState()->IsButtonActive());
 }
 
@@ -452,6 +454,8 @@ TEST_F(HeroScreensTest, TheHeroScreenDressesTheHeroThroughTheItemInfo) {
     Press("ActionButton");
     EXPECT_FALSE(Equipment().GetEquippedItem(EquipmentItemType::Helmet));
     EXPECT_EQ(PageItems(*screen), (std::vector{cap, hood}));
+    // Each of the three changes plays the equip feedback, once.
+    EXPECT_EQ(std::count(trace->begin(), trace->end(), "item feedback Equip"), 3);
 
     const auto changes = QuillKitInternal::Testing::TrackedEvents("item_changed");
     ASSERT_EQ(changes.size(), 3U);

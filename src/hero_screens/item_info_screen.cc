@@ -294,6 +294,7 @@ void ItemInfoScreen::ReportLevelUp() {
     WriteStatLines();
     UpdateCostView();
     UpdateButtonState();
+    BuildingsServices::Current().PlayItemFeedback(ItemFeedback::Upgrade);
     ItemLevelUp.Raise();
     if (const auto save = CurrentSaveArea<EquipmentArea>()) {
         save->UpgradeEquipmentEvent(_item);

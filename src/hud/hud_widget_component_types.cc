@@ -14,6 +14,7 @@
 #include "hud/layer_changer.h"
 #include "hud/loot_chest.h"
 #include "hud/map_target_compass.h"
+#include "hud/outline_scroll_hider.h"
 #include "hud/player_name_field.h"
 #include "hud/scroll_modules.h"
 #include "hud/scroll_text.h"
@@ -26,6 +27,7 @@ namespace Game {
 
 void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<SimpleTab>();
+    Engine::ComponentTypes::Register<OutlineScrollHider>();
     Engine::ComponentTypes::Register<AnimatedSimpleTab>();
     Engine::ComponentTypes::Register<AnimatedTabText>();
     Engine::ComponentTypes::Register<SelfShadedTab>();

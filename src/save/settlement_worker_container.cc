@@ -1,5 +1,9 @@
 #include "save/settlement_worker_container.h"
 
+#include <cstdint>
+
+#include "platform/runtime/saturating_math.h"
+
 namespace Game {
 
 std::int32_t
@@ -23,12 +27,16 @@ void SettlementWorkerContainer::ReplaceSettlementWorker(AIResourceCollectorType 
     RaiseCountChanged();
 }
 
-void SettlementWorkerContainer::RaiseCountChanged() {
-    std::int32_t total = 0;
+std::int32_t SettlementWorkerContainer::TotalWorkersCount() const {
+    std::int64_t total = 0;
     for (const auto& [kind, count] : _workers) {
-        total += count;
+        total += count > 0 ? count : 0;
     }
-    SettlementWorkersCountChanged.Raise(total);
+    return Runtime::SaturateToInt32(total);
+}
+
+void SettlementWorkerContainer::RaiseCountChanged() {
+    SettlementWorkersCountChanged.Raise(TotalWorkersCount());
 }
 
 }  // namespace Game

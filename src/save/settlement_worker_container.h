@@ -42,6 +42,9 @@ public:
     // 0 for a kind without workers.
     std::int32_t GetSettlementWorkersCount(AIResourceCollectorType kind) const;
 
+    // Every kind's workers, a hostile save's negative counts as none, saturated.
+    [[nodiscard]] std::int32_t TotalWorkersCount() const;
+
     // One more worker of `kind`, then SettlementWorkersCountChanged.
     void AddSettlementWorker(AIResourceCollectorType kind);
 

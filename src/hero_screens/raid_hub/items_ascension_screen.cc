@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "buildings/buildings_services.h"
 #include "hero_screens/raid_hub/spheres_hint.h"
 #include "hud/item_ascension_vfx_brush.h"
 #include "hud/tutorial_controller.h"
@@ -242,6 +243,7 @@ void ItemsAscensionScreen::Ascend() {
     EquipmentItemRules::Reforge(*item, item->StoredLevel());
     AnalyticsHelper::AscensionDone(item->Id(), std::string(Runtime::EnumName(item->Rarity())),
                                    EquipmentItemRules::Level(*item));
+    BuildingsServices::Current().PlayItemFeedback(ItemFeedback::Upgrade);
     ItemAscended.Raise(*item);
     if (_canvasGroup) {
         _canvasGroup->SetInteractable(false);

@@ -1,5 +1,6 @@
 #include "hero_screens/raid_hub/items_ascension_screen.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,12 +130,14 @@ TEST_F(ItemsAscensionScreenTest, ThePriceBlocksWhileShortAndTheAscensionPaysAndR
     Press("AscensionButton");
     EXPECT_EQ(cap->Rarity(), ItemRarity::Common);
     EXPECT_EQ(Held(ResourceType::Gold), 3);
+    EXPECT_EQ(std::count(trace->begin(), trace->end(), "item feedback Upgrade"), 0);
 
     Put(ResourceType::Gold, 7);
     Press("AscensionButton");
     EXPECT_EQ(cap->Rarity(), ItemRarity::Uncommon);
     EXPECT_EQ(Held(ResourceType::Gold), 2);
     EXPECT_EQ(Held(ResourceType::OrbUncommon), 0);
+    EXPECT_EQ(std::count(trace->begin(), trace->end(), "item feedback Upgrade"), 1);
     EXPECT_TRUE(CurrentSaveArea<MissionsArea>()->IsMissionActionCompleted(
         ItemsAscensionScreen::MissionAction));
 

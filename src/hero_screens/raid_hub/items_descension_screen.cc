@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "buildings/buildings_services.h"
 #include "hud/ui_poof_fx.h"
 #include "hud/ui_resource_poof_fx.h"
 #include "platform/engine/component_types.h"
@@ -228,6 +229,7 @@ void ItemsDescensionScreen::Descend() {
     if (_poofFx) {
         _poofFx->Play();
     }
+    BuildingsServices::Current().PlayItemFeedback(ItemFeedback::Downgrade);
     if (_canvasGroup) {
         _canvasGroup->SetInteractable(false);
     }

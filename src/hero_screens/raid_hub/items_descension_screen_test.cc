@@ -133,6 +133,7 @@ TEST_F(ItemsDescensionScreenTest, TheItemChangesWithTheRefundAndABasicItemIsDest
     EXPECT_EQ(Held(ResourceType::IronOre), 5);
     EXPECT_EQ(screen->PoofFx()->Particles()->EmittedCount(), 15);
     EXPECT_EQ(screen->ResourcePoofFx()->Particles().LaunchedCount(), 10 + 5);
+    EXPECT_EQ(std::count(trace->begin(), trace->end(), "item feedback Downgrade"), 1);
     StepFrames(4, 0.2f);
     EXPECT_FALSE(screen->SelectedItem());
     EXPECT_EQ(Equipment().GetInventory().size(), 1U);
@@ -145,6 +146,7 @@ TEST_F(ItemsDescensionScreenTest, TheItemChangesWithTheRefundAndABasicItemIsDest
     EXPECT_TRUE(Equipment().GetInventory().empty());
     EXPECT_EQ(Held(ResourceType::Gold), 27);
     EXPECT_EQ(screen->PoofFx()->Particles()->EmittedCount(), 30);
+    EXPECT_EQ(std::count(trace->begin(), trace->end(), "item feedback Downgrade"), 2);
     EXPECT_EQ(screen->ResourcePoofFx()->Particles().LaunchedCount(), 15 + 10);
 }
 

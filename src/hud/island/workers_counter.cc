@@ -18,14 +18,6 @@ namespace {
 // The label counts three per employed worker.
 constexpr std::int64_t kShownPerWorker = 3;
 
-int EmployedWorkers(const SettlementWorkerContainer& record) {
-    std::int64_t total = 0;
-    for (const auto& [kind, count] : record.GetWorkers()) {
-        total += count > 0 ? count : 0;
-    }
-    return Runtime::SaturateToInt32(total);
-}
-
 }  // namespace
 
 Runtime::Event<const WorkersCounter&>& WorkersCounter::Changed() {
@@ -39,7 +31,7 @@ void WorkersCounter::OnEnable() {
         return;
     }
     SettlementWorkerContainer& record = area->GetSettlementWorkerContainer("Level");
-    UpdateWorkersCountText(EmployedWorkers(record));
+    UpdateWorkersCountText(record.TotalWorkersCount());
     if (_autoUpdate) {
         _countChanged = record.SettlementWorkersCountChanged.Subscribe(
             [this](std::int32_t count) { UpdateWorkersCountText(count); });

@@ -32,7 +32,7 @@ void HudManager::Awake() {
 }
 
 float HudManager::GlobalUIScale() const {
-    return _canvasTransform->Transform().LocalScale().x;
+    return _canvasTransform ? _canvasTransform->Transform().LocalScale().x : 0.0f;
 }
 
 void HudManager::SetCanvasVisible(bool visible) {

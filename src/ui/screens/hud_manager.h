@@ -37,7 +37,7 @@ public:
         return _overlayRootTransform;
     }
 
-    // The x of the canvas transform's local scale.
+    // The x of the canvas transform's local scale; 0 without a canvas transform.
     float GlobalUIScale() const;
 
     void ShowTransitShadow(std::function<void()> callback, float delay) {
