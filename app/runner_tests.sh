@@ -6991,6 +6991,22 @@ assert save["_currencies"][1] == 60, save["_currencies"]
 assert save["dtts"] >= 1798851600, save["dtts"]
 CHECK
     ;;
+GameRunner.TheLaddersTraderOpensTheLadderFromHisButton)
+    # The ladder's trader on the north-east shore stays away until the wood harvest starts the
+    # ladder; then he stands there, and his button, with the ladder's widget titles, opens the
+    # ladder with his own source. Walking in does not open it by itself; closing it claims nothing.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 \
+        --script "$(dirname "$0")/testdata/free_paid_offer_trader.json"
+    expect_in_order "Script: goal 3 (complete) reached" \
+        "World button: FreePaidCharacterButton over ButtonAnchor shows." \
+        "Script: goal 5 (press: the trader's button) begins" \
+        "Screen: FreePaidOfferScreen opens." \
+        '"source":"Character_FreePaidTrigger"' \
+        "World button: FreePaidCharacterButton over ButtonAnchor goes." \
+        "Screen: FreePaidOfferScreen closes."
+    expect_log '"auto_open":0,"offer_id":"free_paid_offer"'
+    expect_no_log "claimed:" "closing the trader's ladder claimed a card"
+    ;;
 GameRunner.TheFreePaidLadderOpensByItselfAndItsCardsAreClaimed)
     # The ladder starts as the first island's wood harvest completes and its HUD widget shows; the
     # ladder skips its first chance to open by itself, so it opens on a later visit, hours on,

@@ -36,6 +36,10 @@ public:
     // "iap_offer_old" with the event type and the offer's data.
     void TrackIAPOfferEvent(const std::string& name, const std::string& eventType,
                             const IAPOfferEventData& data) override;
+    // The colour preset's graphics style with the entry's widget titles
+    // (island_free_paid_widget_style.cc).
+    std::optional<FreePaidWidgetStyle>
+    GetFreePaidWidgetStyle(const FreePaidSessionData& session) override;
 };
 
 class IslandSessionOfferServices : public SessionOfferServices {

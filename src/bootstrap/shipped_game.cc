@@ -79,6 +79,7 @@
 #include "store/icons/store_icons_component_types.h"
 #include "store/no_ads/no_ads_screen.h"
 #include "store/offers/free_paid_offer_screen.h"
+#include "store/offers/free_paid_offer_trigger.h"
 #include "store/popups/reward_popup_screens.h"
 #include "store/remote_offers/remote_offer_screen.h"
 #include "store/screen/store_screen.h"
@@ -152,6 +153,7 @@ void RegisterShippedComponentTypes() {
     RegisterIslandScreensComponentTypes();
     RegisterGameLiveopsComponentTypes();
     RegisterFreePaidOfferComponentTypes();
+    RegisterFreePaidOfferTriggerComponentTypes();
     RegisterStoreIconsComponentTypes();
     RegisterStoreVipComponentTypes();
     RegisterRewardPopupComponentTypes();

@@ -21,7 +21,7 @@ namespace Game {
 
 Engine::Ref<FreePaidCharacterButton>
 FreePaidCharacterButton::Create(FreePaidButtonStyle style, Engine::Ref<Engine::SceneObject> anchor,
-                                Engine::Ref<FreePaidOfferTrigger> trigger) {
+                                Engine::Ref<FreePaidOfferTriggerBase> trigger) {
     const Engine::Ref<FreePaidCharacterButtonFactory>& factory =
         FreePaidCharacterButtonFactory::Instance();
     if (!factory) {
@@ -41,7 +41,7 @@ void FreePaidCharacterButton::SetParts(Parts parts) {
     _headerBottom = std::move(parts.headerBottom);
 }
 
-void FreePaidCharacterButton::Initialize(Engine::Ref<FreePaidOfferTrigger> trigger,
+void FreePaidCharacterButton::Initialize(Engine::Ref<FreePaidOfferTriggerBase> trigger,
                                          Engine::Ref<Engine::SceneObject> anchor) {
     _freePaidTrigger = std::move(trigger);
     if (!_freePaidTrigger) {

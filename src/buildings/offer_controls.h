@@ -34,15 +34,16 @@
 #include "production/resource_collector_trigger.h"
 #include "resources/resource_type.h"
 #include "ui/widgets/localization/localized_text_module.h"
+#include "world/player_triggers.h"
 
 namespace Game {
 
 // The seasonal looks of the free-and-paid offer's widget.
 using FreePaidButtonStyle = SeasonalButtonStyle;
 
-// The store's trigger of the free-and-paid offer: its widget's style and the opening of the
-// current offer.
-class FreePaidOfferTrigger : public Engine::Behaviour {
+// The hero's zone at the character that sells the free-and-paid offer: its button's style and the
+// opening of the current offer (the store's FreePaidOfferTrigger).
+class FreePaidOfferTriggerBase : public PlayerTrigger {
 public:
     virtual FreePaidButtonStyle Type() const = 0;
 
@@ -54,9 +55,9 @@ public:
     // A shown button of the style's template (the default look's when the factory has none for
     // the style) over `anchor` (the trigger when unset) from the scene's factory; none without a
     // factory or a template. It switches itself off when it has nothing to show.
-    static Engine::Ref<FreePaidCharacterButton> Create(FreePaidButtonStyle style,
-                                                       Engine::Ref<Engine::SceneObject> anchor,
-                                                       Engine::Ref<FreePaidOfferTrigger> trigger);
+    static Engine::Ref<FreePaidCharacterButton>
+    Create(FreePaidButtonStyle style, Engine::Ref<Engine::SceneObject> anchor,
+           Engine::Ref<FreePaidOfferTriggerBase> trigger);
 
     FreePaidButtonStyle Style() const { return Type(); }
 
@@ -80,13 +81,13 @@ public:
     }
 
 private:
-    void Initialize(Engine::Ref<FreePaidOfferTrigger> trigger,
+    void Initialize(Engine::Ref<FreePaidOfferTriggerBase> trigger,
                     Engine::Ref<Engine::SceneObject> anchor);
 
     Engine::Ref<Engine::UI::Image> _offerIcon;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _headerText;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _headerBottom;
-    Engine::Ref<FreePaidOfferTrigger> _freePaidTrigger;
+    Engine::Ref<FreePaidOfferTriggerBase> _freePaidTrigger;
 };
 
 class FreePaidCharacterButtonFactory final
@@ -95,7 +96,7 @@ class FreePaidCharacterButtonFactory final
 
 class FreePaidCharacterButtonHandler final : public WorldButtonZone<FreePaidCharacterButton> {
 public:
-    void Initialize(Engine::Ref<FreePaidOfferTrigger> trigger) {
+    void Initialize(Engine::Ref<FreePaidOfferTriggerBase> trigger) {
         _freePaidTrigger = std::move(trigger);
     }
 
@@ -118,7 +119,7 @@ protected:
     void OnButtonProcessed() override;
 
 private:
-    Engine::Ref<FreePaidOfferTrigger> _freePaidTrigger;
+    Engine::Ref<FreePaidOfferTriggerBase> _freePaidTrigger;
 };
 
 class LockedIcon final : public WorldControlButton {
@@ -223,7 +224,7 @@ public:
 
 class PetStallButtonFactory final : public Factory<PetStallButtonFactory, PetStallButton> {};
 
-RUNTIME_TYPE_NAME(FreePaidOfferTrigger, "Game.FreePaidOfferTrigger");
+RUNTIME_TYPE_NAME(FreePaidOfferTriggerBase, "Game.FreePaidOfferTriggerBase");
 RUNTIME_TYPE_NAME(FreePaidCharacterButton, "Game.FreePaidCharacterButton");
 RUNTIME_TYPE_NAME(FreePaidCharacterButtonFactory, "Game.FreePaidCharacterButtonFactory");
 RUNTIME_TYPE_NAME(FreePaidCharacterButtonHandler, "Game.FreePaidCharacterButtonHandler");

@@ -38,7 +38,7 @@ const std::string kSettings = R"({
         "_gameEventOfferDescription": [{"_gameEvent": "spring",
             "_offerEntry": {"_offerId": "spring_offer"}, "_offerLevels": ["Level"]}]}})";
 
-class TestFreePaidTrigger final : public FreePaidOfferTrigger {
+class TestFreePaidTrigger final : public FreePaidOfferTriggerBase {
 public:
     FreePaidButtonStyle Type() const override { return style; }
 
