@@ -128,6 +128,27 @@ void WatchThemedStores(FrontEnd& frontEnd) {
         }
         frontEnd.Show("Themed store", shown.storeId + " shows " + rows + ".");
     }));
+    frontEnd.Keep(FacadeStoreLooksShown().Subscribe([&frontEnd](const FacadeStoreLookShown& look) {
+        std::vector<std::string> counters;
+        std::vector<std::string> chests;
+        std::string color;
+        for (const StoreProductLookShown& card : look.cards) {
+            if (card.counterColor) {
+                counters.push_back(card.productId);
+                color = ColorName(*card.counterColor);
+            }
+            if (!card.chestIcon.empty()) {
+                chests.push_back(card.productId + " as " + card.chestIcon);
+            }
+        }
+        frontEnd.Show("Themed store",
+                      look.storeId + " wears the look " + look.lookId + ": "
+                          + (counters.empty()
+                                 ? "no counters"
+                                 : "counters of " + ThemedStoreListText(counters) + " in " + color)
+                          + (chests.empty() ? "" : "; chests " + ThemedStoreListText(chests))
+                          + ".");
+    }));
     frontEnd.Keep(FacadeStorePurchases().Subscribe([&frontEnd](const FacadeStorePurchase& sale) {
         std::string given;
         for (const std::string& slot : sale.rewardSlots) {

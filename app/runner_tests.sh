@@ -5489,6 +5489,9 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     # layer of its own; the counter shows on the products sold more than once; the basket's card
     # shows the hero wearing it, the others their first reward's icon with its amount.
     expect_log "Themed store: village_fair shows row 1: fair_gold \"3 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"5 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new) | row 3: fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit)."
+    # The fair's look, built in, comes as the screen opens: the counters in its gold, the chest
+    # products' cards with its own chest icon.
+    expect_log "Themed store: village_fair wears the look village_fair_look: counters of fair_gold, fair_chest, fair_crate, fair_sword_chest in 0.96,0.82,0.43; chests fair_chest as FairChest, fair_sword_chest as FairChest."
     expect_log 'analytics: facade_store_open 0 0 0 0 {"store_currency_amount":122} | | |'
     expect_log "Screen: StorePreviewScreen opens."
     expect_log "Store preview: village_fair shows Gold 5."
@@ -10942,6 +10945,7 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     expect_in_order "Script: goal 50 (press: the store tab: the race's own store) begins" \
         "Analytics: facade_store_open {\"store_currency_amount\":169}" \
         "Themed store: regatta_store shows row 1: regatta_gold \"2 left\" for Money 60 (layer 22, icon Gold:10 x10); regatta_wood for Money 500 (layer 23, icon Wood:50 x50)." \
+        "Themed store: regatta_store wears the look village_fair_look: counters of regatta_gold in 0.96,0.82,0.43." \
         "Race screen: the store tab; missions page live, race page live; footer without counters." \
         "Script: goal 51 (press: the race timber, short of money: the bubble of the money it needs) begins" \
         'Resource bubble: "169<color=#FF0000FF> / 500</color>", the tail at 0.' \

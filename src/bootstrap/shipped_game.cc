@@ -60,6 +60,7 @@
 #include "missions/passes/farm_pass_icon_handler.h"
 #include "missions/story/mission_component_types.h"
 #include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store/facade_store_view_settings.h"
 #include "offers/themed_store_screens/facade_store_screen.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
 #include "platform/engine/component_types.h"
@@ -201,6 +202,8 @@ void ComposeShippedGame() {
     ConnectHeroButtonToBackpacks();
     InstallShippedServices();
     Loomwork::UI::RegisterMaterialImageShaders();
+    // The themed stores' looks that ship with the game.
+    RegisterBuiltInFacadeStoreLook("village_fair_look");
     Bootstrap::RegisterMainScene();
 }
 

@@ -281,6 +281,10 @@ Engine::Routine RegattaManager::Activate() {
         co_yield nullptr;
     }
     const bool changed = cache.ValidateSettings(Settings(), ClanId(), IsDevelopmentBuild());
+    // The race store's look loads ahead, so that its tab opens in it.
+    if (const Engine::Ref<FacadeStoreService> stores = FacadeStoreService::Instance()) {
+        stores->TryLoadViewSettingsByStoreId(cache.StoreID());
+    }
     _seasonChanged = cache.SeasonChanged.Subscribe(this, &RegattaManager::OnSeasonChanged);
     SetActualDataProvider(changed ? OperationAllowance::Forbidden : OperationAllowance::Allowed,
                           false);

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "content/game/adressable_settings.h"
 #include "events/game_events_controller.h"
 #include "offers/themed_store/facade_store_notification.h"
 #include "offers/themed_store/facade_store_screens.h"
+#include "offers/themed_store/facade_store_view_settings.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/runtime/console.h"
@@ -57,7 +59,8 @@ struct FacadeStoreService::Purchase {
     FacadeStorePurchase record;
 };
 
-FacadeStoreService::FacadeStoreService() = default;
+FacadeStoreService::FacadeStoreService()
+    : _viewSettings(std::make_unique<AdressableSettings<FacadeStoreViewSettings>>()) {}
 
 FacadeStoreService::~FacadeStoreService() = default;
 
@@ -88,6 +91,20 @@ void FacadeStoreService::Deinit() {
 
 const StoreDescriptor* FacadeStoreService::GetStoreDescriptor(const std::string& storeId) const {
     return _settings == nullptr ? nullptr : _settings->GetStoreDescriptor(storeId);
+}
+
+Engine::Ref<FacadeStoreViewSettings>
+FacadeStoreService::GetViewSettingsByStoreId(const std::string& storeId) const {
+    const StoreDescriptor* descriptor = GetStoreDescriptor(storeId);
+    return descriptor == nullptr ? Engine::Ref<FacadeStoreViewSettings>()
+                                 : _viewSettings->Get(descriptor->VisualBundleId());
+}
+
+void FacadeStoreService::TryLoadViewSettingsByStoreId(const std::string& storeId) {
+    if (const StoreDescriptor* descriptor = GetStoreDescriptor(storeId);
+        descriptor != nullptr && !descriptor->VisualBundleId().empty()) {
+        _viewSettings->TryLoad(descriptor->VisualBundleId());
+    }
 }
 
 StoreProductPurchaseData* FacadeStoreService::GetProductData(const std::string& storeId,
@@ -260,8 +277,14 @@ void FacadeStoreService::ShowProductLoot(const std::shared_ptr<Purchase>& purcha
         return;
     }
     const auto self = Engine::Ref<FacadeStoreService>::From(this);
-    FacadeStorePreview preview{
-        purchase->storeId, {}, {}, purchase->product.ContentCharacterPose(), true};
+    // A product without a pose of its own takes the store's default one.
+    std::string pose = purchase->product.ContentCharacterPose();
+    if (const Engine::Ref<FacadeStoreViewSettings> look =
+            GetViewSettingsByStoreId(purchase->storeId);
+        pose.empty() && look) {
+        pose = look->ViewSettings().characterAnimationTrigger;
+    }
+    FacadeStorePreview preview{purchase->storeId, {}, {}, std::move(pose), true};
     std::vector<RewardSettings> rest;
     std::vector<std::shared_ptr<IProduct>> restProducts;
     if (IsFacadeStoreGroupPreview(rewards)) {

@@ -25,9 +25,13 @@
 #include "resources/resource_price.h"
 #include "settings/store_descriptor.h"
 
+template <class T>
+class AdressableSettings;
+
 namespace Game {
 
 class FacadeStoreNotification;
+class FacadeStoreViewSettings;
 class FacadeStoreSettings;
 class IProduct;
 class RandomSource;
@@ -76,6 +80,13 @@ public:
     // Null for an empty or unknown id, and before Init.
     const StoreDescriptor* GetStoreDescriptor(const std::string& storeId) const;
 
+    // The store's look once it is loaded; null for a store without a descriptor and while its
+    // look is not loaded (yet).
+    Engine::Ref<FacadeStoreViewSettings> GetViewSettingsByStoreId(const std::string& storeId) const;
+    // Starts loading the store's look under its visual bundle id, unless it is loaded or loading;
+    // a store without a descriptor loads nothing.
+    void TryLoadViewSettingsByStoreId(const std::string& storeId);
+
     // The player's record of the product, made on demand; null before Init.
     StoreProductPurchaseData* GetProductData(const std::string& storeId,
                                              const std::string& productId);
@@ -122,6 +133,8 @@ private:
     const FacadeStoreSettings* _settings = nullptr;
     std::shared_ptr<RandomSource> _random;
     std::unique_ptr<FacadeStoreNotification> _notification;
+    // The stores' looks by visual bundle id, kept for the rest of the run.
+    std::unique_ptr<AdressableSettings<FacadeStoreViewSettings>> _viewSettings;
 };
 
 // Every completed purchase of any store with what it took, for the player's view of it.

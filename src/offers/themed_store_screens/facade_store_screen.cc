@@ -9,6 +9,7 @@
 #include "hud/game/resource_preview_bubble.h"
 #include "hud/game/tooltip_handler.h"
 #include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store/facade_store_view_settings.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/layout_group.h"
@@ -33,6 +34,11 @@ float StoreProductCells(float cells) {
 
 Runtime::Event<const FacadeStoreScreenShown&>& FacadeStoreScreensShown() {
     static Runtime::Event<const FacadeStoreScreenShown&> event;
+    return event;
+}
+
+Runtime::Event<const FacadeStoreLookShown&>& FacadeStoreLooksShown() {
+    static Runtime::Event<const FacadeStoreLookShown&> event;
     return event;
 }
 
@@ -80,6 +86,11 @@ void FacadeStoreScreen::ShowStore(const std::string& storeId) {
         _subscriptions.push_back(_closeButton->OnClick.Subscribe([this] { Close(); }));
     }
     Report();
+    // The cards wear the store's look as soon as it is in, now or on a later frame.
+    if (descriptor != nullptr && !descriptor->VisualBundleId().empty()) {
+        service->TryLoadViewSettingsByStoreId(_storeId);
+        _lookApplied = TryApplyLook();
+    }
 }
 
 Engine::Ref<Engine::UI::HorizontalLayoutGroup> FacadeStoreScreen::CreateRow() {
@@ -191,6 +202,31 @@ void FacadeStoreScreen::Report() {
         shown.rows[row].push_back(_cards[index]->Shown());
     }
     FacadeStoreScreensShown().Raise(shown);
+}
+
+bool FacadeStoreScreen::TryApplyLook() {
+    const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
+    const Engine::Ref<FacadeStoreViewSettings> look =
+        service ? service->GetViewSettingsByStoreId(_storeId)
+                : Engine::Ref<FacadeStoreViewSettings>();
+    if (!look) {
+        return false;
+    }
+    FacadeStoreLookShown shown{_storeId, look->Id(), {}};
+    for (const Engine::Ref<StoreProductView>& card : _cards) {
+        if (card) {
+            card->ApplyLook(*look);
+            shown.cards.push_back(card->LookShown());
+        }
+    }
+    FacadeStoreLooksShown().Raise(shown);
+    return true;
+}
+
+void FacadeStoreScreen::Update() {
+    if (!_lookApplied) {
+        _lookApplied = TryApplyLook();
+    }
 }
 
 void FacadeStoreScreen::OnDestroy() {

@@ -38,6 +38,15 @@ struct FacadeStoreScreenShown {
 
 Runtime::Event<const FacadeStoreScreenShown&>& FacadeStoreScreensShown();
 
+// A store screen's cards as they take on the store's look, once it is loaded.
+struct FacadeStoreLookShown {
+    std::string storeId;
+    std::string lookId;
+    std::vector<StoreProductLookShown> cards;
+};
+
+Runtime::Event<const FacadeStoreLookShown&>& FacadeStoreLooksShown();
+
 // The first render layer of a store's cards and how many layers they cycle through.
 inline constexpr int kStoreProductFirstLayer = 22;
 inline constexpr int kStoreProductLayers = 10;
@@ -84,6 +93,8 @@ protected:
     using UIScreen::Close;
 
     void OnLoaded(const Parameters& parameters) override;
+    // Paints the cards once the store's look has loaded.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -92,6 +103,8 @@ private:
     void OnCardNotEnough(StoreProductView& card, NotEnoughBehaviour behaviour);
     void ShowTooltip(StoreProductView& card);
     void Report();
+    // Paints the cards in the store's look when it is loaded; true once they are.
+    bool TryApplyLook();
 
     Engine::Ref<Engine::UI::Button> _closeButton;
     Engine::Ref<Engine::UI::ScrollRect> _scrollRect;
@@ -107,6 +120,8 @@ private:
     std::vector<Engine::Ref<Engine::UI::HorizontalLayoutGroup>> _rows;
     // The row of each card, by the cards' order.
     std::vector<int> _cardRows;
+    // The cards wear the store's look (or the store has none).
+    bool _lookApplied = true;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

@@ -8,10 +8,12 @@
 
 #include "hud/resource_set_price.h"
 #include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store/facade_store_view_settings.h"
 #include "offers/themed_store_screens/store_info_popup_parts.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/format.h"
 #include "save/facade_store_save_data.h"
@@ -251,6 +253,35 @@ StoreProductCardShown StoreProductView::Shown() const {
             _parameters.productLayer,
             _content ? _content->Shown() : StoreProductContentShown{},
             _rewardsInfo ? _rewardsInfo->Details() : std::vector<std::string>{}};
+}
+
+void StoreProductView::ApplyLook(const FacadeStoreViewSettings& look) {
+    if (_productCounter) {
+        if (const auto text = _productCounter->SceneObject()->GetComponent<Engine::UI::UIText>()) {
+            text->SetColor(look.ViewSettings().storeProductCounterColor);
+        }
+    }
+    const StoreProduct& product = _parameters.product;
+    if (const Engine::Ref<Engine::Sprite> icon = product.IsChestBehavior()
+                                                     ? look.ChestIcon(product.ChestId())
+                                                     : Engine::Ref<Engine::Sprite>();
+        icon && _chestBehaviorElements._chestIcon) {
+        _chestBehaviorElements._chestIcon->SetSprite(icon);
+    }
+}
+
+StoreProductLookShown StoreProductView::LookShown() const {
+    StoreProductLookShown shown{_parameters.product.Id(), std::nullopt, {}};
+    if (_productCounter && _productCounter->SceneObject()->ActiveSelf()) {
+        if (const auto text = _productCounter->SceneObject()->GetComponent<Engine::UI::UIText>()) {
+            shown.counterColor = text->Color();
+        }
+    }
+    if (_chestBehaviorElements._root && _chestBehaviorElements._root->ActiveSelf()
+        && _chestBehaviorElements._chestIcon && _chestBehaviorElements._chestIcon->Sprite()) {
+        shown.chestIcon = _chestBehaviorElements._chestIcon->Sprite()->Name();
+    }
+    return shown;
 }
 
 void StoreProductView::OnDestroy() {

@@ -11,6 +11,7 @@
 //     card->Initialize({.storeId = "village_fair", .product = product, .productLayer = 22});
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "offers/themed_store_screens/store_product_content.h"
 #include "offers/themed_store_screens/store_product_rewards_info.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/sequence.h"
@@ -39,6 +41,7 @@ class ResourcePriceModule;
 
 namespace Game {
 
+class FacadeStoreViewSettings;
 class IProduct;
 struct StoreProductPurchaseData;
 
@@ -53,6 +56,14 @@ struct StoreProductCardShown {
     StoreProductContentShown content;
     // The rewards' short details under the picture.
     std::vector<std::string> details;
+};
+
+// How a card wears its store's look: its counter's colour (none where it has no counter) and its
+// chest's icon (empty where it shows no chest).
+struct StoreProductLookShown {
+    std::string productId;
+    std::optional<Engine::Color> counterColor;
+    std::string chestIcon;
 };
 
 class StoreProductView final : public Engine::Behaviour {
@@ -93,6 +104,11 @@ public:
     void OnStoreProductInfoPurchase();
 
     [[nodiscard]] StoreProductCardShown Shown() const;
+
+    // Paints the card in the store's look: the counter's colour and the chest's icon where the
+    // look gives one.
+    void ApplyLook(const FacadeStoreViewSettings& look);
+    [[nodiscard]] StoreProductLookShown LookShown() const;
 
     const std::string& StoreId() const { return _parameters.storeId; }
 

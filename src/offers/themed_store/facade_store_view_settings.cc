@@ -1,0 +1,59 @@
+#include "offers/themed_store/facade_store_view_settings.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "platform/content/addressables.h"
+#include "platform/engine/resources.h"
+#include "platform/runtime/data_value.h"
+#include "platform/runtime/json_codec.h"
+
+namespace Game {
+
+const StoreChestViewSettings* FacadeStoreViewSettings::FindChest(const std::string& chestId) const {
+    const auto found =
+        std::ranges::find_if(_settings.chestsViewSettings,
+                             [&chestId](const auto& chest) { return chest.chestId == chestId; });
+    return found == _settings.chestsViewSettings.end() ? nullptr : &*found;
+}
+
+Engine::Ref<Engine::Sprite> FacadeStoreViewSettings::ChestIcon(const std::string& chestId) const {
+    const StoreChestViewSettings* chest = FindChest(chestId);
+    if (chest == nullptr || chest->icon.Name().empty()
+        || !Engine::Resources::IsRegistered(chest->icon.Name())) {
+        return {};
+    }
+    return Engine::Resources::Load<Engine::Sprite>(chest->icon.Name());
+}
+
+const GameEventProductRewardColorSchemeData&
+FacadeStoreViewSettings::RewardColorScheme(RewardType rewardType) const {
+    if (!_colorsIndexed) {
+        for (const GameEventProductRewardColorSchemeData& scheme :
+             _settings.productRewardColorSchemes) {
+            _productRewardColorDataByScheme.try_emplace(scheme.rewardType, &scheme);
+        }
+        _colorsIndexed = true;
+    }
+    const auto found = _productRewardColorDataByScheme.find(rewardType);
+    return found == _productRewardColorDataByScheme.end() ? _settings.defaultRewardColorSheme
+                                                          : *found->second;
+}
+
+void RegisterBuiltInFacadeStoreLook(const std::string& visualBundleId) {
+    Content::Addressables::Register(visualBundleId, [path = "FacadeStoreLooks/" + visualBundleId] {
+        return Engine::Resources::LoadData(
+            path, [](std::string_view text) -> std::shared_ptr<Engine::Object> {
+                auto look = std::make_shared<FacadeStoreViewSettings>();
+                if (!Runtime::PopulateFromJsonText(text, Runtime::RecordRef(*look))) {
+                    return nullptr;
+                }
+                return look;
+            });
+    });
+}
+
+RUNTIME_RECORD_CONVERSIONS(FacadeStoreViewSettings)
+
+}  // namespace Game

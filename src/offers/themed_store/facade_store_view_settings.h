@@ -1,0 +1,101 @@
+#pragma once
+
+// A themed store's look, one asset per visual bundle id, loaded from downloadable content by the
+// store's `_visualBundleId`: the colours of the cards' counters and of each reward type, the
+// chests' icons, the preview character's default animation, whether the reward screens show the
+// store's logo and whether the exchange screen hides its header.
+//
+//     const FacadeStoreViewSettings* look = service->GetViewSettingsByStoreId("village_fair");
+//     const auto& colors = look->RewardColorScheme(RewardType::Outfit);
+
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/color.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scriptable_object.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+#include "resources/reward_settings.h"
+#include "settings/game_events_settings.h"
+#include "settings/sprite_reference.h"
+
+namespace Game {
+
+// The look of one chest in a store's cards and pop-ups.
+struct StoreChestViewSettings {
+    std::string chestId;
+    SpriteReference icon;
+
+    template <class Self = StoreChestViewSettings>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("chestId", &Self::chestId), Field("icon", &Self::icon)};
+    }
+};
+
+class FacadeStoreViewSettings final : public Engine::ScriptableObject {
+public:
+    struct Settings {
+        std::vector<StoreChestViewSettings> chestsViewSettings;
+        Engine::Color storeProductCounterColor{1, 1, 1, 1};
+        bool isLogoInRewardScreen = false;
+        SpriteReference logo;
+        std::string characterAnimationTrigger;
+        GameEventProductRewardColorSchemeData defaultRewardColorSheme;
+        std::vector<GameEventProductRewardColorSchemeData> productRewardColorSchemes;
+        bool shouldDisableExchangeScreenHeader = false;
+
+        template <class Self = Settings>
+        static constexpr auto Fields() {
+            using Runtime::Field;
+            return std::tuple{Field("chestsViewSettings", &Self::chestsViewSettings),
+                              Field("storeProductCounterColor", &Self::storeProductCounterColor),
+                              Field("isLogoInRewardScreen", &Self::isLogoInRewardScreen),
+                              Field("logo", &Self::logo),
+                              Field("characterAnimationTrigger", &Self::characterAnimationTrigger),
+                              Field("defaultRewardColorSheme", &Self::defaultRewardColorSheme),
+                              Field("productRewardColorSchemes", &Self::productRewardColorSchemes),
+                              Field("shouldDisableExchangeScreenHeader",
+                                    &Self::shouldDisableExchangeScreenHeader)};
+        }
+    };
+
+    const std::string& Id() const { return _id; }
+
+    const Settings& ViewSettings() const { return _settings; }
+
+    // The look of the chest, or null when the store gives it none.
+    [[nodiscard]] const StoreChestViewSettings* FindChest(const std::string& chestId) const;
+    // The chest's icon among the built-in sprites, or none.
+    [[nodiscard]] Engine::Ref<Engine::Sprite> ChestIcon(const std::string& chestId) const;
+
+    // The colours of the reward type: its own entry (the first one listed), else the default.
+    [[nodiscard]] const GameEventProductRewardColorSchemeData&
+    RewardColorScheme(RewardType rewardType) const;
+
+    template <class Self = FacadeStoreViewSettings>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_id", &Self::_id), Field("settings", &Self::_settings)};
+    }
+
+private:
+    std::string _id;
+    Settings _settings;
+    // Built from the list on first use; the asset does not change after it is loaded.
+    mutable std::unordered_map<RewardType, const GameEventProductRewardColorSchemeData*>
+        _productRewardColorDataByScheme;
+    mutable bool _colorsIndexed = false;
+};
+
+// Makes the built-in look at "FacadeStoreLooks/<visualBundleId>" loadable from the content under
+// its visual bundle id, so that a store needs no download for it.
+void RegisterBuiltInFacadeStoreLook(const std::string& visualBundleId);
+
+RUNTIME_TYPE_NAME(FacadeStoreViewSettings, "Game.FacadeStoreViewSettings");
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FacadeStoreViewSettings);
+
+}  // namespace Game

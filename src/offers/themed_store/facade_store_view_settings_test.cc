@@ -1,0 +1,125 @@
+#include "offers/themed_store/facade_store_view_settings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/service/content_service_test_support.h"
+#include "offers/themed_store/facade_store_service.h"
+#include "platform/content/addressables.h"
+#include "platform/engine/application_paths.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/json_codec.h"
+#include "settings/resource_exchanger_settings.h"
+
+namespace Game {
+namespace facade_store_view_settings_test {
+
+constexpr const char* kLooksStores = R"({"_storeDescriptors": [
+    {"_id": "fair", "_visualBundleId": "fair_look", "_mainStoreResource": "Money"},
+    {"_id": "fair_too", "_visualBundleId": "fair_look", "_mainStoreResource": "Money"},
+    {"_id": "broken", "_visualBundleId": "broken_look", "_mainStoreResource": "Money"},
+    {"_id": "plain", "_mainStoreResource": "Money"}]})";
+
+// Two entries for outfits: the first one counts.
+constexpr const char* kFairLook = R"({"_id": "fair_look", "settings": {
+    "chestsViewSettings": [{"chestId": "island_chest", "icon": "Stores/Chest"}],
+    "storeProductCounterColor": {"r": 1, "g": 0.5, "b": 0, "a": 1},
+    "characterAnimationTrigger": "Wave",
+    "defaultRewardColorSheme": {"rewardType": "Resource", "mainColor": {"r": 0.1, "g": 0.1, "b": 0.1, "a": 1}},
+    "productRewardColorSchemes": [
+        {"rewardType": "Outfit", "mainColor": {"r": 1, "g": 0, "b": 1, "a": 1}},
+        {"rewardType": "Outfit", "mainColor": {"r": 0, "g": 1, "b": 0, "a": 1}},
+        {"rewardType": "Bag", "mainColor": {"r": 0, "g": 0, "b": 1, "a": 1}}]}})";
+
+class FacadeStoreViewSettingsTest : public ::testing::Test,
+                                    protected Loomwork::Addressable::Testing::ContentHostTest {
+protected:
+    FacadeStoreViewSettingsTest() {
+        WriteLook("fair_look", kFairLook);
+        WriteLook("broken_look", "{\"settings\": [not json");
+        RegisterBuiltInFacadeStoreLook("fair_look");
+        RegisterBuiltInFacadeStoreLook("broken_look");
+        StartHost();
+        EXPECT_TRUE(Runtime::PopulateFromJsonText(kLooksStores, Runtime::RecordRef(_settings)));
+        _service =
+            Engine::SceneObject::Create("FacadeStoreService")->AddComponent<FacadeStoreService>();
+        _service->Init(nullptr, nullptr, _settings);
+    }
+
+    ~FacadeStoreViewSettingsTest() override { _service->Deinit(); }
+
+    static void WriteLook(const std::string& id, const std::string& text) {
+        const std::filesystem::path folder =
+            std::filesystem::path(Engine::ApplicationPaths::DataPath()) / "Resources"
+            / "FacadeStoreLooks";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / (id + ".json")) << text;
+    }
+
+    FacadeStoreSettings _settings;
+    Engine::Ref<FacadeStoreService> _service;
+};
+
+TEST_F(FacadeStoreViewSettingsTest, AStoresLookLoadsOnceUnderItsVisualBundleIdAndStays) {
+    _service->TryLoadViewSettingsByStoreId("fair");
+    _service->TryLoadViewSettingsByStoreId("fair_too");
+    _service->TryLoadViewSettingsByStoreId("fair");
+    EXPECT_FALSE(_service->GetViewSettingsByStoreId("fair").IsSet());  // not loaded yet
+    StepFrames(6);
+    const Engine::Ref<FacadeStoreViewSettings> look = _service->GetViewSettingsByStoreId("fair");
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->Id(), "fair_look");
+    EXPECT_EQ(_service->GetViewSettingsByStoreId("fair_too"), look);
+    EXPECT_EQ(Content::Addressables::HandleCount("fair_look"), 1);
+    EXPECT_EQ(look->ViewSettings().characterAnimationTrigger, "Wave");
+    EXPECT_EQ(look->ViewSettings().storeProductCounterColor, (Engine::Color{1, 0.5f, 0, 1}));
+    // A store without a look, or without a descriptor, loads and finds none.
+    for (const char* store : {"plain", "unknown", ""}) {
+        _service->TryLoadViewSettingsByStoreId(store);
+        StepFrames(2);
+        EXPECT_FALSE(_service->GetViewSettingsByStoreId(store).IsSet()) << store;
+    }
+}
+
+TEST_F(FacadeStoreViewSettingsTest, ALookThatCannotBeReadStaysMissingAndCanBeTriedAgain) {
+    _service->TryLoadViewSettingsByStoreId("broken");
+    StepFrames(6);
+    EXPECT_FALSE(_service->GetViewSettingsByStoreId("broken").IsSet());
+    WriteLook("broken_look", R"({"_id": "broken_look"})");
+    _service->TryLoadViewSettingsByStoreId("broken");
+    StepFrames(6);
+    ASSERT_TRUE(_service->GetViewSettingsByStoreId("broken"));
+    EXPECT_EQ(_service->GetViewSettingsByStoreId("broken")->Id(), "broken_look");
+}
+
+TEST_F(FacadeStoreViewSettingsTest, RewardColoursAndChestLooksComeByTypeAndId) {
+    _service->TryLoadViewSettingsByStoreId("fair");
+    StepFrames(6);
+    const Engine::Ref<FacadeStoreViewSettings> look = _service->GetViewSettingsByStoreId("fair");
+    ASSERT_TRUE(look);
+
+    struct Case {
+        RewardType type;
+        Engine::Color main;
+    };
+
+    for (const Case& each :
+         {Case{RewardType::Outfit, {1, 0, 1, 1}}, Case{RewardType::Bag, {0, 0, 1, 1}},
+          Case{RewardType::Pet, {0.1f, 0.1f, 0.1f, 1}},
+          Case{RewardType::Resource, {0.1f, 0.1f, 0.1f, 1}}}) {
+        EXPECT_EQ(look->RewardColorScheme(each.type).mainColor, each.main)
+            << static_cast<int>(each.type);
+    }
+    ASSERT_NE(look->FindChest("island_chest"), nullptr);
+    EXPECT_EQ(look->FindChest("island_chest")->icon.Name(), "Stores/Chest");
+    EXPECT_EQ(look->FindChest("other_chest"), nullptr);
+    // A name no built-in sprite has shows no icon.
+    EXPECT_FALSE(look->ChestIcon("island_chest").IsSet());
+    EXPECT_FALSE(look->ChestIcon("other_chest").IsSet());
+}
+
+}  // namespace facade_store_view_settings_test
+}  // namespace Game
