@@ -53,7 +53,8 @@ bool FreePaidOfferTrigger::HasOffer() const {
     if (!save) {
         return false;
     }
-    const auto ignore = [](const MineAndFreePaidOffersArea::SessionPtr&) {};
+    const auto ignore = [](const MineAndFreePaidOffersArea::SessionPtr&) {
+    };
     if (!_isEventOffer) {
         return save->TryGetFreePaidOffer(ignore, false);
     }

@@ -44,6 +44,7 @@ public:
 
     // The current ladder's screen with the trigger's source, through the game session.
     void ShowFreePaidOffer();
+
     void OpenOffer() override { ShowFreePaidOffer(); }
 
     // The save has a ready session for this trigger's ladder; an event's ladder counts only
@@ -59,11 +60,11 @@ public:
     template <class Self = FreePaidOfferTrigger>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_freePaidSourceId", &Self::_freePaidSourceId),
-                          Field("_isEventOffer", &Self::_isEventOffer),
-                          Field("_isUseInteractionToOpenOffer", &Self::_isUseInteractionToOpenOffer),
-                          Field("_type", &Self::_type),
-                          Field("_buttonHandler", &Self::_buttonHandler)};
+        return std::tuple{
+            Field("_freePaidSourceId", &Self::_freePaidSourceId),
+            Field("_isEventOffer", &Self::_isEventOffer),
+            Field("_isUseInteractionToOpenOffer", &Self::_isUseInteractionToOpenOffer),
+            Field("_type", &Self::_type), Field("_buttonHandler", &Self::_buttonHandler)};
     }
 
 protected:
