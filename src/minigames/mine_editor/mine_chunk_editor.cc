@@ -9,9 +9,12 @@
 
 #include "minigames/mine_editor/mine_editor_brush.h"
 #include "platform/engine/file_stream.h"
+#include "platform/engine/input/input_devices.h"
+#include "platform/engine/input/input_system.h"
 #include "platform/engine/random.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
@@ -134,6 +137,19 @@ bool MineChunkEditor::Undo() {
     return true;
 }
 
+bool MineChunkEditor::UndoOnShortcut() {
+    using Engine::Input::InputSystem;
+    constexpr std::array kModifiers{"<Keyboard>/leftCtrl", "<Keyboard>/rightCtrl",
+                                    "<Keyboard>/leftMeta", "<Keyboard>/rightMeta"};
+    if (!Engine::Input::InputDevices::HasKeyboard() || _commands.empty()
+        || !InputSystem::WasPressedThisFrame("<Keyboard>/z")
+        || std::ranges::none_of(kModifiers,
+                                [](const char* key) { return InputSystem::IsPressed(key); })) {
+        return false;
+    }
+    return Undo();
+}
+
 void MineChunkEditor::ForEachCell(const std::function<Cell(int, int)>& get) {
     for (int y = 0; y < ChunkHeight(); ++y) {
         for (int x = 0; x < MineMiniGame::Width; ++x) {
@@ -212,6 +228,25 @@ std::string MineChunkEditor::StatisticsText() const {
 void MineChunkEditor::Save(const std::string& path) const {
     SavedChunk chunk{_grid};
     Engine::ReplaceFileText(path, Runtime::ToJsonText(Runtime::ConstRecordRef(chunk)));
+}
+
+void MineChunkEditor::SaveFile() const {
+    if (_currentFileName.empty()) {
+        SaveFileAs();
+    }
+    Save(_currentFileName);
+}
+
+void MineChunkEditor::SaveFileAs() const {
+    throw Runtime::NotImplementedException("Choosing a chunk file to save to is not offered.");
+}
+
+void MineChunkEditor::OpenFile() const {
+    throw Runtime::NotImplementedException("Choosing a chunk file to open is not offered.");
+}
+
+void MineChunkEditor::ExportChunks() const {
+    throw Runtime::NotImplementedException("Exporting chunks is not offered.");
 }
 
 Cell GenerateEditorCell() {

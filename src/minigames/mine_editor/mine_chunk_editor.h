@@ -49,6 +49,10 @@ public:
 
     std::size_t UndoCount() const { return _commands.size(); }
 
+    // Once a frame: undoes once when a keyboard is attached, a painting is kept and Z went down
+    // this frame with Ctrl or Cmd held (either side).
+    bool UndoOnShortcut();
+
     // Every cell emptied; not undoable.
     void Clear();
 
@@ -65,6 +69,18 @@ public:
     // One line per counted key in the order first met ("CellType.Ground : 120"), the cell
     // types, resources, chests and groups in turn, each group followed by an empty line.
     std::string StatisticsText() const;
+
+    // The file the chunk was last saved to or opened from; empty for a new chunk.
+    const std::string& CurrentFileName() const { return _currentFileName; }
+
+    void SetCurrentFileName(std::string name) { _currentFileName = std::move(name); }
+
+    // Saves to the current file. Without one a path would have to be chosen, which the editor
+    // does not offer: that fails as not implemented, as do the three below.
+    void SaveFile() const;
+    [[noreturn]] void SaveFileAs() const;
+    [[noreturn]] void OpenFile() const;
+    [[noreturn]] void ExportChunks() const;
 
     // Writes the chunk JSON, UTF-8 without a byte-order mark, through a temporary file that
     // replaces `path`; the old file stays when the write fails (the writer's error).
@@ -88,6 +104,7 @@ private:
     MineMiniGame::ChunkGrid _grid;
     MineMiniGameEditorBrush _brush;
     std::deque<Command> _commands;
+    std::string _currentFileName;
 };
 
 // A cell as the editor's randomiser draws it: an empty, ground, stone or rock cell with the

@@ -17,6 +17,10 @@
 #include "minigames/mine/mine_mini_game_data_source.h"
 #include "minigames/mine_editor/mine_editor_brush.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/input/input_devices.h"
+#include "platform/engine/input/input_system.h"
+#include "platform/engine/scene_test_support.h"
+#include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
 #include "settings/game_settings.h"
@@ -261,6 +265,65 @@ TEST_F(MineChunkEditorTest, AGroupNameInSeveralMinesAndAnEventGetsOneButton) {
     const auto brushes = EditorToolbarBrushes(MineMiniGameEditorLayerType::ResourceGroup, mines);
     ASSERT_EQ(brushes.size(), 4u);
     EXPECT_EQ(brushes[3], Brush::ForResourceGroup("eggs"));
+}
+
+TEST_F(MineChunkEditorTest, SavingNeedsAFileNameAndChoosingFilesIsNotOffered) {
+    EXPECT_THROW(editor.SaveFile(), Runtime::NotImplementedException) << "no name yet";
+    EXPECT_THROW(editor.SaveFileAs(), Runtime::NotImplementedException);
+    EXPECT_THROW(editor.OpenFile(), Runtime::NotImplementedException);
+    EXPECT_THROW(editor.ExportChunks(), Runtime::NotImplementedException);
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path()
+        / ("mine-chunk-named-" + std::to_string(::getpid()) + ".json");
+    editor.SetCurrentFileName(path.string());
+    editor.SaveFile();
+    EXPECT_TRUE(std::filesystem::exists(path));
+    std::filesystem::remove(path);
+}
+
+// The undo shortcut, read from the keyboard once a frame.
+class MineChunkEditorShortcutTest : public ::testing::Test, private Engine::Testing::SceneTest {
+protected:
+    MineChunkEditorShortcutTest() {
+        Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
+        GameSettingsLoader::RegisterBuiltInAsset();
+        editor.SelectBrush(Brush::ForCellType(MineCellType::Rock));
+        editor.Paint(0, 0);
+        editor.Paint(1, 0);
+    }
+
+    // Z goes down with `modifier` held; the frame after reads it.
+    bool PressZ(const char* modifier) {
+        using Engine::Input::InputSystem;
+        if (modifier != nullptr) {
+            InputSystem::Press(modifier);
+        }
+        InputSystem::Press("<Keyboard>/z");
+        StepFrame();
+        const bool undone = editor.UndoOnShortcut();
+        InputSystem::Release("<Keyboard>/z");
+        if (modifier != nullptr) {
+            InputSystem::Release(modifier);
+        }
+        StepFrame();
+        return undone;
+    }
+
+    MineChunkEditor editor;
+};
+
+TEST_F(MineChunkEditorShortcutTest, CtrlOrCmdZUndoesOncePerPress) {
+    EXPECT_FALSE(PressZ("<Keyboard>/leftCtrl")) << "no keyboard attached";
+    Engine::Input::InputDevices::AttachKeyboard();
+    EXPECT_FALSE(PressZ(nullptr)) << "Z alone";
+    EXPECT_FALSE(PressZ("<Keyboard>/leftShift"));
+    EXPECT_TRUE(PressZ("<Keyboard>/rightMeta"));
+    EXPECT_EQ(editor.CellAt(1, 0).Type, MineCellType::Empty);
+    EXPECT_FALSE(editor.UndoOnShortcut()) << "the key went down in an earlier frame";
+    EXPECT_TRUE(PressZ("<Keyboard>/leftCtrl"));
+    EXPECT_EQ(editor.CellAt(0, 0).Type, MineCellType::Empty);
+    EXPECT_FALSE(PressZ("<Keyboard>/rightCtrl")) << "nothing left to undo";
 }
 
 }  // namespace MineChunkEditorTests
