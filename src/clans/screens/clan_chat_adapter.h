@@ -7,7 +7,9 @@
 #include <memory>
 #include <tuple>
 
+#include "clans/screens/chat_message_row_view.h"
 #include "clans/screens/clan_chat_list.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/behaviour.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -38,7 +40,8 @@ public:
         using Runtime::Field;
         return std::tuple{Field("_viewportSize", &Self::_viewportSize),
                           Field("_rowHeight", &Self::_rowHeight),
-                          Field("_spacing", &Self::_spacing)};
+                          Field("_spacing", &Self::_spacing),
+                          Field("_rowTemplate", &Self::_rowTemplate)};
     }
 
 protected:
@@ -50,6 +53,8 @@ private:
     float _viewportSize = 900;
     float _rowHeight = 150;
     float _spacing = 0;
+    // The row every message is shown on, hidden in the scene.
+    Engine::Ref<ChatMessageRowView> _rowTemplate;
     std::unique_ptr<ClanChatList> _list;
 };
 
