@@ -34,6 +34,18 @@ void ShowText(const Engine::Ref<Engine::UI::UIText>& text, const std::string& va
     }
 }
 
+bool Shows(const Engine::Ref<Engine::SceneObject>& object) {
+    return object && object->ActiveInHierarchy();
+}
+
+bool Shows(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
+    return button && button->SceneObject()->ActiveInHierarchy();
+}
+
+std::string Read(const Engine::Ref<Engine::UI::UIText>& text) {
+    return text && text->SceneObject()->ActiveInHierarchy() ? text->Text() : std::string();
+}
+
 }  // namespace
 
 ChatMessageRowView::ChatMessageRowView() = default;
@@ -42,7 +54,8 @@ ChatMessageRowView::~ChatMessageRowView() = default;
 
 void ChatMessageRowView::Awake() {
     const auto press = [this](Engine::Ref<Loomwork::UI::LoomButton>& button,
-                              Runtime::ScopedSubscription& clicked, void (ChatMessageRow::*what)()) {
+                              Runtime::ScopedSubscription& clicked,
+                              void (ChatMessageRow::*what)()) {
         if (button) {
             clicked = button->OnClick.Subscribe([this, what] {
                 if (_row) {
@@ -102,7 +115,7 @@ void ChatMessageRowView::Show() {
     ShowText(_footerText, row.FooterText());
     ShowButton(_helpButton, row.ShowsHelpButton(), !row.IsBusy());
     ShowButton(_takeButton, row.ShowsTakeButton(), !row.IsBusy());
-    ShowObject(_busyDots, row.IsBusy() && (row.ShowsHelpButton() || row.ShowsTakeButton()));
+    ShowObject(_busyDots, row.IsBusy());
 }
 
 float ChatMessageRowView::BodyRightInset() const {
@@ -112,6 +125,55 @@ float ChatMessageRowView::BodyRightInset() const {
     const Engine::Ref<Engine::UI::RectTransform> rect =
         _bodyText->SceneObject()->GetComponent<Engine::UI::RectTransform>();
     return rect ? -rect->OffsetMax().x : 0;
+}
+
+std::string ChatMessageRowView::TimeGroupText() const {
+    return Read(_timeGroupText);
+}
+
+bool ChatMessageRowView::ShowsNewMarker() const {
+    return Shows(_newMarker);
+}
+
+std::string ChatMessageRowView::SenderText() const {
+    return Read(_senderText);
+}
+
+std::string ChatMessageRowView::RoleText() const {
+    return Read(_roleText);
+}
+
+std::string ChatMessageRowView::TimeText() const {
+    return Read(_timeText);
+}
+
+std::string ChatMessageRowView::BodyText() const {
+    return Read(_bodyText);
+}
+
+std::string ChatMessageRowView::FooterText() const {
+    return Read(_footerText);
+}
+
+bool ChatMessageRowView::ShowsResendAndDelete() const {
+    return Shows(_resendButton) && Shows(_deleteButton);
+}
+
+bool ChatMessageRowView::ResendAndDeleteInteractable() const {
+    return _resendButton && _deleteButton && _resendButton->Interactable()
+           && _deleteButton->Interactable();
+}
+
+bool ChatMessageRowView::ShowsHelpButton() const {
+    return Shows(_helpButton);
+}
+
+bool ChatMessageRowView::ShowsTakeButton() const {
+    return Shows(_takeButton);
+}
+
+bool ChatMessageRowView::ShowsBusyDots() const {
+    return Shows(_busyDots);
 }
 
 RUNTIME_RECORD_CONVERSIONS(ChatMessageRowView)

@@ -6,6 +6,7 @@
 // footer with its help or take button. The chat list copies the screen's template once per row
 // it keeps and shows each row's state on its copy; the copy's buttons press the row's.
 
+#include <string>
 #include <tuple>
 
 #include "extensions/core/color_scheme.h"
@@ -51,6 +52,21 @@ public:
     [[nodiscard]] float BodyRightInset() const;
 
     [[nodiscard]] bool ShowsCriticalScheme() const { return _critical; }
+
+    // What the copy shows now, as a player reads it: a hidden part's text reads empty.
+    [[nodiscard]] std::string TimeGroupText() const;
+    [[nodiscard]] bool ShowsNewMarker() const;
+    [[nodiscard]] std::string SenderText() const;
+    [[nodiscard]] std::string RoleText() const;
+    [[nodiscard]] std::string TimeText() const;
+    [[nodiscard]] std::string BodyText() const;
+    [[nodiscard]] std::string FooterText() const;
+    // The failed message's resend and delete buttons, and whether they take presses.
+    [[nodiscard]] bool ShowsResendAndDelete() const;
+    [[nodiscard]] bool ResendAndDeleteInteractable() const;
+    [[nodiscard]] bool ShowsHelpButton() const;
+    [[nodiscard]] bool ShowsTakeButton() const;
+    [[nodiscard]] bool ShowsBusyDots() const;
 
     template <class Self = ChatMessageRowView>
     static constexpr auto Fields() {

@@ -33,10 +33,10 @@ struct RowViewFolders {
     Engine::ScopedTestFolders folders;
 };
 
-// The shipped chat screen's message list without the screen around it, over a list of two rows
-// of 200 that knows the player as "me" and shows every text as its key.
-class ChatMessageRowViewTest : protected RowViewFolders,
-                               public Loomwork::UI::Testing::ScreensTest {
+// The shipped chat screen's message list without the screen around it (rows of 200 in sight of
+// 1200), knowing the player as "me", who owns no resources but may buy them; every text shows as
+// its key.
+class ChatMessageRowViewTest : protected RowViewFolders, public Loomwork::UI::Testing::ScreensTest {
 protected:
     ChatMessageRowViewTest() {
         Engine::UI::RegisterComponentTypes();
@@ -46,10 +46,10 @@ protected:
         RegisterClansScreensComponentTypes();
         const auto scene = ShippedClansSceneFile(
             "ClanChatScreen",
-            {"Game.Clans.ClanChatScreen", "Game.Clans.ChatScreenTutorial", "Game.Clans.OnlineStatus",
-             "Game.Clans.ChatConnectionError", "Game.Clans.ChatScreenErrorNotification",
-             "Game.Clans.ResourceRequestButton", "Game.Clans.ChatInputAntiSpam",
-             "Game.Clans.ClanFlag"},
+            {"Game.Clans.ClanChatScreen", "Game.Clans.ChatScreenTutorial",
+             "Game.Clans.OnlineStatus", "Game.Clans.ChatConnectionError",
+             "Game.Clans.ChatScreenErrorNotification", "Game.Clans.ResourceRequestButton",
+             "Game.Clans.ChatInputAntiSpam", "Game.Clans.ClanFlag"},
             {});
         scene->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
         const auto adapters = Engine::FindObjectsByType<ClanChatAdapter>();
@@ -64,7 +64,10 @@ protected:
             [](const std::string& key) { return key; },
             [](const std::string&) { return std::optional<std::string>(); },
             [] { return std::optional<std::string>(); }, [](const std::string&) {},
-            [](ResourceType) { return 0; }, [] { return false; }});
+            [](ResourceType) { return 0; },
+            [] {
+                return true;
+            }});
     }
 
     static std::shared_ptr<ChatMessage> Text(const std::string& id, const std::string& sender,
@@ -160,13 +163,43 @@ TEST_F(ChatMessageRowViewTest, OnlyTheKickOfThePlayerWearsTheCriticalColours) {
     const auto rows = adapter->List()->VisibleRows();
     ASSERT_EQ(rows.size(), 2u);
     const auto colourOf = [](const ChatMessageRow& row) {
-        return row.View()->SceneObject()->GetComponent<Tarn::UI::ColorSchemeComponent>()
+        return row.View()
+            ->SceneObject()
+            ->GetComponent<Tarn::UI::ColorSchemeComponent>()
             ->GetGraphicColor(0);
     };
     EXPECT_TRUE(rows[0]->View()->ShowsCriticalScheme());
     EXPECT_FALSE(rows[1]->View()->ShowsCriticalScheme());
     EXPECT_FLOAT_EQ(colourOf(*rows[0]).r, 0.85f);
     EXPECT_FLOAT_EQ(colourOf(*rows[1]).r, 0.2f);
+}
+
+TEST_F(ChatMessageRowViewTest, ARequestsFooterShowsItsButtonAndABusyRequestsDots) {
+    ASSERT_TRUE(adapter && adapter->List());
+    auto record = std::make_shared<::Nakama::ApiChannelMessage>();
+    record->messageId = "r";
+    record->senderId = "mate";
+    record->createTime = "2026-03-15T11:00:00Z";
+    auto request = std::make_shared<ResourceRequestChatMessage>(
+        record, nullptr,
+        ResourceRequestMessageContent::Read(
+            R"({"code": 100, "resource": "Wood", "itemCount": 0, "maxCount": 20})"),
+        false);
+    adapter->List()->SetMessages({request}, ChatHistoryAction::Newest, 0);
+    const auto rows = adapter->List()->VisibleRows();
+    ASSERT_EQ(rows.size(), 1u);
+    const ChatMessageRowView& view = *rows[0]->View();
+    // With buying on, a clanmate's request offers the help at 0 owned.
+    EXPECT_EQ(view.FooterText(), "chat_you_have_key");
+    EXPECT_TRUE(view.ShowsHelpButton());
+    EXPECT_FALSE(view.ShowsTakeButton());
+    EXPECT_FALSE(view.ShowsBusyDots());
+    EXPECT_TRUE(ButtonOf(view, "ChatRowHelpButton")->Interactable());
+
+    request->SetBusy(true);
+    adapter->List()->Rebind();
+    EXPECT_TRUE(view.ShowsBusyDots());
+    EXPECT_FALSE(ButtonOf(view, "ChatRowHelpButton")->Interactable());
 }
 
 }  // namespace ChatMessageRowViewTests

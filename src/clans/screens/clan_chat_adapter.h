@@ -9,8 +9,8 @@
 
 #include "clans/screens/chat_message_row_view.h"
 #include "clans/screens/clan_chat_list.h"
-#include "platform/engine/ref.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -38,10 +38,9 @@ public:
     template <class Self = ClanChatAdapter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_viewportSize", &Self::_viewportSize),
-                          Field("_rowHeight", &Self::_rowHeight),
-                          Field("_spacing", &Self::_spacing),
-                          Field("_rowTemplate", &Self::_rowTemplate)};
+        return std::tuple{
+            Field("_viewportSize", &Self::_viewportSize), Field("_rowHeight", &Self::_rowHeight),
+            Field("_spacing", &Self::_spacing), Field("_rowTemplate", &Self::_rowTemplate)};
     }
 
 protected:

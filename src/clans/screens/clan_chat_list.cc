@@ -214,8 +214,8 @@ void ClanChatList::PlaceRowView(const ChatMessageRow& row) const {
     }
     if (const Engine::Ref<Engine::UI::RectTransform> rect =
             view->SceneObject()->GetComponent<Engine::UI::RectTransform>()) {
-        rect->SetAnchoredPosition({rect->AnchoredPosition().x,
-                                   ContentPosition() - ItemOffset(row.ItemIndex())});
+        rect->SetAnchoredPosition(
+            {rect->AnchoredPosition().x, ContentPosition() - ItemOffset(row.ItemIndex())});
     }
 }
 
