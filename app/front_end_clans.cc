@@ -16,6 +16,7 @@
 #include "clans/clan_user.h"
 #include "clans/clans_manager.h"
 #include "clans/message_screen.h"
+#include "clans/screens/chat_message_row_view.h"
 #include "clans/screens/chat_screen_tutorial.h"
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_chat_list.h"
@@ -322,39 +323,45 @@ std::string ChatLineText(const Clans::ChatMessage& message, const Clans::ClansMa
     return sender;
 }
 
-// A row of the chat screen's list as the player sees it: the day header, the new-messages
-// marker, the sender with the role, the text, a failed message's buttons.
+// A row of the chat screen's list as the player sees it on the row's scene object: the day
+// header, the new-messages marker, the sender with the role, the text, a failed message's
+// buttons, a request's footer.
 std::string ChatRowText(const Clans::ChatMessageRow& row) {
-    std::string text;
-    if (!row.TimeGroupText().empty()) {
-        text += "[" + row.TimeGroupText() + "] ";
+    const Engine::Ref<Clans::ChatMessageRowView>& view = row.View();
+    if (!view) {
+        return "(not shown)";
     }
-    if (row.ShowsNewMarker()) {
+    std::string text;
+    if (const std::string group = view->TimeGroupText(); !group.empty()) {
+        text += "[" + group + "] ";
+    }
+    if (view->ShowsNewMarker()) {
         text += "(new) ";
     }
     const Clans::ChatMessage* message = row.Message().get();
     // The header's role and the message's age, as the row shows them beside the sender.
-    const std::string header = row.RoleText()
-                               + (row.RoleText().empty() || row.TimeText().empty() ? "" : ", ")
-                               + row.TimeText();
-    text += row.SenderText() + (header.empty() ? "" : " (" + header + ")")
-            + (dynamic_cast<const Clans::TextChatMessage*>(message) ? ": \"" + row.BodyText() + "\""
-               : dynamic_cast<const Clans::ResourceRequestChatMessage*>(message)
-                   ? " " + row.BodyText()
-                   : ": " + row.BodyText());
-    if (row.IsFailed()) {
+    const std::string role = view->RoleText();
+    const std::string age = view->TimeText();
+    const std::string header = role + (role.empty() || age.empty() ? "" : ", ") + age;
+    text +=
+        view->SenderText() + (header.empty() ? "" : " (" + header + ")")
+        + (dynamic_cast<const Clans::TextChatMessage*>(message) ? ": \"" + view->BodyText() + "\""
+           : dynamic_cast<const Clans::ResourceRequestChatMessage*>(message)
+               ? " " + view->BodyText()
+               : ": " + view->BodyText());
+    if (view->ShowsResendAndDelete()) {
         text += std::string(" (not sent: resend, delete")
-                + (row.ButtonsInteractable() ? "" : ", off") + ")";
+                + (view->ResendAndDeleteInteractable() ? "" : ", off") + ")";
     }
-    if (row.IsCritical()) {
+    if (view->ShowsCriticalScheme()) {
         text += " (critical)";
     }
-    if (!row.FooterText().empty()) {
-        text += " (" + row.FooterText()
-                + (row.ShowsHelpButton()   ? ", help"
-                   : row.ShowsTakeButton() ? ", take"
-                                           : "")
-                + (row.IsBusy() ? ", ..." : "") + ")";
+    if (const std::string footer = view->FooterText(); !footer.empty()) {
+        text += " (" + footer
+                + (view->ShowsHelpButton()   ? ", help"
+                   : view->ShowsTakeButton() ? ", take"
+                                             : "")
+                + (view->ShowsBusyDots() ? ", ..." : "") + ")";
     }
     return text;
 }

@@ -17,6 +17,7 @@
 #include "app/script_file.h"
 #include "app/scripted_console.h"
 #include "app/scripted_hero.h"
+#include "clans/screens/chat_message_row_view.h"
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_chat_list.h"
 #include "clans/screens/clan_chat_screen.h"
@@ -788,17 +789,30 @@ private:
         if (button.empty()) {
             return true;
         }
-        if (button == "help") {
-            found->PressHelp();
-        } else if (button == "take") {
-            found->PressTake();
-        } else if (button == "resend") {
-            found->PressResend();
-        } else if (button == "delete") {
-            found->PressDelete();
-        } else {
+        // The row's own button on its view, tapped.
+        const std::string name = button == "help"     ? "ChatRowHelpButton"
+                                 : button == "take"   ? "ChatRowTakeButton"
+                                 : button == "resend" ? "ChatRowResendButton"
+                                 : button == "delete" ? "ChatRowDeleteButton"
+                                                      : "";
+        const Engine::Ref<Clans::ChatMessageRowView>& view = found->View();
+        Engine::Ref<Engine::UI::Button> tapped;
+        if (view && !name.empty()) {
+            for (const auto& each :
+                 view->SceneObject()->GetComponentsInChildren<Engine::UI::Button>()) {
+                if (each->SceneObject()->Name() == name && each->Interactable()
+                    && each->SceneObject()->ActiveInHierarchy()) {
+                    tapped = each;
+                }
+            }
+        }
+        if (!tapped) {
             return false;
         }
+        const Engine::UI::PointerEventData tap;
+        tapped->OnPointerDown(tap);
+        tapped->OnPointerUp(tap);
+        tapped->OnPointerClick(tap);
         Frame();
         return true;
     }

@@ -20,6 +20,7 @@ void ClanChatAdapter::Initialize(ChatListContext context) {
         return;
     }
     _list = std::make_unique<ClanChatList>(std::move(context));
+    _list->SetRowTemplate(_rowTemplate);
     _list->SetLayout({_viewportSize, _rowHeight, _spacing});
 }
 

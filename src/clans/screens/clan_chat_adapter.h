@@ -7,8 +7,10 @@
 #include <memory>
 #include <tuple>
 
+#include "clans/screens/chat_message_row_view.h"
 #include "clans/screens/clan_chat_list.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -36,9 +38,9 @@ public:
     template <class Self = ClanChatAdapter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_viewportSize", &Self::_viewportSize),
-                          Field("_rowHeight", &Self::_rowHeight),
-                          Field("_spacing", &Self::_spacing)};
+        return std::tuple{
+            Field("_viewportSize", &Self::_viewportSize), Field("_rowHeight", &Self::_rowHeight),
+            Field("_spacing", &Self::_spacing), Field("_rowTemplate", &Self::_rowTemplate)};
     }
 
 protected:
@@ -50,6 +52,8 @@ private:
     float _viewportSize = 900;
     float _rowHeight = 150;
     float _spacing = 0;
+    // The row every message is shown on, hidden in the scene.
+    Engine::Ref<ChatMessageRowView> _rowTemplate;
     std::unique_ptr<ClanChatList> _list;
 };
 

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "clans/chat_message.h"
 #include "clans/chat_message_content.h"
+#include "clans/screens/chat_message_row_view.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/format.h"
 
 namespace Game::Clans {
@@ -38,11 +44,41 @@ std::string ChatMessageText(const ChatMessage& message, const ChatLocalizer& loc
     return {};
 }
 
+ChatMessageRow::ChatMessageRow() = default;
+
+ChatMessageRow::~ChatMessageRow() {
+    if (_view) {
+        _view->Attach(nullptr);
+    }
+}
+
+void ChatMessageRow::AttachView(Engine::Ref<ChatMessageRowView> view) {
+    _view = std::move(view);
+    ShowOnView();
+}
+
+void ChatMessageRow::ShowOnView() {
+    if (_view) {
+        _view->Attach(this);
+    }
+}
+
+void ChatMessageRow::ClearTimeGroupRoot() {
+    _timeGroupText.clear();
+    ShowOnView();
+}
+
+void ChatMessageRow::Unbind() {
+    _message.reset();
+    ShowOnView();
+}
+
 void ChatMessageRow::PressResend() {
     if (!_buttonsInteractable) {
         return;
     }
     _buttonsInteractable = false;
+    ShowOnView();
     ResendClicked.Raise(*this);
 }
 
@@ -51,6 +87,7 @@ void ChatMessageRow::PressDelete() {
         return;
     }
     _buttonsInteractable = false;
+    ShowOnView();
     DeleteClicked.Raise(*this);
 }
 
@@ -128,6 +165,7 @@ void ChatMessageRow::UpdateTimeInfo(const ChatListContext& context) {
     if (_message && context.utcNow) {
         _timeText = _message->GetTimeDifference(context.utcNow(), context.localize);
     }
+    ShowOnView();
 }
 
 ClanChatList::ClanChatList(ChatListContext context) : _context(std::move(context)) {
@@ -139,6 +177,13 @@ ClanChatList::~ClanChatList() = default;
 std::unique_ptr<ChatMessageRow> ClanChatList::CreateHolder(int itemIndex) {
     (void)itemIndex;
     auto row = std::make_unique<ChatMessageRow>();
+    if (_rowTemplate) {
+        Engine::Ref<ChatMessageRowView> view =
+            Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                *_rowTemplate, _rowTemplate->SceneObject()->Transform().Parent());
+        view->SceneObject()->SetName("ChatMessageRow_" + std::to_string(HoldersCount()));
+        row->AttachView(std::move(view));
+    }
     _rowClicks.push_back(row->ResendClicked.Subscribe(
         [this](ChatMessageRow& clicked) { ResendLocalMessageClicked.Raise(clicked); }));
     _rowClicks.push_back(row->DeleteClicked.Subscribe(
@@ -150,8 +195,28 @@ std::unique_ptr<ChatMessageRow> ClanChatList::CreateHolder(int itemIndex) {
     return row;
 }
 
+void ClanChatList::SetRowTemplate(Engine::Ref<ChatMessageRowView> rowTemplate) {
+    _rowTemplate = std::move(rowTemplate);
+    if (_rowTemplate) {
+        _rowTemplate->SceneObject()->SetActive(false);
+    }
+}
+
 void ClanChatList::UpdateHolder(ChatMessageRow& holder) {
     holder.Bind(Data()[static_cast<std::size_t>(holder.ItemIndex())], _context);
+    PlaceRowView(holder);
+}
+
+void ClanChatList::PlaceRowView(const ChatMessageRow& row) const {
+    const Engine::Ref<ChatMessageRowView>& view = row.View();
+    if (!view || row.ItemIndex() < 0) {
+        return;
+    }
+    if (const Engine::Ref<Engine::UI::RectTransform> rect =
+            view->SceneObject()->GetComponent<Engine::UI::RectTransform>()) {
+        rect->SetAnchoredPosition(
+            {rect->AnchoredPosition().x, ContentPosition() - ItemOffset(row.ItemIndex())});
+    }
 }
 
 void ClanChatList::OnBeforeRecycleOrDisableViewsHolder(Engine::UI::ViewsHolder& holder) {
@@ -424,6 +489,9 @@ void ClanChatList::PlayNewMessagesAnimation(int itemIndex) {
 }
 
 void ClanChatList::OnScrolled() {
+    for (const ChatMessageRow* row : VisibleRows()) {
+        PlaceRowView(*row);
+    }
     if (!_initialAutoScrollCompleted) {
         return;
     }

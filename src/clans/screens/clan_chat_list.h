@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "clans/chat.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/ui/recycling_list.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
@@ -28,6 +29,7 @@
 namespace Game::Clans {
 
 class ChatMessage;
+class ChatMessageRowView;
 
 // What the list reads and writes of the game.
 struct ChatListContext {
@@ -46,10 +48,21 @@ struct ChatListContext {
 [[nodiscard]] std::string ChatMessageText(const ChatMessage& message,
                                           const ChatLocalizer& localize);
 
-// A row in sight: what it shows of its message.
+// A row in sight: what it shows of its message, drawn on its copy of the screen's row template
+// when it has one.
 class ChatMessageRow final : public Engine::UI::ViewsHolder {
 public:
     static constexpr float kFailedRightInset = 120;
+
+    ChatMessageRow();
+    ~ChatMessageRow() override;
+    ChatMessageRow(const ChatMessageRow&) = delete;
+    ChatMessageRow& operator=(const ChatMessageRow&) = delete;
+
+    // The row's scene object, which shows every change of the row from now on.
+    void AttachView(Engine::Ref<ChatMessageRowView> view);
+
+    const Engine::Ref<ChatMessageRowView>& View() const { return _view; }
 
     Runtime::Event<ChatMessageRow&> ResendClicked;
     Runtime::Event<ChatMessageRow&> DeleteClicked;
@@ -104,12 +117,15 @@ public:
     void Bind(const std::shared_ptr<ChatMessage>& message, const ChatListContext& context);
     void UpdateTimeInfo(const ChatListContext& context);
 
-    void ClearTimeGroupRoot() { _timeGroupText.clear(); }
+    void ClearTimeGroupRoot();
 
-    void Unbind() { _message.reset(); }
+    void Unbind();
 
 private:
     void BindRequestFooter(const ChatListContext& context);
+    void ShowOnView();
+
+    Engine::Ref<ChatMessageRowView> _view;
 
     std::shared_ptr<ChatMessage> _message;
     std::string _timeGroupText;
@@ -144,6 +160,10 @@ public:
     explicit ClanChatList(ChatListContext context);
     ~ClanChatList() override;
 
+    // The screen's row, copied beside itself for every row the list keeps; the template itself
+    // stays hidden.
+    void SetRowTemplate(Engine::Ref<ChatMessageRowView> rowTemplate);
+
     void SetMessages(std::vector<std::shared_ptr<ChatMessage>> messages, ChatHistoryAction action,
                      int newAmount);
     void AddMessageToEnd(const std::shared_ptr<ChatMessage>& message);
@@ -176,6 +196,8 @@ private:
     std::unique_ptr<ChatMessageRow> CreateHolder(int itemIndex) override;
     void UpdateHolder(ChatMessageRow& holder) override;
     void OnBeforeRecycleOrDisableViewsHolder(Engine::UI::ViewsHolder& holder) override;
+    // Puts a row's view at its item's place in the viewport.
+    void PlaceRowView(const ChatMessageRow& row) const;
 
     int TryUpdateNewRootFromLastSeenMessage();
     void UpdateNewRootFromAmount(int amount);
@@ -188,6 +210,7 @@ private:
     [[nodiscard]] bool IsMessageMine(const ChatMessage& message) const;
 
     ChatListContext _context;
+    Engine::Ref<ChatMessageRowView> _rowTemplate;
     std::shared_ptr<ChatMessage> _newRoot;
     bool _initialAutoScrollCompleted = false;
     float _sinceTimeInfo = 0;

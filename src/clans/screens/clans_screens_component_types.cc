@@ -2,6 +2,7 @@
 
 #include "clans/screens/chat_connection_error.h"
 #include "clans/screens/chat_input_anti_spam.h"
+#include "clans/screens/chat_message_row_view.h"
 #include "clans/screens/chat_screen_tutorial.h"
 #include "clans/screens/clan_building_focus.h"
 #include "clans/screens/clan_chat_adapter.h"
@@ -49,6 +50,7 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ChatInputAntiSpam>();
     Engine::ComponentTypes::Register<ClanBuildingFocus>();
     Engine::ComponentTypes::Register<ClanChatAdapter>();
+    Engine::ComponentTypes::Register<ChatMessageRowView>();
     Engine::ComponentTypes::Register<ChatScreenTutorial>();
     Engine::ComponentTypes::Register<ClanChatScreen>();
     Engine::ComponentTypes::Register<ClanColorButton>();
