@@ -23,6 +23,7 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "regatta/regatta_button.h"
@@ -416,7 +417,7 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
 }
 
 std::string FinishText(const Regatta::RegattaFinishScreen& screen) {
-    const auto text = [](const Engine::Ref<Engine::UI::UIText>& label) {
+    const auto text = [](const auto& label) {
         return label ? label->Text() : std::string();
     };
     std::string line = "place " + std::to_string(screen.Input().Rank) + ", \""

@@ -11329,6 +11329,22 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     grep -qF "\"LastEndedSeasonID\":\"$season\"" "$data/regatta-cache.json" ||
         fail "the cache does not mark the season $season as ended"
     ;;
+GameRunner.AClanNameWithMarkupShowsAsTypedOnTheRacesFinishScreen)
+    # The same season's end for a clan whose chosen name holds markup: the finish screen's
+    # message shows the name as typed, in one block that the label does not read as markup.
+    python3 - "$(race_letters_state)" "$scratch/markup-clan-state.json" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+for group in state["groups"]:
+    if group["name"] == "Tide Runners":
+        group["name"] = "<b>Tide</b> Runners"
+json.dump(state, open(sys.argv[2], "w"))
+PY
+    play_local_race regatta_season_end.json "$scratch/markup-clan-state.json"
+    expect_in_order "Screen: RegattaFinishScreen opens." \
+        'Finish screen: place 22, "The race is over: <noparse><b>Tide</b> Runners</noparse> crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
+        "Screen: RegattaFinishScreen closes."
+    ;;
 GameRunner.TheNoAdsScreenCountsDownBeforeTheFirstInterstitial)
     # A remote configuration lets interstitials play from the first mission on and switches the
     # no-ads screen on: the first interstitial, after the wood is sold, waits for the screen,
