@@ -23,6 +23,7 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "regatta/regatta_button.h"
@@ -31,6 +32,7 @@
 #include "regatta/regatta_footer.h"
 #include "regatta/regatta_info_screen.h"
 #include "regatta/regatta_leaderboard_page.h"
+#include "regatta/regatta_league_indicator.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_mission_buttons.h"
@@ -318,6 +320,16 @@ std::string RacePreviewText(const Regatta::RegattaRacePage& page) {
            + "%.";
 }
 
+// The league the footer shows, with its icon; empty before it shows one.
+std::string LeagueText(const Regatta::RegattaFooter* footer) {
+    const Regatta::LeagueIndicator* league = footer ? footer->League().Get() : nullptr;
+    if (!league || league->LeagueName().empty()) {
+        return {};
+    }
+    return "the footer's league \"" + league->LeagueName() + "\" (icon " + league->IconName()
+           + ").";
+}
+
 // Whether the store tab's badge shows; nothing while the screen holds no store badge.
 std::optional<bool> StoreBadgeShown() {
     for (const auto& notification : Engine::FindObjectsByType<StoreNotification>()) {
@@ -333,10 +345,10 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
                         header = std::string(), bubble = std::string(),
                         rows = std::vector<std::string>(), sailing = false,
                         racePreview = std::string(), clanmates = std::vector<std::string>(),
-                        storeBadge = std::optional<bool>()]() mutable {
+                        storeBadge = std::optional<bool>(), league = std::string()]() mutable {
         const Engine::Ref<Regatta::RegattaScreen> screen = Regatta::RegattaScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
-            frame = cells = header = bubble = racePreview = std::string();
+            frame = cells = header = bubble = racePreview = league = std::string();
             rows.clear();
             clanmates.clear();
             storeBadge.reset();
@@ -345,6 +357,12 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
         if (const std::string now = ScreenText(*screen); now != frame) {
             frame = now;
             frontEnd.Show("Race screen", now);
+        }
+        if (const std::string now = LeagueText(screen->Footer().Get()); now != league) {
+            league = now;
+            if (!now.empty()) {
+                frontEnd.Show("Race screen", now);
+            }
         }
         if (const std::optional<bool> now = StoreBadgeShown(); now && now != storeBadge) {
             storeBadge = now;
@@ -416,7 +434,7 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
 }
 
 std::string FinishText(const Regatta::RegattaFinishScreen& screen) {
-    const auto text = [](const Engine::Ref<Engine::UI::UIText>& label) {
+    const auto text = [](const auto& label) {
         return label ? label->Text() : std::string();
     };
     std::string line = "place " + std::to_string(screen.Input().Rank) + ", \""

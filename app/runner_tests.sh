@@ -10739,8 +10739,9 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # once the bridge is the story's mission the race starts, but without a clan it has nothing
     # to load. The player joins the open clan from the HUD's clans button: the race takes the new
     # clan, loads its season and missions, and opens its screen (the info screen was never
-    # seen) on the missions tab, locked while the missions load, with the day's missions taken
-    # over the allowance in the footer; the race's info comes over it, counted and reported. The
+    # seen) on the missions tab, locked while the missions load, with the clan's league and the
+    # day's missions taken over the allowance in the footer; the race's info comes over it,
+    # counted and reported. The
     # HUD's race button pressed under them opens nothing more; the player closes the info and
     # the race screen. Later the footer's info button brings the info again. The HUD's race button shows with
     # its badge for the missions to take; its press opens the race screen again. A tap on a free
@@ -10761,6 +10762,7 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Regatta: the race is available." \
         "Screen: RegattaScreen opens." \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 13/15; locked while a page loads." \
+        "Race screen: the footer's league \"Driftwood League\" (icon Icons/Regatta/League0)." \
         "Race screen: no mission selected." \
         "Screen: RegattaInfoScreen opens." \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 13/15." \
@@ -11328,6 +11330,22 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     season=$(grep -o '"LastActiveSeasonID":"[0-9a-f-]*"' "$data/regatta-cache.json" | cut -d'"' -f4)
     grep -qF "\"LastEndedSeasonID\":\"$season\"" "$data/regatta-cache.json" ||
         fail "the cache does not mark the season $season as ended"
+    ;;
+GameRunner.AClanNameWithMarkupShowsAsTypedOnTheRacesFinishScreen)
+    # The same season's end for a clan whose chosen name holds markup: the finish screen's
+    # message shows the name as typed, in one block that the label does not read as markup.
+    python3 - "$(race_letters_state)" "$scratch/markup-clan-state.json" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+for group in state["groups"]:
+    if group["name"] == "Tide Runners":
+        group["name"] = "<b>Tide</b> Runners"
+json.dump(state, open(sys.argv[2], "w"))
+PY
+    play_local_race regatta_season_end.json "$scratch/markup-clan-state.json"
+    expect_in_order "Screen: RegattaFinishScreen opens." \
+        'Finish screen: place 22, "The race is over: <noparse><b>Tide</b> Runners</noparse> crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
+        "Screen: RegattaFinishScreen closes."
     ;;
 GameRunner.TheNoAdsScreenCountsDownBeforeTheFirstInterstitial)
     # A remote configuration lets interstitials play from the first mission on and switches the

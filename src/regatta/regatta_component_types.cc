@@ -7,6 +7,7 @@
 #include "regatta/regatta_footer.h"
 #include "regatta/regatta_info_screen.h"
 #include "regatta/regatta_leaderboard_page.h"
+#include "regatta/regatta_league_indicator.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_mission_buttons.h"
 #include "regatta/regatta_mission_header.h"
@@ -38,6 +39,7 @@ void RegisterRegattaComponentTypes() {
     Engine::ComponentTypes::Register<RegattaMissionsPage>();
     Engine::ComponentTypes::Register<RegattaRacePage>();
     Engine::ComponentTypes::Register<RegattaLeaderboardPage>();
+    Engine::ComponentTypes::Register<LeagueIndicator>();
     Engine::ComponentTypes::Register<RegattaLeaderboardScrollAdapter>();
     Engine::ComponentTypes::Register<RegattaRaceScrollAdapter>();
     Engine::ComponentTypes::Register<RegattaRewardPreviewProcessor>();

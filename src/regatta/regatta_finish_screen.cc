@@ -16,12 +16,14 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
 #include "settings/sprite_reference.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/localization/text_utils.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game::Regatta {
@@ -75,8 +77,10 @@ void RegattaFinishScreen::OnLoaded(const RegattaFinishScreenInput& input) {
 void RegattaFinishScreen::SetData() {
     const auto& localization = Loomwork::Localization::LocalizationService::Instance();
     if (_message) {
-        _message->SetText(
-            localization.GetLocalizedString(RewardsEarnedKey, _input.ClanName.value_or("")));
+        // The clan's name is the players' own: its markup shows as text.
+        _message->SetText(localization.GetLocalizedString(
+            RewardsEarnedKey,
+            Loomwork::Localization::TextUtils::EscapeMarkup(_input.ClanName.value_or(""))));
     }
     if (_buttonText) {
         _buttonText->SetText(localization.GetLocalizedString(ButtonRewardsEarnedKey));

@@ -24,6 +24,7 @@ namespace Engine::UI {
 class CanvasGroup;
 class Image;
 class RectTransform;
+class RichTextLabel;
 class UIText;
 }  // namespace Engine::UI
 
@@ -54,7 +55,7 @@ public:
 
     const RegattaFinishScreenInput& Input() const { return _input; }
 
-    const Engine::Ref<Engine::UI::UIText>& Message() const { return _message; }
+    const Engine::Ref<Engine::UI::RichTextLabel>& Message() const { return _message; }
 
     const Engine::Ref<Engine::UI::UIText>& ButtonText() const { return _buttonText; }
 
@@ -108,7 +109,7 @@ private:
     Engine::Ref<Sunmeadow::BasicPopupAnimation> _popupAnimation;
     // The popup's body, which the animation fades and scales.
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
-    Engine::Ref<Engine::UI::UIText> _message;
+    Engine::Ref<Engine::UI::RichTextLabel> _message;
     Engine::Ref<Engine::UI::UIText> _buttonText;
     Engine::Ref<Loomwork::UI::LoomButton> _btnGotIt;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _closeButtons;

@@ -7,6 +7,7 @@
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "regatta/regatta_info_screen.h"
+#include "regatta/regatta_league_indicator.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game::Regatta {
@@ -53,6 +54,12 @@ bool RegattaFooter::IsLocked() const {
 
 void RegattaFooter::SetLocked(bool locked) {
     EngineClassesExtensions::SetActiveIfPresent(_lockingShade, locked);
+}
+
+void RegattaFooter::SetStatus(const RegattaLeagueData* league) {
+    if (league && _leagueIndicator) {
+        _leagueIndicator->SetLeague(*league);
+    }
 }
 
 void RegattaFooter::SetMissionsCounter(int taken, int total) {

@@ -1,9 +1,9 @@
 #pragma once
 
-// The race screen's footer: the missions taken today over the day's allowance, the race's
-// rewards reached over those of the league, each a "count/limit" label on the tab it belongs to
-// ("--" for a count not known), the info button that opens the race's information popup, and the
-// shade that locks it while a page loads.
+// The race screen's footer: the clan's league, the missions taken today over the day's
+// allowance, the race's rewards reached over those of the league, each a "count/limit" label on
+// the tab it belongs to ("--" for a count not known), the info button that opens the race's
+// information popup, and the shade that locks it while a page loads.
 
 #include <cstdint>
 #include <string>
@@ -30,6 +30,9 @@ class LoomButton;
 
 namespace Game::Regatta {
 
+class LeagueIndicator;
+struct RegattaLeagueData;
+
 class RegattaFooter final : public Engine::Behaviour {
 public:
     enum class FooterType : std::int32_t {
@@ -46,7 +49,11 @@ public:
     [[nodiscard]] std::string RewardsCounterText() const;
     [[nodiscard]] bool IsLocked() const;
 
+    const Engine::Ref<LeagueIndicator>& League() const { return _leagueIndicator; }
+
     void SetLocked(bool locked);
+    // Shows that league; none leaves the one shown.
+    void SetStatus(const RegattaLeagueData* league);
     void SetMissionsCounter(int taken, int total);
     void SetRewardsCounter(int taken, int total);
     void SetFooterType(FooterType type);
@@ -54,7 +61,8 @@ public:
     template <class Self = RegattaFooter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_missionsCounter", &Self::_missionsCounter),
+        return std::tuple{Field("_leagueIndicator", &Self::_leagueIndicator),
+                          Field("_missionsCounter", &Self::_missionsCounter),
                           Field("_rewardsCounter", &Self::_rewardsCounter),
                           Field("_twoCountersSpacer", &Self::_twoCountersSpacer),
                           Field("_lockingShade", &Self::_lockingShade),
@@ -66,6 +74,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::Ref<LeagueIndicator> _leagueIndicator;
     Engine::Ref<Sunmeadow::UI::RichText::LimitedCounterView> _missionsCounter;
     Engine::Ref<Sunmeadow::UI::RichText::LimitedCounterView> _rewardsCounter;
     Engine::Ref<Engine::SceneObject> _twoCountersSpacer;

@@ -136,8 +136,9 @@ TEST_F(RegattaPopupsTest, TheActionRunsAfterTheWayOutAndThePopupClosesOnce) {
     EXPECT_EQ(services->mailOpened, 1);
 }
 
-// The message names the clan (the empty text without one); the converted section shows one
-// copy of the entry per converted resource and their converted total (saturated), or hides.
+// The message names the clan (the empty text without one), whose markup shows as typed and
+// whose braces are not formatted again; the converted section shows one copy of the entry per
+// converted resource and their converted total (saturated), or hides.
 TEST_F(RegattaPopupsTest, TheMessageNamesTheClanAndTheConvertedSectionSumsItsEntries) {
     constexpr int kMost = std::numeric_limits<int>::max();
 
@@ -158,7 +159,7 @@ TEST_F(RegattaPopupsTest, TheMessageNamesTheClanAndTheConvertedSectionSumsItsEnt
         {"<b>{0}</b>",
          {{ResourceType::Wood, 1, ResourceType::Gold, kMost},
           {ResourceType::Wood, 1, ResourceType::Gold, kMost}},
-         "The race is over for <b>{0}</b>.",
+         "The race is over for <noparse><b>{0}</b></noparse>.",
          2,
          std::to_string(kMost)},
     };

@@ -28,6 +28,7 @@
 #include "regatta/regatta_screens.h"
 #include "regatta/regatta_store_page.h"
 #include "regatta/regatta_tab_page.h"
+#include "regatta/regatta_visuals_pack.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game::Regatta {
@@ -234,6 +235,9 @@ RegattaScreen::Covers RegattaScreen::CoversOf(bool activeSeason, const RegattaSt
 void RegattaScreen::OnRegattaStatusUpdated(const std::optional<RegattaStatus>& status) {
     if (!status) {
         return;
+    }
+    if (_footer && _visualsPack) {
+        _footer->SetStatus(_visualsPack->GetLeagueData(status->OwnerLeague));
     }
     const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
     const RegattaCache* cache = manager ? manager->Cache() : nullptr;

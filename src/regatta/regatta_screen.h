@@ -38,6 +38,7 @@ class RegattaFooter;
 class RegattaMission;
 class RegattaMissionsPage;
 class RegattaRacePage;
+class RegattaVisualsPack;
 class RegattaTabPage;
 class RegattaTabPageWithEmptyStates;
 struct RegattaReward;
@@ -141,6 +142,7 @@ public:
                           Field("_closeButton", &Self::_closeButton),
                           Field("_tabs", &Self::_tabs),
                           Field("_footer", &Self::_footer),
+                          Field("_visualsPack", &Self::_visualsPack),
                           Field("_animationGroup", &Self::_animationGroup),
                           Field("_shade", &Self::_shade)};
     }
@@ -167,6 +169,7 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
     Engine::Ref<RegattaTabController> _tabs;
     Engine::Ref<RegattaFooter> _footer;
+    Engine::Ref<RegattaVisualsPack> _visualsPack;
     Engine::Ref<Engine::UI::CanvasGroup> _animationGroup;
     Engine::Ref<Engine::UI::Image> _shade;
 

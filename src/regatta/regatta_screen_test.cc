@@ -23,7 +23,9 @@
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/facade_store_screen.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
+#include "platform/engine/application_paths.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -38,6 +40,7 @@
 #include "regatta/regatta_component_types.h"
 #include "regatta/regatta_context.h"
 #include "regatta/regatta_footer.h"
+#include "regatta/regatta_league_indicator.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_mission_buttons.h"
 #include "regatta/regatta_mission_header.h"
@@ -49,6 +52,7 @@
 #include "regatta/regatta_screens.h"
 #include "regatta/regatta_store_page.h"
 #include "regatta/regatta_tab_page.h"
+#include "regatta/regatta_visuals_pack.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
@@ -204,7 +208,8 @@ protected:
         : EnglishTextsTest({{"regatta_mission_expired_key", "Time is up"},
                             {"regatta_mission_taken_by_key", "Taken by {0}"},
                             {"regatta_missions_taken_key", "Taken missions"},
-                            {"regatta_mission_clanmate_key", "{0} is on this mission."}}) {
+                            {"regatta_mission_clanmate_key", "{0} is on this mission."},
+                            {"regatta_league_2_key", "Reef League"}}) {
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
         Testing::InstallSaveProvider(provider);
@@ -351,6 +356,26 @@ TEST_F(RegattaScreenTest, OpensOnTheRaceWithoutARaceLocksWhilePagesLoadAndStepsA
 // Without a store id the store tab's page says so once it first shows and stays empty; a
 // purchase the store could not make sends the player to the missions tab only for a store that
 // sends players there.
+// The footer shows a league of the shipped pack by its name and icon; a league the pack does not
+// know leaves the one shown.
+TEST_F(RegattaScreenTest, TheFooterShowsTheLeagueAndKeepsItForAnUnknownOne) {
+    ASSERT_TRUE(_screen);
+    RegattaFooter& footer = *_screen->Footer();
+    ASSERT_TRUE(footer.League());
+    EXPECT_EQ(footer.League()->LeagueName(), "");
+
+    Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
+    const auto pack = Engine::Resources::Load<RegattaVisualsPack>(RegattaVisualsPack::AssetPath);
+    Engine::ApplicationPaths::Reset();
+    ASSERT_TRUE(pack);
+    footer.SetStatus(pack->GetLeagueData(2));
+    EXPECT_EQ(footer.League()->LeagueName(), "Reef League");
+    EXPECT_EQ(footer.League()->IconName(), "Icons/Regatta/League2");
+    footer.SetStatus(pack->GetLeagueData(9));
+    EXPECT_EQ(footer.League()->LeagueName(), "Reef League");
+    EXPECT_EQ(footer.League()->IconName(), "Icons/Regatta/League2");
+}
+
 TEST_F(RegattaScreenTest, TheStoreTabWithoutAStoreStaysEmptyAndAShortPurchaseCanLeadToTheMissions) {
     ASSERT_TRUE(_screen);
     const auto pages = _screen->SceneObject()->GetComponentsInChildren<RegattaStorePage>(true);

@@ -4,8 +4,13 @@
 #include <cstddef>
 
 #include "platform/runtime/data_value.h"
+#include "ui/widgets/localization/localization_service.h"
 
 namespace Game::Regatta {
+
+std::string RegattaLeagueData::LocalizedName() const {
+    return Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(NameKey);
+}
 
 const RegattaLeagueData* RegattaVisualsPack::GetLeagueData(int league) const {
     if (league < 0 || static_cast<std::size_t>(league) >= _leaguesData.size()) {

@@ -20,6 +20,9 @@ struct RegattaLeagueData {
     std::string NameKey;
     SpriteReference Icon;
 
+    // The name in the current language, looked up on each call.
+    [[nodiscard]] std::string LocalizedName() const;
+
     template <class Self = RegattaLeagueData>
     static constexpr auto Fields() {
         using Runtime::Field;

@@ -15,13 +15,11 @@
 #include "save/location_area.h"
 #include "settings/wild_island_settings.h"
 #include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/localization/text_utils.h"
 
 namespace Game {
 
 namespace {
-
-constexpr const char* kNoParse = "<noparse>";
-constexpr const char* kNoParseEnd = "</noparse>";
 
 // The running live event's name for its island `level`, on one line; none on another island or
 // without a running event.
@@ -50,19 +48,6 @@ Runtime::Event<const IslandName&, const std::string&>& IslandName::Drawn() {
     return drawn;
 }
 
-std::string IslandName::EscapeMarkup(const std::string& name) {
-    if (name.find('<') == std::string::npos) {
-        return name;
-    }
-    // The closing tag is the one sequence a no-parse block cannot hold.
-    std::string inner = name;
-    for (std::size_t at = inner.find(kNoParseEnd); at != std::string::npos;
-         at = inner.find(kNoParseEnd, at)) {
-        inner.erase(at, std::char_traits<char>::length(kNoParseEnd));
-    }
-    return kNoParse + inner + kNoParseEnd;
-}
-
 void IslandName::UpdateName() {
     const auto islands = CurrentSaveArea<IslandsArea>();
     const auto locations = CurrentSaveArea<LocationArea>();
@@ -71,7 +56,9 @@ void IslandName::UpdateName() {
     }
     const std::string level = IslandsArea::CheckLocationName(locations->CurrentLocation());
     const std::optional<std::string> eventName = RunningEventIslandName(level);
-    const std::string text = eventName ? *eventName : EscapeMarkup(islands->GetIslandName(level));
+    const std::string text =
+        eventName ? *eventName
+                  : Loomwork::Localization::TextUtils::EscapeMarkup(islands->GetIslandName(level));
     _label->SetText(text);
     Drawn().Raise(*this, text);
 }

@@ -29,9 +29,6 @@ public:
     // Draws the current island's name.
     void UpdateName();
 
-    // `name` as a rich-text label shows it literally.
-    [[nodiscard]] static std::string EscapeMarkup(const std::string& name);
-
     template <class Self = IslandName>
     static constexpr auto Fields() {
         using Runtime::Field;

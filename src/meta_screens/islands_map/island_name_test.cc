@@ -22,20 +22,6 @@
 namespace Game {
 namespace island_name_test {
 
-// A player-typed name shows as typed: markup goes into one no-parse block that it cannot close.
-TEST(IslandNameTest, MarkupInANameShowsAsText) {
-    struct Case {
-        std::string name;
-        std::string shown;
-    };
-
-    for (const Case& c :
-         {Case{"Sunmeadow", "Sunmeadow"}, Case{"<b>Bold</b>", "<noparse><b>Bold</b></noparse>"},
-          Case{"a</noparse><color=red>", "<noparse>a<color=red></noparse>"}}) {
-        EXPECT_EQ(IslandName::EscapeMarkup(c.name), c.shown) << c.name;
-    }
-}
-
 // A label that draws when asked, under a game manager with the test's events.
 constexpr const char* kLabel = R"({"objects": [
     {"id": 1, "name": "IslandName", "components": [
