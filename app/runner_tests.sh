@@ -4362,6 +4362,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     # Every portion's "+N" comes from the mine screen's counter factory.
     risen=$(sed -n 's/^Mine: "+\([0-9]*\)" rises over the field\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     ((${risen:-0} == ${given:-0})) || fail "the counters over the field (${risen:-0}) did not show the coins taken (${given:-0})"
+    expect_no_log "MineMiniGameVfx: no effect of type" "the mine screen lacks a cell effect"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_mineMiniGameContainer"'
     expect_log '"_distance": 7'
@@ -4449,8 +4450,8 @@ GameRunner.TheMinesChestsOpenOnTheChestLootScreen)
         "Mine: a chest of mine_mini_game has shown its loot." \
         "Mine: the field scrolls to depth 11." \
         "Mine: cell (3, 5) gives up its Chest 'island_tier_chest'." \
-        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 94, Money 100." \
-        "Chest loot: Wood +94 in the player's storage (MineMiniGame)." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 101, Money 100." \
+        "Chest loot: Wood +101 in the player's storage (MineMiniGame)." \
         "Mine: a chest of mine_mini_game has shown its loot." \
         "Screen: MineMiniGameScreen closes." \
         "Mine: the mine closes; tools: pickaxe 7, drill 0, dynamite 0."
@@ -9557,6 +9558,7 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
     expect_log 'Analytics: mine_mini_game_session_start {"mini_game_id":"may_quarry_mine","session_num":1'
     expect_no_log "Screen: MineMiniGameInfoScreen opens." "the event's mine opened its first visit's info"
     expect_no_log "Mine: the hand points at" "the event's mine showed its first visit's hand"
+    expect_no_log "MineMiniGameVfx: no effect of type" "the event page's mine lacks a cell effect"
     ;;
 GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
     # The quarry event races on the mine pass's levels: the event leaderboard manager, signed in

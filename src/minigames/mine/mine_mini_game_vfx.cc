@@ -2,9 +2,11 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scriptable_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 
@@ -37,7 +39,25 @@ void MineMiniGameVfx::Initialize(int x, int y, Callback callback) {
     Begin(std::move(callback));
 }
 
+void MineMiniGameVfxFactory::SelectLibrarySet(MineSkinType skin) {
+    if (!std::exchange(_skinsBuilt, true) && !_skins.empty()) {
+        std::vector<LibrarySet> sets;
+        sets.reserve(_skins.size());
+        for (SkinEffects& each : _skins) {
+            auto library = Engine::ScriptableObject::CreateInstance<
+                TypedLibrary<MineMiniGameVfx, MineMiniGameVfxType>>();
+            library->SetTemplates(std::move(each.templates));
+            sets.emplace_back(each.skin, std::move(library));
+        }
+        _skins.clear();
+        SetLibrarySets(std::move(sets));
+    }
+    MultyLibraryTypedFactory::SelectLibrarySet(skin);
+}
+
 RUNTIME_RECORD_CONVERSIONS(MineMiniGameVfx)
+RUNTIME_RECORD_CONVERSIONS(MineMiniGameVfxFactory)
+ENGINE_COMPONENT_TYPE(MineMiniGameVfxFactory)
 ENGINE_COMPONENT_TYPE(MineMiniGameVfx)
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include <functional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "content/factories/typed_factory.h"
 #include "platform/engine/ref.h"
@@ -133,14 +134,42 @@ public:
 
 RUNTIME_TYPE_NAME(MineMiniGameVfx, "Game.MineMiniGameVfx");
 
-// The mine's effects, one library per skin.
+// The mine's effects, one library per skin. The screen authors each skin's templates with the
+// factory; they become its library sets when a skin is first selected.
 class MineMiniGameVfxFactory final
     : public MultyLibraryTypedFactory<MineMiniGameVfxFactory, MineMiniGameVfx, MineMiniGameVfxType,
-                                      MineSkinType> {};
+                                      MineSkinType> {
+public:
+    struct SkinEffects {
+        MineSkinType skin = MineSkinType::Sand;
+        std::vector<Engine::Ref<MineMiniGameVfx>> templates;
+
+        template <class Self = SkinEffects>
+        static constexpr auto Fields() {
+            using Runtime::Field;
+            return std::tuple{Field("_skin", &Self::skin), Field("_templates", &Self::templates)};
+        }
+    };
+
+    // Builds the authored sets once (none authored keeps the sets given by SetLibrarySets), then
+    // selects as the base does.
+    void SelectLibrarySet(MineSkinType skin);
+
+    template <class Self = MineMiniGameVfxFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_skins", &Self::_skins)};
+    }
+
+private:
+    std::vector<SkinEffects> _skins;
+    bool _skinsBuilt = false;
+};
 
 RUNTIME_TYPE_NAME(MineMiniGameVfxFactory, "Game.MineMiniGameVfxFactory");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameVfx);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameVfxFactory);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameVfxFactory);
 ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameVfx);
 
 }  // namespace Game
