@@ -6,16 +6,13 @@
 #include "bootstrap/island_analytics_services.h"
 #include "save/free_paid_session_data.h"
 #include "settings/free_paid_offer_settings.h"
-#include "settings/game_settings.h"
 
 namespace Game {
 
 std::optional<FreePaidWidgetStyle>
 IslandOfferTraderServices::GetFreePaidWidgetStyle(const FreePaidSessionData& session) {
     const FreePaidOfferEntry* entry = session.OfferEntry();
-    const FreePaidOfferGraphicsStyle* style =
-        entry ? GameSettings::Get().FreePaidOfferSettings().CardsColors(entry->CardsColorStyle())
-              : nullptr;
+    const FreePaidOfferGraphicsStyle* style = session.GraphicsStyle();
     if (style == nullptr) {
         return std::nullopt;
     }

@@ -52,6 +52,12 @@ const FreePaidOfferEntry* FreePaidSessionData::OfferEntry() const {
     return GameSettings::Get().FreePaidOfferSettings().FindOfferSettings(_offerID);
 }
 
+const FreePaidOfferGraphicsStyle* FreePaidSessionData::GraphicsStyle() const {
+    const FreePaidOfferEntry* entry = OfferEntry();
+    return entry ? GameSettings::Get().FreePaidOfferSettings().CardsColors(entry->CardsColorStyle())
+                 : nullptr;
+}
+
 void FreePaidSessionData::Start(Runtime::DateTime now) {
     const FreePaidOfferEntry* entry = OfferEntry();
     Start(now, entry == nullptr ? 0 : entry->DurationMinutes());

@@ -14,6 +14,7 @@
 namespace Game {
 
 class FreePaidOfferEntry;
+struct FreePaidOfferGraphicsStyle;
 class MissionsArea;
 
 // The progress a session will have once a paid card's purchase is applied: the last claimed
@@ -66,6 +67,10 @@ public:
 
     // The ladder of the session in the current settings; null when it is gone.
     const FreePaidOfferEntry* OfferEntry() const;
+
+    // The graphics style the ladder's colour style names: its widget's icon and titles' colours;
+    // null without a ladder or such a style.
+    const FreePaidOfferGraphicsStyle* GraphicsStyle() const;
 
     bool IsActive() const { return _isActive; }
 

@@ -93,9 +93,7 @@ void FreePaidOfferButton::OnDisable() {
 
 void FreePaidOfferButton::ApplyStyle() {
     const FreePaidOfferEntry* entry = _offerData->OfferEntry();
-    const FreePaidOfferGraphicsStyle* style =
-        entry ? GameSettings::Get().FreePaidOfferSettings().CardsColors(entry->CardsColorStyle())
-              : nullptr;
+    const FreePaidOfferGraphicsStyle* style = _offerData->GraphicsStyle();
     if (style == nullptr) {
         return;
     }
