@@ -846,6 +846,11 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
         "Travel: from Arena_Sand to Hub." "Level: Hub is loaded."
     grep -qE "^Arena: the chest gave steel_sword_new, Gold 20, OrbUncommon 2, (Rune[A-Za-z]+ [0-9]+, )+OrbsShards 5\.$" "$log" ||
         fail "the chest did not pay the two glyphs' reward"
+    expect_no_log "has no template with index" "a dropped resource has no pickup look"
+    chest_runes=$(sed -n 's/^Arena: the chest gave .*OrbUncommon 2, \(.*\), OrbsShards 5\.$/\1/p' "$log")
+    while read -r rune; do
+        grep -qE "^HUD: the bag holds .*${rune%% *} [0-9]+" "$log" || fail "the chest's $rune never reached the bag"
+    done < <(tr ',' '\n' <<<"$chest_runes" | sed 's/^ //')
     chest=$(sed -n 's/^Arena: the chest gave \(.*\)\.$/\1/p' "$log")
     expect_log "Loot: $chest; the bonus button shows."
     grep -qE "^Loot: OrbUncommon 1, Gold ([5-9]|10)(, Rune[A-Za-z]+ [0-9]+)+\.$" "$log" ||
