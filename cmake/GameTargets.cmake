@@ -89,6 +89,12 @@ endfunction()
 function(game_test_program target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
         $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+    # A test program of the optimised build keeps no debug sections: nothing reads them (a
+    # failure names its test and line, and the sanitizer build, whose reports need them, keeps
+    # them), and they were three quarters of its size, 6 GB of a build folder.
+    if(NOT GAME_FULL_DEBUG_INFO AND NOT GAME_SANITIZE)
+        target_link_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Wl,--strip-debug>)
+    endif()
     if(GAME_PRECOMPILED_HEADERS)
         target_precompile_headers(${target} REUSE_FROM game_test_pch)
         target_compile_options(${target} PRIVATE ${GAME_PCH_QUIET_WARNINGS})
