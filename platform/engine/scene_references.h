@@ -82,19 +82,29 @@ struct Runtime::DataConverter<Engine::Ref<T>> {
             value = {};
             return;
         }
-        if (kInFile || reader.Type() != Runtime::DataType::String) {
-            int id = 0;
-            auto typed = std::dynamic_pointer_cast<T>(Engine::Detail::ReadFileObject(reader, id));
-            if (typed == nullptr) {
-                Engine::Detail::FailNotOfType(reader, id, Runtime::TypeOf<T>()->FullName());
-            }
-            value = Engine::Ref<T>(std::move(typed));
+        if constexpr (kInFile) {
+            ReadFromFile(reader, value);
+        } else if (reader.Type() != Runtime::DataType::String) {
+            ReadFromFile(reader, value);
         } else {
+            // Only a handle to an asset loads by path: a component's or object's handle never
+            // compiles the asset loader, which would instantiate T's whole record for every
+            // handle field of every component.
             const std::string path(reader.ReadString());
             value = Engine::Resources::Load<T>(path);
             if (!value) {
                 Engine::Detail::FailNoAsset(reader, path);
             }
         }
+    }
+
+private:
+    static void ReadFromFile(DataReader& reader, Engine::Ref<T>& value) {
+        int id = 0;
+        auto typed = std::dynamic_pointer_cast<T>(Engine::Detail::ReadFileObject(reader, id));
+        if (typed == nullptr) {
+            Engine::Detail::FailNotOfType(reader, id, Runtime::TypeOf<T>()->FullName());
+        }
+        value = Engine::Ref<T>(std::move(typed));
     }
 };
