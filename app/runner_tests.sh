@@ -7003,6 +7003,29 @@ GameRunner.TheLaddersTraderOpensTheLadderFromHisButton)
     expect_log '"auto_open":0,"offer_id":"free_paid_offer"'
     expect_no_log "claimed:" "closing the trader's ladder claimed a card"
     ;;
+GameRunner.TheSummerCupsTraderOpensTheCupsOwnLadderWhenTheHeroWalksUp)
+    # While the summer cup runs, the regular ladder and its trader stay away from the first island:
+    # the cup's own ladder runs there instead, once the wood harvest completes. Its trader then
+    # stands on the north-east shore with his button, and walking up to him opens the cup's
+    # ladder with his own source; the free first card is claimed.
+    start_time_server
+    echo 1814529600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-07-02T12:00:00Z --seed 1 "${time_server[@]}" --analytics \
+        --script "$(dirname "$0")/testdata/summer_cup_free_paid_trader.json"
+    expect_log "live event summer_cup: current, ends 2027-07-15T00:00:00Z"
+    # The cup's ladder runs for what is left of the cup, and the HUD's widget shows it.
+    expect_in_order "Script: goal 9 (complete) begins" \
+        "Free-paid offer: the HUD widget shows 'summer_cup_free_paid_offer' with its badge on and no timer (12d 11h left)." \
+        "HUD: FreePaidButton shows."
+    expect_in_order "Script: goal 9 (complete) reached" \
+        "World button: FreePaidCharacterButton over SummerCupButtonAnchor shows." \
+        "Screen: FreePaidOfferScreen opens." \
+        '"source":"Character_SummerCupFreePaidTrigger"' \
+        "Free-paid offer: card 0 of 'summer_cup_free_paid_offer' claimed: 2 Ticket, 150 Money." \
+        "Screen: FreePaidOfferScreen closes."
+    expect_no_log "World button: FreePaidCharacterButton over ButtonAnchor shows." \
+        "the regular ladder's trader came out during the cup"
+    ;;
 GameRunner.TheFreePaidLadderOpensByItselfAndItsCardsAreClaimed)
     # The ladder starts as the first island's wood harvest completes and its HUD widget shows; the
     # ladder skips its first chance to open by itself, so it opens on a later visit, hours on,
