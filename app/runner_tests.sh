@@ -5496,6 +5496,10 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log 'analytics: facade_store_open 0 0 0 0 {"store_currency_amount":122} | | |'
     expect_log "Screen: StorePreviewScreen opens."
     expect_log "Store preview: village_fair shows Gold 5."
+    # The fair's look puts its logo over every reward screen and colours each tile by the kind
+    # of its reward: the gold in the look's default colours, the basket in its bags' own.
+    expect_in_order "Store preview: village_fair shows Gold 5." \
+        "Store preview: village_fair's look: the logo Logo; tiles in 1.00,0.93,0.78."
     expect_log "Themed store: village_fair sold fair_gold for Money 40: bought 1 of 3, main item no, its own rewards (Gold:5)."
     # The fair chest is bought from its info, which lists what the chest can hold.
     expect_log "Screen: StoreChallengeChestInfoScreen opens."
@@ -5507,15 +5511,17 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new) | row 3: fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit)."
     # The chest's money is short of the basket's price: the store's exchange opens on the most
     # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid.
+    # The fair's look takes the exchange's header away.
     expect_log "Screen: FacadeStoreExchangeScreen opens."
-    expect_log "Themed store exchange: Money 50 of 280 for Wood 100."
-    expect_log "Themed store exchange: Money 51 of 280 for Wood 102."
+    expect_log "Themed store exchange: Money 50 of 280 for Wood 100, under no header."
+    expect_log "Themed store exchange: Money 51 of 280 for Wood 102, under no header."
     expect_log "Themed store exchange: Money 50 bought for Wood 100."
     expect_log "Screen: FacadeStoreExchangeScreen closes."
     # Then the basket is bought, which the hero puts on, staged on the reward preview with its
     # description: the preview's hero carries it, turned away from the camera and stepped aside
     # so the basket faces the player. Its only purchase locks its card.
-    expect_log "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket."
+    expect_in_order "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket." \
+        "Store preview: village_fair's look: the logo Logo; tiles in 0.85,1.00,0.75."
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
     expect_log "Backpack: the hero carries 'basket'; owned: pouch, basket; places earned: 10."
     expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10), locked | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new) | row 3: fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit)."
