@@ -6683,6 +6683,20 @@ GameRunner.TheBearStandTurnsTheHeroIntoABearUntilTheFormRunsOut)
     expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": ' \
         '"_freeAnimalFormsUsed": 1,'
     ;;
+GameRunner.TheBearTearsAtTheHiveBesideItsStandItsAttacksTakingTurns)
+    # A hive stands behind the bear stand. The bear the hero turns into tears at it, a strike for
+    # each of its four parts, and its model's attacks take turns through its three: 0, 1, 2, 0.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form_hive.json"
+    expect_in_order "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
+        "Script: goal 5 (walk: round the stand's west side up to the hive behind it) begins" \
+        "Animal form: the Bear's model strikes with its attack 0." \
+        "Animal form: the Bear's model strikes with its attack 1." \
+        "Animal form: the Bear's model strikes with its attack 2." \
+        "Animal form: the Bear's model strikes with its attack 0." \
+        "Script: goal 6 (wait: the bear tears at the hive, a strike a part) reached"
+    (($(grep -c "^Animal form: the Bear's model strikes" "$log") == 4)) \
+        || fail "the bear did not strike once for each of the hive's parts"
+    ;;
 GameRunner.TheHubGatesResetZoneTurnsTheBearBackWithItsCooldown)
     # A bear walking to the hub gate steps into the zone before it, which ends the form early:
     # the hero turns back there, long before the form's two minutes, and its start cooldown runs.
