@@ -11437,6 +11437,25 @@ GameRunner.TheStoresNoAdsButtonSellsTheNoAdsPack)
     expect_log "Script: 3 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
+GameRunner.TheVipTradersOnTheSouthWestShoreSellTheVipAndTheMinersVip)
+    # Two traders stand on the south-west shore: walking up shows each one's button, whose tap
+    # opens the VIP store or the miner's VIP store with the traders' source. The store stand-in
+    # answers paid and each pass is journalled.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/vip_traders.json"
+    expect_in_order "World button: VipButton over VipButtonAnchor shows." \
+        "Screen: VipStoreScreen opens." \
+        "VIP store: NewVipStoreScreen from offer_traider sells vip_pass for \$9.99." \
+        "Purchases journal: vip_pass bought 1 time(s)." \
+        "VIP store: it closed; the player is VIP, the bag holds up to 1150." \
+        "World button: MinerVipButton over MinerVipButtonAnchor shows." \
+        "World button: VipButton over VipButtonAnchor goes." \
+        "Screen: VipStoreScreen opens." \
+        "VIP store: MinerVipStoreScreen from offer_traider sells miner_vip_pass for \$4.99." \
+        "Purchases journal: miner_vip_pass bought 1 time(s)." \
+        "VIP store: it closed; the player is a miner VIP."
+    expect_log "Script: 2 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid orders were not acknowledged"
+    ;;
 GameRunner.TheStoresVipButtonSellsTheVipForGood)
     # The store, opened by the revival short of Gold, shows its VIP buttons while the player holds
     # neither VIP; a press opens the VIP store with the settings' VIP product. Bought (the store
