@@ -2739,7 +2739,7 @@ GameRunner.TheSceneToolsPickupSpawnerDropsEachKindOnceOntoItsGrid)
     # The scene tools' level holds a pickup spawner with its buttons. "Spawn All" drops the
     # island's drop kinds one by one; "Spawn Fish" stops it where it is, though the island's drops
     # hold none of the fish kinds it tries (Tuna first); "Spawn All" again passes over the kinds
-    # already dropped and drops the rest, each once. "Fit To Grid" lays the 27 drops out 20 to a row, the 21st at the start of the
+    # already dropped and drops the rest, each once. "Fit To Grid" lays the 28 drops out 20 to a row, the 21st at the start of the
     # second; "Destroy Resources" takes them all away.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_pickup_spawner.json"
@@ -2751,9 +2751,9 @@ GameRunner.TheSceneToolsPickupSpawnerDropsEachKindOnceOntoItsGrid)
         "Factory Game.ResourceFactory has no template with index Tuna" \
         "(press: every kind again: those dropped already are passed over) begins" \
         "Scene tools: the pickup spawner holds 4 drops, the last IronOre." \
-        "Scene tools: the pickup spawner holds 27 drops, the last Lava." \
+        "Scene tools: the pickup spawner holds 28 drops, the last Lava." \
         "(press: the drops onto the grid) begins" \
-        "Scene tools: the pickup spawner holds 27 drops, the last Lava; the 21st, SpecialMapPart, on the grid at column 0, row 1." \
+        "Scene tools: the pickup spawner holds 28 drops, the last Lava; the 21st, SpecialMapPart, on the grid at column 0, row 1." \
         "(press: and gone) begins" "Scene tools: the pickup spawner holds 0 drops."
     # Stopped, the first run dropped nothing more while the fish were tried.
     sed -n '/(press: the fish stop/,/(press: every kind again/p' "$log" |
@@ -6686,6 +6686,7 @@ GameRunner.TheBearStandTurnsTheHeroIntoABearUntilTheFormRunsOut)
 GameRunner.TheBearTearsAtTheHiveBesideItsStandItsAttacksTakingTurns)
     # A hive stands behind the bear stand. The bear the hero turns into tears at it, a strike for
     # each of its four parts, and its model's attacks take turns through its three: 0, 1, 2, 0.
+    # The trees keep their gathering: only the hive names the action of its strikes.
     run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form_hive.json"
     expect_in_order "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
         "Script: goal 5 (walk: round the stand's west side up to the hive behind it) begins" \
@@ -6696,6 +6697,8 @@ GameRunner.TheBearTearsAtTheHiveBesideItsStandItsAttacksTakingTurns)
         "Script: goal 6 (wait: the bear tears at the hive, a strike a part) reached"
     (($(grep -c "^Animal form: the Bear's model strikes" "$log") == 4)) \
         || fail "the bear did not strike once for each of the hive's parts"
+    # The torn hive's honey lies where it fell; the bear walks onto it and takes it.
+    expect_log "Script: goal 7 (walk: onto the torn hive, where its honey lies) reached at 23.0 s; the hero stands at (-18.3, -11.0), the bag holds Honey 4; level 1."
     ;;
 GameRunner.TheHubGatesResetZoneTurnsTheBearBackWithItsCooldown)
     # A bear walking to the hub gate steps into the zone before it, which ends the form early:
