@@ -1,7 +1,7 @@
 // The animal forms as a player sees them: the form stands with their pedestals, the form pickups
 // lying in the world and the offer left waiting when one is not taken, the offer screen with the
-// form, its minutes and how it is paid, and the hero turning into the animal (its speed, collider,
-// health, attack, collecting reach and gear) and back.
+// form, its minutes and how it is paid, the hero turning into the animal (its speed, collider,
+// health, attack, collecting reach and gear) and back, and each strike of the animal's model.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -197,6 +197,24 @@ private:
             }
             _models = isForm || form.Form() ? models : "";
         }
+        LookAtAttacks(form);
+    }
+
+    // Each strike of the shown model moves its attack on; the one it played is the one before.
+    void LookAtAttacks(const PlayerAnimalFormController& form) {
+        const Engine::Ref<PlayerAnimalForm>& model = form.Form();
+        if (model.Get() != _attackingModel) {
+            _attackingModel = model.Get();
+            _attackIndex = model ? model->AttackIndex() : 0;
+            return;
+        }
+        if (!model || model->AttackIndex() == _attackIndex) {
+            return;
+        }
+        _frontEnd.Show("Animal form", "the " + Runtime::EnumName(model->Type())
+                                          + "'s model strikes with its attack "
+                                          + std::to_string(_attackIndex) + ".");
+        _attackIndex = model->AttackIndex();
     }
 
     static bool IsForm(PlayerAnimalFormType type) {
@@ -245,6 +263,9 @@ private:
     PlayerAnimalFormType _type = PlayerAnimalFormType::NotSpecified;
     // The models last shown while a form runs or its model goes; empty otherwise.
     std::string _models;
+    // The model whose strikes are followed, and the attack it plays next.
+    const PlayerAnimalForm* _attackingModel = nullptr;
+    int _attackIndex = 0;
 };
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -183,6 +185,19 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                 " shows " + (shown.tiles.empty() ? "no tiles" : ThemedStoreListText(shown.tiles));
         }
         frontEnd.Show("Store preview", text + ".");
+        std::vector<std::string> colors;
+        for (const std::optional<Engine::Color>& color : shown.tileColors) {
+            colors.push_back(color ? ColorName(*color) : "the template's");
+        }
+        const bool coloured = std::ranges::any_of(
+            shown.tileColors, [](const auto& color) { return color.has_value(); });
+        if (!shown.logo.empty() || coloured) {
+            frontEnd.Show("Store preview",
+                          shown.storeId + "'s look: "
+                              + (shown.logo.empty() ? "no logo" : "the logo " + shown.logo)
+                              + (coloured ? "; tiles in " + ThemedStoreListText(colors) : "")
+                              + ".");
+        }
     }));
     frontEnd.Keep(StoreChestInfosShown().Subscribe([&frontEnd](const StoreChestInfoShown& info) {
         if (!info.chestId.empty()) {
@@ -216,9 +231,10 @@ void WatchThemedStores(FrontEnd& frontEnd) {
             const std::string from =
                 std::string(Runtime::EnumName(view.from)) + " " + std::to_string(view.cost);
             frontEnd.Show("Themed store exchange",
-                          view.exchanged ? to + " bought for " + from + "."
-                                         : to + " of " + std::to_string(view.exchangeValue)
-                                               + " for " + from + ".");
+                          view.exchanged
+                              ? to + " bought for " + from + "."
+                              : to + " of " + std::to_string(view.exchangeValue) + " for " + from
+                                    + (view.headerHidden ? ", under no header." : "."));
         }));
 }
 

@@ -2744,7 +2744,7 @@ GameRunner.TheSceneToolsPickupSpawnerDropsEachKindOnceOntoItsGrid)
     # The scene tools' level holds a pickup spawner with its buttons. "Spawn All" drops the
     # island's drop kinds one by one; "Spawn Fish" stops it where it is, though the island's drops
     # hold none of the fish kinds it tries (Tuna first); "Spawn All" again passes over the kinds
-    # already dropped and drops the rest, each once. "Fit To Grid" lays the 27 drops out 20 to a row, the 21st at the start of the
+    # already dropped and drops the rest, each once. "Fit To Grid" lays the 28 drops out 20 to a row, the 21st at the start of the
     # second; "Destroy Resources" takes them all away.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_pickup_spawner.json"
@@ -2756,9 +2756,9 @@ GameRunner.TheSceneToolsPickupSpawnerDropsEachKindOnceOntoItsGrid)
         "Factory Game.ResourceFactory has no template with index Tuna" \
         "(press: every kind again: those dropped already are passed over) begins" \
         "Scene tools: the pickup spawner holds 4 drops, the last IronOre." \
-        "Scene tools: the pickup spawner holds 27 drops, the last Lava." \
+        "Scene tools: the pickup spawner holds 28 drops, the last Lava." \
         "(press: the drops onto the grid) begins" \
-        "Scene tools: the pickup spawner holds 27 drops, the last Lava; the 21st, SpecialMapPart, on the grid at column 0, row 1." \
+        "Scene tools: the pickup spawner holds 28 drops, the last Lava; the 21st, SpecialMapPart, on the grid at column 0, row 1." \
         "(press: and gone) begins" "Scene tools: the pickup spawner holds 0 drops."
     # Stopped, the first run dropped nothing more while the fish were tried.
     sed -n '/(press: the fish stop/,/(press: every kind again/p' "$log" |
@@ -5501,6 +5501,10 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log 'analytics: facade_store_open 0 0 0 0 {"store_currency_amount":122} | | |'
     expect_log "Screen: StorePreviewScreen opens."
     expect_log "Store preview: village_fair shows Gold 5."
+    # The fair's look puts its logo over every reward screen and colours each tile by the kind
+    # of its reward: the gold in the look's default colours, the basket in its bags' own.
+    expect_in_order "Store preview: village_fair shows Gold 5." \
+        "Store preview: village_fair's look: the logo Logo; tiles in 1.00,0.93,0.78."
     expect_log "Themed store: village_fair sold fair_gold for Money 40: bought 1 of 3, main item no, its own rewards (Gold:5)."
     # The fair chest is bought from its info, which lists what the chest can hold.
     expect_log "Screen: StoreChallengeChestInfoScreen opens."
@@ -5512,15 +5516,17 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new) | row 3: fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit)."
     # The chest's money is short of the basket's price: the store's exchange opens on the most
     # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid.
+    # The fair's look takes the exchange's header away.
     expect_log "Screen: FacadeStoreExchangeScreen opens."
-    expect_log "Themed store exchange: Money 50 of 280 for Wood 100."
-    expect_log "Themed store exchange: Money 51 of 280 for Wood 102."
+    expect_log "Themed store exchange: Money 50 of 280 for Wood 100, under no header."
+    expect_log "Themed store exchange: Money 51 of 280 for Wood 102, under no header."
     expect_log "Themed store exchange: Money 50 bought for Wood 100."
     expect_log "Screen: FacadeStoreExchangeScreen closes."
     # Then the basket is bought, which the hero puts on, staged on the reward preview with its
     # description: the preview's hero carries it, turned away from the camera and stepped aside
     # so the basket faces the player. Its only purchase locks its card.
-    expect_log "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket."
+    expect_in_order "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket." \
+        "Store preview: village_fair's look: the logo Logo; tiles in 0.85,1.00,0.75."
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
     expect_log "Backpack: the hero carries 'basket'; owned: pouch, basket; places earned: 10."
     expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10), locked | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new) | row 3: fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit)."
@@ -6682,6 +6688,23 @@ GameRunner.TheBearStandTurnsTheHeroIntoABearUntilTheFormRunsOut)
     expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": ' \
         '"_freeAnimalFormsUsed": 1,'
     ;;
+GameRunner.TheBearTearsAtTheHiveBesideItsStandItsAttacksTakingTurns)
+    # A hive stands behind the bear stand. The bear the hero turns into tears at it, a strike for
+    # each of its four parts, and its model's attacks take turns through its three: 0, 1, 2, 0.
+    # The trees keep their gathering: only the hive names the action of its strikes.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form_hive.json"
+    expect_in_order "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
+        "Script: goal 5 (walk: round the stand's west side up to the hive behind it) begins" \
+        "Animal form: the Bear's model strikes with its attack 0." \
+        "Animal form: the Bear's model strikes with its attack 1." \
+        "Animal form: the Bear's model strikes with its attack 2." \
+        "Animal form: the Bear's model strikes with its attack 0." \
+        "Script: goal 6 (wait: the bear tears at the hive, a strike a part) reached"
+    (($(grep -c "^Animal form: the Bear's model strikes" "$log") == 4)) \
+        || fail "the bear did not strike once for each of the hive's parts"
+    # The torn hive's honey lies where it fell; the bear walks onto it and takes it.
+    expect_log "Script: goal 7 (walk: onto the torn hive, where its honey lies) reached at 23.0 s; the hero stands at (-18.3, -11.0), the bag holds Honey 4; level 1."
+    ;;
 GameRunner.TheHubGatesResetZoneTurnsTheBearBackWithItsCooldown)
     # A bear walking to the hub gate steps into the zone before it, which ends the form early:
     # the hero turns back there, long before the form's two minutes, and its start cooldown runs.
@@ -7007,6 +7030,29 @@ GameRunner.TheLaddersTraderOpensTheLadderFromHisButton)
         "Screen: FreePaidOfferScreen closes."
     expect_log '"auto_open":0,"offer_id":"free_paid_offer"'
     expect_no_log "claimed:" "closing the trader's ladder claimed a card"
+    ;;
+GameRunner.TheSummerCupsTraderOpensTheCupsOwnLadderWhenTheHeroWalksUp)
+    # While the summer cup runs, the regular ladder and its trader stay away from the first island:
+    # the cup's own ladder runs there instead, once the wood harvest completes. Its trader then
+    # stands on the north-east shore with his button, and walking up to him opens the cup's
+    # ladder with his own source; the free first card is claimed.
+    start_time_server
+    echo 1814529600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-07-02T12:00:00Z --seed 1 "${time_server[@]}" --analytics \
+        --script "$(dirname "$0")/testdata/summer_cup_free_paid_trader.json"
+    expect_log "live event summer_cup: current, ends 2027-07-15T00:00:00Z"
+    # The cup's ladder runs for what is left of the cup, and the HUD's widget shows it.
+    expect_in_order "Script: goal 9 (complete) begins" \
+        "Free-paid offer: the HUD widget shows 'summer_cup_free_paid_offer' with its badge on and no timer (12d 11h left)." \
+        "HUD: FreePaidButton shows."
+    expect_in_order "Script: goal 9 (complete) reached" \
+        "World button: FreePaidCharacterButton over SummerCupButtonAnchor shows." \
+        "Screen: FreePaidOfferScreen opens." \
+        '"source":"Character_SummerCupFreePaidTrigger"' \
+        "Free-paid offer: card 0 of 'summer_cup_free_paid_offer' claimed: 2 Ticket, 150 Money." \
+        "Screen: FreePaidOfferScreen closes."
+    expect_no_log "World button: FreePaidCharacterButton over ButtonAnchor shows." \
+        "the regular ladder's trader came out during the cup"
     ;;
 GameRunner.TheFreePaidLadderOpensByItselfAndItsCardsAreClaimed)
     # The ladder starts as the first island's wood harvest completes and its HUD widget shows; the
@@ -11398,6 +11444,25 @@ GameRunner.TheStoresNoAdsButtonSellsTheNoAdsPack)
         "Screen: StoreScreen closes." "Store: closed."
     expect_log "Script: 3 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    ;;
+GameRunner.TheVipTradersOnTheSouthWestShoreSellTheVipAndTheMinersVip)
+    # Two traders stand on the south-west shore: walking up shows each one's button, whose tap
+    # opens the VIP store or the miner's VIP store with the traders' source. The store stand-in
+    # answers paid and each pass is journalled.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/vip_traders.json"
+    expect_in_order "World button: VipButton over VipButtonAnchor shows." \
+        "Screen: VipStoreScreen opens." \
+        "VIP store: NewVipStoreScreen from offer_traider sells vip_pass for \$9.99." \
+        "Purchases journal: vip_pass bought 1 time(s)." \
+        "VIP store: it closed; the player is VIP, the bag holds up to 1150." \
+        "World button: MinerVipButton over MinerVipButtonAnchor shows." \
+        "World button: VipButton over VipButtonAnchor goes." \
+        "Screen: VipStoreScreen opens." \
+        "VIP store: MinerVipStoreScreen from offer_traider sells miner_vip_pass for \$4.99." \
+        "Purchases journal: miner_vip_pass bought 1 time(s)." \
+        "VIP store: it closed; the player is a miner VIP."
+    expect_log "Script: 2 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid orders were not acknowledged"
     ;;
 GameRunner.TheStoresVipButtonSellsTheVipForGood)
     # The store, opened by the revival short of Gold, shows its VIP buttons while the player holds

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "bootstrap/island_game_event_reward_screens.h"
+#include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store/facade_store_view_settings.h"
 #include "offers/themed_store_screens/facade_store_exchange_screen.h"
 #include "offers/themed_store_screens/facade_store_preview_parameters.h"
 #include "offers/themed_store_screens/store_preview_screen.h"
@@ -29,6 +31,13 @@ bool IslandFacadeStoreScreens::ShowExchangeScreen(const std::string& storeId, in
     parameters.ExchangeValue = value;
     parameters.ExchangeSettings = rule;
     parameters.ColorSchemeId = storeId;
+    if (const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance()) {
+        if (const Engine::Ref<FacadeStoreViewSettings> look =
+                service->GetViewSettingsByStoreId(storeId)) {
+            parameters.ShouldDisableExchangeScreenHeader =
+                look->ViewSettings().shouldDisableExchangeScreenHeader;
+        }
+    }
     FacadeStoreExchangeScreen::Show(std::move(parameters));
     return true;
 }

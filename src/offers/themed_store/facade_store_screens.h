@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ref.h"
+#include "platform/engine/sprite.h"
 #include "resources/reward_settings.h"
 
 namespace Game {
@@ -34,6 +36,8 @@ struct FacadeStorePreview {
     std::vector<std::shared_ptr<IProduct>> products;
     std::string animationTrigger;
     bool petWithCharacter = true;
+    // The store's logo over the rewards; none when its look shows none.
+    Engine::Ref<Engine::Sprite> logo;
 };
 
 class FacadeStoreScreens {

@@ -23,6 +23,7 @@
 #include "settings/resource_exchanger_settings.h"
 #include "settings/wardrobe_character_type.h"
 #include "store/rewards/product.h"
+#include "store/rewards/product_view.h"
 
 namespace Game {
 
@@ -98,6 +99,31 @@ FacadeStoreService::GetViewSettingsByStoreId(const std::string& storeId) const {
     const StoreDescriptor* descriptor = GetStoreDescriptor(storeId);
     return descriptor == nullptr ? Engine::Ref<FacadeStoreViewSettings>()
                                  : _viewSettings->Get(descriptor->VisualBundleId());
+}
+
+std::optional<GameEventProductRewardColorSchemeData>
+FacadeStoreService::GetProductRewardColorSchemeData(const std::string& storeId,
+                                                    const IProduct* product) const {
+    const Engine::Ref<FacadeStoreViewSettings> look = GetViewSettingsByStoreId(storeId);
+    if (!look) {
+        return std::nullopt;
+    }
+    const ProductView* view = product == nullptr ? nullptr : product->View().get();
+    switch (view == nullptr ? RewardType::None : view->Kind) {
+    case RewardType::Resource:
+    case RewardType::Outfit:
+    case RewardType::Bag:
+    case RewardType::BuildingSkin:
+    case RewardType::Blueprint:
+    case RewardType::Item:
+    case RewardType::Pet:
+    case RewardType::Chest:
+    case RewardType::TierChest:
+        return look->RewardColorScheme(view->Kind);
+    default:
+        // Every colour zero.
+        return GameEventProductRewardColorSchemeData{};
+    }
 }
 
 void FacadeStoreService::TryLoadViewSettingsByStoreId(const std::string& storeId) {
@@ -279,12 +305,14 @@ void FacadeStoreService::ShowProductLoot(const std::shared_ptr<Purchase>& purcha
     const auto self = Engine::Ref<FacadeStoreService>::From(this);
     // A product without a pose of its own takes the store's default one.
     std::string pose = purchase->product.ContentCharacterPose();
-    if (const Engine::Ref<FacadeStoreViewSettings> look =
-            GetViewSettingsByStoreId(purchase->storeId);
-        pose.empty() && look) {
+    const Engine::Ref<FacadeStoreViewSettings> look = GetViewSettingsByStoreId(purchase->storeId);
+    if (pose.empty() && look) {
         pose = look->ViewSettings().characterAnimationTrigger;
     }
-    FacadeStorePreview preview{purchase->storeId, {}, {}, std::move(pose), true};
+    FacadeStorePreview preview{purchase->storeId, {}, {}, std::move(pose), true, {}};
+    if (look) {
+        preview.logo = look->RewardScreenLogo();
+    }
     std::vector<RewardSettings> rest;
     std::vector<std::shared_ptr<IProduct>> restProducts;
     if (IsFacadeStoreGroupPreview(rewards)) {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_price.h"
+#include "settings/game_events_settings.h"
 #include "settings/store_descriptor.h"
 
 template <class T>
@@ -83,6 +85,11 @@ public:
     // The store's look once it is loaded; null for a store without a descriptor and while its
     // look is not loaded (yet).
     Engine::Ref<FacadeStoreViewSettings> GetViewSettingsByStoreId(const std::string& storeId) const;
+    // The colours of the product's reward type in the store's look (its own entry, else the
+    // look's default); all zero for no product and for a kind without a reward type of its own;
+    // none while the store has no look.
+    [[nodiscard]] std::optional<GameEventProductRewardColorSchemeData>
+    GetProductRewardColorSchemeData(const std::string& storeId, const IProduct* product) const;
     // Starts loading the store's look under its visual bundle id, unless it is loaded or loading;
     // a store without a descriptor loads nothing.
     void TryLoadViewSettingsByStoreId(const std::string& storeId);

@@ -18,13 +18,26 @@ const StoreChestViewSettings* FacadeStoreViewSettings::FindChest(const std::stri
     return found == _settings.chestsViewSettings.end() ? nullptr : &*found;
 }
 
-Engine::Ref<Engine::Sprite> FacadeStoreViewSettings::ChestIcon(const std::string& chestId) const {
-    const StoreChestViewSettings* chest = FindChest(chestId);
-    if (chest == nullptr || chest->icon.Name().empty()
-        || !Engine::Resources::IsRegistered(chest->icon.Name())) {
+namespace {
+
+// A look names its pictures; only those built in are shown (a name is never opened as a file).
+Engine::Ref<Engine::Sprite> BuiltInSprite(const SpriteReference& sprite) {
+    if (sprite.Name().empty() || !Engine::Resources::IsRegistered(sprite.Name())) {
         return {};
     }
-    return Engine::Resources::Load<Engine::Sprite>(chest->icon.Name());
+    return Engine::Resources::Load<Engine::Sprite>(sprite.Name());
+}
+
+}  // namespace
+
+Engine::Ref<Engine::Sprite> FacadeStoreViewSettings::ChestIcon(const std::string& chestId) const {
+    const StoreChestViewSettings* chest = FindChest(chestId);
+    return chest == nullptr ? Engine::Ref<Engine::Sprite>{} : BuiltInSprite(chest->icon);
+}
+
+Engine::Ref<Engine::Sprite> FacadeStoreViewSettings::RewardScreenLogo() const {
+    return _settings.isLogoInRewardScreen ? BuiltInSprite(_settings.logo)
+                                          : Engine::Ref<Engine::Sprite>{};
 }
 
 const GameEventProductRewardColorSchemeData&

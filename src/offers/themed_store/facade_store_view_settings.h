@@ -71,6 +71,9 @@ public:
     [[nodiscard]] const StoreChestViewSettings* FindChest(const std::string& chestId) const;
     // The chest's icon among the built-in sprites, or none.
     [[nodiscard]] Engine::Ref<Engine::Sprite> ChestIcon(const std::string& chestId) const;
+    // The logo the reward screens show, among the built-in sprites; none when the look keeps
+    // the reward screens without it.
+    [[nodiscard]] Engine::Ref<Engine::Sprite> RewardScreenLogo() const;
 
     // The colours of the reward type: its own entry (the first one listed), else the default.
     [[nodiscard]] const GameEventProductRewardColorSchemeData&

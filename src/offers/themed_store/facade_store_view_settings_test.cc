@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,9 +12,13 @@
 #include "offers/themed_store/facade_store_service.h"
 #include "platform/content/addressables.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
 #include "platform/runtime/json_codec.h"
 #include "settings/resource_exchanger_settings.h"
+#include "store/rewards/product.h"
+#include "store/rewards/product_view.h"
 
 namespace Game {
 namespace facade_store_view_settings_test {
@@ -27,12 +33,32 @@ constexpr const char* kLooksStores = R"({"_storeDescriptors": [
 constexpr const char* kFairLook = R"({"_id": "fair_look", "settings": {
     "chestsViewSettings": [{"chestId": "island_chest", "icon": "Stores/Chest"}],
     "storeProductCounterColor": {"r": 1, "g": 0.5, "b": 0, "a": 1},
+    "isLogoInRewardScreen": true, "logo": "Stores/FairLogo",
     "characterAnimationTrigger": "Wave",
     "defaultRewardColorSheme": {"rewardType": "Resource", "mainColor": {"r": 0.1, "g": 0.1, "b": 0.1, "a": 1}},
     "productRewardColorSchemes": [
         {"rewardType": "Outfit", "mainColor": {"r": 1, "g": 0, "b": 1, "a": 1}},
         {"rewardType": "Outfit", "mainColor": {"r": 0, "g": 1, "b": 0, "a": 1}},
         {"rewardType": "Bag", "mainColor": {"r": 0, "g": 0, "b": 1, "a": 1}}]}})";
+
+// A product of the kind, as a store's card shows it.
+class ShownProduct final : public IProduct {
+public:
+    explicit ShownProduct(RewardType kind) : IProduct(ViewOf(kind)) {}
+
+    std::string_view KindName() const override { return "ShownProduct"; }
+
+    std::string AnalyticsRepresentation() const override { return "shown"; }
+
+    void Give(Engine::Transform*, const std::string&, bool) override {}
+
+private:
+    static std::shared_ptr<const ProductView> ViewOf(RewardType kind) {
+        auto view = std::make_shared<ProductView>();
+        view->Kind = kind;
+        return view;
+    }
+};
 
 class FacadeStoreViewSettingsTest : public ::testing::Test,
                                     protected Loomwork::Addressable::Testing::ContentHostTest {
@@ -119,6 +145,62 @@ TEST_F(FacadeStoreViewSettingsTest, RewardColoursAndChestLooksComeByTypeAndId) {
     // A name no built-in sprite has shows no icon.
     EXPECT_FALSE(look->ChestIcon("island_chest").IsSet());
     EXPECT_FALSE(look->ChestIcon("other_chest").IsSet());
+}
+
+TEST_F(FacadeStoreViewSettingsTest,
+       TheServiceColoursAProductByItsKindAndOnlyWhileTheStoreHasALook) {
+    _service->TryLoadViewSettingsByStoreId("fair");
+    _service->TryLoadViewSettingsByStoreId("broken");
+    StepFrames(6);
+    const ShownProduct gold(RewardType::Resource);
+    const ShownProduct dress(RewardType::Outfit);
+    const ShownProduct basket(RewardType::Bag);
+    const ShownProduct medal(RewardType::Medal);
+
+    struct Case {
+        const char* store;
+        const IProduct* product;
+        std::optional<Engine::Color> main;
+    };
+
+    for (const Case& each : {
+             // A resource has no entry of its own: the look's default.
+             Case{"fair", &gold, Engine::Color{0.1f, 0.1f, 0.1f, 1}},
+             // The first entry of the outfits; the bags' own.
+             Case{"fair", &dress, Engine::Color{1, 0, 1, 1}},
+             Case{"fair_too", &basket, Engine::Color{0, 0, 1, 1}},
+             // No product, or a kind without a reward type of its own: every colour zero.
+             Case{"fair", nullptr, Engine::Color{}},
+             Case{"fair", &medal, Engine::Color{}},
+             // A store whose look is missing, or that has none, colours nothing.
+             Case{"broken", &gold, std::nullopt},
+             Case{"plain", &gold, std::nullopt},
+             Case{"unknown", &gold, std::nullopt},
+         }) {
+        const auto colors = _service->GetProductRewardColorSchemeData(each.store, each.product);
+        ASSERT_EQ(colors.has_value(), each.main.has_value()) << each.store;
+        if (colors) {
+            EXPECT_EQ(colors->mainColor, *each.main) << each.store;
+        }
+    }
+}
+
+TEST_F(FacadeStoreViewSettingsTest, TheRewardScreensLogoIsABuiltInSpriteTheLookAsksFor) {
+    _service->TryLoadViewSettingsByStoreId("fair");
+    _service->TryLoadViewSettingsByStoreId("broken");
+    StepFrames(6);
+    const Engine::Ref<FacadeStoreViewSettings> look = _service->GetViewSettingsByStoreId("fair");
+    ASSERT_TRUE(look);
+    // Not built in yet: no logo, and no file is opened for the name.
+    EXPECT_FALSE(look->RewardScreenLogo().IsSet());
+    Engine::Resources::Register("Stores/FairLogo",
+                                [] { return std::make_shared<Engine::Sprite>(); });
+    EXPECT_TRUE(look->RewardScreenLogo());
+    // A look that keeps its reward screens without the logo shows none, whatever it names.
+    FacadeStoreViewSettings plain;
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(
+        R"({"_id": "plain", "settings": {"logo": "Stores/FairLogo"}})", Runtime::RecordRef(plain)));
+    EXPECT_FALSE(plain.RewardScreenLogo().IsSet());
 }
 
 }  // namespace facade_store_view_settings_test

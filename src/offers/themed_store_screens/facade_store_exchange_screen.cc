@@ -67,7 +67,8 @@ void FacadeStoreExchangeScreen::InitializeElements() {
 void FacadeStoreExchangeScreen::Shown(bool exchanged) {
     const GameEventResourceExchangeSettings& rule = _picker.Rule();
     FacadeStoreExchangesShown().Raise({rule._to, rule._from, _picker.Value(), _picker.Cost(),
-                                       _picker.ExchangeValue(), exchanged});
+                                       _picker.ExchangeValue(), exchanged,
+                                       _header && !_header->ActiveSelf()});
 }
 
 void FacadeStoreExchangeScreen::Update() {

@@ -56,6 +56,8 @@ struct FacadeStoreExchangeView {
     int exchangeValue = 0;
     // Set once the exchange is paid and the resource added.
     bool exchanged = false;
+    // The store's look took the screen's header away.
+    bool headerHidden = false;
 };
 
 Runtime::Event<const FacadeStoreExchangeView&>& FacadeStoreExchangesShown();

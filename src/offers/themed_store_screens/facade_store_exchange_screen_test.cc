@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -59,12 +60,12 @@ protected:
         });
     }
 
-    Engine::Ref<FacadeStoreExchangeScreen> Open(int exchangeValue,
-                                                GameEventResourceExchangeSettings rule) {
+    Engine::Ref<FacadeStoreExchangeScreen>
+    Open(int exchangeValue, GameEventResourceExchangeSettings rule, bool hideHeader = false) {
         FacadeStoreExchangeScreen::Show({.ExchangeValue = exchangeValue,
                                          .ExchangeSettings = rule,
                                          .ExchangeDecor = {},
-                                         .ShouldDisableExchangeScreenHeader = false,
+                                         .ShouldDisableExchangeScreenHeader = hideHeader,
                                          .ColorSchemeId = "village_fair"});
         StepFrames(1, 0.001f);
         return UIScreenLayout::FindScreen<FacadeStoreExchangeScreen>();
@@ -117,6 +118,24 @@ TEST_F(FacadeStoreExchangeScreenTest, OpensOnWhatTheWoodBuysAndExchangesItInFull
     EXPECT_EQ(Held(Stone), 15);
     StepFrames(10, 0.05f);
     EXPECT_FALSE(UIScreenLayout::FindScreen<FacadeStoreExchangeScreen>());
+}
+
+TEST_F(FacadeStoreExchangeScreenTest, TheStoresLookMayTakeTheHeaderAway) {
+    for (const bool hide : {false, true}) {
+        std::vector<FacadeStoreExchangeView> views;
+        const Runtime::ScopedSubscription watch = FacadeStoreExchangesShown().Subscribe(
+            [&views](const FacadeStoreExchangeView& view) { views.push_back(view); });
+        const auto screen = Open(50, MoneyFromWood(0.5f), hide);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->Transform().Find("Content/Header")->SceneObject()->ActiveSelf(), !hide);
+        ASSERT_FALSE(views.empty());
+        EXPECT_EQ(views.front().headerHidden, hide);
+        StepFrames(20, 0.05f);
+        Loomwork::BackButtonPressedEventArgs back;
+        screen->OnBackButtonPressed(back);
+        StepFrames(10, 0.05f);
+        ASSERT_FALSE(UIScreenLayout::FindScreen<FacadeStoreExchangeScreen>()) << hide;
+    }
 }
 
 TEST_F(FacadeStoreExchangeScreenTest, HeldButtonsSpeedUpAndStopAtTheBounds) {

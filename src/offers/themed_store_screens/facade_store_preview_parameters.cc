@@ -13,6 +13,7 @@ namespace Game {
 StorePreviewScreenParameters GetProductPreviewScreenParameters(const FacadeStorePreview& preview) {
     StorePreviewScreenParameters parameters;
     parameters.StoreId = preview.storeId;
+    parameters.Logo = preview.logo;
     if (preview.rewards.empty()) {
         return parameters;
     }

@@ -1,6 +1,7 @@
 #include "offers/themed_store_screens/store_preview_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "events_ui/game_event_product_preview.h"
 #include "events_ui/game_event_store_product_character.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "offers/themed_store/facade_store_service.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/grid_layout_group.h"
@@ -22,6 +24,9 @@ namespace Game {
 namespace {
 
 using Engine::TimeMode;
+
+// A shine colour with no more alpha than this is no shine.
+constexpr float kColorEpsilon = 1e-6f;
 
 std::string StorePreviewProductText(const IProduct& product) {
     const std::shared_ptr<const ProductView>& view = product.View();
@@ -42,7 +47,9 @@ Runtime::Event<const StorePreviewShown&>& StorePreviewsShown() {
     return event;
 }
 
-void StorePreviewRewardTile::Initialize(const std::shared_ptr<IProduct>& product) {
+void StorePreviewRewardTile::Initialize(
+    const std::shared_ptr<IProduct>& product,
+    const std::optional<GameEventProductRewardColorSchemeData>& colors) {
     _shown = product ? StorePreviewProductText(*product) : "";
     const ProductView* view = product ? product->View().get() : nullptr;
     if (_icon) {
@@ -53,6 +60,19 @@ void StorePreviewRewardTile::Initialize(const std::shared_ptr<IProduct>& product
     if (_amount) {
         const bool counted = view != nullptr && view->Kind == RewardType::Resource;
         _amount->SetText(counted ? std::to_string(product->Amount()) : "");
+    }
+    if (!colors) {
+        return;
+    }
+    for (const auto& [graphic, color] :
+         {std::pair{&_stroke0, colors->strokeColor0}, std::pair{&_stroke1, colors->strokeColor1},
+          std::pair{&_main, colors->mainColor}, std::pair{&_shine, colors->shineColor}}) {
+        if (*graphic) {
+            (*graphic)->SetColor(color);
+        }
+    }
+    if (_shine) {
+        _shine->SceneObject()->SetActive(std::abs(colors->shineColor.a) > kColorEpsilon);
     }
 }
 
@@ -79,9 +99,12 @@ void StorePreviewScreen::OnLoaded(const Parameters& parameters) {
 
 RewardType StorePreviewScreen::SetUpElements() {
     const Parameters& p = _screenParameters;
-    if (p.LogoObject && _logo) {
-        static_cast<void>(Tarn::Extensions::EngineClassesExtensions::Instantiate(
-            *p.LogoObject, &_logo->Transform()));
+    if (_logo) {
+        _logo->SceneObject()->SetActive(static_cast<bool>(p.Logo));
+        if (p.Logo) {
+            _logo->SetSprite(p.Logo);
+            _logo->SetPreserveAspect(true);
+        }
     }
     RewardType staged = RewardType::None;
     if (p.LootChestTemplate) {
@@ -187,14 +210,21 @@ void StorePreviewScreen::SetUpTiles() {
     if (const auto grid = _grid->SceneObject()->GetComponent<Engine::UI::GridLayoutGroup>()) {
         grid->SetCellSize({kTileCellSize, kTileCellSize});
     }
+    const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
+    _tileColors.clear();
     for (const std::shared_ptr<IProduct>& product : _screenParameters.ProductRewards) {
         const Engine::Ref<Engine::SceneObject> object =
             Tarn::Extensions::EngineClassesExtensions::Instantiate(
                 *_rewardItemTemplate->SceneObject(), &_grid->Transform());
         object->SetActive(true);
         const auto tile = object->GetComponent<StorePreviewRewardTile>();
-        tile->Initialize(product);
+        const std::optional<GameEventProductRewardColorSchemeData> colors =
+            service
+                ? service->GetProductRewardColorSchemeData(_screenParameters.StoreId, product.get())
+                : std::nullopt;
+        tile->Initialize(product, colors);
         _items.push_back(tile);
+        _tileColors.push_back(colors ? std::optional(colors->mainColor) : std::nullopt);
     }
 }
 
@@ -315,6 +345,10 @@ void StorePreviewScreen::Report(RewardType staged) const {
             shown.tiles.push_back(StorePreviewProductText(*product));
         }
     }
+    if (_screenParameters.Logo && _logo) {
+        shown.logo = _screenParameters.Logo->Name();
+    }
+    shown.tileColors = _tileColors;
     if (_stagedCharacter) {
         const Engine::Transform& transform = _stagedCharacter->Character().Transform();
         shown.character = _stagedCharacter->CharacterType();

@@ -11,6 +11,7 @@
 //     StorePreviewScreen::Show(parameters, [](const auto&) { next(); });
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/reward_settings.h"
+#include "settings/game_events_settings.h"
 #include "settings/wardrobe_character_type.h"
 #include "ui/screens/ui_screen.h"
 
@@ -38,7 +40,8 @@ class GameEventStoreProductCharacter;
 class IProduct;
 
 struct StorePreviewScreenParameters {
-    Engine::Ref<Engine::SceneObject> LogoObject;
+    // The store's logo, shown on the screen's logo image; the image is hidden without one.
+    Engine::Ref<Engine::Sprite> Logo;
     bool IsPreviewEnabled = false;
     Engine::Ref<Engine::SceneObject> LootChestTemplate;
     WardrobeCharacterType CharacterType = WardrobeCharacterType::None;
@@ -73,10 +76,13 @@ struct StorePreviewDescriptionInfo {
     }
 };
 
-// One rewarded product of the rewards stage: its icon, and the amount of a resource.
+// One rewarded product of the rewards stage: its icon, and the amount of a resource; with the
+// store's colours of its reward type its two strokes, its main part and its shine take them (a
+// shine without alpha is hidden).
 class StorePreviewRewardTile final : public Engine::Behaviour {
 public:
-    void Initialize(const std::shared_ptr<IProduct>& product);
+    void Initialize(const std::shared_ptr<IProduct>& product,
+                    const std::optional<GameEventProductRewardColorSchemeData>& colors);
 
     // "Gold 5", "Bag basket": what the tile shows, as the player reads it.
     const std::string& Shown() const { return _shown; }
@@ -84,12 +90,18 @@ public:
     template <class Self = StorePreviewRewardTile>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_icon", &Self::_icon), Field("_amount", &Self::_amount)};
+        return std::tuple{Field("_icon", &Self::_icon),       Field("_amount", &Self::_amount),
+                          Field("_stroke0", &Self::_stroke0), Field("_stroke1", &Self::_stroke1),
+                          Field("_main", &Self::_main),       Field("_shine", &Self::_shine)};
     }
 
 private:
     Engine::Ref<Engine::UI::Image> _icon;
     Engine::Ref<Engine::UI::UIText> _amount;
+    Engine::Ref<Engine::UI::Image> _stroke0;
+    Engine::Ref<Engine::UI::Image> _stroke1;
+    Engine::Ref<Engine::UI::Image> _main;
+    Engine::Ref<Engine::UI::Image> _shine;
     std::string _shown;
 };
 
@@ -102,6 +114,10 @@ struct StorePreviewShown {
     std::vector<std::string> items;
     std::string descriptionKey;
     std::vector<std::string> tiles;
+    // The logo's sprite, empty for none.
+    std::string logo;
+    // Per tile, the main colour its store's look gave it, empty for none.
+    std::vector<std::optional<Engine::Color>> tileColors;
     // The staged character (None for none) as it stands: its local Euler angles and position.
     WardrobeCharacterType character = WardrobeCharacterType::None;
     Engine::Vector3 characterAngles;
@@ -187,6 +203,8 @@ private:
     bool _isPreviewStage = false;
     float _tapToContinueAlpha = 1;
     std::vector<Engine::Ref<StorePreviewRewardTile>> _items;
+    // The main colour each tile took from the store's look, none for a store without one.
+    std::vector<std::optional<Engine::Color>> _tileColors;
     Engine::Ref<GameEventStoreProductCharacter> _stagedCharacter;
     Runtime::ScopedSubscription _tap;
     Runtime::ScopedSubscription _previewEnded;

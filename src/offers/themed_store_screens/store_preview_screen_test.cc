@@ -1,6 +1,7 @@
 #include "offers/themed_store_screens/store_preview_screen.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "player/equipment/equipment_component_types.h"
 #include "production/production_component_types.h"
@@ -107,6 +110,54 @@ TEST_F(StorePreviewScreenTest, TilesBounceInOneAfterAnotherAndATapClosesAtOnce) 
     screen->SkipPreview();
     StepFrames(1, 0.01f);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(StorePreviewScreenTest, TheStoresLogoShowsOverTheRewardsAndTilesTakeTheirKindsColours) {
+    StorePreviewScreen::Parameters parameters;
+    parameters.IsRewardsEnabled = true;
+    parameters.ProductRewards = {Gold(1)};
+    parameters.StoreId = "village_fair";
+    parameters.Logo = Engine::Ref<Engine::Sprite>(std::make_shared<Engine::Sprite>());
+    parameters.Logo->SetName("FairLogo");
+    const auto screen = Open(std::move(parameters));
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].logo, "FairLogo");
+    // Without the store's service no look colours the tile.
+    EXPECT_EQ(shown[0].tileColors, (std::vector<std::optional<Engine::Color>>{std::nullopt}));
+
+    const Engine::Ref<StorePreviewRewardTile>& tile = screen->Tiles().front();
+    const auto part = [&tile](const char* name) {
+        return tile->Transform().Find(name)->SceneObject()->GetComponent<Engine::UI::Image>();
+    };
+    GameEventProductRewardColorSchemeData colors{.rewardType = RewardType::Resource,
+                                                 .strokeColor0 = {1, 0, 0, 1},
+                                                 .strokeColor1 = {0, 1, 0, 1},
+                                                 .mainColor = {0, 0, 1, 1},
+                                                 .shineColor = {1, 1, 1, 0.5f}};
+    tile->Initialize(Gold(2), colors);
+    EXPECT_EQ(part("Stroke0")->Color(), colors.strokeColor0);
+    EXPECT_EQ(part("Stroke1")->Color(), colors.strokeColor1);
+    EXPECT_EQ(part("Main")->Color(), colors.mainColor);
+    EXPECT_TRUE(part("Shine")->SceneObject()->ActiveSelf());
+    // A shine without alpha is no shine.
+    colors.shineColor.a = 0;
+    tile->Initialize(Gold(2), colors);
+    EXPECT_FALSE(part("Shine")->SceneObject()->ActiveSelf());
+    EXPECT_EQ(tile->Shown(), "Gold 2");
+}
+
+TEST_F(StorePreviewScreenTest, WithoutALogoTheLogoImageIsHidden) {
+    StorePreviewScreen::Parameters parameters;
+    parameters.IsRewardsEnabled = true;
+    parameters.ProductRewards = {Gold(1)};
+    const auto screen = Open(std::move(parameters));
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].logo, "");
+    const Engine::Transform* logo = screen->Transform().Find("Content/Logo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_FALSE(logo->SceneObject()->ActiveSelf());
 }
 
 TEST_F(StorePreviewScreenTest, AStagedPreviewWithRewardsEndsByItselfWithAFadeOnce) {
@@ -201,8 +252,8 @@ TEST_F(StorePreviewScreenTest, TheFirstRewardPicksTheStageAndTheLastGivenPieceIt
     };
     for (const Case& c : cases) {
         shown.clear();
-        const auto screen =
-            Open(GetProductPreviewScreenParameters({"village_fair", c.rewards, {}, "Happy", true}));
+        const auto screen = Open(
+            GetProductPreviewScreenParameters({"village_fair", c.rewards, {}, "Happy", true, {}}));
         ASSERT_TRUE(screen);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].previewStage, c.preview) << c.rewards.front().Id();
