@@ -5622,6 +5622,14 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     # coins; the hero walks into it, presses its button and exchanges lot after lot (10 coins for
     # 3 Wood, the slider back at the first lot after each) until a press finds no coins for one.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/island_screens.json"
+    # The storehouse's and the bridge's task cards show what their sites still need, one stone
+    # less at each delivery, the row gone once the last arrives.
+    expect_in_order "Task cards: main card: Mission Level_Build_PlayerStorage 0/1." \
+        "Task cards: main card needs Stone 10." "Task cards: main card needs Stone 9." \
+        "Task cards: main card needs Stone 1." "Task cards: main card needs nothing more." \
+        "Mission: 'Level_Build_PlayerStorage' is completed" \
+        "Task cards: main card: Mission Level_Unlock_Bridge 0/1." \
+        "Task cards: main card needs Wood 15."
     expect_in_order \
         "Mission: 'Level_Build_PlayerStorage' is completed" \
         "Camera: follows Ktulhu." \
