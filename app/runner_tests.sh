@@ -6042,8 +6042,8 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     ;;
 GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # The settler's stone quest unlocks fast travel with one portal token. The hero walks to the
-    # hub and back; the HUD's fast-travel button opens the map of the visited islands, the hub's
-    # card shows its map (recorded as a click on the hub), its spawn point opens the bubble with
+    # hub and back; the HUD's fast-travel button opens the map of the visited islands, each card
+    # with its island's saved flag; the hub's card shows its map (recorded as a click on the hub), its spawn point opens the bubble with
     # the price, and the confirm pays the token (recorded as a use of the hub's spawn point): the
     # game reloads into the hub, where the hero stands at its spawn point 0.1 s
     # after the load. The home island's map marks its wood and, with the player's storage bought,
@@ -6065,6 +6065,8 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Screen: FastTravelMapScreen opens." \
         "Analytics: fast_travel_screen {\"location\":\"Level\",\"target\":\"Cell\"}" \
         "Fast travel: the map lists Level, Hub; the hero is at Cell." \
+        "Fast travel: the card of Level shows the flag 9 30 -1 16 16 0." \
+        "Fast travel: the card of Hub shows the flag 9 30 -1 16 16 0." \
         "Fast travel: portal tokens 1." "Fast travel: the map of Level shows." \
         "Fast travel: around it the side frames (0.36, 0.55, 0.27, 1.00), (0.36, 0.55, 0.27, 1.00); the shade (0.10, 0.22, 0.16, 0.80)." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \

@@ -67,6 +67,9 @@ public:
     // The listed islands, in list order.
     [[nodiscard]] std::vector<const IslandModel*> Islands() const;
 
+    // The island list's cards, one per listed island, in list order.
+    const std::vector<Engine::Ref<IslandSelectionView>>& Cards() const { return _cards; }
+
     const TeleportScreenMap* SelectedMap() const { return _selectedMap.Get(); }
 
     const EnterTeleportView* EnterView() const { return _enterTeleportView.Get(); }

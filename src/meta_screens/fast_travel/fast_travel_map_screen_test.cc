@@ -10,8 +10,11 @@
 
 #include "extensions/sound/sound_services_test_support.h"
 #include "host/app_host/app_host.h"
+#include "hud/game/flag.h"
 #include "level/travel/travel_test_support.h"
 #include "meta_screens/fast_travel/fast_travel_component_types.h"
+#include "meta_screens/fast_travel/island_model.h"
+#include "meta_screens/fast_travel/island_selection_view.h"
 #include "meta_screens/fast_travel/portal_token_count_view.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/component_types.h"
@@ -27,6 +30,8 @@
 #include "player/player_component_types.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
+#include "save/flag_data_container.h"
+#include "save/islands_area.h"
 #include "save/location_area.h"
 #include "save/resource_storage_area.h"
 #include "testing/source_tree.h"
@@ -50,6 +55,7 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
         RegisterFastTravelComponentTypes();
+        Engine::ComponentTypes::Register<Flag>();
         // The map's landmarks, which the shipped game registers with the hero's objects.
         RegisterPlayerCharacterSpawnPointComponentTypes();
         // The shipped pictures the map's images name, read from the assets' list.
@@ -175,6 +181,23 @@ TEST_F(FastTravelMapScreenTest, TheCounterFollowsThePortalTokensAndItsButtonAsks
     EXPECT_EQ(
         std::ranges::count(*trace, "not enough PortalToken 1 FastTravelMapBuyPortalTokenScreen"),
         1);
+}
+
+// Each island's card draws the flag the player saved for that island.
+TEST_F(FastTravelMapScreenTest, AnIslandsCardShowsTheIslandsSavedFlag) {
+    const FlagDataContainer saved("9 30 -1 16 16 0");
+    SaveArea<IslandsArea>(save)->SetIslandFlagData("Level", saved);
+    const auto screen = Open(1);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->Cards().size(), 1u);
+    const Engine::Ref<IslandSelectionView>& card = screen->Cards().front();
+    ASSERT_TRUE(card->Model());
+    EXPECT_EQ(card->Model()->LevelName(), "Level");
+    const Engine::Ref<Flag>& flag = card->CardFlag();
+    ASSERT_TRUE(flag);
+    EXPECT_TRUE(flag->SceneObject()->ActiveInHierarchy());
+    ASSERT_TRUE(flag->FlagData());
+    EXPECT_EQ(*flag->FlagData(), saved);
 }
 
 }  // namespace fast_travel_map_screen_test

@@ -1,5 +1,7 @@
 #include "meta_screens/fast_travel/island_selection_view.h"
 
+#include "hud/flag_view.h"
+#include "hud/game/flag.h"
 #include "meta_screens/fast_travel/island_model.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
@@ -16,6 +18,13 @@ void IslandSelectionView::UpdateView(IslandModel& model) {
     model.MarkForTutorial(false);
     if (_txtName) {
         _txtName->SetText(model.IslandName());
+    }
+    // An event island's card shows its event instead of a flag.
+    if (_flag) {
+        _flag->SceneObject()->SetActive(!model.IsEventIsland());
+        if (!model.IsEventIsland()) {
+            DrawIslandFlag(*_flag, model.LevelName());
+        }
     }
     _selectionChanged =
         model.SelectionChanged.Subscribe(this, &IslandSelectionView::OnModelSelectionChanged);

@@ -1,7 +1,7 @@
 #pragma once
 
-// A card of the fast-travel map's island list: the island's name and, while it is the chosen
-// island, its selection marker. A tap tells the map through the shared notifier.
+// A card of the fast-travel map's island list: the island's name, its flag and, while it is the
+// chosen island, its selection marker. A tap tells the map through the shared notifier.
 
 #include <tuple>
 
@@ -22,6 +22,7 @@ class UIText;
 
 namespace Game {
 
+class Flag;
 class IslandModel;
 class IslandSelectNotifier;
 
@@ -37,12 +38,15 @@ public:
 
     const IslandModel* Model() const { return _model; }
 
+    // The card's flag, hidden on an event island's card; none when the card has no flag.
+    const Engine::Ref<Flag>& CardFlag() const { return _flag; }
+
     template <class Self = IslandSelectionView>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_txtName", &Self::_txtName),
-                          Field("_btnSelect", &Self::_btnSelect),
-                          Field("_selectionTriangle", &Self::_selectionTriangle)};
+        return std::tuple{
+            Field("_txtName", &Self::_txtName), Field("_btnSelect", &Self::_btnSelect),
+            Field("_selectionTriangle", &Self::_selectionTriangle), Field("_flag", &Self::_flag)};
     }
 
 protected:
@@ -55,6 +59,7 @@ private:
     Engine::Ref<Engine::UI::UIText> _txtName;
     Engine::Ref<Engine::UI::Button> _btnSelect;
     Engine::Ref<Engine::SceneObject> _selectionTriangle;
+    Engine::Ref<Flag> _flag;
     IslandModel* _model = nullptr;
     IslandSelectNotifier* _notifier = nullptr;
     Runtime::ScopedSubscription _selectionChanged;
