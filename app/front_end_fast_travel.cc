@@ -1,17 +1,20 @@
-// The fast-travel map as the player sees it: the listed islands and the portal tokens as it opens,
-// the island whose map shows with its marks and the colours it gives the screen around it, the
-// confirmation bubble's price, the counter's changes, the hero's marker on the map; and, after a
-// trip to another island, where the hero stands once the teleport manager has put him there.
+// The fast-travel map as the player sees it: the listed islands, their cards' flags and the portal
+// tokens as it opens, the island whose map shows with its marks and the colours it gives the
+// screen around it, the confirmation bubble's price, the counter's changes, the hero's marker on
+// the map; and, after a trip to another island, where the hero stands once the teleport manager has
+// put him there.
 #include <memory>
 #include <string>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hud/game/flag.h"
 #include "level/travel/teleport_manager.h"
 #include "meta_screens/fast_travel/enter_teleport_view.h"
 #include "meta_screens/fast_travel/fast_travel_map_screen.h"
 #include "meta_screens/fast_travel/fast_travel_player_view.h"
 #include "meta_screens/fast_travel/island_model.h"
+#include "meta_screens/fast_travel/island_selection_view.h"
 #include "meta_screens/fast_travel/map_resource_indicator.h"
 #include "meta_screens/fast_travel/portal_token_count_view.h"
 #include "meta_screens/fast_travel/teleport_screen_map.h"
@@ -108,6 +111,15 @@ void WatchFastTravel(FrontEnd& frontEnd) {
             }
             frontEnd.Show("Fast travel", "the map lists " + (listed.empty() ? "no island" : listed)
                                              + "; the hero is at " + screen->PlayerPoint() + ".");
+            for (const Engine::Ref<IslandSelectionView>& card : screen->Cards()) {
+                const IslandModel* model = card ? card->Model() : nullptr;
+                const Engine::Ref<Flag> flag = model != nullptr ? card->CardFlag() : nullptr;
+                if (flag && flag->SceneObject()->ActiveSelf() && flag->FlagData()) {
+                    frontEnd.Show("Fast travel", "the card of " + model->LevelName()
+                                                     + " shows the flag "
+                                                     + flag->FlagData()->ToString() + ".");
+                }
+            }
         }
         if (const PortalTokenCountView* counter = screen->Counter();
             counter && counter->CountText() != watch->tokens) {

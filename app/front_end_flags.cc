@@ -8,7 +8,7 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
-#include "hud/header/flag.h"
+#include "hud/game/flag.h"
 #include "meta_screens/flags/havenloft_button.h"
 #include "meta_screens/flags/havenloft_screen.h"
 #include "platform/engine/scene_object.h"

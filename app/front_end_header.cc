@@ -8,7 +8,7 @@
 #include "game/play/game_hud_manager.h"
 #include "host/framework/loom_game_save_data.h"
 #include "hud/flying_currency_fx.h"
-#include "hud/header/flag.h"
+#include "hud/game/flag.h"
 #include "hud/header/game_hud_header_panel.h"
 #include "hud/header/level_progress_bar.h"
 #include "hud/header/player_level_progress_bar.h"

@@ -5633,6 +5633,14 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     # coins; the hero walks into it, presses its button and exchanges lot after lot (10 coins for
     # 3 Wood, the slider back at the first lot after each) until a press finds no coins for one.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/island_screens.json"
+    # The storehouse's and the bridge's task cards show what their sites still need, one stone
+    # less at each delivery, the row gone once the last arrives.
+    expect_in_order "Task cards: main card: Mission Level_Build_PlayerStorage 0/1." \
+        "Task cards: main card needs Stone 10." "Task cards: main card needs Stone 9." \
+        "Task cards: main card needs Stone 1." "Task cards: main card needs nothing more." \
+        "Mission: 'Level_Build_PlayerStorage' is completed" \
+        "Task cards: main card: Mission Level_Unlock_Bridge 0/1." \
+        "Task cards: main card needs Wood 15."
     expect_in_order \
         "Mission: 'Level_Build_PlayerStorage' is completed" \
         "Camera: follows Ktulhu." \
@@ -6045,8 +6053,9 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     ;;
 GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # The settler's stone quest unlocks fast travel with one portal token. The hero walks to the
-    # hub and back; the HUD's fast-travel button opens the map of the visited islands, the hub's
-    # card shows its map (recorded as a click on the hub), its spawn point opens the bubble with
+    # hub and back; the HUD's fast-travel button opens the map of the visited islands, each card
+    # with its island's saved flag, the hub's card pointed at by the first trip's hand, which moves
+    # onto the hub's spawn point once the card is tapped; the hub's card shows its map (recorded as a click on the hub), its spawn point opens the bubble with
     # the price, and the confirm pays the token (recorded as a use of the hub's spawn point): the
     # game reloads into the hub, where the hero stands at its spawn point 0.1 s
     # after the load. The home island's map marks its wood and, with the player's storage bought,
@@ -6065,9 +6074,11 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     expect_log "HUD: FastTravelButton shows."
     run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/fast_travel.json"
     expect_in_order "Travel: from Level to Hub." "Travel: from Hub to Level." \
-        "Screen: FastTravelMapScreen opens." \
+        "Screen: FastTravelMapScreen opens." "Tutorial: pointer on IslandCard_Hub." \
         "Analytics: fast_travel_screen {\"location\":\"Level\",\"target\":\"Cell\"}" \
         "Fast travel: the map lists Level, Hub; the hero is at Cell." \
+        "Fast travel: the card of Level shows the flag 9 30 -1 16 16 0." \
+        "Fast travel: the card of Hub shows the flag 9 30 -1 16 16 0." \
         "Fast travel: portal tokens 1." "Fast travel: the map of Level shows." \
         "Fast travel: around it the side frames (0.36, 0.55, 0.27, 1.00), (0.36, 0.55, 0.27, 1.00); the shade (0.10, 0.22, 0.16, 0.80)." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
@@ -6083,14 +6094,33 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
         "Travel: from Level to Hub." "Level: Hub is loaded." \
         "Fast travel: the hero arrives at SpawnPointTeleport on Hub, standing at (0.0, 0.1, -5.0)."
+    expect_in_order "Script: goal 8 (press: the hub's card) begins" "Tutorial: pointer hidden." \
+        "Tutorial: pointer on a point." "analytics: fast_travel_click " \
+        "Script: goal 9 (press: the hub's spawn point on its map) begins" "Tutorial: pointer hidden." \
+        "Fast travel: the bubble asks x1."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_currentLocation": "Hub"'
     expect_log '"_fastTraveltutorialStage": 1'
     expect_in_order '"_perIslandFastTravelUsages": {' '"Hub": 1'
     expect_in_order '"_ownersByQuestPoint": {' '"Level_QuestPoint_Settler": "Level_Settler_01"'
+    # Away from home on the hub, before the first trip is over, the hand points at the home
+    # island's card and then its spawn point; a bubble closed at once keeps the hand away, one left
+    # open a second has it on its confirm button until the confirm.
     run_game --data "$data" --script "$(dirname "$0")/testdata/fast_travel_short.json"
-    expect_in_order "Fast travel: the map of Hub shows." "Fast travel: the hero's marker is hidden." \
+    expect_in_order "Screen: FastTravelMapScreen opens." "Tutorial: pointer on IslandCard_Level." \
+        "Fast travel: the map of Hub shows." "Fast travel: the hero's marker is hidden." \
         "Fast travel: the map of Hub shows its teleports."
+    expect_in_order "Script: goal 7 (press: the island's card) begins" "Tutorial: pointer hidden." \
+        "Tutorial: pointer on a point." "Fast travel: the map of Level shows." \
+        "Tutorial: pointer hidden." "Fast travel: the bubble asks x1." \
+        "Script: goal 9 (press: close the bubble before the hand comes) reached" \
+        "Script: goal 11 (press: the spawn point again) reached" "Tutorial: pointer on a point." \
+        "Script: goal 12 (wait: the hand comes onto the confirm button) reached" \
+        "Tutorial: pointer hidden." "Script: goal 13 (press: confirm the trip) reached"
+    [[ $(sed -n '/goal 9 (press: close the bubble/,/goal 11 (press: the spawn point again) reached/p' "$log" | grep -c "^Tutorial: pointer on") == 0 ]] \
+        || fail "the hand came onto a bubble closed before it"
+    [[ $(sed -n '/goal 13 (press: confirm the trip) reached/,$p' "$log" | grep -c "^Tutorial: pointer on") == 0 ]] \
+        || fail "the hand came back after the confirm"
     expect_no_log "Fast travel: the hero's marker shows" "the marker showed on the hub, which has no landmarks"
     expect_in_order "Fast travel: portal tokens 0." "Screen: FastTravelMapInfoScreen opens." \
         "Screen: FastTravelMapInfoScreen closes." "Fast travel: the map of Level shows." \

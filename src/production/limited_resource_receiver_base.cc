@@ -266,13 +266,14 @@ void LimitedResourceReceiverBase::Initialize() {
     if (IsLockedByBlueprint() || _initialized) {
         return;
     }
-    Engine::Transform* parent = _canvas ? &_canvas->Transform() : nullptr;
+    // The counters stand in the receiver's own tree, so that they go with it.
+    Engine::Transform& parent = _canvas ? _canvas->Transform() : Transform();
     if (_counterType == ResourceIndicatorType::Unlock && !_unlockProgress) {
         _unlockProgress = ProductUnlockProgress::Create(*this);
     }
     for (const ResourceSet& set : ResourceSets()) {
         if (Engine::Ref<ResourceReceiverCounter> counter =
-                ResourceReceiverCounter::Create(set.Type(), *this, parent)) {
+                ResourceReceiverCounter::Create(set.Type(), *this, &parent)) {
             _counters.push_back(counter);
         }
     }

@@ -115,13 +115,16 @@ protected:
             ->SetTemplates({counter});
     }
 
-    // An enabled receiver of `product` with a price canvas.
-    static Engine::Ref<LimitedResourceReceiver> NewReceiver(const std::string& id,
-                                                            const std::string& product) {
+    // An enabled receiver of `product`, with a price canvas unless told otherwise.
+    static Engine::Ref<LimitedResourceReceiver>
+    NewReceiver(const std::string& id, const std::string& product, bool withCanvas = true) {
         auto storage = NewStorage(id);
         storage->SceneObject()->SetActive(false);
-        auto canvas = Engine::SceneObject::Create("Canvas", storage->Transform())
-                          ->AddComponent<Engine::UI::Canvas>();
+        Engine::Ref<Engine::UI::Canvas> canvas;
+        if (withCanvas) {
+            canvas = Engine::SceneObject::Create("Canvas", storage->Transform())
+                         ->AddComponent<Engine::UI::Canvas>();
+        }
         auto receiver = storage->SceneObject()->AddComponent<LimitedResourceReceiver>();
         receiver->SetProductId(product);
         receiver->SetResourceStorage(storage);
@@ -613,6 +616,29 @@ TEST_F(ReceiverViewsTest, TheResourceSearchButtonWaitsForTheBlueprint) {
     SaveArea<PurchasesArea>(save)->UseBlueprintProduct("Shed");
     receiver->BlueprintUsed.Raise();
     EXPECT_TRUE(handler->IsButtonShown());
+}
+
+// The receiver owns its counters and they stand in its tree, under its price canvas or under
+// the receiver itself: a process reset, which runs no destroy callbacks, frees them all.
+TEST_F(ReceiverViewsTest, AReceiverAndItsCountersAreFreedTogether) {
+    for (const bool withCanvas : {true, false}) {
+        SCOPED_TRACE(withCanvas ? "with a price canvas" : "without one");
+        AddCounterTemplates();
+        std::weak_ptr<LimitedResourceReceiver> heldReceiver;
+        std::weak_ptr<ResourceReceiverCounter> heldCounter;
+        {
+            const auto receiver = NewReceiver("House", kHouse, withCanvas);
+            ASSERT_EQ(receiver->Counters().size(), 1u);
+            const Engine::Ref<ResourceReceiverCounter>& counter = receiver->Counters().front();
+            EXPECT_TRUE(counter->Transform().IsChildOf(receiver->Transform()));
+            EXPECT_EQ(counter->Count(), 40) << "the whole price is missing";
+            heldReceiver = receiver.Shared();
+            heldCounter = counter.Shared();
+        }
+        ProductionTest::Restart();
+        EXPECT_TRUE(heldReceiver.expired());
+        EXPECT_TRUE(heldCounter.expired());
+    }
 }
 
 TEST_F(ReceiverViewsTest, ACanvasViewGateShowsThePriceOnlyWhileItsCanvasIsInView) {

@@ -210,7 +210,7 @@ ResourceReceiverCounter::Create(ResourceType type, LimitedResourceReceiverBase& 
 void ResourceReceiverCounter::Initialize(ResourceType type, LimitedResourceReceiverBase& receiver) {
     Transform().SetLocalPosition(Engine::Vector3::Zero());
     SetResourceType(type);
-    _resourceReceiver = Engine::Ref<LimitedResourceReceiverBase>::From(&receiver);
+    _resourceReceiver = Engine::Ref<LimitedResourceReceiverBase>::From(&receiver).Shared();
     UpdateCount(receiver.GetResourceStorage()->GetResource(type));
     Subscribe();
     if (UseCheck()) {
@@ -219,10 +219,11 @@ void ResourceReceiverCounter::Initialize(ResourceType type, LimitedResourceRecei
 }
 
 bool ResourceReceiverCounter::UseCheck() const {
-    if (!_checkImage || !_isCheckEnable || !_resourceReceiver) {
+    const Engine::Ref<LimitedResourceReceiverBase> receiver = Receiver();
+    if (!_checkImage || !_isCheckEnable || !receiver) {
         return false;
     }
-    switch (_resourceReceiver->CounterType()) {
+    switch (receiver->CounterType()) {
     case ResourceIndicatorType::Simple:
     case ResourceIndicatorType::Floor:
     case ResourceIndicatorType::TransparentBackground:
@@ -251,7 +252,7 @@ void ResourceReceiverCounter::TryUnSubscribe() {
 
 void ResourceReceiverCounter::Destroy() {
     TryUnSubscribe();
-    _resourceReceiver = nullptr;
+    _resourceReceiver.reset();
     ResourceIndicator::Destroy();
 }
 
@@ -270,8 +271,8 @@ void ResourceReceiverCounter::OnDestroy() {
 }
 
 std::string ResourceReceiverCounter::GetCounterText() {
-    if (_resourceReceiver
-        && _resourceReceiver->CounterType() == ResourceIndicatorType::Comparable) {
+    if (const Engine::Ref<LimitedResourceReceiverBase> receiver = Receiver();
+        receiver && receiver->CounterType() == ResourceIndicatorType::Comparable) {
         return Short(_currentCount) + "/" + Short(_targetCount);
     }
     return ResourceIndicator::GetCounterText();
@@ -291,17 +292,23 @@ void ResourceReceiverCounter::CountWasChanged() {
     RebuildLayout(*SceneObject());
 }
 
+Engine::Ref<LimitedResourceReceiverBase> ResourceReceiverCounter::Receiver() const {
+    return Engine::Ref<LimitedResourceReceiverBase>(_resourceReceiver.lock());
+}
+
 void ResourceReceiverCounter::UpdateCount(int delivered) {
     _currentCount = delivered;
-    _targetCount = _resourceReceiver ? _resourceReceiver->GetCount(GetResourceType()) : 0;
+    const Engine::Ref<LimitedResourceReceiverBase> receiver = Receiver();
+    _targetCount = receiver ? receiver->GetCount(GetResourceType()) : 0;
     SetCount(_targetCount - delivered);
 }
 
 void ResourceReceiverCounter::Subscribe() {
-    if (!_resourceUpdates.empty() || !_resourceReceiver) {
+    const Engine::Ref<LimitedResourceReceiverBase> receiver = Receiver();
+    if (!_resourceUpdates.empty() || !receiver) {
         return;
     }
-    Engine::Ref<ResourceStorage> storage = _resourceReceiver->GetResourceStorage();
+    Engine::Ref<ResourceStorage> storage = receiver->GetResourceStorage();
     auto save = CurrentSaveArea<ResourceStorageArea>();
     if (!storage || !save) {
         return;

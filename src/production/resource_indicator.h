@@ -10,6 +10,7 @@
 //   is missing (for the kinds that have one);
 // - ResourceIconPopup: an icon that rises and fades out once.
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -191,6 +192,8 @@ protected:
     void CountWasChanged() override;
 
 private:
+    // The receiver counted for, while it lives.
+    [[nodiscard]] Engine::Ref<LimitedResourceReceiverBase> Receiver() const;
     void UpdateCount(int delivered);
     void Subscribe();
     void OnResourceUpdated(ResourceType type, int count, int previous,
@@ -201,7 +204,8 @@ private:
     Engine::Ref<Engine::SceneObject> _checkImage;
     Engine::Ref<Engine::Sprite> _defaultBackSprite;
     Engine::Ref<Engine::Sprite> _checkBackSprite;
-    Engine::Ref<LimitedResourceReceiverBase> _resourceReceiver;
+    // Weak: the receiver owns its counters, so a strong handle back would keep both alive.
+    std::weak_ptr<LimitedResourceReceiverBase> _resourceReceiver;
     int _currentCount = 0;
     int _targetCount = 0;
     // The storage's updates, while listening.

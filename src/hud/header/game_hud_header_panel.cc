@@ -57,7 +57,7 @@ void GameHudHeaderPanel::FindLevelFlag() {
         return;
     }
     for (const auto& component : SceneObject()->GetComponentsInChildren<Engine::Component>(true)) {
-        if (auto* flag = dynamic_cast<HeaderFlagView*>(component.Get())) {
+        if (auto* flag = dynamic_cast<FlagView*>(component.Get())) {
             _levelFlag = flag;
             return;
         }

@@ -14,6 +14,7 @@
 #include "extensions/scene/deferred_scene_behaviour.h"
 #include "game/play/hud_header_counters.h"
 #include "game/play/hud_header_on_top.h"
+#include "hud/flag_view.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
@@ -29,20 +30,8 @@ class Canvas;
 
 namespace Game {
 
-class FlagDataContainer;
 class HeaderResourceCountersController;
 class LevelProgressBar;
-
-// What the header asks of an island flag view among its children: show a designer's custom flag,
-// or a flag the player saved.
-class HeaderFlagView {
-public:
-    virtual void Initialize(const GameSettings::CustomFlagData& flag) = 0;
-    virtual void Initialize(const FlagDataContainer& flag) = 0;
-
-protected:
-    ~HeaderFlagView() = default;
-};
 
 class GameHudHeaderPanel final : public Loomwork::DeferredSceneBehaviour,
                                  public HudHeaderOnTop,
@@ -81,7 +70,7 @@ public:
 
     void SetParts(Parts parts);
 
-    void SetFlag(HeaderFlagView* flag) { _levelFlag = flag; }
+    void SetFlag(FlagView* flag) { _levelFlag = flag; }
 
     template <class Self = GameHudHeaderPanel>
     static constexpr auto Fields() {
@@ -109,7 +98,7 @@ private:
     Engine::Ref<HeaderResourceCountersController> _headerResourceCountersController;
     // The flag view is an interface of another area's component: held for the header's life,
     // which its children share.
-    HeaderFlagView* _levelFlag = nullptr;
+    FlagView* _levelFlag = nullptr;
     std::string _locationName;
     Engine::Ref<Engine::UI::Canvas> _childCanvas;
     int _defaultSorting = 0;

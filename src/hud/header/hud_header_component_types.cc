@@ -2,7 +2,7 @@
 
 #include "hud/adaptive_color_badge.h"
 #include "hud/banner_layout_helpers.h"
-#include "hud/header/flag.h"
+#include "hud/game/flag.h"
 #include "hud/header/game_hud_header_panel.h"
 #include "hud/header/level_progress.h"
 #include "hud/header/level_progress_bar.h"

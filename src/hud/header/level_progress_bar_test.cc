@@ -180,7 +180,7 @@ TEST_F(LevelProgressBarTest, XPInALowerLevelIsShownAtOnce) {
 }
 
 // A recording flag view among the header's children.
-class RecordedFlag final : public Engine::Behaviour, public HeaderFlagView {
+class RecordedFlag final : public Engine::Behaviour, public FlagView {
 public:
     std::vector<std::string> shown;
 

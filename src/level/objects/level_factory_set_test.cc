@@ -10,6 +10,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "player/player_character.h"
+#include "production/resource_indicator.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -75,6 +76,27 @@ TEST_F(LevelFactorySetTest, TheLevelsMarketRowsComeFromItsCopyOfTheTemplate) {
     EXPECT_TRUE(row->Slider());
     EXPECT_TRUE(row->SellValueText());
     EXPECT_TRUE(row->BuyValueText());
+}
+
+// A receiver's price counters come from the level's copy: the simple kind, with its icon and
+// count, placed under the canvas that asks; a kind without a template gives none.
+TEST_F(LevelFactorySetTest, TheLevelsReceiverCountersComeFromItsCopyOfTheTemplate) {
+    const Engine::Ref<LevelFactorySet> set = LevelFactorySet::Create();
+    ASSERT_TRUE(set);
+    const Engine::Ref<ResourceReceiverCounterFactory>& factory =
+        ResourceReceiverCounterFactory::Instance();
+    ASSERT_TRUE(factory);
+    EXPECT_TRUE(factory->Transform().IsChildOf(set->Transform()));
+
+    auto canvas = Engine::SceneObject::Create("PriceCanvas");
+    const Engine::Ref<ResourceReceiverCounter> counter =
+        factory->Create(ResourceIndicatorType::Simple, &canvas->Transform());
+    ASSERT_TRUE(counter);
+    EXPECT_TRUE(counter->Transform().IsChildOf(canvas->Transform()));
+    EXPECT_TRUE(counter->SceneObject()->ActiveInHierarchy());
+    EXPECT_TRUE(counter->Icon());
+    EXPECT_TRUE(counter->Counter());
+    EXPECT_FALSE(factory->Create(ResourceIndicatorType::Xmas24, &canvas->Transform()));
 }
 
 // The hearts that enemies drop come from the level's copy: a heart lies where it was dropped and

@@ -7,6 +7,8 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_manager.h"
+#include "hud/tutorial_controller.h"
+#include "hud/tutorial_overlays.h"
 #include "level/travel/teleport.h"
 #include "level/travel/travel_services.h"
 #include "meta_screens/fast_travel/enter_teleport_view.h"
@@ -86,6 +88,11 @@ void FastTravelMapScreen::Start() {
 
 void FastTravelMapScreen::OnLoaded(const FastTravelMapInput& input) {
     UIScreen::OnLoaded(input);
+    if (_clickTutorial) {
+        // Placed in the coordinates of the screen it is drawn over.
+        _clickTutorial->SetOriginalParent(_clickTutorial->Transform().Parent());
+        _clickTutorial->HideImmediate();
+    }
     _subscriptions.push_back(_notifier->IslandSelected.Subscribe(
         [this](IslandModel& model) { OnIslandModelSelected(model); }));
     if (_btnClose) {
@@ -228,6 +235,18 @@ bool FastTravelMapScreen::SelectProperMap(const std::string& levelName) {
     }
     _selectedMap->Initialize(levelName, {},
                              [this](const std::string& id) { OnTeleportSelected(id); });
+    const auto model = std::ranges::find(
+        _islands, levelName, [](const Listed& listed) { return listed.model->LevelName(); });
+    _isTutorialActive = model != _islands.end() && model->model->IsMarkedForTutorial();
+    if (_clickTutorial) {
+        if (_isTutorialActive) {
+            ClickTutorialExtensions::ShowBindedToUiPosition(*_clickTutorial,
+                                                            _selectedMap->GetSpawnPointPosition(),
+                                                            {0, kTutorialHandHeight, 0});
+        } else {
+            _clickTutorial->Hide();
+        }
+    }
     AnalyticsHelper::FastTravelClick(LoadedLevelName(), _playerPoint, levelName);
     return true;
 }
@@ -313,7 +332,8 @@ void FastTravelMapScreen::OnTeleportSelected(const std::string& teleportId) {
         return;
     }
     _selectedTeleportId = teleportId;
-    _enterTeleportView->Show(_selectedMap->GetTeleportPositionById(teleportId), _fastTravelPrice);
+    _enterTeleportView->Show(_selectedMap->GetTeleportPositionById(teleportId), _fastTravelPrice,
+                             _clickTutorial, _isTutorialActive);
 }
 
 void FastTravelMapScreen::OnEnterRequested() {

@@ -32,6 +32,7 @@ class EnterTeleportView;
 class FastTravelPlayerView;
 class IslandModel;
 class IslandSelectNotifier;
+class ClickTutorial;
 class IslandSelectionView;
 class PortalTokenCountView;
 class TeleportScreenMap;
@@ -67,6 +68,9 @@ public:
     // The listed islands, in list order.
     [[nodiscard]] std::vector<const IslandModel*> Islands() const;
 
+    // The island list's cards, one per listed island, in list order.
+    const std::vector<Engine::Ref<IslandSelectionView>>& Cards() const { return _cards; }
+
     const TeleportScreenMap* SelectedMap() const { return _selectedMap.Get(); }
 
     const EnterTeleportView* EnterView() const { return _enterTeleportView.Get(); }
@@ -100,7 +104,8 @@ public:
                           Field("_playerView", &Self::_playerView),
                           Field("_fastTravelIslandSorting", &Self::_fastTravelIslandSorting),
                           Field("_sidesFrameBorders", &Self::_sidesFrameBorders),
-                          Field("_shadeBackground", &Self::_shadeBackground)};
+                          Field("_shadeBackground", &Self::_shadeBackground),
+                          Field("_clickTutorial", &Self::_clickTutorial)};
     }
 
 protected:
@@ -140,6 +145,8 @@ private:
     std::vector<std::string> _fastTravelIslandSorting;
     std::vector<Engine::Ref<Engine::UI::Graphic>> _sidesFrameBorders;
     Engine::Ref<Engine::UI::Graphic> _shadeBackground;
+    // The first trip's pointing hand, over the spawn point of the island to pick.
+    Engine::Ref<ClickTutorial> _clickTutorial;
 
     std::unique_ptr<IslandSelectNotifier> _notifier;
     std::vector<Listed> _islands;
@@ -147,6 +154,8 @@ private:
     Engine::Ref<TeleportScreenMap> _selectedMap;
     std::string _selectedTeleportId;
     std::string _playerPoint;
+    // The selected island's card pointed at it: the hand goes on to its spawn point and confirm.
+    bool _isTutorialActive = false;
     int _fastTravelPrice = 1;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };

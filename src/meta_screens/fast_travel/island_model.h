@@ -11,6 +11,9 @@
 
 namespace Game {
 
+// The first trip's pointing hands stand this far above what they point at.
+inline constexpr float kTutorialHandHeight = 5;
+
 class IslandModel {
 public:
     IslandModel(std::string levelName, std::string connectedGameEvent)

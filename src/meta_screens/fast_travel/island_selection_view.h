@@ -1,7 +1,10 @@
 #pragma once
 
-// A card of the fast-travel map's island list: the island's name and, while it is the chosen
-// island, its selection marker. A tap tells the map through the shared notifier.
+// A card of the fast-travel map's island list: the island's name, its flag and, while it is the
+// chosen island, its selection marker. A tap tells the map through the shared notifier. Until the
+// first trip to the fast-travel island is done, the card to pick (that island's on the first
+// opening, then the home island's while the player is there) shows a pointing hand and marks its
+// model, so that the map goes on pointing at the island's spawn point.
 
 #include <tuple>
 
@@ -22,6 +25,8 @@ class UIText;
 
 namespace Game {
 
+class ClickTutorial;
+class Flag;
 class IslandModel;
 class IslandSelectNotifier;
 
@@ -37,25 +42,37 @@ public:
 
     const IslandModel* Model() const { return _model; }
 
+    // The card's flag, hidden on an event island's card; none when the card has no flag.
+    const Engine::Ref<Flag>& CardFlag() const { return _flag; }
+
+    // Whether the card points the player at itself.
+    [[nodiscard]] bool IsHintShown() const { return _isShowHint; }
+
     template <class Self = IslandSelectionView>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_txtName", &Self::_txtName),
                           Field("_btnSelect", &Self::_btnSelect),
-                          Field("_selectionTriangle", &Self::_selectionTriangle)};
+                          Field("_selectionTriangle", &Self::_selectionTriangle),
+                          Field("_flag", &Self::_flag), Field("_hintArrow", &Self::_hintArrow)};
     }
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
     void OnModelSelectionChanged();
+    void UpdateTutorial();
     void OnViewClicked();
 
     Engine::Ref<Engine::UI::UIText> _txtName;
     Engine::Ref<Engine::UI::Button> _btnSelect;
     Engine::Ref<Engine::SceneObject> _selectionTriangle;
+    Engine::Ref<Flag> _flag;
+    Engine::Ref<ClickTutorial> _hintArrow;
     IslandModel* _model = nullptr;
+    bool _isShowHint = false;
     IslandSelectNotifier* _notifier = nullptr;
     Runtime::ScopedSubscription _selectionChanged;
     Runtime::ScopedSubscription _clicked;

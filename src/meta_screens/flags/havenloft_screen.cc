@@ -5,7 +5,7 @@
 
 #include "buildings/upgrade_popup_worker_name.h"
 #include "extensions/core/engine_classes_extensions.h"
-#include "hud/header/flag.h"
+#include "hud/game/flag.h"
 #include "meta_screens/flags/havenloft_button.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_screens_test_support.h"
-#include "hud/header/flag.h"
+#include "hud/game/flag.h"
 #include "hud/header/hud_header_component_types.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "hud/ticket_rewarded_video_test_support.h"

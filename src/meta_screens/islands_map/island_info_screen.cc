@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
-#include "hud/header/flag.h"
+#include "hud/flag_view.h"
+#include "hud/game/flag.h"
 #include "hud/resource_button_module.h"
 #include "hud/ui_animation_extensions.h"
 #include "meta_screens/islands_map/islands_map_screen.h"

@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
-#include "hud/header/flag.h"
+#include "hud/flag_view.h"
+#include "hud/game/flag.h"
 #include "hud/ui_3d_scene.h"
 #include "meta_screens/islands_map/island_character_slots.h"
 #include "platform/engine/color.h"
@@ -52,15 +53,6 @@ void SetActive(const Engine::Ref<TComponent>& component, bool active) {
 }
 
 }  // namespace
-
-void DrawIslandFlag(Flag& flag, const std::string& islandId) {
-    if (const GameSettings::CustomFlagData* custom =
-            GameSettings::Get().GetCustomFlagData(islandId)) {
-        flag.UpdateFlag(*custom);
-    } else if (const auto islands = CurrentSaveArea<IslandsArea>()) {
-        flag.UpdateFlag(islands->GetIslandFlagData(islandId));
-    }
-}
 
 const char* MapIslandStateName(MapIslandState state) {
     static constexpr std::array kNames{"None",       "ComingSoon", "Locked",

@@ -79,10 +79,6 @@ enum class MapIslandState {
     Completed = 5
 };
 
-// Draws the island's flag: the designer's flag of the island when there is one, else its saved
-// flag.
-void DrawIslandFlag(Flag& flag, const std::string& islandId);
-
 // The state's name, as the code spells it.
 [[nodiscard]] const char* MapIslandStateName(MapIslandState state);
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hud/header/flag.h"
+#include "hud/game/flag.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"

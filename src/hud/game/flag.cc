@@ -1,4 +1,4 @@
-#include "hud/header/flag.h"
+#include "hud/game/flag.h"
 
 #include <algorithm>
 #include <memory>

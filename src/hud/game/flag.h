@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "extensions/scene/deferred_scene_behaviour.h"
-#include "hud/header/game_hud_header_panel.h"
+#include "hud/flag_view.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -27,7 +27,7 @@ class Image;
 
 namespace Game {
 
-class Flag final : public Loomwork::DeferredSceneBehaviour, public HeaderFlagView {
+class Flag final : public Loomwork::DeferredSceneBehaviour, public FlagView {
 public:
     // The material properties the flag shader reads.
     static constexpr const char* kBackgroundColor = "_Color";
