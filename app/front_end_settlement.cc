@@ -121,6 +121,11 @@ void LookAtHouses(const FrontEnd& frontEnd, SettlementSeen& seen) {
             frontEnd.Show(kSettlement, "the house '" + house->HouseId() + "' employs no worker.");
             continue;
         }
+        if (kind == AIResourceCollectorType::UnemployedCollector) {
+            frontEnd.Show(kSettlement, "the house '" + house->HouseId() + "' lodges '" + id
+                                           + "', who has no work.");
+            continue;
+        }
         const ResourceType resource = AIResourceCollector::GetResourceTypeForCollector(kind);
         const std::shared_ptr<GameSaveData> save = CurrentSave();
         const int carried = save ? AreaOf<ResourceStorageArea>(*save).GetResource(id, resource) : 0;

@@ -496,6 +496,33 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker_0', whose bag holds 10 Wood."
     expect_log "Script summary: 'LevelStorage' holds Wood 100."
     ;;
+GameRunner.TheSettlementsLodgeIsStaffedWhenTheIslandNextStarts)
+    # The settlement's house, once bought, shows the site of its lodge beside it. The lodge
+    # bought, a settler moves in with no work; at the next start, as the island starts running,
+    # the lodge's auto-employer gives him the wood work, and the house already staffed keeps its
+    # worker. A start after that finds the lodge staffed and employs nobody new. The workers of
+    # the settlement wear their island clothes, which their skin changer gives them on the first
+    # island.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/settlement_lodge.json"
+    expect_log "Equipment: 'WorkerBody' of 'WoodWorker' wears 'Worker_Islander' on Level."
+    expect_in_order "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker_0', whose bag holds 0 Wood." \
+        "Building site: 'Level_SettlementHouse_2' waits for 10 resources." \
+        "Building site: 'Level_SettlementHouse_2' is bought" \
+        "Settlement: the house 'Level_SettlementHouse_2' lodges 'Level_Settler_0', who has no work."
+    expect_no_log "employs a WoodCollector, worker 'Level_WoodWorker_1'" "the lodge was staffed before the next start"
+    next_start="$(dirname "$0")/testdata/settlement_lodge_next_start.json"
+    run_game --data "$data" --seed 1 --script "$next_start"
+    expect_in_order "Settlement: the house 'Level_SettlementHouse_2' lodges 'Level_Settler_0', who has no work." \
+        "Script: goal 1 (walk: a first step starts the island's play) begins" \
+        "Settlement: the house 'Level_SettlementHouse_2' employs a WoodCollector, worker 'Level_WoodWorker_1', whose bag holds 0 Wood." \
+        "Script: goal 2 (wait: the lodge's worker goes to work) reached"
+    (($(grep -c "^Settlement: the house 'Level_SettlementHouse_1' employs" "$log") == 1)) ||
+        fail "the staffed house changed its worker"
+    run_game --data "$data" --seed 1 --script "$next_start"
+    expect_log "Settlement: the house 'Level_SettlementHouse_2' employs a WoodCollector, worker 'Level_WoodWorker_1', whose bag holds 0 Wood."
+    (($(grep -c "^Settlement: the house 'Level_SettlementHouse_2'" "$log") == 1)) ||
+        fail "the staffed lodge was staffed again"
+    ;;
 GameRunner.TheStorehouseSaysTheIslandsStorageIsFull)
     # The first island up to its storehouse, then the settlement's house, whose wood worker fills
     # the yard; an hour away fills it to its limit of 100. Walking up to the storehouse then shows
