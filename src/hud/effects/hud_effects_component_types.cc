@@ -10,7 +10,6 @@
 #include "hud/screen_error_notification.h"
 #include "hud/time_scale_components.h"
 #include "hud/ui_3d_scene.h"
-#include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -27,9 +26,6 @@ void RegisterHudEffectsComponentTypes() {
     Engine::ComponentTypes::Register<WorkerAutoEmployer>();
     Engine::ComponentTypes::Register<MultiStageUpdateUIAction>();
     Engine::ComponentTypes::Register<CharacterSkinChanger>();
-    // The settlement workers' looks: their own, and the clothes their skin changer gives them on
-    // the first island.
-    Engine::RegisterBuiltInMaterials({"Worker_Default", "Worker_Islander"});
     RegisterBattleZoneCondition();
     RegisterScreenErrorNotificationComponentTypes();
     RegisterUI3DSceneComponentTypes();
