@@ -60,6 +60,7 @@ public:
     const Engine::Ref<Engine::SkinnedMeshRenderer>& CurrentRenderer() const {
         return _currentRenderer;
     }
+
     const std::vector<SceneMeshPair>& SceneMeshes() const { return _sceneMeshesMap; }
 
     void SetParts(std::vector<SceneMeshPair> pairs,
