@@ -15,6 +15,7 @@
 #include "buildings/screen_opening_triggers.h"
 #include "buildings/settlement_control_button.h"
 #include "buildings/trade_port_views.h"
+#include "extensions/rendering/static_batch.h"
 #include "island_screens/trade_port_upgrade_screen.h"
 #include "level/objects/trade_port.h"
 #include "level/workers/ai_collector_targets.h"
@@ -23,8 +24,12 @@
 #include "level/zones/resource_spawn_points.h"
 #include "level/zones/settlement_workers_handler.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/mesh_renderer.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_storage.h"
+#include "production/storage_fill_views.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
@@ -59,6 +64,8 @@ struct SettlementSeen {
     std::vector<Runtime::ScopedSubscription> credits;
     // By house id: the worker it employs ("kind worker-id").
     std::map<std::string, std::string> houses;
+    // By the name of a site's pile: the pile as last told.
+    std::map<std::string, std::string> piles;
 
     // By yard storage id: what it held after the last frame, what came since the last line and
     // the frames since it last grew.
@@ -132,6 +139,50 @@ void LookAtHouses(const FrontEnd& frontEnd, SettlementSeen& seen) {
         frontEnd.Show(kSettlement, "the house '" + house->HouseId() + "' employs a "
                                        + Runtime::EnumName(kind) + ", worker '" + id
                                        + "', whose bag holds " + Amount(resource, carried) + ".");
+    }
+}
+
+// A building site's pile as its storage fills: the pieces shown, and the one mesh they are drawn
+// as, one part per material, with the pieces' own renderers off.
+void LookAtPiles(const FrontEnd& frontEnd, SettlementSeen& seen) {
+    for (const auto& view : Engine::FindObjectsByType<PercentFillStorageView>()) {
+        const auto batches = view->SceneObject()->GetComponentsInChildren<StaticBatch>();
+        if (batches.empty()) {
+            continue;
+        }
+        const Engine::Ref<StaticBatch>& batch = batches.front();
+        int shown = 0;
+        bool drawnByThemselves = false;
+        for (const Engine::Ref<Engine::SceneObject>& piece : view->Views()) {
+            if (piece && piece->ActiveInHierarchy()) {
+                ++shown;
+                const auto renderer = piece->GetComponent<Engine::MeshRenderer>();
+                drawnByThemselves = drawnByThemselves || (renderer && renderer->Enabled());
+            }
+        }
+        const Engine::Ref<Engine::Mesh>& mesh = batch->MeshFilter()->SharedMesh();
+        std::string text =
+            std::to_string(shown) + " of " + std::to_string(view->Views().size()) + " pieces";
+        if (mesh) {
+            std::string materials;
+            for (const auto& material : batch->MeshRenderer()->SharedMaterials()) {
+                materials += (materials.empty() ? "'" : ", '")
+                             + (material ? material->Name() : std::string()) + "'";
+            }
+            const int parts = mesh->SubMeshCount();
+            text += ", drawn as '" + mesh->Name() + "' of " + std::to_string(parts)
+                    + (parts == 1 ? " part" : " parts")
+                    + (materials.empty() ? std::string() : " (" + materials + ")");
+        }
+        if (drawnByThemselves) {
+            text += "; some pieces draw themselves";
+        }
+        std::string& told = seen.piles[view->SceneObject()->Name()];
+        if (told != text) {
+            told = text;
+            frontEnd.Show(kSettlement,
+                          "the pile on '" + view->SceneObject()->Name() + "' shows " + text + ".");
+        }
     }
 }
 
@@ -335,6 +386,7 @@ void WatchSettlement(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, seen] {
         ListenToTheTimeAway(frontEnd, *seen);
         LookAtHouses(frontEnd, *seen);
+        LookAtPiles(frontEnd, *seen);
         LookAtYards(frontEnd, *seen);
         LookAtShells(frontEnd, *seen);
         LookAtTheLibrary(frontEnd, *seen);

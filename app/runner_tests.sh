@@ -509,6 +509,16 @@ GameRunner.TheSettlementsLodgeIsStaffedWhenTheIslandNextStarts)
         "Building site: 'Level_SettlementHouse_2' waits for 10 resources." \
         "Building site: 'Level_SettlementHouse_2' is bought" \
         "Settlement: the house 'Level_SettlementHouse_2' lodges 'Level_Settler_0', who has no work."
+    # The wood the hero brings piles up on the lodge's site, a log for each fourth of the price,
+    # the third log of another bark: the pile is drawn as one mesh with a part per look, in the
+    # order the looks were first met, and the logs' own renderers stay off.
+    expect_in_order "Settlement: the pile on 'Level_SettlementHouse_2_Site' shows 0 of 4 pieces, drawn as 'StaticBatch' of 0 parts." \
+        "Settlement: the pile on 'Level_SettlementHouse_2_Site' shows 1 of 4 pieces, drawn as 'StaticBatch' of 1 part ('Site_Log')." \
+        "Settlement: the pile on 'Level_SettlementHouse_2_Site' shows 2 of 4 pieces, drawn as 'StaticBatch' of 1 part ('Site_Log')." \
+        "Settlement: the pile on 'Level_SettlementHouse_2_Site' shows 3 of 4 pieces, drawn as 'StaticBatch' of 2 parts ('Site_Log', 'Site_Bark')." \
+        "Settlement: the pile on 'Level_SettlementHouse_2_Site' shows 4 of 4 pieces, drawn as 'StaticBatch' of 2 parts ('Site_Log', 'Site_Bark')." \
+        "Building site: 'Level_SettlementHouse_2' is bought"
+    expect_no_log "some pieces draw themselves" "a log on the pile was drawn by its own renderer"
     expect_no_log "employs a WoodCollector, worker 'Level_WoodWorker_1'" "the lodge was staffed before the next start"
     next_start="$(dirname "$0")/testdata/settlement_lodge_next_start.json"
     run_game --data "$data" --seed 1 --script "$next_start"
