@@ -8094,6 +8094,10 @@ GameRunner.TheHeaderShowsTheIslandLevelAndCurrenciesAsTheyGrow)
         "Header: level 1, 20 / 40; Money 171, Ticket 30." \
         "Mission: 'Level_Sell_Wood' is completed (" \
         "Header: level 2, 40 / 100; Money 176, Ticket 30."
+    # Each gain sends the bar's burst of ten XP particles from the hero into the bar.
+    expect_in_order "Mission: 'Level_Harvest_Wood' is completed (" \
+        "Effect: 10 XP particles land in LevelBar." "Mission: 'Level_Sell_Wood' is completed (" \
+        "Effect: 10 XP particles land in LevelBar."
     expect_log "HUD: FreePaidButton shows."
     expect_no_log "HUD: the Offers group folds." "a lone offer button was folded"
     ;;
