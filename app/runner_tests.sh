@@ -509,6 +509,7 @@ GameRunner.TheSettlementsLodgeIsStaffedWhenTheIslandNextStarts)
         "Building site: 'Level_SettlementHouse_2' waits for 10 resources." \
         "Building site: 'Level_SettlementHouse_2' is bought" \
         "Settlement: the house 'Level_SettlementHouse_2' lodges 'Level_Settler_0', who has no work."
+    expect_log "Camera: 'Chimney' is in view: 'ChimneySmoke' on."
     # The wood the hero brings piles up on the lodge's site, a log for each fourth of the price,
     # the third log of another bark: the pile is drawn as one mesh with a part per look, in the
     # order the looks were first met, and the logs' own renderers stay off.
@@ -528,6 +529,12 @@ GameRunner.TheSettlementsLodgeIsStaffedWhenTheIslandNextStarts)
         "Script: goal 2 (wait: the lodge's worker goes to work) reached"
     (($(grep -c "^Settlement: the house 'Level_SettlementHouse_1' employs" "$log") == 1)) ||
         fail "the staffed house changed its worker"
+    # The lodge's chimney smokes only while the camera sees it: the island starts with the hero
+    # far from it, and the smoke starts as he walks back.
+    expect_in_order "Camera: 'Chimney' is out of view: 'ChimneySmoke' off." \
+        "Script: goal 3 (walk: back to the lodge) begins" \
+        "Camera: 'Chimney' is in view: 'ChimneySmoke' on." \
+        "Script: goal 3 (walk: back to the lodge) reached"
     run_game --data "$data" --seed 1 --script "$next_start"
     expect_log "Settlement: the house 'Level_SettlementHouse_2' employs a WoodCollector, worker 'Level_WoodWorker_1', whose bag holds 0 Wood."
     (($(grep -c "^Settlement: the house 'Level_SettlementHouse_2'" "$log") == 1)) ||
