@@ -16,6 +16,7 @@
 #include "buildings/settlement_control_button.h"
 #include "buildings/trade_port_views.h"
 #include "extensions/rendering/static_batch.h"
+#include "hud/rich_text_values.h"
 #include "island_screens/trade_port_upgrade_screen.h"
 #include "level/objects/trade_port.h"
 #include "level/workers/ai_collector_targets.h"
@@ -27,6 +28,8 @@
 #include "platform/engine/material.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/mesh_renderer.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/rich_text_label.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_storage.h"
 #include "production/storage_fill_views.h"
@@ -66,6 +69,8 @@ struct SettlementSeen {
     std::map<std::string, std::string> houses;
     // By the name of a site's pile: the pile as last told.
     std::map<std::string, std::string> piles;
+    // By a site's name: its label of the resource carried against the price, as last told.
+    std::map<std::string, std::string> needs;
 
     // By yard storage id: what it held after the last frame, what came since the last line and
     // the frames since it last grew.
@@ -182,6 +187,26 @@ void LookAtPiles(const FrontEnd& frontEnd, SettlementSeen& seen) {
             told = text;
             frontEnd.Show(kSettlement,
                           "the pile on '" + view->SceneObject()->Name() + "' shows " + text + ".");
+        }
+    }
+}
+
+// A site's label of what the hero carries against what the site asks, as it changes.
+void LookAtNeeds(const FrontEnd& frontEnd, SettlementSeen& seen) {
+    for (const auto& counter :
+         Engine::FindObjectsByType<Sunmeadow::UI::RichText::LimitedResourceCounter>()) {
+        const auto labels =
+            counter->SceneObject()->GetComponentsInChildren<Engine::UI::RichTextLabel>();
+        const Engine::Transform* site = counter->Transform().Parent();
+        if (labels.empty() || site == nullptr) {
+            continue;
+        }
+        const std::string name = site->SceneObject()->Name();
+        std::string& told = seen.needs[name];
+        if (told != labels.front()->Text()) {
+            told = labels.front()->Text();
+            frontEnd.Show(kSettlement, "the label on '" + name + "' reads \"" + told + "\" "
+                                           + Runtime::EnumName(counter->Type()) + ".");
         }
     }
 }
@@ -387,6 +412,7 @@ void WatchSettlement(FrontEnd& frontEnd) {
         ListenToTheTimeAway(frontEnd, *seen);
         LookAtHouses(frontEnd, *seen);
         LookAtPiles(frontEnd, *seen);
+        LookAtNeeds(frontEnd, *seen);
         LookAtYards(frontEnd, *seen);
         LookAtShells(frontEnd, *seen);
         LookAtTheLibrary(frontEnd, *seen);

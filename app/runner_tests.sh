@@ -520,6 +520,11 @@ GameRunner.TheSettlementsLodgeIsStaffedWhenTheIslandNextStarts)
         "Settlement: the pile on 'Level_SettlementHouse_2_Site' shows 4 of 4 pieces, drawn as 'StaticBatch' of 2 parts ('Site_Log', 'Site_Bark')." \
         "Building site: 'Level_SettlementHouse_2' is bought"
     expect_no_log "some pieces draw themselves" "a log on the pile was drawn by its own renderer"
+    # The site's label sets the wood the hero carries against the ten the lodge costs.
+    expect_in_order "Settlement: the label on 'Level_SettlementHouse_2_Site' reads \"14/10\" Wood." \
+        "Settlement: the label on 'Level_SettlementHouse_2_Site' reads \"10/10\" Wood." \
+        "Settlement: the label on 'Level_SettlementHouse_2_Site' reads \"5/10\" Wood." \
+        "Building site: 'Level_SettlementHouse_2' is bought"
     expect_no_log "employs a WoodCollector, worker 'Level_WoodWorker_1'" "the lodge was staffed before the next start"
     next_start="$(dirname "$0")/testdata/settlement_lodge_next_start.json"
     run_game --data "$data" --seed 1 --script "$next_start"
