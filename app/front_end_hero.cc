@@ -409,10 +409,7 @@ private:
             if (!named || !body) {
                 continue;
             }
-            std::string worn;
-            for (const auto& material : body->SharedMaterials()) {
-                worn += (worn.empty() ? "'" : ", '") + (material ? material->Name() : "") + "'";
-            }
+            const std::string worn = QuotedMaterialNames(*body);
             const Engine::Transform* owner = changer->Transform().Parent();
             _frontEnd.Show("Equipment", "'" + changer->SceneObject()->Name() + "'"
                                             + (owner ? " of '" + owner->SceneObject()->Name() + "'"
@@ -448,6 +445,15 @@ private:
 };
 
 }  // namespace
+
+std::string QuotedMaterialNames(const Engine::Renderer& renderer) {
+    std::string names;
+    for (const auto& material : renderer.SharedMaterials()) {
+        names +=
+            (names.empty() ? "'" : ", '") + (material ? material->Name() : std::string()) + "'";
+    }
+    return names;
+}
 
 void WatchHeroScreens(FrontEnd& frontEnd) {
     auto watch = std::make_shared<HeroScreensWatch>(frontEnd);

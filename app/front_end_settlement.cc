@@ -25,7 +25,6 @@
 #include "level/zones/resource_spawn_points.h"
 #include "level/zones/settlement_workers_handler.h"
 #include "platform/engine/find_objects.h"
-#include "platform/engine/material.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/transform.h"
@@ -169,11 +168,7 @@ void LookAtPiles(const FrontEnd& frontEnd, SettlementSeen& seen) {
         std::string text =
             std::to_string(shown) + " of " + std::to_string(view->Views().size()) + " pieces";
         if (mesh) {
-            std::string materials;
-            for (const auto& material : batch->MeshRenderer()->SharedMaterials()) {
-                materials += (materials.empty() ? "'" : ", '")
-                             + (material ? material->Name() : std::string()) + "'";
-            }
+            const std::string materials = QuotedMaterialNames(*batch->MeshRenderer());
             const int parts = mesh->SubMeshCount();
             text += ", drawn as '" + mesh->Name() + "' of " + std::to_string(parts)
                     + (parts == 1 ? " part" : " parts")
