@@ -1,10 +1,15 @@
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hud/visibility_trigger.h"
 #include "missions/guidance/hint_arrow.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/component.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "world/camera_target.h"
@@ -37,6 +42,43 @@ std::string TargetName(ICameraTarget* target) {
 }  // namespace
 
 void WatchCamera(FrontEnd& frontEnd) {
+    // What the game camera sees of the objects that act on being seen: the renderer beside a
+    // visibility trigger is in view while the centre of what it draws projects into the viewport
+    // in front of the camera. The trigger then switches its targets, which the line tells.
+    frontEnd.EachFrame([&frontEnd, told = std::map<const VisibilityTrigger*, bool>()]() mutable {
+        const auto& rig = GameplayCamera::Instance();
+        if (!rig || !rig->Camera()) {
+            return;
+        }
+        std::map<const VisibilityTrigger*, bool> now;
+        for (const auto& trigger : Engine::FindObjectsByType<VisibilityTrigger>()) {
+            const auto renderer = trigger->SceneObject()->GetComponent<Engine::Renderer>();
+            if (!renderer) {
+                continue;
+            }
+            const Engine::Vector3 point =
+                rig->Camera()->WorldToViewportPoint(renderer->Bounds().center);
+            renderer->SetIsVisible(point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0
+                                   && point.y <= 1);
+            const bool seen = renderer->IsVisible();
+            now[trigger.Get()] = seen;
+            const auto found = told.find(trigger.Get());
+            if (found != told.end() && found->second == seen) {
+                continue;
+            }
+            std::string targets;
+            for (const auto& target : trigger->Targets()) {
+                if (target) {
+                    targets += (targets.empty() ? "'" : ", '") + target->SceneObject()->Name()
+                               + "' " + (target->Enabled() ? "on" : "off");
+                }
+            }
+            frontEnd.Show("Camera", "'" + trigger->SceneObject()->Name() + "' is "
+                                        + (seen ? "in view" : "out of view") + ": " + targets
+                                        + ".");
+        }
+        told = std::move(now);
+    });
     frontEnd.EachFrame([&frontEnd, fit = std::string(),
                         target = static_cast<ICameraTarget*>(nullptr), focus = false]() mutable {
         const auto camera = GameplayCamera::Instance();

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
@@ -11,6 +13,7 @@
 #include "hud/game/flag.h"
 #include "hud/header/game_hud_header_panel.h"
 #include "hud/header/level_progress_bar.h"
+#include "hud/header/level_progress_vfx.h"
 #include "hud/header/player_level_progress_bar.h"
 #include "hud/hero_button.h"
 #include "hud/island/inventory_upgrade_indicator.h"
@@ -18,6 +21,7 @@
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/header_resource_counters_controller.h"
@@ -200,6 +204,38 @@ void WatchHeader(FrontEnd& frontEnd) {
         frontEnd.Show("Effect", std::to_string(icons) + " " + Runtime::EnumName(currency)
                                     + " icons fly to their counter.");
     }));
+
+    // The XP particles of a level bar's burst, told once the burst has landed: a burst's
+    // particles land 0.06 s apart, and a quiet half second ends it.
+    struct Burst {
+        std::string bar;
+        int landed = 0;
+        int quietFrames = 0;
+    };
+
+    auto bursts = std::make_shared<std::vector<Burst>>();
+    frontEnd.Keep(LevelProgressVFX::Landed().Subscribe([bursts](const LevelProgressVFX& vfx) {
+        const Engine::Transform* parent = vfx.Transform().Parent();
+        const std::string bar = parent ? parent->SceneObject()->Name() : vfx.SceneObject()->Name();
+        auto found = std::find_if(bursts->begin(), bursts->end(),
+                                  [&bar](const Burst& burst) { return burst.bar == bar; });
+        if (found == bursts->end()) {
+            found = bursts->insert(bursts->end(), Burst{bar});
+        }
+        ++found->landed;
+        found->quietFrames = 0;
+    }));
+    frontEnd.EachFrame([&frontEnd, bursts] {
+        constexpr int kQuietFrames = 30;
+        std::erase_if(*bursts, [&frontEnd](Burst& burst) {
+            if (++burst.quietFrames < kQuietFrames) {
+                return false;
+            }
+            frontEnd.Show("Effect", std::to_string(burst.landed) + " XP particles land in "
+                                        + burst.bar + ".");
+            return true;
+        });
+    });
     // The hero button's badge: something new waits on the hero screen.
     frontEnd.Keep(HeroButton::BadgeChanged().Subscribe([&frontEnd](const HeroButton& button) {
         frontEnd.Show("HUD", std::string("the hero button's badge ")

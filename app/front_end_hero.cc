@@ -15,11 +15,15 @@
 #include "hero_screens/item_info_screen.h"
 #include "hero_screens/items_upgrade_screen.h"
 #include "hero_screens/level_up_screen.h"
+#include "hud/effects/world_helpers.h"
 #include "hud/player_name_field.h"
 #include "level/objects/equipment_resource.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/material.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/skinned_mesh_renderer.h"
+#include "platform/engine/transform.h"
 #include "platform/runtime/enum_traits.h"
 #include "player/character_weapon.h"
 #include "player/equipment/equipment_item_rules.h"
@@ -306,7 +310,7 @@ private:
 
 // What the characters wear as the player sees it: equipment pickups as they come out, each item
 // the hero collects or puts on, the weapon the hero's model shows, and the looks of the island's
-// characters whose looks are written per island.
+// characters whose looks are written per island or, by a skin changer, per scene.
 class EquipmentWatch {
 public:
     explicit EquipmentWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -335,6 +339,7 @@ public:
         }
         if (_frames++ % kScanFrames == 0) {
             LookAtPickups();
+            LookAtSkinChangers();
         }
         for (auto& [weapon, shown] : _weapons) {
             const std::string id =
@@ -386,6 +391,33 @@ private:
         }
     }
 
+    // Each new character with a skin changer, in a scene one of its pairs names: what it wears
+    // there. A scene named by no pair keeps the authored look, which the line leaves out.
+    void LookAtSkinChangers() {
+        std::erase_if(_dressed, [](const auto& changer) { return !changer; });
+        for (const auto& changer : Engine::FindObjectsByType<CharacterSkinChanger>()) {
+            if (std::find(_dressed.begin(), _dressed.end(), changer) != _dressed.end()) {
+                continue;
+            }
+            _dressed.push_back(changer);
+            const std::string scene = changer->SceneObject()->Scene().Name();
+            const auto& pairs = changer->SceneMeshes();
+            const bool named = std::any_of(pairs.begin(), pairs.end(), [&scene](const auto& pair) {
+                return pair.sceneName == scene && pair.meshSource;
+            });
+            const auto& body = changer->CurrentRenderer();
+            if (!named || !body) {
+                continue;
+            }
+            const std::string worn = QuotedMaterialNames(*body);
+            const Engine::Transform* owner = changer->Transform().Parent();
+            _frontEnd.Show("Equipment", "'" + changer->SceneObject()->Name() + "'"
+                                            + (owner ? " of '" + owner->SceneObject()->Name() + "'"
+                                                     : std::string())
+                                            + " wears " + worn + " on " + scene + ".");
+        }
+    }
+
     void LookAtPickups() {
         std::vector<Engine::Ref<EquipmentResource>> lying;
         for (const auto& pickup : Engine::FindObjectsByType<EquipmentResource>()) {
@@ -408,10 +440,20 @@ private:
     std::vector<Engine::Ref<EquipmentResource>> _lying;
     std::vector<std::pair<Engine::Ref<CharacterWeapon>, std::string>> _weapons;
     std::vector<std::pair<Engine::Ref<NPCSkinChangeByLevel>, std::string>> _looks;
+    std::vector<Engine::Ref<CharacterSkinChanger>> _dressed;
     int _frames = 0;
 };
 
 }  // namespace
+
+std::string QuotedMaterialNames(const Engine::Renderer& renderer) {
+    std::string names;
+    for (const auto& material : renderer.SharedMaterials()) {
+        names +=
+            (names.empty() ? "'" : ", '") + (material ? material->Name() : std::string()) + "'";
+    }
+    return names;
+}
 
 void WatchHeroScreens(FrontEnd& frontEnd) {
     auto watch = std::make_shared<HeroScreensWatch>(frontEnd);

@@ -15,6 +15,8 @@
 #include "buildings/screen_opening_triggers.h"
 #include "buildings/settlement_control_button.h"
 #include "buildings/trade_port_views.h"
+#include "extensions/rendering/static_batch.h"
+#include "hud/rich_text_values.h"
 #include "island_screens/trade_port_upgrade_screen.h"
 #include "level/objects/trade_port.h"
 #include "level/workers/ai_collector_targets.h"
@@ -23,8 +25,13 @@
 #include "level/zones/resource_spawn_points.h"
 #include "level/zones/settlement_workers_handler.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/mesh_renderer.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/rich_text_label.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_storage.h"
+#include "production/storage_fill_views.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
@@ -59,6 +66,10 @@ struct SettlementSeen {
     std::vector<Runtime::ScopedSubscription> credits;
     // By house id: the worker it employs ("kind worker-id").
     std::map<std::string, std::string> houses;
+    // By the name of a site's pile: the pile as last told.
+    std::map<std::string, std::string> piles;
+    // By a site's name: its label of the resource carried against the price, as last told.
+    std::map<std::string, std::string> needs;
 
     // By yard storage id: what it held after the last frame, what came since the last line and
     // the frames since it last grew.
@@ -121,12 +132,77 @@ void LookAtHouses(const FrontEnd& frontEnd, SettlementSeen& seen) {
             frontEnd.Show(kSettlement, "the house '" + house->HouseId() + "' employs no worker.");
             continue;
         }
+        if (kind == AIResourceCollectorType::UnemployedCollector) {
+            frontEnd.Show(kSettlement, "the house '" + house->HouseId() + "' lodges '" + id
+                                           + "', who has no work.");
+            continue;
+        }
         const ResourceType resource = AIResourceCollector::GetResourceTypeForCollector(kind);
         const std::shared_ptr<GameSaveData> save = CurrentSave();
         const int carried = save ? AreaOf<ResourceStorageArea>(*save).GetResource(id, resource) : 0;
         frontEnd.Show(kSettlement, "the house '" + house->HouseId() + "' employs a "
                                        + Runtime::EnumName(kind) + ", worker '" + id
                                        + "', whose bag holds " + Amount(resource, carried) + ".");
+    }
+}
+
+// A building site's pile as its storage fills: the pieces shown, and the one mesh they are drawn
+// as, one part per material, with the pieces' own renderers off.
+void LookAtPiles(const FrontEnd& frontEnd, SettlementSeen& seen) {
+    for (const auto& view : Engine::FindObjectsByType<PercentFillStorageView>()) {
+        const auto batches = view->SceneObject()->GetComponentsInChildren<StaticBatch>();
+        if (batches.empty()) {
+            continue;
+        }
+        const Engine::Ref<StaticBatch>& batch = batches.front();
+        int shown = 0;
+        bool drawnByThemselves = false;
+        for (const Engine::Ref<Engine::SceneObject>& piece : view->Views()) {
+            if (piece && piece->ActiveInHierarchy()) {
+                ++shown;
+                const auto renderer = piece->GetComponent<Engine::MeshRenderer>();
+                drawnByThemselves = drawnByThemselves || (renderer && renderer->Enabled());
+            }
+        }
+        const Engine::Ref<Engine::Mesh>& mesh = batch->MeshFilter()->SharedMesh();
+        std::string text =
+            std::to_string(shown) + " of " + std::to_string(view->Views().size()) + " pieces";
+        if (mesh) {
+            const std::string materials = QuotedMaterialNames(*batch->MeshRenderer());
+            const int parts = mesh->SubMeshCount();
+            text += ", drawn as '" + mesh->Name() + "' of " + std::to_string(parts)
+                    + (parts == 1 ? " part" : " parts")
+                    + (materials.empty() ? std::string() : " (" + materials + ")");
+        }
+        if (drawnByThemselves) {
+            text += "; some pieces draw themselves";
+        }
+        std::string& told = seen.piles[view->SceneObject()->Name()];
+        if (told != text) {
+            told = text;
+            frontEnd.Show(kSettlement,
+                          "the pile on '" + view->SceneObject()->Name() + "' shows " + text + ".");
+        }
+    }
+}
+
+// A site's label of what the hero carries against what the site asks, as it changes.
+void LookAtNeeds(const FrontEnd& frontEnd, SettlementSeen& seen) {
+    for (const auto& counter :
+         Engine::FindObjectsByType<Sunmeadow::UI::RichText::LimitedResourceCounter>()) {
+        const auto labels =
+            counter->SceneObject()->GetComponentsInChildren<Engine::UI::RichTextLabel>();
+        const Engine::Transform* site = counter->Transform().Parent();
+        if (labels.empty() || site == nullptr) {
+            continue;
+        }
+        const std::string name = site->SceneObject()->Name();
+        std::string& told = seen.needs[name];
+        if (told != labels.front()->Text()) {
+            told = labels.front()->Text();
+            frontEnd.Show(kSettlement, "the label on '" + name + "' reads \"" + told + "\" "
+                                           + Runtime::EnumName(counter->Type()) + ".");
+        }
     }
 }
 
@@ -330,6 +406,8 @@ void WatchSettlement(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, seen] {
         ListenToTheTimeAway(frontEnd, *seen);
         LookAtHouses(frontEnd, *seen);
+        LookAtPiles(frontEnd, *seen);
+        LookAtNeeds(frontEnd, *seen);
         LookAtYards(frontEnd, *seen);
         LookAtShells(frontEnd, *seen);
         LookAtTheLibrary(frontEnd, *seen);

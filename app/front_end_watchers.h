@@ -8,6 +8,7 @@
 #include "platform/engine/ref.h"
 
 namespace Engine {
+class Renderer;
 class SceneObject;
 struct Color;
 struct Vector3;
@@ -41,6 +42,9 @@ std::string DescribeItemInfoSummary(const ItemInfoSummary& summary);
 // "store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2":
 // a live event's store card, a sold-out one "locked" (front_end_live_events.cc).
 std::string DescribeGameEventStoreCard(const GameEventStoreProduct& card);
+// "'Site_Log', 'Site_Bark'": a renderer's shared materials by name, in slot order
+// (front_end_hero.cc).
+std::string QuotedMaterialNames(const Engine::Renderer& renderer);
 // "white", "cyan", "red", else "0.45,0.90,0.30": a colour as a line shows it
 // (front_end_leaderboards.cc).
 std::string ColorName(const Engine::Color& color);

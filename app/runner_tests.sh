@@ -496,6 +496,55 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker_0', whose bag holds 10 Wood."
     expect_log "Script summary: 'LevelStorage' holds Wood 100."
     ;;
+GameRunner.TheSettlementsLodgeIsStaffedWhenTheIslandNextStarts)
+    # The settlement's house, once bought, shows the site of its lodge beside it. The lodge
+    # bought, a settler moves in with no work; at the next start, as the island starts running,
+    # the lodge's auto-employer gives him the wood work, and the house already staffed keeps its
+    # worker. A start after that finds the lodge staffed and employs nobody new. The workers of
+    # the settlement wear their island clothes, which their skin changer gives them on the first
+    # island.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/settlement_lodge.json"
+    expect_log "Equipment: 'WorkerBody' of 'WoodWorker' wears 'Worker_Islander' on Level."
+    expect_in_order "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker_0', whose bag holds 0 Wood." \
+        "Building site: 'Level_SettlementHouse_2' waits for 10 resources." \
+        "Building site: 'Level_SettlementHouse_2' is bought" \
+        "Settlement: the house 'Level_SettlementHouse_2' lodges 'Level_Settler_0', who has no work."
+    expect_log "Camera: 'Chimney' is in view: 'ChimneySmoke' on."
+    # The wood the hero brings piles up on the lodge's site, a log for each fourth of the price,
+    # the third log of another bark: the pile is drawn as one mesh with a part per look, in the
+    # order the looks were first met, and the logs' own renderers stay off.
+    expect_in_order "Settlement: the pile on 'Level_SettlementHouse_2_Site' shows 0 of 4 pieces, drawn as 'StaticBatch' of 0 parts." \
+        "Settlement: the pile on 'Level_SettlementHouse_2_Site' shows 1 of 4 pieces, drawn as 'StaticBatch' of 1 part ('Site_Log')." \
+        "Settlement: the pile on 'Level_SettlementHouse_2_Site' shows 2 of 4 pieces, drawn as 'StaticBatch' of 1 part ('Site_Log')." \
+        "Settlement: the pile on 'Level_SettlementHouse_2_Site' shows 3 of 4 pieces, drawn as 'StaticBatch' of 2 parts ('Site_Log', 'Site_Bark')." \
+        "Settlement: the pile on 'Level_SettlementHouse_2_Site' shows 4 of 4 pieces, drawn as 'StaticBatch' of 2 parts ('Site_Log', 'Site_Bark')." \
+        "Building site: 'Level_SettlementHouse_2' is bought"
+    expect_no_log "some pieces draw themselves" "a log on the pile was drawn by its own renderer"
+    # The site's label sets the wood the hero carries against the ten the lodge costs.
+    expect_in_order "Settlement: the label on 'Level_SettlementHouse_2_Site' reads \"14/10\" Wood." \
+        "Settlement: the label on 'Level_SettlementHouse_2_Site' reads \"10/10\" Wood." \
+        "Settlement: the label on 'Level_SettlementHouse_2_Site' reads \"5/10\" Wood." \
+        "Building site: 'Level_SettlementHouse_2' is bought"
+    expect_no_log "employs a WoodCollector, worker 'Level_WoodWorker_1'" "the lodge was staffed before the next start"
+    next_start="$(dirname "$0")/testdata/settlement_lodge_next_start.json"
+    run_game --data "$data" --seed 1 --script "$next_start"
+    expect_in_order "Settlement: the house 'Level_SettlementHouse_2' lodges 'Level_Settler_0', who has no work." \
+        "Script: goal 1 (walk: a first step starts the island's play) begins" \
+        "Settlement: the house 'Level_SettlementHouse_2' employs a WoodCollector, worker 'Level_WoodWorker_1', whose bag holds 0 Wood." \
+        "Script: goal 2 (wait: the lodge's worker goes to work) reached"
+    (($(grep -c "^Settlement: the house 'Level_SettlementHouse_1' employs" "$log") == 1)) ||
+        fail "the staffed house changed its worker"
+    # The lodge's chimney smokes only while the camera sees it: the island starts with the hero
+    # far from it, and the smoke starts as he walks back.
+    expect_in_order "Camera: 'Chimney' is out of view: 'ChimneySmoke' off." \
+        "Script: goal 3 (walk: back to the lodge) begins" \
+        "Camera: 'Chimney' is in view: 'ChimneySmoke' on." \
+        "Script: goal 3 (walk: back to the lodge) reached"
+    run_game --data "$data" --seed 1 --script "$next_start"
+    expect_log "Settlement: the house 'Level_SettlementHouse_2' employs a WoodCollector, worker 'Level_WoodWorker_1', whose bag holds 0 Wood."
+    (($(grep -c "^Settlement: the house 'Level_SettlementHouse_2'" "$log") == 1)) ||
+        fail "the staffed lodge was staffed again"
+    ;;
 GameRunner.TheStorehouseSaysTheIslandsStorageIsFull)
     # The first island up to its storehouse, then the settlement's house, whose wood worker fills
     # the yard; an hour away fills it to its limit of 100. Walking up to the storehouse then shows
@@ -8138,6 +8187,10 @@ GameRunner.TheHeaderShowsTheIslandLevelAndCurrenciesAsTheyGrow)
         "Header: level 1, 20 / 40; Money 171, Ticket 30." \
         "Mission: 'Level_Sell_Wood' is completed (" \
         "Header: level 2, 40 / 100; Money 176, Ticket 30."
+    # Each gain sends the bar's burst of ten XP particles from the hero into the bar.
+    expect_in_order "Mission: 'Level_Harvest_Wood' is completed (" \
+        "Effect: 10 XP particles land in LevelBar." "Mission: 'Level_Sell_Wood' is completed (" \
+        "Effect: 10 XP particles land in LevelBar."
     expect_log "HUD: FreePaidButton shows."
     expect_no_log "HUD: the Offers group folds." "a lone offer button was folded"
     ;;

@@ -23,6 +23,8 @@ public:
 
     bool Visible() const { return _visible; }
 
+    const std::vector<Engine::Ref<Engine::Behaviour>>& Targets() const { return _targets; }
+
     void SetTargets(std::vector<Engine::Ref<Engine::Behaviour>> targets) {
         _targets = std::move(targets);
     }

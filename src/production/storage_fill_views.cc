@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/tween/ease.h"
 #include "platform/engine/tween/sequence.h"
@@ -210,6 +211,8 @@ void RegisterStorageFillViewsComponentTypes() {
     ComponentTypes::Register<ResourceStorageScaleFillView>();
     // The views' batch of their piles.
     ComponentTypes::Register<StaticBatch>();
+    // The looks of the logs that pile up on the building sites.
+    Engine::RegisterBuiltInMaterials({"Site_Log", "Site_Bark"});
 }
 
 }  // namespace Game

@@ -61,6 +61,8 @@ public:
         return _currentRenderer;
     }
 
+    const std::vector<SceneMeshPair>& SceneMeshes() const { return _sceneMeshesMap; }
+
     void SetParts(std::vector<SceneMeshPair> pairs,
                   Engine::Ref<Engine::SkinnedMeshRenderer> currentRenderer) {
         _sceneMeshesMap = std::move(pairs);

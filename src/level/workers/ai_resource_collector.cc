@@ -5,6 +5,7 @@
 #include "level/workers/ai_collector_behaviours.h"
 #include "level/workers/ai_collector_targets.h"
 #include "level/workers/workers_component_types.h"
+#include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
@@ -302,6 +303,9 @@ RUNTIME_RECORD_CONVERSIONS(AIResourceCollectorSpawnPoint)
 void RegisterAiResourceCollectorComponentTypes() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<AIResourceCollector>();
+    // The settlement workers' looks: their own, and the clothes their skin changer gives them on
+    // the first island.
+    Engine::RegisterBuiltInMaterials({"Worker_Default", "Worker_Islander"});
 }
 
 void RegisterAiResourceCollectorFactoryComponentTypes() {
