@@ -4415,6 +4415,8 @@ GameRunner.TheMinesDistanceChestOpensAtTheRewardsDepth)
         "Screen: MineMiniGameScreen closes."
     expect_log 'Analytics: mine_mini_game_progressbar_chest_open {"mini_game_id":"mine_mini_game"'
     expect_log '"chest_id":"distance_reward_chest"'
+    # The pickaxes made while away come as one grant up to the cap, from the mine's own making.
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"MineMiniGameToolPickaxe","amount":88,"amount_total":12,"source":"MinigameBackgroundMining"'
     (($(grep -c '^Screen: ChestLootScreen opens\.$' "$log") == 1)) || fail "the distance chest did not open once"
     ;;
 GameRunner.TheMinesChestsOpenOnTheChestLootScreen)
