@@ -9366,7 +9366,8 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     # preview after the other, and draws a closed field. Given gold and money fly as icons to
     # the event's counters once their display is over. On the lottery page the screen's info
     # button opens the lottery's rules instead of the event's info. Every step,
-    # free or paid, fills the gift bar: the tenth reaches its first chest, whose Money 300 and
+    # free or paid, fills the gift bar, which leads to the quarry's own chest picture: the tenth
+    # reaches its first chest, whose Money 300 and
     # Wood 100 are given and shown on the chest loot screen; going on starts the bar on the
     # 25-step chest. Above the board the day's allowance of paid steps counts down, renewed at
     # the next midnight of the event's schedule. The cells look the part: an opened cell turns
@@ -9401,7 +9402,8 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "$lottery: row 4's reward Icons/Resources/Gold x10 in the Rare colours: covered, lock" \
         "$lottery: row 3's reward Icons/Resources/Gold x50 in the Legend colours: covered, lock" \
         "$lottery: 0 of 25 open, free spin, Stone x20, animations on" \
-        "$lottery: gift 0/10, chest" "$lottery: steps left 100, renewed in 11 hours 59 minutes" \
+        "$lottery: gift 0/10, chest" "$lottery: the gift bar's chest shows GiftChest" \
+        "$lottery: steps left 100, renewed in 11 hours 59 minutes" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" \
         "Screen: GameEventLotteryInfoScreen closes." "$lottery info: closed" \
         "Script: goal 9 (press: the stone counter: the event offers more stone) begins" \
