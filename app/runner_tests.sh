@@ -4465,6 +4465,56 @@ GameRunner.TheMinesChestsOpenOnTheChestLootScreen)
     expect_log '"_firstRoyalChestCollected": true'
     expect_log '"_distance": 11'
     ;;
+GameRunner.TheMineChunkEditorPaintsUndoesSavesAndTriesItsChunk)
+    # In the development build the console's Gameplay window opens the mine's chunk editor in its
+    # own scene: an empty chunk of six by fifty cells with a depth mark every ten rows, the Cell
+    # tab's first brush chosen. The designer paints two stones into the second row, gold into
+    # both, and Ctrl+Z takes the last gold back; the popup counts the chunk. Saving without a file
+    # name is not offered; with one typed the chunk JSON is written, UTF-8 without a byte-order
+    # mark. The close button tries the chunk in the mine: the mine opens on its surface line with
+    # the chunk's rows below it, and closing the mine brings the editor back on the same chunk
+    # and file name.
+    sed "s|@CHUNK@|$scratch/chunk.json|" "$(dirname "$0")/testdata/mine_editor.json" \
+        >"$scratch/mine_editor.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$scratch/mine_editor.json"
+    editor="Mine editor"
+    expect_in_order 'Console: "Mine Chunk Editor": [Open] is pressed.' \
+        "$editor: the brush paints Cell Empty." \
+        "$editor: a chunk of 6 x 50 cells, depth marks 10 m, 20 m, 30 m, 40 m; 0 cells not empty; no file." \
+        "Screen: MineMiniGameEditorScreen opens." \
+        "$editor: the brush paints Cell Stone." \
+        "$editor: cell (2, 1) shows Stone, nothing, Shown." \
+        "$editor: cell (3, 1) shows Stone, nothing, Shown." \
+        "$editor: the brush paints Resource None." \
+        "$editor: the brush paints Resource Gold." \
+        "$editor: cell (2, 1) shows Stone, Gold, Shown." \
+        "$editor: cell (3, 1) shows Stone, Gold, Shown." \
+        "$editor: cell (3, 1) shows Stone, nothing, Shown." \
+        "$editor: the statistics read: CellType.Empty : 298 | CellType.Stone : 2 |  | ResourceType.Gold : 1 |  |  | " \
+        "$editor: the statistics close." \
+        "System.NotImplementedException: Choosing a chunk file to save to is not offered." \
+        "$editor: the chunk is saved to $scratch/chunk.json." \
+        "Screen: MineMiniGameEditorScreen closes." \
+        "Screen: MineMiniGameScreen opens." \
+        "Mine: row 0: .. .. .. .. .. .." \
+        "Mine: row 1: .. .. .. .. .. .." \
+        "Mine: row 2: .. .. sr s. .. .." \
+        "Screen: MineMiniGameScreen closes." \
+        "$editor: a chunk of 6 x 50 cells, depth marks 10 m, 20 m, 30 m, 40 m; 2 cells not empty; file $scratch/chunk.json." \
+        "Screen: MineMiniGameEditorScreen opens."
+    python3 - "$scratch/chunk.json" <<'PY' || fail "the saved chunk does not hold the painting"
+import json, sys
+raw = open(sys.argv[1], "rb").read()
+assert not raw.startswith(b"\xef\xbb\xbf"), "a byte-order mark"
+grid = json.loads(raw.decode("utf-8"))["_grid"]
+assert len(grid) == 6 and all(len(column) == 50 for column in grid), "not 6 x 50"
+stone, gold = 2, 7
+assert (grid[2][1]["Type"], grid[2][1]["ContentType"], grid[2][1]["ResourceType"]) == (stone, 1, gold), grid[2][1]
+assert (grid[3][1]["Type"], grid[3][1]["ContentType"]) == (stone, 0), grid[3][1]
+assert sum(cell["Type"] != 0 for column in grid for cell in column) == 2
+PY
+    ;;
 GameRunner.TheIslandMapBoardShowsTheMarkersCells)
     # The map board by the healing fountain opens the schematic island map as the hero walks up:
     # one cell per marker of the island's scene with a cell of its id, 19 map units a world
