@@ -4473,7 +4473,8 @@ GameRunner.TheMineChunkEditorPaintsUndoesSavesAndTriesItsChunk)
     # name is not offered; with one typed the chunk JSON is written, UTF-8 without a byte-order
     # mark. The close button tries the chunk in the mine: the mine opens on its surface line with
     # the chunk's rows below it, and closing the mine brings the editor back on the same chunk
-    # and file name.
+    # and file name; its play button opens the player's own mine instead, and the editor comes
+    # back from it too.
     sed "s|@CHUNK@|$scratch/chunk.json|" "$(dirname "$0")/testdata/mine_editor.json" \
         >"$scratch/mine_editor.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
@@ -4502,7 +4503,11 @@ GameRunner.TheMineChunkEditorPaintsUndoesSavesAndTriesItsChunk)
         "Mine: row 2: .. .. sr s. .. .." \
         "Screen: MineMiniGameScreen closes." \
         "$editor: a chunk of 6 x 50 cells, depth marks 10 m, 20 m, 30 m, 40 m; 2 cells not empty; file $scratch/chunk.json." \
-        "Screen: MineMiniGameEditorScreen opens."
+        "Screen: MineMiniGameEditorScreen opens." \
+        "Screen: MineMiniGameEditorScreen closes." "Screen: MineMiniGameScreen opens." \
+        "Mine: row 1: g. g. g. g. g. g." \
+        "Screen: MineMiniGameScreen closes." \
+        "$editor: a chunk of 6 x 50 cells, depth marks 10 m, 20 m, 30 m, 40 m; 2 cells not empty; file $scratch/chunk.json."
     python3 - "$scratch/chunk.json" <<'PY' || fail "the saved chunk does not hold the painting"
 import json, sys
 raw = open(sys.argv[1], "rb").read()

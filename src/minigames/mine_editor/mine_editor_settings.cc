@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/runtime/data_value.h"
+#include "settings/game_settings.h"
+#include "settings/sprite_lookup.h"
 
 namespace Game {
 
@@ -45,6 +47,14 @@ MineMiniGameEditorSettings::GetRoomSprite(MineMiniGame::RoomType type) const {
 Engine::Ref<Engine::Sprite>
 MineMiniGameEditorSettings::GetContentVisibilitySprite(bool hidden) const {
     return FirstOf(_contentVisibilitySpriteContainers, hidden);
+}
+
+Engine::Ref<Engine::Sprite> EditorResourceIcon(ResourceType type) {
+    if (type == ResourceType::None) {
+        return {};
+    }
+    const SpriteReference* icon = GameSettings::Get().GetResourceIcon(type);
+    return icon != nullptr ? LookUpSprite(*icon) : Engine::Ref<Engine::Sprite>();
 }
 
 RUNTIME_RECORD_CONVERSIONS(MineEditorTypedSprite<MineCellType>)

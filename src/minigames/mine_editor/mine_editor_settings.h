@@ -14,6 +14,7 @@
 #include "platform/engine/sprite.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_type.h"
 #include "save/mine_mini_game_records.h"
 #include "settings/mine_mini_game_types.h"
 
@@ -70,6 +71,9 @@ private:
     std::vector<MineEditorTypedSprite<bool>> _contentVisibilitySpriteContainers;
     std::string _minigameId = "mine_mini_game";
 };
+
+// The resource's icon from the game settings; none for None or a resource without one.
+[[nodiscard]] Engine::Ref<Engine::Sprite> EditorResourceIcon(ResourceType type);
 
 RUNTIME_TYPE_NAME(MineEditorTypedSprite<MineCellType>, "Game.MineMiniGameEditorSettings.CellSprite")
 RUNTIME_TYPE_NAME(MineEditorTypedSprite<MineMiniGame::CellContentType>,

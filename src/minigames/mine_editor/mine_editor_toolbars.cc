@@ -5,6 +5,7 @@
 
 #include "minigames/mine_editor/mine_editor_screen.h"
 #include "minigames/mine_editor/mine_editor_settings.h"
+#include "minigames/mine_editor/mine_editor_views.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
@@ -16,7 +17,6 @@
 #include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
-#include "settings/sprite_lookup.h"
 
 namespace Game {
 
@@ -27,11 +27,7 @@ using Layer = MineMiniGameEditorLayerType;
 Engine::Ref<Engine::Sprite> BrushSprite(const MineMiniGameEditorBrush& brush,
                                         const MineMiniGameEditorSettings* settings) {
     if (brush.LayerType == Layer::Resource) {
-        if (brush.ResourceType == ResourceType::None) {
-            return {};
-        }
-        const SpriteReference* icon = GameSettings::Get().GetResourceIcon(brush.ResourceType);
-        return icon != nullptr ? LookUpSprite(*icon) : Engine::Ref<Engine::Sprite>();
+        return EditorResourceIcon(brush.ResourceType);
     }
     if (settings == nullptr) {
         return {};
@@ -55,15 +51,8 @@ Engine::Ref<Engine::Sprite> BrushSprite(const MineMiniGameEditorBrush& brush,
 
 Engine::Ref<MineMiniGameEditorLayerButton>
 MineMiniGameEditorLayerButton::Create(Engine::Transform& content) {
-    const Engine::Ref<MineMiniGameEditorLayerButtonFactory>& factory =
-        MineMiniGameEditorLayerButtonFactory::Instance();
-    if (!factory || !factory->Template()) {
-        Runtime::Console::LogWarning("Have no template for the chunk editor's brush buttons.");
-        return {};
-    }
-    Engine::Ref<MineMiniGameEditorLayerButton> button = factory->Create(&content);
-    button->SceneObject()->SetActive(true);
-    return button;
+    return TakeEditorProduct<MineMiniGameEditorLayerButtonFactory>(
+        &content, "Have no template for the chunk editor's brush buttons.");
 }
 
 void MineMiniGameEditorLayerButton::Awake() {

@@ -11,8 +11,6 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
-#include "settings/game_settings.h"
-#include "settings/sprite_lookup.h"
 
 namespace Game {
 
@@ -32,10 +30,8 @@ Engine::Ref<Engine::Sprite> ContentSprite(const MineMiniGame::Cell& cell,
         return settings.GetResourceGroupSprite(cell.ResourceGroup);
     case CellContentType::Special:
         return settings.GetSpecialContentSprite(cell.SpecialContentType);
-    case CellContentType::Resource: {
-        const SpriteReference* icon = GameSettings::Get().GetResourceIcon(cell.ResourceType);
-        return icon != nullptr ? LookUpSprite(*icon) : Engine::Ref<Engine::Sprite>();
-    }
+    case CellContentType::Resource:
+        return EditorResourceIcon(cell.ResourceType);
     default:
         return settings.GetCellContentSprite(cell.ContentType);
     }
@@ -46,16 +42,11 @@ Engine::Ref<Engine::Sprite> ContentSprite(const MineMiniGame::Cell& cell,
 Engine::Ref<MineMiniGameEditorCell>
 MineMiniGameEditorCell::Create(int x, int y, const MineMiniGame::Cell& cell,
                                const MineMiniGameEditorSettings* settings) {
-    const Engine::Ref<MineMiniGameEditorCellFactory>& factory =
-        MineMiniGameEditorCellFactory::Instance();
-    if (!factory || !factory->Template()) {
-        Runtime::Console::LogWarning("Have no template for the chunk editor's cells.");
-        return {};
+    Engine::Ref<MineMiniGameEditorCell> view = TakeEditorProduct<MineMiniGameEditorCellFactory>(
+        nullptr, "Have no template for the chunk editor's cells.");
+    if (view) {
+        view->SetData(x, y, cell, settings);
     }
-    Engine::Ref<MineMiniGameEditorCell> view = factory->Create();
-    view->SceneObject()->SetActive(true);
-    view->Transform().SetAsLastSibling();
-    view->SetData(x, y, cell, settings);
     return view;
 }
 
@@ -80,21 +71,18 @@ void MineMiniGameEditorCell::SetData(int x, int y, const MineMiniGame::Cell& cel
 }
 
 Engine::Ref<MineMiniGameEditorDepthLine> MineMiniGameEditorDepthLine::Create(int depth) {
-    const Engine::Ref<MineMiniGameEditorDepthLineFactory>& factory =
-        MineMiniGameEditorDepthLineFactory::Instance();
-    if (!factory || !factory->Template()) {
-        Runtime::Console::LogWarning("Have no template for the chunk editor's depth marks.");
-        return {};
+    Engine::Ref<MineMiniGameEditorDepthLine> line =
+        TakeEditorProduct<MineMiniGameEditorDepthLineFactory>(
+            nullptr, "Have no template for the chunk editor's depth marks.");
+    if (!line) {
+        return line;
     }
-    Engine::Ref<MineMiniGameEditorDepthLine> line = factory->Create();
-    line->SceneObject()->SetActive(true);
     if (line->_text) {
         line->_text->SetText(Runtime::Format("{0} m", depth));
     }
     if (const auto rect = line->SceneObject()->GetComponent<Engine::UI::RectTransform>()) {
         rect->SetAnchoredPosition({0, -line->_step * static_cast<float>(depth)});
     }
-    line->Transform().SetAsLastSibling();
     return line;
 }
 

@@ -11,7 +11,10 @@
 #include "content/factories/factory.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -26,6 +29,22 @@ class UIText;
 namespace Game {
 
 class MineMiniGameEditorSettings;
+
+// A shown product of the editor factory's template under `parent` (the factory itself when
+// null), last among its siblings; none, with `missing` logged, without the template.
+template <class TFactory>
+auto TakeEditorProduct(Engine::Transform* parent, const char* missing) {
+    const auto& factory = TFactory::Instance();
+    decltype(factory->Create(parent)) product;
+    if (!factory || !factory->Template()) {
+        Runtime::Console::LogWarning(missing);
+        return product;
+    }
+    product = factory->Create(parent);
+    product->SceneObject()->SetActive(true);
+    product->Transform().SetAsLastSibling();
+    return product;
+}
 
 class MineMiniGameEditorCell final : public FactoryProduct {
 public:
