@@ -88,6 +88,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchHudLists(*this);
     WatchResearchLab(*this);
     WatchMine(*this);
+    WatchMineEditor(*this);
     WatchIslandMap(*this);
     WatchFastTravel(*this);
     WatchTeleportScreen(*this);

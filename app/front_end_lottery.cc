@@ -93,6 +93,7 @@ public:
             || !page->SceneObject()->ActiveInHierarchy()) {
             _boardLine.clear();
             _giftLine.clear();
+            _giftChestLook.clear();
             _allowanceCount.clear();
             _coversShown = false;
             _lineLooks.clear();
@@ -229,6 +230,14 @@ private:
             _giftLine = line;
             _frontEnd.Show(kLotteryTopic, line);
         }
+        const Engine::Ref<Engine::Sprite>& chest =
+            view->Chest() ? view->Chest()->Sprite() : Engine::Ref<Engine::Sprite>();
+        const std::string chestLook = chest ? chest->Name() : std::string();
+        if (chestLook != _giftChestLook) {
+            _giftChestLook = chestLook;
+            _frontEnd.Show(kLotteryTopic, "the gift bar's chest shows "
+                                              + (chestLook.empty() ? "no picture" : chestLook));
+        }
         const auto& bubble = gift->ChestPreview();
         const std::string preview = bubble && bubble->SceneObject()->ActiveInHierarchy()
                                             && bubble->CanvasGroup()
@@ -333,6 +342,7 @@ private:
     FrontEnd& _frontEnd;
     std::string _boardLine;
     std::string _giftLine;
+    std::string _giftChestLook;
     std::string _giftPreview;
     std::string _allowanceCount;
     bool _coversShown = false;

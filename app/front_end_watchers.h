@@ -256,6 +256,9 @@ void WatchResearchLab(FrontEnd& frontEnd);
 // The island's mine: its gate and button, the open mine's rows, tools, blows, broken cells,
 // collected content as it lands and depth (front_end_mine.cc).
 void WatchMine(FrontEnd& frontEnd);
+// The mine's chunk editor: its chunk and marks, brush, redrawn cells, statistics and saves
+// (front_end_mine_editor.cc).
+void WatchMineEditor(FrontEnd& frontEnd);
 // The schematic island map's cells as it opens (front_end_island_map.cc).
 void WatchIslandMap(FrontEnd& frontEnd);
 // The fast-travel map: its islands and tokens as it opens, the shown island, the bubble's price,

@@ -4469,6 +4469,8 @@ GameRunner.TheMinesDistanceChestOpensAtTheRewardsDepth)
         "Screen: MineMiniGameScreen closes."
     expect_log 'Analytics: mine_mini_game_progressbar_chest_open {"mini_game_id":"mine_mini_game"'
     expect_log '"chest_id":"distance_reward_chest"'
+    # The pickaxes made while away come as one grant up to the cap, from the mine's own making.
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"MineMiniGameToolPickaxe","amount":88,"amount_total":12,"source":"MinigameBackgroundMining"'
     (($(grep -c '^Screen: ChestLootScreen opens\.$' "$log") == 1)) || fail "the distance chest did not open once"
     ;;
 GameRunner.TheMinesChestsOpenOnTheChestLootScreen)
@@ -4516,6 +4518,61 @@ GameRunner.TheMinesChestsOpenOnTheChestLootScreen)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_firstRoyalChestCollected": true'
     expect_log '"_distance": 11'
+    ;;
+GameRunner.TheMineChunkEditorPaintsUndoesSavesAndTriesItsChunk)
+    # In the development build the console's Gameplay window opens the mine's chunk editor in its
+    # own scene: an empty chunk of six by fifty cells with a depth mark every ten rows, the Cell
+    # tab's first brush chosen. The designer paints two stones into the second row, gold into
+    # both, and Ctrl+Z takes the last gold back; the popup counts the chunk. Saving without a file
+    # name is not offered; with one typed the chunk JSON is written, UTF-8 without a byte-order
+    # mark. The close button tries the chunk in the mine: the mine opens on its surface line with
+    # the chunk's rows below it, and closing the mine brings the editor back on the same chunk
+    # and file name; its play button opens the player's own mine instead, and the editor comes
+    # back from it too.
+    sed "s|@CHUNK@|$scratch/chunk.json|" "$(dirname "$0")/testdata/mine_editor.json" \
+        >"$scratch/mine_editor.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$scratch/mine_editor.json"
+    editor="Mine editor"
+    expect_in_order 'Console: "Mine Chunk Editor": [Open] is pressed.' \
+        "$editor: the brush paints Cell Empty." \
+        "$editor: a chunk of 6 x 50 cells, depth marks 10 m, 20 m, 30 m, 40 m; 0 cells not empty; no file." \
+        "Screen: MineMiniGameEditorScreen opens." \
+        "$editor: the brush paints Cell Stone." \
+        "$editor: cell (2, 1) shows Stone, nothing, Shown." \
+        "$editor: cell (3, 1) shows Stone, nothing, Shown." \
+        "$editor: the brush paints Resource None." \
+        "$editor: the brush paints Resource Gold." \
+        "$editor: cell (2, 1) shows Stone, Gold, Shown." \
+        "$editor: cell (3, 1) shows Stone, Gold, Shown." \
+        "$editor: cell (3, 1) shows Stone, nothing, Shown." \
+        "$editor: the statistics read: CellType.Empty : 298 | CellType.Stone : 2 |  | ResourceType.Gold : 1 |  |  | " \
+        "$editor: the statistics close." \
+        "System.NotImplementedException: Choosing a chunk file to save to is not offered." \
+        "$editor: the chunk is saved to $scratch/chunk.json." \
+        "Screen: MineMiniGameEditorScreen closes." \
+        "Screen: MineMiniGameScreen opens." \
+        "Mine: row 0: .. .. .. .. .. .." \
+        "Mine: row 1: .. .. .. .. .. .." \
+        "Mine: row 2: .. .. sr s. .. .." \
+        "Screen: MineMiniGameScreen closes." \
+        "$editor: a chunk of 6 x 50 cells, depth marks 10 m, 20 m, 30 m, 40 m; 2 cells not empty; file $scratch/chunk.json." \
+        "Screen: MineMiniGameEditorScreen opens." \
+        "Screen: MineMiniGameEditorScreen closes." "Screen: MineMiniGameScreen opens." \
+        "Mine: row 1: g. g. g. g. g. g." \
+        "Screen: MineMiniGameScreen closes." \
+        "$editor: a chunk of 6 x 50 cells, depth marks 10 m, 20 m, 30 m, 40 m; 2 cells not empty; file $scratch/chunk.json."
+    python3 - "$scratch/chunk.json" <<'PY' || fail "the saved chunk does not hold the painting"
+import json, sys
+raw = open(sys.argv[1], "rb").read()
+assert not raw.startswith(b"\xef\xbb\xbf"), "a byte-order mark"
+grid = json.loads(raw.decode("utf-8"))["_grid"]
+assert len(grid) == 6 and all(len(column) == 50 for column in grid), "not 6 x 50"
+stone, gold = 2, 7
+assert (grid[2][1]["Type"], grid[2][1]["ContentType"], grid[2][1]["ResourceType"]) == (stone, 1, gold), grid[2][1]
+assert (grid[3][1]["Type"], grid[3][1]["ContentType"]) == (stone, 0), grid[3][1]
+assert sum(cell["Type"] != 0 for column in grid for cell in column) == 2
+PY
     ;;
 GameRunner.TheIslandMapBoardShowsTheMarkersCells)
     # The map board by the healing fountain opens the schematic island map as the hero walks up:
@@ -9498,7 +9555,8 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     # preview after the other, and draws a closed field. Given gold and money fly as icons to
     # the event's counters once their display is over. On the lottery page the screen's info
     # button opens the lottery's rules instead of the event's info. Every step,
-    # free or paid, fills the gift bar: the tenth reaches its first chest, whose Money 300 and
+    # free or paid, fills the gift bar, which leads to the quarry's own chest picture: the tenth
+    # reaches its first chest, whose Money 300 and
     # Wood 100 are given and shown on the chest loot screen; going on starts the bar on the
     # 25-step chest. Above the board the day's allowance of paid steps counts down, renewed at
     # the next midnight of the event's schedule. The cells look the part: an opened cell turns
@@ -9533,7 +9591,8 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "$lottery: row 4's reward Icons/Resources/Gold x10 in the Rare colours: covered, lock" \
         "$lottery: row 3's reward Icons/Resources/Gold x50 in the Legend colours: covered, lock" \
         "$lottery: 0 of 25 open, free spin, Stone x20, animations on" \
-        "$lottery: gift 0/10, chest" "$lottery: steps left 100, renewed in 11 hours 59 minutes" \
+        "$lottery: gift 0/10, chest" "$lottery: the gift bar's chest shows GiftChest" \
+        "$lottery: steps left 100, renewed in 11 hours 59 minutes" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" \
         "Screen: GameEventLotteryInfoScreen closes." "$lottery info: closed" \
         "Script: goal 9 (press: the stone counter: the event offers more stone) begins" \

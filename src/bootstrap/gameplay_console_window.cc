@@ -24,6 +24,7 @@
 #include "level/objects/island_enemy_set.h"
 #include "level/pets/character_pet_controller.h"
 #include "meta_screens/result/result_screen.h"
+#include "minigames/mine_editor/mine_editor_starter.h"
 #include "missions/quests/quest_missions_manager.h"
 #include "missions/story/base_mission.h"
 #include "missions/story/island_missions_set.h"
@@ -32,6 +33,7 @@
 #include "missions/story/missions_manager.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/random.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/guid.h"
@@ -224,6 +226,7 @@ GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction)
     AddResourcesSection("Mine Mini Game",
                         {ResourceType::MineMiniGameToolDrill, ResourceType::MineMiniGameToolPickaxe,
                          ResourceType::MineMiniGameToolDynamite});
+    AddMineEditorSection();
     AddResourcesSection("Construction Settings",
                         {ResourceType::PipeOre, ResourceType::PipeGreen, ResourceType::PipeBlue,
                          ResourceType::PipeRed, ResourceType::PipeYellow,
@@ -450,6 +453,17 @@ void GameplayConsoleWindow::AddResultScreenSection() {
     };
     Console::ConsoleButtonExtensions::AddButton(*row, "Show Reward", [show] { show(false); });
     Console::ConsoleButtonExtensions::AddButton(*row, "Show Gift", [show] { show(true); });
+}
+
+// The mine's chunk editor opens in its own scene over the game; the console closes for it.
+void GameplayConsoleWindow::AddMineEditorSection() {
+    auto row =
+        Console::ConsolePropertyLayoutExtensions::AddPropertyLayout(*this, "Mine Chunk Editor");
+    Console::ConsoleButtonExtensions::AddButton(*row, "Open", [this] {
+        (void)Engine::SceneManager::LoadSceneAsync(MineMiniGameEditorStarter::SceneName,
+                                                   Engine::LoadSceneMode::Additive);
+        _closeAction();
+    });
 }
 
 void GameplayConsoleWindow::AddBuildingSkinsSection() {

@@ -140,6 +140,7 @@ private:
     void AddLeaderboardSection();
     // Opens the result screen with a money reward, plain or after a gift.
     void AddResultScreenSection();
+    void AddMineEditorSection();
     void AddBuildingSkinsSection();
     void AddBackpacksSection();
     void AddOutfitSection();

@@ -57,6 +57,7 @@
 #include "meta_screens/story/start_reverie_screen.h"
 #include "meta_screens/task_cards/task_cards_component_types.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
+#include "minigames/mine_editor/mine_editor_component_types.h"
 #include "missions/passes/farm_pass_icon_handler.h"
 #include "missions/story/mission_component_types.h"
 #include "offers/themed_store/facade_store_service.h"
@@ -99,6 +100,7 @@ void RegisterShippedComponentTypes() {
     RegisterGamePlayComponentTypes();
     RegisterHudGameComponentTypes();
     RegisterMineMiniGameComponentTypes();
+    RegisterMineMiniGameEditorComponentTypes();
     RegisterHudEffectsComponentTypes();
     RegisterHudIslandComponentTypes();
     RegisterHudWidgetComponentTypes();

@@ -253,6 +253,9 @@ public:
     // The event message screen's card in the event's looks; without one the screen shows nothing.
     const Engine::Ref<Engine::SceneObject>& MessagePopup() const { return messagePopup; }
 
+    // The chest the lottery's gift bar leads to; none keeps the bar's own.
+    const Engine::Ref<Engine::Sprite>& ProgressBarChestIcon() const { return progressBarChestIcon; }
+
     // The HUD button's message when a tap comes after the event sold out and finishes early.
     const std::string& ForcedCompleteEventAlertKey() const { return forcedCompleteEventAlerKey; }
 
@@ -323,6 +326,7 @@ public:
             Field("infoPopup", &Self::infoPopup),
             Field("forcedCompletionPopup", &Self::forcedCompletionPopup),
             Field("messagePopup", &Self::messagePopup),
+            Field("progressBarChestIcon", &Self::progressBarChestIcon),
             Field("forcedCompleteEventAlerKey", &Self::forcedCompleteEventAlerKey),
             Field("forcedCompleteNoExchangeResourcesKey",
                   &Self::forcedCompleteNoExchangeResourcesKey),
@@ -365,6 +369,7 @@ private:
     Engine::Ref<Engine::SceneObject> infoPopup;
     Engine::Ref<Engine::SceneObject> forcedCompletionPopup;
     Engine::Ref<Engine::SceneObject> messagePopup;
+    Engine::Ref<Engine::Sprite> progressBarChestIcon;
     std::string forcedCompleteEventAlerKey;
     std::string forcedCompleteNoExchangeResourcesKey;
     std::string forcedCompleteForceCloseKey;

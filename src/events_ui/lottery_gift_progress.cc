@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "events/game_event_reward_screens.h"
+#include "events/game_event_view_content.h"
+#include "events/game_events_controller.h"
 #include "events_ui/lottery_view.h"
 #include "hud/game/preview_bubbles.h"
 #include "minigames/lottery/lottery_analytic_helper.h"
@@ -39,6 +42,12 @@ void ShowPart(const Engine::Ref<Part>& part, bool shown) {
 void LotteryGiftProgressView::Start() {
     if (_btnPreview) {
         _previewTap = _btnPreview->OnClick.Subscribe([this] { ChestPreviewClicked.Raise(); });
+    }
+    const std::shared_ptr<GameEventsController> controller = GameEventsController::Current();
+    const Engine::Ref<GameEventViewContent> looks =
+        controller ? controller->ActiveEventViewContent() : nullptr;
+    if (_chest && looks && looks->ProgressBarChestIcon()) {
+        _chest->SetSprite(looks->ProgressBarChestIcon());
     }
 }
 

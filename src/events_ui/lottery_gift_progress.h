@@ -40,7 +40,8 @@ namespace Game::Lottery {
 class LotteryAnalyticHelper;
 class LotteryView;
 
-// The bar itself: the fill, the "{0}/{1}" text and the chest with its preview button.
+// The bar itself: the fill, the "{0}/{1}" text and the chest with its preview button; the chest
+// shows the running event's own when its looks have one.
 class LotteryGiftProgressView final : public Engine::Behaviour {
 public:
     static constexpr float kFillDuration = 0.5f;

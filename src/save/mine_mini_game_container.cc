@@ -102,6 +102,15 @@ void Container::SetDataSource(const IChunkSource& source, std::string mineId) {
     }
 }
 
+void Container::BindForEditor(const IChunkSource& source, std::string mineId) {
+    _dataSource = &source;
+    _mineId = std::move(mineId);
+    _wayUpLine.clear();
+    _lines.clear();
+    _chunks.clear();
+    AddFirstLine();
+}
+
 void Container::NormaliseSavedShape() {
     bool repaired = false;
     if (!_wayUpLine.empty() && _wayUpLine.size() != Width) {

@@ -456,6 +456,23 @@ TEST_F(MineContainerTest, ADeprecatedCurrentChunkRestartsAtTheSameDepth) {
     EXPECT_THAT(container.Chunks(), ElementsAre("ground"));
 }
 
+// The chunk editor's test mine: the surface line, then the edited chunk, then the mine's own
+// chunks; the mine screen's binding keeps it so.
+TEST_F(MineContainerTest, AnEditorsMineStartsWithItsChunkBelowTheSurface) {
+    chunks.chunks = {{"ground", Solid(10)}};
+    chunks.first = {"ground"};
+    chunks.next = {"ground"};
+    container.BindForEditor(chunks, "m");
+    container.AddGrid(Chunk({"RRRRRR", "......"}));
+    container.SetDataSource(chunks, "m");
+    EXPECT_EQ(container.WayUpLine(), AllUp());
+    EXPECT_EQ(container.GetCell(0, 0).Type, MineCellType::Empty);
+    EXPECT_EQ(container.GetCell(3, 1).Type, MineCellType::Rock);
+    EXPECT_EQ(container.GetCell(3, 2).Type, MineCellType::Empty);
+    EXPECT_EQ(container.GetCell(3, 3).Type, MineCellType::Ground) << "the mine's chunks follow";
+    EXPECT_EQ(container.Distance(), 0);
+}
+
 TEST_F(MineContainerTest, ShortAndMissingChunksStillFillTheBuffer) {
     chunks.chunks = {{"short", Solid(3)}};
     chunks.first = {"short"};

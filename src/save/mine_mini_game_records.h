@@ -241,6 +241,10 @@ public:
     // must outlive the binding.
     void SetDataSource(const IChunkSource& source, std::string mineId);
 
+    // The chunk editor's test mine: bound like SetDataSource, but holding only its surface line,
+    // so that the grid given next to AddGrid comes first and the mine's own chunks after it.
+    void BindForEditor(const IChunkSource& source, std::string mineId);
+
     // Starts a session, creating the record when there is none.
     void StartSession();
     // The record, starting a session first when there is none.

@@ -1,16 +1,26 @@
 #include "minigames/mine/mine_mini_game_vfx.h"
 
+#include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "minigames/mine/mine_mini_game_component_types.h"
 #include "minigames/mine/mine_mini_game_drill_vfx.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tween_test_support.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/json_codec.h"
+#include "testing/source_tree.h"
 
 namespace Game {
 namespace {
@@ -142,6 +152,71 @@ TEST_F(MineMiniGameVfxTest, TheDrillRunsARowEachStepToWhereItEnds) {
             Run(1);
         }
         EXPECT_TRUE(Active().empty());
+    }
+}
+
+// The effects an asset authors for one skin under its "CellEffects" object, read on their own
+// (so that the screen around them needs none of its services) and without the other skins (so
+// that a missing one cannot fall back on them).
+Engine::Ref<MineMiniGameVfxFactory> ShippedCellEffects(const std::string& asset,
+                                                       MineSkinType skin) {
+    std::ifstream file(SourceTree::Assets() / asset);
+    std::stringstream text;
+    text << file.rdbuf();
+    const nlohmann::ordered_json scene = Runtime::ParseJson(text.str());
+    std::set<long long> kept;
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+    for (nlohmann::ordered_json object : scene.at("objects")) {
+        const bool root = object.value("name", "") == "CellEffects";
+        if (!root
+            && !(object.contains("parent") && kept.contains(object["parent"].get<long long>()))) {
+            continue;
+        }
+        kept.insert(object.at("id").get<long long>());
+        if (root) {
+            object.erase("parent");
+            for (nlohmann::ordered_json& component : object.at("components")) {
+                nlohmann::ordered_json& skins = component.at("fields").at("_skins");
+                nlohmann::ordered_json own = nlohmann::ordered_json::array();
+                for (const nlohmann::ordered_json& each : skins) {
+                    if (each.at("_skin") == Runtime::EnumName(skin)) {
+                        own.push_back(each);
+                    }
+                }
+                skins = std::move(own);
+            }
+        }
+        objects.push_back(std::move(object));
+    }
+    const auto effects =
+        Engine::SceneFile::Parse(asset, nlohmann::ordered_json{{"objects", objects}}.dump())
+            ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+    return effects.empty() ? nullptr : effects.front()->GetComponent<MineMiniGameVfxFactory>();
+}
+
+// The mine screen and the event's mine page author every effect type for each skin, so no
+// blow, blast or chest of either skin goes without its effect.
+TEST_F(MineMiniGameVfxTest, TheShippedScreensAuthorEveryEffectForBothSkins) {
+    for (const char* asset : {"scenes/MineMiniGameScreen.json", "prefabs/GameEventMinePage.json"}) {
+        for (const MineSkinType skin : {MineSkinType::Sand, MineSkinType::Snow}) {
+            SCOPED_TRACE(std::string(asset) + " " + std::string(Runtime::EnumName(skin)));
+            factory = ShippedCellEffects(asset, skin);
+            ASSERT_TRUE(factory);
+            ASSERT_NO_THROW(factory->SelectLibrarySet(skin)) << "the skin has no effects";
+            const Runtime::ConsoleCapture console;
+            for (int type = 0; type <= static_cast<int>(MineMiniGameVfxType::UseEventPickaxe);
+                 ++type) {
+                const auto wanted = static_cast<MineMiniGameVfxType>(type);
+                const Engine::Ref<MineMiniGameVfx> effect =
+                    MineMiniGameVfx::Create(wanted, 0, 0, &field->Transform(), [this] { ++calls; });
+                ASSERT_TRUE(effect) << Runtime::EnumName(wanted);
+                EXPECT_EQ(effect->Type(), wanted);
+                effect->Destroy();
+            }
+            EXPECT_TRUE(console.Messages().empty());
+            Engine::Object::Destroy(factory->SceneObject().Get());
+            StepFrame(0);
+        }
     }
 }
 

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/runtime/enum_traits.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
 
 namespace Game {
+
+RUNTIME_ENUM_MEMBERS(MineMiniGameEditorLayerType, Cell, Resource, SpecialContent, ResourceGroup,
+                     HiddenContent)
+
 namespace {
 
 using Layer = MineMiniGameEditorLayerType;
@@ -64,6 +69,23 @@ std::string_view LayerName(MineMiniGameEditorLayerType layer) {
         return "ResourceGroup";
     case Layer::HiddenContent:
         return "HiddenContent";
+    }
+    return {};
+}
+
+std::string BrushValueName(const MineMiniGameEditorBrush& brush) {
+    switch (brush.LayerType) {
+    case Layer::Cell:
+        return brush.CellType == MineCellType::Room ? Runtime::EnumName(brush.RoomType)
+                                                    : Runtime::EnumName(brush.CellType);
+    case Layer::Resource:
+        return Runtime::EnumName(brush.ResourceType);
+    case Layer::SpecialContent:
+        return Runtime::EnumName(brush.SpecialContentType);
+    case Layer::ResourceGroup:
+        return brush.ResourceGroup.value_or(std::string());
+    case Layer::HiddenContent:
+        return brush.HiddenContent ? "Hidden" : "Shown";
     }
     return {};
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 #include "save/mine_mini_game_records.h"
 #include "settings/game_settings.h"
@@ -24,6 +26,8 @@ enum class MineMiniGameEditorLayerType : std::int32_t {
     ResourceGroup = 3,
     HiddenContent = 4,
 };
+RUNTIME_TYPE_NAME(MineMiniGameEditorLayerType, "Game.MineMiniGameEditorLayerType");
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(MineMiniGameEditorLayerType);
 
 // The layer's name as its tab shows it ("Cell", "Resource", "SpecialContent", ...).
 [[nodiscard]] std::string_view LayerName(MineMiniGameEditorLayerType layer);
@@ -51,6 +55,10 @@ struct MineMiniGameEditorBrush {
     [[nodiscard]] static MineMiniGameEditorBrush ForResourceGroup(std::string name);
     [[nodiscard]] static MineMiniGameEditorBrush ForHiddenContent(bool hidden);
 };
+
+// What the brush paints, as its toolbar button is named: "Ground", "Hall", "Gold", "Chest", a
+// group's name, "Hidden" or "Shown".
+[[nodiscard]] std::string BrushValueName(const MineMiniGameEditorBrush& brush);
 
 // The resource toolbar's values: none, the three tools, then the mine's resources.
 [[nodiscard]] std::span<const Game::ResourceType> EditorResourceTypes();
