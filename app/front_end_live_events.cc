@@ -43,6 +43,7 @@
 #include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
+#include "events_ui/game_event_travel_button.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "hud/banner_layout_helpers.h"
@@ -345,11 +346,13 @@ public:
         ShowStoreCards(*screen);
         ShowPanelLooks(*screen);
         ShowHeaderDecorations(*screen);
+        ShowTravelButton(*screen);
         GameEventScreenBase* shown = screen.Get();
         _sectionShown = screen->SectionShown.Subscribe([this, shown](GameEventScreenSectionType) {
             _frontEnd.Show(_label, PageText(*shown));
             ShowStoreCards(*shown);
             ShowPanelLooks(*shown);
+            ShowTravelButton(*shown);
         });
         if (const auto events = CurrentGameEventsController()) {
             _productPurchased = events->EventProductPurchased.Subscribe(
@@ -360,6 +363,17 @@ public:
     }
 
 private:
+    // "the footer's button travels to Hub": said only while the footer shows it.
+    void ShowTravelButton(const GameEventScreenBase& screen) const {
+        const auto& footer = screen.Footer();
+        const auto events = CurrentGameEventsController();
+        if (footer && footer->SceneObject()->ActiveInHierarchy() && footer->IslandTravelButton()
+            && footer->IslandTravelButton()->IsShown() && events) {
+            _frontEnd.Show(_label,
+                           "the footer's button travels to " + events->GetActiveEventIslandName());
+        }
+    }
+
     // "page Pass "Pass"": the page shown and its title.
     static std::string PageText(const GameEventScreenBase& screen) {
         const auto& pages = screen.PagesController();

@@ -9137,6 +9137,44 @@ GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
         'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 4, Pattern 2; to unlock: Color Purple.' \
         "Flag editor: closes, the changes cancelled."
     ;;
+GameRunner.TheSummerFestivalsTravelButtonTakesTheHeroToItsIsland)
+    # The summer festival plays on Hub. On the first island its screen's quests show the
+    # footer's travel button with a finger over it, the first time; the pass's footer has no
+    # such button. The tap closes the screen and the game travels to Hub, landing the hero at
+    # the festival's landing point; the lesson is learnt. On Hub itself the quests' footer
+    # shows no travel button.
+    start_time_server
+    echo 1811926800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-06-02T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_summer_festival_travel.json"
+    expect_in_order "Screen: GameEventScreenFull opens." "Screen: GameEventInfoScreen closes." \
+        "Tutorial: pointer on TravelFingerPivot." \
+        'live event screen GameEventScreenFull: page Quests "Quests", missions ' \
+        "live event screen GameEventScreenFull: the footer's button travels to Hub" \
+        "Tutorial: pointer hidden." \
+        'live event screen GameEventScreenFull: page Pass "Pass", levels ' \
+        "Tutorial: pointer on TravelFingerPivot." \
+        "live event screen GameEventScreenFull: the footer's button travels to Hub" \
+        "Tutorial: pointer hidden." "Screen: GameEventScreenFull closes." \
+        "Travel: from Level to Hub." "Level: Hub is loaded."
+    (($(grep -c "the footer's button travels to Hub" "$log") == 2)) \
+        || fail "the travel button showed beyond the quests"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not keep the trip"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_currentLocation"] == "Hub", save["_currentLocation"]
+assert "Hub" in save["_openedOnMapIslands"], save["_openedOnMapIslands"]
+assert save["_gameEventsData"]["_events"]["summer_festival"]["_isTravelButtonTutorialCompleted"]
+PY
+    run_game --data "$data" "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_summer_festival_on_island.json"
+    expect_in_order "Level: Hub is loaded." "Screen: GameEventScreenFull opens." \
+        'live event screen GameEventScreenFull: page Quests "Quests", missions ' \
+        "live event screen GameEventScreenFull: on Quests: footer with the single pass" \
+        "Screen: GameEventScreenFull closes."
+    expect_no_log "the footer's button travels" "the travel button showed on the festival's island"
+    ;;
 GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     # On the server's 2 June the summer festival runs: once its looks are downloaded it starts,
     # with the day's first missions (the predefined pack, its last the premium tier's), and its

@@ -14,6 +14,7 @@
 #include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_screen_footer.h"
 #include "events_ui/game_event_screen_middle_sized.h"
 #include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
@@ -23,6 +24,7 @@
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
+#include "events_ui/game_event_travel_button.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
@@ -45,8 +47,12 @@
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_events_data.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "save/timers_and_offers_area.h"
+#include "save/travel_type.h"
 #include "settings/game_event_settings.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products.h"
@@ -357,6 +363,94 @@ TEST_F(GameEventScreenFullTest, TheEventsCompletionClosesItOnce) {
     StepFrame(0.01f);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventScreenFull>());
+}
+
+// The footer's travel button shows on the sections whose configuration asks for it, away from
+// the event's island, with the finger over it until it was used once; its tap saves the lesson
+// and, for an event with an island, closes the screen and travels there by force to the
+// event's landing point, recording the trip and the island on the map.
+TEST_F(GameEventScreenFullTest, TheTravelButtonTakesThePlayerToTheEventsIsland) {
+    static constexpr const char* kQuests =
+        R"({"sectionType": "Quests", "sectionTabNameKey": "tab_quests"})";
+    const auto fair = [](const std::string& island) {
+        std::string text = FullScreenFair(
+            island.empty() ? ""
+                           : R"(, "_islandId": ")" + island
+                                 + R"(", "_islandTravelButtonTargetPoint": "Landing")");
+        const std::size_t at = text.find(kQuests);
+        return text.replace(at, std::string(kQuests).size(),
+                            R"({"sectionType": "Quests", "sectionTabNameKey": "tab_quests",
+                                "hasTravelButton": true})");
+    };
+
+    struct Case {
+        const char* name;
+        std::string island;
+        Section section;
+        bool shown;
+    };
+
+    const Case cases[] = {
+        {"the quests, away from the island", "Hub", Section::Quests, true},
+        {"the pass, whose footer has no button", "Hub", Section::Pass, false},
+        {"the quests on the island itself", "Level", Section::Quests, false},
+        {"the quests of an event without an island", "", Section::Quests, true},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        Launch(fair(one.island));
+        GameEventScreenParameters parameters;
+        parameters.targetPage = one.section;
+        const auto screen = Open(parameters);
+        ASSERT_TRUE(screen);
+        const auto& button = screen->Footer()->IslandTravelButton();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->IsShown(), one.shown);
+        GameManager::Instance()->SetCurrentLevelName("Level", TravelType::ForceTravel);
+        Button("Tab_Products")->OnClick.Raise();
+        Button(Runtime::EnumName(one.section) == "Quests" ? "Tab_Quests" : "Tab_Pass")
+            ->OnClick.Raise();
+        EXPECT_EQ(button->IsShown(), one.shown);
+        screen->ForceClose({});
+        StepFrame(0.01f);
+    }
+
+    // Without an island the tap only learns the lesson.
+    Launch(fair(""));
+    GameEventScreenParameters quests;
+    quests.targetPage = Section::Quests;
+    closed = 0;
+    auto screen = Open(quests);
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(controller->IsTravelButtonTutorialCompleted());
+    Button("GameEventTravel")->OnClick.Raise();
+    StepFrame(0.01f);
+    EXPECT_TRUE(controller->IsTravelButtonTutorialCompleted());
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(GameManager::CurrentLevelName(), "Level");
+    screen->ForceClose({});
+    StepFrame(0.01f);
+
+    Launch(fair("Hub"));
+    std::vector<std::string> trips;
+    const Runtime::ScopedSubscription tripped =
+        CurrentSaveArea<TimersAndOffersArea>()->TraveledToTheIsland.Subscribe(
+            [&trips](const std::string& island) { trips.push_back(island); });
+    closed = 0;
+    screen = Open(quests);
+    ASSERT_TRUE(screen);
+    Button("GameEventTravel")->OnClick.Raise();
+    StepFrame(0.01f);
+    EXPECT_TRUE(controller->IsTravelButtonTutorialCompleted());
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventScreenFull>());
+    const auto location = CurrentSaveArea<LocationArea>();
+    EXPECT_EQ(location->CurrentLocation(), "Hub");
+    std::string landing;
+    EXPECT_TRUE(location->TryGetPlayerSpawnpoint("Hub", landing));
+    EXPECT_EQ(landing, "Landing");
+    EXPECT_EQ(trips, std::vector<std::string>{"Hub"});
+    EXPECT_TRUE(CurrentSaveArea<IslandsArea>()->WasIslandOpenedOnMap("Hub"));
 }
 
 // The resource bar shows on the sections that want it and follows the player's storage.

@@ -54,6 +54,7 @@
 #include "events_ui/game_event_store_product_content_layout.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_super_premium_screen.h"
+#include "events_ui/game_event_travel_button.h"
 #include "events_ui/leaderboard_button_effect.h"
 #include "events_ui/leaderboard_reward_previews.h"
 #include "events_ui/leaderboard_tab_page.h"
@@ -526,6 +527,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenMiddleSized>();
     Engine::ComponentTypes::Register<GameEventSectionBackgroundView>();
     Engine::ComponentTypes::Register<GameEventScreenFooter>();
+    Engine::ComponentTypes::Register<GameEventTravelButton>();
     Engine::ComponentTypes::Register<GameEventScreenIAPPremiumStateButton>();
     Engine::ComponentTypes::Register<PageBodyOffset>();
     Engine::ComponentTypes::Register<ValentineHeaderFormatter>();
