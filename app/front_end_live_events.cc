@@ -36,6 +36,7 @@
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_premium_color_element.h"
 #include "events_ui/game_event_screen_progress.h"
+#include "events_ui/game_event_screen_short.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_section_background_view.h"
 #include "events_ui/game_event_seller_screen.h"
@@ -537,23 +538,44 @@ private:
     // The middle-sized panel's decorations from the event's looks, once as it opens: "header back
     // FairHeaderRibbon, sections' decoration FairBunting, premium decoration FairPremiumSparkles
     // in 2 holders".
+    // The copies under a holder, by name; "none" without any.
+    static std::string Copies(const Engine::Ref<Engine::SceneObject>& holder) {
+        std::string names;
+        if (holder) {
+            const Engine::Transform& transform = holder->Transform();
+            for (int index = 0; index < transform.ChildCount(); ++index) {
+                names +=
+                    (names.empty() ? "" : " ") + transform.GetChild(index).SceneObject()->Name();
+            }
+        }
+        return names.empty() ? std::string("none") : names;
+    }
+
+    // "short panel: logo SweetsLogo, pattern Events/AutumnSweets/LeafPattern, header back
+    // SweetsHeaderBack, the ad banner hidden under it".
+    void ShowShortPanel(const GameEventScreenShort& panel) {
+        const auto& pattern = panel.LogoPattern();
+        const bool patternShown =
+            pattern && pattern->SceneObject()->ActiveSelf() && pattern->Sprite();
+        _frontEnd.Show(_label,
+                       "short panel: logo "
+                           + (panel.Logo() && panel.Logo()->ActiveSelf() ? Copies(panel.Logo())
+                                                                         : std::string("hidden"))
+                           + ", pattern " + (patternShown ? pattern->Sprite()->Name() : "none")
+                           + ", header back " + Copies(panel.HeaderBack())
+                           + (panel.IsBannerHid() ? ", the ad banner hidden under it" : ""));
+    }
+
     void ShowHeaderDecorations(const GameEventScreenBase& screen) {
+        if (const auto* shortPanel = dynamic_cast<const GameEventScreenShort*>(&screen)) {
+            ShowShortPanel(*shortPanel);
+            return;
+        }
         const auto* panel = dynamic_cast<const GameEventScreenMiddleSized*>(&screen);
         if (panel == nullptr) {
             return;
         }
-        // The copies under a holder, by name; "none" without any.
-        const auto copies = [](const Engine::Ref<Engine::SceneObject>& holder) {
-            std::string names;
-            if (holder) {
-                const Engine::Transform& transform = holder->Transform();
-                for (int index = 0; index < transform.ChildCount(); ++index) {
-                    names += (names.empty() ? "" : " ")
-                             + transform.GetChild(index).SceneObject()->Name();
-                }
-            }
-            return names.empty() ? std::string("none") : names;
-        };
+        const auto copies = Copies;
         std::string premium = "none";
         int holders = 0;
         for (const Engine::Ref<Engine::SceneObject>& holder : panel->PremiumDecor()) {

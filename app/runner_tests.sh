@@ -2057,7 +2057,7 @@ GameRunner.TheConsolesLiveEventsWindowReschedulesAnEvent)
         'Console:   Time to start event (s): field "30".' \
         'Console:   Event duration (s): field "600".' "Console:   [Modify Event]." \
         'Console: "Debug" reads on.' \
-        "Console: the list shows 6 options: spring_fair, spring_drops, may_quarry, summer_cup, " \
+        "Console: the list shows 7 options: spring_fair, spring_drops, may_quarry, summer_cup, " \
         'Console: "Events" reads dropdown "spring_drops".' \
         'Console: "Time to start event (s)" reads field "10".' \
         'Console: "Event duration (s)" reads field "120".' \
@@ -9174,6 +9174,39 @@ PY
         "live event screen GameEventScreenFull: on Quests: footer with the single pass" \
         "Screen: GameEventScreenFull closes."
     expect_no_log "the footer's button travels" "the travel button showed on the festival's island"
+    ;;
+GameRunner.TheAutumnSweetsShortPanelClosesByATapOutside)
+    # On the server's 2 October the autumn sweets start and their short panel opens by itself
+    # over the island, its info over it: the sweets' logo, leaf pattern and header back, the
+    # shop and the quests. A tap beside the panel closes it. A remote configuration asks for the
+    # review from the first completed mission on, and the ad banner shows after the review
+    # prompt; the HUD's event button then opens the panel, which would reach into the banner's
+    # band: it hides the banner while it is open and gives it back as its close button closes it.
+    start_time_server
+    echo 1822467600 >"$scratch/time"
+    printf '%s\n' '{"game_settings": {"RemoteConfigJson": "{\"_showRateAppAfterLevel\": 0}"}}' \
+        >"$scratch/remote.json"
+    run_game --data "$data" --start-time 2027-10-02T09:00:00Z --seed 1 "${time_server[@]}" \
+        --remote-config "$scratch/remote.json" \
+        --script "$(dirname "$0")/testdata/live_event_autumn_sweets.json"
+    screen="live event screen GameEventScreenShort"
+    expect_in_order "Event UI content download completed: autumn_sweets" \
+        "Screen: GameEventScreenShort opens." \
+        "$screen: on Products, page Products \"Sweet shop\", counters Candy 0, tabs [Products \"Sweet shop\"], Quests \"Quests\" badge, ends in 12 days" \
+        "$screen: store card autumn_sweets_wood_pack at (0, 0), 1x1, \"Wood bundle\", 3 left, price Candy 2" \
+        "$screen: short panel: logo SweetsLogo, pattern LeafPattern, header back SweetsHeaderBack" \
+        "Screen: GameEventInfoScreen closes." \
+        "$screen: page Quests \"Quests\", missions collect_wood_event 0/10 locked, collect_coins 0/30 locked" \
+        "Script: goal 4 (press: a tap beside the panel closes it) begins" \
+        "Screen: GameEventScreenShort closes." \
+        "Review: the store's rating prompt shows." "Ads: banner shown" \
+        "Script: goal 12 (press: the HUD's event button opens the panel, which would reach into the banner) begins" \
+        "Ads: banner hidden" "Screen: GameEventScreenShort opens." \
+        "$screen: short panel: logo SweetsLogo, pattern LeafPattern, header back SweetsHeaderBack, the ad banner hidden under it" \
+        "Script: goal 14 (press: its close button gives the banner back) begins" \
+        "Ads: banner shown" "Screen: GameEventScreenShort closes."
+    (($(grep -c "the ad banner hidden under it" "$log") == 1)) ||
+        fail "the panel hid a banner that was not there"
     ;;
 GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     # On the server's 2 June the summer festival runs: once its looks are downloaded it starts,

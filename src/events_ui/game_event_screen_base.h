@@ -190,16 +190,20 @@ protected:
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;
     void OnDestroy() override;
 
+    // The show: not interactable and transparent before it, faded in over kRootFadeSeconds;
+    // a variant adds its own parts to each step. The close button and every close from inside
+    // or outside go through InternalClose.
+    virtual void PrepareElementsBeforeShow();
+    virtual void ShowElements();
+    virtual void EnableInteraction(bool enable);
+    virtual void InternalClose();
+
 private:
     void InitializeElements();
-    void PrepareElementsBeforeShow();
-    void ShowElements();
-    void EnableInteraction(bool enable);
     void SelectSection(GameEventScreenSectionType section);
     void UpdateElementsVisibility(GameEventScreenSectionType section);
     void ShowInfo();
     void OnEventCompleted();
-    void InternalClose();
     // The hint's focus: the hint button and the screen's alpha while the camera is away.
     void OnFocusStart(bool started);
     void OnFocusDone(bool done);

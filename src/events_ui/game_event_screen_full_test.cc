@@ -19,6 +19,7 @@
 #include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
+#include "events_ui/game_event_screen_short.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_section_background_view.h"
 #include "events_ui/game_event_store_bundle.h"
@@ -44,6 +45,7 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
+#include "publisher/ads_service_test_support.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_events_data.h"
@@ -56,6 +58,7 @@
 #include "settings/game_event_settings.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products.h"
+#include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -137,7 +140,10 @@ protected:
                            {"tab_quests", "Quests"},
                            {"tab_pass", "Pass"},
                            {"event_store_product_left_key", "{0} left"},
-                           {"ev_fair_name", "Fair"}});
+                           {"ev_fair_name", "Fair"}},
+                          [this](Halden::IAppHostBuilder& builder) {
+                              Loomwork::Testing::AddScriptedAdsService(builder, ads);
+                          });
         GameSaveServices::SetCurrent(std::make_shared<ServerTimeServices>());
         RegisterCurrentSaveQueries();
         Engine::Tweens::Install();
@@ -145,7 +151,8 @@ protected:
         RegisterEventsUiComponentTypes();
         RegisterBannerLayoutComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        for (const char* sceneName : {"GameEventScreenFull", "GameEventScreenMiddleSized"}) {
+        for (const char* sceneName :
+             {"GameEventScreenFull", "GameEventScreenMiddleSized", "GameEventScreenShort"}) {
             Engine::SceneManager::AddSceneToApplication(
                 sceneName, [sceneName = std::string(sceneName)](Engine::Scene scene) {
                     const auto roots =
@@ -217,6 +224,8 @@ protected:
     }
 
     std::shared_ptr<InfoScreens> screens = std::make_shared<InfoScreens>();
+    std::shared_ptr<Loomwork::Testing::ScriptedAdsService> ads =
+        std::make_shared<Loomwork::Testing::ScriptedAdsService>();
     Engine::Ref<GameManager> manager;
     std::shared_ptr<GameEventsController> controller;
     Runtime::ScopedSubscription subscription;
@@ -363,6 +372,64 @@ TEST_F(GameEventScreenFullTest, TheEventsCompletionClosesItOnce) {
     StepFrame(0.01f);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventScreenFull>());
+}
+
+// The short panel: its body fades in after the screen, a tap beside it closes it as its close
+// button does, the back button leaves it. It hides the ad banner only while its bottom would
+// reach into the banner's band, and gives back only a banner it hid.
+TEST_F(GameEventScreenFullTest, TheShortPanelClosesByATapBesideItAndMakesWayForTheBanner) {
+    struct Case {
+        const char* name;
+        bool banner;
+        float panelBottom;
+        bool hid;
+    };
+
+    const Case cases[] = {
+        {"no banner", false, 60, false},
+        {"a banner beside a low panel", true, 60, true},
+        {"a banner below a panel clear of it", true, 260, false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        one.banner ? ads->ShowBanner() : ads->HideBanner();
+        static float bottom;
+        bottom = one.panelBottom;
+        // The panel stands `bottom` above the screen's bottom edge.
+        Engine::SceneManager::AddSceneToApplication(
+            "GameEventScreenShort", [](Engine::Scene scene) {
+                const auto roots = Testing::ReadShippedEventScreen("GameEventScreenShort")
+                                       ->Instantiate(scene, nullptr);
+                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+                roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
+                Engine::Transform& content = *roots.front()->Transform().Find("Content");
+                const auto root = roots.front()->GetComponent<Engine::UI::RectTransform>();
+                content.SetLocalPosition({0, root->Rect().YMin() + bottom, 0});
+            });
+        GameEventScreenBase::Show("GameEventScreenShort", {}, [this](const auto&) { ++closed; });
+        StepFrame(0.001f);
+        const auto screen = UIScreenLayout::FindScreen<GameEventScreenShort>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->IsBannerHid(), one.hid);
+        EXPECT_EQ(ads->IsBannerShown(), one.banner && !one.hid);
+        EXPECT_EQ(screen->BodyCanvasGroup()->Alpha(), 0);
+        EXPECT_FALSE(screen->LogoPattern()->SceneObject()->ActiveSelf());
+        StepFrames(4, 0.1f);
+        EXPECT_EQ(screen->BodyCanvasGroup()->Alpha(), 1);
+        Loomwork::BackButtonPressedEventArgs back;
+        screen->OnBackButtonPressed(back);
+        EXPECT_EQ(back.Result(), Loomwork::BackButtonPressedEventResult::None);
+        StepFrame(0.01f);
+        EXPECT_TRUE(UIScreenLayout::FindScreen<GameEventScreenShort>());
+        closed = 0;
+        Button("GameEventShortOutside")->OnClick.Raise();
+        StepFrame(0.01f);
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventScreenShort>());
+        EXPECT_EQ(ads->IsBannerShown(), one.banner);
+    }
 }
 
 // The footer's travel button shows on the sections whose configuration asks for it, away from

@@ -7,6 +7,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_screen_base.h"
+#include "events_ui/game_event_screen_pages.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session_parameters.h"
 #include "hud/tutorial_controller.h"

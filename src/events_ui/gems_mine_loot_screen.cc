@@ -44,6 +44,7 @@
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_premium_color_element.h"
 #include "events_ui/game_event_screen_progress.h"
+#include "events_ui/game_event_screen_short.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_section_background_view.h"
 #include "events_ui/game_event_seller_screen.h"
@@ -525,6 +526,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenPagesController>();
     Engine::ComponentTypes::Register<GameEventScreenFull>();
     Engine::ComponentTypes::Register<GameEventScreenMiddleSized>();
+    Engine::ComponentTypes::Register<GameEventScreenShort>();
     Engine::ComponentTypes::Register<GameEventSectionBackgroundView>();
     Engine::ComponentTypes::Register<GameEventScreenFooter>();
     Engine::ComponentTypes::Register<GameEventTravelButton>();
