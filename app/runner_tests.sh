@@ -9178,7 +9178,9 @@ PY
 GameRunner.TheAutumnSweetsShortPanelClosesByATapOutside)
     # On the server's 2 October the autumn sweets start and their short panel opens by itself
     # over the island, its info over it: the sweets' logo, leaf pattern and header back, the
-    # shop and the quests. A tap beside the panel closes it. A remote configuration asks for the
+    # shop and the quests. The sweets' quests walk the player through once: a finger on the
+    # quests' tab, then on the take button of the day's login quest; its reward taken, the walk
+    # is done (the sweets have no pass to show next). A tap beside the panel closes it. A remote configuration asks for the
     # review from the first completed mission on, and the ad banner shows after the review
     # prompt; the HUD's event button then opens the panel, which would reach into the banner's
     # band: it hides the banner while it is open and gives it back as its close button closes it.
@@ -9195,18 +9197,28 @@ GameRunner.TheAutumnSweetsShortPanelClosesByATapOutside)
         "$screen: on Products, page Products \"Sweet shop\", counters Candy 0, tabs [Products \"Sweet shop\"], Quests \"Quests\" badge, ends in 12 days" \
         "$screen: store card autumn_sweets_wood_pack at (0, 0), 1x1, \"Wood bundle\", 3 left, price Candy 2" \
         "$screen: short panel: logo SweetsLogo, pattern LeafPattern, header back SweetsHeaderBack" \
-        "Screen: GameEventInfoScreen closes." \
-        "$screen: page Quests \"Quests\", missions collect_wood_event 0/10 locked, collect_coins 0/30 locked" \
-        "Script: goal 4 (press: a tap beside the panel closes it) begins" \
+        "Tutorial: pointer on Tab_Quests." "Screen: GameEventInfoScreen closes." \
+        "Tutorial: pointer on TakeReward_xmas-login." \
+        "$screen: page Quests \"Quests\", missions xmas-login 1/1 take, collect_wood_event 0/10 locked, collect_coins 0/30 locked" \
+        "live event autumn_sweets: mission xmas-login 1/1, rewarded" "Tutorial: pointer hidden." \
+        "Script: goal 5 (press: a tap beside the panel closes it) begins" \
         "Screen: GameEventScreenShort closes." \
         "Review: the store's rating prompt shows." "Ads: banner shown" \
-        "Script: goal 12 (press: the HUD's event button opens the panel, which would reach into the banner) begins" \
+        "Script: goal 13 (press: the HUD's event button opens the panel, which would reach into the banner) begins" \
         "Ads: banner hidden" "Screen: GameEventScreenShort opens." \
         "$screen: short panel: logo SweetsLogo, pattern LeafPattern, header back SweetsHeaderBack, the ad banner hidden under it" \
-        "Script: goal 14 (press: its close button gives the banner back) begins" \
+        "Script: goal 15 (press: its close button gives the banner back) begins" \
         "Ads: banner shown" "Screen: GameEventScreenShort closes."
     (($(grep -c "the ad banner hidden under it" "$log") == 1)) ||
         fail "the panel hid a banner that was not there"
+    (($(grep -c "Tutorial: pointer on Tab_Quests\|Tutorial: pointer on TakeReward" "$log") == 2)) ||
+        fail "the quests' walk showed again once done"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not keep the quests' walk as done"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_gameEventsData"]["_events"]["autumn_sweets"]["_isEventDailyMissionTutorialCompleted"]
+PY
     ;;
 GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     # On the server's 2 June the summer festival runs: once its looks are downloaded it starts,

@@ -452,6 +452,19 @@ void GameEventScreenBase::InternalClose() {
     }
 }
 
+Engine::Ref<Engine::SceneObject>
+GameEventScreenBase::GetTabObject(GameEventScreenSectionType section) const {
+    if (!_tabsController) {
+        return {};
+    }
+    for (const Engine::Ref<GameEventScreenTab>& tab : _tabsController->ShownTabs()) {
+        if (tab && tab->SectionType() == section) {
+            return tab->SceneObject();
+        }
+    }
+    return {};
+}
+
 void GameEventScreenBase::ForceClose(std::function<void()> onClosed) {
     if (onClosed) {
         ScreenClosed().Add([onClosed = std::move(onClosed)](const auto&) { onClosed(); });

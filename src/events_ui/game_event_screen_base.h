@@ -103,6 +103,8 @@ public:
     const Engine::Ref<GameEventScreenFooter>& Footer() const { return _screenFooter; }
 
     void SelectTab(GameEventScreenSectionType section);
+    // The tab of the section, none when the screen shows no tab of it (guides point at it).
+    Engine::Ref<Engine::SceneObject> GetTabObject(GameEventScreenSectionType section) const;
 
     // Shows or hides the info button (when the scene has one).
     void SetInfoActive(bool active);

@@ -31,6 +31,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/session_offer_services.h"
 #include "hud/banner_layout_helpers.h"
+#include "hud/hud_test_support.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "hud/ticket_rewarded_video_test_support.h"
 #include "island_screens/base_exchange_resource_item.h"
@@ -372,6 +373,45 @@ TEST_F(GameEventScreenFullTest, TheEventsCompletionClosesItOnce) {
     StepFrame(0.01f);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventScreenFull>());
+}
+
+// An event whose missions ask for the walk: once the screen has stood for half a second a
+// finger shows the quests' tab, then the login quest's take button, then, its reward taken, the
+// pass's tab; the pass's page ends the walk for good. An event that does not ask shows none.
+TEST_F(GameEventScreenFullTest, TheQuestsWalkShowsTheQuestsTheLoginRewardAndThePass) {
+    const auto fair = [](bool walk) {
+        std::string text =
+            FullScreenFair(std::string(R"(, "_missionsSettings": {"_isNeedTutorialOnLogin": )")
+                           + (walk ? "true" : "false")
+                           + R"(, "_missionsSequences": [{"_loopedMissionsPacks": [{"_missions": [
+                {"_id": "xmas-login", "_target": 0}], "_premiumMissions": 0}]}]})");
+        return text.insert(1,
+                           R"("_dailyMissionsLibrary": {"_missionGroups": [{"_group": "Currencies",
+            "_missions": [{"_id": "xmas-login", "_type": "CollectCoins"}]}]}, )");
+    };
+    for (const bool walk : {true, false}) {
+        SCOPED_TRACE(walk ? "asked for" : "not asked for");
+        Launch(fair(walk));
+        const Testing::RecordedTutorialPointer pointer;
+        const auto screen = Open({});
+        ASSERT_TRUE(screen);
+        StepFrames(4, 0.2f);
+        Button("Tab_Quests")->OnClick.Raise();
+        StepFrame(0.01f);
+        if (const auto take = Button("TakeReward_xmas-login")) {
+            take->OnClick.Raise();
+        }
+        StepFrame(0.01f);
+        Button("Tab_Pass")->OnClick.Raise();
+        Button("Tab_Quests")->OnClick.Raise();
+        StepFrame(0.01f);
+        const std::vector<std::string> walked = {"Tab_Quests", "hidden",   "TakeReward_xmas-login",
+                                                 "hidden",     "Tab_Pass", "hidden"};
+        EXPECT_EQ(pointer.pointers, walk ? walked : std::vector<std::string>());
+        EXPECT_EQ(controller->IsEventDailyMissionTutorialCompleted(), walk);
+        screen->ForceClose({});
+        StepFrame(0.01f);
+    }
 }
 
 // The short panel: its body fades in after the screen, a tap beside it closes it as its close

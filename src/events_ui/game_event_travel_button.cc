@@ -6,6 +6,7 @@
 
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "events_ui/game_event_quests_tutorial.h"
 #include "events_ui/game_event_screen_base.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "game/play/game_manager.h"
@@ -50,7 +51,8 @@ void GameEventTravelButton::ManageVisibility(bool allowed) {
     if (_buttonRoot) {
         _buttonRoot->SetActive(shown);
     }
-    if (shown && !events->IsTravelButtonTutorialCompleted()) {
+    const bool walkDone = !_gameEventQuestsTutorial || _gameEventQuestsTutorial->IsCompleted();
+    if (shown && walkDone && !events->IsTravelButtonTutorialCompleted()) {
         ShowFinger();
     } else {
         HideFinger();

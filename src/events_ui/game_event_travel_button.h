@@ -2,7 +2,8 @@
 
 // The main event screen's button that takes the player to the running event's island. The
 // footer says on which sections it may show; it never shows on the island itself. The first
-// times it shows, a pointing finger stands over it (once any quests walk-through has ended),
+// times it shows, a pointing finger stands over it (once the screen's quests walk-through has
+// ended),
 // until the player has travelled with it once.
 //
 //     footer: _islandTravelButton->ManageVisibility(config->hasTravelButton);
@@ -25,6 +26,7 @@ class LoomButton;
 
 namespace Game {
 
+class GameEventQuestsTutorial;
 class GameEventScreenBase;
 
 class GameEventTravelButton final : public Engine::Behaviour {
@@ -45,7 +47,8 @@ public:
     template <class Self = GameEventTravelButton>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_gameEventScreen", &Self::_gameEventScreen),
+        return std::tuple{Field("_gameEventQuestsTutorial", &Self::_gameEventQuestsTutorial),
+                          Field("_gameEventScreen", &Self::_gameEventScreen),
                           Field("_islandTravelButton", &Self::_islandTravelButton),
                           Field("_buttonRoot", &Self::_buttonRoot),
                           Field("_tutorialFingerPivot", &Self::_tutorialFingerPivot),
@@ -62,6 +65,7 @@ private:
     // Records the trip in the save and reloads the level the save now names.
     static void ArriveOnIsland(const std::string& island);
 
+    Engine::Ref<GameEventQuestsTutorial> _gameEventQuestsTutorial;
     Engine::Ref<GameEventScreenBase> _gameEventScreen;
     Engine::Ref<Loomwork::UI::LoomButton> _islandTravelButton;
     Engine::Ref<Engine::SceneObject> _buttonRoot;

@@ -31,6 +31,7 @@
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_premium_popups.h"
 #include "events_ui/game_event_premium_rewards_display.h"
+#include "events_ui/game_event_quests_tutorial.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_footer.h"
 #include "events_ui/game_event_screen_full.h"
@@ -530,6 +531,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventSectionBackgroundView>();
     Engine::ComponentTypes::Register<GameEventScreenFooter>();
     Engine::ComponentTypes::Register<GameEventTravelButton>();
+    Engine::ComponentTypes::Register<GameEventQuestsTutorial>();
     Engine::ComponentTypes::Register<GameEventScreenIAPPremiumStateButton>();
     Engine::ComponentTypes::Register<PageBodyOffset>();
     Engine::ComponentTypes::Register<ValentineHeaderFormatter>();
