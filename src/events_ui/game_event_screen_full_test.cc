@@ -154,15 +154,7 @@ protected:
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         for (const char* sceneName :
              {"GameEventScreenFull", "GameEventScreenMiddleSized", "GameEventScreenShort"}) {
-            Engine::SceneManager::AddSceneToApplication(
-                sceneName, [sceneName = std::string(sceneName)](Engine::Scene scene) {
-                    const auto roots =
-                        Testing::ReadShippedEventScreen(sceneName)->Instantiate(scene, nullptr);
-                    Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                    parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-                    parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-                    roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
-                });
+            AddScreenScene(sceneName);
         }
         GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
@@ -173,6 +165,23 @@ protected:
         controller = GameEventsController::Create(*manager, nullptr);
         manager->SetGameEventsController(controller);
         GameEventScreens::SetCurrent(screens);
+    }
+
+    // The shipped screen scene, as the island opens it; `edit` changes its root once made.
+    static void AddScreenScene(const std::string& sceneName,
+                               std::function<void(Engine::SceneObject&)> edit = {}) {
+        Engine::SceneManager::AddSceneToApplication(
+            sceneName, [sceneName, edit = std::move(edit)](Engine::Scene scene) {
+                const auto roots =
+                    Testing::ReadShippedEventScreen(sceneName)->Instantiate(scene, nullptr);
+                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+                roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
+                if (edit) {
+                    edit(*roots.front());
+                }
+            });
     }
 
     Engine::Ref<GameEventScreenFull> Open(GameEventScreenParameters parameters) {
@@ -433,21 +442,13 @@ TEST_F(GameEventScreenFullTest, TheShortPanelClosesByATapBesideItAndMakesWayForT
     for (const Case& one : cases) {
         SCOPED_TRACE(one.name);
         one.banner ? ads->ShowBanner() : ads->HideBanner();
-        static float bottom;
-        bottom = one.panelBottom;
-        // The panel stands `bottom` above the screen's bottom edge.
-        Engine::SceneManager::AddSceneToApplication(
-            "GameEventScreenShort", [](Engine::Scene scene) {
-                const auto roots = Testing::ReadShippedEventScreen("GameEventScreenShort")
-                                       ->Instantiate(scene, nullptr);
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-                roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
-                Engine::Transform& content = *roots.front()->Transform().Find("Content");
-                const auto root = roots.front()->GetComponent<Engine::UI::RectTransform>();
-                content.SetLocalPosition({0, root->Rect().YMin() + bottom, 0});
-            });
+        // The panel stands `panelBottom` above the screen's bottom edge.
+        AddScreenScene("GameEventScreenShort",
+                       [bottom = one.panelBottom](Engine::SceneObject& screenRoot) {
+                           const auto root = screenRoot.GetComponent<Engine::UI::RectTransform>();
+                           screenRoot.Transform().Find("Content")->SetLocalPosition(
+                               {0, root->Rect().YMin() + bottom, 0});
+                       });
         GameEventScreenBase::Show("GameEventScreenShort", {}, [this](const auto&) { ++closed; });
         StepFrame(0.001f);
         const auto screen = UIScreenLayout::FindScreen<GameEventScreenShort>();
