@@ -21,6 +21,7 @@
 
 #include "events/game_event_screens.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -134,6 +135,13 @@ public:
 
     // Closes from outside; `onClosed` runs once it has closed.
     void ForceClose(std::function<void()> onClosed);
+
+    static constexpr float kSuperPremiumPopupDelaySeconds = 0.1f;
+    static constexpr const char* kSuperPremiumButtonError =
+        "At least one(and only one) button is expected to be active";
+    // A moment later, unless the super-premium screen is open already: the popup of the one
+    // premium state button in sight; with none or several in sight only the error is logged.
+    void ShowSuperPremiumPopup();
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
     // Raised on every section the screen shows, the opening one included.
@@ -202,6 +210,7 @@ protected:
 
 private:
     void InitializeElements();
+    Engine::Routine ShowSuperPremiumPopupLater();
     void SelectSection(GameEventScreenSectionType section);
     void UpdateElementsVisibility(GameEventScreenSectionType section);
     void ShowInfo();

@@ -1,5 +1,6 @@
 #include "events_ui/game_event_screen_full.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +46,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "publisher/ads_service_test_support.h"
 #include "save/current_save.h"
@@ -382,6 +384,35 @@ TEST_F(GameEventScreenFullTest, TheEventsCompletionClosesItOnce) {
     StepFrame(0.01f);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventScreenFull>());
+}
+
+// The super-premium popup goes to the one premium state button in sight a moment later; with
+// none in sight (the footer hidden on the store) only the error is logged.
+TEST_F(GameEventScreenFullTest, TheSuperPremiumPopupNeedsExactlyOneStateButtonInSight) {
+    struct Case {
+        Section section;
+        bool logged;
+    };
+
+    for (const Case& one : {Case{Section::Pass, false}, Case{Section::Products, true}}) {
+        SCOPED_TRACE(Runtime::EnumName(one.section));
+        GameEventScreenParameters parameters;
+        parameters.targetPage = one.section;
+        GameEventScreenBase::Show("GameEventScreenMiddleSized", parameters);
+        StepFrame(0.001f);
+        const auto screen = UIScreenLayout::FindScreen<GameEventScreenMiddleSized>();
+        ASSERT_TRUE(screen);
+        Runtime::ConsoleCapture console;
+        screen->ShowSuperPremiumPopup();
+        EXPECT_TRUE(console.Entries().empty());
+        StepFrames(2, 0.1f);
+        const bool logged = std::ranges::any_of(console.Entries(), [](const auto& entry) {
+            return entry.message == GameEventScreenBase::kSuperPremiumButtonError;
+        });
+        EXPECT_EQ(logged, one.logged);
+        screen->ForceClose({});
+        StepFrame(0.01f);
+    }
 }
 
 // An event whose missions ask for the walk: once the screen has stood for half a second a
