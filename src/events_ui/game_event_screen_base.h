@@ -134,7 +134,7 @@ public:
     void ShowNotEnoughScreen(ResourceType tool, const std::string& placement);
 
     // Closes from outside; `onClosed` runs once it has closed.
-    void ForceClose(std::function<void()> onClosed);
+    virtual void ForceClose(std::function<void()> onClosed);
 
     static constexpr float kSuperPremiumPopupDelaySeconds = 0.1f;
     static constexpr const char* kSuperPremiumButtonError =

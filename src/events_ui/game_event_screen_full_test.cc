@@ -386,6 +386,35 @@ TEST_F(GameEventScreenFullTest, TheEventsCompletionClosesItOnce) {
     EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventScreenFull>());
 }
 
+// While a reward is shown on the hero the screen fades out taking no input: a close from
+// outside and the back button change nothing; once the fade is over it takes input again, the
+// callback runs and a close goes through.
+TEST_F(GameEventScreenFullTest, TheHerosFadeHoldsOffClosesUntilItEnds) {
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    StepFrames(2, 0.25f);
+    int faded = 0;
+    (void)screen->DoFade(0, 0.15f, [&faded] { ++faded; });
+    EXPECT_TRUE(screen->IsProcessing());
+    EXPECT_FALSE(screen->Interactable());
+    screen->ForceClose([this] { ++closed; });
+    Loomwork::BackButtonPressedEventArgs back;
+    screen->OnBackButtonPressed(back);
+    EXPECT_EQ(back.Result(), Loomwork::BackButtonPressedEventResult::None);
+    StepFrame(0.05f);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(UIScreenLayout::FindScreen<GameEventScreenFull>());
+    EXPECT_EQ(faded, 0);
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(faded, 1);
+    EXPECT_FALSE(screen->IsProcessing());
+    EXPECT_TRUE(screen->Interactable());
+    EXPECT_EQ(screen->SceneObject()->GetComponent<Engine::UI::CanvasGroup>()->Alpha(), 0);
+    screen->ForceClose({});
+    StepFrame(0.01f);
+    EXPECT_EQ(closed, 1);
+}
+
 // The super-premium popup goes to the one premium state button in sight a moment later; with
 // none in sight (the footer hidden on the store) only the error is logged.
 TEST_F(GameEventScreenFullTest, TheSuperPremiumPopupNeedsExactlyOneStateButtonInSight) {
