@@ -36,6 +36,7 @@
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_premium_color_element.h"
 #include "events_ui/game_event_screen_progress.h"
+#include "events_ui/game_event_screen_short.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_section_background_view.h"
 #include "events_ui/game_event_seller_screen.h"
@@ -43,6 +44,7 @@
 #include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
+#include "events_ui/game_event_travel_button.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "hud/banner_layout_helpers.h"
@@ -345,11 +347,13 @@ public:
         ShowStoreCards(*screen);
         ShowPanelLooks(*screen);
         ShowHeaderDecorations(*screen);
+        ShowTravelButton(*screen);
         GameEventScreenBase* shown = screen.Get();
         _sectionShown = screen->SectionShown.Subscribe([this, shown](GameEventScreenSectionType) {
             _frontEnd.Show(_label, PageText(*shown));
             ShowStoreCards(*shown);
             ShowPanelLooks(*shown);
+            ShowTravelButton(*shown);
         });
         if (const auto events = CurrentGameEventsController()) {
             _productPurchased = events->EventProductPurchased.Subscribe(
@@ -360,6 +364,17 @@ public:
     }
 
 private:
+    // "the footer's button travels to Hub": said only while the footer shows it.
+    void ShowTravelButton(const GameEventScreenBase& screen) const {
+        const auto& footer = screen.Footer();
+        const auto events = CurrentGameEventsController();
+        if (footer && footer->SceneObject()->ActiveInHierarchy() && footer->IslandTravelButton()
+            && footer->IslandTravelButton()->IsShown() && events) {
+            _frontEnd.Show(_label,
+                           "the footer's button travels to " + events->GetActiveEventIslandName());
+        }
+    }
+
     // "page Pass "Pass"": the page shown and its title.
     static std::string PageText(const GameEventScreenBase& screen) {
         const auto& pages = screen.PagesController();
@@ -523,23 +538,44 @@ private:
     // The middle-sized panel's decorations from the event's looks, once as it opens: "header back
     // FairHeaderRibbon, sections' decoration FairBunting, premium decoration FairPremiumSparkles
     // in 2 holders".
+    // The copies under a holder, by name; "none" without any.
+    static std::string Copies(const Engine::Ref<Engine::SceneObject>& holder) {
+        std::string names;
+        if (holder) {
+            const Engine::Transform& transform = holder->Transform();
+            for (int index = 0; index < transform.ChildCount(); ++index) {
+                names +=
+                    (names.empty() ? "" : " ") + transform.GetChild(index).SceneObject()->Name();
+            }
+        }
+        return names.empty() ? std::string("none") : names;
+    }
+
+    // "short panel: logo SweetsLogo, pattern Events/AutumnSweets/LeafPattern, header back
+    // SweetsHeaderBack, the ad banner hidden under it".
+    void ShowShortPanel(const GameEventScreenShort& panel) {
+        const auto& pattern = panel.LogoPattern();
+        const bool patternShown =
+            pattern && pattern->SceneObject()->ActiveSelf() && pattern->Sprite();
+        _frontEnd.Show(_label,
+                       "short panel: logo "
+                           + (panel.Logo() && panel.Logo()->ActiveSelf() ? Copies(panel.Logo())
+                                                                         : std::string("hidden"))
+                           + ", pattern " + (patternShown ? pattern->Sprite()->Name() : "none")
+                           + ", header back " + Copies(panel.HeaderBack())
+                           + (panel.IsBannerHid() ? ", the ad banner hidden under it" : ""));
+    }
+
     void ShowHeaderDecorations(const GameEventScreenBase& screen) {
+        if (const auto* shortPanel = dynamic_cast<const GameEventScreenShort*>(&screen)) {
+            ShowShortPanel(*shortPanel);
+            return;
+        }
         const auto* panel = dynamic_cast<const GameEventScreenMiddleSized*>(&screen);
         if (panel == nullptr) {
             return;
         }
-        // The copies under a holder, by name; "none" without any.
-        const auto copies = [](const Engine::Ref<Engine::SceneObject>& holder) {
-            std::string names;
-            if (holder) {
-                const Engine::Transform& transform = holder->Transform();
-                for (int index = 0; index < transform.ChildCount(); ++index) {
-                    names += (names.empty() ? "" : " ")
-                             + transform.GetChild(index).SceneObject()->Name();
-                }
-            }
-            return names.empty() ? std::string("none") : names;
-        };
+        const auto copies = Copies;
         std::string premium = "none";
         int holders = 0;
         for (const Engine::Ref<Engine::SceneObject>& holder : panel->PremiumDecor()) {

@@ -2111,7 +2111,7 @@ GameRunner.TheConsolesLiveEventsWindowReschedulesAnEvent)
         'Console:   Time to start event (s): field "30".' \
         'Console:   Event duration (s): field "600".' "Console:   [Modify Event]." \
         'Console: "Debug" reads on.' \
-        "Console: the list shows 6 options: spring_fair, spring_drops, may_quarry, summer_cup, " \
+        "Console: the list shows 7 options: spring_fair, spring_drops, may_quarry, summer_cup, " \
         'Console: "Events" reads dropdown "spring_drops".' \
         'Console: "Time to start event (s)" reads field "10".' \
         'Console: "Event duration (s)" reads field "120".' \
@@ -9327,6 +9327,89 @@ GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     expect_in_order "live event spring_fair: premium owned" "Screen: HavenloftScreen opens." \
         'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 4, Pattern 2; to unlock: Color Purple.' \
         "Flag editor: closes, the changes cancelled."
+    ;;
+GameRunner.TheSummerFestivalsTravelButtonTakesTheHeroToItsIsland)
+    # The summer festival plays on Hub. On the first island its screen's quests show the
+    # footer's travel button with a finger over it, the first time; the pass's footer has no
+    # such button. The tap closes the screen and the game travels to Hub, landing the hero at
+    # the festival's landing point; the lesson is learnt. On Hub itself the quests' footer
+    # shows no travel button.
+    start_time_server
+    echo 1811926800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-06-02T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_summer_festival_travel.json"
+    expect_in_order "Screen: GameEventScreenFull opens." "Screen: GameEventInfoScreen closes." \
+        "Tutorial: pointer on TravelFingerPivot." \
+        'live event screen GameEventScreenFull: page Quests "Quests", missions ' \
+        "live event screen GameEventScreenFull: the footer's button travels to Hub" \
+        "Tutorial: pointer hidden." \
+        'live event screen GameEventScreenFull: page Pass "Pass", levels ' \
+        "Tutorial: pointer on TravelFingerPivot." \
+        "live event screen GameEventScreenFull: the footer's button travels to Hub" \
+        "Tutorial: pointer hidden." "Screen: GameEventScreenFull closes." \
+        "Travel: from Level to Hub." "Level: Hub is loaded."
+    (($(grep -c "the footer's button travels to Hub" "$log") == 2)) \
+        || fail "the travel button showed beyond the quests"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not keep the trip"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_currentLocation"] == "Hub", save["_currentLocation"]
+assert "Hub" in save["_openedOnMapIslands"], save["_openedOnMapIslands"]
+assert save["_gameEventsData"]["_events"]["summer_festival"]["_isTravelButtonTutorialCompleted"]
+PY
+    run_game --data "$data" "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_summer_festival_on_island.json"
+    expect_in_order "Level: Hub is loaded." "Screen: GameEventScreenFull opens." \
+        'live event screen GameEventScreenFull: page Quests "Quests", missions ' \
+        "live event screen GameEventScreenFull: on Quests: footer with the single pass" \
+        "Screen: GameEventScreenFull closes."
+    expect_no_log "the footer's button travels" "the travel button showed on the festival's island"
+    ;;
+GameRunner.TheAutumnSweetsShortPanelClosesByATapOutside)
+    # On the server's 2 October the autumn sweets start and their short panel opens by itself
+    # over the island, its info over it: the sweets' logo, leaf pattern and header back, the
+    # shop and the quests. The sweets' quests walk the player through once: a finger on the
+    # quests' tab, then on the take button of the day's login quest; its reward taken, the walk
+    # is done (the sweets have no pass to show next). A tap beside the panel closes it. A remote configuration asks for the
+    # review from the first completed mission on, and the ad banner shows after the review
+    # prompt; the HUD's event button then opens the panel, which would reach into the banner's
+    # band: it hides the banner while it is open and gives it back as its close button closes it.
+    start_time_server
+    echo 1822467600 >"$scratch/time"
+    printf '%s\n' '{"game_settings": {"RemoteConfigJson": "{\"_showRateAppAfterLevel\": 0}"}}' \
+        >"$scratch/remote.json"
+    run_game --data "$data" --start-time 2027-10-02T09:00:00Z --seed 1 "${time_server[@]}" \
+        --remote-config "$scratch/remote.json" \
+        --script "$(dirname "$0")/testdata/live_event_autumn_sweets.json"
+    screen="live event screen GameEventScreenShort"
+    expect_in_order "Event UI content download completed: autumn_sweets" \
+        "Screen: GameEventScreenShort opens." \
+        "$screen: on Products, page Products \"Sweet shop\", counters Candy 0, tabs [Products \"Sweet shop\"], Quests \"Quests\" badge, ends in 12 days" \
+        "$screen: store card autumn_sweets_wood_pack at (0, 0), 1x1, \"Wood bundle\", 3 left, price Candy 2" \
+        "$screen: short panel: logo SweetsLogo, pattern LeafPattern, header back SweetsHeaderBack" \
+        "Tutorial: pointer on Tab_Quests." "Screen: GameEventInfoScreen closes." \
+        "Tutorial: pointer on TakeReward_xmas-login." \
+        "$screen: page Quests \"Quests\", missions xmas-login 1/1 take, collect_wood_event 0/10 locked, collect_coins 0/30 locked" \
+        "live event autumn_sweets: mission xmas-login 1/1, rewarded" "Tutorial: pointer hidden." \
+        "Script: goal 5 (press: a tap beside the panel closes it) begins" \
+        "Screen: GameEventScreenShort closes." \
+        "Review: the store's rating prompt shows." "Ads: banner shown" \
+        "Script: goal 13 (press: the HUD's event button opens the panel, which would reach into the banner) begins" \
+        "Ads: banner hidden" "Screen: GameEventScreenShort opens." \
+        "$screen: short panel: logo SweetsLogo, pattern LeafPattern, header back SweetsHeaderBack, the ad banner hidden under it" \
+        "Script: goal 15 (press: its close button gives the banner back) begins" \
+        "Ads: banner shown" "Screen: GameEventScreenShort closes."
+    (($(grep -c "the ad banner hidden under it" "$log") == 1)) ||
+        fail "the panel hid a banner that was not there"
+    (($(grep -c "Tutorial: pointer on Tab_Quests\|Tutorial: pointer on TakeReward" "$log") == 2)) ||
+        fail "the quests' walk showed again once done"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not keep the quests' walk as done"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_gameEventsData"]["_events"]["autumn_sweets"]["_isEventDailyMissionTutorialCompleted"]
+PY
     ;;
 GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     # On the server's 2 June the summer festival runs: once its looks are downloaded it starts,

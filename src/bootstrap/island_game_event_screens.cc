@@ -33,8 +33,10 @@ bool IslandGameEventScreens::ShowMainScreen(const std::string& screenKey,
             });
         return true;
     }
-    // The full and middle-sized screens open through their shared base, each from its scene.
-    if (screenKey != "GameEventScreenFull" && screenKey != "GameEventScreenMiddleSized") {
+    // The full, middle-sized and short screens open through their shared base, each from its
+    // scene.
+    if (screenKey != "GameEventScreenFull" && screenKey != "GameEventScreenMiddleSized"
+        && screenKey != "GameEventScreenShort") {
         return false;
     }
     GameEventScreenBase::Show(

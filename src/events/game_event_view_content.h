@@ -202,6 +202,11 @@ public:
         return iapPremiumButtonDecorObject;
     }
 
+    // The short screen's logo pattern; none when the looks leave it out.
+    const Engine::Ref<Engine::Sprite>& IapPremiumButtonDecorImage() const {
+        return iapPremiumButtonDecorImage;
+    }
+
     const Engine::Ref<Engine::SceneObject>& StoreSectionDecor() const { return storeSectionDecor; }
 
     // The ended screen's decoration behind its panel; none when the looks leave it out.
@@ -311,6 +316,7 @@ public:
             Field("useLogoInScreen", &Self::useLogoInScreen),
             Field("headerBack", &Self::headerBack),
             Field("iapPremiumButtonDecorObject", &Self::iapPremiumButtonDecorObject),
+            Field("iapPremiumButtonDecorImage", &Self::iapPremiumButtonDecorImage),
             Field("storeSectionDecor", &Self::storeSectionDecor),
             Field("endScreenDecor", &Self::endScreenDecor),
             Field("leaderBoardDecor", &Self::leaderBoardDecor),
@@ -354,6 +360,7 @@ private:
     bool useLogoInScreen = true;
     Engine::Ref<Engine::SceneObject> headerBack;
     Engine::Ref<Engine::SceneObject> iapPremiumButtonDecorObject;
+    Engine::Ref<Engine::Sprite> iapPremiumButtonDecorImage;
     Engine::Ref<Engine::SceneObject> storeSectionDecor;
     Engine::Ref<Engine::SceneObject> endScreenDecor;
     Engine::Ref<Engine::SceneObject> leaderBoardDecor;

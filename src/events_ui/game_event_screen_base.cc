@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "events/game_event_reward_screens.h"
 #include "events/game_event_view_content.h"
@@ -12,9 +13,11 @@
 #include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_footer.h"
+#include "events_ui/game_event_screen_iap_premium_state_button.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_progress.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_super_premium_screen.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/transform_ex.h"
 #include "game/play/game_manager.h"
@@ -29,6 +32,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "resources/resource_price.h"
@@ -450,6 +454,42 @@ void GameEventScreenBase::InternalClose() {
     if (!_isClosed) {
         Close({});
     }
+}
+
+void GameEventScreenBase::ShowSuperPremiumPopup() {
+    StartRoutine(ShowSuperPremiumPopupLater());
+}
+
+Engine::Routine GameEventScreenBase::ShowSuperPremiumPopupLater() {
+    co_yield Engine::WaitForSeconds{kSuperPremiumPopupDelaySeconds};
+    if (Loomwork::UI::UIScreenLayout::FindScreen<GameEventSuperPremiumScreen>()) {
+        co_return;
+    }
+    std::vector<Engine::Ref<GameEventScreenIAPPremiumStateButton>> inSight;
+    for (const auto& button :
+         SceneObject()->GetComponentsInChildren<GameEventScreenIAPPremiumStateButton>(true)) {
+        if (button->SceneObject()->ActiveInHierarchy()) {
+            inSight.push_back(button);
+        }
+    }
+    if (inSight.size() != 1) {
+        Runtime::Console::LogError(kSuperPremiumButtonError);
+        co_return;
+    }
+    (void)inSight.front()->ShowSuperPremiumPopup();
+}
+
+Engine::Ref<Engine::SceneObject>
+GameEventScreenBase::GetTabObject(GameEventScreenSectionType section) const {
+    if (!_tabsController) {
+        return {};
+    }
+    for (const Engine::Ref<GameEventScreenTab>& tab : _tabsController->ShownTabs()) {
+        if (tab && tab->SectionType() == section) {
+            return tab->SceneObject();
+        }
+    }
+    return {};
 }
 
 void GameEventScreenBase::ForceClose(std::function<void()> onClosed) {

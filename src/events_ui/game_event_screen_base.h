@@ -21,6 +21,7 @@
 
 #include "events/game_event_screens.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -103,6 +104,8 @@ public:
     const Engine::Ref<GameEventScreenFooter>& Footer() const { return _screenFooter; }
 
     void SelectTab(GameEventScreenSectionType section);
+    // The tab of the section, none when the screen shows no tab of it (guides point at it).
+    Engine::Ref<Engine::SceneObject> GetTabObject(GameEventScreenSectionType section) const;
 
     // Shows or hides the info button (when the scene has one).
     void SetInfoActive(bool active);
@@ -131,7 +134,14 @@ public:
     void ShowNotEnoughScreen(ResourceType tool, const std::string& placement);
 
     // Closes from outside; `onClosed` runs once it has closed.
-    void ForceClose(std::function<void()> onClosed);
+    virtual void ForceClose(std::function<void()> onClosed);
+
+    static constexpr float kSuperPremiumPopupDelaySeconds = 0.1f;
+    static constexpr const char* kSuperPremiumButtonError =
+        "At least one(and only one) button is expected to be active";
+    // A moment later, unless the super-premium screen is open already: the popup of the one
+    // premium state button in sight; with none or several in sight only the error is logged.
+    void ShowSuperPremiumPopup();
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
     // Raised on every section the screen shows, the opening one included.
@@ -190,16 +200,21 @@ protected:
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;
     void OnDestroy() override;
 
+    // The show: not interactable and transparent before it, faded in over kRootFadeSeconds;
+    // a variant adds its own parts to each step. The close button and every close from inside
+    // or outside go through InternalClose.
+    virtual void PrepareElementsBeforeShow();
+    virtual void ShowElements();
+    virtual void EnableInteraction(bool enable);
+    virtual void InternalClose();
+
 private:
     void InitializeElements();
-    void PrepareElementsBeforeShow();
-    void ShowElements();
-    void EnableInteraction(bool enable);
+    Engine::Routine ShowSuperPremiumPopupLater();
     void SelectSection(GameEventScreenSectionType section);
     void UpdateElementsVisibility(GameEventScreenSectionType section);
     void ShowInfo();
     void OnEventCompleted();
-    void InternalClose();
     // The hint's focus: the hint button and the screen's alpha while the camera is away.
     void OnFocusStart(bool started);
     void OnFocusDone(bool done);

@@ -4,6 +4,7 @@
 
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_travel_button.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/ads_banner.h"
 #include "platform/engine/component_types.h"
@@ -74,6 +75,14 @@ void GameEventScreenFooter::HandleSelectedSection(GameEventScreenSectionType sec
             Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
                 info, Lists(_passInfoSections, section));
         }
+    }
+    if (_islandTravelButton) {
+        const std::shared_ptr<GameEventsController> controller = _gameEventsController.lock();
+        const GameEventSettings* settings =
+            controller ? controller->GetActiveGameEventSettings() : nullptr;
+        const GameEventScreenSectionConfig* config =
+            settings != nullptr ? settings->SectionConfig(section) : nullptr;
+        _islandTravelButton->ManageVisibility(config != nullptr && config->hasTravelButton);
     }
 }
 

@@ -5,7 +5,8 @@
 // its info blocks only on the pass's sections. It makes room for the advert banner (or, on a
 // screen no taller than 9:16 whose event's looks ask for it, gives its height to the passes
 // raised above the banner), shrinks by the unsafe bottom of a wide screen when the looks ask for
-// it, and stretches its view down to the screen's bottom edge.
+// it, and stretches its view down to the screen's bottom edge. Its travel button shows on the
+// sections whose configuration asks for it.
 
 #include <memory>
 #include <tuple>
@@ -26,6 +27,7 @@ class SceneObject;
 namespace Game {
 
 class GameEventSettings;
+class GameEventTravelButton;
 class GameEventViewContent;
 class GameEventsController;
 
@@ -45,6 +47,10 @@ public:
 
     bool IsMegaPassUsed() const { return _isMegaPassUsed; }
 
+    const Engine::Ref<GameEventTravelButton>& IslandTravelButton() const {
+        return _islandTravelButton;
+    }
+
     // What the scene sets.
     void SetParts(Engine::Ref<Engine::UI::RectTransform> passesContainer,
                   Engine::Ref<Engine::SceneObject> singlePassElementsRoot,
@@ -61,6 +67,7 @@ public:
         using Runtime::Field;
         return std::tuple{Field("_viewRect", &Self::_viewRect),
                           Field("_freeInfos", &Self::_freeInfos),
+                          Field("_islandTravelButton", &Self::_islandTravelButton),
                           Field("_supportedSections", &Self::_supportedSections),
                           Field("_passInfoSections", &Self::_passInfoSections),
                           Field("_passesContainer", &Self::_passesContainer),
@@ -76,6 +83,7 @@ protected:
 private:
     Engine::Ref<Engine::UI::RectTransform> _viewRect;
     std::vector<Engine::Ref<Engine::UI::RectTransform>> _freeInfos;
+    Engine::Ref<GameEventTravelButton> _islandTravelButton;
     std::vector<GameEventScreenSectionType> _supportedSections;
     std::vector<GameEventScreenSectionType> _passInfoSections;
     Engine::Ref<Engine::UI::RectTransform> _passesContainer;

@@ -1,5 +1,7 @@
 #include "events_ui/game_event_screen_full.h"
 
+#include <utility>
+
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_page_helpers.h"
 #include "events_ui/game_event_resource_counters.h"
@@ -9,8 +11,10 @@
 #include "events_ui/game_event_screen_tabs.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_event_settings.h"
 #include "ui/widgets/loom_button.h"
@@ -39,6 +43,43 @@ void GameEventScreenFull::UpdateSectionSettings(GameEventScreenSectionType secti
     _bodyOffset->SetOffset(settings != nullptr && settings->DisplayPassProgressBar(section)
                                ? kBodyOffsetWithPassProgress
                                : kBodyOffset);
+}
+
+Engine::Tween GameEventScreenFull::DoFade(float target, float duration,
+                                          std::function<void()> callback) {
+    const auto group = SceneObject()->GetComponent<Engine::UI::CanvasGroup>();
+    SetInteractable(false);
+    _isProcessing = true;
+    const auto done = [self = Engine::Ref<GameEventScreenFull>::From(this),
+                       callback = std::move(callback)] {
+        if (self) {
+            self->_isProcessing = false;
+            self->SetInteractable(true);
+        }
+        if (callback) {
+            callback();
+        }
+    };
+    if (!group) {
+        done();
+        return {};
+    }
+    return Engine::UI::UiTweens::Fade(*group, target, duration)
+        .SetId(Engine::TweenId(this))
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .OnComplete(done);
+}
+
+void GameEventScreenFull::ForceClose(std::function<void()> onClosed) {
+    if (!_isProcessing) {
+        GameEventScreenBase::ForceClose(std::move(onClosed));
+    }
+}
+
+void GameEventScreenFull::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+    if (!_isProcessing) {
+        GameEventScreenBase::OnBackButtonPressed(args);
+    }
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenFull)

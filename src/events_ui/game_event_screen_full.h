@@ -6,11 +6,13 @@
 //
 //     GameEventScreenBase::Show("GameEventScreenFull", parameters, closed, false, {}, shown);
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
 #include "events_ui/game_event_screen_base.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/tween/tween.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
@@ -35,6 +37,16 @@ public:
 
     GameEventScreenFull();
     ~GameEventScreenFull() override;
+
+    // While a reward is shown on the hero: the whole screen fades to `target` over `duration`
+    // (real time) taking no input, then takes input again and runs `callback`. Meanwhile a
+    // close from outside and the back button are ignored.
+    Engine::Tween DoFade(float target, float duration, std::function<void()> callback);
+
+    bool IsProcessing() const { return _isProcessing; }
+
+    void ForceClose(std::function<void()> onClosed) override;
+    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
     template <class Self = GameEventScreenFull>
     static constexpr auto Fields() {
@@ -64,6 +76,7 @@ private:
     Engine::Ref<PageBodyOffset> _bodyOffset;
     Engine::Ref<Engine::UI::Graphic> _topGradient;
     Engine::Ref<Engine::UI::Graphic> _botGradient;
+    bool _isProcessing = false;
 };
 
 RUNTIME_TYPE_NAME(GameEventScreenFull, "Game.GameEventScreenFull");

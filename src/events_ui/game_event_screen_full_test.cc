@@ -1,5 +1,6 @@
 #include "events_ui/game_event_screen_full.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,20 +15,24 @@
 #include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_screen_footer.h"
 #include "events_ui/game_event_screen_middle_sized.h"
 #include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
+#include "events_ui/game_event_screen_short.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_section_background_view.h"
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
+#include "events_ui/game_event_travel_button.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "game/play/session_offer_services.h"
 #include "hud/banner_layout_helpers.h"
+#include "hud/hud_test_support.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "hud/ticket_rewarded_video_test_support.h"
 #include "island_screens/base_exchange_resource_item.h"
@@ -41,15 +46,22 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
+#include "publisher/ads_service_test_support.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_events_data.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "save/timers_and_offers_area.h"
+#include "save/travel_type.h"
 #include "settings/game_event_settings.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products.h"
+#include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -131,7 +143,10 @@ protected:
                            {"tab_quests", "Quests"},
                            {"tab_pass", "Pass"},
                            {"event_store_product_left_key", "{0} left"},
-                           {"ev_fair_name", "Fair"}});
+                           {"ev_fair_name", "Fair"}},
+                          [this](Halden::IAppHostBuilder& builder) {
+                              Loomwork::Testing::AddScriptedAdsService(builder, ads);
+                          });
         GameSaveServices::SetCurrent(std::make_shared<ServerTimeServices>());
         RegisterCurrentSaveQueries();
         Engine::Tweens::Install();
@@ -139,16 +154,9 @@ protected:
         RegisterEventsUiComponentTypes();
         RegisterBannerLayoutComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        for (const char* sceneName : {"GameEventScreenFull", "GameEventScreenMiddleSized"}) {
-            Engine::SceneManager::AddSceneToApplication(
-                sceneName, [sceneName = std::string(sceneName)](Engine::Scene scene) {
-                    const auto roots =
-                        Testing::ReadShippedEventScreen(sceneName)->Instantiate(scene, nullptr);
-                    Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                    parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-                    parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-                    roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
-                });
+        for (const char* sceneName :
+             {"GameEventScreenFull", "GameEventScreenMiddleSized", "GameEventScreenShort"}) {
+            AddScreenScene(sceneName);
         }
         GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
@@ -159,6 +167,23 @@ protected:
         controller = GameEventsController::Create(*manager, nullptr);
         manager->SetGameEventsController(controller);
         GameEventScreens::SetCurrent(screens);
+    }
+
+    // The shipped screen scene, as the island opens it; `edit` changes its root once made.
+    static void AddScreenScene(const std::string& sceneName,
+                               std::function<void(Engine::SceneObject&)> edit = {}) {
+        Engine::SceneManager::AddSceneToApplication(
+            sceneName, [sceneName, edit = std::move(edit)](Engine::Scene scene) {
+                const auto roots =
+                    Testing::ReadShippedEventScreen(sceneName)->Instantiate(scene, nullptr);
+                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+                roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
+                if (edit) {
+                    edit(*roots.front());
+                }
+            });
     }
 
     Engine::Ref<GameEventScreenFull> Open(GameEventScreenParameters parameters) {
@@ -211,6 +236,8 @@ protected:
     }
 
     std::shared_ptr<InfoScreens> screens = std::make_shared<InfoScreens>();
+    std::shared_ptr<Loomwork::Testing::ScriptedAdsService> ads =
+        std::make_shared<Loomwork::Testing::ScriptedAdsService>();
     Engine::Ref<GameManager> manager;
     std::shared_ptr<GameEventsController> controller;
     Runtime::ScopedSubscription subscription;
@@ -357,6 +384,241 @@ TEST_F(GameEventScreenFullTest, TheEventsCompletionClosesItOnce) {
     StepFrame(0.01f);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventScreenFull>());
+}
+
+// While a reward is shown on the hero the screen fades out taking no input: a close from
+// outside and the back button change nothing; once the fade is over it takes input again, the
+// callback runs and a close goes through.
+TEST_F(GameEventScreenFullTest, TheHerosFadeHoldsOffClosesUntilItEnds) {
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    StepFrames(2, 0.25f);
+    int faded = 0;
+    (void)screen->DoFade(0, 0.15f, [&faded] { ++faded; });
+    EXPECT_TRUE(screen->IsProcessing());
+    EXPECT_FALSE(screen->Interactable());
+    screen->ForceClose([this] { ++closed; });
+    Loomwork::BackButtonPressedEventArgs back;
+    screen->OnBackButtonPressed(back);
+    EXPECT_EQ(back.Result(), Loomwork::BackButtonPressedEventResult::None);
+    StepFrame(0.05f);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(UIScreenLayout::FindScreen<GameEventScreenFull>());
+    EXPECT_EQ(faded, 0);
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(faded, 1);
+    EXPECT_FALSE(screen->IsProcessing());
+    EXPECT_TRUE(screen->Interactable());
+    EXPECT_EQ(screen->SceneObject()->GetComponent<Engine::UI::CanvasGroup>()->Alpha(), 0);
+    screen->ForceClose({});
+    StepFrame(0.01f);
+    EXPECT_EQ(closed, 1);
+}
+
+// The super-premium popup goes to the one premium state button in sight a moment later; with
+// none in sight (the footer hidden on the store) only the error is logged.
+TEST_F(GameEventScreenFullTest, TheSuperPremiumPopupNeedsExactlyOneStateButtonInSight) {
+    struct Case {
+        Section section;
+        bool logged;
+    };
+
+    for (const Case& one : {Case{Section::Pass, false}, Case{Section::Products, true}}) {
+        SCOPED_TRACE(Runtime::EnumName(one.section));
+        GameEventScreenParameters parameters;
+        parameters.targetPage = one.section;
+        GameEventScreenBase::Show("GameEventScreenMiddleSized", parameters);
+        StepFrame(0.001f);
+        const auto screen = UIScreenLayout::FindScreen<GameEventScreenMiddleSized>();
+        ASSERT_TRUE(screen);
+        Runtime::ConsoleCapture console;
+        screen->ShowSuperPremiumPopup();
+        EXPECT_TRUE(console.Entries().empty());
+        StepFrames(2, 0.1f);
+        const bool logged = std::ranges::any_of(console.Entries(), [](const auto& entry) {
+            return entry.message == GameEventScreenBase::kSuperPremiumButtonError;
+        });
+        EXPECT_EQ(logged, one.logged);
+        screen->ForceClose({});
+        StepFrame(0.01f);
+    }
+}
+
+// An event whose missions ask for the walk: once the screen has stood for half a second a
+// finger shows the quests' tab, then the login quest's take button, then, its reward taken, the
+// pass's tab; the pass's page ends the walk for good. An event that does not ask shows none.
+TEST_F(GameEventScreenFullTest, TheQuestsWalkShowsTheQuestsTheLoginRewardAndThePass) {
+    const auto fair = [](bool walk) {
+        std::string text =
+            FullScreenFair(std::string(R"(, "_missionsSettings": {"_isNeedTutorialOnLogin": )")
+                           + (walk ? "true" : "false")
+                           + R"(, "_missionsSequences": [{"_loopedMissionsPacks": [{"_missions": [
+                {"_id": "xmas-login", "_target": 0}], "_premiumMissions": 0}]}]})");
+        return text.insert(1,
+                           R"("_dailyMissionsLibrary": {"_missionGroups": [{"_group": "Currencies",
+            "_missions": [{"_id": "xmas-login", "_type": "CollectCoins"}]}]}, )");
+    };
+    for (const bool walk : {true, false}) {
+        SCOPED_TRACE(walk ? "asked for" : "not asked for");
+        Launch(fair(walk));
+        const Testing::RecordedTutorialPointer pointer;
+        const auto screen = Open({});
+        ASSERT_TRUE(screen);
+        StepFrames(4, 0.2f);
+        Button("Tab_Quests")->OnClick.Raise();
+        StepFrame(0.01f);
+        if (const auto take = Button("TakeReward_xmas-login")) {
+            take->OnClick.Raise();
+        }
+        StepFrame(0.01f);
+        Button("Tab_Pass")->OnClick.Raise();
+        Button("Tab_Quests")->OnClick.Raise();
+        StepFrame(0.01f);
+        const std::vector<std::string> walked = {"Tab_Quests", "hidden",   "TakeReward_xmas-login",
+                                                 "hidden",     "Tab_Pass", "hidden"};
+        EXPECT_EQ(pointer.pointers, walk ? walked : std::vector<std::string>());
+        EXPECT_EQ(controller->IsEventDailyMissionTutorialCompleted(), walk);
+        screen->ForceClose({});
+        StepFrame(0.01f);
+    }
+}
+
+// The short panel: its body fades in after the screen, a tap beside it closes it as its close
+// button does, the back button leaves it. It hides the ad banner only while its bottom would
+// reach into the banner's band, and gives back only a banner it hid.
+TEST_F(GameEventScreenFullTest, TheShortPanelClosesByATapBesideItAndMakesWayForTheBanner) {
+    struct Case {
+        const char* name;
+        bool banner;
+        float panelBottom;
+        bool hid;
+    };
+
+    const Case cases[] = {
+        {"no banner", false, 60, false},
+        {"a banner beside a low panel", true, 60, true},
+        {"a banner below a panel clear of it", true, 260, false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        one.banner ? ads->ShowBanner() : ads->HideBanner();
+        // The panel stands `panelBottom` above the screen's bottom edge.
+        AddScreenScene("GameEventScreenShort",
+                       [bottom = one.panelBottom](Engine::SceneObject& screenRoot) {
+                           const auto root = screenRoot.GetComponent<Engine::UI::RectTransform>();
+                           screenRoot.Transform().Find("Content")->SetLocalPosition(
+                               {0, root->Rect().YMin() + bottom, 0});
+                       });
+        GameEventScreenBase::Show("GameEventScreenShort", {}, [this](const auto&) { ++closed; });
+        StepFrame(0.001f);
+        const auto screen = UIScreenLayout::FindScreen<GameEventScreenShort>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->IsBannerHid(), one.hid);
+        EXPECT_EQ(ads->IsBannerShown(), one.banner && !one.hid);
+        EXPECT_EQ(screen->BodyCanvasGroup()->Alpha(), 0);
+        EXPECT_FALSE(screen->LogoPattern()->SceneObject()->ActiveSelf());
+        StepFrames(4, 0.1f);
+        EXPECT_EQ(screen->BodyCanvasGroup()->Alpha(), 1);
+        Loomwork::BackButtonPressedEventArgs back;
+        screen->OnBackButtonPressed(back);
+        EXPECT_EQ(back.Result(), Loomwork::BackButtonPressedEventResult::None);
+        StepFrame(0.01f);
+        EXPECT_TRUE(UIScreenLayout::FindScreen<GameEventScreenShort>());
+        closed = 0;
+        Button("GameEventShortOutside")->OnClick.Raise();
+        StepFrame(0.01f);
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventScreenShort>());
+        EXPECT_EQ(ads->IsBannerShown(), one.banner);
+    }
+}
+
+// The footer's travel button shows on the sections whose configuration asks for it, away from
+// the event's island, with the finger over it until it was used once; its tap saves the lesson
+// and, for an event with an island, closes the screen and travels there by force to the
+// event's landing point, recording the trip and the island on the map.
+TEST_F(GameEventScreenFullTest, TheTravelButtonTakesThePlayerToTheEventsIsland) {
+    static constexpr const char* kQuests =
+        R"({"sectionType": "Quests", "sectionTabNameKey": "tab_quests"})";
+    const auto fair = [](const std::string& island) {
+        std::string text = FullScreenFair(
+            island.empty() ? ""
+                           : R"(, "_islandId": ")" + island
+                                 + R"(", "_islandTravelButtonTargetPoint": "Landing")");
+        const std::size_t at = text.find(kQuests);
+        return text.replace(at, std::string(kQuests).size(),
+                            R"({"sectionType": "Quests", "sectionTabNameKey": "tab_quests",
+                                "hasTravelButton": true})");
+    };
+
+    struct Case {
+        const char* name;
+        std::string island;
+        Section section;
+        bool shown;
+    };
+
+    const Case cases[] = {
+        {"the quests, away from the island", "Hub", Section::Quests, true},
+        {"the pass, whose footer has no button", "Hub", Section::Pass, false},
+        {"the quests on the island itself", "Level", Section::Quests, false},
+        {"the quests of an event without an island", "", Section::Quests, true},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        Launch(fair(one.island));
+        GameEventScreenParameters parameters;
+        parameters.targetPage = one.section;
+        const auto screen = Open(parameters);
+        ASSERT_TRUE(screen);
+        const auto& button = screen->Footer()->IslandTravelButton();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->IsShown(), one.shown);
+        GameManager::Instance()->SetCurrentLevelName("Level", TravelType::ForceTravel);
+        Button("Tab_Products")->OnClick.Raise();
+        Button(Runtime::EnumName(one.section) == "Quests" ? "Tab_Quests" : "Tab_Pass")
+            ->OnClick.Raise();
+        EXPECT_EQ(button->IsShown(), one.shown);
+        screen->ForceClose({});
+        StepFrame(0.01f);
+    }
+
+    // Without an island the tap only learns the lesson.
+    Launch(fair(""));
+    GameEventScreenParameters quests;
+    quests.targetPage = Section::Quests;
+    closed = 0;
+    auto screen = Open(quests);
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(controller->IsTravelButtonTutorialCompleted());
+    Button("GameEventTravel")->OnClick.Raise();
+    StepFrame(0.01f);
+    EXPECT_TRUE(controller->IsTravelButtonTutorialCompleted());
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(GameManager::CurrentLevelName(), "Level");
+    screen->ForceClose({});
+    StepFrame(0.01f);
+
+    Launch(fair("Hub"));
+    std::vector<std::string> trips;
+    const Runtime::ScopedSubscription tripped =
+        CurrentSaveArea<TimersAndOffersArea>()->TraveledToTheIsland.Subscribe(
+            [&trips](const std::string& island) { trips.push_back(island); });
+    closed = 0;
+    screen = Open(quests);
+    ASSERT_TRUE(screen);
+    Button("GameEventTravel")->OnClick.Raise();
+    StepFrame(0.01f);
+    EXPECT_TRUE(controller->IsTravelButtonTutorialCompleted());
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventScreenFull>());
+    const auto location = CurrentSaveArea<LocationArea>();
+    EXPECT_EQ(location->CurrentLocation(), "Hub");
+    std::string landing;
+    EXPECT_TRUE(location->TryGetPlayerSpawnpoint("Hub", landing));
+    EXPECT_EQ(landing, "Landing");
+    EXPECT_EQ(trips, std::vector<std::string>{"Hub"});
+    EXPECT_TRUE(CurrentSaveArea<IslandsArea>()->WasIslandOpenedOnMap("Hub"));
 }
 
 // The resource bar shows on the sections that want it and follows the player's storage.

@@ -89,6 +89,10 @@ public:
 
     const Engine::Ref<Engine::UI::UIText>& Progress() const { return _progress; }
 
+    const Engine::Ref<Loomwork::UI::LoomButton>& TakeRewardButton() const {
+        return _takeRewardButton;
+    }
+
     // Raised once per take.
     Runtime::Event<> RewardTaken;
 

@@ -31,6 +31,7 @@
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_premium_popups.h"
 #include "events_ui/game_event_premium_rewards_display.h"
+#include "events_ui/game_event_quests_tutorial.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_footer.h"
 #include "events_ui/game_event_screen_full.h"
@@ -44,6 +45,7 @@
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_premium_color_element.h"
 #include "events_ui/game_event_screen_progress.h"
+#include "events_ui/game_event_screen_short.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_section_background_view.h"
 #include "events_ui/game_event_seller_screen.h"
@@ -54,6 +56,7 @@
 #include "events_ui/game_event_store_product_content_layout.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_super_premium_screen.h"
+#include "events_ui/game_event_travel_button.h"
 #include "events_ui/leaderboard_button_effect.h"
 #include "events_ui/leaderboard_reward_previews.h"
 #include "events_ui/leaderboard_tab_page.h"
@@ -524,8 +527,11 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenPagesController>();
     Engine::ComponentTypes::Register<GameEventScreenFull>();
     Engine::ComponentTypes::Register<GameEventScreenMiddleSized>();
+    Engine::ComponentTypes::Register<GameEventScreenShort>();
     Engine::ComponentTypes::Register<GameEventSectionBackgroundView>();
     Engine::ComponentTypes::Register<GameEventScreenFooter>();
+    Engine::ComponentTypes::Register<GameEventTravelButton>();
+    Engine::ComponentTypes::Register<GameEventQuestsTutorial>();
     Engine::ComponentTypes::Register<GameEventScreenIAPPremiumStateButton>();
     Engine::ComponentTypes::Register<PageBodyOffset>();
     Engine::ComponentTypes::Register<ValentineHeaderFormatter>();
