@@ -10341,6 +10341,23 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
     grep -q 'Analytics: clan_stats {.*"clan_users":3,"clan_role_type":2,"clan_name":"Tide Runners",.*"user_list":"Kestrel,Marlow,player' "$log" ||
         fail "the join's stats did not carry the member's role loaded from the server"
     ;;
+GameRunner.AClanNameWithMarkupShowsAsTypedOnTheClansScreen)
+    # The same search and join with the open clan's chosen name holding markup: the join's
+    # question shows the name as typed, in one block that the message label does not read as
+    # markup, and the clan tab shows it as it is.
+    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/markup-clan-state.json" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+for group in state["groups"]:
+    if group["name"] == "Tide Runners":
+        group["name"] = "<b>Tide</b> Runners"
+json.dump(state, open(sys.argv[2], "w"))
+PY
+    play_clans_online clan_join.json "$scratch/markup-clan-state.json"
+    expect_in_order "Clans screen: clans found: <b>Tide</b> Runners 2 / 30 open." \
+        'Message screen: "Join clan": "Join <noparse><b>Tide</b> Runners</noparse>?".' \
+        "Clans screen: clan '<b>Tide</b> Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player"
+    ;;
 GameRunner.AClanAskingForAHigherLevelOrFullTurnsThePlayerAway)
     # A clan that asks for a level above the player's, or has no room left, says so instead of
     # asking to join; a clan asking for exactly the player's level takes the player in.
