@@ -10341,6 +10341,27 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
     grep -q 'Analytics: clan_stats {.*"clan_users":3,"clan_role_type":2,"clan_name":"Tide Runners",.*"user_list":"Kestrel,Marlow,player' "$log" ||
         fail "the join's stats did not carry the member's role loaded from the server"
     ;;
+GameRunner.TheClanSearchsListIsPulledFromEitherEnd)
+    # A drag on the clan search's list pulls past its ends: the pull loader's dots come in as the
+    # pull grows and go when the finger lets go early; a full pull past the end, with no further
+    # page, only lets them go; a full pull down from the start folds the rows shut and searches
+    # again from the first page.
+    play_clans_online clan_search_pull.json
+    expect_in_order "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
+        "Script: goal 11 (drag: a short pull down from the list's start, let go early) begins" \
+        "Pull loader: SearchPullLoader: its dots come in." \
+        "Pull loader: SearchPullLoader: its dots are gone." \
+        "Script: goal 13 (drag: a pull up past the list's end: no further page) begins" \
+        "Pull loader: SearchPullLoader: its dots stand full." \
+        "Pull loader: SearchPullLoader: its dots are gone." \
+        "Script: goal 15 (drag: a full pull down from the list's start) begins" \
+        "Pull loader: SearchPullLoader: its dots stand full." \
+        "Clan cell: ClanCell1 folds shut." "Clan cell: ClanCell2 folds shut." \
+        "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
+        "Clan cell: ClanCell1 folds open."
+    [[ $(grep -c "^Analytics: clan_search " "$log") == 2 ]] ||
+        fail "only the full pull from the list's start searched again"
+    ;;
 GameRunner.AClanNameWithMarkupShowsAsTypedOnTheClansScreen)
     # The same search and join with the open clan's chosen name holding markup: the join's
     # question shows the name as typed, in one block that the message label does not read as
