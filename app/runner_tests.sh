@@ -320,6 +320,20 @@ PY
     echo "$scratch/race-letters-state.json"
 }
 
+# The game server's state $1 with the open clan "Tide Runners" renamed with markup in its name, as
+# a player could type it: the file's path.
+markup_clan_state() {
+    python3 - "$1" "$scratch/markup-clan-state.json" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+for group in state["groups"]:
+    if group["name"] == "Tide Runners":
+        group["name"] = "<b>Tide</b> Runners"
+json.dump(state, open(sys.argv[2], "w"))
+PY
+    echo "$scratch/markup-clan-state.json"
+}
+
 # The project's own promo server (app/testdata/promo_server.py) on a free port of 127.0.0.1 with
 # the promoted apps of app/testdata/promo_state.json; promo_host holds the option that reaches
 # it, and $scratch/promo.log one line per request it got.
@@ -10366,15 +10380,8 @@ GameRunner.AClanNameWithMarkupShowsAsTypedOnTheClansScreen)
     # The same search and join with the open clan's chosen name holding markup: the join's
     # question shows the name as typed, in one block that the message label does not read as
     # markup, and the clan tab shows it as it is.
-    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/markup-clan-state.json" <<'PY'
-import json, sys
-state = json.load(open(sys.argv[1]))
-for group in state["groups"]:
-    if group["name"] == "Tide Runners":
-        group["name"] = "<b>Tide</b> Runners"
-json.dump(state, open(sys.argv[2], "w"))
-PY
-    play_clans_online clan_join.json "$scratch/markup-clan-state.json"
+    play_clans_online clan_join.json \
+        "$(markup_clan_state "$(dirname "$0")/testdata/game_server_state.json")"
     expect_in_order "Clans screen: clans found: <b>Tide</b> Runners 2 / 30 open." \
         'Message screen: "Join clan": "Join <noparse><b>Tide</b> Runners</noparse>?".' \
         "Clans screen: clan '<b>Tide</b> Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player"
@@ -11366,15 +11373,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
 GameRunner.AClanNameWithMarkupShowsAsTypedOnTheRacesFinishScreen)
     # The same season's end for a clan whose chosen name holds markup: the finish screen's
     # message shows the name as typed, in one block that the label does not read as markup.
-    python3 - "$(race_letters_state)" "$scratch/markup-clan-state.json" <<'PY'
-import json, sys
-state = json.load(open(sys.argv[1]))
-for group in state["groups"]:
-    if group["name"] == "Tide Runners":
-        group["name"] = "<b>Tide</b> Runners"
-json.dump(state, open(sys.argv[2], "w"))
-PY
-    play_local_race regatta_season_end.json "$scratch/markup-clan-state.json"
+    play_local_race regatta_season_end.json "$(markup_clan_state "$(race_letters_state)")"
     expect_in_order "Screen: RegattaFinishScreen opens." \
         'Finish screen: place 22, "The race is over: <noparse><b>Tide</b> Runners</noparse> crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
         "Screen: RegattaFinishScreen closes."
