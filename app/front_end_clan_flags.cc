@@ -12,6 +12,7 @@
 #include "clans/screens/clan_flag_buttons.h"
 #include "clans/screens/clan_view.h"
 #include "clans/screens/edit_clan_flag_screen.h"
+#include "clans/screens/pull_to_refresh_control.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
@@ -167,12 +168,34 @@ void WatchClanCells(FrontEnd& frontEnd) {
     });
 }
 
+// The clan lists' pull loaders by name as their dots come in with a pull, stand full (a release
+// pulls) and go, and as they spin.
+void WatchClanPullLoaders(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::map<std::string, std::string>()]() mutable {
+        for (const Engine::Ref<Clans::PullToRefreshControl>& loader :
+             Engine::FindObjectsByType<Clans::PullToRefreshControl>()) {
+            const float blend = loader->Blend();
+            const std::string now = std::string(blend >= 1  ? "its dots stand full"
+                                                : blend > 0 ? "its dots come in"
+                                                            : "its dots are gone")
+                                    + (loader->IsRotating() ? ", spinning" : "");
+            std::string& before =
+                shown.try_emplace(loader->SceneObject()->Name(), "its dots are gone").first->second;
+            if (now != before) {
+                before = now;
+                frontEnd.Show("Pull loader", loader->SceneObject()->Name() + ": " + now + ".");
+            }
+        }
+    });
+}
+
 }  // namespace
 
 void WatchClanFlags(FrontEnd& frontEnd) {
     WatchClanFlagEditor(frontEnd);
     WatchClanFlagViews(frontEnd);
     WatchClanCells(frontEnd);
+    WatchClanPullLoaders(frontEnd);
 }
 
 }  // namespace Game

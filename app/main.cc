@@ -253,6 +253,7 @@ int main(int argc, char** argv) {
                                 Game::kFrameSeconds);
     Engine::ApplicationMessages::SendQuit();
     Game::SettleSceneOperations();
+    Game::RunnerClock::AwaitAnswersBeforeQuitting();
     Game::RunnerClock::Keep();
 
     int exitCode = 1;

@@ -39,6 +39,18 @@ std::int64_t LastStop() {
 // How long a frame waits for the answers under way before the frames go on without them.
 constexpr auto kLongestWait = std::chrono::seconds(5);
 
+// Until nothing is under way, or at most kLongestWait; whether nothing is.
+bool WaitForAnswersUnderWay() {
+    const auto until = std::chrono::steady_clock::now() + kLongestWait;
+    while (Runtime::PendingWork::Count() > 0) {
+        if (std::chrono::steady_clock::now() >= until) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
+}
+
 }  // namespace
 
 void Start(std::optional<std::int64_t> fixedStart, std::optional<double> awaySeconds) {
@@ -62,18 +74,14 @@ Runtime::ScopedSubscription AwaitAnswersBetweenFrames() {
             *waiting = true;
             return;
         }
-        if (!*waiting) {
-            return;
-        }
-        const auto until = std::chrono::steady_clock::now() + kLongestWait;
-        while (Runtime::PendingWork::Count() > 0) {
-            if (std::chrono::steady_clock::now() >= until) {
-                *waiting = false;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        if (*waiting) {
+            *waiting = WaitForAnswersUnderWay();
         }
     });
+}
+
+void AwaitAnswersBeforeQuitting() {
+    static_cast<void>(WaitForAnswersUnderWay());
 }
 
 void Keep() {

@@ -33,6 +33,11 @@ void Start(std::optional<std::int64_t> fixedStart, std::optional<double> awaySec
 // once.
 [[nodiscard]] Runtime::ScopedSubscription AwaitAnswersBetweenFrames();
 
+// Once the game has quit: lets the requests under way reach their servers (for at most the same
+// few seconds) before the work still waiting is cancelled, as a phone's game goes on running
+// for a moment after its player leaves it; a write sent just before the quit is not cut off.
+void AwaitAnswersBeforeQuitting();
+
 // Records where this run's clock stands, for the next run in the same data folder.
 void Keep();
 

@@ -320,6 +320,20 @@ PY
     echo "$scratch/race-letters-state.json"
 }
 
+# The game server's state $1 with the open clan "Tide Runners" renamed with markup in its name, as
+# a player could type it: the file's path.
+markup_clan_state() {
+    python3 - "$1" "$scratch/markup-clan-state.json" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+for group in state["groups"]:
+    if group["name"] == "Tide Runners":
+        group["name"] = "<b>Tide</b> Runners"
+json.dump(state, open(sys.argv[2], "w"))
+PY
+    echo "$scratch/markup-clan-state.json"
+}
+
 # The project's own promo server (app/testdata/promo_server.py) on a free port of 127.0.0.1 with
 # the promoted apps of app/testdata/promo_state.json; promo_host holds the option that reaches
 # it, and $scratch/promo.log one line per request it got.
@@ -10617,6 +10631,37 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
     grep -q 'Analytics: clan_stats {.*"clan_users":3,"clan_role_type":2,"clan_name":"Tide Runners",.*"user_list":"Kestrel,Marlow,player' "$log" ||
         fail "the join's stats did not carry the member's role loaded from the server"
     ;;
+GameRunner.TheClanSearchsListIsPulledFromEitherEnd)
+    # A drag on the clan search's list pulls past its ends: the pull loader's dots come in as the
+    # pull grows and go when the finger lets go early; a full pull past the end, with no further
+    # page, only lets them go; a full pull down from the start folds the rows shut and searches
+    # again from the first page.
+    play_clans_online clan_search_pull.json
+    expect_in_order "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
+        "Script: goal 11 (drag: a short pull down from the list's start, let go early) begins" \
+        "Pull loader: SearchPullLoader: its dots come in." \
+        "Pull loader: SearchPullLoader: its dots are gone." \
+        "Script: goal 13 (drag: a pull up past the list's end: no further page) begins" \
+        "Pull loader: SearchPullLoader: its dots stand full." \
+        "Pull loader: SearchPullLoader: its dots are gone." \
+        "Script: goal 15 (drag: a full pull down from the list's start) begins" \
+        "Pull loader: SearchPullLoader: its dots stand full." \
+        "Clan cell: ClanCell1 folds shut." "Clan cell: ClanCell2 folds shut." \
+        "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
+        "Clan cell: ClanCell1 folds open."
+    [[ $(grep -c "^Analytics: clan_search " "$log") == 2 ]] ||
+        fail "only the full pull from the list's start searched again"
+    ;;
+GameRunner.AClanNameWithMarkupShowsAsTypedOnTheClansScreen)
+    # The same search and join with the open clan's chosen name holding markup: the join's
+    # question shows the name as typed, in one block that the message label does not read as
+    # markup, and the clan tab shows it as it is.
+    play_clans_online clan_join.json \
+        "$(markup_clan_state "$(dirname "$0")/testdata/game_server_state.json")"
+    expect_in_order "Clans screen: clans found: <b>Tide</b> Runners 2 / 30 open." \
+        'Message screen: "Join clan": "Join <noparse><b>Tide</b> Runners</noparse>?".' \
+        "Clans screen: clan '<b>Tide</b> Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player"
+    ;;
 GameRunner.AClanAskingForAHigherLevelOrFullTurnsThePlayerAway)
     # A clan that asks for a level above the player's, or has no room left, says so instead of
     # asking to join; a clan asking for exactly the player's level takes the player in.
@@ -11604,15 +11649,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
 GameRunner.AClanNameWithMarkupShowsAsTypedOnTheRacesFinishScreen)
     # The same season's end for a clan whose chosen name holds markup: the finish screen's
     # message shows the name as typed, in one block that the label does not read as markup.
-    python3 - "$(race_letters_state)" "$scratch/markup-clan-state.json" <<'PY'
-import json, sys
-state = json.load(open(sys.argv[1]))
-for group in state["groups"]:
-    if group["name"] == "Tide Runners":
-        group["name"] = "<b>Tide</b> Runners"
-json.dump(state, open(sys.argv[2], "w"))
-PY
-    play_local_race regatta_season_end.json "$scratch/markup-clan-state.json"
+    play_local_race regatta_season_end.json "$(markup_clan_state "$(race_letters_state)")"
     expect_in_order "Screen: RegattaFinishScreen opens." \
         'Finish screen: place 22, "The race is over: <noparse><b>Tide</b> Runners</noparse> crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
         "Screen: RegattaFinishScreen closes."

@@ -3,7 +3,8 @@
 // The game's one generic modal message: a title, a message, one or two buttons and an optional
 // close button, answering how the player left it. Each show loads a fresh "MessageScreen" scene,
 // so dialogs open at once keep their own callbacks. Texts are shown as given (callers pass
-// localized text); the button labels come from the scene's keys, or the caller's custom texts.
+// localized text; the message label reads markup, so names that players typed are escaped by the
+// caller); the button labels come from the scene's keys, or the caller's custom texts.
 // "Reversed" kinds swap only the colours: Yes still answers Accept.
 //
 //     MessageScreen::Show(MessageScreenInput("Leave?", "Your clan will miss you.",
@@ -18,6 +19,7 @@
 #include "extensions/core/color_scheme_component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -83,7 +85,7 @@ public:
         Engine::Ref<Loomwork::UI::LoomButton> acceptButton;
         Engine::Ref<Loomwork::UI::LoomButton> declineButton;
         Engine::Ref<Engine::UI::UIText> titleText;
-        Engine::Ref<Engine::UI::UIText> messageText;
+        Engine::Ref<Engine::UI::RichTextLabel> messageText;
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> acceptButtonText;
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> declineButtonText;
         Engine::Ref<Tarn::UI::ColorSchemeComponent> acceptButtonColors;
@@ -158,7 +160,7 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _acceptButton;
     Engine::Ref<Loomwork::UI::LoomButton> _declineButton;
     Engine::Ref<Engine::UI::UIText> _titleText;
-    Engine::Ref<Engine::UI::UIText> _messageText;
+    Engine::Ref<Engine::UI::RichTextLabel> _messageText;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _acceptButtonText;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _declineButtonText;
     std::string _okTextKey;

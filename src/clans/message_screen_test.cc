@@ -56,7 +56,7 @@ protected:
                 v.declineButton = decline->AddComponent<Loomwork::UI::LoomButton>();
                 v.declineButtonColors = decline->AddComponent<Tarn::UI::ColorSchemeComponent>();
                 v.titleText = button("Title")->AddComponent<Engine::UI::UIText>();
-                v.messageText = button("Message")->AddComponent<Engine::UI::UIText>();
+                v.messageText = button("Message")->AddComponent<Engine::UI::RichTextLabel>();
                 v.acceptButtonText =
                     button("AcceptLabel")
                         ->AddComponent<Loomwork::Localization::LocalizedTextModule>();

@@ -19,6 +19,7 @@
 #include "regatta/regatta_mission_view.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/localization/text_utils.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/text_timer_view.h"
 #include "ui/widgets/tween_timer_controller.h"
@@ -162,8 +163,10 @@ void RegattaMissionHeader::ShowState(State state) {
         statusKey = mission.HasUnknownTarget() ? _unknownKey : _unavailableKey;
         break;
     case State::TakenByClanmate:
+        // The clanmate's name is the player's own: its markup shows as text.
         statusText = Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
-            _takenByClanmateKey, ClanmateOwnerName(mission));
+            _takenByClanmateKey,
+            Loomwork::Localization::TextUtils::EscapeMarkup(ClanmateOwnerName(mission)));
         break;
     case State::Expired:
         statusKey = _expiredKey;

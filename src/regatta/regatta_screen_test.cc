@@ -470,6 +470,9 @@ TEST_F(RegattaScreenTest, TheHeaderShowsTheSelectedMissionsTimeAndItsAction) {
     page.SetSelection(Mission("theirs", "mate", At(-100), 600));
     EXPECT_EQ(header.StatusText(), "Taken by mate") << "a name the clan does not know: the id";
     EXPECT_FALSE(action.IsShown());
+    page.SetSelection(Mission("marked", "<i>mate</i>", At(-100), 600));
+    EXPECT_EQ(header.StatusText(), "Taken by <noparse><i>mate</i></noparse>")
+        << "a name's markup shows as typed";
 
     page.SetSelection(nullptr);
     EXPECT_FALSE(header.Mission());

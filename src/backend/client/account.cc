@@ -45,6 +45,7 @@ void Account::Change(std::string& field, std::string value) {
         return;
     }
     field = std::move(value);
+    ++_changes;
     _synchronized = false;
     UpdateAccount();
 }
@@ -87,29 +88,38 @@ Runtime::Task<> Account::UpdateAccountInternalAsync() {
     if (!client) {
         co_return;
     }
-    LogInfo(logger, "Account updating started.");
-    LogDebug(logger, "DisplayName: " + _displayName + ", Avatar: " + _avatarUrl + ".");
-    // Built apart from the co_await: this compiler mishandles temporaries inside one.
-    Connection::ClientAction update = [self](ClientPtr server, SessionPtr session,
-                                             Runtime::CancellationToken callToken) {
-        return server->UpdateAccountAsync(std::move(session), self->Values(), callToken);
-    };
-    std::exception_ptr failure;
-    try {
-        co_await client->ExecuteAsync(std::move(update), connectionToken);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!failure) {
-        _synchronized = true;
+    // A change made after the request read the values joins this update: once the request is
+    // answered, the values go again, so that the server ends with the last of them.
+    for (;;) {
+        LogInfo(logger, "Account updating started.");
+        LogDebug(logger, "DisplayName: " + _displayName + ", Avatar: " + _avatarUrl + ".");
+        // Built apart from the co_await: this compiler mishandles temporaries inside one.
+        Connection::ClientAction update = [self](ClientPtr server, SessionPtr session,
+                                                 Runtime::CancellationToken callToken) {
+            self->_sentChanges = self->_changes;
+            return server->UpdateAccountAsync(std::move(session), self->Values(), callToken);
+        };
+        std::exception_ptr failure;
+        try {
+            co_await client->ExecuteAsync(std::move(update), connectionToken);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure) {
+            _synchronized = _sentChanges == _changes;
+            if (_synchronized || _disposed) {
+                co_return;
+            }
+            continue;
+        }
+        try {
+            std::rethrow_exception(failure);
+        } catch (const Runtime::OperationCanceledException&) {
+            LogInfo(logger, "Account updating canceled.");
+        } catch (...) {
+            LogError(logger, "Failed to update account.\n" + Runtime::ExceptionText(failure));
+        }
         co_return;
-    }
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Runtime::OperationCanceledException&) {
-        LogInfo(logger, "Account updating canceled.");
-    } catch (...) {
-        LogError(logger, "Failed to update account.\n" + Runtime::ExceptionText(failure));
     }
 }
 

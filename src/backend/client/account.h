@@ -3,13 +3,16 @@
 // The signed-in player's account: the user id and the profile values the server keeps. Changing
 // a value sends the whole profile through the client; values changed in one stretch of code
 // travel in one request (the update yields once before it reads them). An update never fails
-// its caller: it logs and stays unsynchronised, so the next change or update tries again.
+// its caller: it logs and stays unsynchronised, so the next change or update tries again. A change
+// made while a request is under way joins the running update, which sends the values again once
+// the request is answered.
 //
 // Main thread only. The client makes one per open connection and disposes it when the
 // connection closes or a newer account replaces it; a disposed account keeps its texts readable
 // and refuses changes. A running update holds the account, so it may end after the disposal; it
 // still logs how it ended.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +116,9 @@ private:
     std::optional<Runtime::Task<>> _updateAccountTask;
     bool _synchronized = false;
     bool _disposed = false;
+    // Counts the changes; the running request holds the count it read the values at.
+    std::uint64_t _changes = 0;
+    std::uint64_t _sentChanges = 0;
     std::string _userId;
     std::string _userName;
     std::string _displayName;

@@ -108,6 +108,23 @@ TEST_F(AccountTest, AnUpdateRunsOnceThenIsComplete) {
     EXPECT_EQ(Updates(), 1);
 }
 
+// A change that comes while the request is under way, after it read the values, is not lost:
+// the running update sends again once answered and only then counts as synchronised.
+TEST_F(AccountTest, AChangeWhileTheRequestIsUnderWayIsSentAfterIt) {
+    const std::shared_ptr<IAccount> account = client->Account();
+    account->SetAvatarUrl("flag:3");
+    [[maybe_unused]] const Runtime::Task<> update = account->UpdateAccountAsync();
+    ASSERT_TRUE(PumpUntil([&] { return Updates() == 1; }));
+    account->SetDisplayName("Captain");
+    Settle(account->UpdateAccountAsync());
+    EXPECT_EQ(Updates(), 2);
+    EXPECT_TRUE(account->IsSynchorized());
+    const auto stored = server.FindUser(userId);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->displayName, "Captain");
+    EXPECT_EQ(stored->avatarUrl, "flag:3");
+}
+
 TEST_F(AccountTest, AFailedUpdateIsLoggedAndTriedAgainLater) {
     const std::shared_ptr<IAccount> account = client->Account();
     server.ScriptNext("PUT", "/v2/account", {500, R"({"code":13,"message":"Broken"})"});

@@ -9,9 +9,11 @@
 // The rows are the list kit's holders over row objects authored under the list (`_rowRoots`, at
 // least as many as fit in the viewport): a holder takes the next free root, the kit recycles it.
 // Only the rows in sight fold; the emptying waits on the game's clock while they fold on the
-// unscaled one, and goes at once when the list's object is inactive. The pull loader, when the
-// list has one, spins while a pulled fetch runs. A page that arrives while the
-// emptying waits removes the old items first; a failure leaves the emptying running.
+// unscaled one, and goes at once when the list's object is inactive. A drag on the list's object
+// scrolls its content; dragged on past the content's start (down) or end (up) it pulls, the pull
+// loader, when the list has one, following the pull, and a pull of `PullDistance` or more is
+// released as the finger lets go. The loader spins while a pulled fetch runs. A page that arrives
+// while the emptying waits removes the old items first; a failure leaves the emptying running.
 
 #include <algorithm>
 #include <functional>
@@ -28,6 +30,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/pointer_events.h"
 #include "platform/engine/ui/recycling_list.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -46,10 +49,16 @@ public:
     [[nodiscard]] virtual const std::optional<std::string>& EmptyListMessageKey() const = 0;
 };
 
-class ClanPageScrollAdapterBase : public Engine::Behaviour, public IScrollPageAdapter {
+class ClanPageScrollAdapterBase : public Engine::Behaviour,
+                                  public IScrollPageAdapter,
+                                  public Engine::UI::IBeginDragHandler,
+                                  public Engine::UI::IDragHandler,
+                                  public Engine::UI::IEndDragHandler {
 public:
     static constexpr float DelayShift = 0.05f;
     static constexpr float LoadDataPadding = 200;
+    // How far past an end of the content a drag goes for a full pull.
+    static constexpr float PullDistance = 150;
 
     Runtime::Event<const std::string&> InternalErrorHandled;
     // Before the list reacts; a positive sign is a pull from the start.
@@ -92,6 +101,10 @@ public:
 
     // The kit's pull-and-release gesture.
     void OnPullReleased(float sign);
+
+    void OnBeginDrag(const Engine::UI::PointerEventData& eventData) override;
+    void OnDrag(const Engine::UI::PointerEventData& eventData) override;
+    void OnEndDrag(const Engine::UI::PointerEventData& eventData) override;
 
     // The empty list's key after the screen removed the last item by hand.
     void ManuallySetEmptyListMessageKey() { _emptyListMessageKey = EmptyDataFetchKey(); }
@@ -179,6 +192,10 @@ private:
     std::optional<std::string> _emptyListMessageKey;
     std::optional<std::string> _cursor;
     std::optional<Engine::RoutineHandle> _delayedClear;
+    // The drag under way: where it and the content started, and its pull (see OnPull).
+    std::optional<float> _dragStart;
+    float _dragContentStart = 0;
+    float _pull = 0;
 };
 
 // A paged list of `TItem`s in `TView` rows held by `THolder`s (a FoldableViewHolder of the two).

@@ -1,5 +1,7 @@
 #include "clans/screens/clan_page_scroll_adapter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -289,6 +291,39 @@ TEST_F(ClanPageScrollAdapterTest, PullsFromTheEndPageOnAndFromTheStartReloadWith
     EXPECT_EQ(started, (std::vector<bool>{true}));
     EXPECT_EQ(list->asked.back(), std::nullopt);
     EXPECT_EQ(pulls.back(), 1);
+}
+
+// A drag scrolls the content within its ends; dragged on past the start (down) or the end (up)
+// it pulls, and a pull of PullDistance or more is released with its sign as the finger lets go.
+// Five rows of 100 and a padding of 40 in a viewport of 300 scroll from 0 down to -240.
+TEST_F(ClanPageScrollAdapterTest, ADragPastAnEndPullsAndAFullPullIsReleasedWithItsSign) {
+    const struct {
+        float fingerMove;
+        float content;
+        std::vector<float> released;
+    } cases[] = {{-100, 0, {}},   {-150, 0, {1}},    {100, -100, {}},
+                 {240, -240, {}}, {390, -240, {-1}}, {300, -240, {}}};
+
+    for (const auto& each : cases) {
+        const auto list = MakeList(true);
+        list->RetrieveDataAndUpdate();
+        list->Answer(std::vector<std::string>{"Ada", "Bo", "Cy", "Di", "Ed"}, std::nullopt, true);
+        StepFrames(10, 0.1f);
+        std::vector<float> pulls;
+        auto pulled = list->PullReleased.Subscribe([&](float sign) { pulls.push_back(sign); });
+
+        list->OnBeginDrag({{}, {0, 500}, {}});
+        list->OnDrag({{}, {0, 500 + each.fingerMove}, {0, each.fingerMove}});
+        EXPECT_NEAR(list->Rows().ContentPosition(), each.content, 1e-3f) << each.fingerMove;
+        const float pull = std::abs(each.fingerMove + each.content) / list->PullDistance;
+        EXPECT_NEAR(_loader->Blend(), std::min(pull, 1.0f), 1e-3f) << each.fingerMove;
+        list->OnEndDrag({{}, {0, 500 + each.fingerMove}, {}});
+        EXPECT_EQ(pulls, each.released) << each.fingerMove;
+        EXPECT_EQ(_loader->Blend(), 0) << each.fingerMove;
+        // A drag that did not begin on the list moves nothing.
+        list->OnDrag({{}, {0, 0}, {}});
+        EXPECT_NEAR(list->Rows().ContentPosition(), each.content, 1e-3f) << each.fingerMove;
+    }
 }
 
 }  // namespace ClanPageScrollAdapterTests

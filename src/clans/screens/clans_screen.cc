@@ -51,6 +51,7 @@
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/localization/text_utils.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game::Clans {
@@ -61,9 +62,10 @@ std::string LocalizedOfClansScreen(const std::string& key) {
     return Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key);
 }
 
-std::string LocalizedOfClansScreen(const std::string& key, const std::string& argument) {
+// A clan's or a member's name is the players' own: its markup shows as text.
+std::string LocalizedWithNameOfClansScreen(const std::string& key, const std::string& name) {
     return Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
-        key, Runtime::FormatArg::From(argument));
+        key, Runtime::FormatArg::From(Loomwork::Localization::TextUtils::EscapeMarkup(name)));
 }
 
 void SetShownOfClansScreen(const auto& part, bool shown) {
@@ -621,34 +623,33 @@ void ClansScreen::Kick(const std::shared_ptr<ClanUser>& member, std::function<vo
         return;
     }
     const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
-    MessageScreen::Show(MessageScreenInput(LocalizedOfClansScreen("kick_title_key"),
-                                           LocalizedOfClansScreen("kick_desc_key", member->Name()),
-                                           MessageScreenButtons::YesNoReversed),
-                        [self, member, answer](MessageScreenResult result) {
-                            const Engine::Ref<ClansManager> manager = ClansManager::Instance();
-                            if (!self || !manager || result != MessageScreenResult::Accept) {
-                                answer(false);
-                                return;
-                            }
-                            manager->KickUser(member, [self, member, answer](bool success) {
-                                if (self && success) {
-                                    // By id: the list may have been reloaded since the dialog
-                                    // opened.
-                                    const std::string id = member->UserData()->Id;
-                                    const auto removed =
-                                        std::erase_if(self->_clanmates,
-                                                      [&id](const std::shared_ptr<ClanUser>& user) {
-                                                          return user && user->UserData()
-                                                                 && user->UserData()->Id == id;
-                                                      });
-                                    if (removed > 0) {
-                                        self->ChangeLocalMembersCount(-1);
-                                    }
-                                    self->ShowMemberCells();
-                                }
-                                answer(success);
-                            });
+    MessageScreen::Show(
+        MessageScreenInput(LocalizedOfClansScreen("kick_title_key"),
+                           LocalizedWithNameOfClansScreen("kick_desc_key", member->Name()),
+                           MessageScreenButtons::YesNoReversed),
+        [self, member, answer](MessageScreenResult result) {
+            const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+            if (!self || !manager || result != MessageScreenResult::Accept) {
+                answer(false);
+                return;
+            }
+            manager->KickUser(member, [self, member, answer](bool success) {
+                if (self && success) {
+                    // By id: the list may have been reloaded since the dialog
+                    // opened.
+                    const std::string id = member->UserData()->Id;
+                    const auto removed = std::erase_if(
+                        self->_clanmates, [&id](const std::shared_ptr<ClanUser>& user) {
+                            return user && user->UserData() && user->UserData()->Id == id;
                         });
+                    if (removed > 0) {
+                        self->ChangeLocalMembersCount(-1);
+                    }
+                    self->ShowMemberCells();
+                }
+                answer(success);
+            });
+        });
 }
 
 void ClansScreen::LoadJoinRequests() {
@@ -848,7 +849,7 @@ void ClansScreen::Join(const std::shared_ptr<Clan>& clan) {
     const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
     MessageScreen::Show(
         MessageScreenInput(LocalizedOfClansScreen(open ? "join_clan_key" : "send_request_key"),
-                           LocalizedOfClansScreen(
+                           LocalizedWithNameOfClansScreen(
                                open ? "join_clan_desc_key" : "send_request_desc_key", clan->Name()),
                            MessageScreenButtons::YesNo),
         [self, clan, open](MessageScreenResult result) {
@@ -866,10 +867,10 @@ void ClansScreen::Join(const std::shared_ptr<Clan>& clan) {
                     manager->LoadUserClan(nullptr, false);
                     return;
                 }
-                MessageScreen::Show(
-                    MessageScreenInput(LocalizedOfClansScreen("join_sent_key"),
-                                       LocalizedOfClansScreen("join_sent_desc_key", clan->Name()),
-                                       MessageScreenButtons::Ok));
+                MessageScreen::Show(MessageScreenInput(
+                    LocalizedOfClansScreen("join_sent_key"),
+                    LocalizedWithNameOfClansScreen("join_sent_desc_key", clan->Name()),
+                    MessageScreenButtons::Ok));
                 if (ClansAnalytics* analytics = manager->Analytics()) {
                     analytics->TrackJoinRequestSent(clan);
                 }
@@ -900,13 +901,14 @@ void ClansScreen::Leave() {
     }
     const bool competing = ClansServices::Current().IsClanCompetingInRegatta();
     const MessageScreenInput confirmation =
-        owner ? MessageScreenInput(LocalizedOfClansScreen("delete_clan_key"),
-                                   LocalizedOfClansScreen("delete_clan_desc_key", clan->Name()),
-                                   MessageScreenButtons::YesNoReversed)
-              : MessageScreenInput(
-                  LocalizedOfClansScreen("leave_clan_key"),
-                  LocalizedOfClansScreen(LeaveClanMessageKey(role, competing), clan->Name()),
-                  MessageScreenButtons::YesNoReversed);
+        owner ? MessageScreenInput(
+            LocalizedOfClansScreen("delete_clan_key"),
+            LocalizedWithNameOfClansScreen("delete_clan_desc_key", clan->Name()),
+            MessageScreenButtons::YesNoReversed)
+              : MessageScreenInput(LocalizedOfClansScreen("leave_clan_key"),
+                                   LocalizedWithNameOfClansScreen(
+                                       LeaveClanMessageKey(role, competing), clan->Name()),
+                                   MessageScreenButtons::YesNoReversed);
     const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
     MessageScreen::Show(confirmation, [self, owner](MessageScreenResult result) {
         const Engine::Ref<ClansManager> manager = ClansManager::Instance();

@@ -26,6 +26,7 @@ void PullToRefreshControl::OnPull(float power) {
     // A NaN pull counts as none.
     const float p = std::isnan(power) ? 0.0f : std::clamp(std::abs(power), 0.0f, 1.0f);
     Engine::Tweens::Kill(Engine::TweenId(this));
+    _blend = p;
     SetColor(Engine::Color::Lerp(_settings._startingColor, _settings._endingColor, p));
     const float eased = Engine::EvaluateEase(_settings._easeIn, p);
     const float shift = std::numbers::pi_v<float> * eased;
@@ -46,6 +47,7 @@ void PullToRefreshControl::OnRefreshCancelled() {
 
 void PullToRefreshControl::Hide() {
     Engine::Tweens::Kill(Engine::TweenId(this));
+    _blend = 0;
     Engine::Tweens::To([this] { return _color; }, [this](Engine::Color color) { SetColor(color); },
                        _settings._startingColor, _settings._outTime)
         .SetEase(_settings._easeOut)

@@ -65,6 +65,9 @@ public:
 
     bool IsRotating() const { return _rotate; }
 
+    // How far the dots have blended from the starting to the ending colour, 0 to 1.
+    float Blend() const { return _blend; }
+
     void SetParts(Engine::Ref<Engine::UI::RectTransform> viewport,
                   std::vector<Engine::Ref<Engine::UI::Image>> dots,
                   PullToRefreshDotsSettings settings) {
@@ -96,6 +99,7 @@ private:
     bool _rotate = false;
     float _lastShift = 0;
     Engine::Color _color;
+    float _blend = 0;
 };
 
 RUNTIME_TYPE_NAME(PullToRefreshControl, "Game.Clans.PullToRefreshControl");
