@@ -226,6 +226,14 @@ bool GameEventsController::IsUpdateEventsStateAvailable() const {
     return session && session->IsRunning();
 }
 
+bool GameEventsController::IsCurrentActiveEventResource(ResourceType resourceType) {
+    const std::shared_ptr<GameEventsController> controller = Current();
+    const GameEventSettings* settings = controller && controller->IsEventActive()
+                                            ? controller->GetActiveGameEventSettings()
+                                            : nullptr;
+    return settings != nullptr && settings->IsResourcePrimary(resourceType);
+}
+
 std::string GameEventsController::GetActiveEventIslandName() const {
     const GameEventSettings* settings = GetActiveGameEventSettings();
     return settings != nullptr ? settings->IslandId() : std::string();
