@@ -239,6 +239,12 @@ std::string GameEventsController::GetActiveEventIslandName() const {
     return settings != nullptr ? settings->IslandId() : std::string();
 }
 
+bool GameEventsController::HasShipTutorialForActiveEvent() const {
+    const GameEventSettings* settings =
+        ActiveEventId().empty() ? nullptr : GetGameEventSettings(ActiveEventId());
+    return settings != nullptr && !settings->SkipShipTutorial();
+}
+
 bool GameEventsController::IsActiveEventForceCompleteEnabled() const {
     const GameEventSettings* settings = GetActiveGameEventSettings();
     return IsEventsEnabled() && IsEventActive() && settings != nullptr

@@ -132,6 +132,7 @@ public:
     Runtime::DateTime EventEndDateTime() const { return _eventEndDateTime; }
 
     std::string GetActiveEventIslandName() const override;
+    bool HasShipTutorialForActiveEvent() const override;
     bool IsActiveEventForceCompleteEnabled() const override;
     bool IsEventStoreOverrideActive() const override;
 
