@@ -273,6 +273,9 @@ public:
 
     float MissionSectionPatternTileValue() const { return _missionSectionPatternTileValue; }
 
+    // The event's header texts are shown in capitals.
+    bool IsHeaderCapitalized() const { return isHeaderCapitalized; }
+
     bool IsCompleteScreenLogoVisible() const { return isCompleteScreenLogoVisible; }
 
     bool IsCompleteScreenHeaderOutlinesVisible() const {
@@ -328,6 +331,7 @@ public:
                   &Self::forcedCompleteNoExchangeResourcesKey),
             Field("forcedCompleteForceCloseKey", &Self::forcedCompleteForceCloseKey),
             Field("eventCompleteScreemHeaderTextKey", &Self::eventCompleteScreemHeaderTextKey),
+            Field("isHeaderCapitalized", &Self::isHeaderCapitalized),
             Field("isCompleteScreenLogoVisible", &Self::isCompleteScreenLogoVisible),
             Field("isCompleteScreenHeaderOutlinesVisible",
                   &Self::isCompleteScreenHeaderOutlinesVisible),
@@ -369,6 +373,7 @@ private:
     std::string forcedCompleteNoExchangeResourcesKey;
     std::string forcedCompleteForceCloseKey;
     std::string eventCompleteScreemHeaderTextKey;
+    bool isHeaderCapitalized = false;
     bool isCompleteScreenLogoVisible = true;
     bool isCompleteScreenHeaderOutlinesVisible = true;
     Engine::Color storeProductCounterColor{1, 235.0f / 255, 4.0f / 255, 1};
