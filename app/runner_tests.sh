@@ -8979,10 +8979,10 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     echo 1806742800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair.json"
-    expect_in_order "Event UI content download starting: spring_fair" \
+    expect_in_order "Event UI Content download starting: spring_fair" \
         "live event spring_fair: waiting, no update scheduled" \
         'Analytics: download_assets_completed {"target":"ev_ui_spring_fair"' \
-        "Event UI content download completed: spring_fair" \
+        "Event UI Content download completed: spring_fair" \
         'Analytics: event_start {"time":"04/03/2027 09:00:' \
         'Analytics: event_pass_mission_available {"eventId":"spring_fair","missionId":"collect_coins"}' \
         "live event spring_fair: mission collect_wood_event 0/10" \
@@ -9005,7 +9005,7 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         "live event spring_fair: pass points 2" "live event spring_fair: EventBalloon 2 (+1)" \
         'Analytics: event_pass_mission_done {"eventId":"spring_fair","missionId":"collect_wood_event"}' \
         "live event spring_fair: mission collect_wood_event 10/10, done"
-    expect_in_order "Event UI content download completed: spring_fair" \
+    expect_in_order "Event UI Content download completed: spring_fair" \
         "Event content FairStallSpot (spring_fair): placed FairStall"
     expect_in_order "Script: goal 8 (press: the HUD's event button opens the fair's screen again) begins" \
         "<color=yellow>Action</color>: ShowGameEventScreenAction" \
@@ -9042,7 +9042,7 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     time_after_last_run 300
     run_game --data "$data" --away 5m --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_meadow.json"
-    expect_in_order "Event UI content download completed: spring_fair" \
+    expect_in_order "Event UI Content download completed: spring_fair" \
         "live event spring_fair: current, ends 2027-04-15T00:00:00Z"
     # The wood left in the grove still brings a hidden balloon on the way back (the runs are
     # seeded: a balloon hides in wood by chance).
@@ -9227,7 +9227,7 @@ GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_premium.json"
     screen="live event screen GameEventScreenMiddleSized"
-    expect_in_order "Event UI content download completed: spring_fair" \
+    expect_in_order "Event UI Content download completed: spring_fair" \
         "Script: goal 3 (press: the pass, its footer below it) begins" \
         "info button shown, kept clear of the ad banner, footer with the single pass and its info, its premium button offers SinglePass, its back in 0.30,0.60,1.00" \
         "Screen: GameEventSuperPremiumScreen opens." \
@@ -9255,7 +9255,7 @@ GameRunner.TheSpringFairsPanelMakesRoomForTheAdBanner)
         --remote-config "$scratch/remote.json" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_banner.json"
     screen="live event screen GameEventScreenMiddleSized"
-    expect_in_order "Event UI content download completed: spring_fair" \
+    expect_in_order "Event UI Content download completed: spring_fair" \
         "$screen: closed" \
         "Review: the store's rating prompt shows." "Ads: banner shown" \
         "Analytics: trackLevelCompleted Level_001_Level_Harvest_Wood" \
@@ -9275,7 +9275,7 @@ GameRunner.TheSpringFairsPassBarHintFliesTheCameraToTheNetMenders)
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_hint.json"
     screen="live event screen GameEventScreenMiddleSized"
-    expect_in_order "Event UI content download completed: spring_fair" \
+    expect_in_order "Event UI Content download completed: spring_fair" \
         "Script: goal 4 (press: a tap on the bar asks where the fair goes on) begins" \
         "Camera: a focus flies to a point of interest." \
         "$screen: fades out while the hint's camera is away" \
@@ -9293,19 +9293,19 @@ GameRunner.TheSpringFairDressesTheMarketInItsAwningWhileItsDatesAreOn)
     echo 1806483600 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-31T09:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_props_early.json"
-    expect_in_order "Event Props content download starting: spring_fair" \
-        "Event Props content download completed: spring_fair" \
+    expect_in_order "Event Props Content download starting: spring_fair" \
+        "Event Props Content download completed: spring_fair" \
         "Script: goal 1 (walk: a step onto the island, whose market waits for the fair's dates) reached"
     expect_log "Building skin: Market wears 'Market'."
     expect_no_log "Market wears 'Market_SpringFair'" "the market dressed for the fair before its dates"
     echo 1806742800 >"$scratch/time"
     run_game --data "$scratch/fair" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_props.json"
-    expect_in_order "Event Props content download starting: spring_fair" \
-        "Event Props content download completed: spring_fair" \
+    expect_in_order "Event Props Content download starting: spring_fair" \
+        "Event Props Content download completed: spring_fair" \
         "Building skin: Market wears 'Market_SpringFair'." \
         "Script: goal 4 (closed) reached"
-    expect_no_log "Event Props content download failed" "the fair's props did not load"
+    expect_no_log "Event Props Content download failed" "the fair's props did not load"
     ;;
 GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     # While the spring fair runs, the island's flag editor offers the fair's emblem as a fourth
@@ -9316,7 +9316,7 @@ GameRunner.TheSpringFairLendsTheIslandFlagItsEmblem)
     echo 1806742800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/flag_editor_fair.json"
-    expect_in_order "Event UI content download completed: spring_fair" \
+    expect_in_order "Event UI Content download completed: spring_fair" \
         "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
         "Screen: HavenloftScreen opens." \
         'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 6 (shown), Emblem 4, Pattern 2; to unlock: Color Purple; locked: Emblem Emblem_3.' \
@@ -9435,8 +9435,8 @@ GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     echo 1811926800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-06-02T09:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_summer_festival.json"
-    expect_in_order "Event UI content download starting: summer_festival" \
-        "Event UI content download completed: summer_festival" \
+    expect_in_order "Event UI Content download starting: summer_festival" \
+        "Event UI Content download completed: summer_festival" \
         'Analytics: event_start {"time":"06/02/2027 09:00:' \
         'Analytics: event_pass_mission_available {"eventId":"summer_festival","missionId":"spend_wood"}' \
         "live event summer_festival: mission collect_wood_event 0/10" \
@@ -9467,7 +9467,7 @@ GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     echo 1812013200 >"$scratch/time"
     run_game --data "$data" --start-time 2027-06-03T09:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_summer_festival_day2.json"
-    expect_in_order "Event UI content download completed: summer_festival" \
+    expect_in_order "Event UI Content download completed: summer_festival" \
         'Analytics: event_pass_mission_available {"eventId":"summer_festival","missionId":"collect_any"}' \
         "live event summer_festival: mission collect_any 0/30" \
         "Screen: PassScreen closes." \

@@ -94,7 +94,7 @@ protected:
     std::vector<std::string> DownloadLines() const {
         std::vector<std::string> lines;
         for (const std::string& message : _console.Messages()) {
-            if (message.starts_with("Event Props content download")) {
+            if (message.starts_with("Event Props Content download")) {
                 lines.push_back(message);
             }
         }
@@ -113,8 +113,8 @@ protected:
 TEST_F(IslandEventPropsTest, TheRunningFairsPropsDressTheMarketOnceTheyHaveLoaded) {
     Start("spring_fair", R"(, "_isEnvironmentPropsEnabled": true)");
     EXPECT_EQ(DownloadLines(),
-              (std::vector<std::string>{"Event Props content download starting: spring_fair",
-                                        "Event Props content download completed: spring_fair"}))
+              (std::vector<std::string>{"Event Props Content download starting: spring_fair",
+                                        "Event Props Content download completed: spring_fair"}))
         << ::testing::PrintToString(_console.Messages());
     EXPECT_EQ(_loaded, std::vector<std::string>{"spring_fair"});
     EXPECT_TRUE(_props->IsEventPropsAvailable());
@@ -148,7 +148,7 @@ TEST_F(IslandEventPropsTest, AnEventTheLibraryDoesNotListWaitsForItsPropsForTheR
     _controller->UpdateEvents();
     StepFrames(4);
     EXPECT_EQ(DownloadLines(),
-              std::vector<std::string>{"Event Props content download starting: autumn_fair"});
+              std::vector<std::string>{"Event Props Content download starting: autumn_fair"});
     EXPECT_TRUE(_loaded.empty());
     EXPECT_FALSE(_props->IsEventPropsAvailable());
     EXPECT_TRUE(SkinIds("Market").empty());

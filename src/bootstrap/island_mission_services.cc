@@ -22,6 +22,7 @@
 #include "level/objects/resource.h"
 #include "level/offers/offer_resource.h"
 #include "level/travel/event_island_gate.h"
+#include "level/travel/visit_event_island_tutorial_trigger.h"
 #include "level/zones/island_zone_services.h"
 #include "level/zones/settlement_workers_handler.h"
 #include "liveops/game_lock/game_lock_service.h"
@@ -436,6 +437,13 @@ void IslandMissionServices::OpenHomeUpgradeScreen() {
 Engine::Transform* IslandMissionServices::HomeRoomSetExitPoint() {
     const auto set = HomeRoomSet::Instance();
     return set ? set->HomeExitPose() : nullptr;
+}
+
+std::optional<Engine::Vector3> IslandMissionServices::VisitEventIslandTutorialTarget() {
+    if (!VisitEventIslandTutorialTrigger::IsTutorialActive()) {
+        return std::nullopt;
+    }
+    return VisitEventIslandTutorialTrigger::TutorialTargetPosition();
 }
 
 Engine::Transform* IslandMissionServices::EventIslandGateOf(const std::string& eventId) {

@@ -135,6 +135,8 @@ public:
     void OpenHomeUpgradeScreen() override;
     Engine::Transform* HomeRoomSetExitPoint() override;
     Engine::Transform* EventIslandGateOf(const std::string& eventId) override;
+    // The point of the queued visit-island tutorial, while one is queued.
+    std::optional<Engine::Vector3> VisitEventIslandTutorialTarget() override;
     void OpenUpgradeScreen(const std::string& id, UpgradeType type,
                            std::function<void()> closed) override;
 

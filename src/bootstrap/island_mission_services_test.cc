@@ -13,6 +13,7 @@
 #include "level/objects/world_objects_test_support.h"
 #include "level/offers/offer_resource.h"
 #include "level/travel/event_island_gate.h"
+#include "level/travel/visit_event_island_tutorial_trigger.h"
 #include "missions/actions/message_and_offer_mission_actions.h"
 #include "missions/quests/quest_cancel_screen.h"
 #include "missions/quests/quest_info_screen.h"
@@ -151,6 +152,23 @@ TEST_F(IslandMissionOffersTest, TheEventHintFindsTheFirstGateOfItsEvent) {
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->SceneObject()->Name(), "FairGate");
     EXPECT_EQ(services.EventIslandGateOf("may_quarry"), nullptr);
+}
+
+// A mission's camera focus asks for the queued visit-island tutorial's point: none until a
+// trigger queues it, then the trigger's target with its offset, none again once it ends.
+TEST_F(IslandMissionOffersTest, TheVisitIslandTutorialsPointIsKnownWhileItIsQueued) {
+    MissionServices& services = MissionServices::Current();
+    EXPECT_EQ(services.VisitEventIslandTutorialTarget(), std::nullopt);
+    const auto target = Engine::SceneObject::Create("WayToTheEventIsland");
+    target->Transform().SetPosition({5, 0, 5});
+    const auto object = Engine::SceneObject::Create("VisitTrigger");
+    object->SetActive(false);
+    object->AddComponent<VisitEventIslandTutorialTrigger>()->SetTarget(target, {0, 3, 0});
+    object->SetActive(true);
+    StepFrames(4, 0.05f);
+    EXPECT_EQ(services.VisitEventIslandTutorialTarget(), (Engine::Vector3{5, 3, 5}));
+    VisitEventIslandTutorialTrigger::ResetStatics();
+    EXPECT_EQ(services.VisitEventIslandTutorialTarget(), std::nullopt);
 }
 
 // The quest giver "Level_NPC" with the island's services and the quest screens' scenes: its

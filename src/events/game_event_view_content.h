@@ -281,6 +281,9 @@ public:
 
     float MissionSectionPatternTileValue() const { return _missionSectionPatternTileValue; }
 
+    // The event's header texts are shown in capitals.
+    bool IsHeaderCapitalized() const { return isHeaderCapitalized; }
+
     bool IsCompleteScreenLogoVisible() const { return isCompleteScreenLogoVisible; }
 
     bool IsCompleteScreenHeaderOutlinesVisible() const {
@@ -338,6 +341,7 @@ public:
                   &Self::forcedCompleteNoExchangeResourcesKey),
             Field("forcedCompleteForceCloseKey", &Self::forcedCompleteForceCloseKey),
             Field("eventCompleteScreemHeaderTextKey", &Self::eventCompleteScreemHeaderTextKey),
+            Field("isHeaderCapitalized", &Self::isHeaderCapitalized),
             Field("isCompleteScreenLogoVisible", &Self::isCompleteScreenLogoVisible),
             Field("isCompleteScreenHeaderOutlinesVisible",
                   &Self::isCompleteScreenHeaderOutlinesVisible),
@@ -381,6 +385,7 @@ private:
     std::string forcedCompleteNoExchangeResourcesKey;
     std::string forcedCompleteForceCloseKey;
     std::string eventCompleteScreemHeaderTextKey;
+    bool isHeaderCapitalized = false;
     bool isCompleteScreenLogoVisible = true;
     bool isCompleteScreenHeaderOutlinesVisible = true;
     Engine::Color storeProductCounterColor{1, 235.0f / 255, 4.0f / 255, 1};

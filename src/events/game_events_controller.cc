@@ -226,9 +226,23 @@ bool GameEventsController::IsUpdateEventsStateAvailable() const {
     return session && session->IsRunning();
 }
 
+bool GameEventsController::IsCurrentActiveEventResource(ResourceType resourceType) {
+    const std::shared_ptr<GameEventsController> controller = Current();
+    const GameEventSettings* settings = controller && controller->IsEventActive()
+                                            ? controller->GetActiveGameEventSettings()
+                                            : nullptr;
+    return settings != nullptr && settings->IsResourcePrimary(resourceType);
+}
+
 std::string GameEventsController::GetActiveEventIslandName() const {
     const GameEventSettings* settings = GetActiveGameEventSettings();
     return settings != nullptr ? settings->IslandId() : std::string();
+}
+
+bool GameEventsController::HasShipTutorialForActiveEvent() const {
+    const GameEventSettings* settings =
+        ActiveEventId().empty() ? nullptr : GetGameEventSettings(ActiveEventId());
+    return settings != nullptr && !settings->SkipShipTutorial();
 }
 
 bool GameEventsController::IsActiveEventForceCompleteEnabled() const {
@@ -693,7 +707,7 @@ void GameEventsController::TryDownloadEventUIContent(const std::string& eventId)
         return;
     }
     _uiContentStates.emplace(eventId, ContentState::Downloading);
-    Runtime::Console::Log("Event UI content download starting: " + eventId);
+    Runtime::Console::Log("Event UI Content download starting: " + eventId);
     // The task finishes on its own; its outcome comes back through OnEventUIContentDownloaded.
     (void)DownloadEventUIContentAsync(weak_from_this(), eventId);
 }
@@ -730,12 +744,12 @@ void GameEventsController::OnEventUIContentDownloaded(const std::string& eventId
         return;
     }
     if (failure) {
-        Runtime::Console::Log("Event UI content download failed: " + eventId + ": "
+        Runtime::Console::Log("Event UI Content download failed: " + eventId + ": "
                               + Runtime::ExceptionMessage(failure));
         _uiContentStates.erase(state);
         return;
     }
-    Runtime::Console::Log("Event UI content download completed: " + eventId);
+    Runtime::Console::Log("Event UI Content download completed: " + eventId);
     state->second = ContentState::Loaded;
     _uiContents[eventId] = std::move(content);
     EventUIContentLoaded.Raise(*this, eventId);
@@ -778,7 +792,7 @@ void GameEventsController::TryDownloadEventPropsContent(const std::string& event
         return;
     }
     _propsContentStates.emplace(eventId, ContentState::Downloading);
-    Runtime::Console::Log("Event Props content download starting: " + eventId);
+    Runtime::Console::Log("Event Props Content download starting: " + eventId);
     // The task finishes on its own; its outcome comes back through OnEventPropsContentDownloaded.
     (void)DownloadEventPropsContentAsync(weak_from_this(), eventId);
 }
@@ -815,12 +829,12 @@ void GameEventsController::OnEventPropsContentDownloaded(
         return;
     }
     if (failure) {
-        Runtime::Console::Log("Event Props content download failed: " + eventId + ": "
+        Runtime::Console::Log("Event Props Content download failed: " + eventId + ": "
                               + Runtime::ExceptionMessage(failure));
         _propsContentStates.erase(state);
         return;
     }
-    Runtime::Console::Log("Event Props content download completed: " + eventId);
+    Runtime::Console::Log("Event Props Content download completed: " + eventId);
     state->second = ContentState::Loaded;
     _propsContents[eventId] = std::move(content);
     EventPropsContentLoaded.Raise(*this, eventId);

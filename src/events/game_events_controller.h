@@ -92,6 +92,10 @@ public:
     // The game manager's controller; none without a manager or one.
     [[nodiscard]] static std::shared_ptr<GameEventsController> Current();
 
+    // The game manager's controller has an active event that counts the resource among its
+    // primary ones (false for every resource while none is active).
+    [[nodiscard]] static bool IsCurrentActiveEventResource(ResourceType resourceType);
+
     GameEventsController(const GameEventsController&) = delete;
     GameEventsController& operator=(const GameEventsController&) = delete;
     ~GameEventsController() override;
@@ -128,6 +132,7 @@ public:
     Runtime::DateTime EventEndDateTime() const { return _eventEndDateTime; }
 
     std::string GetActiveEventIslandName() const override;
+    bool HasShipTutorialForActiveEvent() const override;
     bool IsActiveEventForceCompleteEnabled() const override;
     bool IsEventStoreOverrideActive() const override;
 

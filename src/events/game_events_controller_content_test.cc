@@ -81,7 +81,7 @@ protected:
     std::vector<std::string> DownloadLines() const {
         std::vector<std::string> lines;
         for (const std::string& message : _console.Messages()) {
-            if (message.starts_with("Event UI content download")) {
+            if (message.starts_with("Event UI Content download")) {
                 const std::size_t reason = message.find(": ", message.find(": ") + 2);
                 lines.push_back(message.substr(0, reason));
             }
@@ -92,10 +92,10 @@ protected:
     // Each of two steps started a load that failed; the event stayed inactive.
     void ExpectFailedTwice(const std::string& id) {
         EXPECT_EQ(DownloadLines(),
-                  (std::vector<std::string>{"Event UI content download starting: " + id,
-                                            "Event UI content download failed: " + id,
-                                            "Event UI content download starting: " + id,
-                                            "Event UI content download failed: " + id}))
+                  (std::vector<std::string>{"Event UI Content download starting: " + id,
+                                            "Event UI Content download failed: " + id,
+                                            "Event UI Content download starting: " + id,
+                                            "Event UI Content download failed: " + id}))
             << ::testing::PrintToString(_console.Messages());
         EXPECT_FALSE(_controller->IsEventActive());
         EXPECT_FALSE(_controller->EventViewContent(id));
@@ -125,8 +125,8 @@ TEST_F(GameEventsControllerContentTest, TheRunningEventIsActiveOnceItsUiContentH
     StepFrames(2);
 
     EXPECT_EQ(DownloadLines(),
-              (std::vector<std::string>{"Event UI content download starting: spring_fair",
-                                        "Event UI content download completed: spring_fair"}))
+              (std::vector<std::string>{"Event UI Content download starting: spring_fair",
+                                        "Event UI Content download completed: spring_fair"}))
         << ::testing::PrintToString(_console.Messages());
     EXPECT_EQ(_loaded["spring_fair"], 1);
     EXPECT_TRUE(_controller->IsEventActive());
@@ -188,7 +188,7 @@ TEST_F(GameEventsControllerContentTest, ALoadEndingAfterDisposeChangesNothing) {
     _controller->Dispose();
     StepFrames(8);
     EXPECT_EQ(DownloadLines(),
-              std::vector<std::string>{"Event UI content download starting: spring_fair"});
+              std::vector<std::string>{"Event UI Content download starting: spring_fair"});
     EXPECT_EQ(_loaded["spring_fair"], 0);
     EXPECT_FALSE(_controller->EventViewContent("spring_fair"));
 }

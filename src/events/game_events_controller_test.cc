@@ -573,6 +573,31 @@ TEST_F(GameEventsControllerTest, ThePlayersEventResourcesAreCountedAsTheyChange)
     EXPECT_EQ(changes.size(), 3u);
 }
 
+// The where-to-get hint's event query asks the game's controller: none, then the running
+// event's primary resources only.
+TEST_F(GameEventsControllerTest, TheWhereToGetQueryKnowsTheRunningEventsOwnResources) {
+    Running();
+    Create(
+        EggFair(R"({"_resourceSource": "Hunt"})", R"(, "_primaryEventResources": ["EasterEgg"])"),
+        Utc(3, 2, 12));
+    ASSERT_TRUE(_controller->IsEventActive());
+    EXPECT_TRUE(_controller->HasShipTutorialForActiveEvent());
+    EXPECT_FALSE(GameEventsController::IsCurrentActiveEventResource(ResourceType::EasterEgg));
+    _manager->SetGameEventsController(_controller);
+    EXPECT_TRUE(GameEventsController::IsCurrentActiveEventResource(ResourceType::EasterEgg));
+    EXPECT_FALSE(GameEventsController::IsCurrentActiveEventResource(ResourceType::Wood));
+    _manager->SetGameEventsController(nullptr);
+}
+
+// The visit-island tutorial runs for the current event unless its settings skip it (the fair
+// above has one).
+TEST_F(GameEventsControllerTest, AnEventCanSkipItsShipTutorial) {
+    Running();
+    Create(EggFair(R"({"_resourceSource": "Hunt"})", R"(, "_skipShipTutorial": true)"),
+           Utc(3, 2, 12));
+    EXPECT_FALSE(_controller->HasShipTutorialForActiveEvent());
+}
+
 TEST_F(GameEventsControllerTest, TheRunningEventsMissionsAreChosenOnceADayAndLeaveWithTheSave) {
     GameEvent& record = Running(DateTime::MinValue());
     const std::string library = R"("_dailyMissionsLibrary": {"_missionGroups": [

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -108,7 +109,9 @@ inline void RegisterShippedPictures() {
     Engine::ApplicationPaths::SetDataPath(dataPath);
 }
 
-inline void ServeShippedEventLooks() {
+// With `editLooks`, the fair's looks (the fields of its view content) are changed first.
+inline void
+ServeShippedEventLooks(const std::function<void(nlohmann::ordered_json& looks)>& editLooks = {}) {
     RegisterShippedPictures();
     Engine::UI::RegisterComponentTypes();
     RegisterEventsComponentTypes();
@@ -116,8 +119,31 @@ inline void ServeShippedEventLooks() {
     std::string bundle = ReadShippedFile(content / "ev_spring_fair.bundle");
     nlohmann::ordered_json catalog =
         nlohmann::ordered_json::parse(ReadShippedFile(content / "catalog.json"));
+    bool changed = false;
     if (std::string known = WithRegisteredTypesOnly(bundle); !known.empty()) {
         bundle = std::move(known);
+        changed = true;
+    }
+    if (editLooks) {
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(bundle);
+        for (auto& [name, group] : json.items()) {
+            for (auto& object : group["objects"]) {
+                if (!object.contains("components")) {
+                    continue;
+                }
+                for (auto& component : object["components"]) {
+                    if (component["type"] == "Game.GameEventViewContent") {
+                        editLooks(component["fields"]);
+                    }
+                }
+            }
+        }
+        std::string text = json.dump();
+        text.resize(std::max(text.size(), bundle.size()), ' ');
+        bundle = std::move(text);
+        changed = true;
+    }
+    if (changed) {
         // Other bytes than the shipped ones: served without the shipped bundle's hash.
         catalog["Groups"]["ev_spring_fair"].erase("Hash");
     }

@@ -32,9 +32,9 @@ using enum ResourceType;
 
 class GameEventExchangeScreenTest : public Testing::BuildingsTest {
 protected:
-    GameEventExchangeScreenTest() {
+    explicit GameEventExchangeScreenTest(const std::string& description = "Swap your {0} for {1}") {
         Start("{}");
-        StartEnglishTexts({{"ev_exchange_description_key", "Swap your {0} for {1}"}});
+        StartEnglishTexts({{"ev_exchange_description_key", description}});
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
@@ -125,6 +125,19 @@ TEST_F(GameEventExchangeScreenTest, AHeldIncreaseEndsOnTheOffer) {
     Part<Loomwork::UI::LoomButton>(*screen, "EventExchangeIncrease")->OnClick.Raise();
     EXPECT_EQ(screen->Picker().Value(), 99);
     EXPECT_EQ(Price(*screen).Amount(), 198);
+}
+
+// A translation that is no pattern of the two resources shows as it is written.
+class GameEventExchangeScreenMalformedTextTest : public GameEventExchangeScreenTest {
+protected:
+    GameEventExchangeScreenMalformedTextTest()
+        : GameEventExchangeScreenTest("Swap your {0} for {2}") {}
+};
+
+TEST_F(GameEventExchangeScreenMalformedTextTest, TheDescriptionShowsAsWritten) {
+    const auto screen = Open(3);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Part<Engine::UI::UIText>(*screen, "Description")->Text(), "Swap your {0} for {2}");
 }
 
 // The back button does nothing while the panel opens, and closes without an exchange after.

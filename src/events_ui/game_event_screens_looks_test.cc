@@ -48,6 +48,7 @@
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localization_test_support.h"
 #include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/localization/string_case_overriding.h"
 #include "ui/widgets/loom_button.h"
 #include "world/view/camera_test_support.h"
 #include "world/view/gameplay_camera.h"
@@ -69,11 +70,17 @@ public:
 class GameEventScreensLooksTest : public ::testing::Test,
                                   protected Loomwork::Addressable::Testing::ContentHostTest {
 protected:
-    GameEventScreensLooksTest() {
+    // With `capitalHeaders`, the fair's looks ask for headers in capitals.
+    explicit GameEventScreensLooksTest(bool capitalHeaders = false) {
         Engine::Tweens::Install();
         RegisterEventsUiComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
-        Testing::ServeShippedEventLooks();
+        if (capitalHeaders) {
+            Testing::ServeShippedEventLooks(
+                [](nlohmann::ordered_json& looks) { looks["isHeaderCapitalized"] = true; });
+        } else {
+            Testing::ServeShippedEventLooks();
+        }
         GameSaveServices::SetCurrent(std::make_shared<FairDayServerTime>());
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
@@ -199,6 +206,9 @@ TEST_F(GameEventScreensLooksTest, TheFairsLooksNameTheEndScreensTexts) {
     const auto ended = UIScreenLayout::FindScreen<GameEventEndedScreen>();
     ASSERT_TRUE(ended && ended->HeaderText());
     EXPECT_EQ(ended->HeaderText()->Key(), "ev_spring_fair_complete_header");
+    // The fair's looks keep the header in its own case.
+    EXPECT_EQ(ended->HeaderText()->StringCaseOverriding(),
+              Loomwork::Localization::StringCaseOverriding::Disabled);
     // The fair's garland hangs behind the ended screen's panel, a copy of the looks' own.
     ASSERT_TRUE(ended->Decor());
     EXPECT_EQ(ended->Decor()->Name(), "FairEndedGarland");
@@ -414,6 +424,21 @@ TEST_F(GameEventScreensLooksTest, APremiumColourElementTakesItsPremiumRoleAtEach
     Runtime::ConsoleCapture console;
     lone->TryApplyColorScheme({});
     EXPECT_EQ(console.Messages(), std::vector<std::string>{"Graphics not applied in : Bare"});
+}
+
+// Looks that ask for capitals put the ended screen's header in capitals.
+class GameEventScreensCapitalLooksTest : public GameEventScreensLooksTest {
+protected:
+    GameEventScreensCapitalLooksTest() : GameEventScreensLooksTest(true) {}
+};
+
+TEST_F(GameEventScreensCapitalLooksTest, TheEndedScreensHeaderIsInCapitals) {
+    GameEventEndedScreen::Show([](const auto&) {});
+    StepFrames(6, 0.1f);
+    const auto ended = UIScreenLayout::FindScreen<GameEventEndedScreen>();
+    ASSERT_TRUE(ended && ended->HeaderText());
+    EXPECT_EQ(ended->HeaderText()->StringCaseOverriding(),
+              Loomwork::Localization::StringCaseOverriding::ToUpper);
 }
 
 }  // namespace EventScreensLooksTest

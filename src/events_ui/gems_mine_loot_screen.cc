@@ -12,6 +12,7 @@
 #include "events_ui/game_event_exchange_screen.h"
 #include "events_ui/game_event_forced_completion_screen.h"
 #include "events_ui/game_event_golden_ticket_button.h"
+#include "events_ui/game_event_header_style_element.h"
 #include "events_ui/game_event_hint_view.h"
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
@@ -585,6 +586,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventSectionFocusButton>();
     Engine::ComponentTypes::Register<PagingTutorial>();
     Engine::ComponentTypes::Register<GameEventInfoElementText>();
+    Engine::ComponentTypes::Register<GameEventHeaderStyleElement>();
     Engine::ComponentTypes::Register<ChallengeEventGoldenTicketScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumColumnPopup>();

@@ -11,6 +11,7 @@
 #include "island_screens/resource_purchase_helper.h"
 #include "missions/guidance/nearest.h"
 #include "missions/guidance/not_enough.h"
+#include "missions/guidance/resource_places.h"
 #include "missions/story/mission_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
@@ -34,6 +35,7 @@
 #include "save/timers_and_offers_area.h"
 #include "settings/game_settings.h"
 #include "settings/resource_exchanger_settings.h"
+#include "settings/resource_extensions.h"
 #include "settings/travel_and_social_settings.h"
 #include "settings/wild_island_settings.h"
 #include "ui/screens/back_button_handler.h"
@@ -56,67 +58,9 @@ bool Contains(const std::vector<ResourceType>& list, ResourceType type) {
     return std::find(list.begin(), list.end(), type) != list.end();
 }
 
-bool IsGem(ResourceType type) {
-    return type == ResourceType::Sapphire || type == ResourceType::Emerald
-           || type == ResourceType::Ruby || type == ResourceType::Crystal;
-}
-
 std::string CurrentLocation() {
     const std::shared_ptr<LocationArea> location = CurrentSaveArea<LocationArea>();
     return location ? location->CurrentLocation() : std::string();
-}
-
-// An island of the map named `level` (or, with `otherIsland`, any island but the current one and
-// the underground level) lists the resource.
-bool IslandHas(ResourceType resource, const std::string& level, bool otherIsland) {
-    const std::string current = CurrentLocation();
-    for (const auto& island : GameSettings::Get().IslandMapContainers()) {
-        const bool matches =
-            otherIsland ? island.LevelName() != current && island.LevelName() != kUndergroundLevel
-                        : island.LevelName() == level;
-        if (matches && Contains(island.Resourcetypes(), resource)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Listed(HintType location, ResourceType resource) {
-    return GameSettings::Get().ResourceHintSettingsData().IsResourceShouldBeOnLocation(location,
-                                                                                       resource);
-}
-
-bool InStore(ResourceType resource) {
-    switch (resource) {
-    case ResourceType::Money:
-    case ResourceType::Gold:
-    case ResourceType::Ticket:
-    case ResourceType::Scroll:
-        return true;
-    default:
-        break;
-    }
-    if (IsGem(resource)) {
-        const std::shared_ptr<MissionsArea> missions = CurrentSaveArea<MissionsArea>();
-        const GameSettings& settings = GameSettings::Get();
-        return missions
-               && (missions->IsMissionStarted(settings.GemsStoreBundleAfterMissionStart())
-                   || missions->IsMissionStarted(settings.GemsStoreBundleAfterMissionStart2())
-                   || missions->IsMissionStarted(settings.GemsStoreBundleAfterMissionStart3()));
-    }
-    // The store's offers and bundles come with the store itself; until then only the
-    // currencies above are sold there.
-    return Listed(HintType::Store, resource);
-}
-
-bool InResourceExchanger(ResourceType resource) {
-    for (const auto& rate :
-         GameSettings::Get().ResourceExchanger().GetKnownResourceExchangeRates()) {
-        if (rate.Resource() == resource && rate.SendCount() > 0 && rate.ReceiveCount() > 0) {
-            return true;
-        }
-    }
-    return Listed(HintType::ResourceExchanger, resource);
 }
 
 bool ExchangerCardAvailable(ResourceType resource) {
@@ -128,7 +72,7 @@ bool ExchangerCardAvailable(ResourceType resource) {
            && storage->GetResource(std::string(PlayerStorage::kPlayerStorageId),
                                    exchanger.UniversalResource())
                   > 0
-           && InResourceExchanger(resource);
+           && ResourcePlaces::IsResourceAvailableInResourceExchanger(resource);
 }
 
 Engine::Transform* Find(HintType hint, ResourceType resource, const std::string& id = "") {
@@ -324,10 +268,9 @@ bool ResourcesHintScreen::IsCardShown(CardData& card) {
     };
     const bool withShip = [&] {
         const bool raidShip = Nearest::RaidShip() != nullptr && location == kHub;
-        const bool underground = (IslandHas(resource, kUndergroundLevel, false)
-                                  || Listed(HintType::UnderLevelPortal, resource))
+        const bool underground = ResourcePlaces::IsResourceAvailableInUnderLevel(resource)
                                  && location != kUndergroundLevel;
-        const bool otherIsland = IslandHas(resource, "", true) || Listed(HintType::Ship, resource);
+        const bool otherIsland = ResourcePlaces::IsResourceAvailableOnAnotherIsland(resource);
         if (!underground && !otherIsland) {
             return false;
         }
@@ -341,8 +284,9 @@ bool ResourcesHintScreen::IsCardShown(CardData& card) {
                                  .ResourceHintSettingsData()
                                  .OfferHintSettings()
                                  .OfferResourceFilter();
-        if (!InStore(resource) || !MissionServices::Current().PurchasesEnabled()
-            || !_input.ShowStore || Contains(filter, resource)) {
+        if (!ResourcePlaces::IsResourceAvailableInStore(resource)
+            || !MissionServices::Current().PurchasesEnabled() || !_input.ShowStore
+            || Contains(filter, resource)) {
             return false;
         }
         SetIcon(card._resourceIcon, resource == ResourceType::Gold ? _gemsSprite
@@ -362,26 +306,22 @@ bool ResourcesHintScreen::IsCardShown(CardData& card) {
         }
         return true;
     case HintType::TradeShip:
-        return (NotEnough::IsResourceAvailableInTradePort(resource)
-                || Listed(HintType::TradeShip, resource))
+        return ResourcePlaces::IsResourceAvailableInTradePort(resource)
                && NotEnough::GetTradeShipFocusPoint() != nullptr;
     case HintType::Dungeons:
-        return (resource == ResourceType::Gold || resource == ResourceType::Scroll
-                || Listed(HintType::Dungeons, resource))
+        return ResourcePlaces::IsResourceAvailableInDungeons(resource)
                && Nearest::Cave() != nullptr;
     case HintType::Lighthouse:
-        return (resource == ResourceType::Map || Listed(HintType::Lighthouse, resource))
+        return ResourcePlaces::IsResourceAvailableInLighthouse(resource)
                && Nearest::Lighthouse() != nullptr;
     case HintType::HuntPlace:
-        return (resource == ResourceType::Meat || resource == ResourceType::ChickenThigh
-                || Listed(HintType::HuntPlace, resource))
+        return ResourcePlaces::IsResourceAvailableInHuntPlace(resource)
                && Find(HintType::HuntPlace, resource) != nullptr;
     case HintType::Market:
-        return (resource == ResourceType::Money || Listed(HintType::Market, resource))
+        return ResourcePlaces::IsResourceAvailableInMarket(resource)
                && Find(HintType::Market, resource) != nullptr;
     case HintType::UnderLevelPortal:
-        if (!(IslandHas(resource, kUndergroundLevel, false)
-              || Listed(HintType::UnderLevelPortal, resource))
+        if (!ResourcePlaces::IsResourceAvailableInUnderLevel(resource)
             || Nearest::LevelPortal(kUndergroundLevel) == nullptr) {
             return false;
         }
@@ -390,7 +330,7 @@ bool ResourcesHintScreen::IsCardShown(CardData& card) {
         }
         return true;
     case HintType::FishingPlace:
-        return Listed(HintType::FishingPlace, resource)
+        return ResourcePlaces::IsResourceShouldBeOnLocation(HintType::FishingPlace, resource)
                && Find(HintType::FishingPlace, resource) != nullptr;
     case HintType::Emitter:
         return HasEmitter(resource);
@@ -400,9 +340,8 @@ bool ResourcesHintScreen::IsCardShown(CardData& card) {
         return ExchangerCardAvailable(resource)
                && Find(HintType::ResourceExchanger, resource) != nullptr;
     case HintType::LevelPortal: {
-        const bool onLevel =
-            IslandHas(resource, kMainLevel, false) || Listed(HintType::LevelPortal, resource);
-        if (!(onLevel || IslandHas(resource, "", true))
+        const bool onLevel = ResourcePlaces::IsResourceAvailableOnLevel(resource);
+        if (!(onLevel || ResourcePlaces::IsListedOnAnotherIsland(resource))
             || Nearest::LevelPortal(kMainLevel) == nullptr) {
             return false;
         }
@@ -421,7 +360,7 @@ bool ResourcesHintScreen::IsCardShown(CardData& card) {
         return ResourceStorageContainer::IsFossil(resource)
                && Find(HintType::Hole, resource) != nullptr;
     case HintType::GemsExchanger:
-        return IsGem(resource) && resource != ResourceType::Crystal;
+        return ResourceExtensions::IsGem(resource) && resource != ResourceType::Crystal;
     case HintType::NPCOffer: {
         const auto& filter = GameSettings::Get()
                                  .ResourceHintSettingsData()

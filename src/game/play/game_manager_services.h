@@ -55,6 +55,10 @@ public:
     // The island the running event takes place on; none without a running event.
     virtual std::string GetActiveEventIslandName() const { return {}; }
 
+    // The current event leads the player to its island with a tutorial (unless its settings
+    // skip it); false without a current event.
+    virtual bool HasShipTutorialForActiveEvent() const { return false; }
+
     // The designers switched the live events on.
     virtual bool IsEventsEnabled() const { return false; }
 

@@ -16,6 +16,7 @@ void RegisterTravelComponentTypes() {
     RegisterTeleportManagerComponentTypes();
     RegisterGameEventBoatSpawnerComponentTypes();
     RegisterPlayerActionNpcInteractionAnimationComponentTypes();
+    RegisterVisitEventIslandTutorialTriggerComponentTypes();
     // The hero's and the buildings' areas place no boats and ship holders themselves yet.
     Engine::ComponentTypes::Register<ShipResourceCollector>();
     RegisterPlayerBoatComponentTypes();

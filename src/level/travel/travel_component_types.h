@@ -17,5 +17,6 @@ void RegisterTeleportComponentTypes();
 void RegisterTeleportManagerComponentTypes();
 void RegisterGameEventBoatSpawnerComponentTypes();
 void RegisterPlayerActionNpcInteractionAnimationComponentTypes();
+void RegisterVisitEventIslandTutorialTriggerComponentTypes();
 
 }  // namespace Game

@@ -138,6 +138,10 @@ std::string FakeEventsController::GetActiveEventIslandName() const {
     return active ? island : "";
 }
 
+bool FakeEventsController::HasShipTutorialForActiveEvent() const {
+    return !eventId.empty() && shipTutorial;
+}
+
 bool FakeEventsController::IsEventActive() const {
     return active;
 }

@@ -108,6 +108,7 @@ public:
     void UpdateEvents() override;
     void Dispose() override;
     std::string GetActiveEventIslandName() const override;
+    bool HasShipTutorialForActiveEvent() const override;
     bool IsEventActive() const override;
     std::string ActiveEventId() const override;
 
@@ -119,6 +120,7 @@ public:
     std::string eventId;
     std::string island;
     bool active = false;
+    bool shipTutorial = true;
 };
 
 // A receiver whose fullness a test sets.
