@@ -9397,7 +9397,7 @@ GameRunner.TheAutumnSweetsShortPanelClosesByATapOutside)
         --remote-config "$scratch/remote.json" \
         --script "$(dirname "$0")/testdata/live_event_autumn_sweets.json"
     screen="live event screen GameEventScreenShort"
-    expect_in_order "Event UI content download completed: autumn_sweets" \
+    expect_in_order "Event UI Content download completed: autumn_sweets" \
         "Screen: GameEventScreenShort opens." \
         "$screen: on Products, page Products \"Sweet shop\", counters Candy 0, tabs [Products \"Sweet shop\"], Quests \"Quests\" badge, ends in 12 days" \
         "$screen: store card autumn_sweets_wood_pack at (0, 0), 1x1, \"Wood bundle\", 3 left, price Candy 2" \
