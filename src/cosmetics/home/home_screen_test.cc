@@ -214,6 +214,7 @@ TEST_F(HomeScreenTest, TheTutorialsHandLeadsThroughTheProductsTabToItsButton) {
         std::vector<std::string> atOpening;
         std::vector<std::string> atTheTab;
     };
+
     const std::vector<Case> cases{
         {"PurchaseHome", "Round_Carpet", "FloorTab", {"FloorTab"}, {"RoomObjectSelectButton"}},
         {"Place_HomeProduct_Bed", "Bed", "InteriorTab", {"RoomObjectSelectButton"}, {}},
