@@ -6127,6 +6127,7 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Fast travel: the bubble asks x1." \
         "analytics: fast_travel_use 0 0 0 0 {\"location\":\"Level\",\"target\":\"Cell\"} | {\"location\":\"Hub\",\"target\":\"SpawnPointTeleport\"} | |" \
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
+        'Analytics: fast_travel_event {"Level":"Hub","Count":"1"}' \
         "Travel: from Level to Hub." "Level: Hub is loaded." \
         "Fast travel: the hero arrives at SpawnPointTeleport on Hub, standing at (0.0, 0.1, -5.0)."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
