@@ -8197,6 +8197,12 @@ GameRunner.TheTimedOffersBundleIsBoughtWithItsBackpack)
         "Offer button: island_timed_bundle is over, the button fades." \
         "HUD: TimedOfferButton hides."
     expect_log '"offerId":"island_timed_bundle","iapId":"island_timed_bundle","location":"Level","source":"remote_offer"'
+    # The purchase funnel: the attempt, then the store's answer, paid (1), with the product's
+    # payload; the bundle's screen claims no purchase context, so the source is empty.
+    payload='{"productId":"island_timed_bundle","storeProductId":"island_timed_bundle","productFamily":null,"currentMissionTrackId":"Level_002_Level_Sell_Wood"}'
+    expect_in_order "analytics: iap_attempt 0 0 0 0 | $payload | island_timed_bundle |" \
+        "analytics: iap_result 0 1 0 0 | $payload | island_timed_bundle |" \
+        "Purchases journal: island_timed_bundle bought 1 time(s)"
     expect_log "Script summary: 'PlayerStorage' holds Wood 15."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"

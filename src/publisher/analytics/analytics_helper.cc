@@ -16,6 +16,7 @@
 #include "game/clock/time_manager.h"
 #include "liveops/mail/letter.h"
 #include "missions/story/missions_manager.h"
+#include "platform/engine/internet_reachability.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/culture_info.h"
@@ -1412,6 +1413,87 @@ void AnalyticsHelper::BackpackPurchase(int bonus, const std::string& backpackId,
                         {"resource", Runtime::EnumName(resource)},
                         {"resource_count", resourceCount}};
         QuillKit::trackEvent("backpack_purchase", bonus, backpackId, Text(data));
+    });
+}
+
+namespace {
+
+bool IsServerOfferProduct(const IapTrackingProduct& product) {
+    return product.ProductId.starts_with("offer");
+}
+
+std::string StoreProductIdOf(const IapTrackingProduct& product) {
+    return product.StoreProductId.empty() ? product.ProductId : product.StoreProductId;
+}
+
+std::string IapTrackingPayload(const IapTrackingProduct& product) {
+    const auto save = Save();
+    Json payload{{"productId", product.ProductId},
+                 {"storeProductId", StoreProductIdOf(product)},
+                 {"productFamily", nullptr},
+                 {"currentMissionTrackId", nullptr}};
+    if (product.Family) {
+        payload["productFamily"] = *product.Family;
+    }
+    if (save) {
+        payload["currentMissionTrackId"] = save->CurrentMissionTrackId();
+    }
+    return Text(payload);
+}
+
+int PurchaseResultCode(IapPurchaseAnswer answer) {
+    switch (answer) {
+    case IapPurchaseAnswer::Paid:
+        return 1;
+    case IapPurchaseAnswer::Cancelled:
+        return 0;
+    case IapPurchaseAnswer::Failed:
+        break;
+    }
+    return Engine::InternetReachability::Current() == Engine::NetworkReachability::NotReachable ? 2
+                                                                                                : 3;
+}
+
+}  // namespace
+
+void AnalyticsHelper::TrackPurchaseProductOffered(const IapTrackingProduct& product) {
+    if (IsServerOfferProduct(product)) {
+        return;
+    }
+    const PurchaseTrackingData context =
+        GetPurchaseTrackingData("PurchaseTracking data not defined for offering in-app product '"
+                                + product.ProductId + "'.");
+    Send([&] {
+        QuillKit::trackTagEvent("iap_offer", StoreProductIdOf(product),
+                                static_cast<std::int64_t>(context.Initiator()), 0,
+                                context.ActionSource(), IapTrackingPayload(product));
+    });
+}
+
+void AnalyticsHelper::TrackPurchaseProductIntention(const IapTrackingProduct& product) {
+    if (IsServerOfferProduct(product)) {
+        return;
+    }
+    Current().iapInProgress = GetPurchaseTrackingData(
+        "PurchaseTracking data not defined for purchasing product '" + product.ProductId + "'.");
+    const PurchaseTrackingData& attempt = Current().iapInProgress;
+    Send([&] {
+        QuillKit::trackTagEvent("iap_attempt", StoreProductIdOf(product),
+                                static_cast<std::int64_t>(attempt.Initiator()), 0,
+                                attempt.ActionSource(), IapTrackingPayload(product));
+    });
+}
+
+void AnalyticsHelper::TrackPurchaseProductComplete(const IapTrackingProduct& product,
+                                                   IapPurchaseAnswer answer) {
+    if (IsServerOfferProduct(product)) {
+        return;
+    }
+    const PurchaseTrackingData& attempt = Current().iapInProgress;
+    Send([&] {
+        QuillKit::trackTagEvent(
+            "iap_result", StoreProductIdOf(product), static_cast<std::int64_t>(attempt.Initiator()),
+            PurchaseResultCode(answer), attempt.ActionSource(), IapTrackingPayload(product));
     });
 }
 

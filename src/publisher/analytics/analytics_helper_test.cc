@@ -18,6 +18,7 @@
 #include "game/clock/time_manager.h"
 #include "liveops/mail/letter_model.h"
 #include "liveops/mail/local_letter.h"
+#include "platform/engine/internet_reachability.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
@@ -286,6 +287,83 @@ TEST_F(LocationAnalyticsTest, AnAbilityUseNamesTheLocationAndItsKindsAndNeedsOne
               R"({"LevelName":")" + location->LevelName()
                   + R"(","IsArena":"True","IsBattleZone":"True","IsIsland":"False",)"
                   + R"("IsDistantIsland":"False"})");
+}
+
+// The purchase funnel: a server offer's product sends nothing; an offer without a pending
+// context logs its message and sends initiator 0 and no source; a result carries the context of
+// its attempt, not the one pending now, and its code: 1 paid, 0 cancelled, a failure 2 without
+// a network route and 3 with one. The payload names the product, the store's id of it (the
+// game's when the store has none), its family and the mission.
+TEST_F(AnalyticsHelperTest, ThePurchaseFunnelReportsOfferAttemptAndResult) {
+    const IapTrackingProduct bundle{.ProductId = "store_bundle_1",
+                                    .StoreProductId = "com.game.bundle1",
+                                    .Family = std::nullopt};
+    const IapTrackingProduct pack{
+        .ProductId = "fpoffer1", .StoreProductId = "", .Family = "FreePaidOffer"};
+    Runtime::ConsoleCapture console;
+    AnalyticsHelper::TrackPurchaseProductOffered(
+        {.ProductId = "offer_spring", .StoreProductId = "", .Family = "Offer"});
+    AnalyticsHelper::TrackPurchaseProductIntention(
+        {.ProductId = "offer_spring", .StoreProductId = "", .Family = "Offer"});
+    AnalyticsHelper::TrackPurchaseProductComplete(
+        {.ProductId = "offer_spring", .StoreProductId = "", .Family = "Offer"},
+        IapPurchaseAnswer::Paid);
+    EXPECT_TRUE(TrackedEvents("iap_offer").empty());
+    EXPECT_TRUE(TrackedEvents("iap_attempt").empty());
+    EXPECT_TRUE(TrackedEvents("iap_result").empty());
+
+    AnalyticsHelper::TrackPurchaseProductOffered(bundle);
+    ASSERT_EQ(TrackedEvents("iap_offer").size(), 1U);
+    EXPECT_EQ(TrackedEvents("iap_offer")[0].tag, "com.game.bundle1");
+    EXPECT_EQ(TrackedEvents("iap_offer")[0].param1, 0);
+    EXPECT_EQ(TrackedEvents("iap_offer")[0].extra1, "");
+    EXPECT_EQ(TrackedEvents("iap_offer")[0].extra2,
+              R"({"productId":"store_bundle_1","storeProductId":"com.game.bundle1",)"
+              R"("productFamily":null,"currentMissionTrackId":"m_track"})");
+    const std::vector<std::string> logged = console.Messages();
+    EXPECT_TRUE(std::ranges::any_of(logged, [](const std::string& message) {
+        return message.find("PurchaseTracking data not defined for offering in-app product "
+                            "'store_bundle_1'.")
+               != std::string::npos;
+    }));
+
+    AnalyticsHelper::SetPurchaseTrackingData("StoreScreen", ActionInitiator::User);
+    AnalyticsHelper::TrackPurchaseProductIntention(pack);
+    AnalyticsHelper::SetPurchaseTrackingData("FreePaidOffer", ActionInitiator::Game);
+
+    struct Case {
+        IapPurchaseAnswer answer;
+        Engine::NetworkReachability network;
+        std::int64_t code;
+    };
+
+    const std::vector<Case> cases{
+        {IapPurchaseAnswer::Paid, Engine::NetworkReachability::ReachableViaLocalAreaNetwork, 1},
+        {IapPurchaseAnswer::Cancelled, Engine::NetworkReachability::ReachableViaLocalAreaNetwork,
+         0},
+        {IapPurchaseAnswer::Failed, Engine::NetworkReachability::NotReachable, 2},
+        {IapPurchaseAnswer::Failed, Engine::NetworkReachability::ReachableViaCarrierDataNetwork, 3},
+    };
+    for (const Case& c : cases) {
+        Engine::InternetReachability::Set(c.network);
+        AnalyticsHelper::TrackPurchaseProductComplete(pack, c.answer);
+    }
+    Engine::InternetReachability::Set(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_EQ(TrackedEvents("iap_attempt").size(), 1U);
+    EXPECT_EQ(TrackedEvents("iap_attempt")[0].tag, "fpoffer1");
+    EXPECT_EQ(TrackedEvents("iap_attempt")[0].param1,
+              static_cast<std::int64_t>(ActionInitiator::User));
+    EXPECT_EQ(TrackedEvents("iap_attempt")[0].extra1, "StoreScreen");
+    const auto results = TrackedEvents("iap_result");
+    ASSERT_EQ(results.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(results[i].param2, cases[i].code) << i;
+        EXPECT_EQ(results[i].param1, static_cast<std::int64_t>(ActionInitiator::User)) << i;
+        EXPECT_EQ(results[i].extra1, "StoreScreen") << "the attempt's context, not the pending one";
+        EXPECT_EQ(results[i].extra2,
+                  R"({"productId":"fpoffer1","storeProductId":"fpoffer1",)"
+                  R"("productFamily":"FreePaidOffer","currentMissionTrackId":"m_track"})");
+    }
 }
 
 TEST_F(AnalyticsHelperTest, PayloadsAreBuiltInTheirKeyOrder) {
