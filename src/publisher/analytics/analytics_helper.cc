@@ -26,6 +26,7 @@
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/saturating_math.h"
+#include "platform/sdk/in_app_store.h"
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_analytics.h"
 #include "resources/equipment_item.h"
@@ -44,6 +45,7 @@
 #include "settings/quest_settings.h"
 #include "settings/upgrade_settings.h"
 #include "settings/upgrade_type.h"
+#include "store/purchases/iap_product_ids.h"
 #include "world/location.h"
 
 namespace Game {
@@ -1418,18 +1420,27 @@ void AnalyticsHelper::BackpackPurchase(int bonus, const std::string& backpackId,
 
 namespace {
 
-bool IsServerOfferProduct(const IapTrackingProduct& product) {
-    return product.ProductId.starts_with("offer");
-}
+// A store product as the purchase events name it: the game's id, the id the store's catalogue
+// lists it under (the game's when it lists none) and its family, if it has one.
+struct IapTrackingProduct {
+    explicit IapTrackingProduct(const std::string& productId)
+        : ProductId(productId)
+        , Family(IapProductIds::GetFamily(productId)) {
+        const std::optional<Sdk::StoreProduct> listed = Sdk::InAppStore::FindProduct(productId);
+        StoreProductId = listed && !listed->StoreId.empty() ? listed->StoreId : productId;
+    }
 
-std::string StoreProductIdOf(const IapTrackingProduct& product) {
-    return product.StoreProductId.empty() ? product.ProductId : product.StoreProductId;
-}
+    bool IsServerOffer() const { return ProductId.starts_with("offer"); }
+
+    std::string ProductId;
+    std::string StoreProductId;
+    std::optional<std::string> Family;
+};
 
 std::string IapTrackingPayload(const IapTrackingProduct& product) {
     const auto save = Save();
     Json payload{{"productId", product.ProductId},
-                 {"storeProductId", StoreProductIdOf(product)},
+                 {"storeProductId", product.StoreProductId},
                  {"productFamily", nullptr},
                  {"currentMissionTrackId", nullptr}};
     if (product.Family) {
@@ -1456,43 +1467,45 @@ int PurchaseResultCode(IapPurchaseAnswer answer) {
 
 }  // namespace
 
-void AnalyticsHelper::TrackPurchaseProductOffered(const IapTrackingProduct& product) {
-    if (IsServerOfferProduct(product)) {
+void AnalyticsHelper::TrackPurchaseProductOffered(const std::string& productId) {
+    const IapTrackingProduct product(productId);
+    if (product.IsServerOffer()) {
         return;
     }
-    const PurchaseTrackingData context =
-        GetPurchaseTrackingData("PurchaseTracking data not defined for offering in-app product '"
-                                + product.ProductId + "'.");
+    const PurchaseTrackingData context = GetPurchaseTrackingData(
+        "PurchaseTracking data not defined for offering in-app product '" + productId + "'.");
     Send([&] {
-        QuillKit::trackTagEvent("iap_offer", StoreProductIdOf(product),
+        QuillKit::trackTagEvent("iap_offer", product.StoreProductId,
                                 static_cast<std::int64_t>(context.Initiator()), 0,
                                 context.ActionSource(), IapTrackingPayload(product));
     });
 }
 
-void AnalyticsHelper::TrackPurchaseProductIntention(const IapTrackingProduct& product) {
-    if (IsServerOfferProduct(product)) {
+void AnalyticsHelper::TrackPurchaseProductIntention(const std::string& productId) {
+    const IapTrackingProduct product(productId);
+    if (product.IsServerOffer()) {
         return;
     }
     Current().iapInProgress = GetPurchaseTrackingData(
         "PurchaseTracking data not defined for purchasing product '" + product.ProductId + "'.");
     const PurchaseTrackingData& attempt = Current().iapInProgress;
     Send([&] {
-        QuillKit::trackTagEvent("iap_attempt", StoreProductIdOf(product),
+        QuillKit::trackTagEvent("iap_attempt", product.StoreProductId,
                                 static_cast<std::int64_t>(attempt.Initiator()), 0,
                                 attempt.ActionSource(), IapTrackingPayload(product));
     });
 }
 
-void AnalyticsHelper::TrackPurchaseProductComplete(const IapTrackingProduct& product,
+void AnalyticsHelper::TrackPurchaseProductComplete(const std::string& productId,
                                                    IapPurchaseAnswer answer) {
-    if (IsServerOfferProduct(product)) {
+    const IapTrackingProduct product(productId);
+    if (product.IsServerOffer()) {
         return;
     }
     const PurchaseTrackingData& attempt = Current().iapInProgress;
     Send([&] {
         QuillKit::trackTagEvent(
-            "iap_result", StoreProductIdOf(product), static_cast<std::int64_t>(attempt.Initiator()),
+            "iap_result", product.StoreProductId, static_cast<std::int64_t>(attempt.Initiator()),
             PurchaseResultCode(answer), attempt.ActionSource(), IapTrackingPayload(product));
     });
 }

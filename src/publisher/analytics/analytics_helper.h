@@ -76,14 +76,6 @@ private:
     bool _isValid = false;
 };
 
-// A store product as the purchase events name it: the game's id, the id the platform's store
-// lists it under (the game's when the store has no other) and its family, if it has one.
-struct IapTrackingProduct {
-    std::string ProductId;
-    std::string StoreProductId;
-    std::optional<std::string> Family;
-};
-
 // How the store answered a purchase, for the purchase's result event.
 enum class IapPurchaseAnswer {
     Paid,
@@ -485,12 +477,13 @@ public:
     static void GetPet(int petSource, const std::string& petType);
 
     // Economy.
-    // The store's purchase funnel. The products of the server's offers ("offer…") report through
-    // the offers' own events. The result carries the context of its attempt: 1 paid, 0 cancelled,
-    // a failure 2 without a network route, else 3.
-    static void TrackPurchaseProductOffered(const IapTrackingProduct& product);
-    static void TrackPurchaseProductIntention(const IapTrackingProduct& product);
-    static void TrackPurchaseProductComplete(const IapTrackingProduct& product,
+    // The store's purchase funnel, each with the product's payload (its id, the id the store's
+    // catalogue lists it under, its family and the mission). The products of the server's offers
+    // ("offer…") report through the offers' own events. The result carries the context of its
+    // attempt: 1 paid, 0 cancelled, a failure 2 without a network route, else 3.
+    static void TrackPurchaseProductOffered(const std::string& productId);
+    static void TrackPurchaseProductIntention(const std::string& productId);
+    static void TrackPurchaseProductComplete(const std::string& productId,
                                              IapPurchaseAnswer answer);
     static void TrackIAPOfferEvent(const std::string& eventType, const std::string& offerId,
                                    const std::string& iapId, const std::string& offerSource);

@@ -18,12 +18,14 @@
 #include "game/clock/time_manager.h"
 #include "liveops/mail/letter_model.h"
 #include "liveops/mail/local_letter.h"
+#include "platform/engine/file_stream.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/console.h"
+#include "platform/sdk/in_app_store.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "publisher/quill_kit_test_support.h"
 #include "resources/equipment_item.h"
@@ -292,27 +294,23 @@ TEST_F(LocationAnalyticsTest, AnAbilityUseNamesTheLocationAndItsKindsAndNeedsOne
 // The purchase funnel: a server offer's product sends nothing; an offer without a pending
 // context logs its message and sends initiator 0 and no source; a result carries the context of
 // its attempt, not the one pending now, and its code: 1 paid, 0 cancelled, a failure 2 without
-// a network route and 3 with one. The payload names the product, the store's id of it (the
-// game's when the store has none), its family and the mission.
+// a network route and 3 with one. The payload names the product, the id the store's catalogue
+// lists it under (the game's when it lists none), its family and the mission.
 TEST_F(AnalyticsHelperTest, ThePurchaseFunnelReportsOfferAttemptAndResult) {
-    const IapTrackingProduct bundle{.ProductId = "store_bundle_1",
-                                    .StoreProductId = "com.game.bundle1",
-                                    .Family = std::nullopt};
-    const IapTrackingProduct pack{
-        .ProductId = "fpoffer1", .StoreProductId = "", .Family = "FreePaidOffer"};
+    Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(),
+                            R"({"Products": [{"Id": "store_bundle_1", "StoreId": "com.game.bundle1",
+                                "PriceMicros": 990000, "CurrencyCode": "USD", "PriceText": "$0.99"},
+                               {"Id": "fpoffer1", "PriceMicros": 1990000, "CurrencyCode": "USD",
+                                "PriceText": "$1.99"}]})");
     Runtime::ConsoleCapture console;
-    AnalyticsHelper::TrackPurchaseProductOffered(
-        {.ProductId = "offer_spring", .StoreProductId = "", .Family = "Offer"});
-    AnalyticsHelper::TrackPurchaseProductIntention(
-        {.ProductId = "offer_spring", .StoreProductId = "", .Family = "Offer"});
-    AnalyticsHelper::TrackPurchaseProductComplete(
-        {.ProductId = "offer_spring", .StoreProductId = "", .Family = "Offer"},
-        IapPurchaseAnswer::Paid);
+    AnalyticsHelper::TrackPurchaseProductOffered("offer_spring");
+    AnalyticsHelper::TrackPurchaseProductIntention("offer_spring");
+    AnalyticsHelper::TrackPurchaseProductComplete("offer_spring", IapPurchaseAnswer::Paid);
     EXPECT_TRUE(TrackedEvents("iap_offer").empty());
     EXPECT_TRUE(TrackedEvents("iap_attempt").empty());
     EXPECT_TRUE(TrackedEvents("iap_result").empty());
 
-    AnalyticsHelper::TrackPurchaseProductOffered(bundle);
+    AnalyticsHelper::TrackPurchaseProductOffered("store_bundle_1");
     ASSERT_EQ(TrackedEvents("iap_offer").size(), 1U);
     EXPECT_EQ(TrackedEvents("iap_offer")[0].tag, "com.game.bundle1");
     EXPECT_EQ(TrackedEvents("iap_offer")[0].param1, 0);
@@ -328,7 +326,7 @@ TEST_F(AnalyticsHelperTest, ThePurchaseFunnelReportsOfferAttemptAndResult) {
     }));
 
     AnalyticsHelper::SetPurchaseTrackingData("StoreScreen", ActionInitiator::User);
-    AnalyticsHelper::TrackPurchaseProductIntention(pack);
+    AnalyticsHelper::TrackPurchaseProductIntention("fpoffer1");
     AnalyticsHelper::SetPurchaseTrackingData("FreePaidOffer", ActionInitiator::Game);
 
     struct Case {
@@ -346,7 +344,7 @@ TEST_F(AnalyticsHelperTest, ThePurchaseFunnelReportsOfferAttemptAndResult) {
     };
     for (const Case& c : cases) {
         Engine::InternetReachability::Set(c.network);
-        AnalyticsHelper::TrackPurchaseProductComplete(pack, c.answer);
+        AnalyticsHelper::TrackPurchaseProductComplete("fpoffer1", c.answer);
     }
     Engine::InternetReachability::Set(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     ASSERT_EQ(TrackedEvents("iap_attempt").size(), 1U);
