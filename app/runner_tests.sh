@@ -1990,7 +1990,7 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     expect_no_log "was not reached" "a console goal failed"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"MineMiniGameToolDrill": 10,' '"PipeBlue": 3' '"CrystalMines": {' \
-        '"_levelIndex": 0' '"CompletedMissionsCount": 12,'
+        '"_levelIndex": 0' '"CompletedMissionsCount": 14,'
     for item in leaf_cap bark_vest wooden_sword_new steel_sword_new; do
         expect_in_order '"_inventory": [' "\"_id\": \"$item\"," '"_rarity": 3,' '"_level": 5,'
     done
@@ -5252,6 +5252,63 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
         "Screen: UpgradeHomeScreen opens." \
         "Script: goal 5 (press: close it) begins" "Screen: UpgradeHomeScreen closes."
     ;;
+GameRunner.TheIslandsLastMissionsFurnishTheHomeAsItsTutorialsHandsShow)
+    # Once the first island's story has had the lab research the smokehouse, its last two missions
+    # furnish the home. "PurchaseHome" asks for the round carpet: bought at the furniture place,
+    # the card waits for its reward to be taken, and meanwhile the editor's hand points at the
+    # floor tab and then, once that tab's page shows, at the carpet's button; the carpet put down,
+    # closing the editor tells the hero it looks great. The reward taken, "Place_HomeProduct_Bed"
+    # follows. Four hours later the place offers the bed, which the hero buys; at the next visit
+    # the hero's first step brings the hand onto the editor's button and the editor's onto the
+    # bed's, and the bed put down completes the island's story.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/first_island.json"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/research_lab.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_first_carpet.json"
+    expect_in_order "Mission: 'Level_Blueprint_Smokehouse' is completed" \
+        "Mission: 'PurchaseHome' (Level_013_PurchaseHome) starts." \
+        'Task cards: main card reads "Buy a carpet for your home".' \
+        "Travel: from Level to Home." 'Bubble: "first_home_cleaning_2_key" shows.' \
+        "Analytics: trackItem Vintage_Carpet_Round 0 0" \
+        "Task cards: main card: Mission PurchaseHome 1/1 performed." \
+        "Script: goal 26 (press: open the editor) begins" "Tutorial: pointer on FloorTab." \
+        "Screen: HomeScreen opens." \
+        "Script: goal 28 (press: the floor tab) begins" \
+        "Tutorial: pointer on RoomObjectSelectButton." \
+        "Script: goal 30 (press: the carpet's button) begins" "Tutorial: pointer hidden." \
+        "Home: 'Vintage_Carpet_Round' stands in DefaultRoom at (5.5, 5.5)." \
+        "Script: goal 34 (press: close the editor) begins" \
+        'Bubble: "first_home_cleaning_3_key" shows.' "Screen: HomeScreen closes." \
+        "Script: goal 36 (press: the performed mission's card takes its reward) begins" \
+        "Mission: 'PurchaseHome' is completed (Level_013_PurchaseHome)" \
+        "Mission: 'Place_HomeProduct_Bed' (Level_014_Place_HomeProduct_Bed) starts." \
+        'Task cards: main card reads "Put the bed in your home".'
+    # The hand stays on the floor tab until its page shows.
+    sed -n '/goal 26 (press/,/goal 28 (press/p' "$log" | grep -qF "pointer on RoomObjectSelectButton" &&
+        fail "the hand left the floor tab for a button of a page not shown"
+    sed -n '/PurchaseHome 1\/1 performed/,/goal 36 (press/p' "$log" |
+        grep -qF "Mission: 'PurchaseHome' is completed" &&
+        fail "the carpet's mission was completed before its reward was taken"
+    run_game --data "$data" --build-configuration Development --seed 1 --away 14460s \
+        --script "$(dirname "$0")/testdata/home_bed_bought.json"
+    expect_in_order "Home: HomeShopPlace_Furniture shows 'Tropical_Bed_Brown' for 400 Money." \
+        "Analytics: trackItem Tropical_Bed_Brown 0 0" \
+        "Home: the pack with 'Tropical_Bed_Brown' is picked up." \
+        "Travel: from Home to Level." "Travel: from Level to Home." \
+        "Script: goal 18 (walk: the first step: the hand on the editor's button) begins" \
+        "Tutorial: pointer on HomeEditorButton." \
+        "Script: goal 19 (press: open the editor: the hand on the bed's button) begins" \
+        "Screen: HomeScreen opens." "Tutorial: pointer on RoomObjectSelectButton." \
+        "Script: goal 21 (press: the bed's button) begins" "Tutorial: pointer hidden." \
+        "Home: 'Tropical_Bed_Brown' stands in DefaultRoom at (5.5, 5.5)." \
+        "Script: goal 23 (press: place it) begins" \
+        "Mission: 'Place_HomeProduct_Bed' is completed (Level_014_Place_HomeProduct_Bed)"
+    (($(grep -c "^Tutorial: pointer on HomeEditorButton\.$" "$log") == 1)) ||
+        fail "the editor button's hand did not show once, at the first step of the visit"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_placedHomeProducts": [' '"Vintage_Carpet_Round"' '"Tropical_Bed_Brown"'
+    ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The
     # console's "Upgrade House" goes through the house: the cottage gives way to the villa, the
@@ -6212,6 +6269,7 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Fast travel: the bubble asks x1." \
         "analytics: fast_travel_use 0 0 0 0 {\"location\":\"Level\",\"target\":\"Cell\"} | {\"location\":\"Hub\",\"target\":\"SpawnPointTeleport\"} | |" \
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
+        'Analytics: fast_travel_event {"Level":"Hub","Count":"1"}' \
         "Travel: from Level to Hub." "Level: Hub is loaded." \
         "Fast travel: the hero arrives at SpawnPointTeleport on Hub, standing at (0.0, 0.1, -5.0)."
     expect_in_order "Script: goal 8 (press: the hub's card) begins" "Tutorial: pointer hidden." \
@@ -8344,6 +8402,12 @@ GameRunner.TheTimedOffersBundleIsBoughtWithItsBackpack)
         "Offer button: island_timed_bundle is over, the button fades." \
         "HUD: TimedOfferButton hides."
     expect_log '"offerId":"island_timed_bundle","iapId":"island_timed_bundle","location":"Level","source":"remote_offer"'
+    # The purchase funnel: the attempt, then the store's answer, paid (1), with the product's
+    # payload; the bundle's screen claims no purchase context, so the source is empty.
+    payload='{"productId":"island_timed_bundle","storeProductId":"island_timed_bundle","productFamily":null,"currentMissionTrackId":"Level_002_Level_Sell_Wood"}'
+    expect_in_order "analytics: iap_attempt 0 0 0 0 | $payload | island_timed_bundle |" \
+        "analytics: iap_result 0 1 0 0 | $payload | island_timed_bundle |" \
+        "Purchases journal: island_timed_bundle bought 1 time(s)"
     expect_log "Script summary: 'PlayerStorage' holds Wood 15."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"

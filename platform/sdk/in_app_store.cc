@@ -117,6 +117,7 @@ void InAppStore::Purchase(const std::string& productId, const std::string& paylo
     if (!FindProduct(productId)) {
         result.Details = "The product '" + productId + "' is not in the store's catalogue.";
     } else if (answer == StoreAnswer::Cancelled) {
+        result.IsCancelled = true;
         result.Details = "The purchase was cancelled.";
     } else if (answer == StoreAnswer::Failed) {
         result.Details = "The purchase failed.";

@@ -69,6 +69,8 @@ RUNTIME_ENUM_MEMBERS_ELSEWHERE(StoreAnswer);
 
 struct StorePurchaseResult {
     bool IsPaid = false;
+    // The player called the purchase off (neither paid nor failed).
+    bool IsCancelled = false;
     std::string ProductId;
     // Empty unless paid.
     std::string OrderId;

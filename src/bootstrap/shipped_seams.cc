@@ -40,6 +40,7 @@
 #include "bootstrap/island_pass_screen_services.h"
 #include "bootstrap/island_player_services.h"
 #include "bootstrap/island_production_services.h"
+#include "bootstrap/island_purchase_services.h"
 #include "bootstrap/island_reward_services.h"
 #include "bootstrap/island_save_services.h"
 #include "bootstrap/island_session_level_services.h"
@@ -549,10 +550,12 @@ void VisitSeams(const SeamVisit& visit) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(TrackRewardError);
         });
-    Describe<PurchaseServices, PurchaseServices>(
-        visit, "src/store/purchases/purchase_services.h", Install::No, [](auto& table) {
+    Describe<PurchaseServices, IslandPurchaseServices>(
+        visit, "src/store/purchases/purchase_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(TrackRemoteOfferPurchased);
+            GAME_SEAM_HOOK(TrackPurchaseAttempt);
+            GAME_SEAM_HOOK(TrackPurchaseResult);
         });
     Describe<MissionServices, IslandMissionServices>(
         visit, "src/missions/story/mission_services.h", Install::Yes, [](auto& table) {

@@ -2,6 +2,7 @@
 
 #include "buildings/buildings_services.h"
 #include "platform/engine/scene_object.h"
+#include "publisher/analytics/analytics_helper.h"
 #include "store/purchases/offers_purchases.h"
 #include "store/purchases/purchase_service.h"
 
@@ -29,6 +30,7 @@ void BuyProductModule::InitWithProduct(const std::string& placement) {
 void BuyProductModule::SetIAP(const std::string& productId, const IIapContent* content) {
     _store = std::make_shared<IapPurchaseControl>();
     _store->SetProduct(productId, content);
+    AnalyticsHelper::TrackPurchaseProductOffered(productId);
     _storeCompleted = _store->PurchaseCompleted.Subscribe(
         [this](IapPurchaseControl& control, const PurchaseResult& result) {
             if (result.IsPaid()) {

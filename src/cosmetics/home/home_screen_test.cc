@@ -11,6 +11,7 @@
 #include "cosmetics/home/home_component_types.h"
 #include "cosmetics/home/home_room_set.h"
 #include "cosmetics/home/room_object_select.h"
+#include "hud/hud_test_support.h"
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/current_save.h"
 #include "save/home_area.h"
+#include "save/missions_area.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 
@@ -98,13 +100,17 @@ TEST_F(RoomObjectSelectTabTest, APageBuildsTenButtonsAFrameAndTicksThePlacedOnes
     EXPECT_TRUE(tab->Buttons()[7]->Selected()) << "ticked right after the press";
 }
 
-// A bed for the interior tab, a carpet and a floor covering for the floor tab.
+// A bed for the interior tab, a carpet and a floor covering for the floor tab; the carpet is
+// the first tutorial's product, the bed the bought one's.
 constexpr const char* kSettings = R"({"_homeSettings": {
   "_homePartContentDescriptors": [
     {"_id": "Bed", "_screenType": "Interior", "_tag": "Floor"},
     {"_id": "Table", "_screenType": "Interior", "_tag": "Floor"},
     {"_id": "Round_Carpet", "_screenType": "Floor", "_tag": "Floor"},
-    {"_id": "Wooden_Floor", "_screenType": "Floor"}]}})";
+    {"_id": "Wooden_Floor", "_screenType": "Floor"}],
+  "_homePartEconomyDescriptors": [{"_id": "Bed", "_price": 400}, {"_id": "Round_Carpet", "_price": 150}],
+  "_firstTutorialHomeProductPurchaseId": "Round_Carpet",
+  "_firstPurchaseTutorialHomeProductPurchaseId": "Bed"}})";
 
 // The shipped editor, opened outside the home (no rooms: nothing is placed).
 class HomeScreenTest : public Testing::BuildingScreensTest {
@@ -193,6 +199,60 @@ TEST_F(HomeScreenTest, ClosingTheEditorBringsBackTheWalkableGround) {
     EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<HomeScreen>());
     for (const Engine::Ref<Engine::SceneObject>& plane : planes) {
         EXPECT_EQ(plane->ActiveSelf(), plane->CompareTag("NavMesh")) << plane->Name();
+    }
+}
+
+// While a tutorial's mission is current and its product bought but not placed, the hand points
+// at the product's tab, and at the product's button once that tab's page shows (never at a
+// button of a page still hidden); pressing the button takes it away. The bed's page is the one
+// the editor opens on. Another mission shows no hand.
+TEST_F(HomeScreenTest, TheTutorialsHandLeadsThroughTheProductsTabToItsButton) {
+    struct Case {
+        const char* mission;
+        const char* product;
+        const char* tab;
+        std::vector<std::string> atOpening;
+        std::vector<std::string> atTheTab;
+    };
+
+    const std::vector<Case> cases{
+        {"PurchaseHome", "Round_Carpet", "FloorTab", {"FloorTab"}, {"RoomObjectSelectButton"}},
+        {"Place_HomeProduct_Bed", "Bed", "InteriorTab", {"RoomObjectSelectButton"}, {}},
+        {"Level_Sell_Wood", "Round_Carpet", "FloorTab", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission);
+        Testing::RecordedTutorialPointer pointer;
+        CurrentSaveArea<MissionsArea>()->SetCurrentMission(c.mission);
+        Home().PurchaseHomeProduct(c.product);
+        HomeScreen::Show([](const Loomwork::UI::UntypedScreenValue&) {});
+        StepFrames(6, 0.1f);
+        auto screen = Loomwork::UI::UIScreenLayout::FindScreen<HomeScreen>();
+        ASSERT_TRUE(screen);
+        const auto shown = [&pointer] {
+            std::vector<std::string> targets = pointer.pointers;
+            std::erase(targets, "hidden");
+            pointer.pointers.clear();
+            return targets;
+        };
+        EXPECT_EQ(shown(), c.atOpening);
+        Tap(c.tab);
+        StepFrames(2, 0.1f);
+        EXPECT_EQ(shown(), c.atTheTab);
+        for (const Engine::Ref<RoomObjectSelectTab>& page : screen->Pages()) {
+            for (const Engine::Ref<RoomObjectSelectButton>& button : page->Buttons()) {
+                if (button->Id() == c.product && !c.atOpening.empty()) {
+                    button->SceneObject()
+                        ->GetComponentsInChildren<Loomwork::UI::LoomButton>()
+                        .front()
+                        ->OnClick.Raise();
+                    ASSERT_FALSE(pointer.pointers.empty());
+                    EXPECT_EQ(pointer.pointers.back(), "hidden") << "the press takes the hand";
+                }
+            }
+        }
+        screen->Close();
+        StepFrames(6, 0.1f);
     }
 }
 

@@ -73,7 +73,11 @@ void RoomObjectSelectButton::Initialize(const std::string& id, int siblingIndex,
     }
     Transform().SetSiblingIndex(siblingIndex);
     UpdateNewBadge();
-    TryShowTutorials();
+    // A button built on a page not shown yet points at nothing the player sees: its page's
+    // showing enables it, which checks again.
+    if (SceneObject()->ActiveInHierarchy()) {
+        TryShowTutorials();
+    }
 }
 
 bool RoomObjectSelectButton::Selected() const {

@@ -53,19 +53,31 @@ void SwitchHomeEditorButton::OnEnable() {
         _newProducts = home->NewHomeProductCountChange.Subscribe([this](bool) { RefreshBadge(); });
         RefreshBadge();
         // The first bought bed waits to be placed: the hand shows at the hero's first move.
-        if (GameSettings::IsReady()
+        _bedHandDue =
+            GameSettings::IsReady()
             && home->NeedShowPlaceHomeProductTutorial(
-                GameSettings::Get().FirstPurchaseTutorialHomeProductPurchaseId(), kBedMission)) {
-            if (const Engine::Ref<Joystick>& joystick = Joystick::Instance()) {
-                _stickMoved = joystick->Moved.Subscribe([this] { ShowTutorial(); });
-            }
-        }
+                GameSettings::Get().FirstPurchaseTutorialHomeProductPurchaseId(), kBedMission);
+        WatchFirstMoveForTheBed();
+    }
+}
+
+// The HUD may be enabled before the home's stick exists: the hero's spawn watches again.
+void SwitchHomeEditorButton::WatchFirstMoveForTheBed() {
+    if (!_bedHandDue || _stickMoved.IsValid()) {
+        return;
+    }
+    if (const Engine::Ref<Joystick>& joystick = Joystick::Instance()) {
+        _stickMoved = joystick->Moved.Subscribe([this] {
+            _bedHandDue = false;
+            ShowTutorial();
+        });
     }
 }
 
 void SwitchHomeEditorButton::OnDisable() {
     _newProducts.Reset();
     _stickMoved.Reset();
+    _bedHandDue = false;
 }
 
 void SwitchHomeEditorButton::OnDestroy() {
@@ -82,6 +94,7 @@ Engine::Routine SwitchHomeEditorButton::StartRoutine() {
         return Location::WasPlayerSpawned();
     }};
     co_yield std::move(spawned);
+    WatchFirstMoveForTheBed();
     const auto set = HomeRoomSet::Instance();
     if (!set) {
         // Outside the home there is no editor.

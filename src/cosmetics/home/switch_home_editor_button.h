@@ -84,12 +84,15 @@ private:
     void OnRoomChanged(HomeRoom& room);
     void OnRoomCleaned(HomeRoomType type);
     void ShowButton(bool show);
+    void WatchFirstMoveForTheBed();
     Runtime::Task<> OnClick();
 
     Engine::Ref<Loomwork::UI::LoomButton> _button;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasBadge;
     Engine::Ref<Engine::UI::CanvasGroup> _gameplayGroup;
     bool _showBadge = false;
+    // Set at enable while the bought bed waits to be placed, until the hand has shown.
+    bool _bedHandDue = false;
     Runtime::ScopedSubscription _roomCleaned;
     Runtime::ScopedSubscription _roomChanged;
     Runtime::ScopedSubscription _newProducts;

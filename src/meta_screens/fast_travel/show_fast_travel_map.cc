@@ -9,6 +9,7 @@
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/button.h"
 #include "platform/runtime/data_value.h"
+#include "publisher/analytics/analytics_helper.h"
 #include "save/current_save.h"
 #include "save/islands_area.h"
 #include "save/timers_and_offers_area.h"
@@ -51,6 +52,7 @@ void ShowFastTravelMap::OnClose(const std::optional<FastTravelMapOutput>& output
         return;
     }
     islands->AddFastTravelUsages(output->TargetLevelName);
+    AnalyticsHelper::TrackFastTravelUsed(output->TargetLevelName);
     tutorial->TrackFastTravelMapUsed();
     tutorial->TrackFastTravelUsed();
     if (!tutorial->IsFastTeleportationToTargetIslandCompleted()) {

@@ -16,6 +16,7 @@
 #include "game/clock/time_manager.h"
 #include "liveops/mail/letter.h"
 #include "missions/story/missions_manager.h"
+#include "platform/engine/internet_reachability.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/culture_info.h"
@@ -25,6 +26,7 @@
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/saturating_math.h"
+#include "platform/sdk/in_app_store.h"
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_analytics.h"
 #include "resources/equipment_item.h"
@@ -43,6 +45,7 @@
 #include "settings/quest_settings.h"
 #include "settings/upgrade_settings.h"
 #include "settings/upgrade_type.h"
+#include "store/purchases/iap_product_ids.h"
 #include "world/location.h"
 
 namespace Game {
@@ -1412,6 +1415,98 @@ void AnalyticsHelper::BackpackPurchase(int bonus, const std::string& backpackId,
                         {"resource", Runtime::EnumName(resource)},
                         {"resource_count", resourceCount}};
         QuillKit::trackEvent("backpack_purchase", bonus, backpackId, Text(data));
+    });
+}
+
+namespace {
+
+// A store product as the purchase events name it: the game's id, the id the store's catalogue
+// lists it under (the game's when it lists none) and its family, if it has one.
+struct IapTrackingProduct {
+    explicit IapTrackingProduct(const std::string& productId)
+        : ProductId(productId)
+        , Family(IapProductIds::GetFamily(productId)) {
+        const std::optional<Sdk::StoreProduct> listed = Sdk::InAppStore::FindProduct(productId);
+        StoreProductId = listed && !listed->StoreId.empty() ? listed->StoreId : productId;
+    }
+
+    bool IsServerOffer() const { return ProductId.starts_with("offer"); }
+
+    std::string ProductId;
+    std::string StoreProductId;
+    std::optional<std::string> Family;
+};
+
+std::string IapTrackingPayload(const IapTrackingProduct& product) {
+    const auto save = Save();
+    Json payload{{"productId", product.ProductId},
+                 {"storeProductId", product.StoreProductId},
+                 {"productFamily", nullptr},
+                 {"currentMissionTrackId", nullptr}};
+    if (product.Family) {
+        payload["productFamily"] = *product.Family;
+    }
+    if (save) {
+        payload["currentMissionTrackId"] = save->CurrentMissionTrackId();
+    }
+    return Text(payload);
+}
+
+int PurchaseResultCode(IapPurchaseAnswer answer) {
+    switch (answer) {
+    case IapPurchaseAnswer::Paid:
+        return 1;
+    case IapPurchaseAnswer::Cancelled:
+        return 0;
+    case IapPurchaseAnswer::Failed:
+        break;
+    }
+    return Engine::InternetReachability::Current() == Engine::NetworkReachability::NotReachable ? 2
+                                                                                                : 3;
+}
+
+}  // namespace
+
+void AnalyticsHelper::TrackPurchaseProductOffered(const std::string& productId) {
+    const IapTrackingProduct product(productId);
+    if (product.IsServerOffer()) {
+        return;
+    }
+    const PurchaseTrackingData context = GetPurchaseTrackingData(
+        "PurchaseTracking data not defined for offering in-app product '" + productId + "'.");
+    Send([&] {
+        QuillKit::trackTagEvent("iap_offer", product.StoreProductId,
+                                static_cast<std::int64_t>(context.Initiator()), 0,
+                                context.ActionSource(), IapTrackingPayload(product));
+    });
+}
+
+void AnalyticsHelper::TrackPurchaseProductIntention(const std::string& productId) {
+    const IapTrackingProduct product(productId);
+    if (product.IsServerOffer()) {
+        return;
+    }
+    Current().iapInProgress = GetPurchaseTrackingData(
+        "PurchaseTracking data not defined for purchasing product '" + product.ProductId + "'.");
+    const PurchaseTrackingData& attempt = Current().iapInProgress;
+    Send([&] {
+        QuillKit::trackTagEvent("iap_attempt", product.StoreProductId,
+                                static_cast<std::int64_t>(attempt.Initiator()), 0,
+                                attempt.ActionSource(), IapTrackingPayload(product));
+    });
+}
+
+void AnalyticsHelper::TrackPurchaseProductComplete(const std::string& productId,
+                                                   IapPurchaseAnswer answer) {
+    const IapTrackingProduct product(productId);
+    if (product.IsServerOffer()) {
+        return;
+    }
+    const PurchaseTrackingData& attempt = Current().iapInProgress;
+    Send([&] {
+        QuillKit::trackTagEvent(
+            "iap_result", product.StoreProductId, static_cast<std::int64_t>(attempt.Initiator()),
+            PurchaseResultCode(answer), attempt.ActionSource(), IapTrackingPayload(product));
     });
 }
 

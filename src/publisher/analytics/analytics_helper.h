@@ -76,6 +76,13 @@ private:
     bool _isValid = false;
 };
 
+// How the store answered a purchase, for the purchase's result event.
+enum class IapPurchaseAnswer {
+    Paid,
+    Cancelled,
+    Failed
+};
+
 // One report of the free-and-paid ladder: which card of which session, from where.
 struct FreePaidOfferEventData {
     Runtime::DateTime Time;
@@ -470,6 +477,14 @@ public:
     static void GetPet(int petSource, const std::string& petType);
 
     // Economy.
+    // The store's purchase funnel, each with the product's payload (its id, the id the store's
+    // catalogue lists it under, its family and the mission). The products of the server's offers
+    // ("offer…") report through the offers' own events. The result carries the context of its
+    // attempt: 1 paid, 0 cancelled, a failure 2 without a network route, else 3.
+    static void TrackPurchaseProductOffered(const std::string& productId);
+    static void TrackPurchaseProductIntention(const std::string& productId);
+    static void TrackPurchaseProductComplete(const std::string& productId,
+                                             IapPurchaseAnswer answer);
     static void TrackIAPOfferEvent(const std::string& eventType, const std::string& offerId,
                                    const std::string& iapId, const std::string& offerSource);
     static void TrackSkipTimeGet(ResourceType type, int amount, const std::string& placement);

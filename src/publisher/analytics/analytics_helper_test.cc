@@ -18,11 +18,14 @@
 #include "game/clock/time_manager.h"
 #include "liveops/mail/letter_model.h"
 #include "liveops/mail/local_letter.h"
+#include "platform/engine/file_stream.h"
+#include "platform/engine/internet_reachability.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/console.h"
+#include "platform/sdk/in_app_store.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "publisher/quill_kit_test_support.h"
 #include "resources/equipment_item.h"
@@ -286,6 +289,79 @@ TEST_F(LocationAnalyticsTest, AnAbilityUseNamesTheLocationAndItsKindsAndNeedsOne
               R"({"LevelName":")" + location->LevelName()
                   + R"(","IsArena":"True","IsBattleZone":"True","IsIsland":"False",)"
                   + R"("IsDistantIsland":"False"})");
+}
+
+// The purchase funnel: a server offer's product sends nothing; an offer without a pending
+// context logs its message and sends initiator 0 and no source; a result carries the context of
+// its attempt, not the one pending now, and its code: 1 paid, 0 cancelled, a failure 2 without
+// a network route and 3 with one. The payload names the product, the id the store's catalogue
+// lists it under (the game's when it lists none), its family and the mission.
+TEST_F(AnalyticsHelperTest, ThePurchaseFunnelReportsOfferAttemptAndResult) {
+    Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(),
+                            R"({"Products": [{"Id": "store_bundle_1", "StoreId": "com.game.bundle1",
+                                "PriceMicros": 990000, "CurrencyCode": "USD", "PriceText": "$0.99"},
+                               {"Id": "fpoffer1", "PriceMicros": 1990000, "CurrencyCode": "USD",
+                                "PriceText": "$1.99"}]})");
+    Runtime::ConsoleCapture console;
+    AnalyticsHelper::TrackPurchaseProductOffered("offer_spring");
+    AnalyticsHelper::TrackPurchaseProductIntention("offer_spring");
+    AnalyticsHelper::TrackPurchaseProductComplete("offer_spring", IapPurchaseAnswer::Paid);
+    EXPECT_TRUE(TrackedEvents("iap_offer").empty());
+    EXPECT_TRUE(TrackedEvents("iap_attempt").empty());
+    EXPECT_TRUE(TrackedEvents("iap_result").empty());
+
+    AnalyticsHelper::TrackPurchaseProductOffered("store_bundle_1");
+    ASSERT_EQ(TrackedEvents("iap_offer").size(), 1U);
+    EXPECT_EQ(TrackedEvents("iap_offer")[0].tag, "com.game.bundle1");
+    EXPECT_EQ(TrackedEvents("iap_offer")[0].param1, 0);
+    EXPECT_EQ(TrackedEvents("iap_offer")[0].extra1, "");
+    EXPECT_EQ(TrackedEvents("iap_offer")[0].extra2,
+              R"({"productId":"store_bundle_1","storeProductId":"com.game.bundle1",)"
+              R"("productFamily":null,"currentMissionTrackId":"m_track"})");
+    const std::vector<std::string> logged = console.Messages();
+    EXPECT_TRUE(std::ranges::any_of(logged, [](const std::string& message) {
+        return message.find("PurchaseTracking data not defined for offering in-app product "
+                            "'store_bundle_1'.")
+               != std::string::npos;
+    }));
+
+    AnalyticsHelper::SetPurchaseTrackingData("StoreScreen", ActionInitiator::User);
+    AnalyticsHelper::TrackPurchaseProductIntention("fpoffer1");
+    AnalyticsHelper::SetPurchaseTrackingData("FreePaidOffer", ActionInitiator::Game);
+
+    struct Case {
+        IapPurchaseAnswer answer;
+        Engine::NetworkReachability network;
+        std::int64_t code;
+    };
+
+    const std::vector<Case> cases{
+        {IapPurchaseAnswer::Paid, Engine::NetworkReachability::ReachableViaLocalAreaNetwork, 1},
+        {IapPurchaseAnswer::Cancelled, Engine::NetworkReachability::ReachableViaLocalAreaNetwork,
+         0},
+        {IapPurchaseAnswer::Failed, Engine::NetworkReachability::NotReachable, 2},
+        {IapPurchaseAnswer::Failed, Engine::NetworkReachability::ReachableViaCarrierDataNetwork, 3},
+    };
+    for (const Case& c : cases) {
+        Engine::InternetReachability::Set(c.network);
+        AnalyticsHelper::TrackPurchaseProductComplete("fpoffer1", c.answer);
+    }
+    Engine::InternetReachability::Set(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_EQ(TrackedEvents("iap_attempt").size(), 1U);
+    EXPECT_EQ(TrackedEvents("iap_attempt")[0].tag, "fpoffer1");
+    EXPECT_EQ(TrackedEvents("iap_attempt")[0].param1,
+              static_cast<std::int64_t>(ActionInitiator::User));
+    EXPECT_EQ(TrackedEvents("iap_attempt")[0].extra1, "StoreScreen");
+    const auto results = TrackedEvents("iap_result");
+    ASSERT_EQ(results.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(results[i].param2, cases[i].code) << i;
+        EXPECT_EQ(results[i].param1, static_cast<std::int64_t>(ActionInitiator::User)) << i;
+        EXPECT_EQ(results[i].extra1, "StoreScreen") << "the attempt's context, not the pending one";
+        EXPECT_EQ(results[i].extra2,
+                  R"({"productId":"fpoffer1","storeProductId":"fpoffer1",)"
+                  R"("productFamily":"FreePaidOffer","currentMissionTrackId":"m_track"})");
+    }
 }
 
 TEST_F(AnalyticsHelperTest, PayloadsAreBuiltInTheirKeyOrder) {

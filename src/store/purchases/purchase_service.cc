@@ -16,6 +16,7 @@
 #include "store/purchases/iap_content.h"
 #include "store/purchases/iap_content_utls.h"
 #include "store/purchases/offers_purchases.h"
+#include "store/purchases/purchase_services.h"
 #include "store/rewards/reward_services.h"
 
 namespace Game {
@@ -92,10 +93,16 @@ void IapPurchaseControl::Buy() {
         return;
     }
     PurchaseStarted.Raise(*this, _productId);
+    PurchaseServices::Current().TrackPurchaseAttempt(_productId);
     std::weak_ptr<IapPurchaseControl> weak = weak_from_this();
     Sdk::InAppStore::Purchase(
         _productId, _contentJson.value_or(""),
         [weak, content = _contentJson](const Sdk::StorePurchaseResult& store) {
+            using Answer = PurchaseServices::PurchaseAnswer;
+            PurchaseServices::Current().TrackPurchaseResult(store.ProductId,
+                                                            store.IsPaid        ? Answer::Paid
+                                                            : store.IsCancelled ? Answer::Cancelled
+                                                                                : Answer::Failed);
             const PurchaseResult result(store.IsPaid, store.ProductId, store.OrderId,
                                         store.Details);
             if (const std::shared_ptr<IapPurchaseControl> control = weak.lock()) {

@@ -20,12 +20,29 @@
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "store/purchases/iap_content.h"
+#include "store/purchases/purchase_services.h"
 #include "store/rewards/reward_services.h"
 
 namespace Game {
 namespace {
 
 using ::testing::ElementsAre;
+
+class RecordingPurchaseServices final : public PurchaseServices {
+public:
+    void TrackPurchaseAttempt(const std::string& productId) override {
+        reports.push_back("attempt " + productId);
+    }
+
+    void TrackPurchaseResult(const std::string& productId, PurchaseAnswer answer) override {
+        reports.push_back(std::string(answer == PurchaseAnswer::Paid        ? "paid "
+                                      : answer == PurchaseAnswer::Cancelled ? "cancelled "
+                                                                            : "failed ")
+                          + productId);
+    }
+
+    std::vector<std::string> reports;
+};
 
 class RecordingRewardServices final : public RewardServices {
 public:
@@ -133,6 +150,27 @@ TEST_F(PurchaseServiceTest, APaidPurchaseReachesItsControlOnceAndEndsTheOrder) {
     Runtime::MainThreadContext::RunPending();
     EXPECT_EQ(Bought(), 2) << "every purchase counts";
     EXPECT_EQ(AreaOf<PurchasesArea>(*_provider->Data()).TotalSuccessfulIAPs(), 2);
+}
+
+// Each purchase reports its attempt as it is asked and the store's answer as it comes; an order
+// whose answer never reaches the game reports no result.
+TEST_F(PurchaseServiceTest, EachPurchaseReportsItsAttemptAndTheStoresAnswer) {
+    const auto reports = std::make_shared<RecordingPurchaseServices>();
+    PurchaseServices::SetCurrent(reports);
+    const auto control = Control();
+    for (const Sdk::StoreAnswer answer : {Sdk::StoreAnswer::Paid, Sdk::StoreAnswer::Cancelled,
+                                          Sdk::StoreAnswer::Failed, Sdk::StoreAnswer::Unfinished}) {
+        Sdk::InAppStore::SetAnswer(answer);
+        control->Buy();
+        Runtime::MainThreadContext::RunPending();
+        Runtime::MainThreadContext::RunPending();
+    }
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Paid);
+    PurchaseServices::SetCurrent(nullptr);
+    EXPECT_THAT(reports->reports,
+                ElementsAre("attempt fpoffer1", "paid fpoffer1", "attempt fpoffer1",
+                            "cancelled fpoffer1", "attempt fpoffer1", "failed fpoffer1",
+                            "attempt fpoffer1"));
 }
 
 TEST_F(PurchaseServiceTest, AJournalMadeAsAPurchaseCountsTakesOnlyTheOlderPurchases) {

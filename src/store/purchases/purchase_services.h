@@ -9,6 +9,13 @@ namespace Game {
 
 class PurchaseServices {
 public:
+    // How the store answered a purchase.
+    enum class PurchaseAnswer {
+        Paid,
+        Cancelled,
+        Failed
+    };
+
     virtual ~PurchaseServices() = default;
 
     // The registered services, or the base answers when none is.
@@ -24,6 +31,15 @@ public:
         (void)offerName;
         (void)productId;
         (void)trackingPayload;
+    }
+
+    // The store was asked to sell the product.
+    virtual void TrackPurchaseAttempt(const std::string& productId) { (void)productId; }
+
+    // The store answered the purchase of the product.
+    virtual void TrackPurchaseResult(const std::string& productId, PurchaseAnswer answer) {
+        (void)productId;
+        (void)answer;
     }
 };
 
