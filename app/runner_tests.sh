@@ -2807,7 +2807,7 @@ GameRunner.TheSceneToolsPickupSpawnerDropsEachKindOnceOntoItsGrid)
     # The scene tools' level holds a pickup spawner with its buttons. "Spawn All" drops the
     # island's drop kinds one by one; "Spawn Fish" stops it where it is, though the island's drops
     # hold none of the fish kinds it tries (Tuna first); "Spawn All" again passes over the kinds
-    # already dropped and drops the rest, each once. "Fit To Grid" lays the 28 drops out 20 to a row, the 21st at the start of the
+    # already dropped and drops the rest, each once. "Fit To Grid" lays the 41 drops out 20 to a row, the 21st at the start of the
     # second; "Destroy Resources" takes them all away.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_pickup_spawner.json"
@@ -2819,9 +2819,9 @@ GameRunner.TheSceneToolsPickupSpawnerDropsEachKindOnceOntoItsGrid)
         "Factory Game.ResourceFactory has no template with index Tuna" \
         "(press: every kind again: those dropped already are passed over) begins" \
         "Scene tools: the pickup spawner holds 4 drops, the last IronOre." \
-        "Scene tools: the pickup spawner holds 28 drops, the last Lava." \
+        "Scene tools: the pickup spawner holds 41 drops, the last Lava." \
         "(press: the drops onto the grid) begins" \
-        "Scene tools: the pickup spawner holds 28 drops, the last Lava; the 21st, SpecialMapPart, on the grid at column 0, row 1." \
+        "Scene tools: the pickup spawner holds 41 drops, the last Lava; the 21st, OrbEpic, on the grid at column 0, row 1." \
         "(press: and gone) begins" "Scene tools: the pickup spawner holds 0 drops."
     # Stopped, the first run dropped nothing more while the fish were tried.
     sed -n '/(press: the fish stop/,/(press: every kind again/p' "$log" |
