@@ -6842,6 +6842,27 @@ GameRunner.TheOrbShardStallsSmallPackIsPaidWithGemsBoughtInTheStore)
         --script "$(dirname "$0")/testdata/raid_stalls_return.json"
     expect_log "Raid shop: the orb-shard stall: free x25, small pack x125 (4 minutes 5"
     ;;
+GameRunner.TheOrbShardStallsFreeShardsComeBackOnceTheirCountdownEnds)
+    # The hero takes the free shards for a ticket and stays at the open stall: its countdown
+    # ticks down each second through the six minutes, and as it ends the free shards are on offer
+    # again without a countdown. A second ticket takes them once more and the countdown restarts.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/raid_stall_cooldown_end.json"
+    expect_in_order "Raid shop: the orb-shard stall: free x25, small pack x125, big pack x600." \
+        "Analytics: shards_trader_buy shards_video_pack" \
+        "Raid shop: the orb-shard stall: free x25 (5 minutes 59 seconds left), small pack x125, big pack x600." \
+        "Raid shop: the orb-shard stall: free x25 (1 minute left), small pack x125, big pack x600." \
+        "Raid shop: the orb-shard stall: free x25 (2 seconds left), small pack x125, big pack x600." \
+        "Raid shop: the orb-shard stall: free x25 (1 second left), small pack x125, big pack x600." \
+        "Raid shop: the orb-shard stall: free x25, small pack x125, big pack x600." \
+        "Script: goal 8 (press: take the free shards again) begins" \
+        "Analytics: shards_trader_buy shards_video_pack" \
+        "Raid shop: the orb-shard stall: free x25 (5 minutes 59 seconds left), small pack x125, big pack x600." \
+        "Screen: RaidOrbsShardsShopScreen closes."
+    (($(grep -c "^Analytics: shards_trader_buy shards_video_pack$" "$log") == 2)) || fail "the free shards were not taken twice"
+    expect_in_order "Header: level 1, 0 / 40; Money 168, Ticket 29." \
+        "Header: level 1, 0 / 40; Money 168, Ticket 28."
+    expect_log "Script summary: 'PlayerStorage' holds OrbsShards 50."
+    ;;
 GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
     # A new save holds tickets, so the golden axe stand's popup shows its ticket button; pressing
     # it pays the minute's boost with one ticket, the boost's timer icon shows in the HUD's row
