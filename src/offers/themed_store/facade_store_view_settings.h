@@ -3,11 +3,12 @@
 // A themed store's look, one asset per visual bundle id, loaded from downloadable content by the
 // store's `_visualBundleId`: the colours of the cards' counters and of each reward type, the
 // chests' icons, the preview character's default animation, whether the reward screens show the
-// store's logo and whether the exchange screen hides its header.
+// store's logo, the chest reveal's colours and whether the exchange screen hides its header.
 //
 //     const FacadeStoreViewSettings* look = service->GetViewSettingsByStoreId("village_fair");
 //     const auto& colors = look->RewardColorScheme(RewardType::Outfit);
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -19,6 +20,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "resources/reward_settings.h"
+#include "settings/chest_loot_screen_color_scheme.h"
 #include "settings/game_events_settings.h"
 #include "settings/sprite_reference.h"
 
@@ -43,6 +45,7 @@ public:
         Engine::Color storeProductCounterColor{1, 1, 1, 1};
         bool isLogoInRewardScreen = false;
         SpriteReference logo;
+        ChestLootScreenColorSchemeReference lootChestColorScheme;
         std::string characterAnimationTrigger;
         GameEventProductRewardColorSchemeData defaultRewardColorSheme;
         std::vector<GameEventProductRewardColorSchemeData> productRewardColorSchemes;
@@ -55,6 +58,7 @@ public:
                               Field("storeProductCounterColor", &Self::storeProductCounterColor),
                               Field("isLogoInRewardScreen", &Self::isLogoInRewardScreen),
                               Field("logo", &Self::logo),
+                              Field("lootChestColorScheme", &Self::lootChestColorScheme),
                               Field("characterAnimationTrigger", &Self::characterAnimationTrigger),
                               Field("defaultRewardColorSheme", &Self::defaultRewardColorSheme),
                               Field("productRewardColorSchemes", &Self::productRewardColorSchemes),
@@ -74,6 +78,8 @@ public:
     // The logo the reward screens show, among the built-in sprites; none when the look keeps
     // the reward screens without it.
     [[nodiscard]] Engine::Ref<Engine::Sprite> RewardScreenLogo() const;
+    // The chest reveal's colours, a built-in scheme; none leaves the screen its own.
+    [[nodiscard]] std::shared_ptr<ChestLootScreenColorScheme> LootChestColorScheme() const;
 
     // The colours of the reward type: its own entry (the first one listed), else the default.
     [[nodiscard]] const GameEventProductRewardColorSchemeData&
