@@ -3,7 +3,8 @@
 // A themed store's look, one asset per visual bundle id, loaded from downloadable content by the
 // store's `_visualBundleId`: the colours of the cards' counters and of each reward type, the
 // chests' icons, the preview character's default animation, whether the reward screens show the
-// store's logo, the chest reveal's colours and whether the exchange screen hides its header.
+// store's logo, the price labels' and the chest reveal's colours and whether the exchange screen
+// hides its header.
 //
 //     const FacadeStoreViewSettings* look = service->GetViewSettingsByStoreId("village_fair");
 //     const auto& colors = look->RewardColorScheme(RewardType::Outfit);
@@ -38,11 +39,32 @@ struct StoreChestViewSettings {
     }
 };
 
+// The colours of the price labels of a store's cards and pop-ups, applied only when
+// `useColorScheme` is set (the labels keep their template's otherwise).
+struct StorePriceModuleViewSettings {
+    Engine::Color notEnoughOutlineColor{0, 0, 0, 1};
+    Engine::Color normalOutlineColor{0, 0, 0, 1};
+    Engine::Color notEnoughColor{0, 0, 0, 0};
+    Engine::Color normalColor{0, 0, 0, 0};
+    bool useColorScheme = false;
+
+    template <class Self = StorePriceModuleViewSettings>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("notEnoughOutlineColor", &Self::notEnoughOutlineColor),
+                          Field("normalOutlineColor", &Self::normalOutlineColor),
+                          Field("notEnoughColor", &Self::notEnoughColor),
+                          Field("normalColor", &Self::normalColor),
+                          Field("useColorScheme", &Self::useColorScheme)};
+    }
+};
+
 class FacadeStoreViewSettings final : public Engine::ScriptableObject {
 public:
     struct Settings {
         std::vector<StoreChestViewSettings> chestsViewSettings;
         Engine::Color storeProductCounterColor{1, 1, 1, 1};
+        StorePriceModuleViewSettings storePriceViewColorScheme;
         bool isLogoInRewardScreen = false;
         SpriteReference logo;
         ChestLootScreenColorSchemeReference lootChestColorScheme;
@@ -56,6 +78,7 @@ public:
             using Runtime::Field;
             return std::tuple{Field("chestsViewSettings", &Self::chestsViewSettings),
                               Field("storeProductCounterColor", &Self::storeProductCounterColor),
+                              Field("storePriceViewColorScheme", &Self::storePriceViewColorScheme),
                               Field("isLogoInRewardScreen", &Self::isLogoInRewardScreen),
                               Field("logo", &Self::logo),
                               Field("lootChestColorScheme", &Self::lootChestColorScheme),

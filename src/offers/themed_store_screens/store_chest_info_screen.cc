@@ -56,6 +56,7 @@ void StoreChestInfoScreen::SetUpElements() {
     }
     if (_priceItemsRoot) {
         AddStorePriceLabels(_priceItemTemplate, *_priceItemsRoot, product.Prices());
+        ColorStorePriceLabels(*_priceItemsRoot, _parameters.StorePriceViewColorScheme);
     }
 }
 
@@ -66,6 +67,9 @@ void StoreChestInfoScreen::Report() const {
     shown.left = _left;
     shown.prices = StorePricesText(_parameters.Product.Prices());
     shown.chestId = PicturedChest(_parameters.Product);
+    if (_priceItemsRoot) {
+        shown.priceColors = StorePriceLabelColors(*_priceItemsRoot);
+    }
     StoreChestInfosShown().Raise(shown);
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <tuple>
 
+#include "offers/themed_store/facade_store_view_settings.h"
 #include "offers/themed_store_screens/store_info_popup.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -41,6 +42,8 @@ struct StoreChestInfoScreenParameters {
     std::optional<Game::RewardChest> RewardChest;
     std::function<void()> PurchaseCallback;
     Engine::Ref<Engine::SceneObject> ChestInfoDecor;
+    // The store's price colours, from its look.
+    StorePriceModuleViewSettings StorePriceViewColorScheme;
 };
 
 class StoreChestInfoScreen final

@@ -83,13 +83,15 @@ protected:
             [this](const StoreChestInfoShown& each) { shown.push_back(each); });
     }
 
-    Engine::Ref<StoreChestInfoScreen> Open(int purchasesSoFar) {
+    Engine::Ref<StoreChestInfoScreen> Open(int purchasesSoFar,
+                                           StorePriceModuleViewSettings priceColors = {}) {
         StoreChestInfoScreen::Show(
             {.Product = _store.GetStoreDescriptor("fair")->ProductsSettings()[0],
              .ProductPurchaseData = {.PurchasesCount = purchasesSoFar, .IsMainPurchased = false},
              .RewardChest = std::nullopt,
              .PurchaseCallback = [this] { ++purchases; },
-             .ChestInfoDecor = {}});
+             .ChestInfoDecor = {},
+             .StorePriceViewColorScheme = priceColors});
         StepFrames(1, 0.001f);
         return UIScreenLayout::FindScreen<StoreChestInfoScreen>();
     }
@@ -142,6 +144,29 @@ TEST_F(StoreChestInfoScreenTest, ShowsTheChestThePurchasesLeftAndAPriceLabelPerP
         ASSERT_FALSE(IsOpen());
     }
     EXPECT_EQ(purchases, 0);
+}
+
+// The store's price colours, when its look uses them: the money the player lacks reads in the
+// not-enough colour, the free wood in the normal one; unused, the labels keep the template's.
+TEST_F(StoreChestInfoScreenTest, ThePricesReadInTheStoresColoursWhileItsLookUsesThem) {
+    const Engine::Color normal{0.1f, 0.2f, 0.3f, 1};
+    const Engine::Color short_{0.9f, 0.1f, 0.1f, 1};
+    StorePriceModuleViewSettings colors;
+    colors.normalColor = normal;
+    colors.notEnoughColor = short_;
+    auto screen = Open(0, colors);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::vector<Engine::Color> template_ = shown[0].priceColors;
+    ASSERT_EQ(template_.size(), 2u);
+    EXPECT_NE(template_, (std::vector{short_, normal}));
+    screen->Close();
+    StepFrames(20, 0.05f);
+    colors.useColorScheme = true;
+    screen = Open(0, colors);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].priceColors, (std::vector{short_, normal}));
 }
 
 TEST_F(StoreChestInfoScreenTest, APaidPurchaseRunsAtOnceAShortOneAfterTheClose) {

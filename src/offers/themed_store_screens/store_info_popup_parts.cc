@@ -8,6 +8,7 @@
 #include "hud/effects/feedbacks_library.h"
 #include "hud/resource_set_price.h"
 #include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store/facade_store_view_settings.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
@@ -76,6 +77,32 @@ void AddStorePriceLabels(const Engine::Ref<Sunmeadow::UI::ResourcePriceModule>& 
         }
         label->GetComponent<Sunmeadow::UI::ResourcePriceModule>()->Initialize(price.Type(), amount);
     }
+}
+
+void ColorStorePriceLabels(Engine::UI::RectTransform& root,
+                           const StorePriceModuleViewSettings& colors) {
+    if (!colors.useColorScheme) {
+        return;
+    }
+    for (const auto& label :
+         root.SceneObject()->GetComponentsInChildren<Sunmeadow::UI::ResourcePriceModule>(true)) {
+        label->SetColors(colors.normalColor, colors.notEnoughColor, colors.normalOutlineColor,
+                         colors.notEnoughOutlineColor);
+        label->UpdateView();
+    }
+}
+
+std::vector<Engine::Color> StorePriceLabelColors(const Engine::UI::RectTransform& root) {
+    std::vector<Engine::Color> colors;
+    for (const auto& label :
+         root.SceneObject()->GetComponentsInChildren<Sunmeadow::UI::ResourcePriceModule>(false)) {
+        const auto texts =
+            label->SceneObject()->GetComponentsInChildren<Engine::UI::RichTextLabel>();
+        if (!texts.empty()) {
+            colors.push_back(texts.front()->Color());
+        }
+    }
+    return colors;
 }
 
 void PresentStoreInfoPopup(const Engine::Ref<Engine::UI::Image>& shade,
