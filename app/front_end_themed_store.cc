@@ -44,6 +44,15 @@ std::string ThemedStoreListText(const std::vector<std::string>& items) {
     return text;
 }
 
+// "1.00,0.97,0.88, 0.93,0.36,0.27": the colours in order.
+std::string ColorsText(const std::vector<Engine::Color>& colors) {
+    std::vector<std::string> names;
+    for (const Engine::Color& color : colors) {
+        names.push_back(ColorName(color));
+    }
+    return ThemedStoreListText(names);
+}
+
 // A card's picture as the player sees it.
 std::string ThemedStoreContentText(const StoreProductContentShown& content) {
     switch (content.kind) {
@@ -225,13 +234,13 @@ void WatchThemedStores(FrontEnd& frontEnd) {
             frontEnd.Show("Chest info", info.productId + " (" + info.nameKey + ") shows the chest "
                                             + info.chestId + "; " + std::to_string(info.left)
                                             + " left, for " + info.prices + ".");
-            std::vector<std::string> colors;
-            for (const Engine::Color& color : info.priceColors) {
-                colors.push_back(ColorName(color));
-            }
-            if (!colors.empty()) {
+            if (!info.priceColors.empty()) {
                 frontEnd.Show("Chest info",
-                              "its prices read in " + ThemedStoreListText(colors) + ".");
+                              "its prices read in " + ColorsText(info.priceColors) + ".");
+            }
+            if (!info.elementColors.empty()) {
+                frontEnd.Show("Chest info",
+                              "its colour elements in " + ColorsText(info.elementColors) + ".");
             }
             return;
         }

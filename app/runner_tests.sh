@@ -5577,10 +5577,10 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
     # The fair crate's only reward is a chest: its card opens the grid's second row, beside the
     # leaf cap's, whose detail reads the cap's health boost at its least rarity. A tap on the
     # crate opens the crate's pop-up (the chest, the purchases left, the price) instead of
-    # buying; its price reads in the fair's colour of a price the player can pay. Its purchase
-    # button closes the pop-up and buys through the card: the chest is given and revealed on the
-    # chest loot screen, under the fair's logo and in its colours. Opened again from the info button, the pop-up counts
-    # one purchase less and closes without buying. The cap's info button shows the cap it sells,
+    # buying; its panel wears the fair's cream, its price the fair's colour of a price the player
+    # can pay. Its purchase button closes the pop-up and buys through the card: the chest is given
+    # and revealed on the chest loot screen, under the fair's logo and in its colours. Opened
+    # again from the info button, the pop-up counts one purchase less and closes without buying. The cap's info button shows the cap it sells,
     # common at level 1, with its health boost. The sword chest's pop-up lists what its chest
     # holds and, under it, the summary of the sword it may give instead: its attack, unsigned.
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/village_fair_crate.json"
@@ -5588,6 +5588,7 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
     expect_in_order "Screen: StoreChestInfoScreen opens." \
         "Chest info: fair_crate (fair_crate_key) shows the chest island_chest; 2 left, for Money 60." \
         "Chest info: its prices read in 1.00,0.97,0.88." \
+        "Chest info: its colour elements in 0.98,0.91,0.76." \
         "Chest loot: the chest 'island_chest' under \"Fossil chest\" brings Wood 50, Money 200." \
         "Chest loot: the logo Logo; the title in 0.96,0.82,0.43 over a shade of 0.16,0.10,0.05." \
         "Screen: StoreChestInfoScreen closes." \

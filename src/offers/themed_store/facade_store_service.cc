@@ -101,6 +101,12 @@ FacadeStoreService::GetViewSettingsByStoreId(const std::string& storeId) const {
                                  : _viewSettings->Get(descriptor->VisualBundleId());
 }
 
+std::optional<GameEventScreenColorSchemeData>
+FacadeStoreService::GetColorSheme(const std::string& storeId) const {
+    const Engine::Ref<FacadeStoreViewSettings> look = GetViewSettingsByStoreId(storeId);
+    return look ? std::optional(look->ViewSettings().colorSchemeDataData) : std::nullopt;
+}
+
 std::optional<GameEventProductRewardColorSchemeData>
 FacadeStoreService::GetProductRewardColorSchemeData(const std::string& storeId,
                                                     const IProduct* product) const {

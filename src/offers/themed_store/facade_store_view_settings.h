@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "events/game_event_screen_colors.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scriptable_object.h"
@@ -72,6 +73,8 @@ public:
         GameEventProductRewardColorSchemeData defaultRewardColorSheme;
         std::vector<GameEventProductRewardColorSchemeData> productRewardColorSchemes;
         bool shouldDisableExchangeScreenHeader = false;
+        // The colours of the store's pop-ups' colour elements; an empty scheme colours none.
+        GameEventScreenColorSchemeData colorSchemeDataData;
 
         template <class Self = Settings>
         static constexpr auto Fields() {
@@ -86,7 +89,8 @@ public:
                               Field("defaultRewardColorSheme", &Self::defaultRewardColorSheme),
                               Field("productRewardColorSchemes", &Self::productRewardColorSchemes),
                               Field("shouldDisableExchangeScreenHeader",
-                                    &Self::shouldDisableExchangeScreenHeader)};
+                                    &Self::shouldDisableExchangeScreenHeader),
+                              Field("colorSchemeDataData", &Self::colorSchemeDataData)};
         }
     };
 

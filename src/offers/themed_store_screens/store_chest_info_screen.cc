@@ -36,6 +36,7 @@ void StoreChestInfoScreen::OnLoaded(const Parameters& parameters) {
 
 void StoreChestInfoScreen::SetUpElements() {
     const StoreProduct& product = _parameters.Product;
+    ApplyStoreScreenColors(*SceneObject(), _parameters.ColorSchemeData);
     if (_parameters.ChestInfoDecor && _backTransform) {
         static_cast<void>(Tarn::Extensions::EngineClassesExtensions::Instantiate(
             *_parameters.ChestInfoDecor, &_backTransform->Transform()));
@@ -70,6 +71,7 @@ void StoreChestInfoScreen::Report() const {
     if (_priceItemsRoot) {
         shown.priceColors = StorePriceLabelColors(*_priceItemsRoot);
     }
+    shown.elementColors = StoreScreenElementColors(*SceneObject());
     StoreChestInfosShown().Raise(shown);
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events/game_event_screen_colors.h"
 #include "hud/resource_set_price.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
@@ -62,6 +63,7 @@ protected:
         RegisterThemedStoreScreensComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourcePriceModule>();
+        Engine::ComponentTypes::Register<GameEventScreenColorElement>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication(
             "StoreChestInfoScreen", [](Engine::Scene scene) {
@@ -83,14 +85,16 @@ protected:
             [this](const StoreChestInfoShown& each) { shown.push_back(each); });
     }
 
-    Engine::Ref<StoreChestInfoScreen> Open(int purchasesSoFar,
-                                           StorePriceModuleViewSettings priceColors = {}) {
+    Engine::Ref<StoreChestInfoScreen>
+    Open(int purchasesSoFar, StorePriceModuleViewSettings priceColors = {},
+         std::optional<GameEventScreenColorSchemeData> colorScheme = std::nullopt) {
         StoreChestInfoScreen::Show(
             {.Product = _store.GetStoreDescriptor("fair")->ProductsSettings()[0],
              .ProductPurchaseData = {.PurchasesCount = purchasesSoFar, .IsMainPurchased = false},
              .RewardChest = std::nullopt,
              .PurchaseCallback = [this] { ++purchases; },
              .ChestInfoDecor = {},
+             .ColorSchemeData = colorScheme,
              .StorePriceViewColorScheme = priceColors});
         StepFrames(1, 0.001f);
         return UIScreenLayout::FindScreen<StoreChestInfoScreen>();
@@ -167,6 +171,43 @@ TEST_F(StoreChestInfoScreenTest, ThePricesReadInTheStoresColoursWhileItsLookUses
     ASSERT_TRUE(screen);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].priceColors, (std::vector{short_, normal}));
+}
+
+// The store's scheme colours the pop-up's colour elements that it has a colour for; a scheme
+// without the pop-up's group, or none, leaves the template's colour.
+TEST_F(StoreChestInfoScreenTest, TheStoresSchemeColoursThePopUpsColourElements) {
+    const auto scheme = [](const char* group) {
+        GameEventScreenColorSchemeData data;
+        EXPECT_TRUE(Runtime::PopulateFromJsonText(
+            std::string(R"({"_coloredElementGroups": [{"_groupType": ")") + group
+                + R"(", "_coloredElements": [{"colorType": "MainColor0", )"
+                + R"("color": {"r": 0.5, "g": 0.25, "b": 0.75, "a": 1}}]}]})",
+            Runtime::RecordRef(data)));
+        return data;
+    };
+    std::vector<Engine::Color> template_;
+
+    const struct {
+        std::optional<GameEventScreenColorSchemeData> scheme;
+        bool coloured;
+    } cases[] = {
+        {std::nullopt, false}, {scheme("Preview"), false}, {scheme("ChestInfoPopup"), true}};
+
+    for (const auto& each : cases) {
+        shown.clear();
+        const auto screen = Open(0, {}, each.scheme);
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(shown.size(), 1u);
+        ASSERT_EQ(shown[0].elementColors.size(), 1u);
+        if (template_.empty()) {
+            template_ = shown[0].elementColors;
+        }
+        const std::vector<Engine::Color> expected =
+            each.coloured ? std::vector{Engine::Color{0.5f, 0.25f, 0.75f, 1}} : template_;
+        EXPECT_EQ(shown[0].elementColors, expected);
+        screen->Close();
+        StepFrames(20, 0.05f);
+    }
 }
 
 TEST_F(StoreChestInfoScreenTest, APaidPurchaseRunsAtOnceAShortOneAfterTheClose) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "buildings/popup_animation.h"
+#include "events/game_event_screen_colors.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/effects/feedbacks_library.h"
 #include "hud/resource_set_price.h"
@@ -100,6 +101,27 @@ std::vector<Engine::Color> StorePriceLabelColors(const Engine::UI::RectTransform
             label->SceneObject()->GetComponentsInChildren<Engine::UI::RichTextLabel>();
         if (!texts.empty()) {
             colors.push_back(texts.front()->Color());
+        }
+    }
+    return colors;
+}
+
+void ApplyStoreScreenColors(const Engine::SceneObject& root,
+                            const std::optional<GameEventScreenColorSchemeData>& scheme) {
+    if (!scheme) {
+        return;
+    }
+    for (const auto& element :
+         root.GetComponentsInChildren<GameEventScreenColorElementBase>(true)) {
+        element->TryApplyColorScheme(*scheme);
+    }
+}
+
+std::vector<Engine::Color> StoreScreenElementColors(const Engine::SceneObject& root) {
+    std::vector<Engine::Color> colors;
+    for (const auto& element : root.GetComponentsInChildren<GameEventScreenColorElement>(true)) {
+        if (element->ElementGraphic()) {
+            colors.push_back(element->ElementGraphic()->Color());
         }
     }
     return colors;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ namespace Game {
 
 class IProduct;
 class ResourcePrice;
+class GameEventScreenColorSchemeData;
 class StoreProduct;
 struct StorePriceModuleViewSettings;
 
@@ -57,6 +59,14 @@ void ColorStorePriceLabels(Engine::UI::RectTransform& root,
 // The text colour of each shown price label under `root`, in order.
 [[nodiscard]] std::vector<Engine::Color>
 StorePriceLabelColors(const Engine::UI::RectTransform& root);
+
+// Every colour element under `root`, inactive ones included, takes its colour from the store's
+// scheme; without a scheme they keep theirs.
+void ApplyStoreScreenColors(const Engine::SceneObject& root,
+                            const std::optional<GameEventScreenColorSchemeData>& scheme);
+
+// The colour of each colour element's graphic under `root`, in order.
+[[nodiscard]] std::vector<Engine::Color> StoreScreenElementColors(const Engine::SceneObject& root);
 
 // The pop-up comes in: the shade from nothing to 0.8 and the panel from nothing to its size
 // (out-back) over 0.2 s, unscaled and tagged with `screen`; `shown` runs once it stands.

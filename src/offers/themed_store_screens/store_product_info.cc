@@ -94,6 +94,7 @@ void StoreProductInfo::ShowInfo() {
                      }
                  },
              .ChestInfoDecor = {},
+             .ColorSchemeData = service ? service->GetColorSheme(_card->StoreId()) : std::nullopt,
              .StorePriceViewColorScheme = look ? look->ViewSettings().storePriceViewColorScheme
                                                : StorePriceModuleViewSettings{}});
         return;
