@@ -9,10 +9,12 @@
 #include "hero_screens/chest_loot/chest_loot_screen.h"
 #include "hero_screens/pets/pet_card.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/ui/ui_text.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
+#include "settings/chest_loot_screen_color_scheme.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -77,6 +79,7 @@ public:
             _frontEnd.Show(kChestLootTopic, "the chest '" + chest + "' under \""
                                                 + screen->TitleText() + "\" brings "
                                                 + ChestCards(*screen) + ".");
+            ShowLook(*screen);
             for (const Grant& grant : _grants) {
                 Print(grant);
             }
@@ -124,6 +127,21 @@ private:
     }
 
     void Print(const Grant& grant) const { _frontEnd.Show(kChestLootTopic, grant.text); }
+
+    // The logo and the colours the opener dressed the screen in, when it gave any.
+    void ShowLook(const ChestLootScreen& screen) const {
+        const Engine::Ref<Engine::Sprite> logo = screen.ShownLogo();
+        const std::shared_ptr<ChestLootScreenColorScheme>& scheme = screen.GivenColorScheme();
+        if (!logo && !scheme) {
+            return;
+        }
+        _frontEnd.Show(kChestLootTopic,
+                       (logo ? "the logo " + logo->Name() : std::string("no logo"))
+                           + (scheme ? "; the title in " + ColorName(scheme->HeaderTextColor())
+                                           + " over a shade of " + ColorName(scheme->ShadeColor())
+                                     : std::string())
+                           + ".");
+    }
 
     const FrontEnd& _frontEnd;
     int _frame = 0;

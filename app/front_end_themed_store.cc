@@ -44,6 +44,15 @@ std::string ThemedStoreListText(const std::vector<std::string>& items) {
     return text;
 }
 
+// "1.00,0.97,0.88, 0.93,0.36,0.27": the colours in order.
+std::string ColorsText(const std::vector<Engine::Color>& colors) {
+    std::vector<std::string> names;
+    for (const Engine::Color& color : colors) {
+        names.push_back(ColorName(color));
+    }
+    return ThemedStoreListText(names);
+}
+
 // A card's picture as the player sees it.
 std::string ThemedStoreContentText(const StoreProductContentShown& content) {
     switch (content.kind) {
@@ -150,6 +159,27 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                                  : "counters of " + ThemedStoreListText(counters) + " in " + color)
                           + (chests.empty() ? "" : "; chests " + ThemedStoreListText(chests))
                           + ".");
+        // The cards by the colour their first price reads in, the colours in the cards' order.
+        std::vector<std::pair<std::string, std::vector<std::string>>> prices;
+        for (const StoreProductLookShown& card : look.cards) {
+            if (card.priceColors.empty()) {
+                continue;
+            }
+            const std::string name = ColorName(card.priceColors.front());
+            const auto same = std::ranges::find(prices, name, &decltype(prices)::value_type::first);
+            if (same == prices.end()) {
+                prices.emplace_back(name, std::vector<std::string>{card.productId});
+            } else {
+                same->second.push_back(card.productId);
+            }
+        }
+        std::string groups;
+        for (const auto& [color, cards] : prices) {
+            groups += (groups.empty() ? "" : "; ") + ThemedStoreListText(cards) + " in " + color;
+        }
+        if (!groups.empty()) {
+            frontEnd.Show("Themed store", look.storeId + "'s prices read: " + groups + ".");
+        }
     }));
     frontEnd.Keep(FacadeStorePurchases().Subscribe([&frontEnd](const FacadeStorePurchase& sale) {
         std::string given;
@@ -204,6 +234,14 @@ void WatchThemedStores(FrontEnd& frontEnd) {
             frontEnd.Show("Chest info", info.productId + " (" + info.nameKey + ") shows the chest "
                                             + info.chestId + "; " + std::to_string(info.left)
                                             + " left, for " + info.prices + ".");
+            if (!info.priceColors.empty()) {
+                frontEnd.Show("Chest info",
+                              "its prices read in " + ColorsText(info.priceColors) + ".");
+            }
+            if (!info.elementColors.empty()) {
+                frontEnd.Show("Chest info",
+                              "its colour elements in " + ColorsText(info.elementColors) + ".");
+            }
             return;
         }
         std::vector<std::string> tiles;

@@ -5675,6 +5675,9 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     # The fair's look, built in, comes as the screen opens: the counters in its gold, the chest
     # products' cards with its own chest icon.
     expect_log "Themed store: village_fair wears the look village_fair_look: counters of fair_gold, fair_chest, fair_crate, fair_sword_chest in 0.96,0.82,0.43; chests fair_chest as FairChest, fair_sword_chest as FairChest."
+    # Its price labels read in its own colours: light where the player's 122 Money pays, red on
+    # the basket's 280.
+    expect_log "Themed store: village_fair's prices read: fair_gold, fair_chest, fair_crate, fair_cap, fair_sword_chest, fair_outfits in 1.00,0.97,0.88; fair_backpack in 0.93,0.36,0.27."
     expect_log 'analytics: facade_store_open 0 0 0 0 {"store_currency_amount":122} | | |'
     expect_log "Screen: StorePreviewScreen opens."
     expect_log "Store preview: village_fair shows Gold 5."
@@ -5690,6 +5693,9 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":82,"limit":3,"id":"fair_gold","price":40,"success":1,"rewards":["Gold:5"],"purchase_count":1} | | |'
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":252,"limit":5,"id":"fair_chest","price":30,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |'
     expect_log "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 100, Money 200."
+    # The purchase's own chest comes in the fair's colours, without its logo.
+    expect_in_order "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 100, Money 200." \
+        "Chest loot: no logo; the title in 0.96,0.82,0.43 over a shade of 0.16,0.10,0.05."
     expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new) | row 3: fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit)."
     # The chest's money is short of the basket's price: the store's exchange opens on the most
     # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid.
@@ -5753,16 +5759,20 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
     # The fair crate's only reward is a chest: its card opens the grid's second row, beside the
     # leaf cap's, whose detail reads the cap's health boost at its least rarity. A tap on the
     # crate opens the crate's pop-up (the chest, the purchases left, the price) instead of
-    # buying. Its purchase button closes the pop-up and buys through the card: the chest is given
-    # and revealed on the chest loot screen. Opened again from the info button, the pop-up counts
-    # one purchase less and closes without buying. The cap's info button shows the cap it sells,
+    # buying; its panel wears the fair's cream, its price the fair's colour of a price the player
+    # can pay. Its purchase button closes the pop-up and buys through the card: the chest is given
+    # and revealed on the chest loot screen, under the fair's logo and in its colours. Opened
+    # again from the info button, the pop-up counts one purchase less and closes without buying. The cap's info button shows the cap it sells,
     # common at level 1, with its health boost. The sword chest's pop-up lists what its chest
     # holds and, under it, the summary of the sword it may give instead: its attack, unsigned.
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/village_fair_crate.json"
     expect_log ' | row 2: fair_crate "2 left" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest "2 left" for Money 90 (layer 27, icon item:wooden_sword_new) | row 3: fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit).'
     expect_in_order "Screen: StoreChestInfoScreen opens." \
         "Chest info: fair_crate (fair_crate_key) shows the chest island_chest; 2 left, for Money 60." \
+        "Chest info: its prices read in 1.00,0.97,0.88." \
+        "Chest info: its colour elements in 0.98,0.91,0.76." \
         "Chest loot: the chest 'island_chest' under \"Fossil chest\" brings Wood 50, Money 200." \
+        "Chest loot: the logo Logo; the title in 0.96,0.82,0.43 over a shade of 0.16,0.10,0.05." \
         "Screen: StoreChestInfoScreen closes." \
         "Themed store: village_fair sold fair_crate for Money 60: bought 1 of 2, main item no, its own rewards (chest:island_chest)." \
         'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":308,"limit":2,"id":"fair_crate","price":60,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |' \

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "bootstrap/island_chest_loot_parameters.h"
 #include "bootstrap/island_game_event_reward_screens.h"
+#include "hero_screens/chest_loot/chest_loot_screen.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store/facade_store_view_settings.h"
 #include "offers/themed_store_screens/facade_store_exchange_screen.h"
@@ -13,7 +15,10 @@ namespace Game {
 
 bool IslandFacadeStoreScreens::ShowChestLoot(const FacadeStoreChestReveal& reveal,
                                              std::function<void()> continued) {
-    ShowGivenChestLoot(reveal.product, reveal.chestId, reveal.placement, reveal.titleKey,
+    ChestLootScreen::Parameters parameters = ChestLootParameters(reveal.chestId, reveal.titleKey);
+    parameters.ColorScheme = reveal.colorScheme;
+    parameters.LogoSprite = reveal.logo;
+    ShowGivenChestLoot(std::move(parameters), reveal.product, reveal.placement,
                        std::move(continued));
     return true;
 }

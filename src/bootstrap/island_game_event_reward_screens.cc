@@ -26,7 +26,12 @@ void ShowLoot(ChestLootScreen::Parameters parameters, std::function<void()> cont
 void ShowGivenChestLoot(std::shared_ptr<IProduct> product, const std::string& chestId,
                         const std::string& placement, const std::string& titleKey,
                         std::function<void()> continued) {
-    ChestLootScreen::Parameters parameters = ChestLootParameters(chestId, titleKey);
+    ShowGivenChestLoot(ChestLootParameters(chestId, titleKey), std::move(product), placement,
+                       std::move(continued));
+}
+
+void ShowGivenChestLoot(ChestLootScreen::Parameters parameters, std::shared_ptr<IProduct> product,
+                        const std::string& placement, std::function<void()> continued) {
     ChestLootScreen::Loot& shown = parameters.Loot.emplace();
     shown.Product = std::move(product);
     shown.Placement = placement;

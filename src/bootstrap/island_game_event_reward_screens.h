@@ -16,12 +16,16 @@
 namespace Game {
 
 class IProduct;
+struct ChestLootScreenParameters;
 
 // The chest loot screen over a chest already given (the screen grants nothing), with the chest's
 // template by its id and the title of `titleKey`; `continued` runs once the player goes on.
 void ShowGivenChestLoot(std::shared_ptr<IProduct> product, const std::string& chestId,
                         const std::string& placement, const std::string& titleKey,
                         std::function<void()> continued);
+// The same on parameters already made (their title, chest, colours and logo).
+void ShowGivenChestLoot(ChestLootScreenParameters parameters, std::shared_ptr<IProduct> product,
+                        const std::string& placement, std::function<void()> continued);
 
 class IslandGameEventRewardScreens : public GameEventRewardScreens {
 public:

@@ -236,6 +236,8 @@ public:
         _elementGraphic = std::move(graphic);
     }
 
+    const Engine::Ref<Engine::UI::Graphic>& ElementGraphic() const { return _elementGraphic; }
+
     void TryApplyColorScheme(const GameEventScreenColorSchemeData& colorSchemeData) override;
 
     template <class Self = GameEventScreenColorElement>

@@ -82,8 +82,10 @@ struct ChestLootScreenLoot {
 
 struct ChestLootScreenParameters {
     std::optional<std::string> Title;
-    // Made under the logo image, which shows only with one.
+    // Made under the logo image, which shows only with one (or with `LogoSprite`).
     Engine::Ref<Engine::SceneObject> Logo;
+    // The picture the logo image shows.
+    Engine::Ref<Engine::Sprite> LogoSprite;
     // The screen's own scheme when none.
     std::shared_ptr<ChestLootScreenColorScheme> ColorScheme;
     Engine::Ref<Engine::SceneObject> Decor;
@@ -133,6 +135,14 @@ public:
 
     // The header's text; empty without a title.
     std::string TitleText() const { return _title ? _title->Text() : std::string(); }
+
+    // The picture of the logo image while it shows; none otherwise.
+    Engine::Ref<Engine::Sprite> ShownLogo() const;
+
+    // The colours the caller gave the screen; none while it wears its own.
+    const std::shared_ptr<ChestLootScreenColorScheme>& GivenColorScheme() const {
+        return _parameters.ColorScheme;
+    }
 
     // The button's clicks.
     void OpenChestButtonClicked();

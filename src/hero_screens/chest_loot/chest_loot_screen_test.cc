@@ -17,6 +17,7 @@
 #include "hud/effects/flying_resources_vfx.h"
 #include "hud/effects/hud_effects_component_types.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
@@ -276,6 +277,22 @@ TEST_F(ChestLootScreenTest, AChestProductShowsItsContentAndAnEmptyLootStillClose
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->Cards().empty());
     PlayThrough(*empty);
+    EXPECT_EQ(closed, 2);
+}
+
+// A logo picture shows on the logo image; without one the image stays hidden.
+TEST_F(ChestLootScreenTest, TheLogoImageShowsTheGivenPictureAndOnlyThen) {
+    const auto picture = std::make_shared<Engine::Sprite>();
+    for (const bool withLogo : {true, false}) {
+        ChestLootScreen::Parameters parameters = WithLoot({});
+        if (withLogo) {
+            parameters.LogoSprite = Engine::Ref<Engine::Sprite>(picture);
+        }
+        const Engine::Ref<ChestLootScreen> screen = Open(std::move(parameters));
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->ShownLogo().Get(), withLogo ? picture.get() : nullptr) << withLogo;
+        PlayThrough(*screen);
+    }
     EXPECT_EQ(closed, 2);
 }
 

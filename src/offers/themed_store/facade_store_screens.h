@@ -16,6 +16,7 @@
 
 namespace Game {
 
+class ChestLootScreenColorScheme;
 class IProduct;
 struct GameEventResourceExchangeSettings;
 
@@ -27,6 +28,9 @@ struct FacadeStoreChestReveal {
     std::string placement;
     // The localization key of the screen's title.
     std::string titleKey;
+    // From the store's look: the screen's own colours when none, and no logo when none.
+    std::shared_ptr<ChestLootScreenColorScheme> colorScheme;
+    Engine::Ref<Engine::Sprite> logo;
 };
 
 // One preview screen: the rewards it shows, in order, with their products (given already).

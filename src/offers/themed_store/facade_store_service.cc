@@ -101,6 +101,12 @@ FacadeStoreService::GetViewSettingsByStoreId(const std::string& storeId) const {
                                  : _viewSettings->Get(descriptor->VisualBundleId());
 }
 
+std::optional<GameEventScreenColorSchemeData>
+FacadeStoreService::GetColorSheme(const std::string& storeId) const {
+    const Engine::Ref<FacadeStoreViewSettings> look = GetViewSettingsByStoreId(storeId);
+    return look ? std::optional(look->ViewSettings().colorSchemeDataData) : std::nullopt;
+}
+
 std::optional<GameEventProductRewardColorSchemeData>
 FacadeStoreService::GetProductRewardColorSchemeData(const std::string& storeId,
                                                     const IProduct* product) const {
@@ -275,15 +281,22 @@ void FacadeStoreService::TryPurchaseProduct(const std::string& storeId, const St
 
     const auto self = Engine::Ref<FacadeStoreService>::From(this);
     if (chest) {
-        const bool shown =
-            chestProduct != nullptr
-            && FacadeStoreScreens::Current().ShowChestLoot(
-                {chestProduct, storeId, product.ChestId(), placement, "your_reward_key"},
-                [self, purchase] {
-                    if (self) {
-                        self->Complete(purchase);
-                    }
-                });
+        // The purchase's own chest comes in the look's colours, without its logo.
+        const Engine::Ref<FacadeStoreViewSettings> look = GetViewSettingsByStoreId(storeId);
+        const bool shown = chestProduct != nullptr
+                           && FacadeStoreScreens::Current().ShowChestLoot(
+                               {chestProduct,
+                                storeId,
+                                product.ChestId(),
+                                placement,
+                                "your_reward_key",
+                                look ? look->LootChestColorScheme() : nullptr,
+                                {}},
+                               [self, purchase] {
+                                   if (self) {
+                                       self->Complete(purchase);
+                                   }
+                               });
         if (!shown) {
             Complete(purchase);
         }
@@ -338,7 +351,8 @@ void FacadeStoreService::ShowProductLoot(const std::shared_ptr<Purchase>& purcha
         shown = !preview.products.empty() && preview.products.front() != nullptr
                 && FacadeStoreScreens::Current().ShowChestLoot(
                     {preview.products.front(), purchase->storeId, first.Id(), purchase->placement,
-                     "fossil_utilization_reward_key"},
+                     "fossil_utilization_reward_key", look ? look->LootChestColorScheme() : nullptr,
+                     preview.logo},
                     next);
     } else {
         shown = FacadeStoreScreens::Current().ShowStorePreview(preview, next);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "events/game_event_screen_colors.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/event.h"
@@ -85,6 +86,9 @@ public:
     // The store's look once it is loaded; null for a store without a descriptor and while its
     // look is not loaded (yet).
     Engine::Ref<FacadeStoreViewSettings> GetViewSettingsByStoreId(const std::string& storeId) const;
+    // The colours of the store's pop-ups, from its look; none while the store has no look.
+    [[nodiscard]] std::optional<GameEventScreenColorSchemeData>
+    GetColorSheme(const std::string& storeId) const;
     // The colours of the product's reward type in the store's look (its own entry, else the
     // look's default); all zero for no product and for a kind without a reward type of its own;
     // none while the store has no look.

@@ -40,6 +40,10 @@ Engine::Ref<Engine::Sprite> FacadeStoreViewSettings::RewardScreenLogo() const {
                                           : Engine::Ref<Engine::Sprite>{};
 }
 
+std::shared_ptr<ChestLootScreenColorScheme> FacadeStoreViewSettings::LootChestColorScheme() const {
+    return ChestLootScreenColorScheme::Find(_settings.lootChestColorScheme);
+}
+
 const GameEventProductRewardColorSchemeData&
 FacadeStoreViewSettings::RewardColorScheme(RewardType rewardType) const {
     if (!_colorsIndexed) {

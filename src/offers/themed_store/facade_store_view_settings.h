@@ -3,22 +3,26 @@
 // A themed store's look, one asset per visual bundle id, loaded from downloadable content by the
 // store's `_visualBundleId`: the colours of the cards' counters and of each reward type, the
 // chests' icons, the preview character's default animation, whether the reward screens show the
-// store's logo and whether the exchange screen hides its header.
+// store's logo, the price labels' and the chest reveal's colours and whether the exchange screen
+// hides its header.
 //
 //     const FacadeStoreViewSettings* look = service->GetViewSettingsByStoreId("village_fair");
 //     const auto& colors = look->RewardColorScheme(RewardType::Outfit);
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "events/game_event_screen_colors.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scriptable_object.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "resources/reward_settings.h"
+#include "settings/chest_loot_screen_color_scheme.h"
 #include "settings/game_events_settings.h"
 #include "settings/sprite_reference.h"
 
@@ -36,30 +40,57 @@ struct StoreChestViewSettings {
     }
 };
 
+// The colours of the price labels of a store's cards and pop-ups, applied only when
+// `useColorScheme` is set (the labels keep their template's otherwise).
+struct StorePriceModuleViewSettings {
+    Engine::Color notEnoughOutlineColor{0, 0, 0, 1};
+    Engine::Color normalOutlineColor{0, 0, 0, 1};
+    Engine::Color notEnoughColor{0, 0, 0, 0};
+    Engine::Color normalColor{0, 0, 0, 0};
+    bool useColorScheme = false;
+
+    template <class Self = StorePriceModuleViewSettings>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("notEnoughOutlineColor", &Self::notEnoughOutlineColor),
+                          Field("normalOutlineColor", &Self::normalOutlineColor),
+                          Field("notEnoughColor", &Self::notEnoughColor),
+                          Field("normalColor", &Self::normalColor),
+                          Field("useColorScheme", &Self::useColorScheme)};
+    }
+};
+
 class FacadeStoreViewSettings final : public Engine::ScriptableObject {
 public:
     struct Settings {
         std::vector<StoreChestViewSettings> chestsViewSettings;
         Engine::Color storeProductCounterColor{1, 1, 1, 1};
+        StorePriceModuleViewSettings storePriceViewColorScheme;
         bool isLogoInRewardScreen = false;
         SpriteReference logo;
+        ChestLootScreenColorSchemeReference lootChestColorScheme;
         std::string characterAnimationTrigger;
         GameEventProductRewardColorSchemeData defaultRewardColorSheme;
         std::vector<GameEventProductRewardColorSchemeData> productRewardColorSchemes;
         bool shouldDisableExchangeScreenHeader = false;
+        // The colours of the store's pop-ups' colour elements; an empty scheme colours none.
+        GameEventScreenColorSchemeData colorSchemeDataData;
 
         template <class Self = Settings>
         static constexpr auto Fields() {
             using Runtime::Field;
             return std::tuple{Field("chestsViewSettings", &Self::chestsViewSettings),
                               Field("storeProductCounterColor", &Self::storeProductCounterColor),
+                              Field("storePriceViewColorScheme", &Self::storePriceViewColorScheme),
                               Field("isLogoInRewardScreen", &Self::isLogoInRewardScreen),
                               Field("logo", &Self::logo),
+                              Field("lootChestColorScheme", &Self::lootChestColorScheme),
                               Field("characterAnimationTrigger", &Self::characterAnimationTrigger),
                               Field("defaultRewardColorSheme", &Self::defaultRewardColorSheme),
                               Field("productRewardColorSchemes", &Self::productRewardColorSchemes),
                               Field("shouldDisableExchangeScreenHeader",
-                                    &Self::shouldDisableExchangeScreenHeader)};
+                                    &Self::shouldDisableExchangeScreenHeader),
+                              Field("colorSchemeDataData", &Self::colorSchemeDataData)};
         }
     };
 
@@ -74,6 +105,8 @@ public:
     // The logo the reward screens show, among the built-in sprites; none when the look keeps
     // the reward screens without it.
     [[nodiscard]] Engine::Ref<Engine::Sprite> RewardScreenLogo() const;
+    // The chest reveal's colours, a built-in scheme; none leaves the screen its own.
+    [[nodiscard]] std::shared_ptr<ChestLootScreenColorScheme> LootChestColorScheme() const;
 
     // The colours of the reward type: its own entry (the first one listed), else the default.
     [[nodiscard]] const GameEventProductRewardColorSchemeData&

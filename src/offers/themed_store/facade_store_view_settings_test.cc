@@ -16,6 +16,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/runtime/json_codec.h"
+#include "settings/chest_loot_screen_color_scheme.h"
 #include "settings/resource_exchanger_settings.h"
 #include "store/rewards/product.h"
 #include "store/rewards/product_view.h"
@@ -201,6 +202,33 @@ TEST_F(FacadeStoreViewSettingsTest, TheRewardScreensLogoIsABuiltInSpriteTheLookA
     ASSERT_TRUE(Runtime::PopulateFromJsonText(
         R"({"_id": "plain", "settings": {"logo": "Stores/FairLogo"}})", Runtime::RecordRef(plain)));
     EXPECT_FALSE(plain.RewardScreenLogo().IsSet());
+}
+
+// The chest reveal's colours are a built-in scheme of the look's naming; a name that is no
+// plain asset name, or names nothing built in, leaves the screen its own colours.
+TEST(FacadeStoreLootChestColorSchemeTest, TheLookNamesABuiltInSchemeOrNone) {
+    const auto scheme = std::make_shared<ChestLootScreenColorScheme>();
+    Engine::Resources::Register("ChestLootScreenColorSchemes/FairReveal",
+                                [scheme] { return scheme; });
+
+    const struct {
+        const char* name;
+        bool found;
+    } cases[] = {{"FairReveal", true},
+                 {"", false},
+                 {"NotBuiltIn", false},
+                 {"../FairReveal", false},
+                 {"ChestLootScreenColorSchemes/FairReveal", false}};
+
+    for (const auto& each : cases) {
+        FacadeStoreViewSettings look;
+        ASSERT_TRUE(Runtime::PopulateFromJsonText(
+            std::string(R"({"_id": "fair_look", "settings": {"lootChestColorScheme": ")")
+                + each.name + R"("}})",
+            Runtime::RecordRef(look)));
+        EXPECT_EQ(look.LootChestColorScheme() == scheme, each.found) << each.name;
+        EXPECT_EQ(look.LootChestColorScheme() != nullptr, each.found) << each.name;
+    }
 }
 
 }  // namespace facade_store_view_settings_test

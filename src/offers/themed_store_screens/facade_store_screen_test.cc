@@ -14,6 +14,7 @@
 #include "hud/resource_set_price.h"
 #include "hud/ui_3d_scene.h"
 #include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store/facade_store_view_settings.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/component_types.h"
@@ -277,6 +278,50 @@ TEST_F(FacadeStoreScreenTest, CardsShowTheirCountersBacksAndChestStyleAndLockWhe
     EXPECT_EQ(shown.back().rows[0][1].counter, "2 left");
     single->TryPurchase();
     EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage", Money), 80);
+}
+
+// A look's price colours reach every price label of a card only while the look uses them: the
+// normal colour where the player can pay, the not-enough one where not, and again as the player's
+// resources change.
+TEST_F(FacadeStoreScreenTest, TheLooksPriceColoursFollowWhatThePlayerCanPay) {
+    Give(Money, 20);
+    const auto screen = Open("fair");
+    ASSERT_TRUE(screen);
+    const Engine::Color normal{0.1f, 0.2f, 0.3f, 1};
+    const Engine::Color short_{0.9f, 0.1f, 0.1f, 1};
+    const auto lookUsing = [](bool use) {
+        auto look = std::make_shared<FacadeStoreViewSettings>();
+        EXPECT_TRUE(Runtime::PopulateFromJsonText(
+            std::string(R"({"_id": "fair_look", "settings": {"storePriceViewColorScheme": {)")
+                + R"("normalColor": {"r": 0.1, "g": 0.2, "b": 0.3, "a": 1},)"
+                + R"("notEnoughColor": {"r": 0.9, "g": 0.1, "b": 0.1, "a": 1},)"
+                + R"("useColorScheme": )" + (use ? "true" : "false") + "}}}",
+            Runtime::RecordRef(*look)));
+        return look;
+    };
+    // Unused colours leave the template's.
+    const auto plain = Card(screen, "plain");
+    const std::vector<Engine::Color> template_ = plain->LookShown().priceColors;
+    ASSERT_EQ(template_.size(), 2u);
+    plain->ApplyLook(*lookUsing(false));
+    EXPECT_EQ(plain->LookShown().priceColors, template_);
+
+    const auto look = lookUsing(true);
+
+    const struct {
+        const char* id;
+        std::vector<Engine::Color> colors;
+    } cases[] = {{"single", {normal}}, {"box", {short_}}, {"plain", {normal, short_}}};
+
+    for (const auto& each : cases) {
+        const auto card = Card(screen, each.id);
+        card->ApplyLook(*look);
+        EXPECT_EQ(card->LookShown().priceColors, each.colors) << each.id;
+    }
+    Give(Money, 20);
+    Give(Wood, 5);
+    EXPECT_EQ(Card(screen, "box")->LookShown().priceColors, std::vector{normal});
+    EXPECT_EQ(plain->LookShown().priceColors, (std::vector{normal, normal}));
 }
 
 TEST_F(FacadeStoreScreenTest, AShortPurchaseIsReportedAndLeavesTheCardUsable) {

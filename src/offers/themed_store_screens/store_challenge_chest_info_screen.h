@@ -66,6 +66,10 @@ struct StoreChestInfoShown {
     bool mainPurchased = false;
     // The chest pictured; empty on the challenge chest's pop-up.
     std::string chestId;
+    // The text colour of each price label, in order; empty where the pop-up has none.
+    std::vector<Engine::Color> priceColors;
+    // The colour of each of the pop-up's colour elements, in order.
+    std::vector<Engine::Color> elementColors;
     // The equipment main reward's summary, when the pop-up shows one.
     Engine::Ref<ItemInfoSummary> itemSummary;
 };

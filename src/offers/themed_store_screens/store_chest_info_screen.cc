@@ -36,6 +36,7 @@ void StoreChestInfoScreen::OnLoaded(const Parameters& parameters) {
 
 void StoreChestInfoScreen::SetUpElements() {
     const StoreProduct& product = _parameters.Product;
+    ApplyStoreScreenColors(*SceneObject(), _parameters.ColorSchemeData);
     if (_parameters.ChestInfoDecor && _backTransform) {
         static_cast<void>(Tarn::Extensions::EngineClassesExtensions::Instantiate(
             *_parameters.ChestInfoDecor, &_backTransform->Transform()));
@@ -56,6 +57,7 @@ void StoreChestInfoScreen::SetUpElements() {
     }
     if (_priceItemsRoot) {
         AddStorePriceLabels(_priceItemTemplate, *_priceItemsRoot, product.Prices());
+        ColorStorePriceLabels(*_priceItemsRoot, _parameters.StorePriceViewColorScheme);
     }
 }
 
@@ -66,6 +68,10 @@ void StoreChestInfoScreen::Report() const {
     shown.left = _left;
     shown.prices = StorePricesText(_parameters.Product.Prices());
     shown.chestId = PicturedChest(_parameters.Product);
+    if (_priceItemsRoot) {
+        shown.priceColors = StorePriceLabelColors(*_priceItemsRoot);
+    }
+    shown.elementColors = StoreScreenElementColors(*SceneObject());
     StoreChestInfosShown().Raise(shown);
 }
 

@@ -12,6 +12,8 @@
 #include <optional>
 #include <tuple>
 
+#include "events/game_event_screen_colors.h"
+#include "offers/themed_store/facade_store_view_settings.h"
 #include "offers/themed_store_screens/store_info_popup.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -41,6 +43,10 @@ struct StoreChestInfoScreenParameters {
     std::optional<Game::RewardChest> RewardChest;
     std::function<void()> PurchaseCallback;
     Engine::Ref<Engine::SceneObject> ChestInfoDecor;
+    // The colours of the pop-up's colour elements, from the store's look; none leaves them.
+    std::optional<GameEventScreenColorSchemeData> ColorSchemeData;
+    // The store's price colours, from its look.
+    StorePriceModuleViewSettings StorePriceViewColorScheme;
 };
 
 class StoreChestInfoScreen final

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events/game_event_screen_colors.h"
 #include "hud/resource_set_price.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
@@ -62,6 +63,7 @@ protected:
         RegisterThemedStoreScreensComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourcePriceModule>();
+        Engine::ComponentTypes::Register<GameEventScreenColorElement>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication(
             "StoreChestInfoScreen", [](Engine::Scene scene) {
@@ -83,13 +85,17 @@ protected:
             [this](const StoreChestInfoShown& each) { shown.push_back(each); });
     }
 
-    Engine::Ref<StoreChestInfoScreen> Open(int purchasesSoFar) {
+    Engine::Ref<StoreChestInfoScreen>
+    Open(int purchasesSoFar, StorePriceModuleViewSettings priceColors = {},
+         std::optional<GameEventScreenColorSchemeData> colorScheme = std::nullopt) {
         StoreChestInfoScreen::Show(
             {.Product = _store.GetStoreDescriptor("fair")->ProductsSettings()[0],
              .ProductPurchaseData = {.PurchasesCount = purchasesSoFar, .IsMainPurchased = false},
              .RewardChest = std::nullopt,
              .PurchaseCallback = [this] { ++purchases; },
-             .ChestInfoDecor = {}});
+             .ChestInfoDecor = {},
+             .ColorSchemeData = colorScheme,
+             .StorePriceViewColorScheme = priceColors});
         StepFrames(1, 0.001f);
         return UIScreenLayout::FindScreen<StoreChestInfoScreen>();
     }
@@ -142,6 +148,66 @@ TEST_F(StoreChestInfoScreenTest, ShowsTheChestThePurchasesLeftAndAPriceLabelPerP
         ASSERT_FALSE(IsOpen());
     }
     EXPECT_EQ(purchases, 0);
+}
+
+// The store's price colours, when its look uses them: the money the player lacks reads in the
+// not-enough colour, the free wood in the normal one; unused, the labels keep the template's.
+TEST_F(StoreChestInfoScreenTest, ThePricesReadInTheStoresColoursWhileItsLookUsesThem) {
+    const Engine::Color normal{0.1f, 0.2f, 0.3f, 1};
+    const Engine::Color short_{0.9f, 0.1f, 0.1f, 1};
+    StorePriceModuleViewSettings colors;
+    colors.normalColor = normal;
+    colors.notEnoughColor = short_;
+    auto screen = Open(0, colors);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::vector<Engine::Color> template_ = shown[0].priceColors;
+    ASSERT_EQ(template_.size(), 2u);
+    EXPECT_NE(template_, (std::vector{short_, normal}));
+    screen->Close();
+    StepFrames(20, 0.05f);
+    colors.useColorScheme = true;
+    screen = Open(0, colors);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].priceColors, (std::vector{short_, normal}));
+}
+
+// The store's scheme colours the pop-up's colour elements that it has a colour for; a scheme
+// without the pop-up's group, or none, leaves the template's colour.
+TEST_F(StoreChestInfoScreenTest, TheStoresSchemeColoursThePopUpsColourElements) {
+    const auto scheme = [](const char* group) {
+        GameEventScreenColorSchemeData data;
+        EXPECT_TRUE(Runtime::PopulateFromJsonText(
+            std::string(R"({"_coloredElementGroups": [{"_groupType": ")") + group
+                + R"(", "_coloredElements": [{"colorType": "MainColor0", )"
+                + R"("color": {"r": 0.5, "g": 0.25, "b": 0.75, "a": 1}}]}]})",
+            Runtime::RecordRef(data)));
+        return data;
+    };
+    std::vector<Engine::Color> template_;
+
+    const struct {
+        std::optional<GameEventScreenColorSchemeData> scheme;
+        bool coloured;
+    } cases[] = {
+        {std::nullopt, false}, {scheme("Preview"), false}, {scheme("ChestInfoPopup"), true}};
+
+    for (const auto& each : cases) {
+        shown.clear();
+        const auto screen = Open(0, {}, each.scheme);
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(shown.size(), 1u);
+        ASSERT_EQ(shown[0].elementColors.size(), 1u);
+        if (template_.empty()) {
+            template_ = shown[0].elementColors;
+        }
+        const std::vector<Engine::Color> expected =
+            each.coloured ? std::vector{Engine::Color{0.5f, 0.25f, 0.75f, 1}} : template_;
+        EXPECT_EQ(shown[0].elementColors, expected);
+        screen->Close();
+        StepFrames(20, 0.05f);
+    }
 }
 
 TEST_F(StoreChestInfoScreenTest, APaidPurchaseRunsAtOnceAShortOneAfterTheClose) {

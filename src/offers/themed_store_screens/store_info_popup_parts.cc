@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "buildings/popup_animation.h"
+#include "events/game_event_screen_colors.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/effects/feedbacks_library.h"
 #include "hud/resource_set_price.h"
 #include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store/facade_store_view_settings.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
@@ -76,6 +78,53 @@ void AddStorePriceLabels(const Engine::Ref<Sunmeadow::UI::ResourcePriceModule>& 
         }
         label->GetComponent<Sunmeadow::UI::ResourcePriceModule>()->Initialize(price.Type(), amount);
     }
+}
+
+void ColorStorePriceLabels(Engine::UI::RectTransform& root,
+                           const StorePriceModuleViewSettings& colors) {
+    if (!colors.useColorScheme) {
+        return;
+    }
+    for (const auto& label :
+         root.SceneObject()->GetComponentsInChildren<Sunmeadow::UI::ResourcePriceModule>(true)) {
+        label->SetColors(colors.normalColor, colors.notEnoughColor, colors.normalOutlineColor,
+                         colors.notEnoughOutlineColor);
+        label->UpdateView();
+    }
+}
+
+std::vector<Engine::Color> StorePriceLabelColors(const Engine::UI::RectTransform& root) {
+    std::vector<Engine::Color> colors;
+    for (const auto& label :
+         root.SceneObject()->GetComponentsInChildren<Sunmeadow::UI::ResourcePriceModule>(false)) {
+        const auto texts =
+            label->SceneObject()->GetComponentsInChildren<Engine::UI::RichTextLabel>();
+        if (!texts.empty()) {
+            colors.push_back(texts.front()->Color());
+        }
+    }
+    return colors;
+}
+
+void ApplyStoreScreenColors(const Engine::SceneObject& root,
+                            const std::optional<GameEventScreenColorSchemeData>& scheme) {
+    if (!scheme) {
+        return;
+    }
+    for (const auto& element :
+         root.GetComponentsInChildren<GameEventScreenColorElementBase>(true)) {
+        element->TryApplyColorScheme(*scheme);
+    }
+}
+
+std::vector<Engine::Color> StoreScreenElementColors(const Engine::SceneObject& root) {
+    std::vector<Engine::Color> colors;
+    for (const auto& element : root.GetComponentsInChildren<GameEventScreenColorElement>(true)) {
+        if (element->ElementGraphic()) {
+            colors.push_back(element->ElementGraphic()->Color());
+        }
+    }
+    return colors;
 }
 
 void PresentStoreInfoPopup(const Engine::Ref<Engine::UI::Image>& shade,

@@ -1,14 +1,16 @@
 #pragma once
 
 // What the themed stores' chest info pop-ups share: their texts of one value, the icons of the
-// rewards they picture, the price labels and the prices as the player reads them, the opening
-// motion and the choice of the purchase's moment.
+// rewards they picture, the price labels (in the store's colours) and the prices as the player
+// reads them, the opening motion and the choice of the purchase's moment.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/tween/tween_id.h"
 
@@ -31,7 +33,9 @@ namespace Game {
 
 class IProduct;
 class ResourcePrice;
+class GameEventScreenColorSchemeData;
 class StoreProduct;
+struct StorePriceModuleViewSettings;
 
 // The localized pattern of `key` with {0} = `value`; a translation that is no such pattern
 // shows as it is, with a warning.
@@ -47,6 +51,22 @@ class StoreProduct;
 // resource, its text the amount (a negative one as 0); the template itself is hidden.
 void AddStorePriceLabels(const Engine::Ref<Sunmeadow::UI::ResourcePriceModule>& labelTemplate,
                          Engine::UI::RectTransform& root, const std::vector<ResourcePrice>& prices);
+
+// Gives the price labels under `root` the store's price colours, when the scheme is in use.
+void ColorStorePriceLabels(Engine::UI::RectTransform& root,
+                           const StorePriceModuleViewSettings& colors);
+
+// The text colour of each shown price label under `root`, in order.
+[[nodiscard]] std::vector<Engine::Color>
+StorePriceLabelColors(const Engine::UI::RectTransform& root);
+
+// Every colour element under `root`, inactive ones included, takes its colour from the store's
+// scheme; without a scheme they keep theirs.
+void ApplyStoreScreenColors(const Engine::SceneObject& root,
+                            const std::optional<GameEventScreenColorSchemeData>& scheme);
+
+// The colour of each colour element's graphic under `root`, in order.
+[[nodiscard]] std::vector<Engine::Color> StoreScreenElementColors(const Engine::SceneObject& root);
 
 // The pop-up comes in: the shade from nothing to 0.8 and the panel from nothing to its size
 // (out-back) over 0.2 s, unscaled and tagged with `screen`; `shown` runs once it stands.

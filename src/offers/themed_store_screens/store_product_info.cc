@@ -6,6 +6,7 @@
 #include "hero_screens/item_info_screen_opening.h"
 #include "hud/resource_set_price.h"
 #include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store/facade_store_view_settings.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
 #include "offers/themed_store_screens/store_chest_info_screen.h"
 #include "offers/themed_store_screens/store_product_view.h"
@@ -79,6 +80,9 @@ void StoreProductInfo::ShowInfo() {
         const StoreProductPurchaseData* record =
             service ? service->GetActiveProductData(_card->StoreId(), product->Id()) : nullptr;
         const RewardChest* chest = GameSettings::Get().RewardChests().GetChest(reward.Id());
+        const Engine::Ref<FacadeStoreViewSettings> look =
+            service ? service->GetViewSettingsByStoreId(_card->StoreId())
+                    : Engine::Ref<FacadeStoreViewSettings>{};
         StoreChestInfoScreen::Show(
             {.Product = *product,
              .ProductPurchaseData = record != nullptr ? *record : StoreProductPurchaseData{},
@@ -89,7 +93,10 @@ void StoreProductInfo::ShowInfo() {
                          card->OnStoreProductInfoPurchase();
                      }
                  },
-             .ChestInfoDecor = {}});
+             .ChestInfoDecor = {},
+             .ColorSchemeData = service ? service->GetColorSheme(_card->StoreId()) : std::nullopt,
+             .StorePriceViewColorScheme = look ? look->ViewSettings().storePriceViewColorScheme
+                                               : StorePriceModuleViewSettings{}});
         return;
     }
     if (reward.RewardType() == RewardType::Item) {

@@ -268,10 +268,13 @@ void StoreProductView::ApplyLook(const FacadeStoreViewSettings& look) {
         icon && _chestBehaviorElements._chestIcon) {
         _chestBehaviorElements._chestIcon->SetSprite(icon);
     }
+    if (_pricesRoot) {
+        ColorStorePriceLabels(*_pricesRoot, look.ViewSettings().storePriceViewColorScheme);
+    }
 }
 
 StoreProductLookShown StoreProductView::LookShown() const {
-    StoreProductLookShown shown{_parameters.product.Id(), std::nullopt, {}};
+    StoreProductLookShown shown{_parameters.product.Id(), std::nullopt, {}, {}};
     if (_productCounter && _productCounter->SceneObject()->ActiveSelf()) {
         if (const auto text = _productCounter->SceneObject()->GetComponent<Engine::UI::UIText>()) {
             shown.counterColor = text->Color();
@@ -280,6 +283,9 @@ StoreProductLookShown StoreProductView::LookShown() const {
     if (_chestBehaviorElements._root && _chestBehaviorElements._root->ActiveSelf()
         && _chestBehaviorElements._chestIcon && _chestBehaviorElements._chestIcon->Sprite()) {
         shown.chestIcon = _chestBehaviorElements._chestIcon->Sprite()->Name();
+    }
+    if (_pricesRoot) {
+        shown.priceColors = StorePriceLabelColors(*_pricesRoot);
     }
     return shown;
 }

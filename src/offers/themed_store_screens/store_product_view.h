@@ -58,12 +58,13 @@ struct StoreProductCardShown {
     std::vector<std::string> details;
 };
 
-// How a card wears its store's look: its counter's colour (none where it has no counter) and its
-// chest's icon (empty where it shows no chest).
+// How a card wears its store's look: its counter's colour (none where it has no counter), its
+// chest's icon (empty where it shows no chest) and the text colour of each of its prices.
 struct StoreProductLookShown {
     std::string productId;
     std::optional<Engine::Color> counterColor;
     std::string chestIcon;
+    std::vector<Engine::Color> priceColors;
 };
 
 class StoreProductView final : public Engine::Behaviour {
@@ -105,8 +106,8 @@ public:
 
     [[nodiscard]] StoreProductCardShown Shown() const;
 
-    // Paints the card in the store's look: the counter's colour and the chest's icon where the
-    // look gives one.
+    // Paints the card in the store's look: the counter's colour, the chest's icon and the prices'
+    // colours where the look gives them.
     void ApplyLook(const FacadeStoreViewSettings& look);
     [[nodiscard]] StoreProductLookShown LookShown() const;
 
