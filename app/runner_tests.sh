@@ -9011,6 +9011,26 @@ GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
     grep -A1 '"spring_fair_wood_pack": {' "$log" | grep -q '"PurchasesCount": 1' \
         || fail "the save does not count the wood crate's purchase"
     ;;
+GameRunner.TheSpringFairsPassSaysWhenALevelIsStillAhead)
+    # On the server's 3 April the spring fair's screen opens by itself, the pass's first level
+    # reached. A tap on the second level's free reward and one on its premium reward each bring
+    # the fair's own message that the level is still ahead; the first level's premium reward,
+    # the premium pass not bought, says it is not available yet. Nothing is claimed.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_pass_ahead.json"
+    expect_in_order "Script: goal 3 (press: the pass, its first level reached) begins" \
+        'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked], 2 [Stone:20 Locked, Gold:2 Locked]' \
+        "Script: goal 4 (press: the second level's free reward, still ahead) begins" \
+        'Alert: "Keep playing the fair to reach this level" shows.' \
+        "Script: goal 6 (press: and its premium reward) begins" \
+        'Alert: "Keep playing the fair to reach this level" shows.' \
+        "Script: goal 8 (press: the first level's premium reward, the premium pass not bought) begins" \
+        'Alert: "Not available yet" shows.' \
+        "live event screen GameEventScreenMiddleSized: closed"
+    expect_no_log "Analytics: event_pass_get_rewards" "a tap on a locked reward claimed it"
+    ;;
 GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
     # On the server's 3 April the spring fair's screen opens by itself. Under its pass the
     # footer's premium button offers the fair's premium pass, on the footer's back in the fair's

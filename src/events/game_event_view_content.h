@@ -270,6 +270,9 @@ public:
     const std::string& ForcedCompleteForceCloseKey() const { return forcedCompleteForceCloseKey; }
 
     // The ended screen's header; empty for the scene's.
+    // The pass buttons' message for a tap ahead of their level; empty for the pass page's own.
+    const std::string& PassButtonLockedAlertKey() const { return passButtonLockedAlertKey; }
+
     const std::string& EventCompleteScreenHeaderTextKey() const {
         return eventCompleteScreemHeaderTextKey;
     }
@@ -334,6 +337,7 @@ public:
                   &Self::forcedCompleteNoExchangeResourcesKey),
             Field("forcedCompleteForceCloseKey", &Self::forcedCompleteForceCloseKey),
             Field("eventCompleteScreemHeaderTextKey", &Self::eventCompleteScreemHeaderTextKey),
+            Field("passButtonLockedAlertKey", &Self::passButtonLockedAlertKey),
             Field("isCompleteScreenLogoVisible", &Self::isCompleteScreenLogoVisible),
             Field("isCompleteScreenHeaderOutlinesVisible",
                   &Self::isCompleteScreenHeaderOutlinesVisible),
@@ -376,6 +380,7 @@ private:
     std::string forcedCompleteNoExchangeResourcesKey;
     std::string forcedCompleteForceCloseKey;
     std::string eventCompleteScreemHeaderTextKey;
+    std::string passButtonLockedAlertKey;
     bool isCompleteScreenLogoVisible = true;
     bool isCompleteScreenHeaderOutlinesVisible = true;
     Engine::Color storeProductCounterColor{1, 235.0f / 255, 4.0f / 255, 1};
