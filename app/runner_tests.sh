@@ -9672,12 +9672,26 @@ GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
         'live event screen GameEventScreenFull: page Leaderboards "Quarry race"' \
         "Leaderboard page: looks header RaceHeader, patterns GravelPattern over and RailsPattern under tiled at 2x, header gradients hidden, decoration FinishFlags, podium 0.62,0.55,0.48 over 0.36,0.30,0.26, shine 1.00,0.90,0.60 to 1.00,0.75,0.35" \
         'Leaderboard page: podium rival-flint, rival-slate, Tester; place change "No change"' \
-        "Leaderboard page: row place 1 rival-flint 4, Icons/Leaderboard/Place1, 150 high" \
+        "Leaderboard page: row place 1 rival-flint 4, Icons/Leaderboard/Place1, reward Icons/Medals/medal_island_builder_2, 150 high" \
         "Leaderboard page: row place 3 Tester 0, Icons/Leaderboard/Place3 (your row), 150 high" \
         'live event screen GameEventScreenFull: page Offers "Offers"' \
         'live event screen GameEventScreenFull: page Leaderboards "Quarry race"' \
         "Leaderboard page: looks header RaceHeader, patterns GravelPattern over and RailsPattern under tiled at 2x, header gradients hidden, decoration FinishFlags" \
         'Leaderboard page: podium rival-flint, rival-slate, Tester; place change "No change"' \
+        "Screen: GameEventScreenFull closes."
+    ;;
+GameRunner.TheMayQuarrysRaceWinnersChestShowsItsInfoInTheQuarrysLooks)
+    # The quarry race's first place wins the gold chest, which holds a medal: a tap on the
+    # winner's reward opens the info popup on the medal's cell first, the quarry's finish flags
+    # laid over it and its back in the event's popup blue.
+    play_may_quarry_race live_event_race_info.json
+    expect_in_order "Leaderboard: joined for the live event 'may_quarry'." \
+        'live event screen GameEventScreenFull: page Leaderboards "Quarry race"' \
+        "Leaderboard page: row place 1 rival-flint 4, Icons/Leaderboard/Place1, reward Icons/Medals/medal_island_builder_2, 150 high" \
+        "Screen: GameEventLeaderboardInfoScreen opens." \
+        "Leaderboard info: place 1 wins medal:island_builder, Gold:50." \
+        "Leaderboard info: decoration InfoFinishFlags, PopupBack in 0.14,0.36,0.72." \
+        "Screen: GameEventLeaderboardInfoScreen closes." \
         "Screen: GameEventScreenFull closes."
     ;;
 GameRunner.TheMayQuarrysRaceCountsTheLevelALoadedCartReaches)
@@ -9779,6 +9793,7 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
         "Leaderboard preview: the bubble shows Gold 20." \
         "Screen: GameEventLeaderboardInfoScreen opens." \
         "Leaderboard info: place 1 wins medal:island_builder, Gold:50." \
+        "Leaderboard info: decoration none, PopupBack in 0.18,0.45,0.85." \
         "Screen: GameEventLeaderboardInfoScreen closes." \
         "Screen: GameEventLeaderboardScreen closes." \
         'Mail letter: "Summer Cup rewards" (letter-cup-2026): "You finished the Summer Cup in place 2. Here is your reward!", gifts Gold:20; the button claims them; the player holds Gold 0.' \

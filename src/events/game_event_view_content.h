@@ -215,6 +215,11 @@ public:
     // The leaderboard page's decoration and looks; none when the looks leave them out.
     const Engine::Ref<Engine::SceneObject>& LeaderBoardDecor() const { return leaderBoardDecor; }
 
+    // The leaderboard info popup's decoration; none when the looks leave it out.
+    const Engine::Ref<Engine::SceneObject>& LeaderboardInfoPopupDecor() const {
+        return leaderboardInfoPopupDecor;
+    }
+
     const std::optional<LeaderboarPageStyleConfig>& LeaderBoardPageConfiguration() const {
         return _leaderBoardPageConfiguration;
     }
@@ -320,6 +325,7 @@ public:
             Field("storeSectionDecor", &Self::storeSectionDecor),
             Field("endScreenDecor", &Self::endScreenDecor),
             Field("leaderBoardDecor", &Self::leaderBoardDecor),
+            Field("leaderboardInfoPopupDecor", &Self::leaderboardInfoPopupDecor),
             Field("LeaderBoardPageConfiguration", &Self::_leaderBoardPageConfiguration),
             Field("endScreenButtonTemplate", &Self::endScreenButtonTemplate),
             Field("shouldScaleByAdBanner", &Self::shouldScaleByAdBanner),
@@ -364,6 +370,7 @@ private:
     Engine::Ref<Engine::SceneObject> storeSectionDecor;
     Engine::Ref<Engine::SceneObject> endScreenDecor;
     Engine::Ref<Engine::SceneObject> leaderBoardDecor;
+    Engine::Ref<Engine::SceneObject> leaderboardInfoPopupDecor;
     std::optional<LeaderboarPageStyleConfig> _leaderBoardPageConfiguration;
     Engine::Ref<Engine::SceneObject> endScreenButtonTemplate;
     bool shouldScaleByAdBanner = false;
