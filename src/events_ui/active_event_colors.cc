@@ -13,8 +13,7 @@ const GameEventScreenColorSchemeData* ActiveEventScreenColors() {
     const auto controller = CurrentGameEventsController();
     const auto content = controller != nullptr ? controller->ActiveEventViewContent() : nullptr;
     const auto& library = GameEventsViewLibrary::Instance();
-    return content && library ? library->ScreenColorDataByScheme(content->ColorScheme())
-                              : nullptr;
+    return content && library ? library->ScreenColorDataByScheme(content->ColorScheme()) : nullptr;
 }
 
 void ApplyActiveEventScreenColors(Engine::SceneObject& root) {
