@@ -5,6 +5,7 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "backend/client/account.h"
+#include "events/game_event_screen_colors.h"
 #include "events_ui/game_event_leaderboard_club_tab_page.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
@@ -115,6 +116,31 @@ Engine::Ref<GameEventLeaderboardPage> EventScreenLeaderboardPage() {
     return page && page->IsInitialized() ? page : nullptr;
 }
 
+// The names of the objects under `root`, or "none".
+std::string ChildNames(const Engine::Ref<Engine::SceneObject>& root) {
+    std::string names;
+    if (root) {
+        for (int child = 0; child < root->Transform().ChildCount(); ++child) {
+            names += (names.empty() ? "" : ", ")
+                     + root->Transform().GetChild(child).SceneObject()->Name();
+        }
+    }
+    return names.empty() ? "none" : names;
+}
+
+// The event's looks on the leaderboard info popup: its decoration and the colours its coloured
+// graphics took.
+std::string DescribeLeaderboardInfoLooks(const GameEventLeaderboardInfoScreen& info) {
+    std::string colours;
+    for (const Engine::Ref<GameEventScreenColorElement>& element :
+         info.SceneObject()->GetComponentsInChildren<GameEventScreenColorElement>(true)) {
+        if (const auto image = element->SceneObject()->GetComponent<Engine::UI::Image>()) {
+            colours += ", " + element->SceneObject()->Name() + " in " + ColorName(image->Color());
+        }
+    }
+    return "decoration " + ChildNames(info.DecorRoot()) + colours;
+}
+
 // The event's looks on its leaderboard page: the pictures in sight, the patterns' tiling, the
 // header gradients and the decoration placed.
 std::string DescribeLeaderboardPageLooks(const GameEventLeaderboardPage& page) {
@@ -137,14 +163,7 @@ std::string DescribeLeaderboardPageLooks(const GameEventLeaderboardPage& page) {
         gradients = gradients || (gradient && gradient->SceneObject()->ActiveSelf());
     }
     text += gradients ? ", header gradients shown" : ", header gradients hidden";
-    std::string decor;
-    if (const auto& root = page.DecorRoot()) {
-        for (int child = 0; child < root->Transform().ChildCount(); ++child) {
-            decor += (decor.empty() ? "" : ", ")
-                     + root->Transform().GetChild(child).SceneObject()->Name();
-        }
-    }
-    text += ", decoration " + (decor.empty() ? "none" : decor);
+    text += ", decoration " + ChildNames(page.DecorRoot());
     // The podium's places share the looks' colours: the first place's tell them.
     const auto& board = page.Board();
     const auto& first = board && !board->Pedestals().empty() ? board->Pedestals().front() : nullptr;
@@ -199,6 +218,7 @@ void LookAtBoardScreen(FrontEnd& frontEnd, LeaderboardSeen& seen) {
         }
         frontEnd.Show("Leaderboard info", "place " + std::to_string(info->Place()) + " wins "
                                               + (cells.empty() ? "nothing" : cells) + ".");
+        frontEnd.Show("Leaderboard info", DescribeLeaderboardInfoLooks(*info) + ".");
     }
     seen.info = info.Get();
 }

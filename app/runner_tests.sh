@@ -9311,6 +9311,26 @@ GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
     grep -A1 '"spring_fair_wood_pack": {' "$log" | grep -q '"PurchasesCount": 1' \
         || fail "the save does not count the wood crate's purchase"
     ;;
+GameRunner.TheSpringFairsPassSaysWhenALevelIsStillAhead)
+    # On the server's 3 April the spring fair's screen opens by itself, the pass's first level
+    # reached. A tap on the second level's free reward and one on its premium reward each bring
+    # the fair's own message that the level is still ahead; the first level's premium reward,
+    # the premium pass not bought, says it is not available yet. Nothing is claimed.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_pass_ahead.json"
+    expect_in_order "Script: goal 3 (press: the pass, its first level reached) begins" \
+        'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked], 2 [Stone:20 Locked, Gold:2 Locked]' \
+        "Script: goal 4 (press: the second level's free reward, still ahead) begins" \
+        'Alert: "Keep playing the fair to reach this level" shows.' \
+        "Script: goal 6 (press: and its premium reward) begins" \
+        'Alert: "Keep playing the fair to reach this level" shows.' \
+        "Script: goal 8 (press: the first level's premium reward, the premium pass not bought) begins" \
+        'Alert: "Not available yet" shows.' \
+        "live event screen GameEventScreenMiddleSized: closed"
+    expect_no_log "Analytics: event_pass_get_rewards" "a tap on a locked reward claimed it"
+    ;;
 GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
     # On the server's 3 April the spring fair's screen opens by itself. Under its pass the
     # footer's premium button offers the fair's premium pass, on the footer's back in the fair's
@@ -9954,12 +9974,26 @@ GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
         'live event screen GameEventScreenFull: page Leaderboards "Quarry race"' \
         "Leaderboard page: looks header RaceHeader, patterns GravelPattern over and RailsPattern under tiled at 2x, header gradients hidden, decoration FinishFlags, podium 0.62,0.55,0.48 over 0.36,0.30,0.26, shine 1.00,0.90,0.60 to 1.00,0.75,0.35" \
         'Leaderboard page: podium rival-flint, rival-slate, Tester; place change "No change"' \
-        "Leaderboard page: row place 1 rival-flint 4, Icons/Leaderboard/Place1, 150 high" \
+        "Leaderboard page: row place 1 rival-flint 4, Icons/Leaderboard/Place1, reward Icons/Medals/medal_island_builder_2, 150 high" \
         "Leaderboard page: row place 3 Tester 0, Icons/Leaderboard/Place3 (your row), 150 high" \
         'live event screen GameEventScreenFull: page Offers "Offers"' \
         'live event screen GameEventScreenFull: page Leaderboards "Quarry race"' \
         "Leaderboard page: looks header RaceHeader, patterns GravelPattern over and RailsPattern under tiled at 2x, header gradients hidden, decoration FinishFlags" \
         'Leaderboard page: podium rival-flint, rival-slate, Tester; place change "No change"' \
+        "Screen: GameEventScreenFull closes."
+    ;;
+GameRunner.TheMayQuarrysRaceWinnersChestShowsItsInfoInTheQuarrysLooks)
+    # The quarry race's first place wins the gold chest, which holds a medal: a tap on the
+    # winner's reward opens the info popup on the medal's cell first, the quarry's finish flags
+    # laid over it and its back in the event's popup blue.
+    play_may_quarry_race live_event_race_info.json
+    expect_in_order "Leaderboard: joined for the live event 'may_quarry'." \
+        'live event screen GameEventScreenFull: page Leaderboards "Quarry race"' \
+        "Leaderboard page: row place 1 rival-flint 4, Icons/Leaderboard/Place1, reward Icons/Medals/medal_island_builder_2, 150 high" \
+        "Screen: GameEventLeaderboardInfoScreen opens." \
+        "Leaderboard info: place 1 wins medal:island_builder, Gold:50." \
+        "Leaderboard info: decoration InfoFinishFlags, PopupBack in 0.14,0.36,0.72." \
+        "Screen: GameEventLeaderboardInfoScreen closes." \
         "Screen: GameEventScreenFull closes."
     ;;
 GameRunner.TheMayQuarrysRaceCountsTheLevelALoadedCartReaches)
@@ -10061,6 +10095,7 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
         "Leaderboard preview: the bubble shows Gold 20." \
         "Screen: GameEventLeaderboardInfoScreen opens." \
         "Leaderboard info: place 1 wins medal:island_builder, Gold:50." \
+        "Leaderboard info: decoration none, PopupBack in 0.18,0.45,0.85." \
         "Screen: GameEventLeaderboardInfoScreen closes." \
         "Screen: GameEventLeaderboardScreen closes." \
         'Mail letter: "Summer Cup rewards" (letter-cup-2026): "You finished the Summer Cup in place 2. Here is your reward!", gifts Gold:20; the button claims them; the player holds Gold 0.' \

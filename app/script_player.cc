@@ -23,6 +23,7 @@
 #include "clans/screens/clan_chat_screen.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "events_ui/game_event_leaderboard_page.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/leaderboard_tab_page.h"
 #include "hud/island/markers_screen.h"
@@ -668,18 +669,32 @@ private:
         return true;
     }
 
+    // The board in sight: the event leaderboard screen's, else the main event screen's race tab.
+    static Engine::Ref<LeaderboardScrollAdapter> BoardInSight() {
+        const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
+        if (screen) {
+            const auto page = screen->LeaderboardPage();
+            return page && page->SceneObject()->ActiveInHierarchy()
+                           && screen->State() == Loomwork::UI::ScreenState::Active
+                       ? page->ScrollAdapter()
+                       : nullptr;
+        }
+        for (const auto& tab : Engine::FindObjectsByType<GameEventLeaderboardPage>()) {
+            if (tab->SceneObject()->ActiveInHierarchy() && tab->Board()) {
+                return tab->Board()->ScrollAdapter();
+            }
+        }
+        return nullptr;
+    }
+
     // The player presses the reward preview of the event leaderboard's row in sight whose player
     // name is `name`.
     bool PressBoardRow(const std::string& name) {
         const LeaderboardRecordView* found = nullptr;
         Engine::Ref<LeaderboardScrollAdapter> adapter;
         if (!RunUntil([&] {
-                const auto screen =
-                    Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
-                const auto page = screen ? screen->LeaderboardPage() : nullptr;
-                adapter = page && page->SceneObject()->ActiveInHierarchy() ? page->ScrollAdapter()
-                                                                           : nullptr;
-                if (!adapter || screen->State() != Loomwork::UI::ScreenState::Active) {
+                adapter = BoardInSight();
+                if (!adapter) {
                     return false;
                 }
                 for (Engine::UI::ViewsHolder* holder : adapter->List().VisibleHolders()) {

@@ -215,6 +215,11 @@ public:
     // The leaderboard page's decoration and looks; none when the looks leave them out.
     const Engine::Ref<Engine::SceneObject>& LeaderBoardDecor() const { return leaderBoardDecor; }
 
+    // The leaderboard info popup's decoration; none when the looks leave it out.
+    const Engine::Ref<Engine::SceneObject>& LeaderboardInfoPopupDecor() const {
+        return leaderboardInfoPopupDecor;
+    }
+
     const std::optional<LeaderboarPageStyleConfig>& LeaderBoardPageConfiguration() const {
         return _leaderBoardPageConfiguration;
     }
@@ -272,6 +277,9 @@ public:
 
     const std::string& ForcedCompleteForceCloseKey() const { return forcedCompleteForceCloseKey; }
 
+    // The pass buttons' message for a tap ahead of their level; empty for the pass page's own.
+    const std::string& PassButtonLockedAlertKey() const { return passButtonLockedAlertKey; }
+
     // The ended screen's header; empty for the scene's.
     const std::string& EventCompleteScreenHeaderTextKey() const {
         return eventCompleteScreemHeaderTextKey;
@@ -323,6 +331,7 @@ public:
             Field("storeSectionDecor", &Self::storeSectionDecor),
             Field("endScreenDecor", &Self::endScreenDecor),
             Field("leaderBoardDecor", &Self::leaderBoardDecor),
+            Field("leaderboardInfoPopupDecor", &Self::leaderboardInfoPopupDecor),
             Field("LeaderBoardPageConfiguration", &Self::_leaderBoardPageConfiguration),
             Field("endScreenButtonTemplate", &Self::endScreenButtonTemplate),
             Field("shouldScaleByAdBanner", &Self::shouldScaleByAdBanner),
@@ -342,6 +351,7 @@ public:
             Field("forcedCompleteForceCloseKey", &Self::forcedCompleteForceCloseKey),
             Field("eventCompleteScreemHeaderTextKey", &Self::eventCompleteScreemHeaderTextKey),
             Field("isHeaderCapitalized", &Self::isHeaderCapitalized),
+            Field("passButtonLockedAlertKey", &Self::passButtonLockedAlertKey),
             Field("isCompleteScreenLogoVisible", &Self::isCompleteScreenLogoVisible),
             Field("isCompleteScreenHeaderOutlinesVisible",
                   &Self::isCompleteScreenHeaderOutlinesVisible),
@@ -368,6 +378,7 @@ private:
     Engine::Ref<Engine::SceneObject> storeSectionDecor;
     Engine::Ref<Engine::SceneObject> endScreenDecor;
     Engine::Ref<Engine::SceneObject> leaderBoardDecor;
+    Engine::Ref<Engine::SceneObject> leaderboardInfoPopupDecor;
     std::optional<LeaderboarPageStyleConfig> _leaderBoardPageConfiguration;
     Engine::Ref<Engine::SceneObject> endScreenButtonTemplate;
     bool shouldScaleByAdBanner = false;
@@ -386,6 +397,7 @@ private:
     std::string forcedCompleteForceCloseKey;
     std::string eventCompleteScreemHeaderTextKey;
     bool isHeaderCapitalized = false;
+    std::string passButtonLockedAlertKey;
     bool isCompleteScreenLogoVisible = true;
     bool isCompleteScreenHeaderOutlinesVisible = true;
     Engine::Color storeProductCounterColor{1, 235.0f / 255, 4.0f / 255, 1};

@@ -382,5 +382,27 @@ TEST_F(GameEventLeaderboardPageOnTheServerTest, EachShowingFetchesTheBoardAround
     EXPECT_TRUE(board.IsEmpty());
 }
 
+// A failure the manager reports while the board loads (a score write of its own, say) takes
+// only the loading indicator down: the board does not claim to be empty, and the fetch's answer
+// still fills it.
+TEST_F(GameEventLeaderboardPageOnTheServerTest, AManagersErrorWhileLoadingHidesOnlyTheIndicator) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page && page->Board());
+    const LeaderboardTabPage& board = *page->Board();
+    ASSERT_TRUE(Net::Testing::PumpUntil([&] { return !board.IsLoading(); }));
+    AddRival();
+    page->SceneObject()->SetActive(false);
+    page->SceneObject()->SetActive(true);
+    ASSERT_TRUE(board.IsLoading());
+    boards->ErrorHandled.Raise(LeaderboardsManager::Status(
+        Sunmeadow::Nakama::NakamaResultCode::ServerError, "down", "SubmitScore"));
+    EXPECT_FALSE(board.IsLoading());
+    EXPECT_FALSE(board.IsEmpty());
+    const std::vector<std::string> answered{"rival-1", "rival-2", "ada"};
+    EXPECT_TRUE(Net::Testing::PumpUntil([&] { return Podium(board) == answered; }));
+    EXPECT_FALSE(board.IsLoading());
+    EXPECT_FALSE(board.IsEmpty());
+}
+
 }  // namespace game_event_leaderboard_page_test
 }  // namespace Game

@@ -37,6 +37,7 @@
 #include "hud/ticket_rewarded_video_test_support.h"
 #include "island_screens/base_exchange_resource_item.h"
 #include "island_screens/island_screens_test_support.h"
+#include "missions/passes/pass_screen_services.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
@@ -856,9 +857,21 @@ TEST_F(GameEventScreenFullTest, AChestProductsCardHandsEachPurchaseItsOwnChest) 
     GameEventRewardScreens::SetCurrent(nullptr);
 }
 
+// The pass cells' messages, recorded.
+class AlertRecordingPassServices final : public PassScreenServices {
+public:
+    void ShowMessage(const std::string& key, float /*seconds*/) override { keys.push_back(key); }
+
+    std::vector<std::string> keys;
+};
+
 // The pass page's ladder: a reached level whose free reward was taken starts claimed there, its
-// premium cell stays locked until the premium pass is bought; a level ahead stays locked.
+// premium cell stays locked until the premium pass is bought; a level ahead stays locked. A tap
+// on a level ahead says so with the page's own message (the event's looks name none here); once
+// bought, the premium cell's tap claims that level's premium reward.
 TEST_F(GameEventScreenFullTest, ThePassLadderUnlocksTheTierTrackOnlyOnceBought) {
+    const auto alerts = std::make_shared<AlertRecordingPassServices>();
+    PassScreenServices::SetCurrent(alerts);
     const auto record = GameSaveData::Instance()->GetGameEventsData().GetGameEvent("fair");
     record->PassData = std::make_shared<GameEventPassData>();
     const auto data = record->PassData;
@@ -886,6 +899,31 @@ TEST_F(GameEventScreenFullTest, ThePassLadderUnlocksTheTierTrackOnlyOnceBought) 
     record->IsPremiumPurchased = true;
     controller->PremiumPurchased.Raise();
     EXPECT_EQ(states(), (std::vector<std::string>{"1Claimed", "1Active", "2Locked", "2Locked"}));
+    Button("PassSlot_2_0")->OnClick.Raise();
+    EXPECT_EQ(alerts->keys, (std::vector<std::string>{"event_slot_not_available_key"}));
+    EXPECT_FALSE(data->IsRewardTaken(1, 1));
+    Button("PassSlot_1_1")->OnClick.Raise();
+    EXPECT_TRUE(data->IsRewardTaken(1, 1));
+    EXPECT_FALSE(data->IsRewardTaken(2, 0));
+    EXPECT_EQ(states(), (std::vector<std::string>{"1Claimed", "1Claimed", "2Locked", "2Locked"}));
+    PassScreenServices::SetCurrent(nullptr);
+    GameEventRewardScreens::SetCurrent(nullptr);
+}
+
+// A pass cell's tap ahead of its level names the event's own message where its looks set one.
+TEST_F(GameEventScreenFullTest, APassCellsTapAheadOfItsLevelNamesTheEventsMessageOrOurs) {
+    const auto alerts = std::make_shared<AlertRecordingPassServices>();
+    PassScreenServices::SetCurrent(alerts);
+    for (const std::string key : {"", "ev_fair_level_ahead"}) {
+        GameEventScreenPassSlotButton cell(key);
+        PassScreenSlotButton::Setup setup;
+        setup.index = 3;
+        cell.Initialize(std::move(setup));
+        cell.Tap();
+    }
+    PassScreenServices::SetCurrent(nullptr);
+    EXPECT_EQ(alerts->keys,
+              (std::vector<std::string>{"event_slot_not_available_key", "ev_fair_level_ahead"}));
 }
 
 // The offers page lists the bundles available as it first shows: the one-time bundle already

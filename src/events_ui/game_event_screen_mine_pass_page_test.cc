@@ -13,6 +13,7 @@
 #include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/leaderboard_popup_mine_pass_level.h"
 #include "events_ui/mine_pass_distant_reward.h"
 #include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/product_view_item.h"
@@ -21,6 +22,8 @@
 #include "game/play/session_screen_services.h"
 #include "island_screens/base_exchange_resource_item.h"
 #include "island_screens/island_screens_test_support.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
@@ -88,15 +91,16 @@ protected:
         return Testing::ShowShippedEventPage<GameEventScreenMinePassPage>();
     }
 
-    // The save's record of "dig" at level 1 with `points` and the level's rewards.
-    void Hold(int points) {
+    // The save's record of "dig" at `level` with `points` and the level's rewards.
+    void Hold(int points, int level = 1) {
         container = std::make_shared<MinePassContainer>();
-        Runtime::PopulateFromJsonText(
-            R"({"_minePassId": "dig", "_minePassLevel": 1, "_minePassPoints": )"
-                + std::to_string(points) + R"(, "_minePassCurrentReward": {"_rewards": [
+        Runtime::PopulateFromJsonText(R"({"_minePassId": "dig", "_minePassLevel": )"
+                                          + std::to_string(level) + R"(, "_minePassPoints": )"
+                                          + std::to_string(points)
+                                          + R"(, "_minePassCurrentReward": {"_rewards": [
                 {"_resourceType": "Wood", "_amount": 40}], "_premiumRewards": [
                 {"_resourceType": "Gold", "_amount": 5}]}})",
-            Runtime::RecordRef(*container));
+                                      Runtime::RecordRef(*container));
         CurrentSaveArea<LiveFeaturesArea>()->SetMinePassContainer("dig", container);
     }
 
@@ -285,6 +289,51 @@ TEST_F(GameEventScreenMinePassPageTest, APassWithoutDistantRewardsHidesTheirWidg
         page->SceneObject()->GetComponentsInChildren<MinePassDistantRewardComponent>(true);
     ASSERT_EQ(widgets.size(), 1u);
     EXPECT_FALSE(widgets.front()->SceneObject()->ActiveSelf());
+}
+
+// A leaderboard popup's mine-pass level label, made in the active scene (shown).
+Engine::Ref<LeaderboardPopupMinePassLevelComponent> MakeLevelLabel() {
+    const auto roots =
+        Engine::SceneFile::Parse("LevelLabel", R"({"objects": [{"id": 1, "name": "MinePassLevel",
+            "components": [{"id": 2, "type": "Engine.UI.RectTransform"},
+                           {"id": 3, "type": "Engine.UI.UIText"},
+                           {"id": 4, "type": "Game.LeaderboardPopupMinePassLevelComponent",
+                            "fields": {"_counter": 3}}]}]})")
+            ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+    return roots.front()->GetComponent<LeaderboardPopupMinePassLevelComponent>();
+}
+
+// The popup's label reads the mine pass's level each time it shows.
+TEST_F(GameEventScreenMinePassPageTest, TheLeaderboardPopupShowsTheMinePassLevelAsItOpens) {
+    const auto label = MakeLevelLabel();
+    ASSERT_TRUE(label && label->Counter());
+    EXPECT_TRUE(label->SceneObject()->ActiveSelf());
+    EXPECT_EQ(label->Counter()->Text(), "1");
+    Hold(2, 4);
+    EXPECT_EQ(label->Counter()->Text(), "1");
+    label->SceneObject()->SetActive(false);
+    label->SceneObject()->SetActive(true);
+    EXPECT_EQ(label->Counter()->Text(), "4");
+}
+
+// An event without a mine pass shows no level on its popup.
+class NoMinePassTest : public GameEventScreenMinePassPageTest {
+protected:
+    NoMinePassTest() : GameEventScreenMinePassPageTest(WithoutMinePass()) {}
+
+    static std::string WithoutMinePass() {
+        std::string settings = kQuarry;
+        const std::string pass = R"(,
+    "_minePassSettings": {"_minePassId": "dig"})";
+        settings.erase(settings.find(pass), pass.size());
+        return settings;
+    }
+};
+
+TEST_F(NoMinePassTest, TheLeaderboardPopupHidesTheLevelWithoutAMinePass) {
+    const auto label = MakeLevelLabel();
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->SceneObject()->ActiveSelf());
 }
 
 // The label follows each step; the target reached gives the reward once, draws the next target

@@ -10,6 +10,7 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "save/game_event_active_mission.h"
@@ -285,6 +286,23 @@ void GameEventScreenMissionsPage::UpdateMissionViews() {
                                        mission.IsMegaPremium(), mission.IsSuperPremium());
         _missionViews[index]->SceneObject()->SetName("EventMission_" + mission.Id());
         _missionViews[index]->Initialize(missions[index], premium, reward.Amount());
+    }
+}
+
+void GameEventScreenMissionsPage::AddScrollLocker(const Engine::Ref<Engine::SceneObject>& locker) {
+    if (std::ranges::find(_scrollLockers, locker) == _scrollLockers.end()) {
+        _scrollLockers.push_back(locker);
+    }
+    if (_missionScroll) {
+        _missionScroll->SetVertical(false);
+    }
+}
+
+void GameEventScreenMissionsPage::RemoveScrollLocker(
+    const Engine::Ref<Engine::SceneObject>& locker) {
+    std::erase(_scrollLockers, locker);
+    if (_missionScroll) {
+        _missionScroll->SetVertical(_scrollLockers.empty());
     }
 }
 

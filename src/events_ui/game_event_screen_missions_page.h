@@ -22,8 +22,9 @@ namespace Engine {
 class SceneObject;
 
 namespace UI {
+class ScrollRect;
 class UIText;
-}
+}  // namespace UI
 }  // namespace Engine
 
 namespace Loomwork {
@@ -164,11 +165,17 @@ public:
         return _missionViews;
     }
 
+    // A walk-through holds the list still while it points into it: the list scrolls again once
+    // every object that locked it has let go (one lock per object, however often it asks).
+    void AddScrollLocker(const Engine::Ref<Engine::SceneObject>& locker);
+    void RemoveScrollLocker(const Engine::Ref<Engine::SceneObject>& locker);
+
     template <class Self = GameEventScreenMissionsPage>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_missionsRoot", &Self::_missionsRoot),
-                          Field("_missionViewSource", &Self::_missionViewSource)};
+                          Field("_missionViewSource", &Self::_missionViewSource),
+                          Field("_missionScroll", &Self::_missionScroll)};
     }
 
 protected:
@@ -178,6 +185,8 @@ protected:
 private:
     Engine::Ref<Engine::SceneObject> _missionsRoot;
     Engine::Ref<GameEventMissionView> _missionViewSource;
+    Engine::Ref<Engine::UI::ScrollRect> _missionScroll;
+    std::vector<Engine::Ref<Engine::SceneObject>> _scrollLockers;
     std::vector<Engine::Ref<GameEventMissionView>> _missionViews;
     bool _pageWasInitialized = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;

@@ -1,5 +1,6 @@
 #include "events_ui/game_event_screen_missions_page.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "save/game_event_active_mission.h"
@@ -189,6 +191,40 @@ TEST_F(GameEventMissionViewTest, APremiumMissionOffersThePassUntilItIsBought) {
     EXPECT_FALSE(mission->RewardWasTaken());
     view->Initialize(mission, true, 50);
     EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Take);
+}
+
+// The shipped page's list holds still while any object locks it, one lock per object.
+TEST_F(GameEventMissionViewTest, TheListScrollsOnceEveryLockerHasLetGo) {
+    Engine::Ref<GameEventScreenMissionsPage> page;
+    for (const auto& each : Engine::FindObjectsByType<GameEventScreenMissionsPage>(
+             Engine::FindObjectsInactive::Include)) {
+        page = each;
+    }
+    ASSERT_TRUE(page);
+    const auto scroll = page->SceneObject()->GetComponent<Engine::UI::ScrollRect>();
+    ASSERT_TRUE(scroll);
+    const auto walk = Engine::SceneObject::Create("Walk");
+    const auto other = Engine::SceneObject::Create("OtherWalk");
+
+    struct Step {
+        bool add;
+        Engine::Ref<Engine::SceneObject> locker;
+        bool scrolls;
+    };
+
+    const std::vector<Step> steps{{true, walk, false},  {true, walk, false},  {false, walk, true},
+                                  {true, walk, false},  {true, other, false}, {false, walk, false},
+                                  {false, other, true}, {false, other, true}};
+    EXPECT_TRUE(scroll->Vertical());
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        if (step.add) {
+            page->AddScrollLocker(step.locker);
+        } else {
+            page->RemoveScrollLocker(step.locker);
+        }
+        EXPECT_EQ(scroll->Vertical(), step.scrolls) << "step " << index;
+    }
 }
 
 }  // namespace GameEventMissionsPageTest

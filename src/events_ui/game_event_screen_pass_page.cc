@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
@@ -31,12 +32,14 @@ void GameEventScreenPassSlot::Initialize(const GameEventPassProductsSet& set, in
     }
     const std::shared_ptr<GameEventPassData> data = controller.GetActiveEventPassData();
     const auto& products = set.Products();
+    const Engine::Ref<GameEventViewContent> looks = controller.ActiveEventViewContent();
+    const std::string lockedAlertKey = looks ? looks->PassButtonLockedAlertKey() : std::string();
     _cells.clear();
     _taps.clear();
     for (std::size_t track = 0; track < _buttons.size() && !products.empty(); ++track) {
         const GameEventPassProduct& product = products[std::min(track, products.size() - 1)];
         const bool premium = track == 1;
-        auto cell = std::make_unique<GameEventScreenPassSlotButton>();
+        auto cell = std::make_unique<GameEventScreenPassSlotButton>(lockedAlertKey);
         PassScreenSlotButton::Setup setup;
         setup.reward = product.Rewards().empty() ? nullptr : &product.Rewards().front();
         setup.index = level;

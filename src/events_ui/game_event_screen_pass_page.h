@@ -7,7 +7,9 @@
 // Levels reached and a premium bought while the page shows unlock their cells.
 
 #include <memory>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "missions/passes/pass_screen_slot_button.h"
@@ -41,15 +43,24 @@ class GameEventScreenPassSlotButton final : public PassScreenSlotButton {
 public:
     static constexpr const char* kNotAvailableKey = "event_slot_not_available_key";
 
+    // `lockedAlertKey` is the event's own message for a tap ahead of the level; empty for ours.
+    explicit GameEventScreenPassSlotButton(std::string lockedAlertKey)
+        : _lockedAlertKey(std::move(lockedAlertKey)) {}
+
     std::string RewardReceivedAnalyticsEvent() const override { return "event_get_rewards"; }
 
     std::string ResourceReceivedPlacement() const override { return "event_pass_slot"; }
 
-    std::string NotAvailableKey() const override { return kNotAvailableKey; }
+    std::string NotAvailableKey() const override {
+        return _lockedAlertKey.empty() ? kNotAvailableKey : _lockedAlertKey;
+    }
 
     std::string BuyPremKey() const override { return kNotAvailableKey; }
 
     bool IsLockActive() const override { return false; }
+
+private:
+    std::string _lockedAlertKey;
 };
 
 class GameEventScreenPassSlot final : public Engine::Behaviour {

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
-#include "events/game_events_view_library.h"
+#include "events_ui/active_event_colors.h"
 #include "events_ui/current_game_events_controller.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
@@ -49,12 +48,8 @@ void GameEventScreenPremiumColorElement::OnEnable() {
         }
     });
     if (!_colorSchemeData) {
-        const auto content = controller->ActiveEventViewContent();
-        const auto& library = GameEventsViewLibrary::Instance();
-        if (content && library) {
-            if (const auto* data = library->ScreenColorDataByScheme(content->ColorScheme())) {
-                _colorSchemeData = *data;
-            }
+        if (const GameEventScreenColorSchemeData* data = ActiveEventScreenColors()) {
+            _colorSchemeData = *data;
         }
     }
     if (_colorSchemeData) {

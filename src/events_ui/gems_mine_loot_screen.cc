@@ -59,6 +59,7 @@
 #include "events_ui/game_event_super_premium_screen.h"
 #include "events_ui/game_event_travel_button.h"
 #include "events_ui/leaderboard_button_effect.h"
+#include "events_ui/leaderboard_popup_mine_pass_level.h"
 #include "events_ui/leaderboard_reward_previews.h"
 #include "events_ui/leaderboard_tab_page.h"
 #include "events_ui/lottery_chances_view.h"
@@ -606,6 +607,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventPremiumRewardsDisplay>();
     Engine::ComponentTypes::Register<BaseExchangeResourceItem>();
     Engine::ComponentTypes::Register<MinePassDistantRewardComponent>();
+    Engine::ComponentTypes::Register<LeaderboardPopupMinePassLevelComponent>();
     Engine::ComponentTypes::Register<GameEventLotteryInfoScreen>();
     Engine::ComponentTypes::Register<Tarn::UI::ColorSchemeComponent>();
     Engine::ComponentTypes::Register<Lottery::LotteryColorSchemeSelector>();

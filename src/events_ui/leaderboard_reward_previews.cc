@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
+#include "events_ui/active_event_colors.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
@@ -125,6 +127,7 @@ void GameEventLeaderboardInfoScreen::OnLoaded(const Parameters& parameters) {
         _taps.push_back(_touchBlocker->OnClick.Subscribe([this] { InternalClose(); }));
     }
     PrepareElementsBeforeShow();
+    InitializeElements();
     RequestPreview(_place);
     UIScreen::OnLoaded(parameters);
     ShowElements();
@@ -140,6 +143,15 @@ void GameEventLeaderboardInfoScreen::PrepareElementsBeforeShow() {
     if (_popupView) {
         _popupView->Transform().SetLocalScale({0, 0, 1});
         _popupView->SetAlpha(0);
+    }
+}
+
+void GameEventLeaderboardInfoScreen::InitializeElements() {
+    const auto controller = CurrentGameEventsController();
+    const auto looks = controller != nullptr ? controller->ActiveEventViewContent() : nullptr;
+    if (_decorRoot && looks && looks->LeaderboardInfoPopupDecor()) {
+        Tarn::Extensions::EngineClassesExtensions::Instantiate(*looks->LeaderboardInfoPopupDecor(),
+                                                               &_decorRoot->Transform());
     }
 }
 
@@ -165,6 +177,8 @@ void GameEventLeaderboardInfoScreen::RequestPreview(int place) {
     for (const auto& [type, amount] : content->ResourcesRewards()) {
         CreateProductView(ProductsHelper::GetProduct(RewardType::Resource, type, {}, amount, 0));
     }
+    // The cells are in: the popup, its decoration and the cells take the event's colours.
+    ApplyActiveEventScreenColors(*SceneObject());
 }
 
 // A product that cannot be made gets no cell.

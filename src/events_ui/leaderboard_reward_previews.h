@@ -146,6 +146,9 @@ public:
     // The reward cells, in the order medals, equipment, resources.
     const std::vector<Engine::Ref<ProductViewItem>>& Items() const { return _items; }
 
+    // Where the event's own decoration stands, when its looks have one.
+    const Engine::Ref<Engine::SceneObject>& DecorRoot() const { return _decorRoot; }
+
     // Closes with no result while the screen takes input; else does nothing.
     void ForceClose();
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
@@ -158,7 +161,8 @@ public:
                           Field("_closeButton", &Self::_closeButton),
                           Field("_touchBlocker", &Self::_touchBlocker),
                           Field("_shade", &Self::_shade),
-                          Field("_popupView", &Self::_popupView)};
+                          Field("_popupView", &Self::_popupView),
+                          Field("_decorRoot", &Self::_decorRoot)};
     }
 
 protected:
@@ -167,6 +171,8 @@ protected:
 
 private:
     void PrepareElementsBeforeShow();
+    // The event's decoration under the decoration root.
+    void InitializeElements();
     void RequestPreview(int place);
     void CreateProductView(const std::shared_ptr<const IProduct>& product);
     void ShowElements();
@@ -178,6 +184,7 @@ private:
     Engine::Ref<Engine::UI::Button> _touchBlocker;
     Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::CanvasGroup> _popupView;
+    Engine::Ref<Engine::SceneObject> _decorRoot;
 
     int _place = 0;
     std::vector<Engine::Ref<ProductViewItem>> _items;

@@ -12,6 +12,7 @@
 
 #include "buildings/buildings_test_support.h"
 #include "events/game_events_controller.h"
+#include "events/game_events_view_library.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/game_event_screen_test_support.h"
@@ -68,6 +69,8 @@ protected:
         TimeManager::LoadSavedTime();
         Testing::StartEventPageServices();
         RegisterPreviewBubbleComponentTypes();
+        // The info screen's popup back is one of the event screens' colour elements.
+        RegisterEventsComponentTypes();
         Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
         Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::ResourceCounter>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
