@@ -4342,6 +4342,12 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: the mine closes; tools: pickaxe 4, drill 0, dynamite 0."
     expect_log 'Analytics: mine_mini_game_session_start {"mini_game_id":"mine_mini_game","session_num":1'
     (($(grep -c '^Analytics: mine_mini_game_start ' "$log") == 1)) || fail "the mine's first start was not reported once"
+    # The island's miner VIP perks handler stands, so the session's end is reported: a player
+    # without the miner VIP's.
+    expect_in_order 'Analytics: mine_mini_game_session_end {"mini_game_id":"mine_mini_game","session_num":1,' \
+        "Mine: the mine closes; tools: pickaxe 4, drill 0, dynamite 0."
+    grep -q '^Analytics: mine_mini_game_session_end .*"tools_use":{"MineMiniGameToolPickaxe":16},.*"MineMiniGameToolPickaxe":4,"MinePickaxeEvent":0},"vip":false}$' "$log" \
+        || fail "the session's end was not reported with its 16 blows and no miner VIP"
     expect_in_order 'Analytics: mine_mini_game_tools_use {"mini_game_id":"mine_mini_game","tools_use_num":1,"session_num":1,' \
         'Analytics: mine_mini_game_resource_show {"mini_game_id":"mine_mini_game","tools_use_num":1,"session_num":1,'
     (($(grep -c '^Analytics: mine_mini_game_tools_use ' "$log") == 16)) || fail "not every blow was reported"
