@@ -4410,6 +4410,12 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: the mine closes; tools: pickaxe 4, drill 0, dynamite 0."
     expect_log 'Analytics: mine_mini_game_session_start {"mini_game_id":"mine_mini_game","session_num":1'
     (($(grep -c '^Analytics: mine_mini_game_start ' "$log") == 1)) || fail "the mine's first start was not reported once"
+    # The island's miner VIP perks handler stands, so the session's end is reported: a player
+    # without the miner VIP's.
+    expect_in_order 'Analytics: mine_mini_game_session_end {"mini_game_id":"mine_mini_game","session_num":1,' \
+        "Mine: the mine closes; tools: pickaxe 4, drill 0, dynamite 0."
+    grep -q '^Analytics: mine_mini_game_session_end .*"tools_use":{"MineMiniGameToolPickaxe":16},.*"MineMiniGameToolPickaxe":4,"MinePickaxeEvent":0},"vip":false}$' "$log" \
+        || fail "the session's end was not reported with its 16 blows and no miner VIP"
     expect_in_order 'Analytics: mine_mini_game_tools_use {"mini_game_id":"mine_mini_game","tools_use_num":1,"session_num":1,' \
         'Analytics: mine_mini_game_resource_show {"mini_game_id":"mine_mini_game","tools_use_num":1,"session_num":1,'
     (($(grep -c '^Analytics: mine_mini_game_tools_use ' "$log") == 16)) || fail "not every blow was reported"
@@ -4587,6 +4593,38 @@ assert (grid[2][1]["Type"], grid[2][1]["ContentType"], grid[2][1]["ResourceType"
 assert (grid[3][1]["Type"], grid[3][1]["ContentType"]) == (stone, 0), grid[3][1]
 assert sum(cell["Type"] != 0 for column in grid for cell in column) == 2
 PY
+GameRunner.TheMinesVipButtonSellsTheMinersVipWhosePerksOpenLockedChestsAndDoubleThePickaxes)
+    # The mine screen's VIP button opens the miner's VIP store; the store stand-in answers paid
+    # and the button goes. The island's miner VIP perks handler stands under the mine's gate, and
+    # the shipped mine settings give VIP miners free locked chests, a doubled pickaxe cap and
+    # pickaxes restored twice as fast: the ancient chest beside column 3 opens with its get button
+    # and costs nothing, and the mine opened again counts the pickaxes against 200. Each session's
+    # end is reported, the first bought during it and so a VIP's.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --analytics \
+        --script "$(dirname "$0")/testdata/mine_miner_vip.json"
+    expect_in_order "Screen: MineMiniGameScreen opens." \
+        "Mine: the pickaxe counter reads 20/100." \
+        "Screen: VipStoreScreen opens." \
+        "VIP store: MinerVipStoreScreen from mine_mini_game sells miner_vip_pass for \$4.99." \
+        "Purchases journal: miner_vip_pass bought 1 time(s)." \
+        "VIP store: it closed; the player is a miner VIP." \
+        "Screen: MineMiniGameLockedChestScreen opens." \
+        "Screen: MineMiniGameLockedChestScreen closes." \
+        "Mine: cell (2, 4) gives up its AncientChest 'island_tier_chest'." \
+        'Analytics: mine_mini_game_session_end {"mini_game_id":"mine_mini_game","session_num":1,"session_time":12,"meter":5,"meters_get":5,"tools_use":{"MineMiniGameToolPickaxe":6},"blocks_destroy":{"Ground":4,"Stone":1},' \
+        "Screen: MineMiniGameScreen closes." \
+        "Mine: the mine closes; tools: pickaxe 14, drill 0, dynamite 0." \
+        "Screen: MineMiniGameScreen opens." \
+        "Mine: the pickaxe counter reads 14/200." \
+        'Analytics: mine_mini_game_session_end {"mini_game_id":"mine_mini_game","session_num":2,' \
+        "Screen: MineMiniGameScreen closes."
+    expect_log "Script: 7 screens opened, every one closed."
+    (($(grep -c '^Analytics: mine_mini_game_session_end .*"vip":true}$' "$log") == 2)) \
+        || fail "each session's end was not reported as a miner VIP's"
+    if grep -q "unlocks the ancient chest" "$log"; then
+        fail "the miner VIP paid for the locked chest"
+    fi
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
 GameRunner.TheIslandMapBoardShowsTheMarkersCells)
     # The map board by the healing fountain opens the schematic island map as the hero walks up:

@@ -10,6 +10,7 @@
 #include "game/liveops/cloud_saves_helper.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "game/play/miner_subscription_handler.h"
 #include "hero_screens/level_up_screen_opening.h"
 #include "host/app_host/app_host.h"
 #include "host/ioc/i_service_provider.h"
@@ -182,6 +183,10 @@ std::string IslandSaveServices::IapProductIdByBundleType(IAPStoreBundleType type
 
 bool IslandSaveServices::IsVipActive() const {
     return IsVipBought(VipKind::Default);
+}
+
+bool IslandSaveServices::IsMinerVipActive() const {
+    return MinerSubscriptionHandler::IsMinerVipActive();
 }
 
 void IslandSaveServices::ShowVipScreen(const std::string& actionSource,

@@ -85,6 +85,8 @@ public:
     std::string IapProductIdByBundleType(IAPStoreBundleType type) const override;
     // The save's count of the VIP products bought.
     bool IsVipActive() const override;
+    // The island's miner VIP perks handler.
+    bool IsMinerVipActive() const override;
     // The session's VIP store.
     void ShowVipScreen(const std::string& actionSource, ActionInitiator actionInitiator,
                        std::function<void()> done) override;

@@ -851,6 +851,7 @@ void VisitSeams(const SeamVisit& visit) {
             GAME_SEAM_HOOK(AbilityChargeBonus);
             GAME_SEAM_HOOK(GameplayPower);
             GAME_SEAM_HOOK(IsVipActive);
+            GAME_SEAM_HOOK(IsMinerVipActive);
             GAME_SEAM_HOOK(GetIslandResourceReceiver);
             GAME_SEAM_HOOK(MissionLevel);
             GAME_SEAM_HOOK(HasActiveLeaderboardMission);

@@ -197,6 +197,9 @@ public:
     // Whether VIP is active for the player.
     virtual bool IsVipActive() const { return false; }
 
+    // Whether the miner VIP's perks apply to the player now.
+    virtual bool IsMinerVipActive() const { return false; }
+
     // The receiver with that entity id placed on the loaded island, or nothing.
     virtual IResourceReceiver* GetIslandResourceReceiver(const std::string& /*receiverId*/) {
         return nullptr;

@@ -12,6 +12,7 @@
 #include "platform/engine/random.h"
 #include "platform/runtime/console.h"
 #include "save/current_save.h"
+#include "save/game_save_services.h"
 #include "save/mine_chunk_source.h"
 #include "save/mine_mini_game_records.h"
 #include "save/player_storage.h"
@@ -585,7 +586,8 @@ namespace {
 
 // Whole intervals granted between start and now, at most `room`; the start moves by them.
 int Regenerate(Runtime::DateTime& start, Runtime::DateTime now, long long room) {
-    double interval = MineSettings().GetPickaxeToolMineTimeInMinutes(true);
+    double interval = MineSettings().GetPickaxeToolMineTimeInMinutes(
+        GameSaveServices::Current().IsMinerVipActive());
     if (!std::isfinite(interval) || interval <= 0) {
         Runtime::Console::LogWarning("The mine's pickaxes regenerate in no time: none granted.");
         return 0;
@@ -607,7 +609,8 @@ int SharedContainer::UpdateToolRewards(GameSaveData& save, Runtime::DateTime now
     if (!_isBackgroundToolMiningStarted) {
         ResetBackgroundToolMiningTime(now);
     }
-    int cap = MineSettings().GetPickaxeToolCountLimit(true);
+    int cap =
+        MineSettings().GetPickaxeToolCountLimit(GameSaveServices::Current().IsMinerVipActive());
     int granted = Regenerate(_startBackgroundToolMiningTime, now,
                              static_cast<long long>(cap) - _minedToolsCount);
     if (granted >= 1) {
@@ -623,7 +626,8 @@ int SharedContainer::UpdateEventToolRewards(GameSaveData& save, Runtime::DateTim
     if (!_isBackgroundEventToolMiningStarted) {
         ResetEventBackgroundToolMiningTime(now);
     }
-    int cap = eventCap.value_or(MineSettings().GetPickaxeToolCountLimit(true));
+    int cap = eventCap.value_or(
+        MineSettings().GetPickaxeToolCountLimit(GameSaveServices::Current().IsMinerVipActive()));
     int granted = Regenerate(_startBackgroundEventToolMiningTime, now,
                              static_cast<long long>(cap) - _minedEventToolsCount);
     if (granted >= 1) {

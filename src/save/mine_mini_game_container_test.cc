@@ -21,6 +21,7 @@
 #include "platform/runtime/process_resets.h"
 #include "save/current_save_queries.h"
 #include "save/game_save_data.h"
+#include "save/game_save_services.h"
 #include "save/mine_chunk_source.h"
 #include "save/mine_mini_game_records.h"
 #include "save/player_storage.h"
@@ -520,6 +521,36 @@ TEST_F(MineContainerTest, RegenerationGrantsWholeIntervalsUpToTheCap) {
     shared.ResetEventBackgroundToolMiningTime(start);
     EXPECT_EQ(shared.UpdateEventToolRewards(*save, start.AddMinutes(100), std::nullopt), 5);
     EXPECT_EQ(save->GetResourceForPlayer(ResourceType::MinePickaxeEvent), 5);
+}
+
+// While the miner VIP's perks apply, the pickaxes restore at the VIP's pace up to the VIP's cap;
+// once they lapse, the regular cap and interval hold again.
+TEST_F(MineContainerTest, AMinerVipsPickaxesRestoreFasterUpToTheDoubledCap) {
+    struct MinerVip final : GameSaveServices {
+        bool IsMinerVipActive() const override { return active; }
+
+        bool active = true;
+    };
+
+    Testing::InstallSettings(R"({"_mineMiniGameSettings": {"_vipBonusTypes": 9,
+        "_pickaxeToolCountLimit": 5, "_pickaxeToolMineTimeInMinutes": 10,
+        "_pickaxeToolCountMultiplier": 2, "_pickaxeToolMineMultiplier": 2}})");
+    const auto vip = std::make_shared<MinerVip>();
+    GameSaveServices::SetCurrent(vip);
+    auto save = Testing::NewSave();
+    SharedContainer& shared = save->MineSharedContainer();
+    auto start = Runtime::DateTime(2026, 1, 1, 12, 0, 0, Runtime::DateTimeKind::Utc);
+    shared.ResetBackgroundToolMiningTime(start);
+    shared.SetMinedToolsCount(4);
+    EXPECT_EQ(shared.UpdateToolRewards(*save, start.AddMinutes(15)), 3) << "every 5 minutes";
+    EXPECT_EQ(shared.UpdateToolRewards(*save, start.AddMinutes(100)), 6) << "4 held, up to 10";
+
+    vip->active = false;
+    shared.ResetBackgroundToolMiningTime(start);
+    shared.SetMinedToolsCount(0);
+    EXPECT_EQ(shared.UpdateToolRewards(*save, start.AddMinutes(35)), 3) << "every 10 minutes";
+    EXPECT_EQ(shared.UpdateToolRewards(*save, start.AddMinutes(100)), 5) << "none held, up to 5";
+    GameSaveServices::SetCurrent(nullptr);
 }
 
 TEST_F(MineContainerTest, NoIntervalGrantsNothing) {

@@ -2,6 +2,7 @@
 
 #include "game/play/controller.h"
 #include "game/play/controller_loom_binding.h"
+#include "game/play/miner_subscription_handler.h"
 #include "game/play/social_subscription_button.h"
 #include "game/play/virtual_mouse.h"
 #include "hud/base_animation.h"
@@ -27,6 +28,7 @@ void RegisterGamePlayComponentTypes() {
     RegisterGameSessionComponentTypes();
     RegisterGameSessionActionSchedulerComponentTypes();
     RegisterElementsActionSchedulerComponentTypes();
+    RegisterMinerSubscriptionHandlerComponentTypes();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
     // The pass and social buttons' views.
     Engine::ComponentTypes::Register<SeasonPassButton>();

@@ -6,6 +6,7 @@
 #include "game/clock/time_manager.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/game_manager.h"
+#include "game/play/miner_subscription_handler.h"
 #include "host/framework/local_notifications_service.h"
 #include "host/framework/loom_game_settings.h"
 #include "platform/runtime/console.h"
@@ -217,7 +218,7 @@ void LocalNotificationsHelper::TryAddMineMiniGamePickaxesReadyNotification() {
         return;
     }
     const auto& mine = GameSettings::Get().GetMineMiniGameSettings();
-    const bool vip = LocalNotificationsServices::Current().IsMinerVip();
+    const bool vip = MinerSubscriptionHandler::IsMinerVipActive();
     const int missing = mine.GetPickaxeToolCountLimit(vip)
                         - save->GetResource(std::string(PlayerStorage::kPlayerStorageId),
                                             ResourceType::MineMiniGameToolPickaxe);

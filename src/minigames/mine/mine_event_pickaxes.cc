@@ -2,6 +2,7 @@
 
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "game/play/miner_subscription_handler.h"
 #include "settings/game_event_settings.h"
 
 namespace Game {
@@ -15,7 +16,8 @@ std::optional<int> RunningEventPickaxeCap() {
     if (event == nullptr) {
         return std::nullopt;
     }
-    return event->MineSettings().GetPickaxeToolCountLimit(true);
+    return event->MineSettings().GetPickaxeToolCountLimit(
+        MinerSubscriptionHandler::IsMinerVipActive());
 }
 
 }  // namespace Game

@@ -1,7 +1,7 @@
 #pragma once
 
-// The event pickaxe's cap while a live event runs: its mine settings' cap with the miner VIP's
-// bonus. None without a running event with settings.
+// The event pickaxe's cap while a live event runs: its mine settings' cap, with the miner VIP's
+// bonus while its perks apply. None without a running event with settings.
 
 #include <optional>
 

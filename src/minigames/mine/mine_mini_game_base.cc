@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/play/miner_subscription_handler.h"
 #include "game/play/session_screen_services.h"
 #include "hud/blured_background_image.h"
 #include "island_screens/base_not_enough_resources_screen.h"
@@ -498,7 +499,7 @@ Engine::Routine MineMiniGameBase::RegenerationRoutine() {
         if (save && mines && storage) {
             MineMiniGame::SharedContainer& shared = mines->MineSharedContainer();
             const Runtime::DateTime now = GameSaveServices::Current().UtcNow();
-            const int cap = MineBaseSettings().GetPickaxeToolCountLimit(true);
+            const int cap = MinerSubscriptionHandler::PickaxeToolCountLimit(MineBaseSettings());
             const bool full =
                 storage->GetResourceForPlayer(ResourceType::MineMiniGameToolPickaxe) >= cap;
             if (full) {
@@ -525,7 +526,7 @@ Engine::Routine MineMiniGameBase::RegenerationRoutine() {
                 _timer->SceneObject()->SetActive(!full);
                 const Runtime::TimeSpan left =
                     Runtime::TimeSpan::FromMinutes(
-                        MineBaseSettings().GetPickaxeToolMineTimeInMinutes(false))
+                        MinerSubscriptionHandler::PickaxeToolMineTimeInMinutes(MineBaseSettings()))
                     - (now - shared.StartBackgroundToolMiningTime());
                 float period = 0;
                 _timer->SetText(Loomwork::Timer::TimerFormatter::ToTimerShortFormat(

@@ -1,5 +1,6 @@
 #include "minigames/mine/mine_mini_game_chest_screens.h"
 
+#include "game/play/miner_subscription_handler.h"
 #include "hud/resource_button_module.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "hud/ui_animation_extensions.h"
@@ -131,6 +132,9 @@ template class MineChestScreen<MineMiniGameRoyalChestScreen>;
 
 MineMiniGameLockedChestScreen::Unlock
 MineMiniGameLockedChestScreen::UnlockOf(const GameSettings::SpecialContentChest& chest) {
+    if (MinerSubscriptionHandler::HasBonus(MinerVipBonusType::FreeChests)) {
+        return Unlock::Free;
+    }
     if (chest.UnlockPrice().Type() != ResourceType::None && chest.UnlockPrice().Count() >= 1) {
         return Unlock::Price;
     }

@@ -110,7 +110,8 @@ public:
         Free
     };
 
-    // A price of a real resource in a count of at least 1 first, then the video, else free.
+    // Free for a miner VIP with the free-chests bonus; else a price of a real resource in a count
+    // of at least 1 first, then the video, else free.
     [[nodiscard]] static Unlock UnlockOf(const GameSettings::SpecialContentChest& chest);
 
     // Scene configuration.

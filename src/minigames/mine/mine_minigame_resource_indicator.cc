@@ -1,5 +1,6 @@
 #include "minigames/mine/mine_minigame_resource_indicator.h"
 
+#include "game/play/miner_subscription_handler.h"
 #include "minigames/mine/mine_event_pickaxes.h"
 #include "platform/engine/component_types.h"
 #include "settings/game_settings.h"
@@ -19,8 +20,8 @@ int MineMinigameResourceIndicator::ResourceLimit(int storageLimit) const {
         return storageLimit;
     }
     // The event pickaxe's cap is the running event's; the mine's while no event runs.
-    const int mineCap =
-        GameSettings::Get().GetMineMiniGameSettings().GetPickaxeToolCountLimit(true);
+    const int mineCap = MinerSubscriptionHandler::PickaxeToolCountLimit(
+        GameSettings::Get().GetMineMiniGameSettings());
     return GetResourceType() == ResourceType::MinePickaxeEvent
                ? RunningEventPickaxeCap().value_or(mineCap)
                : mineCap;

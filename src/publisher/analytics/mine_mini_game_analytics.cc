@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/play/local_notifications_helper.h"
+#include "game/play/miner_subscription_handler.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/json_codec.h"
 #include "publisher/analytics/analytics_helper.h"
@@ -81,6 +82,25 @@ void MineMiniGameAnalytics::TrackMiniGameSessionStart(const MineReport& report, 
     SendMineReport("mine_mini_game_session_start", report.mineId, [&](MineJson& data) {
         data["session_num"] = report.sessionNum;
         data["meter"] = depth;
+        data["tools_amount"] = MineCountsObject(report.toolsAmount);
+    });
+}
+
+void MineMiniGameAnalytics::TrackMiniGameSessionEnd(
+    const MineReport& report, int seconds, int depth, int progress, const ResourceCounts& toolsUsed,
+    const CellCounts& destroyed, const ResourceCounts& received, const ResourceCounts& toolsBuy) {
+    if (!MinerSubscriptionHandler::IsReady()) {
+        return;
+    }
+    SendMineReport("mine_mini_game_session_end", report.mineId, [&](MineJson& data) {
+        data["session_num"] = report.sessionNum;
+        data["session_time"] = seconds;
+        data["meter"] = depth;
+        data["meters_get"] = progress;
+        data["tools_use"] = MineCountsObject(toolsUsed);
+        data["blocks_destroy"] = MineCountsObject(destroyed);
+        data["resource_get"] = MineCountsObject(received);
+        data["tools_buy"] = MineCountsObject(toolsBuy);
         data["tools_amount"] = MineCountsObject(report.toolsAmount);
     });
 }

@@ -15,6 +15,11 @@ public:
     void TrackMiniGameAvailable(const std::string& mineId) override;
     void TrackMiniGameStart(const std::string& mineId) override;
     void TrackMiniGameSessionStart(const MineReport& report, int depth) override;
+    // Nothing while the island's miner VIP perks handler is missing.
+    void TrackMiniGameSessionEnd(const MineReport& report, int seconds, int depth, int progress,
+                                 const ResourceCounts& toolsUsed, const CellCounts& destroyed,
+                                 const ResourceCounts& received,
+                                 const ResourceCounts& toolsBuy) override;
     void TrackMiniGameToolsUse(const MineReport& report, const MineReportBlock& block,
                                const CellCounts& destroyed, ResourceType tool, int progress,
                                const ResourceCounts& resourcesGet, const ResourceCounts& toolsBuy,

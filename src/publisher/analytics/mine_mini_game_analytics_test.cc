@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "game/play/local_notifications_helper.h"
+#include "game/play/miner_subscription_handler.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_test_support.h"
 #include "publisher/quill_kit_test_support.h"
 #include "resources/resource_set.h"
 
@@ -103,6 +106,51 @@ TEST(MineMiniGameAnalyticsTest, VipIsThePlayersMinerVipStatus) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].extra1, R"({"mini_game_id":"m","vip":true})");
     EXPECT_EQ(events[1].extra1, R"({"mini_game_id":"m","vip":false})");
+}
+
+class MineSessionEndTest : public ::testing::Test, public Engine::Testing::SceneTest {
+protected:
+    MineSessionEndTest() {
+        Restart();
+        QuillKitInternal::Testing::StartQuillKit();
+    }
+};
+
+// The session's end is reported only while the island's miner VIP perks handler stands; "vip"
+// still says whether the player holds the miner VIP.
+TEST_F(MineSessionEndTest, TheEndIsReportedOnlyWhileTheMinersPerksHandlerStands) {
+    MineMiniGame::MineReport report{"m", 2, 5, {}};
+    report.toolsAmount.insert_or_assign(ResourceType::MineMiniGameToolPickaxe, 4);
+    MineMiniGame::ResourceCounts used;
+    used.insert_or_assign(ResourceType::MineMiniGameToolPickaxe, 5);
+    MineMiniGame::CellCounts destroyed;
+    destroyed.insert_or_assign(MineCellType::Ground, 3);
+    MineMiniGame::ResourceCounts received;
+    received.insert_or_assign(ResourceType::Money, 12);
+    MineMiniGameAnalytics analytics;
+    auto end = [&] {
+        analytics.TrackMiniGameSessionEnd(report, 41, 9, 3, used, destroyed, received, {});
+    };
+
+    end();
+    EXPECT_TRUE(TrackedEvents("mine_mini_game_session_end").empty());
+
+    const Engine::Ref<Engine::SceneObject> handler =
+        Engine::SceneObject::Create("MinerSubscriptionHandler");
+    handler->AddComponent<MinerSubscriptionHandler>();
+    end();
+    const auto events = TrackedEvents("mine_mini_game_session_end");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].extra1,
+              R"({"mini_game_id":"m","session_num":2,"session_time":41,"meter":9,"meters_get":3,)"
+              R"("tools_use":{"MineMiniGameToolPickaxe":5},"blocks_destroy":{"Ground":3},)"
+              R"("resource_get":{"Money":12},"tools_buy":{},)"
+              R"("tools_amount":{"MineMiniGameToolPickaxe":4},"vip":false})");
+
+    Engine::Object::Destroy(handler.Get());
+    StepFrame();
+    end();
+    EXPECT_EQ(TrackedEvents("mine_mini_game_session_end").size(), 1u);
 }
 
 TEST(MineMiniGameAnalyticsTest, AProgressChestListsItsRewardSets) {
