@@ -4593,6 +4593,7 @@ assert (grid[2][1]["Type"], grid[2][1]["ContentType"], grid[2][1]["ResourceType"
 assert (grid[3][1]["Type"], grid[3][1]["ContentType"]) == (stone, 0), grid[3][1]
 assert sum(cell["Type"] != 0 for column in grid for cell in column) == 2
 PY
+    ;;
 GameRunner.TheMinesVipButtonSellsTheMinersVipWhosePerksOpenLockedChestsAndDoubleThePickaxes)
     # The mine screen's VIP button opens the miner's VIP store; the store stand-in answers paid
     # and the button goes. The island's miner VIP perks handler stands under the mine's gate, and
