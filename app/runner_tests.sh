@@ -765,7 +765,7 @@ GameRunner.TheSphereAltarMergesTenUncommonSpheresIntoARareOne)
     expect_log '"resource":"OrbUncommon","amount":10,"amount_total":12,"source":"spheres_merge"'
     expect_log '"resource":"OrbRare","amount":1,"amount_total":1,"source":"spheres_merge"'
     (($(grep -c "^Analytics: sphere_evolve OrbRare" "$log") == 1)) || fail "the merge was made more than once"
-    expect_log "Script summary: the hero stands at (7.3, 0.0), the bag holds Wood 2, OrbUncommon 2, OrbsShards 5, RuneArtifact 1, RuneWeaponArrow 1, OrbRare 2; level 1."
+    expect_log "Script summary: the hero stands at (7.3, 0.0), the bag holds Wood 2, OrbUncommon 2, RuneHelmet 1, RuneShield 1, RuneCape 1, RuneArtifact 2, OrbsShards 5, RuneWeaponArrow 1, OrbRare 2; level 1."
     expect_log "Script: 13 screens opened, every one closed."
     expect_no_log "SettlementControlButtonFactory has no template" "an altar has no world button"
     ;;
