@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
@@ -38,6 +40,7 @@
 #include "regatta/regatta_mission_buttons.h"
 #include "regatta/regatta_mission_header.h"
 #include "regatta/regatta_mission_task_card_handler.h"
+#include "regatta/regatta_mission_view.h"
 #include "regatta/regatta_missions_grid.h"
 #include "regatta/regatta_missions_page.h"
 #include "regatta/regatta_race_page.h"
@@ -224,6 +227,28 @@ std::string CellsText(const Regatta::RegattaMissionsGrid& grid) {
            + (taken.empty() ? "" : "; a title \"" + taken + "\" over the taken missions");
 }
 
+// Each filled cell's target icon, and the tint of one drawn as the fallback.
+std::string CellIconsText(const Regatta::RegattaMissionsGrid& grid) {
+    std::string text;
+    for (int index = 0; index < grid.Count(); ++index) {
+        const Regatta::RegattaMissionView& view = *grid[index];
+        if (!view.Mission() || view.Mission()->IsEmpty() || view.TargetIconName().empty()) {
+            continue;
+        }
+        text += (text.empty() ? "" : ", ") + std::string(Regatta::RegattaMissionsGrid::kCellName)
+                + std::to_string(index) + " " + view.TargetIconName();
+        if (view.TargetIcon() && view.TargetIcon()->Color() != Engine::Color::White()) {
+            const Engine::Color& tint = view.TargetIcon()->Color();
+            char channels[48];
+            std::snprintf(channels, sizeof channels, " tinted (%.2f, %.2f, %.2f)",
+                          static_cast<double>(tint.r), static_cast<double>(tint.g),
+                          static_cast<double>(tint.b));
+            text += channels;
+        }
+    }
+    return text;
+}
+
 // The selected mission and its action; the time it shows is told with each change of these.
 std::string HeaderText(const Regatta::RegattaMissionHeader& header) {
     if (!header.Mission()) {
@@ -342,13 +367,13 @@ std::optional<bool> StoreBadgeShown() {
 
 void WatchRaceScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, frame = std::string(), cells = std::string(),
-                        header = std::string(), bubble = std::string(),
+                        icons = std::string(), header = std::string(), bubble = std::string(),
                         rows = std::vector<std::string>(), sailing = false,
                         racePreview = std::string(), clanmates = std::vector<std::string>(),
                         storeBadge = std::optional<bool>(), league = std::string()]() mutable {
         const Engine::Ref<Regatta::RegattaScreen> screen = Regatta::RegattaScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
-            frame = cells = header = bubble = racePreview = league = std::string();
+            frame = cells = icons = header = bubble = racePreview = league = std::string();
             rows.clear();
             clanmates.clear();
             storeBadge.reset();
@@ -410,6 +435,12 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
             if (const std::string now = CellsText(*page->Grid()); now != cells) {
                 cells = now;
                 frontEnd.Show("Race screen", "missions: " + now + ".");
+            }
+            if (std::string now = CellIconsText(*page->Grid()); now != icons) {
+                icons = std::move(now);
+                if (!icons.empty()) {
+                    frontEnd.Show("Race screen", "mission icons: " + icons + ".");
+                }
             }
         }
         if (page->Header()) {

@@ -11335,6 +11335,13 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     [[ $(grep -c "^Race screen: a bubble says" "$log") == 1 ]] || fail "a bubble showed beside the clanmate's tap"
     [[ -f "$data/regatta-cache.json" ]] || fail "the race cache was not written"
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
+    # Each cell draws its mission's target icon untinted: the wood's own, any enemy's the icon of
+    # the kill missions' group. The doll has none: the grid's fallback, in the third colour of the
+    # scheme that the cell's state wears (not open yet, a clanmate's, the player's).
+    fallback="Icons/Regatta/MissionTarget tinted"
+    expect_log "Race screen: mission icons: MissionCell0 Icons/Missions/Enemies, MissionCell1 Icons/Missions/Enemies, MissionCell2 Icons/Resources/Wood, MissionCell3 Icons/Resources/Wood, MissionCell5 $fallback (0.45, 0.45, 0.45), MissionCell6 $fallback (0.24, 0.40, 0.62)."
+    grep -q "^Race screen: mission icons: .*MissionCell6 Icons/Missions/Enemies, MissionCell7 $fallback (0.24, 0.40, 0.62).$" "$log" ||
+        fail "the player's enemies mission lost its group's icon"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Regatta"'
     ;;

@@ -19,6 +19,7 @@
 #include "regatta/regatta_context.h"
 #include "regatta/regatta_records.h"
 #include "settings/daily_missions_settings.h"
+#include "settings/enemy_settings.h"
 #include "settings/game_settings.h"
 #include "ui/widgets/timer_view.h"
 #include "ui/widgets/tween_timer_controller.h"
@@ -373,6 +374,23 @@ std::string RegattaMission::DescriptionKey() const {
     }
     _descriptionKey = *key;
     return *_descriptionKey;
+}
+
+const SpriteReference* RegattaMission::Icon() const {
+    const GameSettings& settings = GameSettings::Get();
+    const DailyMissionsViewSettings& view = settings.DailyMissionViewSettings();
+    if (const SpriteReference* custom = view.GetCustomIcon(_record->Name.value_or(""))) {
+        return custom;
+    }
+    const SpriteReference* target = nullptr;
+    if (_record->Task && Type() == DailyMission::MissionType::KillEnemy) {
+        if (const std::optional<AIEnemyType> enemy = GetTargetEnemy()) {
+            target = settings.GetEnemySettings().GetEnemyIcon(*enemy);
+        }
+    } else if (_record->Task && !Resources().empty()) {
+        target = settings.GetResourceIcon(Resources().front());
+    }
+    return target != nullptr ? target : view.GetGroupIcon(Type());
 }
 
 std::optional<AIEnemyType> RegattaMission::GetTargetEnemy() const {

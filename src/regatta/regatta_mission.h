@@ -20,6 +20,7 @@
 #include "save/regatta_save.h"
 #include "settings/ai_enemy_type.h"
 #include "settings/daily_mission.h"
+#include "settings/sprite_reference.h"
 
 namespace Quillbay::Services::Quests {
 struct QuestModel;
@@ -131,6 +132,10 @@ public:
     [[nodiscard]] std::string DescriptionKey() const;
     // The target enemy of a kill task; none when the parameter names no enemy kind.
     std::optional<AIEnemyType> GetTargetEnemy() const;
+    // The icon the daily missions' view settings give the name; else the target's (the enemy
+    // kind of a kill task, else the first target resource); else the icon of the type's group.
+    // Null while none of these has one: the views then draw their fallback.
+    [[nodiscard]] const SpriteReference* Icon() const;
     bool HasUnknownTarget() const;
 
     bool IsCompleted() const;

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "extensions/core/color_scheme_component.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/ui_progress_bar.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -65,6 +67,26 @@ RegattaMissionCellLook RegattaMissionView::LookOf(State state) {
     return look;
 }
 
+const Tarn::ColorScheme& RegattaMissionView::ColorSchemeOf(State state) const {
+    switch (state) {
+    case State::Unavailable:
+        return _unavailableColorScheme;
+    case State::InProgressByMe:
+        return _takenByMeColorScheme;
+    case State::Completed:
+        return _completedColorScheme;
+    case State::TakenByClanmate:
+        return _clanmateColorScheme;
+    case State::Expired:
+        return _expiredColorScheme;
+    case State::Empty:
+    case State::Available:
+    case State::Cooldown:
+        break;
+    }
+    return _baseColorScheme;
+}
+
 bool RegattaMissionView::IsInteractable() const {
     return _mission && !_mission->IsEmpty() && _button && _button->Interactable();
 }
@@ -103,9 +125,13 @@ void RegattaMissionView::Detach() {
     }
 }
 
-void RegattaMissionView::SetData(std::shared_ptr<RegattaMission> mission) {
+void RegattaMissionView::SetData(std::shared_ptr<RegattaMission> mission,
+                                 const SpriteReference* fallbackIcon) {
     Detach();
     _mission = std::move(mission);
+    if (fallbackIcon != nullptr) {
+        _fallbackIcon = *fallbackIcon;
+    }
     if (!_mission) {
         SetState(State::Empty);
         return;
@@ -141,6 +167,11 @@ void RegattaMissionView::SetState(State state) {
         return;
     }
     const RegattaMissionCellLook look = LookOf(state);
+    const Tarn::ColorScheme& scheme = ColorSchemeOf(state);
+    if (_colorSchemeComponent) {
+        _colorSchemeComponent->SetColorScheme(scheme);
+    }
+    DrawTargetIcon(scheme);
     EngineClassesExtensions::SetActiveIfPresent(_selectionFrame, _mission->IsSelected());
     EngineClassesExtensions::SetActiveIfPresent(_takenState, look.Taken);
     EngineClassesExtensions::SetActiveIfPresent(_timerState, look.Timer);
@@ -176,6 +207,17 @@ void RegattaMissionView::SetState(State state) {
         _scoresCounter->SetText(
             std::to_string(record && record->Reward ? record->Reward->Scores : 0));
     }
+}
+
+void RegattaMissionView::DrawTargetIcon(const Tarn::ColorScheme& scheme) {
+    if (!_targetIcon) {
+        return;
+    }
+    const SpriteReference* own = _mission->Icon();
+    const SpriteReference& icon = own != nullptr ? *own : _fallbackIcon;
+    _targetIconName = icon.Name();
+    _targetIcon->SetSprite(Engine::Ref<Engine::Sprite>(icon.Asset()));
+    _targetIcon->SetColor(own != nullptr ? Engine::Color::White() : scheme[2]);
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaMissionView)

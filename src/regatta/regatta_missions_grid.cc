@@ -159,7 +159,7 @@ void RegattaMissionsGrid::Redraw() {
                                 [this](RegattaMissionView& cell) { ItemClicked.Raise(cell); }));
                         }
                         view.SceneObject()->SetName(kCellName + std::to_string(index));
-                        view.SetData(mission);
+                        view.SetData(mission, &_fallbackIcon);
                     }));
     if (!_takenTitle) {
         return;

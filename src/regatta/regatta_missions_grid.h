@@ -19,6 +19,7 @@
 #include "platform/runtime/type_info.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_mission_view.h"
+#include "settings/sprite_reference.h"
 
 namespace Loomwork::Localization {
 class LocalizedTextModule;
@@ -68,7 +69,8 @@ public:
     static constexpr auto Fields() {
         return std::tuple_cat(Tarn::TemplateList<RegattaMissionView>::Fields<Self>(),
                               std::tuple{Runtime::Field("_todayTitle", &Self::_todayTitle),
-                                         Runtime::Field("_takenTitle", &Self::_takenTitle)});
+                                         Runtime::Field("_takenTitle", &Self::_takenTitle),
+                                         Runtime::Field("_fallbackIcon", &Self::_fallbackIcon)});
     }
 
 protected:
@@ -85,6 +87,8 @@ private:
     // The titles over the first row and over the row where the taken missions begin.
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _todayTitle;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _takenTitle;
+    // Drawn by the cells of missions without an icon of their own.
+    SpriteReference _fallbackIcon;
 
     Missions _data;
     std::vector<std::pair<const RegattaMission*, Runtime::ScopedSubscription>> _stateChanged;

@@ -33,6 +33,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
@@ -438,6 +439,37 @@ TEST_F(RegattaScreenTest, TheGridMirrorsATakeRenumbersAndTitlesTheTakenMissions)
 
     grid.ConnectData({Mission("a"), Mission("b"), Mission("c")});
     EXPECT_EQ(grid.TakenTitleText(), "") << "no taken missions, no second title";
+}
+
+TEST_F(RegattaScreenTest, ACellWithoutAMissionIconDrawsTheFallbackInColourTwoOfItsScheme) {
+    ASSERT_TRUE(_screen);
+    _screen->SelectTab(Tab::Missions);
+    RegattaMissionsGrid& grid = Grid();
+    // The kill task names no enemy kind and the settings give the name no icon.
+    const std::shared_ptr<RegattaMission> free = Mission("a");
+    const std::shared_ptr<RegattaMission> clanmates = Mission("b", "mate", At(-60));
+    ASSERT_EQ(free->Icon(), nullptr);
+    grid.ConnectData({free, clanmates});
+    StepFrame(0.1f);
+    ASSERT_GE(grid.Capacity(), 2);
+
+    struct Case {
+        int cell;
+        State state;
+    };
+
+    for (const Case& each : {Case{0, State::Available}, Case{1, State::TakenByClanmate}}) {
+        const RegattaMissionView& view = *grid[each.cell];
+        ASSERT_EQ(view.Mission()->GetMissionState(), each.state);
+        EXPECT_EQ(view.TargetIconName(), "Icons/Regatta/MissionTarget") << each.cell;
+        ASSERT_TRUE(view.TargetIcon());
+        EXPECT_EQ(view.TargetIcon()->Color(), view.ColorSchemeOf(each.state)[2]) << each.cell;
+    }
+    EXPECT_NE(grid[0]->ColorSchemeOf(State::Available)[2],
+              grid[1]->ColorSchemeOf(State::TakenByClanmate)[2])
+        << "the shipped schemes tint a clanmate's mission apart";
+    EXPECT_EQ(grid[0]->TargetIcon()->Color(), grid[0]->ColorSchemeOf(State::Empty)[2])
+        << "the base scheme";
 }
 
 TEST_F(RegattaScreenTest, TheHeaderShowsTheSelectedMissionsTimeAndItsAction) {
