@@ -9,11 +9,9 @@
 
 namespace Game::Clans {
 
+// As the row first shows, not at its first frame: a tap may come in the frame the row shows.
 void JoinRequestView::Awake() {
     SetButton(SceneObject()->GetComponent<Loomwork::UI::LoomButton>());
-}
-
-void JoinRequestView::Start() {
     if (_acceptButton) {
         _accept = _acceptButton->OnClick.Subscribe([this] { AcceptButtonClicked.Raise(*this); });
     }

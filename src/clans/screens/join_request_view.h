@@ -41,7 +41,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
 private:
