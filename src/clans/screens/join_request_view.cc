@@ -16,8 +16,7 @@ void JoinRequestView::Awake() {
         _accept = _acceptButton->OnClick.Subscribe([this] { AcceptButtonClicked.Raise(*this); });
     }
     if (_declineButton) {
-        _decline =
-            _declineButton->OnClick.Subscribe([this] { DeclineButtonClicked.Raise(*this); });
+        _decline = _declineButton->OnClick.Subscribe([this] { DeclineButtonClicked.Raise(*this); });
     }
 }
 
