@@ -256,6 +256,10 @@ protected:
             cell.Clicked.Subscribe([this](THolder& holder) { ItemClicked.Raise(holder); });
     }
 
+    // Before the kit recycles the row or lets it go: a derived list lets go of what its
+    // `InitView` followed.
+    virtual void OnBeforeRecycleOrDisable(THolder& cell) { (void)cell; }
+
 private:
     class List final : public Engine::UI::RecyclingList<TItem, THolder> {
     public:
@@ -283,6 +287,7 @@ private:
         void OnBeforeRecycleOrDisableViewsHolder(Engine::UI::ViewsHolder& holder) override {
             auto& cell = static_cast<THolder&>(holder);
             _owner._clicks.erase(&cell);
+            _owner.OnBeforeRecycleOrDisable(cell);
             _owner.ReleaseRowRoot(cell.Root());
             cell.OnBeforeRecycleOrDisable();
         }

@@ -28,6 +28,7 @@
 #include "clans/screens/edit_clan_control.h"
 #include "clans/screens/edit_clan_member_control.h"
 #include "clans/screens/edit_clan_user_screen.h"
+#include "clans/screens/join_request_view.h"
 #include "clans/screens/join_requests_list.h"
 #include "hud/input_field_validator.h"
 #include "hud/screen_error_notification.h"
@@ -111,42 +112,6 @@ void ClansScreen::Awake() {
                              [this] { SelectTab(ClansScreenTab::ClansSearch); });
     SubscribeClanButtonClick(_subscriptions, _joinRequestsTabButton,
                              [this] { SelectTab(ClansScreenTab::JoinRequests); });
-    for (std::size_t index = 0; index < _requestCells.size(); ++index) {
-        // The requester whose row the cell shows now.
-        const auto requester = [this, index]() -> std::shared_ptr<ClanUser> {
-            if (_locked || !_requestsList || !_requestCells[index]) {
-                return nullptr;
-            }
-            for (Engine::UI::ViewsHolder* holder : _requestsList->Rows().VisibleHolders()) {
-                const auto& row = static_cast<const ClanUserViewHolder&>(*holder);
-                if (row.Root() == _requestCells[index]->SceneObject() && row.View()) {
-                    return row.Data();
-                }
-            }
-            return nullptr;
-        };
-        SubscribeClanButtonClick(_subscriptions, _requestCells[index], [this, requester] {
-            if (const auto user = requester()) {
-                OpenProfile(user, ClanUserInfoMode::Request);
-            }
-        });
-        if (index < _requestAcceptButtons.size()) {
-            SubscribeClanButtonClick(_subscriptions, _requestAcceptButtons[index],
-                                     [this, requester] {
-                                         if (const auto user = requester()) {
-                                             AcceptRequest(user, {});
-                                         }
-                                     });
-        }
-        if (index < _requestDeclineButtons.size()) {
-            SubscribeClanButtonClick(_subscriptions, _requestDeclineButtons[index],
-                                     [this, requester] {
-                                         if (const auto user = requester()) {
-                                             DeclineRequest(user, {});
-                                         }
-                                     });
-        }
-    }
     SubscribeClanButtonClick(_subscriptions, _greetingsCreateButton, [this] {
         _shouldShowGreetingsScreen = false;
         SelectTab(ClansScreenTab::CreateOnEditClan);
@@ -162,6 +127,24 @@ void ClansScreen::Awake() {
             _clanInfoControl->LeaveButtonClicked().Subscribe([this] { Leave(); }));
     }
     if (_requestsList) {
+        _subscriptions.push_back(
+            _requestsList->ItemClicked.Subscribe([this](JoinRequestViewHolder& row) {
+                if (!_locked && row.View() && row.Data()) {
+                    OpenProfile(row.Data(), ClanUserInfoMode::Request);
+                }
+            }));
+        _subscriptions.push_back(
+            _requestsList->AcceptButtonClicked.Subscribe([this](JoinRequestViewHolder& row) {
+                if (!_locked && row.View() && row.Data()) {
+                    AcceptRequest(row.Data(), {});
+                }
+            }));
+        _subscriptions.push_back(
+            _requestsList->DeclineButtonClicked.Subscribe([this](JoinRequestViewHolder& row) {
+                if (!_locked && row.View() && row.Data()) {
+                    DeclineRequest(row.Data(), {});
+                }
+            }));
         _subscriptions.push_back(_requestsList->DataFetchStarted.Subscribe([this](bool) {
             Lock(true);
             ShowEmptyListSign({});

@@ -122,10 +122,7 @@ public:
                           Field("_memberViews", &Self::_memberViews),
                           Field("_editClanMemberControl", &Self::_editClanMemberControl),
                           Field("_joinRequestsPage", &Self::_joinRequestsPage),
-                          Field("_requestCells", &Self::_requestCells),
                           Field("_requestsList", &Self::_requestsList),
-                          Field("_requestAcceptButtons", &Self::_requestAcceptButtons),
-                          Field("_requestDeclineButtons", &Self::_requestDeclineButtons),
                           Field("_searchPage", &Self::_searchPage),
                           Field("_searchInput", &Self::_searchInput),
                           Field("_searchButton", &Self::_searchButton),
@@ -204,10 +201,7 @@ private:
     Engine::Ref<EditClanMemberControl> _editClanMemberControl;
     Engine::Ref<Loomwork::UI::LoomButton> _joinRequestsTabButton;
     Engine::Ref<Engine::UI::RectTransform> _joinRequestsPage;
-    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestCells;
     Engine::Ref<JoinRequestsList> _requestsList;
-    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestAcceptButtons;
-    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestDeclineButtons;
     Engine::Ref<Engine::UI::RectTransform> _searchPage;
     Engine::Ref<Engine::UI::InputField> _searchInput;
     Engine::Ref<Loomwork::UI::LoomButton> _searchButton;

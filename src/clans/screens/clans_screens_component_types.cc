@@ -26,6 +26,7 @@
 #include "clans/screens/edit_clan_flag_screen.h"
 #include "clans/screens/edit_clan_member_control.h"
 #include "clans/screens/edit_clan_user_screen.h"
+#include "clans/screens/join_request_view.h"
 #include "clans/screens/join_requests_list.h"
 #include "clans/screens/online_status.h"
 #include "clans/screens/pull_to_refresh_control.h"
@@ -69,6 +70,7 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClanUserView>();
     Engine::ComponentTypes::Register<ClanView>();
     Engine::ComponentTypes::Register<ClansSearchList>();
+    Engine::ComponentTypes::Register<JoinRequestView>();
     Engine::ComponentTypes::Register<JoinRequestsList>();
     Engine::ComponentTypes::Register<PullToRefreshControl>();
     Engine::ComponentTypes::Register<ClansChatButton>();

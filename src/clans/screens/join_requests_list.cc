@@ -50,6 +50,20 @@ void JoinRequestsList::FetchData(const std::optional<std::string>& cursor, Fetch
         cursor);
 }
 
+void JoinRequestsList::InitView(JoinRequestViewHolder& cell,
+                                const std::shared_ptr<ClanUser>& user) {
+    _answers[&cell] = {cell.AcceptButtonClicked.Subscribe(
+                           [this](JoinRequestViewHolder& row) { AcceptButtonClicked.Raise(row); }),
+                       cell.DeclineButtonClicked.Subscribe([this](JoinRequestViewHolder& row) {
+                           DeclineButtonClicked.Raise(row);
+                       })};
+    ClanPageScrollAdapter::InitView(cell, user);
+}
+
+void JoinRequestsList::OnBeforeRecycleOrDisable(JoinRequestViewHolder& cell) {
+    _answers.erase(&cell);
+}
+
 RUNTIME_RECORD_CONVERSIONS(JoinRequestsList)
 ENGINE_COMPONENT_TYPE(JoinRequestsList)
 

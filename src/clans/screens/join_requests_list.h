@@ -1,15 +1,17 @@
 #pragma once
 
 // The join requests of a closed clan, a page at a time: each showing of the tab reloads them from
-// the first page.
+// the first page. The rows' accept and decline taps are raised with the row's holder.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "clans/screens/clan_page_scroll_adapter.h"
-#include "clans/screens/clan_user_view.h"
+#include "clans/screens/join_request_view.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
 namespace Game::Clans {
@@ -17,8 +19,12 @@ namespace Game::Clans {
 class ClanUser;
 
 class JoinRequestsList final
-    : public ClanPageScrollAdapter<std::shared_ptr<ClanUser>, ClanUserView, ClanUserViewHolder> {
+    : public ClanPageScrollAdapter<std::shared_ptr<ClanUser>, JoinRequestView,
+                                   JoinRequestViewHolder> {
 public:
+    Runtime::Event<JoinRequestViewHolder&> AcceptButtonClicked;
+    Runtime::Event<JoinRequestViewHolder&> DeclineButtonClicked;
+
     std::string EmptyDataFetchKey() const override { return "no_join_requests_key"; }
 
     // The requests again from their first page.
@@ -34,6 +40,16 @@ public:
 
 protected:
     void FetchData(const std::optional<std::string>& cursor, FetchCallback callback) override;
+    void InitView(JoinRequestViewHolder& cell, const std::shared_ptr<ClanUser>& user) override;
+    void OnBeforeRecycleOrDisable(JoinRequestViewHolder& cell) override;
+
+private:
+    struct RowAnswers {
+        Runtime::ScopedSubscription accept;
+        Runtime::ScopedSubscription decline;
+    };
+
+    std::map<const JoinRequestViewHolder*, RowAnswers> _answers;
 };
 
 RUNTIME_TYPE_NAME(JoinRequestsList, "Game.Clans.JoinRequestsList");
