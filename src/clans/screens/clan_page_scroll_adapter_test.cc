@@ -323,6 +323,9 @@ TEST_F(ClanPageScrollAdapterTest, ADragPastAnEndPullsAndAFullPullIsReleasedWithI
         // A drag that did not begin on the list moves nothing.
         list->OnDrag({{}, {0, 0}, {}});
         EXPECT_NEAR(list->Rows().ContentPosition(), each.content, 1e-3f) << each.fingerMove;
+        // A pull from the start asks for the first page again; the fake's unanswered request
+        // holds the list, so it is dropped before the next case makes a list of its own.
+        list->answer = nullptr;
     }
 }
 
