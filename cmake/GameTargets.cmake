@@ -85,14 +85,16 @@ endfunction()
 
 # game_test_program(<target>): the warnings of every target, and -Og in the optimised build
 # types. A test's code runs once per test, so the optimiser's passes buy nothing there, and they
-# are a quarter of a test file's compile time; -Og keeps the line tables exact besides.
+# are a quarter of a test file's compile time.
 function(game_test_program target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
         $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
     # A test program of the optimised build keeps no debug sections: nothing reads them (a
     # failure names its test and line, and the sanitizer build, whose reports need them, keeps
-    # them), and they were three quarters of its size, 6 GB of a build folder.
+    # them), and they were three quarters of its size, 6 GB of a build folder. Its own units are
+    # compiled without them (a twentieth of their compile time); the libraries' are stripped.
     if(NOT GAME_FULL_DEBUG_INFO AND NOT GAME_SANITIZE)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g0>)
         target_link_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Wl,--strip-debug>)
     endif()
     if(GAME_PRECOMPILED_HEADERS)
