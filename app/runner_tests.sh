@@ -1653,6 +1653,7 @@ GameRunner.TheStoresPacksSellTheResourceOfferItsTraderShowed)
     expect_in_order "Screen: StoreScreen opens." \
         "Store: opened from not_enough at Bank (tickets); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100), offer1 for \$0.99 (Wood 200, Stone 50, Ticket 2); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
         "Screen: ResourceOfferScreen opens." \
+        "Resource offer card: offer1 labels: 50% off, 210% value, best price." \
         "Analytics: iap_offer_old iap_store_offer_pressed" \
         "Purchases journal: wood_offer bought 1 time(s), granting Wood 200, Stone 50, Ticket 2." \
         "Resource offer card: offer1 is bought and gives Wood:200, Stone:50, Ticket:2 with IAPStoreResourceOffer." \
@@ -8681,7 +8682,9 @@ PY
 GameRunner.TheWoodcuttersOfferIsBoughtFromItsTraderAndComesBackAfterItsCooldown)
     # The resource offer trader stands south-east of the spawn point. Its button opens the
     # woodcutter's offer card (its 3D icon, the caption's word for offer highlighted) with the
-    # catalogue's rewards and the store's price; the store stand-in answers paid, the rewards are
+    # catalogue's rewards and the store's price, and its labels against the full-price product
+    # ($0.99 against $1.99: 50% off, a value of 201% shown as 210%, the best price); the store
+    # stand-in answers paid, the rewards are
     # given once with the card's placement, journalled, the card closes and the trader walks out
     # with its button for the offer's half hour. Ten
     # minutes later a hero who walks up finds no trader; forty minutes later it stands again.
@@ -8689,6 +8692,7 @@ GameRunner.TheWoodcuttersOfferIsBoughtFromItsTraderAndComesBackAfterItsCooldown)
     expect_in_order "World button: ResourceSpecialOfferButton over ButtonAnchor shows." \
         "Screen: ResourceOfferScreen opens." \
         'Resource offer card: offer1 shows "Woodcutter'"'"'s <color=#FFD633FF>offer</color>" with the icon offer1: x200 Wood, x50 Stone, x2 Ticket for $0.99.' \
+        "Resource offer card: offer1 labels: 50% off, 210% value, best price." \
         "Analytics: iap_offer_old iap_offer_pressed" \
         "Purchases journal: wood_offer bought 1 time(s), granting Wood 200, Stone 50, Ticket 2." \
         "Resource offer card: offer1 is bought and gives Wood:200, Stone:50, Ticket:2 with IAPStoreResourceOffer." \
