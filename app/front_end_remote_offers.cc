@@ -63,6 +63,21 @@ void WatchRemoteOffers(FrontEnd& frontEnd) {
             frontEnd.Show("Resource offer card",
                           shown.OfferId + " shows \"" + shown.Caption + "\" " + icon + ": "
                               + JoinedRemoteOfferParts(shown.Tiles) + " for " + shown.Price + ".");
+            if (shown.SaleLabel.empty() && shown.ValueLabel.empty() && !shown.BestPrice) {
+                return;
+            }
+            std::vector<std::string> labels;
+            if (!shown.SaleLabel.empty()) {
+                labels.push_back(shown.SaleLabel + " off");
+            }
+            if (!shown.ValueLabel.empty()) {
+                labels.push_back(shown.ValueLabel + " value");
+            }
+            if (shown.BestPrice) {
+                labels.push_back("best price");
+            }
+            frontEnd.Show("Resource offer card",
+                          shown.OfferId + " labels: " + JoinedRemoteOfferParts(labels) + ".");
         }));
     frontEnd.Keep(ResourceOfferScreen::Given().Subscribe(
         [&frontEnd](const std::string& offerId, const std::vector<std::string>& given) {

@@ -73,6 +73,7 @@ std::string WardrobeScreenText(const WardrobeScreen& screen) {
                         : offer == Offer::Ticket ? " (ticket)"
                         : offer == Offer::Video  ? " (video)"
                         : offer == Offer::Price  ? " (price " + cell->PriceText() + ")"
+                        : offer == Offer::Store  ? " (store)"
                                                  : "")
                      + (cell->IsBadgeShown() ? " (new)" : "");
         }

@@ -1653,6 +1653,7 @@ GameRunner.TheStoresPacksSellTheResourceOfferItsTraderShowed)
     expect_in_order "Screen: StoreScreen opens." \
         "Store: opened from not_enough at Bank (tickets); Bank: coins for \$1.99 (Money 500), gems for \$4.99 (Gold 50), tickets for \$0.99 (Ticket 10); Packs: wood for \$0.99 (Wood 200), builder for \$9.99 (Money 1500, Gold 100), offer1 for \$0.99 (Wood 200, Stone 50, Ticket 2); Special: skip_time for \$1.99 (SkipTimeTier1 3), skip_time_pack for \$6.99 (SkipTimeTier2 3, SkipTimeTier3 1)." \
         "Screen: ResourceOfferScreen opens." \
+        "Resource offer card: offer1 labels: 50% off, 210% value, best price." \
         "Analytics: iap_offer_old iap_store_offer_pressed" \
         "Purchases journal: wood_offer bought 1 time(s), granting Wood 200, Stone 50, Ticket 2." \
         "Resource offer card: offer1 is bought and gives Wood:200, Stone:50, Ticket:2 with IAPStoreResourceOffer." \
@@ -8681,7 +8682,9 @@ PY
 GameRunner.TheWoodcuttersOfferIsBoughtFromItsTraderAndComesBackAfterItsCooldown)
     # The resource offer trader stands south-east of the spawn point. Its button opens the
     # woodcutter's offer card (its 3D icon, the caption's word for offer highlighted) with the
-    # catalogue's rewards and the store's price; the store stand-in answers paid, the rewards are
+    # catalogue's rewards and the store's price, and its labels against the full-price product
+    # ($0.99 against $1.99: 50% off, a value of 201% shown as 210%, the best price); the store
+    # stand-in answers paid, the rewards are
     # given once with the card's placement, journalled, the card closes and the trader walks out
     # with its button for the offer's half hour. Ten
     # minutes later a hero who walks up finds no trader; forty minutes later it stands again.
@@ -8689,6 +8692,7 @@ GameRunner.TheWoodcuttersOfferIsBoughtFromItsTraderAndComesBackAfterItsCooldown)
     expect_in_order "World button: ResourceSpecialOfferButton over ButtonAnchor shows." \
         "Screen: ResourceOfferScreen opens." \
         'Resource offer card: offer1 shows "Woodcutter'"'"'s <color=#FFD633FF>offer</color>" with the icon offer1: x200 Wood, x50 Stone, x2 Ticket for $0.99.' \
+        "Resource offer card: offer1 labels: 50% off, 210% value, best price." \
         "Analytics: iap_offer_old iap_offer_pressed" \
         "Purchases journal: wood_offer bought 1 time(s), granting Wood 200, Stone 50, Ticket 2." \
         "Resource offer card: offer1 is bought and gives Wood:200, Stone:50, Ticket:2 with IAPStoreResourceOffer." \
@@ -10388,7 +10392,7 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     expect_in_order "Scenes: Main, Home." "HUD: WardrobeButton shows." "Travel: from Level to Home." \
         'Bubble: "first_home_cleaning_1_key" goes.' "Screen: WardrobeScreen opens." \
         'Wardrobe: Hero shown as "player_name_key", switch to Princess; tabs: hair (active) outfit; 4 columns: hero_hair_brown (chosen), hero_hair_blond; 10 empty.' \
-        'Wardrobe: Princess shown as "princess_name_key", switch to Hero; tabs: dress (active) hair; 4 columns: princess_dress_blue (chosen), princess_dress_pink (locked); 10 empty.' \
+        'Wardrobe: Princess shown as "princess_name_key", switch to Hero; tabs: dress (active) hair; 4 columns: princess_dress_blue (chosen), princess_dress_pink (locked), princess_dress_gold (store); 9 empty.' \
         'Wardrobe: Hero shown as "player_name_key", switch to Princess; tabs: hair (active) outfit;' \
         'tabs: hair outfit (active); 4 columns: hero_tunic_plain (chosen), hero_tunic_green (ticket), hero_tunic_red (price 500), hero_tunic_gold (locked); 8 empty.' \
         "Wardrobe: Hero shows hero_hair_brown, hero_tunic_gold;" \
@@ -10456,6 +10460,34 @@ GameRunner.TheWardrobesPricedTunicIsBeyondTheHerosMoney)
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"_purchasedItems": [' '"hero_tunic_plain"' \
         '"_newItems": []' '"Princess": {' '"PurchaseScreenOpeningNumber": 1'
     expect_no_log '"hero_tunic_red"' "the unpaid tunic is owned in the save"
+    ;;
+GameRunner.TheWardrobesGoldDressIsBoughtInTheStore)
+    # The princess's gold dress is sold in the store: its popup shows the store's button alone,
+    # the store stand-in answers paid, the dress is given (and reported bought) before the
+    # purchase enters the journal, once, and the order is ended; the dress is owned, worn and no
+    # longer offered.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/wardrobe_store.json"
+    expect_in_order "princess_dress_pink (locked), princess_dress_gold (store); 9 empty." \
+        "Screen: BuyWardrobeOutfitScreen opens." \
+        'Analytics: skin_screen_open {"character":"Princess","type":"dress","id":"princess_dress_gold"}' \
+        "Analytics: iap_attempt" "Analytics: iap_result" \
+        'Analytics: skin_purchase {"character":"Princess","type":"dress","id":"princess_dress_gold"}' \
+        "Screen: BuyWardrobeOutfitScreen closes." \
+        "Purchases journal: princess_dress_gold bought 1 time(s)." \
+        "princess_dress_pink (locked), princess_dress_gold (chosen); 9 empty." \
+        "Screen: WardrobeScreen closes." \
+        'Analytics: skin_was_changed {"character":"Princess","type":"dress","id":"princess_dress_gold"}' \
+        "Script: 2 screens opened, every one closed."
+    (($(grep -c "^Analytics: skin_purchase" "$log") == 1)) || fail "the dress was given more than once"
+    (($(grep -c "^Purchases journal: princess_dress_gold" "$log") == 1)) || fail "the purchase was journalled more than once"
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the princess does not own and wear the gold dress"
+import json, sys
+princess = json.load(open(sys.argv[1]))["_wardrobeData"]["_charactersOutfitData"]["Princess"]
+assert "princess_dress_gold" in princess["_purchasedItems"], princess
+assert "princess_dress_gold" in princess["_selectedItems"], princess
+CHECK
     ;;
 GameRunner.TheWardrobeLeavesOutTheTunicTheRunningEventGives)
     # The gold tunic is a reward of the spring event's pass: while the event runs the wardrobe

@@ -83,6 +83,13 @@ struct IAPStoreResourceOfferSettings {
     bool showOnEnable = false;
     float showOnEnableDelay = 0;
     bool hasAdditionalOffer = false;
+    // A dearer store product of the same goods whose price the card's sale labels compare
+    // against; empty: no sale labels.
+    std::string fullPriceProductId{};
+    // The discount label, the value label and the best-price mark.
+    bool saleValue = false;
+    bool alternativeSaleValue = false;
+    bool bestPrice = false;
 
     template <class Self = IAPStoreResourceOfferSettings>
     static constexpr auto Fields() {
@@ -94,7 +101,11 @@ struct IAPStoreResourceOfferSettings {
                           Field("_cooldownSec", &Self::cooldownSec, kAuthored),
                           Field("_showOnEnable", &Self::showOnEnable, kAuthored),
                           Field("_showOnEnableDelay", &Self::showOnEnableDelay, kAuthored),
-                          Field("_hasAdditionalOffer", &Self::hasAdditionalOffer, kAuthored)};
+                          Field("_hasAdditionalOffer", &Self::hasAdditionalOffer, kAuthored),
+                          Field("_fullPriceProductId", &Self::fullPriceProductId, kAuthored),
+                          Field("_saleValue", &Self::saleValue, kAuthored),
+                          Field("_alternativeSaleValue", &Self::alternativeSaleValue, kAuthored),
+                          Field("_bestPrice", &Self::bestPrice, kAuthored)};
     }
 };
 

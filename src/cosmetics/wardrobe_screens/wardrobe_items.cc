@@ -326,7 +326,10 @@ void WardrobeItemCell::UpdateLockState() {
         return;
     }
     const Engine::Ref<Loomwork::UI::LoomButton>* shown = nullptr;
-    if (_item->AvailableForVideo()) {
+    // The store wins over the video and the price, as on the purchase popup.
+    if (!_item->Iap().empty()) {
+        _offer = Offer::Store;
+    } else if (_item->AvailableForVideo()) {
         const auto storage = CurrentSaveArea<ResourceStorageArea>();
         const bool ticket = storage && storage->GetTickets() >= 1;
         _offer = ticket ? Offer::Ticket : Offer::Video;

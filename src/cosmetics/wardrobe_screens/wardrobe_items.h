@@ -184,7 +184,9 @@ public:
         Locked,
         Ticket,
         Video,
-        Price
+        Price,
+        // Sold in the store, on the outfit's purchase popup.
+        Store
     };
 
     Runtime::Event<WardrobeItemCell&> Clicked;

@@ -88,6 +88,11 @@ std::optional<std::string> IapPurchaseControl::PriceText() const {
     return product ? std::optional(product->PriceText) : std::nullopt;
 }
 
+std::optional<std::int64_t> IapPurchaseControl::PriceMicros() const {
+    const std::optional<Sdk::StoreProduct> product = Sdk::InAppStore::FindProduct(_productId);
+    return product ? std::optional(product->PriceMicros) : std::nullopt;
+}
+
 void IapPurchaseControl::Buy() {
     if (_productId.empty()) {
         return;

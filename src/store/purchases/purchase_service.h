@@ -14,6 +14,7 @@
 // content record (the no-ads pack, the VIP) goes to the giver of such orders that the game
 // registers.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,6 +71,8 @@ public:
 
     // The store's price text of the product; none for a product the store does not sell.
     std::optional<std::string> PriceText() const;
+    // The same price in millionths of the currency's unit.
+    std::optional<std::int64_t> PriceMicros() const;
 
     // Starts the purchase of the bound product (nothing without one).
     void Buy();

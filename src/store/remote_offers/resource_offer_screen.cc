@@ -1,6 +1,7 @@
 #include "store/remote_offers/resource_offer_screen.h"
 
 #include <cctype>
+#include <cstdint>
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
@@ -20,6 +21,7 @@
 #include "store/purchases/iap_content.h"
 #include "store/purchases/offers_purchases.h"
 #include "store/purchases/purchase_service.h"
+#include "store/remote_offers/offer_sale_labels.h"
 #include "store/rewards/products.h"
 #include "store/rewards/reward_utils.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -138,6 +140,32 @@ void ResourceOfferScreen::ShowCaption() {
     }
 }
 
+void ResourceOfferScreen::ShowSaleLabels(ResourceOfferCardReport& report) {
+    std::optional<std::int64_t> fullPrice;
+    if (!_offer->fullPriceProductId.empty()) {
+        IapPurchaseControl full;
+        full.SetProduct(_offer->fullPriceProductId, nullptr);
+        fullPrice = full.PriceMicros();
+    }
+    const OfferSaleLabels labels = OfferSaleLabelsFor(_control->PriceMicros(), fullPrice,
+                                                      {.Discount = _offer->saleValue,
+                                                       .Value = _offer->alternativeSaleValue,
+                                                       .BestPrice = _offer->bestPrice});
+    report.SaleLabel = labels.Discount ? SaleLabelText(*labels.Discount) : std::string();
+    report.ValueLabel = labels.Value ? SaleLabelText(*labels.Value) : std::string();
+    report.BestPrice = labels.BestPrice;
+    for (const auto& [label, text] :
+         {std::pair{_valueLabel, report.SaleLabel}, std::pair{_valueLabel2, report.ValueLabel}}) {
+        if (label) {
+            label->SceneObject()->SetActive(!text.empty());
+            label->SetText(text);
+        }
+    }
+    if (_bestPriceLabel) {
+        _bestPriceLabel->SetActive(labels.BestPrice);
+    }
+}
+
 void ResourceOfferScreen::OnLoaded(const Parameters& parameters) {
     if (!parameters.Offer) {
         throw Runtime::ArgumentNullException("offer");
@@ -185,12 +213,17 @@ void ResourceOfferScreen::OnLoaded(const Parameters& parameters) {
         }));
     CloseOnPress(_closeButton);
     PopWindowIn();
-    Shown().Raise(ResourceOfferCardReport{.OfferId = _offer->offerId,
-                                          .Caption = _caption ? _caption->Text() : std::string(),
-                                          .Tiles = _tiles,
-                                          .RowScale = scale,
-                                          .Price = price,
-                                          .Icon = _iconKey});
+    ResourceOfferCardReport report{.OfferId = _offer->offerId,
+                                   .Caption = _caption ? _caption->Text() : std::string(),
+                                   .Tiles = _tiles,
+                                   .RowScale = scale,
+                                   .Price = price,
+                                   .Icon = _iconKey,
+                                   .SaleLabel = {},
+                                   .ValueLabel = {},
+                                   .BestPrice = false};
+    ShowSaleLabels(report);
+    Shown().Raise(report);
 }
 
 void ResourceOfferScreen::AddTile(const StoreScreenRewardSettings& reward) {

@@ -8,7 +8,8 @@
 // session's offers open it. A paid purchase gives the rewards with "IAPStoreResourceOffer",
 // journals them, stamps the offer's cooldown and closes bought; an unpaid one leaves the card open.
 // A card opened without a buy button or an offer without rewards closes unbought on the frame after
-// it loaded.
+// it loaded. An offer sold beside a dearer product of the same goods shows, as its record asks,
+// the discount, the value and the best-price mark against that product's price.
 //
 //     ResourceOfferScreen::Show({.Offer = offer, .Source = "offer_traider"},
 //                               [](const ResourceOfferScreen::Result& result) {});
@@ -63,6 +64,10 @@ struct ResourceOfferCardReport {
     std::string Price;
     // The icon's key, empty without an icon.
     std::string Icon;
+    // The sale labels against the offer's full price, as shown: "50%", empty while hidden.
+    std::string SaleLabel;
+    std::string ValueLabel;
+    bool BestPrice = false;
 };
 
 class ResourceOfferScreen final
@@ -108,6 +113,9 @@ public:
                           Field("_rewardsRow", &Self::_rewardsRow),
                           Field("_rewardTemplate", &Self::_rewardTemplate),
                           Field("_priceText", &Self::_priceText),
+                          Field("_valueLabel", &Self::_valueLabel),
+                          Field("_valueLabel2", &Self::_valueLabel2),
+                          Field("_bestPriceLabel", &Self::_bestPriceLabel),
                           Field("_buyButton", &Self::_buyButton),
                           Field("_closeButton", &Self::_closeButton)};
     }
@@ -123,6 +131,8 @@ protected:
 private:
     void ShowIcon();
     void ShowCaption();
+    // Fills `report`'s labels.
+    void ShowSaleLabels(ResourceOfferCardReport& report);
     void AddTile(const StoreScreenRewardSettings& reward);
     void OnPurchaseStarted();
     void OnPurchaseCompleted(const PurchaseResult& result);
@@ -138,6 +148,9 @@ private:
     Engine::Ref<Engine::UI::RectTransform> _rewardsRow;
     Engine::Ref<Engine::SceneObject> _rewardTemplate;
     Engine::Ref<Engine::UI::UIText> _priceText;
+    Engine::Ref<Engine::UI::UIText> _valueLabel;
+    Engine::Ref<Engine::UI::UIText> _valueLabel2;
+    Engine::Ref<Engine::SceneObject> _bestPriceLabel;
     Engine::Ref<Engine::UI::Button> _buyButton;
     Engine::Ref<Engine::UI::Button> _closeButton;
 

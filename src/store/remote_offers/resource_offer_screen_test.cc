@@ -1,5 +1,8 @@
 #include "store/remote_offers/resource_offer_screen.h"
 
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "platform/engine/file_stream.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/sdk/in_app_store.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
@@ -17,6 +21,7 @@
 #include "save/save_test_support.h"
 #include "store/purchases/offers_purchases.h"
 #include "store/purchases/purchase_service.h"
+#include "store/remote_offers/offer_sale_labels.h"
 #include "store/remote_offers/offer_screens_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -26,8 +31,8 @@ namespace ResourceOfferScreenTests {
 using Loomwork::UI::UIScreenLayout;
 using ::testing::ElementsAre;
 
-// Two resource offers: four rewards (one of them not a resource, which the card leaves out),
-// and one that gives nothing the card can sell.
+// Resource offers: four rewards (one of them not a resource, which the card leaves out), one that
+// gives nothing the card can sell, and two sold beside a full price, dearer and cheaper.
 const std::string kSettings = R"({
     "_iapSettings": {"_iAPStoreSettings": {"_resourceOffers": [
         {"_offerId": "wood", "_productId": "wood_product", "_captionKey": "wood_key",
@@ -37,14 +42,22 @@ const std::string kSettings = R"({
                       {"_rewardType": "Resource", "_resourceType": "Gold", "_amount": 10},
                       {"_rewardType": "Resource", "_resourceType": "Fish", "_amount": 5}]},
         {"_offerId": "empty", "_productId": "wood_product",
-         "_rewards": [{"_rewardType": "Resource", "_resourceType": "Wood", "_amount": 0}]}]}}})";
+         "_rewards": [{"_rewardType": "Resource", "_resourceType": "Wood", "_amount": 0}]},
+        {"_offerId": "sale", "_productId": "wood_product", "_fullPriceProductId": "wood_full",
+         "_saleValue": true, "_alternativeSaleValue": true, "_bestPrice": true,
+         "_rewards": [{"_rewardType": "Resource", "_resourceType": "Wood", "_amount": 200}]},
+        {"_offerId": "dear", "_productId": "wood_full", "_fullPriceProductId": "wood_product",
+         "_saleValue": true, "_alternativeSaleValue": true, "_bestPrice": true,
+         "_rewards": [{"_rewardType": "Resource", "_resourceType": "Wood", "_amount": 200}]}]}}})";
 
 class ResourceOfferScreenTest : public Testing::BuildingsTest {
 protected:
     ResourceOfferScreenTest() {
         Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(),
                                 R"({"Products": [{"Id": "wood_product", "PriceMicros": 990000,
-                                    "CurrencyCode": "USD", "PriceText": "$0.99"}]})");
+                                    "CurrencyCode": "USD", "PriceText": "$0.99"},
+                                    {"Id": "wood_full", "PriceMicros": 1990000,
+                                    "CurrencyCode": "USD", "PriceText": "$1.99"}]})");
         Start(kSettings);
         QuillKitInternal::Testing::StartQuillKit();
         services->offerCooldowns["wood"] = 600;
@@ -135,6 +148,90 @@ TEST(ResourceOfferScreenCaptionTest, TheFirstWordFoundIsColouredWhereverItIsAWho
 }
 
 // The test's scene has no icon factory: the card sells without its icon.
+// The labels round the discount up to 5 and the value up to 10, from the first whole percent; a
+// price that is no price (unknown, 0, negative, beyond the arithmetic) hides both.
+TEST(OfferSaleLabelsTest, TheDiscountAndTheValueRoundUpAndShowOnlyForARealSaving) {
+    constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max();
+    const OfferSaleLabelTerms all{.Discount = true, .Value = true, .BestPrice = true};
+
+    struct Case {
+        std::optional<std::int64_t> price;
+        std::optional<std::int64_t> full;
+        OfferSaleLabelTerms terms;
+        std::optional<int> discount;
+        std::optional<int> value;
+        bool bestPrice;
+    };
+
+    const std::vector<Case> cases = {
+        {4'990'000, 9'990'000, all, 50, 200, true},
+        // 5.005% and 105.27%.
+        {9'490'000, 9'990'000, all, 5, 110, true},
+        // 0.1% reads 1, 100.1% reads 101.
+        {9'980'000, 9'990'000, all, 5, 110, true},
+        {9'990'000, 9'990'000, all, std::nullopt, std::nullopt, false},
+        // A cheaper full price: a negative discount and a value of 50.
+        {9'990'000, 4'990'000, all, std::nullopt, std::nullopt, true},
+        // Each label only as asked.
+        {4'990'000, 9'990'000, {.Discount = true}, 50, std::nullopt, false},
+        {4'990'000, 9'990'000, {.Value = true}, std::nullopt, 200, false},
+        // Not a price.
+        {0, 9'990'000, all, std::nullopt, std::nullopt, true},
+        {4'990'000, 0, all, std::nullopt, std::nullopt, false},
+        {-1, 9'990'000, all, std::nullopt, std::nullopt, true},
+        {std::nullopt, 9'990'000, all, std::nullopt, std::nullopt, true},
+        {4'990'000, std::nullopt, all, std::nullopt, std::nullopt, false},
+        {4'990'000, kHuge, all, std::nullopt, std::nullopt, false},
+        // The value saturates.
+        {1, kHuge / 101, all, 100, std::numeric_limits<int>::max(), true},
+    };
+    for (const Case& each : cases) {
+        const OfferSaleLabels labels = OfferSaleLabelsFor(each.price, each.full, each.terms);
+        SCOPED_TRACE(std::to_string(each.price.value_or(-9)) + " against "
+                     + std::to_string(each.full.value_or(-9)));
+        EXPECT_EQ(labels.Discount, each.discount);
+        EXPECT_EQ(labels.Value, each.value);
+        EXPECT_EQ(labels.BestPrice, each.bestPrice);
+    }
+    EXPECT_EQ(SaleLabelText(50), "50%");
+}
+
+// The shipped card shows the labels its offer asks for against the full price's product; an offer
+// without one, or one dearer than its full price, shows none.
+TEST_F(ResourceOfferScreenTest, TheCardsSaleLabelsCompareItsPriceWithTheFullPrice) {
+    struct Case {
+        const char* offer;
+        const char* discount;
+        const char* value;
+        bool bestPrice;
+    };
+
+    const Case cases[] = {{"sale", "50%", "210%", true},
+                          {"dear", nullptr, nullptr, true},
+                          {"wood", nullptr, nullptr, false}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.offer);
+        Show(each.offer);
+        const auto label = [](const char* name) -> std::optional<std::string> {
+            const Engine::Ref<Engine::SceneObject> part =
+                Testing::OfferScreenPart<ResourceOfferScreen>(name);
+            if (!part->ActiveSelf()) {
+                return std::nullopt;
+            }
+            return part->GetComponent<Engine::UI::UIText>()->Text();
+        };
+        EXPECT_EQ(label("SaleLabel"),
+                  each.discount ? std::optional<std::string>(each.discount) : std::nullopt);
+        EXPECT_EQ(label("ValueLabel"),
+                  each.value ? std::optional<std::string>(each.value) : std::nullopt);
+        EXPECT_EQ(Testing::OfferScreenPart<ResourceOfferScreen>("BestPriceLabel")->ActiveSelf(),
+                  each.bestPrice);
+        Tap("CloseButton");
+        StepFrames(3, 0.2f);
+        ASSERT_FALSE(UIScreenLayout::FindScreen<ResourceOfferScreen>());
+    }
+}
+
 TEST_F(ResourceOfferScreenTest, APaidOfferIsGivenOnceJournalledCooledDownAndClosesBought) {
     Show("wood");
     Tap("BuyButton");
