@@ -17,6 +17,7 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "extensions/core/color_scheme_component.h"
 #include "hud/game/preview_bubbles.h"
 #include "hud/notification_badge.h"
 #include "missions/story/task_card_data.h"
@@ -227,6 +228,13 @@ std::string CellsText(const Regatta::RegattaMissionsGrid& grid) {
            + (taken.empty() ? "" : "; a title \"" + taken + "\" over the taken missions");
 }
 
+std::string ChannelsText(const Engine::Color& color) {
+    char channels[40];
+    std::snprintf(channels, sizeof channels, "(%.2f, %.2f, %.2f)", static_cast<double>(color.r),
+                  static_cast<double>(color.g), static_cast<double>(color.b));
+    return channels;
+}
+
 // Each filled cell's target icon, and the tint of one drawn as the fallback.
 std::string CellIconsText(const Regatta::RegattaMissionsGrid& grid) {
     std::string text;
@@ -238,15 +246,22 @@ std::string CellIconsText(const Regatta::RegattaMissionsGrid& grid) {
         text += (text.empty() ? "" : ", ") + std::string(Regatta::RegattaMissionsGrid::kCellName)
                 + std::to_string(index) + " " + view.TargetIconName();
         if (view.TargetIcon() && view.TargetIcon()->Color() != Engine::Color::White()) {
-            const Engine::Color& tint = view.TargetIcon()->Color();
-            char channels[48];
-            std::snprintf(channels, sizeof channels, " tinted (%.2f, %.2f, %.2f)",
-                          static_cast<double>(tint.r), static_cast<double>(tint.g),
-                          static_cast<double>(tint.b));
-            text += channels;
+            text += " tinted " + ChannelsText(view.TargetIcon()->Color());
         }
     }
     return text;
+}
+
+// The selected mission's icon and the colour its scheme gives the header's background.
+std::string HeaderLookText(const Regatta::RegattaMissionHeader& header) {
+    if (!header.Mission() || header.TargetIconName().empty()) {
+        return std::string();
+    }
+    std::string text = "the header draws " + header.TargetIconName();
+    if (const auto& colors = header.ColorSchemeComponent()) {
+        text += " on " + ChannelsText(colors->GetGraphicColor(0));
+    }
+    return text + ".";
 }
 
 // The selected mission and its action; the time it shows is told with each change of these.
@@ -367,13 +382,14 @@ std::optional<bool> StoreBadgeShown() {
 
 void WatchRaceScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, frame = std::string(), cells = std::string(),
-                        icons = std::string(), header = std::string(), bubble = std::string(),
-                        rows = std::vector<std::string>(), sailing = false,
+                        icons = std::string(), header = std::string(), headerLook = std::string(),
+                        bubble = std::string(), rows = std::vector<std::string>(), sailing = false,
                         racePreview = std::string(), clanmates = std::vector<std::string>(),
                         storeBadge = std::optional<bool>(), league = std::string()]() mutable {
         const Engine::Ref<Regatta::RegattaScreen> screen = Regatta::RegattaScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
-            frame = cells = icons = header = bubble = racePreview = league = std::string();
+            frame = cells = icons = header = headerLook = bubble = racePreview = league =
+                std::string();
             rows.clear();
             clanmates.clear();
             storeBadge.reset();
@@ -453,6 +469,14 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
                                                            shown.TimerTime().TotalSeconds()))
                                                        + " s."
                                                  : now);
+            }
+        }
+        if (page->Header()) {
+            if (std::string now = HeaderLookText(*page->Header()); now != headerLook) {
+                headerLook = std::move(now);
+                if (!headerLook.empty()) {
+                    frontEnd.Show("Race screen", headerLook);
+                }
             }
         }
         if (const std::string now = page->BubbleText(); now != bubble) {

@@ -11342,6 +11342,17 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     expect_log "Race screen: mission icons: MissionCell0 Icons/Missions/Enemies, MissionCell1 Icons/Missions/Enemies, MissionCell2 Icons/Resources/Wood, MissionCell3 Icons/Resources/Wood, MissionCell5 $fallback (0.45, 0.45, 0.45), MissionCell6 $fallback (0.24, 0.40, 0.62)."
     grep -q "^Race screen: mission icons: .*MissionCell6 Icons/Missions/Enemies, MissionCell7 $fallback (0.24, 0.40, 0.62).$" "$log" ||
         fail "the player's enemies mission lost its group's icon"
+    # The header draws the selected mission's icon on the colours of its state: the base ones
+    # while it is free, a met mission's once the wood held meets it, a held one's for the
+    # enemies.
+    expect_in_order "Script: goal 36 (press: a free wood mission) begins" \
+        "Race screen: the header draws Icons/Resources/Wood on (0.96, 0.91, 0.80)." \
+        "Script: goal 38 (wait: the take is answered) begins" \
+        "Race screen: the header draws Icons/Resources/Wood on (1.00, 0.86, 0.45)." \
+        "Script: goal 42 (press: a free enemies mission) begins" \
+        "Race screen: the header draws Icons/Missions/Enemies on (0.96, 0.91, 0.80)." \
+        "Script: goal 44 (wait: the take is answered) begins" \
+        "Race screen: the header draws Icons/Missions/Enemies on (0.78, 0.93, 0.72)."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Regatta"'
     ;;
