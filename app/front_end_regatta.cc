@@ -20,6 +20,7 @@
 #include "extensions/core/color_scheme_component.h"
 #include "hud/game/preview_bubbles.h"
 #include "hud/notification_badge.h"
+#include "hud/resource_button_module.h"
 #include "missions/story/task_card_data.h"
 #include "offers/themed_store/facade_store_notification.h"
 #include "platform/engine/find_objects.h"
@@ -252,6 +253,17 @@ std::string CellIconsText(const Regatta::RegattaMissionsGrid& grid) {
     return text;
 }
 
+// What the header's skip button asks for the resources the player's mission still lacks.
+std::string SkipPriceText(const Regatta::RegattaMissionHeader& header) {
+    const Regatta::RegattaMissionsSkipButton* skip = header.SkipButton().Get();
+    if (!header.Mission() || !skip || !skip->IsShown() || !skip->PriceModule()) {
+        return std::string();
+    }
+    const Sunmeadow::UI::ResourceButtonModuleBase& price = *skip->PriceModule();
+    return "the skip button buys the missing resources for " + std::to_string(price.Amount()) + " "
+           + Runtime::EnumName(price.ResourceType()) + ".";
+}
+
 // The selected mission's icon and the colour its scheme gives the header's background.
 std::string HeaderLookText(const Regatta::RegattaMissionHeader& header) {
     if (!header.Mission() || header.TargetIconName().empty()) {
@@ -383,13 +395,14 @@ std::optional<bool> StoreBadgeShown() {
 void WatchRaceScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, frame = std::string(), cells = std::string(),
                         icons = std::string(), header = std::string(), headerLook = std::string(),
-                        bubble = std::string(), rows = std::vector<std::string>(), sailing = false,
+                        skipPrice = std::string(), bubble = std::string(),
+                        rows = std::vector<std::string>(), sailing = false,
                         racePreview = std::string(), clanmates = std::vector<std::string>(),
                         storeBadge = std::optional<bool>(), league = std::string()]() mutable {
         const Engine::Ref<Regatta::RegattaScreen> screen = Regatta::RegattaScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
-            frame = cells = icons = header = headerLook = bubble = racePreview = league =
-                std::string();
+            frame = cells = icons = header = headerLook = skipPrice = bubble = racePreview =
+                league = std::string();
             rows.clear();
             clanmates.clear();
             storeBadge.reset();
@@ -472,6 +485,12 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
             }
         }
         if (page->Header()) {
+            if (std::string now = SkipPriceText(*page->Header()); now != skipPrice) {
+                skipPrice = std::move(now);
+                if (!skipPrice.empty()) {
+                    frontEnd.Show("Race screen", skipPrice);
+                }
+            }
             if (std::string now = HeaderLookText(*page->Header()); now != headerLook) {
                 headerLook = std::move(now);
                 if (!headerLook.empty()) {

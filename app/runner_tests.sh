@@ -11715,6 +11715,33 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_activeMission": null,'
     ;;
+GameRunner.TheClanRacesHeldMissionShortOfWoodIsFinishedWithTheWoodBought)
+    # The finished and paid wood mission above leaves the player 5 Gold. The plankmill takes the
+    # bag's wood; the player takes another free wood mission, with no wood at all: the header's
+    # skip button offers the missing ten for 2 Gold (0.2 each). Its press hands the mission in
+    # as it stands: the completion pays the mission's 5 Gold, and only then are the 2 Gold
+    # spent, with "regatta_fast_complete".
+    play_local_race regatta_fast_complete.json
+    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | tail -1)
+    [[ -n $mission ]] || fail "the player holds no second wood mission short of wood"
+    update="Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\""
+    expect_in_order "Header: level 3, 140 / 190; Money 169, Ticket 30, Gold 5." \
+        "Script: goal 57 (wait: the plankmill's input fills) reached at " \
+        "Script: goal 61 (press: take it) begins" "$update:\"taken\"" \
+        "Regatta: the race card: $mission 0 / 10, None." \
+        'Race screen: selected "Hand in 10 resources", action button "Give up". It shows 3600 s.' \
+        "Race screen: the skip button buys the missing resources for 2 Gold." \
+        "Script: goal 63 (press: buy the missing wood) begins" \
+        "$update:\"completed\"" "Regatta: no mission held." \
+        "Header: level 3, 140 / 190; Money 169, Ticket 30, Gold 8." \
+        "Analytics: trackHardIncome 5 5 regatta_mission_reward" \
+        "Analytics: trackHardOutcome 2 10 regatta_fast_complete"
+    grep -q "^Script: goal 57 (wait: the plankmill's input fills) reached at .*the bag holds Stone 14, KtulhuCoin 50; level 3.$" "$log" ||
+        fail "the plankmill left wood in the bag"
+    [[ $(grep -c "^Analytics: trackHardOutcome .* regatta_fast_complete$" "$log") == 1 ]] ||
+        fail "the missing wood was not paid once"
+    expect_log "Script: 11 screens opened, every one closed."
+    ;;
 GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOffline)
     # The local race for a new clan, as above; the player takes a free wood mission (a hand-in
     # of ten wood, met at once with the wood held), whose slot cools down with a new mission. A tap on that slot's skip starts the cooldown's skip, which
