@@ -11820,8 +11820,9 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # comes through the island's actions with the clan's place and name. Got it opens the mail
     # list at once on the game server's place letter, whose claim gives its reward and reports
     # the leaderboard's end; the season's end is presented once. The race screen opened from
-    # the console while the race waits for its next state says the race is not open; that
-    # popup's close closes the race screen too.
+    # the console while the race waits for its next state covers both its missions and its race
+    # with the text between races and says the race is not open; that popup's close closes the
+    # race screen too.
     play_local_race regatta_season_end.json "$(race_letters_state)"
     expect_in_order "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, chest Icons/Regatta/ChestSmall, markers 900, 300, 511, 682 (your row)." \
         "Script: goal 40 (action: Ctrl+D closes it) begins" \
@@ -11845,6 +11846,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
         "Screen: MailListScreen closes." \
         "Console: \"Regatta\": [>> Open Regatta <<] is pressed." \
         "Screen: RegattaScreen opens." \
+        'Race screen: the race tab; missions page covered: "The next race starts soon.", race page covered: "The next race starts soon."; footer, rewards 0/4; locked while a page loads.' \
         "Screen: RegattaCantParticipateScreen opens." \
         "Can't participate: \"The clan race is not open right now. Come back soon!\"." \
         "Script: goal 55 (press: its close closes the race screen too) begins" \
