@@ -18,6 +18,7 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "extensions/core/color_scheme_component.h"
+#include "hud/effects/flying_resources_vfx.h"
 #include "hud/game/preview_bubbles.h"
 #include "hud/notification_badge.h"
 #include "hud/resource_button_module.h"
@@ -52,6 +53,7 @@
 #include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
 #include "regatta/regatta_tab_page.h"
+#include "regatta/regatta_visuals_pack.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localization_service.h"
 
@@ -382,6 +384,11 @@ std::string LeagueText(const Regatta::RegattaFooter* footer) {
            + ").";
 }
 
+// The icons in flight over the race screen: a completed mission's points, to the race tab.
+int FlyingIcons() {
+    return static_cast<int>(Engine::FindObjectsByType<FlyingResourcesVfx>().size());
+}
+
 // Whether the store tab's badge shows; nothing while the screen holds no store badge.
 std::optional<bool> StoreBadgeShown() {
     for (const auto& notification : Engine::FindObjectsByType<StoreNotification>()) {
@@ -398,12 +405,14 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
                         skipPrice = std::string(), bubble = std::string(),
                         rows = std::vector<std::string>(), sailing = false,
                         racePreview = std::string(), clanmates = std::vector<std::string>(),
-                        storeBadge = std::optional<bool>(), league = std::string()]() mutable {
+                        storeBadge = std::optional<bool>(), league = std::string(),
+                        scoreIcons = 0]() mutable {
         const Engine::Ref<Regatta::RegattaScreen> screen = Regatta::RegattaScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
             frame = cells = icons = header = headerLook = skipPrice = bubble = racePreview =
                 league = std::string();
             rows.clear();
+            scoreIcons = 0;
             clanmates.clear();
             storeBadge.reset();
             return;
@@ -417,6 +426,14 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
             if (!now.empty()) {
                 frontEnd.Show("Race screen", now);
             }
+        }
+        if (const int now = FlyingIcons(); now != scoreIcons) {
+            if (scoreIcons == 0) {
+                frontEnd.Show("Race screen",
+                              std::to_string(now)
+                                  + " icons of the race's points fly to the race tab.");
+            }
+            scoreIcons = now;
         }
         if (const std::optional<bool> now = StoreBadgeShown(); now && now != storeBadge) {
             storeBadge = now;

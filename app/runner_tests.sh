@@ -11649,7 +11649,8 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     # and the analytics hear it reached; the race's notifications tell of a completed mission and
     # the HUD's race button lights its badge. Its press opens the race screen on the finished
     # mission, whose button hands the ten wood in: the reward's Gold comes with
-    # "regatta_mission_reward", the mission and its card go, the clan's points go to the board
+    # "regatta_mission_reward", its ten points fly from the header to the race tab's icon, the
+    # mission and its card go, the clan's points go to the board
     # ("regatta_lb_send_points") and the race tab shows the clan 10 points further on.
     play_local_race regatta_mission_finish.json
     mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(completed, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
@@ -11684,6 +11685,7 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
         "$update:\"completed\"" \
         "Regatta: no mission held." \
         "Regatta: no race card." \
+        "Race screen: 10 icons of the race's points fly to the race tab." \
         "Header: level 3, 140 / 190; Money 169, Ticket 30, Gold 5." \
         "Analytics: regatta_lb_send_points" \
         "Script: goal 51 (wait: the completion is answered and paid) reached at " \

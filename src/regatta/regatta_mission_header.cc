@@ -13,6 +13,7 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
@@ -97,6 +98,11 @@ const Tarn::ColorScheme& RegattaMissionHeader::ColorSchemeOf(State state) const 
 std::optional<std::string> RegattaMissionHeader::MissionID() const {
     return _selectedMission && _selectedMission->Record() ? _selectedMission->Record()->Id
                                                           : std::nullopt;
+}
+
+Engine::Vector3 RegattaMissionHeader::ScoresRewardCounterPosition() const {
+    const Engine::SceneObject* root = _scoresViewRoot ? _scoresViewRoot.Get() : SceneObject().Get();
+    return root->Transform().Position();
 }
 
 std::string RegattaMissionHeader::DescriptionText() const {

@@ -16,6 +16,7 @@
 #include "extensions/core/color_scheme.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/time_span.h"
@@ -91,6 +92,9 @@ public:
     [[nodiscard]] std::optional<std::string> MissionID() const;
 
     const std::shared_ptr<RegattaMission>& Mission() const { return _selectedMission; }
+
+    // Where the score counter stands in the world: the race screen flies its points from there.
+    [[nodiscard]] Engine::Vector3 ScoresRewardCounterPosition() const;
 
     const Engine::Ref<RegattaMissionsActionButton>& ActionButton() const { return _actionButton; }
 
