@@ -11742,6 +11742,10 @@ GameRunner.TheClanRacesHeldMissionShortOfWoodIsFinishedWithTheWoodBought)
         fail "the plankmill left wood in the bag"
     [[ $(grep -c "^Analytics: trackHardOutcome .* regatta_fast_complete$" "$log") == 1 ]] ||
         fail "the missing wood was not paid once"
+    # The player switches to another app and back: the lost focus and the pause come within a
+    # second, and the race's cache is written once.
+    [[ $(sed -n '/^Script: goal 67 (away: /,/^Script: goal 67 .* reached/p' "$log" | grep -c "^Regatta SaveCache: cache saved!$") == 1 ]] ||
+        fail "the lost focus and the pause did not write the race's cache once"
     expect_log "Script: 11 screens opened, every one closed."
     ;;
 GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOffline)

@@ -20,9 +20,11 @@
 #include "game/play/session_screen_services.h"
 #include "host/storage/json_file_provider.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/application_messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "publisher/quill_kit_test_support.h"
 #include "regatta/qb_regatta_data_provider.h"
@@ -167,6 +169,45 @@ TEST_F(RegattaManagerTest, AnOffSwitchStartsNothingAndAnEarlyDeinitDoesNothing) 
     EXPECT_FALSE(std::filesystem::exists(
         Halden::Storage::JsonFileProvider<RegattaCache>(RegattaCache::kFileName)
             .GetAbsolutePath()));
+}
+
+TEST_F(RegattaManagerTest, PausesAndLostFocusWithinTheSaveIntervalWriteTheCacheOnce) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    ASSERT_TRUE(manager->IsInited());
+    const std::filesystem::path file =
+        Halden::Storage::JsonFileProvider<RegattaCache>(RegattaCache::kFileName).GetAbsolutePath();
+    // 1 s apart at the least, on the real clock (the shipped interval is the default's).
+    Runtime::Clock::Advance(2'000'000'000);
+
+    struct Step {
+        const char* what;
+        double secondsLater;
+        std::function<void()> send;
+        bool written;
+    };
+
+    const auto pause = [] {
+        Engine::ApplicationMessages::SendPause(true);
+    };
+    const auto resume = [] {
+        Engine::ApplicationMessages::SendPause(false);
+    };
+    const auto blur = [] {
+        Engine::ApplicationMessages::SendFocus(false);
+    };
+    for (const Step& step :
+         {Step{"a pause", 0, pause, true}, Step{"a second pause 0.5 s later", 0.5, pause, false},
+          Step{"a resume", 0.1, resume, false},
+          Step{"a lost focus 0.3 s after the first pause", 0.3, blur, false},
+          Step{"a pause 1.1 s after the first", 0.2, pause, true},
+          Step{"a lost focus 0.2 s later", 0.2, blur, false}}) {
+        SCOPED_TRACE(step.what);
+        std::filesystem::remove(file);
+        Runtime::Clock::Advance(static_cast<std::int64_t>(step.secondsLater * 1e9));
+        step.send();
+        EXPECT_EQ(std::filesystem::exists(file), step.written);
+    }
+    Engine::ApplicationMessages::SendFocus(true);
 }
 
 TEST_F(RegattaManagerTest, AnAllowanceOutsideTheThreeIsRefusedByName) {
