@@ -294,6 +294,17 @@ play_local_race() {
         --script "$(dirname "$0")/testdata/$1"
 }
 
+# The ids of the wood hand-ins (ten wood, ten points) the player holds in the state $1, as the
+# race tells them, in order.
+held_wood_mission() {
+    sed -nE "s/^Regatta: the player holds ([0-9a-f-]+) \\($1, ConsumeResources 10 Wood, 10 points\\)\\.\$/\\1/p" "$log"
+}
+
+# The analytics' update of the wood hand-in $1, up to its status's value.
+wood_mission_update() {
+    echo "Analytics: regatta_challenge_update {\"challenge_id\":\"$1\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\""
+}
+
 # The same with the clans made up on the device (the developer's "bw_dev_clansProvider" on) in
 # a seeded development build; the account still signs in to the game server. Seed 11: after the
 # camera's first look at the mine's gate its draws still fail the clan house's first page of
@@ -11653,9 +11664,9 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     # mission and its card go, the clan's points go to the board
     # ("regatta_lb_send_points") and the race tab shows the clan 10 points further on.
     play_local_race regatta_mission_finish.json
-    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(completed, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
+    mission=$(held_wood_mission completed | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
-    update="Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\""
+    update=$(wood_mission_update "$mission")
     expect_in_order "Script: goal 36 (press: take it) begins" \
         "Analytics: regatta_challenge_start_attempt {\"challenge_id\":\"$mission\",\"success\":true" \
         "$update:\"taken\"" "$update:\"reached\"" \
@@ -11724,9 +11735,9 @@ GameRunner.TheClanRacesHeldMissionShortOfWoodIsFinishedWithTheWoodBought)
     # as it stands: the completion pays the mission's 5 Gold, and only then are the 2 Gold
     # spent, with "regatta_fast_complete".
     play_local_race regatta_fast_complete.json
-    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | tail -1)
+    mission=$(held_wood_mission "in progress" | tail -1)
     [[ -n $mission ]] || fail "the player holds no second wood mission short of wood"
-    update="Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\""
+    update=$(wood_mission_update "$mission")
     expect_in_order "Header: level 3, 140 / 190; Money 169, Ticket 30, Gold 5." \
         "Script: goal 57 (wait: the plankmill's input fills) reached at " \
         "Script: goal 61 (press: take it) begins" "$update:\"taken\"" \
