@@ -17,8 +17,11 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "extensions/core/color_scheme_component.h"
+#include "hud/effects/flying_resources_vfx.h"
 #include "hud/game/preview_bubbles.h"
 #include "hud/notification_badge.h"
+#include "hud/resource_button_module.h"
 #include "missions/story/task_card_data.h"
 #include "offers/themed_store/facade_store_notification.h"
 #include "platform/engine/find_objects.h"
@@ -50,6 +53,7 @@
 #include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
 #include "regatta/regatta_tab_page.h"
+#include "regatta/regatta_visuals_pack.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localization_service.h"
 
@@ -227,6 +231,13 @@ std::string CellsText(const Regatta::RegattaMissionsGrid& grid) {
            + (taken.empty() ? "" : "; a title \"" + taken + "\" over the taken missions");
 }
 
+std::string ChannelsText(const Engine::Color& color) {
+    char channels[40];
+    std::snprintf(channels, sizeof channels, "(%.2f, %.2f, %.2f)", static_cast<double>(color.r),
+                  static_cast<double>(color.g), static_cast<double>(color.b));
+    return channels;
+}
+
 // Each filled cell's target icon, and the tint of one drawn as the fallback.
 std::string CellIconsText(const Regatta::RegattaMissionsGrid& grid) {
     std::string text;
@@ -238,15 +249,33 @@ std::string CellIconsText(const Regatta::RegattaMissionsGrid& grid) {
         text += (text.empty() ? "" : ", ") + std::string(Regatta::RegattaMissionsGrid::kCellName)
                 + std::to_string(index) + " " + view.TargetIconName();
         if (view.TargetIcon() && view.TargetIcon()->Color() != Engine::Color::White()) {
-            const Engine::Color& tint = view.TargetIcon()->Color();
-            char channels[48];
-            std::snprintf(channels, sizeof channels, " tinted (%.2f, %.2f, %.2f)",
-                          static_cast<double>(tint.r), static_cast<double>(tint.g),
-                          static_cast<double>(tint.b));
-            text += channels;
+            text += " tinted " + ChannelsText(view.TargetIcon()->Color());
         }
     }
     return text;
+}
+
+// What the header's skip button asks for the resources the player's mission still lacks.
+std::string SkipPriceText(const Regatta::RegattaMissionHeader& header) {
+    const Regatta::RegattaMissionsSkipButton* skip = header.SkipButton().Get();
+    if (!header.Mission() || !skip || !skip->IsShown() || !skip->PriceModule()) {
+        return std::string();
+    }
+    const Sunmeadow::UI::ResourceButtonModuleBase& price = *skip->PriceModule();
+    return "the skip button buys the missing resources for " + std::to_string(price.Amount()) + " "
+           + Runtime::EnumName(price.ResourceType()) + ".";
+}
+
+// The selected mission's icon and the colour its scheme gives the header's background.
+std::string HeaderLookText(const Regatta::RegattaMissionHeader& header) {
+    if (!header.Mission() || header.TargetIconName().empty()) {
+        return std::string();
+    }
+    std::string text = "the header draws " + header.TargetIconName();
+    if (const auto& colors = header.ColorSchemeComponent()) {
+        text += " on " + ChannelsText(colors->GetGraphicColor(0));
+    }
+    return text + ".";
 }
 
 // The selected mission and its action; the time it shows is told with each change of these.
@@ -355,6 +384,11 @@ std::string LeagueText(const Regatta::RegattaFooter* footer) {
            + ").";
 }
 
+// The icons in flight over the race screen: a completed mission's points, to the race tab.
+int FlyingIcons() {
+    return static_cast<int>(Engine::FindObjectsByType<FlyingResourcesVfx>().size());
+}
+
 // Whether the store tab's badge shows; nothing while the screen holds no store badge.
 std::optional<bool> StoreBadgeShown() {
     for (const auto& notification : Engine::FindObjectsByType<StoreNotification>()) {
@@ -367,14 +401,18 @@ std::optional<bool> StoreBadgeShown() {
 
 void WatchRaceScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, frame = std::string(), cells = std::string(),
-                        icons = std::string(), header = std::string(), bubble = std::string(),
+                        icons = std::string(), header = std::string(), headerLook = std::string(),
+                        skipPrice = std::string(), bubble = std::string(),
                         rows = std::vector<std::string>(), sailing = false,
                         racePreview = std::string(), clanmates = std::vector<std::string>(),
-                        storeBadge = std::optional<bool>(), league = std::string()]() mutable {
+                        storeBadge = std::optional<bool>(), league = std::string(),
+                        scoreIcons = 0]() mutable {
         const Engine::Ref<Regatta::RegattaScreen> screen = Regatta::RegattaScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
-            frame = cells = icons = header = bubble = racePreview = league = std::string();
+            frame = cells = icons = header = headerLook = skipPrice = bubble = racePreview =
+                league = std::string();
             rows.clear();
+            scoreIcons = 0;
             clanmates.clear();
             storeBadge.reset();
             return;
@@ -388,6 +426,14 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
             if (!now.empty()) {
                 frontEnd.Show("Race screen", now);
             }
+        }
+        if (const int now = FlyingIcons(); now != scoreIcons) {
+            if (scoreIcons == 0) {
+                frontEnd.Show("Race screen",
+                              std::to_string(now)
+                                  + " icons of the race's points fly to the race tab.");
+            }
+            scoreIcons = now;
         }
         if (const std::optional<bool> now = StoreBadgeShown(); now && now != storeBadge) {
             storeBadge = now;
@@ -453,6 +499,20 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
                                                            shown.TimerTime().TotalSeconds()))
                                                        + " s."
                                                  : now);
+            }
+        }
+        if (page->Header()) {
+            if (std::string now = SkipPriceText(*page->Header()); now != skipPrice) {
+                skipPrice = std::move(now);
+                if (!skipPrice.empty()) {
+                    frontEnd.Show("Race screen", skipPrice);
+                }
+            }
+            if (std::string now = HeaderLookText(*page->Header()); now != headerLook) {
+                headerLook = std::move(now);
+                if (!headerLook.empty()) {
+                    frontEnd.Show("Race screen", headerLook);
+                }
             }
         }
         if (const std::string now = page->BubbleText(); now != bubble) {

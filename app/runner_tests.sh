@@ -294,6 +294,17 @@ play_local_race() {
         --script "$(dirname "$0")/testdata/$1"
 }
 
+# The ids of the wood hand-ins (ten wood, ten points) the player holds in the state $1, as the
+# race tells them, in order.
+held_wood_mission() {
+    sed -nE "s/^Regatta: the player holds ([0-9a-f-]+) \\($1, ConsumeResources 10 Wood, 10 points\\)\\.\$/\\1/p" "$log"
+}
+
+# The analytics' update of the wood hand-in $1, up to its status's value.
+wood_mission_update() {
+    echo "Analytics: regatta_challenge_update {\"challenge_id\":\"$1\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\""
+}
+
 # The same with the clans made up on the device (the developer's "bw_dev_clansProvider" on) in
 # a seeded development build; the account still signs in to the game server. Seed 11: after the
 # camera's first look at the mine's gate its draws still fail the clan house's first page of
@@ -11374,6 +11385,17 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     expect_log "Race screen: mission icons: MissionCell0 Icons/Missions/Enemies, MissionCell1 Icons/Missions/Enemies, MissionCell2 Icons/Resources/Wood, MissionCell3 Icons/Resources/Wood, MissionCell5 $fallback (0.45, 0.45, 0.45), MissionCell6 $fallback (0.24, 0.40, 0.62)."
     grep -q "^Race screen: mission icons: .*MissionCell6 Icons/Missions/Enemies, MissionCell7 $fallback (0.24, 0.40, 0.62).$" "$log" ||
         fail "the player's enemies mission lost its group's icon"
+    # The header draws the selected mission's icon on the colours of its state: the base ones
+    # while it is free, a met mission's once the wood held meets it, a held one's for the
+    # enemies.
+    expect_in_order "Script: goal 36 (press: a free wood mission) begins" \
+        "Race screen: the header draws Icons/Resources/Wood on (0.96, 0.91, 0.80)." \
+        "Script: goal 38 (wait: the take is answered) begins" \
+        "Race screen: the header draws Icons/Resources/Wood on (1.00, 0.86, 0.45)." \
+        "Script: goal 42 (press: a free enemies mission) begins" \
+        "Race screen: the header draws Icons/Missions/Enemies on (0.96, 0.91, 0.80)." \
+        "Script: goal 44 (wait: the take is answered) begins" \
+        "Race screen: the header draws Icons/Missions/Enemies on (0.78, 0.93, 0.72)."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Regatta"'
     ;;
@@ -11670,12 +11692,13 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     # and the analytics hear it reached; the race's notifications tell of a completed mission and
     # the HUD's race button lights its badge. Its press opens the race screen on the finished
     # mission, whose button hands the ten wood in: the reward's Gold comes with
-    # "regatta_mission_reward", the mission and its card go, the clan's points go to the board
+    # "regatta_mission_reward", its ten points fly from the header to the race tab's icon, the
+    # mission and its card go, the clan's points go to the board
     # ("regatta_lb_send_points") and the race tab shows the clan 10 points further on.
     play_local_race regatta_mission_finish.json
-    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(completed, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
+    mission=$(held_wood_mission completed | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
-    update="Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"ConsumeResources\",\"challenge_amount\":10,\"challenge_status\""
+    update=$(wood_mission_update "$mission")
     expect_in_order "Script: goal 36 (press: take it) begins" \
         "Analytics: regatta_challenge_start_attempt {\"challenge_id\":\"$mission\",\"success\":true" \
         "$update:\"taken\"" "$update:\"reached\"" \
@@ -11705,6 +11728,7 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
         "$update:\"completed\"" \
         "Regatta: no mission held." \
         "Regatta: no race card." \
+        "Race screen: 10 icons of the race's points fly to the race tab." \
         "Header: level 3, 140 / 190; Money 169, Ticket 30, Gold 5." \
         "Analytics: regatta_lb_send_points" \
         "Script: goal 51 (wait: the completion is answered and paid) reached at " \
@@ -11735,6 +11759,37 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     expect_log "Script: 10 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_activeMission": null,'
+    ;;
+GameRunner.TheClanRacesHeldMissionShortOfWoodIsFinishedWithTheWoodBought)
+    # The finished and paid wood mission above leaves the player 5 Gold. The plankmill takes the
+    # bag's wood; the player takes another free wood mission, with no wood at all: the header's
+    # skip button offers the missing ten for 2 Gold (0.2 each). Its press hands the mission in
+    # as it stands: the completion pays the mission's 5 Gold, and only then are the 2 Gold
+    # spent, with "regatta_fast_complete".
+    play_local_race regatta_fast_complete.json
+    mission=$(held_wood_mission "in progress" | tail -1)
+    [[ -n $mission ]] || fail "the player holds no second wood mission short of wood"
+    update=$(wood_mission_update "$mission")
+    expect_in_order "Header: level 3, 140 / 190; Money 169, Ticket 30, Gold 5." \
+        "Script: goal 57 (wait: the plankmill's input fills) reached at " \
+        "Script: goal 61 (press: take it) begins" "$update:\"taken\"" \
+        "Regatta: the race card: $mission 0 / 10, None." \
+        'Race screen: selected "Hand in 10 resources", action button "Give up". It shows 3600 s.' \
+        "Race screen: the skip button buys the missing resources for 2 Gold." \
+        "Script: goal 63 (press: buy the missing wood) begins" \
+        "$update:\"completed\"" "Regatta: no mission held." \
+        "Header: level 3, 140 / 190; Money 169, Ticket 30, Gold 8." \
+        "Analytics: trackHardIncome 5 5 regatta_mission_reward" \
+        "Analytics: trackHardOutcome 2 10 regatta_fast_complete"
+    grep -q "^Script: goal 57 (wait: the plankmill's input fills) reached at .*the bag holds Stone 14, KtulhuCoin 50; level 3.$" "$log" ||
+        fail "the plankmill left wood in the bag"
+    [[ $(grep -c "^Analytics: trackHardOutcome .* regatta_fast_complete$" "$log") == 1 ]] ||
+        fail "the missing wood was not paid once"
+    # The player switches to another app and back: the lost focus and the pause come within a
+    # second, and the race's cache is written once.
+    [[ $(sed -n '/^Script: goal 67 (away: /,/^Script: goal 67 .* reached/p' "$log" | grep -c "^Regatta SaveCache: cache saved!$") == 1 ]] ||
+        fail "the lost focus and the pause did not write the race's cache once"
+    expect_log "Script: 11 screens opened, every one closed."
     ;;
 GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOffline)
     # The local race for a new clan, as above; the player takes a free wood mission (a hand-in
@@ -11814,8 +11869,9 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # comes through the island's actions with the clan's place and name. Got it opens the mail
     # list at once on the game server's place letter, whose claim gives its reward and reports
     # the leaderboard's end; the season's end is presented once. The race screen opened from
-    # the console while the race waits for its next state says the race is not open; that
-    # popup's close closes the race screen too.
+    # the console while the race waits for its next state covers both its missions and its race
+    # with the text between races and says the race is not open; that popup's close closes the
+    # race screen too.
     play_local_race regatta_season_end.json "$(race_letters_state)"
     expect_in_order "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, chest Icons/Regatta/ChestSmall, markers 900, 300, 511, 682 (your row)." \
         "Script: goal 40 (action: Ctrl+D closes it) begins" \
@@ -11839,6 +11895,7 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
         "Screen: MailListScreen closes." \
         "Console: \"Regatta\": [>> Open Regatta <<] is pressed." \
         "Screen: RegattaScreen opens." \
+        'Race screen: the race tab; missions page covered: "The next race starts soon.", race page covered: "The next race starts soon."; footer, rewards 0/4; locked while a page loads.' \
         "Screen: RegattaCantParticipateScreen opens." \
         "Can't participate: \"The clan race is not open right now. Come back soon!\"." \
         "Script: goal 55 (press: its close closes the race screen too) begins" \

@@ -16,13 +16,17 @@
 #include "backend/results/request_options.h"
 #include "backend/services/i_quillbay_services_client.h"
 #include "buildings/skip_time_quick_screen.h"
+#include "clans/clan.h"
+#include "clans/clans_manager.h"
 #include "game/clock/time_manager.h"
 #include "game/play/session_screen_services.h"
 #include "host/storage/json_file_provider.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/application_messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "publisher/quill_kit_test_support.h"
 #include "regatta/qb_regatta_data_provider.h"
@@ -44,6 +48,7 @@
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "save/store_section_type.h"
+#include "settings/game_settings.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -52,6 +57,109 @@ namespace Game::Regatta {
 namespace {
 
 using Kind = RegattaNotificationType;
+
+using Sunmeadow::Nakama::NakamaResultCode;
+
+// The local race behind a switchboard: its metadata can go missing (404) and the whole server
+// can go down (500 on every read); `calls` counts the metadata asked for.
+class ScriptedRace final : public IRegattaDataProvider {
+public:
+    explicit ScriptedRace(std::unique_ptr<IRegattaDataProvider> inner) : _inner(std::move(inner)) {}
+
+    bool metadataMissing = false;
+    bool down = false;
+    int calls = 0;
+
+    Runtime::Event<const NakamaOperationStatus&>& ErrorHandled() override {
+        return _inner->ErrorHandled();
+    }
+
+    Runtime::Task<OperationResultOf<std::optional<RegattaStatus>>>
+    GetRegattaStatus(std::string name, Token token) override {
+        if (down) {
+            co_return OperationResultOf<std::optional<RegattaStatus>>(Down("GetRegattaStatus"),
+                                                                      std::nullopt);
+        }
+        co_return co_await _inner->GetRegattaStatus(std::move(name), token);
+    }
+
+    Runtime::Task<OperationResultOf<ResponseResult<LeaderboardMetadata>>>
+    GetLeaderboardData(std::string name, std::optional<std::string> eTag, Token token) override {
+        ++calls;
+        if (metadataMissing || down) {
+            co_return OperationResultOf<ResponseResult<LeaderboardMetadata>>(
+                metadataMissing ? NakamaOperationStatus(NakamaResultCode::NotFound, "Not found.",
+                                                        "GetLeaderboardData")
+                                : Down("GetLeaderboardData"),
+                {});
+        }
+        co_return co_await _inner->GetLeaderboardData(std::move(name), std::move(eTag), token);
+    }
+
+    Runtime::Task<OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>>
+    GetLeaderboardRecords(std::string name, int minimalLoadingTime, Token token) override {
+        if (down) {
+            co_return OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>(
+                Down("GetLeaderboardRecords"), nullptr);
+        }
+        co_return co_await _inner->GetLeaderboardRecords(std::move(name), minimalLoadingTime,
+                                                         token);
+    }
+
+    Runtime::Task<OperationResultOf<std::optional<RegattaMissionsStatus>>>
+    GetMissionsStatus(std::string profileId, Token token) override {
+        if (down) {
+            co_return OperationResultOf<std::optional<RegattaMissionsStatus>>(
+                Down("GetMissionsStatus"), std::nullopt);
+        }
+        co_return co_await _inner->GetMissionsStatus(std::move(profileId), token);
+    }
+
+    Runtime::Task<OperationResultOf<std::optional<RegattaMissions>>>
+    GetMissions(std::string profileId, int minimalLoadingTime, Token token) override {
+        if (down) {
+            co_return OperationResultOf<std::optional<RegattaMissions>>(Down("GetMissions"),
+                                                                        std::nullopt);
+        }
+        co_return co_await _inner->GetMissions(std::move(profileId), minimalLoadingTime, token);
+    }
+
+    Runtime::Task<OperationResultOf<ReserveMissionResult>>
+    ReserveMission(std::string profileId, std::string missionId, Token token) override {
+        return _inner->ReserveMission(std::move(profileId), std::move(missionId), token);
+    }
+
+    Runtime::Task<OperationResultOf<TimerSkipResult>>
+    SkipTimer(std::string profileId, std::string missionId, Token token) override {
+        return _inner->SkipTimer(std::move(profileId), std::move(missionId), token);
+    }
+
+    Runtime::Task<OperationResult> CompleteMission(std::string profileId, std::string missionId,
+                                                   Token token) override {
+        return _inner->CompleteMission(std::move(profileId), std::move(missionId), token);
+    }
+
+    Runtime::Task<OperationResult> CancelMission(std::string profileId, std::string missionId,
+                                                 Token token) override {
+        return _inner->CancelMission(std::move(profileId), std::move(missionId), token);
+    }
+
+    Runtime::Task<OperationResultOf<std::optional<std::vector<RegattaMissionsProfile>>>>
+    GetMissionsProfiles(Token token) override {
+        if (down) {
+            co_return OperationResultOf<std::optional<std::vector<RegattaMissionsProfile>>>(
+                Down("GetMissionsProfiles"), std::nullopt);
+        }
+        co_return co_await _inner->GetMissionsProfiles(token);
+    }
+
+private:
+    static NakamaOperationStatus Down(const char* source) {
+        return {NakamaResultCode::ServerError, "Network ERROR.", source};
+    }
+
+    std::unique_ptr<IRegattaDataProvider> _inner;
+};
 
 class RegattaManagerTest : public Testing::MissionsTest {
 protected:
@@ -101,7 +209,12 @@ protected:
                     }},
                 blueprints);
             local = made.get();
-            return made;
+            if (!scripting) {
+                return made;
+            }
+            auto scripted = std::make_unique<ScriptedRace>(std::move(made));
+            race = scripted.get();
+            return scripted;
         });
     }
 
@@ -115,6 +228,7 @@ protected:
             R"({"_regattaSettings": {"_isEnabled": true, "_unlockMissionId": "", "_abConfigs": [
                 {"_leaderboardName": "regatta_lb_local", "_questsProfileID": "regatta_profile_local",
                  "_storeID": "", "_clansAllowedToParticipate": []}]},
+            "_clansSettings": {"_unlockMissionId": ""},
             "_skipTimeSettings": {"_skipTimeDesourceDescriptors": [
                 {"_resourceType": "SkipTimeTier0", "_minutesToSkip": 5}]},
             "_dailyMissionsLibrary": {"_missionGroups": [
@@ -148,11 +262,26 @@ protected:
         return manager;
     }
 
+    // The player in a clan that is open to all, and the local race forced as the console's
+    // switch does (its index stands in for the store's binding), so that the race loads.
+    void JoinClan(RegattaManager& manager) {
+        scripting = true;
+        clans = Engine::SceneObject::Create("ClansManager")->AddComponent<Clans::ClansManager>();
+        clans->Init(GameSettings::Get().ClansSettings());
+        clans->SetClan(std::make_shared<Clans::Clan>());
+        static_cast<void>(manager.SetDataProvider(RegattaManager::ProviderKind::Local,
+                                                  RegattaManager::OperationAllowance::Forced));
+    }
+
     ~RegattaManagerTest() override { RegattaContext::SetCurrent(nullptr); }
 
     Engine::ScopedTestFolders folders;
     Runtime::ConsoleCapture console;
     RegattaDataProviderLocal* local = nullptr;
+    // The local race's providers come behind the switchboard `race`.
+    bool scripting = false;
+    ScriptedRace* race = nullptr;
+    Engine::Ref<Clans::ClansManager> clans;
 };
 
 TEST_F(RegattaManagerTest, AnOffSwitchStartsNothingAndAnEarlyDeinitDoesNothing) {
@@ -167,6 +296,95 @@ TEST_F(RegattaManagerTest, AnOffSwitchStartsNothingAndAnEarlyDeinitDoesNothing) 
     EXPECT_FALSE(std::filesystem::exists(
         Halden::Storage::JsonFileProvider<RegattaCache>(RegattaCache::kFileName)
             .GetAbsolutePath()));
+}
+
+TEST_F(RegattaManagerTest, AMissingRaceDeinitsTheManagerAndItsListenersHearTheRaceGo) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(manager->IsInited());
+    ASSERT_TRUE(race);
+    int heard = 0;
+    const Runtime::ScopedSubscription listener =
+        manager->RegattaAvailabilityUpdated.Subscribe([&] { ++heard; });
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+    ASSERT_TRUE(manager->Cache()->RaceMetadata);
+    race->metadataMissing = true;
+    const int asked = race->calls;
+    manager->LoadRegattaData(true);
+    StepFrames(60);
+    EXPECT_EQ(race->calls, asked + 1);
+    EXPECT_FALSE(manager->IsInited());
+    EXPECT_EQ(manager->Cache(), nullptr);
+    EXPECT_GE(heard, 1) << "the race going off is told";
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+}
+
+TEST_F(RegattaManagerTest, WithNothingCachedADownServerIsAskedAgainEachMinuteUntilItAnswers) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+    race->down = true;
+    manager->Cache()->RaceMetadata.reset();
+    const int asked = race->calls;
+    manager->LoadRegattaData(true);
+    StepFrames(30);
+    const int before = race->calls;
+    EXPECT_GT(before, asked);
+    EXPECT_NE(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+    StepFrame(50.0f);
+    EXPECT_EQ(race->calls, before) << "not before the minute is up";
+    StepFrame(10.0f);
+    StepFrames(30);
+    EXPECT_EQ(race->calls, before + 1);
+    race->down = false;
+    StepFrame(61.0f);
+    StepFrames(120);
+    EXPECT_EQ(race->calls, before + 2);
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+    EXPECT_TRUE(manager->Cache()->RaceMetadata);
+}
+
+TEST_F(RegattaManagerTest, PausesAndLostFocusWithinTheSaveIntervalWriteTheCacheOnce) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    ASSERT_TRUE(manager->IsInited());
+    const std::filesystem::path file =
+        Halden::Storage::JsonFileProvider<RegattaCache>(RegattaCache::kFileName).GetAbsolutePath();
+    // 1 s apart at the least, on the real clock (the shipped interval is the default's).
+    Runtime::Clock::Advance(2'000'000'000);
+
+    struct Step {
+        const char* what;
+        double secondsLater;
+        std::function<void()> send;
+        bool written;
+    };
+
+    const auto pause = [] {
+        Engine::ApplicationMessages::SendPause(true);
+    };
+    const auto resume = [] {
+        Engine::ApplicationMessages::SendPause(false);
+    };
+    const auto blur = [] {
+        Engine::ApplicationMessages::SendFocus(false);
+    };
+    for (const Step& step :
+         {Step{"a pause", 0, pause, true}, Step{"a second pause 0.5 s later", 0.5, pause, false},
+          Step{"a resume", 0.1, resume, false},
+          Step{"a lost focus 0.3 s after the first pause", 0.3, blur, false},
+          Step{"a pause 1.1 s after the first", 0.2, pause, true},
+          Step{"a lost focus 0.2 s later", 0.2, blur, false}}) {
+        SCOPED_TRACE(step.what);
+        std::filesystem::remove(file);
+        Runtime::Clock::Advance(static_cast<std::int64_t>(step.secondsLater * 1e9));
+        step.send();
+        EXPECT_EQ(std::filesystem::exists(file), step.written);
+    }
+    Engine::ApplicationMessages::SendFocus(true);
 }
 
 TEST_F(RegattaManagerTest, AnAllowanceOutsideTheThreeIsRefusedByName) {

@@ -91,6 +91,10 @@ public:
     // Gold at `price`, never taken by the module.
     void SetPrice(int price);
 
+    const Engine::Ref<Sunmeadow::UI::ResourceButtonModuleBase>& PriceModule() const {
+        return _resourceModule;
+    }
+
     template <class Self = RegattaMissionsSkipButton>
     static constexpr auto Fields() {
         return std::tuple_cat(

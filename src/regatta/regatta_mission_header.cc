@@ -4,6 +4,7 @@
 
 #include "clans/clan_user.h"
 #include "clans/clans_manager.h"
+#include "extensions/core/color_scheme_component.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/clock/time_manager.h"
 #include "hud/ui_progress_bar.h"
@@ -12,7 +13,9 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "regatta/regatta_mission_buttons.h"
@@ -74,9 +77,32 @@ RegattaMissionHeader::TimerMode RegattaMissionHeader::TimerModeOf(State state) {
     return TimerMode::Zero;
 }
 
+const Tarn::ColorScheme& RegattaMissionHeader::ColorSchemeOf(State state) const {
+    switch (state) {
+    case State::InProgressByMe:
+    case State::TakenByClanmate:
+        return _activeColorScheme;
+    case State::Completed:
+        return _completedColorScheme;
+    case State::Expired:
+        return _expiredColorScheme;
+    case State::Empty:
+    case State::Unavailable:
+    case State::Available:
+    case State::Cooldown:
+        break;
+    }
+    return _baseColorScheme;
+}
+
 std::optional<std::string> RegattaMissionHeader::MissionID() const {
     return _selectedMission && _selectedMission->Record() ? _selectedMission->Record()->Id
                                                           : std::nullopt;
+}
+
+Engine::Vector3 RegattaMissionHeader::ScoresRewardCounterPosition() const {
+    const Engine::SceneObject* root = _scoresViewRoot ? _scoresViewRoot.Get() : SceneObject().Get();
+    return root->Transform().Position();
 }
 
 std::string RegattaMissionHeader::DescriptionText() const {
@@ -118,11 +144,13 @@ void RegattaMissionHeader::OnDestroy() {
     Behaviour::OnDestroy();
 }
 
-void RegattaMissionHeader::SetData(std::shared_ptr<RegattaMission> mission) {
+void RegattaMissionHeader::SetData(std::shared_ptr<RegattaMission> mission,
+                                   const SpriteReference* fallbackIcon) {
     _stateChanged.Reset();
     _progressChanged.Reset();
     if (!mission || mission->IsEmpty()) {
         _selectedMission.reset();
+        _targetIconName.clear();
         if (_timer) {
             _timer->Stop();
         }
@@ -136,6 +164,9 @@ void RegattaMissionHeader::SetData(std::shared_ptr<RegattaMission> mission) {
     EngineClassesExtensions::SetActiveIfPresent(_noMissionStateRoot, false);
     EngineClassesExtensions::SetActiveIfPresent(_selectedStateRoot, true);
     _selectedMission = std::move(mission);
+    if (fallbackIcon != nullptr) {
+        _fallbackIcon = *fallbackIcon;
+    }
     const RegattaMissionRecord& record = *_selectedMission->Record();
     if (_descriptionLabel) {
         const std::string key = _selectedMission->DescriptionKey();
@@ -144,6 +175,12 @@ void RegattaMissionHeader::SetData(std::shared_ptr<RegattaMission> mission) {
                 ? record.Name.value_or(std::string())
                 : Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
                     key, record.Task ? record.Task->Target : 0));
+    }
+    if (_targetIcon) {
+        const SpriteReference* own = _selectedMission->Icon();
+        const SpriteReference& icon = own != nullptr ? *own : _fallbackIcon;
+        _targetIconName = icon.Name();
+        _targetIcon->SetSprite(Engine::Ref<Engine::Sprite>(icon.Asset()));
     }
     if (record.Reward) {
         if (_scoresLabel) {
@@ -156,6 +193,9 @@ void RegattaMissionHeader::SetData(std::shared_ptr<RegattaMission> mission) {
 
 void RegattaMissionHeader::ShowState(State state) {
     const RegattaMission& mission = *_selectedMission;
+    if (_colorSchemeComponent) {
+        _colorSchemeComponent->SetColorScheme(ColorSchemeOf(state));
+    }
     std::string statusKey;
     std::string statusText;
     switch (state) {

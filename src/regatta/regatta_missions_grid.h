@@ -53,6 +53,9 @@ public:
 
     const Missions& Data() const { return _data; }
 
+    // What cells and the header draw for a mission without an icon of its own.
+    const SpriteReference& FallbackIcon() const { return _fallbackIcon; }
+
     // The taken section's title, when a row starts it.
     [[nodiscard]] std::string TakenTitleText() const;
 
@@ -87,7 +90,6 @@ private:
     // The titles over the first row and over the row where the taken missions begin.
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _todayTitle;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _takenTitle;
-    // Drawn by the cells of missions without an icon of their own.
     SpriteReference _fallbackIcon;
 
     Missions _data;

@@ -182,7 +182,7 @@ void RegattaMissionsPage::SetSelection(std::shared_ptr<RegattaMission> mission) 
         _selectedMission->SetSelected(false);
     }
     if (_header && _adapter) {
-        _header->SetData(mission);
+        _header->SetData(mission, &_adapter->FallbackIcon());
     }
     _selectedMission = std::move(mission);
     UpdateHeaderButtons();

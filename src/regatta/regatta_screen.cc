@@ -4,6 +4,7 @@
 
 #include "host/app_host/task_extensions.h"
 #include "host/framework/dev_only_debug.h"
+#include "hud/effects/flying_resources_vfx.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_references.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
@@ -29,6 +31,8 @@
 #include "regatta/regatta_store_page.h"
 #include "regatta/regatta_tab_page.h"
 #include "regatta/regatta_visuals_pack.h"
+#include "store/rewards/product_view.h"
+#include "store/rewards/products.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game::Regatta {
@@ -38,6 +42,10 @@ namespace {
 constexpr const char* kInterseasonKey = "regatta_interseason_key";
 constexpr const char* kCantCompeteKey = "regatta_cant_compete_key";
 constexpr const char* kHowToStartKey = "regatta_howtostart_key";
+// The race's points are no resource of the storage: their effect flies a product of no type.
+constexpr ResourceType kScoreResource = ResourceType::None;
+constexpr int kMaxScoreEffectUnits = 10;
+constexpr float kScoreEffectItemScale = 0.9f;
 
 }  // namespace
 
@@ -343,13 +351,37 @@ void RegattaScreen::OnMissionCompleted(const std::shared_ptr<RegattaMission>& mi
     if (_racePage) {
         _racePage->SetShouldTryToLoadData(true);
     }
-    const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
-    const RegattaCache* cache = manager ? manager->Cache() : nullptr;
     const std::shared_ptr<RegattaMissionRecord>& record = mission ? mission->Record() : nullptr;
     const int score = record && record->Reward ? record->Reward->Scores : 0;
-    if (cache && cache->HasUnseenOngoingReward(score, RegattaManager::OwnClanId())) {
-        SelectTab(Tab::Race);
+    PlayScoreEffect(score, [self = Engine::Ref<RegattaScreen>::From(this), score] {
+        const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
+        const RegattaCache* cache = manager ? manager->Cache() : nullptr;
+        if (self && cache && cache->HasUnseenOngoingReward(score, RegattaManager::OwnClanId())) {
+            self->SelectTab(Tab::Race);
+        }
+    });
+}
+
+void RegattaScreen::PlayScoreEffect(int score, std::function<void()> then) {
+    const RegattaMissionHeader* header = _missionsPage ? _missionsPage->Header().Get() : nullptr;
+    if (!header || !_raceIcon) {
+        then();
+        return;
     }
+    auto view = std::make_shared<ProductView>();
+    view->Resource = kScoreResource;
+    view->Amount = score;
+    if (_visualsPack) {
+        view->Icon = _visualsPack->ScoreIcon();
+    }
+    FlyingResourcesVfx::CreateOneShot(
+        header->ScoresRewardCounterPosition(),
+        [icon = _raceIcon](ResourceType) -> Engine::Transform* {
+            return icon ? &icon->Transform() : nullptr;
+        },
+        std::string(), std::make_shared<ResourceProduct>(kScoreResource, score, std::move(view)),
+        false, std::clamp(score, 1, kMaxScoreEffectUnits), true, kScoreEffectItemScale, 1.0f, false,
+        std::move(then));
 }
 
 void RegattaScreen::AnimateIn(std::function<void()> then) {

@@ -26,6 +26,7 @@
 namespace Engine::UI {
 class CanvasGroup;
 class Image;
+class RectTransform;
 }  // namespace Engine::UI
 
 namespace Loomwork::UI {
@@ -120,6 +121,8 @@ public:
 
     const Engine::Ref<RegattaFooter>& Footer() const { return _footer; }
 
+    const Engine::Ref<RegattaVisualsPack>& VisualsPack() const { return _visualsPack; }
+
     const Engine::Ref<RegattaMissionsPage>& MissionsPage() const { return _missionsPage; }
 
     const Engine::Ref<RegattaRacePage>& RacePage() const { return _racePage; }
@@ -144,7 +147,8 @@ public:
                           Field("_footer", &Self::_footer),
                           Field("_visualsPack", &Self::_visualsPack),
                           Field("_animationGroup", &Self::_animationGroup),
-                          Field("_shade", &Self::_shade)};
+                          Field("_shade", &Self::_shade),
+                          Field("_raceIcon", &Self::_raceIcon)};
     }
 
 protected:
@@ -160,6 +164,9 @@ private:
     void OnPageLoadingStateChanged(bool isLoading);
     void SetScreenLock(bool isLocked);
     void OnMissionCompleted(const std::shared_ptr<RegattaMission>& mission);
+    // The mission's points fly from the header's score counter to the race tab's icon, one to
+    // ten icons; `then` once they have landed, or at once when they cannot fly.
+    void PlayScoreEffect(int score, std::function<void()> then);
     // Then `then`, once it has come in.
     void AnimateIn(std::function<void()> then = {});
     // The closing tween; `then` runs once it has played.
@@ -172,6 +179,8 @@ private:
     Engine::Ref<RegattaVisualsPack> _visualsPack;
     Engine::Ref<Engine::UI::CanvasGroup> _animationGroup;
     Engine::Ref<Engine::UI::Image> _shade;
+    // The race tab's icon, where the points of a completed mission fly.
+    Engine::Ref<Engine::UI::RectTransform> _raceIcon;
 
     std::vector<Engine::Ref<Loomwork::UI::TabButton>> _tabsList;
     std::vector<Engine::Ref<RegattaTabPage>> _remoteDataPages;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "events_ui/gems_mine_loot_screen.h"
+#include "extensions/core/color_scheme_component.h"
 #include "game/clock/time_manager.h"
 #include "hud/game/resource_preview_bubble.h"
 #include "hud/hud_test_support.h"
@@ -509,6 +510,52 @@ TEST_F(RegattaScreenTest, TheHeaderShowsTheSelectedMissionsTimeAndItsAction) {
     page.SetSelection(nullptr);
     EXPECT_FALSE(header.Mission());
     EXPECT_FALSE(action.IsShown());
+}
+
+TEST_F(RegattaScreenTest, TheHeaderDrawsTheMissionsIconElseTheFallbackInItsStatesScheme) {
+    ASSERT_TRUE(_screen);
+    _screen->SelectTab(Tab::Missions);
+    RegattaMissionsPage& page = *_screen->MissionsPage();
+    const RegattaMissionHeader& header = *page.Header();
+    ASSERT_TRUE(header.ColorSchemeComponent());
+
+    const std::shared_ptr<RegattaMission> completed = Mission("done", "me", At(-100));
+    completed->Record()->Progress = 10;
+    // The test island has not opened the wood yet.
+    const auto wood = std::make_shared<RegattaMission>(
+        "wood", "Wood", "", DateTime(), At(-10), 600, RegattaMissionReward(5),
+        RegattaMissionTask{10, "Wood"}, std::nullopt);
+
+    struct Case {
+        std::shared_ptr<RegattaMission> mission;
+        State state;
+    };
+
+    const std::string fallback = page.Grid()->FallbackIcon().Name();
+    ASSERT_FALSE(fallback.empty());
+    for (const Case& each :
+         {Case{Mission("free"), State::Available},
+          Case{Mission("mine", "me", At(-100)), State::InProgressByMe},
+          Case{Mission("theirs", "mate", At(-100)), State::TakenByClanmate},
+          Case{completed, State::Completed}, Case{Mission("old", "me", At(-700)), State::Expired},
+          Case{wood, State::Unavailable}}) {
+        const std::string id = *each.mission->Record()->Id;
+        page.SetSelection(each.mission);
+        ASSERT_EQ(each.mission->GetMissionState(), each.state) << id;
+        ASSERT_EQ(each.mission->Icon(), nullptr) << id;
+        EXPECT_EQ(header.TargetIconName(), fallback) << id;
+        EXPECT_EQ(header.ColorSchemeComponent()->GetGraphicColor(0),
+                  header.ColorSchemeOf(each.state)[0])
+            << id;
+    }
+    EXPECT_NE(header.ColorSchemeOf(State::Available)[0],
+              header.ColorSchemeOf(State::InProgressByMe)[0])
+        << "the shipped schemes set a running mission apart";
+    EXPECT_EQ(header.ColorSchemeOf(State::TakenByClanmate)[0],
+              header.ColorSchemeOf(State::InProgressByMe)[0]);
+
+    page.SetSelection(nullptr);
+    EXPECT_EQ(header.TargetIconName(), "") << "no mission, no icon";
 }
 
 TEST_F(RegattaScreenTest, TheSkipButtonOnlyChecksTheGoldThatThePageSpendsAfterTheCompletion) {

@@ -6,6 +6,7 @@
 #include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
 #include "settings/regatta_settings.h"
+#include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game::Regatta {
@@ -55,8 +56,12 @@ bool RegattaTabPageWithEmptyStates::IsConnectivityDisabled() const {
 }
 
 std::string RegattaTabPageWithEmptyStates::CoverText() const {
-    return IsConnectivityDisabled() && _noActiveRegattaText ? _noActiveRegattaText->Text()
-                                                            : std::string();
+    if (!IsConnectivityDisabled() || !_noActiveRegattaText) {
+        return std::string();
+    }
+    // A page behind another tab draws its cover's text only once it shows.
+    return Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+        _noActiveRegattaText->Key());
 }
 
 void RegattaTabPageWithEmptyStates::DisableWithMessage(const std::string& key) {

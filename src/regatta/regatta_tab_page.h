@@ -91,7 +91,8 @@ class RegattaTabPageWithEmptyStates : public RegattaTabPage {
 public:
     // The cover shows over the page.
     [[nodiscard]] bool IsConnectivityDisabled() const;
-    // The cover's text, empty while it is hidden.
+    // The text of the cover's key, also while the page stands behind another tab; empty while
+    // the cover is hidden.
     [[nodiscard]] std::string CoverText() const;
 
     void DisableWithMessage(const std::string& key);
