@@ -5829,11 +5829,12 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
     ;;
 GameRunner.TheVillageFairsOutfitsShowOnOnePreviewAndGoToThePrincess)
     # The fair's third row sells the princess two outfits: bought, both show on one preview on
-    # the princess, the price is taken, the purchase is recorded with both, and her wardrobe
+    # the princess (whose showing plays the preview's sound and pulse), the price is taken, the purchase is recorded with both, and her wardrobe
     # holds them as new, not worn.
     run_game --data "$data" --seed 124 --analytics --script "$(dirname "$0")/testdata/village_fair_outfits.json"
     expect_in_order "Screen: FacadeStoreScreen opens." "Screen: StorePreviewScreen opens." \
         "Store preview: village_fair stages Outfit princess_dress_pink, princess_hair_bun on the Princess" \
+        "Sound: EventPreviewItem plays (DuckBgm)." "Haptic: ImpactMedium pulse, 15 ms at amplitude 100." \
         "Screen: StorePreviewScreen closes." \
         "Themed store: village_fair sold fair_outfits for Money 100: bought 1 of 1, main item no, its own rewards (outfit:princess_dress_pink, outfit:princess_hair_bun)." \
         'fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit), locked.' \
