@@ -9439,6 +9439,26 @@ GameRunner.TheSpringFairsPassBarHintFliesTheCameraToTheNetMenders)
         "Script: goal 6 (press) begins" \
         "$screen: closed"
     ;;
+GameRunner.TheSpringFairsInfoCardFindsTheNetMendersFromTheirOrdersPanel)
+    # On the server's 3 April the spring fair's screen opens by itself under its info card. The
+    # card's stalls page tells of the fair's character, the net menders: on a new island their
+    # stall is still locked, so the panel shows neither their order nor the wait for new orders.
+    # Its search button closes the card and then the fair's screen, and the camera flies to the
+    # net menders' stall on this island.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_orders.json"
+    expect_in_order "Event UI Content download completed: spring_fair" \
+        "Screen: GameEventInfoScreen opens." \
+        'live event info: page 2/3 "Spend the balloons at the fair stalls", arrows; orders of Level_NetMenderStall: locked' \
+        "Script: goal 3 (press: find the net menders from their orders panel) begins" \
+        "Screen: GameEventInfoScreen closes." \
+        "live event screen GameEventScreenMiddleSized: closed" \
+        "Camera: a focus flies to a point of interest." \
+        "Camera: the focus is over."
+    expect_no_log "orders of Level_NetMenderStall: locked, orders" "a locked stall showed its order"
+    ;;
 GameRunner.TheSpringFairDressesTheMarketInItsAwningWhileItsDatesAreOn)
     # Two days before the fair its props come down with its looks' bundle, but the market keeps
     # its own look: the fair's dates are not on yet. A new player's island on 3 April: the fair

@@ -193,6 +193,18 @@ void GameEventOrdersCharacterInfoPanel::ShowRefreshTime() {
     }
 }
 
+std::vector<std::string> GameEventOrdersCharacterInfoPanel::ShownStates() const {
+    std::vector<std::string> shown;
+    for (const auto& [name, state] :
+         {std::pair{"completed", &_completedState}, std::pair{"locked", &_characterLockedState},
+          std::pair{"orders", &_infoState}, std::pair{"no orders", &_noOrdersRoot}}) {
+        if (*state && (*state)->ActiveSelf()) {
+            shown.emplace_back(name);
+        }
+    }
+    return shown;
+}
+
 void GameEventOrdersCharacterInfoPanel::SearchCharacter() {
     const auto location = Location::Instance();
     const std::string level = location ? location->LevelName() : std::string();

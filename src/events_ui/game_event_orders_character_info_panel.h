@@ -114,6 +114,16 @@ public:
         return _tiles;
     }
 
+    const std::string& ReceiverId() const { return _receiverId; }
+
+    // The states as the player sees them, in the panel's order: "completed", "locked", "orders"
+    // and "no orders", each while it shows.
+    [[nodiscard]] std::vector<std::string> ShownStates() const;
+
+    const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& NoOrdersText() const {
+        return _noOrdersText;
+    }
+
     // On the character's island: closes the popup and, once it has closed, the event screen,
     // then looks at the nearest of the character's buildings (the popup stays open when the
     // island has none). Elsewhere: the same closes, then the way to a ship.

@@ -75,12 +75,8 @@ protected:
 
         std::string States() const {
             std::string shown;
-            for (const auto& [name, state] :
-                 {std::pair{"completed", completed}, std::pair{"locked", locked},
-                  std::pair{"info", info}, std::pair{"no orders", noOrders}}) {
-                if (state->ActiveSelf()) {
-                    shown += shown.empty() ? name : std::string(", ") + name;
-                }
+            for (const std::string& state : panel->ShownStates()) {
+                shown += (shown.empty() ? "" : ", ") + state;
             }
             return shown;
         }
@@ -159,10 +155,11 @@ TEST_F(GameEventOrdersCharacterInfoPanelTest, ItShowsTheCharactersStateAndWhatIt
         const char* states;
         const char* tiles;
     } cases[] = {
-        {"unlocked, orders left", "limited_stall", true, 1, 0, "info", "Wood 7; Stone -2 done"},
+        {"unlocked, orders left", "limited_stall", true, 1, 0, "orders", "Wood 7; Stone -2 done"},
         {"the interval's orders used up", "limited_stall", true, 0, 0, "no orders", ""},
         {"no orders amount saved yet", "limited_stall", true, std::nullopt, 0, "no orders", ""},
-        {"no limit: orders always come", "open_stall", true, 0, 0, "info", "Wood 7; Stone -2 done"},
+        {"no limit: orders always come", "open_stall", true, 0, 0, "orders",
+         "Wood 7; Stone -2 done"},
         {"locked", "limited_stall", false, 1, 0, "locked", ""},
         {"locked, no orders", "limited_stall", false, 0, 0, "locked", ""},
         {"the pass's top level", "limited_stall", true, 1, 20, "completed",
