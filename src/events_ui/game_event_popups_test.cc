@@ -224,6 +224,22 @@ TEST_F(GameEventPopupsTest, TheInfoCardPagesToItsGotItAndClosesWithoutFocus) {
 
 // The focus buttons need the open main event screen; without one the card stays. A close
 // through focus reports it in the result.
+// An icon line of the card takes the icon and the text its settings give.
+TEST_F(GameEventPopupsTest, AnInfoLineShowsTheIconAndTextItIsGiven) {
+    const auto sprite = Engine::Sprite::Create("Icons/Balloon", Engine::Rect{0, 0, 8, 8});
+    auto line = Engine::SceneObject::Create("InfoLine");
+    auto icon =
+        Engine::SceneObject::Create("Icon", line->Transform())->AddComponent<Engine::UI::Image>();
+    auto textObject = Engine::SceneObject::Create("Text", line->Transform());
+    textObject->AddComponent<Engine::UI::UIText>();
+    auto text = textObject->AddComponent<Loomwork::Localization::LocalizedTextModule>();
+    auto element = line->AddComponent<GameEventInfoElement>();
+    element->SetParts(icon, text);
+    element->Initialize({.Icon = sprite, .DescriptionKey = "ev_spring_fair_info_balloons"});
+    EXPECT_EQ(icon->Sprite().Get(), sprite.Get());
+    EXPECT_EQ(text->Key(), "ev_spring_fair_info_balloons");
+}
+
 TEST_F(GameEventPopupsTest, OnlyAFocusCloseReportsFocus) {
     std::optional<bool> focus;
     GameEventInfoScreen::Show(

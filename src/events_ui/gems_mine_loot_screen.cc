@@ -589,6 +589,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventMessagePopup>();
     Engine::ComponentTypes::Register<GameEventSectionFocusButton>();
     Engine::ComponentTypes::Register<PagingTutorial>();
+    Engine::ComponentTypes::Register<GameEventInfoElement>();
     Engine::ComponentTypes::Register<GameEventInfoElementText>();
     Engine::ComponentTypes::Register<GameEventHeaderStyleElement>();
     Engine::ComponentTypes::Register<GameEventOrdersCharacterInfoPanel>();
