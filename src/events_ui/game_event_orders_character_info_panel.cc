@@ -11,6 +11,7 @@
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_screen_base.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "game/play/game_manager.h"
 #include "missions/guidance/nearest_selection.h"
 #include "missions/guidance/not_enough.h"
 #include "platform/engine/component_types.h"
@@ -32,7 +33,6 @@
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/timer_formatter.h"
-#include "world/location.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -206,9 +206,8 @@ std::vector<std::string> GameEventOrdersCharacterInfoPanel::ShownStates() const 
 }
 
 void GameEventOrdersCharacterInfoPanel::SearchCharacter() {
-    const auto location = Location::Instance();
-    const std::string level = location ? location->LevelName() : std::string();
-    if (std::ranges::find(_characterLevels, level) != _characterLevels.end()) {
+    if (std::ranges::find(_characterLevels, GameManager::CurrentLevelName())
+        != _characterLevels.end()) {
         UnlimitedStageUnlockableByResource* building = FindCharacterBuilding(_receiverId);
         if (building == nullptr) {
             return;
