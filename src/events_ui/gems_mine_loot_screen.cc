@@ -34,7 +34,6 @@
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_premium_popups.h"
 #include "events_ui/game_event_premium_rewards_display.h"
-#include "events_ui/game_event_product_preview_sound.h"
 #include "events_ui/game_event_quests_tutorial.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_footer.h"
@@ -597,7 +596,6 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventChestAnimationsController>();
     Engine::ComponentTypes::Register<GameEventChestAnimationEventInvoker>();
     Engine::ComponentTypes::Register<GameEventChestVfxController>();
-    Engine::ComponentTypes::Register<GameEventProductPreviewSound>();
     Engine::ComponentTypes::Register<ChallengeEventGoldenTicketScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumColumnPopup>();

@@ -1,4 +1,4 @@
-#include "events_ui/game_event_product_preview_sound.h"
+#include "hud/effects/game_event_product_preview_sound.h"
 
 #include "hud/effects/feedbacks_library.h"
 #include "platform/engine/component_types.h"
