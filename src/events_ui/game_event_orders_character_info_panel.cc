@@ -39,9 +39,7 @@ namespace Game {
 
 namespace {
 
-void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(object, shown);
-}
+using Tarn::Extensions::EngineClassesExtensions;
 
 // The character's nearest building that stands on the island now, else any of them.
 UnlimitedStageUnlockableByResource* FindCharacterBuilding(const std::string& receiverId) {
@@ -67,8 +65,8 @@ UnlimitedStageUnlockableByResource* FindCharacterBuilding(const std::string& rec
 
 void GameEventOrderResourceIndicator::CheckState(int amountRequired) {
     const bool met = amountRequired <= 0;
-    SetShown(_checkMark, met);
-    SetShown(_amount, !met);
+    EngineClassesExtensions::SetActiveIfPresent(_checkMark, met);
+    EngineClassesExtensions::SetActiveIfPresent(_amount, !met);
     if (_fadedImage) {
         _fadedImage->SetColor(met ? _fullColor : _normalColor);
     }
@@ -117,7 +115,7 @@ void GameEventOrdersCharacterInfoPanel::Fill() {
         save ? SaveArea<LiveFeaturesArea>(save) : nullptr;
     const bool unlocked =
         features != nullptr && features->IsGameEventCharacterUnlocked(_receiverId);
-    SetShown(_characterLockedState, !unlocked);
+    EngineClassesExtensions::SetActiveIfPresent(_characterLockedState, !unlocked);
 
     const LiveFeaturesArea::Order order =
         features != nullptr ? features->GetOrderUnlimitedResourceReceiver(_receiverId) : nullptr;
@@ -133,9 +131,11 @@ void GameEventOrdersCharacterInfoPanel::Fill() {
     const bool completed =
         controller != nullptr
         && controller->GetActiveEventCurrentPassLevel() >= controller->GetActiveEventMaxPassLevel();
-    SetShown(_completedState, completed);
-    SetShown(_infoState, !completed && ordersAvailable && unlocked);
-    SetShown(_noOrdersRoot, !completed && !ordersAvailable && unlocked);
+    EngineClassesExtensions::SetActiveIfPresent(_completedState, completed);
+    EngineClassesExtensions::SetActiveIfPresent(_infoState,
+                                                !completed && ordersAvailable && unlocked);
+    EngineClassesExtensions::SetActiveIfPresent(_noOrdersRoot,
+                                                !completed && !ordersAvailable && unlocked);
     if (_noOrdersText) {
         _noOrdersText->SetKey(_noOrdersMessageKey, true);
     }
@@ -159,10 +159,9 @@ void GameEventOrdersCharacterInfoPanel::ShowTiles(const std::vector<ResourceSet>
         const int stored =
             storages != nullptr ? storages->GetResource(_receiverId, entry.Type()) : 0;
         const int needed = entry.Count() - stored;
-        Engine::Ref<GameEventOrderResourceIndicator> tile =
-            Tarn::Extensions::EngineClassesExtensions::Instantiate(
-                *_resourceItemTemplate,
-                _requimentsContainer ? &_requimentsContainer->Transform() : &Transform());
+        Engine::Ref<GameEventOrderResourceIndicator> tile = EngineClassesExtensions::Instantiate(
+            *_resourceItemTemplate,
+            _requimentsContainer ? &_requimentsContainer->Transform() : &Transform());
         tile->Init(entry.Type(), needed);
         tile->CheckState(needed);
         tile->SceneObject()->SetActive(true);
