@@ -24,6 +24,7 @@
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
 #include "events_ui/game_event_not_enough_screen.h"
+#include "events_ui/game_event_orders_character_info_panel.h"
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_base.h"
@@ -855,8 +856,27 @@ std::string TextUnder(const Engine::SceneObject& object) {
     return texts.empty() ? std::string() : texts.front()->Text();
 }
 
+// "locked", "orders Wood 7, Stone done" or "no orders: "New orders in 2 hours"": the states an
+// event character's orders panel shows, what the order still needs and when new orders come.
+std::string DescribeOrdersPanel(const GameEventOrdersCharacterInfoPanel& panel) {
+    std::string shown;
+    for (const std::string& state : panel.ShownStates()) {
+        shown += (shown.empty() ? "" : ", ") + state;
+        if (state == "orders") {
+            for (const auto& tile : panel.Tiles()) {
+                shown += " " + Runtime::EnumName(tile->GetResourceType())
+                         + (tile->Count() > 0 ? " " + std::to_string(tile->Count()) : " done");
+            }
+        } else if (state == "no orders" && panel.NoOrdersText()) {
+            shown += ": \"" + TextUnder(*panel.NoOrdersText()->SceneObject()) + "\"";
+        }
+    }
+    return shown.empty() ? "nothing shown" : shown;
+}
+
 // "page 2/3 "Spend the eggs in the event's shop", arrows": the info card's page, and whether its
-// paging arrows or its got-it stand below it.
+// paging arrows or its got-it stand below it; with an event character's orders panel on the
+// page, "; orders of <receiver>: <its states>".
 std::string DescribeInfoScreen(const GameEventInfoScreen& screen) {
     if (!screen.Popup()) {
         return "no popup";
@@ -869,10 +889,17 @@ std::string DescribeInfoScreen(const GameEventInfoScreen& screen) {
     const auto& page = tutorial.Pages()[static_cast<std::size_t>(tutorial.Step())];
     const bool gotIt =
         tutorial.GotItButton() && tutorial.GotItButton()->SceneObject()->ActiveInHierarchy();
+    std::string orders;
+    if (page) {
+        for (const auto& panel :
+             page->SceneObject()->GetComponentsInChildren<GameEventOrdersCharacterInfoPanel>()) {
+            orders += "; orders of " + panel->ReceiverId() + ": " + DescribeOrdersPanel(*panel);
+        }
+    }
     return "page " + std::to_string(tutorial.Step() + 1) + "/"
            + std::to_string(tutorial.Pages().size()) + " \""
            + (page ? TextUnder(*page->SceneObject()) : std::string()) + "\", "
-           + (gotIt ? "got it" : "arrows");
+           + (gotIt ? "got it" : "arrows") + orders;
 }
 
 // ""The event is over": "The event has ended ...", as end screen, card ForcedCompletionPopup": the

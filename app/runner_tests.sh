@@ -5841,11 +5841,12 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
     ;;
 GameRunner.TheVillageFairsOutfitsShowOnOnePreviewAndGoToThePrincess)
     # The fair's third row sells the princess two outfits: bought, both show on one preview on
-    # the princess, the price is taken, the purchase is recorded with both, and her wardrobe
+    # the princess (whose showing plays the preview's sound and pulse), the price is taken, the purchase is recorded with both, and her wardrobe
     # holds them as new, not worn.
     run_game --data "$data" --seed 124 --analytics --script "$(dirname "$0")/testdata/village_fair_outfits.json"
     expect_in_order "Screen: FacadeStoreScreen opens." "Screen: StorePreviewScreen opens." \
         "Store preview: village_fair stages Outfit princess_dress_pink, princess_hair_bun on the Princess" \
+        "Sound: EventPreviewItem plays (DuckBgm)." "Haptic: ImpactMedium pulse, 15 ms at amplitude 100." \
         "Screen: StorePreviewScreen closes." \
         "Themed store: village_fair sold fair_outfits for Money 100: bought 1 of 1, main item no, its own rewards (outfit:princess_dress_pink, outfit:princess_hair_bun)." \
         'fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit), locked.' \
@@ -9452,6 +9453,26 @@ GameRunner.TheSpringFairsPassBarHintFliesTheCameraToTheNetMenders)
         "$screen: fades back in, its hint button ready again" \
         "Script: goal 6 (press) begins" \
         "$screen: closed"
+    ;;
+GameRunner.TheSpringFairsInfoCardFindsTheNetMendersFromTheirOrdersPanel)
+    # On the server's 3 April the spring fair's screen opens by itself under its info card. The
+    # card's stalls page tells of the fair's character, the net menders: on a new island their
+    # stall is still locked, so the panel shows neither their order nor the wait for new orders.
+    # Its search button closes the card and then the fair's screen, and the camera flies to the
+    # net menders' stall on this island.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_orders.json"
+    expect_in_order "Event UI Content download completed: spring_fair" \
+        "Screen: GameEventInfoScreen opens." \
+        'live event info: page 2/3 "Spend the balloons at the fair stalls", arrows; orders of Level_NetMenderStall: locked' \
+        "Script: goal 3 (press: find the net menders from their orders panel) begins" \
+        "Screen: GameEventInfoScreen closes." \
+        "live event screen GameEventScreenMiddleSized: closed" \
+        "Camera: a focus flies to a point of interest." \
+        "Camera: the focus is over."
+    expect_no_log "orders of Level_NetMenderStall: locked, orders" "a locked stall showed its order"
     ;;
 GameRunner.TheSpringFairDressesTheMarketInItsAwningWhileItsDatesAreOn)
     # Two days before the fair its props come down with its looks' bundle, but the market keeps

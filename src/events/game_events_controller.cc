@@ -18,11 +18,13 @@
 #include "game/play/game_session_action.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/routine.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/delay.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/json_codec.h"
 #include "platform/runtime/saturating_math.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "save/current_save.h"
@@ -30,14 +32,18 @@
 #include "save/game_save_services.h"
 #include "save/islands_area.h"
 #include "save/live_features_area.h"
+#include "save/location_area.h"
+#include "save/location_product_data.h"
 #include "save/missions_area.h"
 #include "save/pass_seasons_area.h"
+#include "save/production_area.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
 #include "save/travel_type.h"
 #include "settings/game_event_settings.h"
 #include "settings/game_events_settings.h"
 #include "settings/game_settings.h"
+#include "settings/mission_settings.h"
 #include "settings/wild_island_settings.h"
 #include "store/rewards/products.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -1086,6 +1092,7 @@ bool GameEventsController::TryStartNewEvent(std::string eventId) {
         if (auto self = weak.lock()) {
             self->TryClearEvent(eventId);
             Runtime::Console::Log("Event cleared on start");
+            self->TryClearEventByIsland(eventId);
         }
     };
     BeforeEventStarted.Raise(*this, eventId);
@@ -1145,6 +1152,75 @@ void GameEventsController::TryClearEvent(const std::string& eventId) {
             type, SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(type),
             eventId + "_start_cleanup");
     }
+}
+
+void GameEventsController::TryClearEventByIsland(const std::string& eventId) {
+    const GameEventSettings* settings = GetGameEventSettings(eventId);
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    if (settings == nullptr || save == nullptr) {
+        return;
+    }
+    const std::string& island = settings->IslandId();
+    const auto islands = SaveArea<IslandsArea>(save);
+    // The home island is never reset, nor an island the player has not played yet.
+    if (island.empty() || island == "Level" || islands->GetIslandProgressValue(island) < 1) {
+        return;
+    }
+    islands->AddIslandToCleanPurchasedData(island);
+    islands->SetIslandProgressValue(island, 0);
+    islands->ResetIslandWasOpenedOnMap(island);
+    const auto location = SaveArea<LocationArea>(save);
+    location->SetIslandWasVisitedValue(island, false);
+    islands->TryRemoveIslandFromCompleted(island);
+    location->ResetPlayerPositionForLocation(island);
+
+    const auto missions = SaveArea<MissionsArea>(save);
+    if (const GameSettings::MissionsList* list = GameSettings::Get().GetMissionsListFor(island);
+        list != nullptr && list->Missions()) {
+        for (const std::string& mission : *list->Missions()) {
+            missions->SetMissionStateValue(mission, 0);
+            missions->ResetMissionCompletionState(mission);
+        }
+    }
+
+    const auto storages = SaveArea<ResourceStorageArea>(save);
+    std::vector<std::string> emitters = storages->GetEmitterReviveTimeKeysForIsland(island);
+    std::ranges::move(storages->GetEmitterHealthKeysForIsland(island),
+                      std::back_inserter(emitters));
+    for (const std::string& key : emitters) {
+        storages->RemoveEmitterHealth(key);
+        storages->RemoveEmitterTimingTrack(key);
+    }
+    TryClearEvent(eventId);
+
+    const std::optional<std::string> records =
+        Engine::Resources::LoadText(LocationProductData::ResourcePath(island));
+    if (records) {
+        LocationProductData data;
+        try {
+            Runtime::PopulateFromJsonText(*records, data);
+        } catch (const std::exception& error) {
+            // A broken record resets what it can: the island's progress above.
+            Runtime::Console::LogError("Event island records of " + island + ": " + error.what());
+        }
+        const auto purchases = SaveArea<PurchasesArea>(save);
+        for (const LocationProductData::UnlockableRecord& product : data.UnlockablesData()) {
+            // The ship takes the player home; it stays bought.
+            if (product.productId != "Ship") {
+                purchases->TryTotalyRemoveProductRecord(product.productId, product.id,
+                                                        product.storageId, product.storageEntityId);
+            }
+        }
+        for (const LocationProductData::IdRecord& storage : data.StorageData()) {
+            storages->ClearStorage(storage.Id);
+        }
+        const auto production = SaveArea<ProductionArea>(save);
+        for (const LocationProductData::IdRecord& farm : data.FarmsTimeData()) {
+            production->TryClearMineContainer(farm.Id);
+        }
+        SaveCurrentSafely(false);
+    }
+    Runtime::Console::Log("Event cleared by island on start");
 }
 
 }  // namespace Game

@@ -209,6 +209,11 @@ public:
     // starts the waiting event (or updates when none waits). The id is taken by value: the
     // controller's own waiting ids change on the way.
     void RemoveEvent(std::string eventId);
+    // At an event's start (after its leftovers are cleared): an event played on an island of its
+    // own starts that island afresh, when it was played: its progress, missions, emitters and the
+    // event's resources, and with the island's built-in records ("LevelStorages/<island>") its
+    // products but the ship, storages and farms, saved at once. Never the home island.
+    void TryClearEventByIsland(const std::string& eventId);
 
     // The running event's daily missions, synchronised on every update cycle.
     GameEventMissions& Missions() { return *_missions; }

@@ -1,5 +1,7 @@
 #include "events/game_events_controller.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "events/game_event_full_screen_vfx.h"
 #include "events/game_event_full_screen_vfx_test_support.h"
@@ -20,6 +23,7 @@
 #include "game/play/game_manager.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/loom_game_save_data.h"
+#include "platform/engine/application_paths.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/scene_manager.h"
@@ -37,8 +41,11 @@
 #include "save/game_save_services.h"
 #include "save/islands_area.h"
 #include "save/live_features_area.h"
+#include "save/location_area.h"
 #include "save/mine_pass_container.h"
+#include "save/missions_area.h"
 #include "save/pets_and_backpacks_area.h"
+#include "save/production_area.h"
 #include "save/purchases_area.h"
 #include "save/purchases_journal.h"
 #include "save/resource_storage_area.h"
@@ -376,6 +383,88 @@ TEST_F(GameEventsControllerTest, AnUpdateAskedInsideAStepRunsOnceAfterIt) {
     _controller->UpdateEvents();
     EXPECT_THAT(log, ElementsAre("before fair", "started fair", "updated", "before fair",
                                  "started fair", "updated"));
+}
+
+// An event on an island of its own starts that island afresh once it has been played: progress,
+// map and visit marks, the hero's place, its missions, emitters and the event's eggs; with the
+// island's built-in records also its products (never the ship), storages and farms. The home
+// island and an island never played are left alone.
+TEST_F(GameEventsControllerTest, AnEventOnItsOwnIslandStartsThatIslandAfresh) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("event-island-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data / "Resources" / "LevelStorages");
+    std::ofstream(data / "Resources" / "LevelStorages" / "FairIsland.json") << R"({
+        "UnlockablesData": [
+            {"productId": "FairTent", "id": "FairIsland_tent", "storageId": "FairIsland_tent_storage",
+             "storageEntityId": "FairIsland_tent_entity"},
+            {"productId": "Ship", "id": "FairIsland_ship", "storageId": "", "storageEntityId": ""}],
+        "StorageData": [{"Id": "FairIsland_chest"}],
+        "FarmsTimeData": [{"Id": "FairIsland_farm"}]})";
+
+    const struct {
+        const char* what;
+        const char* island;
+        int progress;
+        bool reset;
+    } cases[] = {
+        {"a played event island", "FairIsland", 2, true},
+        {"the home island", "Level", 2, false},
+        {"an event island never played", "FairIsland", 0, false},
+    };
+
+    for (const auto& c : cases) {
+        NewRun();
+        Engine::ApplicationPaths::SetDataPath(data.string());
+        const std::string settings =
+            R"({"_missionSettings": {"_missions": [
+                {"_levelName": "FairIsland", "_missions": ["fair_island_1"]}]}, )"
+            + SettingsJson(
+                  {.more = std::string(R"(, "_isEventStoreNotRequired": true, "_islandId": ")")
+                           + c.island
+                           + R"(", "_eventResources": [{"_resourceType": "EasterEgg"}])"})
+                  .substr(1);
+        Testing::InstallSettings(settings);
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
+        const auto islands = SaveArea<IslandsArea>(save);
+        islands->SetIslandProgressValue(c.island, c.progress);
+        SaveArea<LocationArea>(save)->SetIslandWasVisitedValue(c.island, true);
+        SaveArea<MissionsArea>(save)->SetMissionStateValue("fair_island_1", 3);
+        const auto storages = SaveArea<ResourceStorageArea>(save);
+        storages->SetEmitterHealth(std::string(c.island) + "_tree_1", 0.5f);
+        storages->AddResourceForPlayer(ResourceType::EasterEgg, 4, "test");
+        storages->AddResource("FairIsland_chest", ResourceType::Wood, 6, "test");
+        storages->AddResource("FairIsland_tent_storage", ResourceType::Stone, 2, "test");
+        const auto purchases = SaveArea<PurchasesArea>(save);
+        purchases->PurchaseProduct("FairIsland_tent", false);
+        purchases->PurchaseProduct("FairIsland_ship", false);
+        static_cast<void>(
+            SaveArea<ProductionArea>(save)->GetResourceMineContainer("FairIsland_farm"));
+
+        CreateFrom(settings, Utc(3, 2));
+        _controller->TryClearEventByIsland("fair");
+        EXPECT_EQ(islands->GetIslandProgressValue(c.island), c.reset ? 0 : c.progress) << c.what;
+        EXPECT_EQ(SaveArea<LocationArea>(save)->GetIslandWasVisitedValue(c.island), !c.reset)
+            << c.what;
+        EXPECT_EQ(SaveArea<MissionsArea>(save)->GetMissionStateValue("fair_island_1"),
+                  c.reset ? 0 : 3)
+            << c.what;
+        EXPECT_EQ(storages->GetEmitterHealthKeysForIsland(c.island).empty(), c.reset) << c.what;
+        EXPECT_EQ(storages->GetResourceForPlayer(ResourceType::EasterEgg), c.reset ? 0 : 4)
+            << c.what;
+        EXPECT_EQ(purchases->IsProductPurchased("FairIsland_tent"), !c.reset) << c.what;
+        EXPECT_EQ(storages->GetResource("FairIsland_tent_storage", ResourceType::Stone),
+                  c.reset ? 0 : 2)
+            << c.what;
+        EXPECT_TRUE(purchases->IsProductPurchased("FairIsland_ship")) << c.what;
+        EXPECT_EQ(storages->GetResource("FairIsland_chest", ResourceType::Wood), c.reset ? 0 : 6)
+            << c.what;
+        EXPECT_EQ(
+            SaveArea<ProductionArea>(save)->ResourceMineContainers().contains("FairIsland_farm"),
+            !c.reset)
+            << c.what;
+    }
+    Engine::ApplicationPaths::Reset();
+    std::filesystem::remove_all(data);
 }
 
 TEST_F(GameEventsControllerTest, TheDataVersionIsBroughtToTheCurrentOne) {

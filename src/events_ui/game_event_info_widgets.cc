@@ -43,6 +43,15 @@ void GameEventInfoElementText::Initialize(const std::string& descriptionKey) {
     }
 }
 
+void GameEventInfoElement::Initialize(const GameEventInfoElementViewSettings& viewSettings) {
+    if (_icon) {
+        _icon->SetSprite(viewSettings.Icon);
+    }
+    if (_description) {
+        _description->SetKey(viewSettings.DescriptionKey, false);
+    }
+}
+
 void GameEventSectionFocusButton::Awake() {
     if (_focusButton) {
         // The button is this widget's alone.
@@ -167,6 +176,8 @@ void PagingTutorial::OnDestroy() {
     }
 }
 
+RUNTIME_RECORD_CONVERSIONS(GameEventInfoElement)
+ENGINE_COMPONENT_TYPE(GameEventInfoElement)
 RUNTIME_RECORD_CONVERSIONS(GameEventInfoElementText)
 ENGINE_COMPONENT_TYPE(GameEventInfoElementText)
 RUNTIME_RECORD_CONVERSIONS(GameEventSectionFocusButton)

@@ -1,6 +1,8 @@
 #pragma once
 
 // The widgets inside the event's info popup:
+// - `GameEventInfoElement` shows one line of the card, an icon beside its text, from the settings
+//   of whoever builds the card's content;
 // - `GameEventInfoElementText` shows a text of the card by its key;
 // - `GameEventSectionFocusButton` takes the player from the info card to one section of the open
 //   main event screen, closing the popup "through focus";
@@ -9,11 +11,13 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/sprite.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -41,6 +45,35 @@ class LoomButton;
 namespace Game {
 
 class GameEventInfoPopup;
+
+// What one icon line of the info card shows.
+struct GameEventInfoElementViewSettings {
+    Engine::Ref<Engine::Sprite> Icon;
+    std::string DescriptionKey;
+};
+
+class GameEventInfoElement final : public Engine::Behaviour {
+public:
+    void SetParts(Engine::Ref<Engine::UI::Image> icon,
+                  Engine::Ref<Loomwork::Localization::LocalizedTextModule> description) {
+        _icon = std::move(icon);
+        _description = std::move(description);
+    }
+
+    void Initialize(const GameEventInfoElementViewSettings& viewSettings);
+
+    template <class Self = GameEventInfoElement>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_icon", &Self::_icon), Field("_description", &Self::_description)};
+    }
+
+private:
+    Engine::Ref<Engine::UI::Image> _icon;
+    Engine::Ref<Loomwork::Localization::LocalizedTextModule> _description;
+};
+
+RUNTIME_TYPE_NAME(GameEventInfoElement, "Game.GameEventInfoElement");
 
 class GameEventInfoElementText final : public Engine::Behaviour {
 public:
@@ -147,6 +180,8 @@ private:
 RUNTIME_TYPE_NAME(PagingTutorial, "Game.PagingTutorial");
 
 // The widgets' conversions compile once, in their .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventInfoElement);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventInfoElement);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventInfoElementText);
 ENGINE_COMPONENT_TYPE_ELSEWHERE(GameEventInfoElementText);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventSectionFocusButton);

@@ -12,6 +12,7 @@
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
 #include "events_ui/game_event_message_screen.h"
+#include "events_ui/game_event_orders_character_info_panel.h"
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_screen_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
@@ -224,6 +225,62 @@ TEST_F(GameEventPopupsTest, TheInfoCardPagesToItsGotItAndClosesWithoutFocus) {
 
 // The focus buttons need the open main event screen; without one the card stays. A close
 // through focus reports it in the result.
+// An icon line of the card takes the icon and the text its settings give.
+TEST_F(GameEventPopupsTest, AnInfoLineShowsTheIconAndTextItIsGiven) {
+    const auto sprite = Engine::Sprite::Create("Icons/Balloon", Engine::Rect{0, 0, 8, 8});
+    auto line = Engine::SceneObject::Create("InfoLine");
+    auto icon =
+        Engine::SceneObject::Create("Icon", line->Transform())->AddComponent<Engine::UI::Image>();
+    auto textObject = Engine::SceneObject::Create("Text", line->Transform());
+    textObject->AddComponent<Engine::UI::UIText>();
+    auto text = textObject->AddComponent<Loomwork::Localization::LocalizedTextModule>();
+    auto element = line->AddComponent<GameEventInfoElement>();
+    element->SetParts(icon, text);
+    element->Initialize({.Icon = sprite, .DescriptionKey = "ev_spring_fair_info_balloons"});
+    EXPECT_EQ(icon->Sprite().Get(), sprite.Get());
+    EXPECT_EQ(text->Key(), "ev_spring_fair_info_balloons");
+}
+
+// The orders panel's search closes the card, on the character's island only when the island has
+// one of the character's buildings to look at (none here: the card stays), and always elsewhere.
+TEST_F(GameEventPopupsTest, TheOrdersPanelsSearchClosesTheCardUnlessTheIslandLacksTheCharacter) {
+    const struct {
+        const char* what;
+        std::vector<std::string> characterLevels;
+        bool closes;
+    } cases[] = {
+        {"the character's island, no building of it", {"FairIsland"}, false},
+        {"another island", {"Level"}, true},
+    };
+
+    for (const auto& c : cases) {
+        GameEventInfoScreen::Show([](const GameEventInfoScreen::Result&) {});
+        StepFrames(6, 0.1f);
+        const auto screen = UIScreenLayout::FindScreen<GameEventInfoScreen>();
+        ASSERT_TRUE(screen) << c.what;
+        const auto panel = Engine::SceneObject::Create("OrdersPanel", screen->Popup()->Transform())
+                               ->AddComponent<GameEventOrdersCharacterInfoPanel>();
+        panel->SetParts({.parentPopup = screen->Popup(),
+                         .receiverId = "fair_stall",
+                         .characterLevels = c.characterLevels,
+                         .requimentsContainer = {},
+                         .resourceItemTemplate = {},
+                         .completedState = {},
+                         .characterLockedState = {},
+                         .infoState = {},
+                         .searchButton = {},
+                         .noOrdersRoot = {},
+                         .noOrdersText = {}});
+        panel->SearchCharacter();
+        StepFrames(6, 0.1f);
+        EXPECT_EQ(!UIScreenLayout::FindScreen<GameEventInfoScreen>(), c.closes) << c.what;
+        if (const auto open = UIScreenLayout::FindScreen<GameEventInfoScreen>()) {
+            open->Popup()->Close();
+            StepFrames(6, 0.1f);
+        }
+    }
+}
+
 TEST_F(GameEventPopupsTest, OnlyAFocusCloseReportsFocus) {
     std::optional<bool> focus;
     GameEventInfoScreen::Show(

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "events_ui/game_event_chest_animations.h"
 #include "events_ui/game_event_store_product_character.h"
 #include "extensions/core/animation_event_invokers.h"
 #include "extensions/core/engine_classes_extensions.h"
@@ -78,6 +79,7 @@ void GameEventProductPreview::SetParts(Parts parts) {
     _chestRoot = std::move(parts.chestRoot);
     _characterRoot = std::move(parts.characterRoot);
     _buildingSkinRoot = std::move(parts.buildingSkinRoot);
+    _vfxRoot = std::move(parts.vfxRoot);
 }
 
 Engine::Ref<Engine::SceneObject>
@@ -95,7 +97,20 @@ GameEventProductPreview::Show(const Engine::SceneObject& source,
 
 Engine::Ref<Engine::SceneObject>
 GameEventProductPreview::CreateChestPreview(const Engine::SceneObject& chestTemplate) {
-    return Show(chestTemplate, _chestRoot);
+    Engine::Ref<Engine::SceneObject> shown = Show(chestTemplate, _chestRoot);
+    for (const auto& animations :
+         shown->GetComponentsInChildren<GameEventChestAnimationsController>(true)) {
+        animations->FlyIn();
+    }
+    if (_vfxRoot) {
+        // The effect keeps the chest's place in the picture, measured from the chest's root.
+        const Engine::Vector3 offset =
+            _chestRoot ? _chestRoot->Transform().LocalPosition() : Engine::Vector3{};
+        for (const auto& vfx : shown->GetComponentsInChildren<GameEventChestVfxController>(true)) {
+            vfx->MoveTo(&_vfxRoot->Transform(), offset);
+        }
+    }
+    return shown;
 }
 
 Engine::Ref<Engine::SceneObject>

@@ -2,9 +2,10 @@
 
 // The prize preview of the event screens: one chest, character, building skin or blueprint shown
 // on the render layer of the UI's 3D picture, which raises PreviewCompleted once its show is
-// over. A shown object with an animation event relay ends the preview at the relay's next event;
-// otherwise a preview given a duration ends that long after it starts (game time ignored); with
-// neither it never ends by itself.
+// over. A chest flies in, and its effect moves onto the UI under the effects root. A shown object
+// with an animation event relay ends the preview at the relay's next event; otherwise a preview
+// given a duration ends that long after it starts (game time ignored); with neither it never ends
+// by itself.
 //
 // The blueprint is a 2D sub-stage: its icon pops in over turning rays and pops out again after
 // 2 s, 2.6 s in all.
@@ -72,6 +73,7 @@ public:
         Engine::Ref<Engine::SceneObject> chestRoot;
         Engine::Ref<Engine::SceneObject> characterRoot;
         Engine::Ref<Engine::SceneObject> buildingSkinRoot;
+        Engine::Ref<Engine::SceneObject> vfxRoot;
     };
 
     void SetParts(Parts parts);
@@ -90,10 +92,12 @@ public:
     template <class Self = GameEventProductPreview>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_outline", &Self::_outline), Field("_ui2DScene", &Self::_ui2DScene),
-            Field("_chestRoot", &Self::_chestRoot), Field("_characterRoot", &Self::_characterRoot),
-            Field("_buildingSkinRoot", &Self::_buildingSkinRoot)};
+        return std::tuple{Field("_outline", &Self::_outline),
+                          Field("_ui2DScene", &Self::_ui2DScene),
+                          Field("_chestRoot", &Self::_chestRoot),
+                          Field("_characterRoot", &Self::_characterRoot),
+                          Field("_buildingSkinRoot", &Self::_buildingSkinRoot),
+                          Field("_vfxRoot", &Self::_vfxRoot)};
     }
 
 protected:
@@ -108,6 +112,7 @@ private:
     Engine::Ref<Engine::SceneObject> _chestRoot;
     Engine::Ref<Engine::SceneObject> _characterRoot;
     Engine::Ref<Engine::SceneObject> _buildingSkinRoot;
+    Engine::Ref<Engine::SceneObject> _vfxRoot;
 
     Engine::Ref<Engine::SceneObject> _shown;
     std::optional<float> _previewDuration;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events_ui/game_event_chest_animations.h"
 #include "events_ui/game_event_store_product_character.h"
 #include "extensions/core/animation_event_invokers.h"
 #include "platform/engine/animator.h"
@@ -28,8 +29,13 @@ protected:
         Engine::Tweens::Install();
         Engine::ComponentTypes::Register<AnimationEventInvoker>();
         Engine::ComponentTypes::Register<GameEventStoreProductCharacter>();
+        Engine::ComponentTypes::Register<GameEventChestAnimationsController>();
+        Engine::ComponentTypes::Register<GameEventChestAnimationEventInvoker>();
+        Engine::ComponentTypes::Register<GameEventChestVfxController>();
+        Engine::ComponentTypes::Register<Engine::Animator>();
         Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
         auto root = Engine::SceneObject::Create("Preview");
+        vfxRoot = Engine::SceneObject::Create("Vfx");
         preview = root->AddComponent<GameEventProductPreview>();
         auto blueprint = Engine::SceneObject::Create("Blueprint");
         blueprint->Transform().SetParent(&root->Transform());
@@ -40,7 +46,8 @@ protected:
                            .ui2DScene = stage,
                            .chestRoot = {},
                            .characterRoot = {},
-                           .buildingSkinRoot = {}});
+                           .buildingSkinRoot = {},
+                           .vfxRoot = vfxRoot});
         subscription = preview->PreviewCompleted.Subscribe([this] { ++completed; });
     }
 
@@ -56,6 +63,7 @@ protected:
         return object;
     }
 
+    Engine::Ref<Engine::SceneObject> vfxRoot;
     Engine::Ref<GameEventProductPreview> preview;
     Runtime::ScopedSubscription subscription;
     int completed = 0;
@@ -155,6 +163,80 @@ TEST_F(GameEventProductPreviewTest, APreviewAnimationSwitchesToThePreviewControl
     EXPECT_EQ(animator->Controller().Get(), posing.Get());
     EXPECT_EQ(animator->FiredTriggers(),
               (std::vector<int>{Engine::Animator::StringToHash("Happy")}));
+}
+
+// A chest with a movement animator (and its relay of the fly-in's end), an idle animator and an
+// effect at (3, 4, 5) under the chest.
+struct FlyingChest {
+    Engine::Ref<Engine::SceneObject> chest;
+    Engine::Ref<Engine::Animator> movement;
+    Engine::Ref<Engine::Animator> idle;
+    Engine::Ref<GameEventChestAnimationEventInvoker> flyInEnd;
+    Engine::Ref<Engine::SceneObject> vfx;
+};
+
+FlyingChest MakeFlyingChest() {
+    FlyingChest made;
+    made.chest = Engine::SceneObject::Create("Chest");
+    auto movement = Engine::SceneObject::Create("Movement", made.chest->Transform());
+    made.movement = movement->AddComponent<Engine::Animator>();
+    made.flyInEnd = movement->AddComponent<GameEventChestAnimationEventInvoker>();
+    made.idle = Engine::SceneObject::Create("Idle", made.chest->Transform())
+                    ->AddComponent<Engine::Animator>();
+    made.idle->SetEnabled(false);
+    made.vfx = Engine::SceneObject::Create("Glow", made.chest->Transform());
+    made.vfx->Transform().SetLocalPosition({3, 4, 5});
+    made.chest->AddComponent<GameEventChestAnimationsController>()->SetAnimators(made.movement,
+                                                                                 made.idle);
+    made.chest->AddComponent<GameEventChestVfxController>()->SetVfx(made.vfx);
+    return made;
+}
+
+TEST_F(GameEventProductPreviewTest, AChestFliesInOnceAndItsIdleTakesOverAtTheFlyInsEnd) {
+    const FlyingChest chest = MakeFlyingChest();
+    const auto controller = chest.chest->GetComponent<GameEventChestAnimationsController>();
+    const int flyIn = Engine::Animator::StringToHash("FlyIn");
+
+    // Asked twice before it ends, the fly-in still ends once.
+    controller->FlyIn();
+    controller->FlyIn();
+    EXPECT_EQ(chest.movement->FiredTriggers(), (std::vector<int>{flyIn, flyIn}));
+    chest.flyInEnd->InvokeEvent();
+    EXPECT_FALSE(chest.movement->Enabled());
+    EXPECT_TRUE(chest.idle->Enabled());
+
+    // Its end is heard once: a later event of the clip changes nothing.
+    chest.movement->SetEnabled(true);
+    chest.idle->SetEnabled(false);
+    chest.flyInEnd->InvokeEvent();
+    EXPECT_TRUE(chest.movement->Enabled());
+    EXPECT_FALSE(chest.idle->Enabled());
+
+    // A new fly-in hears its own end again; a fly-out only plays.
+    controller->FlyIn();
+    chest.flyInEnd->InvokeEvent();
+    EXPECT_TRUE(chest.idle->Enabled());
+    controller->FlyOut();
+    EXPECT_TRUE(chest.movement->Enabled());
+    EXPECT_EQ(chest.movement->FiredTriggers().back(), Engine::Animator::StringToHash("FlyOut"));
+}
+
+TEST_F(GameEventProductPreviewTest, AStagedChestFliesInAndItsEffectMovesOntoTheUi) {
+    const FlyingChest chest = MakeFlyingChest();
+    chest.chest->SetActive(false);
+    const auto shown = preview->CreateChestPreview(*chest.chest);
+    const auto movement =
+        shown->Transform().Find("Movement")->SceneObject()->GetComponent<Engine::Animator>();
+    EXPECT_EQ(movement->FiredTriggers(),
+              (std::vector<int>{Engine::Animator::StringToHash("FlyIn")}));
+    // The copy's effect left the chest for the effects root, flat and on the UI layer.
+    EXPECT_EQ(shown->Transform().Find("Glow"), nullptr);
+    const Engine::Transform* glow = vfxRoot->Transform().Find("Glow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->SceneObject()->Layer(), ObjectLayer::UI());
+    EXPECT_FLOAT_EQ(glow->LocalPosition().z, 0);
+    EXPECT_FLOAT_EQ(glow->LocalPosition().x, 3);
+    EXPECT_FLOAT_EQ(glow->LocalPosition().y, 4);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "events_ui/event_reward_reveal.h"
 #include "events_ui/free_paid_offer_prize_screen.h"
 #include "events_ui/game_event_button.h"
+#include "events_ui/game_event_chest_animations.h"
 #include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_ended_screen.h"
 #include "events_ui/game_event_exchange_screen.h"
@@ -28,6 +29,7 @@
 #include "events_ui/game_event_message_screen.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "events_ui/game_event_not_enough_screen.h"
+#include "events_ui/game_event_orders_character_info_panel.h"
 #include "events_ui/game_event_page_helpers.h"
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_premium_popups.h"
@@ -586,8 +588,14 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventMessagePopup>();
     Engine::ComponentTypes::Register<GameEventSectionFocusButton>();
     Engine::ComponentTypes::Register<PagingTutorial>();
+    Engine::ComponentTypes::Register<GameEventInfoElement>();
     Engine::ComponentTypes::Register<GameEventInfoElementText>();
     Engine::ComponentTypes::Register<GameEventHeaderStyleElement>();
+    Engine::ComponentTypes::Register<GameEventOrdersCharacterInfoPanel>();
+    Engine::ComponentTypes::Register<GameEventOrderResourceIndicator>();
+    Engine::ComponentTypes::Register<GameEventChestAnimationsController>();
+    Engine::ComponentTypes::Register<GameEventChestAnimationEventInvoker>();
+    Engine::ComponentTypes::Register<GameEventChestVfxController>();
     Engine::ComponentTypes::Register<ChallengeEventGoldenTicketScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumColumnPopup>();

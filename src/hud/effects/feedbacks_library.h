@@ -182,6 +182,9 @@ public:
 
     const Feedback& EventUsePortal() const { return _eventUsePortal; }
 
+    // A prize shown on the event store's preview.
+    const Feedback& EventPreviewItem() const { return _eventPreviewItem; }
+
     const Feedback& ItemUpgrade() const { return _itemUpgrade; }
 
     const Feedback& ItemDowngrade() const { return _itemDowngrade; }
@@ -286,6 +289,7 @@ public:
                           Field("_itemUpgrade", &Self::_itemUpgrade),
                           Field("_itemDowngrade", &Self::_itemDowngrade),
                           Field("_eventUsePortal", &Self::_eventUsePortal),
+                          Field("_eventPreviewItem", &Self::_eventPreviewItem),
                           Field("_mineDrillUse", &Self::_mineDrillUse),
                           Field("_mineExplosion", &Self::_mineExplosion),
                           Field("_entranceOpen", &Self::_entranceOpen),
@@ -368,6 +372,7 @@ private:
     Feedback _itemUpgrade;
     Feedback _itemDowngrade;
     Feedback _eventUsePortal;
+    Feedback _eventPreviewItem;
     Feedback _mineDrillUse;
     Feedback _mineExplosion;
     Feedback _entranceOpen;

@@ -3,6 +3,7 @@
 #include "hud/effects/audio_point.h"
 #include "hud/effects/battle_zone_condition.h"
 #include "hud/effects/flying_resources_vfx.h"
+#include "hud/effects/game_event_product_preview_sound.h"
 #include "hud/effects/gift_controllers.h"
 #include "hud/effects/shining_rays_controller.h"
 #include "hud/effects/transform_copy.h"
@@ -35,6 +36,7 @@ void RegisterHudEffectsComponentTypes() {
     Engine::ComponentTypes::Register<UI3DGiftView>();
     Engine::ComponentTypes::Register<UI3DGiftViewCamera>();
     Engine::ComponentTypes::Register<ShiningRaysController>();
+    Engine::ComponentTypes::Register<GameEventProductPreviewSound>();
 }
 
 }  // namespace Game
