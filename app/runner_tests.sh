@@ -8928,8 +8928,11 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # screens once the island runs. In its store a tap on the wood pack's card buys it with two
     # of the eggs: the bag gets the wood, the store reports the purchase and the card counts down.
     # The wood completes today's wood mission too; a tap takes one reward and its view moves last,
-    # waiting for the next day. On the pass's ladder the first level is reached: its free reward
-    # is claimed, the premium one stays locked without the premium pass. The egg chest's card
+    # waiting for the next day. The pass's ladder shows the level seen when the screen opened,
+    # the first, its fill down to that level's middle; the second, gained since, follows: the
+    # fill grows to its middle over a second, the ladder scrolling along, and it turns reached.
+    # The first level's free reward is claimed, the premium one stays locked without the
+    # premium pass. The egg chest's card
     # opens the chest's info screen first; its purchase, without the four eggs, closes it, reports
     # the failed purchase and opens the event's exchange on the missing eggs at ten wood an egg:
     # one less, one more, and the swap adds them (each a pass point too, so the pass's second
@@ -8975,7 +8978,9 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_wood_event 10/10 take, collect_coins 30/30 premium' \
         "live event spring_drops: mission collect_wood_event 10/10, rewarded" \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_coins 30/30 premium, collect_wood_event 10/10 next time' \
-        'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 reached [Wood:30 Active, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 4' \
+        'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 4' \
+        "live event screen GameEventScreenFull: pass fill at the middle of level 1, 620 high, the ladder scrolled to 0" \
+        "live event screen GameEventScreenFull: pass fill at the middle of level 2, 820 high, the ladder scrolled to 120" \
         "live event preview: Money:20 in 404x404 cells" "live event preview: closed" \
         "Analytics: event_pass_get_rewards spring_drops" \
         'levels 1 reached [Money:20 Claimed, Gold:1 Locked], 2 reached [Wood:30 Active, Gold:2 Locked]' \
@@ -9149,6 +9154,7 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         'live event screen GameEventScreenMiddleSized: page Quests "Quests", missions collect_wood_event 10/10 take, collect_stone 0/20 locked, upgrade_axe 0/1 locked, collect_coins 0/100 locked' \
         'live event screen GameEventScreenMiddleSized: on Quests: title "Spring Fair", logo shown, gradients shown, section background shown, header background QuestsHeader with FairQuestsIcon, no progress bar background, info button shown, kept clear of the ad banner, footer with the single pass' \
         'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked], 2 [Stone:20 Locked, Gold:2 Locked], 3 [Money:100 Locked, Gold:3 Locked], 4 [Wood:40 Locked, Gold:3 Locked], 5 [Money:200 Locked, Gold:5 Locked], counters Stone 0, EventBalloon 2' \
+        "live event screen GameEventScreenMiddleSized: pass fill at the middle of level 1, 620 high, the ladder scrolled to 0" \
         'live event screen GameEventScreenMiddleSized: on Pass: title "Spring Fair", logo shown, gradients shown, section background hidden, no header background, progress bar background PassBarBack, info button shown, kept clear of the ad banner, footer with the single pass and its info' \
         'live event screen GameEventScreenMiddleSized: page MinePass "Mine pass"' \
         'live event screen GameEventScreenMiddleSized: on MinePass: title "Spring Fair", logo shown, gradients hidden, section background hidden, no header background, no progress bar background, info button hidden, kept clear of the ad banner, no footer' \
