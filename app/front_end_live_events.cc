@@ -90,11 +90,19 @@ std::string DescribeGameEventStoreCard(const GameEventStoreProduct& card) {
                   + " " + (price->Amount() ? price->Amount()->Text() : "");
     }
     const auto& counter = card.Counter();
+    // A picture drawn larger than its place says how much.
+    std::string picture;
+    if (const auto& icon = card.ContentIcon(); icon && icon->Transform().LocalScale().x != 1) {
+        char scale[48];
+        std::snprintf(scale, sizeof scale, ", its picture %g times larger",
+                      static_cast<double>(icon->Transform().LocalScale().x));
+        picture = scale;
+    }
     return "store card " + card.Product().Id() + " at (" + std::to_string(place.cell.x) + ", "
            + std::to_string(place.cell.y) + "), " + std::to_string(place.size.x) + "x"
            + std::to_string(place.size.y) + ", \"" + (card.Name() ? card.Name()->Text() : "") + "\""
            + (counter && counter->SceneObject()->ActiveSelf() ? ", " + counter->Text() : "")
-           + prices + (card.IsLocked() ? ", locked" : "");
+           + prices + (card.IsLocked() ? ", locked" : "") + picture;
 }
 
 namespace {

@@ -9040,7 +9040,8 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     # screen shows the chest under "Your reward", and once the player goes on its content is given
     # (its wood completes the day's wood mission), the purchase is reported and the card counts
     # down. The sword basket's info shows, below its chest's contents, the summary of the sword it
-    # may give: its attack, unsigned.
+    # may give: its attack, unsigned. The baskets' cards, chests themselves, draw their pictures
+    # 2.5 times larger.
     start_time_server
     echo 1803902400 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -9056,7 +9057,7 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     expect_in_order "Screen: GameEventScreenFull opens." \
         'live event screen GameEventScreenFull: on Quests, page Quests "Quests"' \
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 4' \
-        'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 5 left, price EasterEgg 2' \
+        'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 5 left, price EasterEgg 2, its picture 2.5 times larger' \
         "Screen: GameEventChallengeChestInfoScreen opens." \
         'live event challenge chest info: "Lucky basket", 5 left, "Main reward chance: 50%", contents [Wood, Money], price EasterEgg 2' \
         "Screen: GameEventChallengeChestInfoScreen closes." \

@@ -796,6 +796,35 @@ TEST_F(GameEventScreenFullTest, AStoreCardBoughtToItsCountLocks) {
     EXPECT_EQ(purchases(), 1);
 }
 
+// A card's picture is its first reward's icon, a plain resource's amount ("x20") under it; a
+// product that behaves as a chest draws it 2.5 times larger, a product whose first reward is a
+// chest at its own size and without an amount.
+TEST_F(GameEventScreenFullTest, AChestProductsCardDrawsItsPictureTwoAndAHalfTimesLarger) {
+    std::string settings = FullScreenFair();
+    const std::string products = R"("_eventProducts": [)";
+    settings.replace(settings.find(products), products.size(),
+                     products + R"({"_id": "lucky", "_chestId": "rubies",
+        "_rewards": [{"_resourceType": "Gold", "_amount": 3}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 1}]},
+        {"_id": "crate", "_rewards": [{"_rewardType": "Chest", "_id": "box"}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 1}]}, )");
+    Launch(settings);
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    std::vector<std::string> pictures;
+    for (const auto& card :
+         screen->PagesController()->SelectedPage()->StoreProducts()->Products()) {
+        ASSERT_TRUE(card->ContentIcon());
+        ASSERT_TRUE(card->ContentAmount());
+        const auto& amount = card->ContentAmount();
+        pictures.push_back(card->Product().Id() + " "
+                           + std::to_string(card->ContentIcon()->Transform().LocalScale().x)
+                           + (amount->SceneObject()->ActiveSelf() ? " " + amount->Text() : ""));
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{"lucky 2.500000 x3", "crate 1.000000",
+                                                  "pack 1.000000 x20"}));
+}
+
 // The chest loot screens asked for, with the chest each was handed and "chest id title key";
 // `continued` goes on at once.
 class RecordedChestLoots final : public GameEventRewardScreens {
