@@ -9382,7 +9382,8 @@ GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
     # footer's premium button offers the fair's premium pass, on the footer's back in the fair's
     # footer blue; a tap opens the super-premium screen on the pass, whose purchase records it.
     # Under the quests the footer's button then shows the pass owned, its back now in the
-    # scheme's premium gold, and a tap on it opens nothing more.
+    # scheme's premium gold, and a tap on it opens nothing more. The pass's first level, reached
+    # and in view as the pass was bought, has unlocked its premium reward after its flare.
     start_time_server
     echo 1806742800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
@@ -9397,6 +9398,7 @@ GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
         "live event spring_fair: premium owned" \
         "Screen: GameEventSuperPremiumScreen closes." \
         "kept clear of the ad banner, footer with the single pass, its premium button shows SinglePass owned, its back in 1.00,0.80,0.25" \
+        "$screen: page Pass \"Fair pass\", levels 1 reached [Wood:20 Active, Gold:2 Active], 2 [Stone:20 Locked, Gold:2 Locked]" \
         "$screen: closed"
     (($(grep -c "Screen: GameEventSuperPremiumScreen opens." "$log") == 1)) ||
         fail "the owned pass's button opened the offer again"
