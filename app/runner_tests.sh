@@ -6332,7 +6332,8 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     expect_in_order '"_ownersByQuestPoint": {' '"Level_QuestPoint_Settler": "Level_Settler_01"'
     # Away from home on the hub, before the first trip is over, the hand points at the home
     # island's card and then its spawn point; a bubble closed at once keeps the hand away, one left
-    # open a second has it on its confirm button until the confirm.
+    # open a second has it on its confirm button until the confirm. The hub has a single
+    # landmark, its lighthouse, too few to place the hero's marker on its map, which stays hidden.
     run_game --data "$data" --script "$(dirname "$0")/testdata/fast_travel_short.json"
     expect_in_order "Screen: FastTravelMapScreen opens." "Tutorial: pointer on IslandCard_Level." \
         "Fast travel: the map of Hub shows." "Fast travel: the hero's marker is hidden." \
@@ -6348,7 +6349,7 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         || fail "the hand came onto a bubble closed before it"
     [[ $(sed -n '/goal 13 (press: confirm the trip) reached/,$p' "$log" | grep -c "^Tutorial: pointer on") == 0 ]] \
         || fail "the hand came back after the confirm"
-    expect_no_log "Fast travel: the hero's marker shows" "the marker showed on the hub, which has no landmarks"
+    expect_no_log "Fast travel: the hero's marker shows" "the marker showed on the hub, whose single landmark cannot place it"
     expect_in_order "Fast travel: portal tokens 0." "Screen: FastTravelMapInfoScreen opens." \
         "Screen: FastTravelMapInfoScreen closes." "Fast travel: the map of Level shows." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
