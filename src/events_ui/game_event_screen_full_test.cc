@@ -1163,6 +1163,35 @@ TEST_F(GameEventPassLadderTest, ASelectedRewardBouncesItsCellOnceTheLadderStands
     }
 }
 
+// A level whose set has fewer products than the slot has buttons gives the extra buttons its
+// last product; each cell names its level and track (the resource cells are compared).
+TEST_F(GameEventPassLadderTest, AShortSetGivesTheExtraButtonsItsLastProduct) {
+    std::string settings = FullScreenFair();
+    const std::string set =
+        R"({"_products": [{"_rewards": [{"_resourceType": "Money", "_amount": 20}]},
+                           {"_rewards": [{"_resourceType": "Gold", "_amount": 1}]}]})";
+    ASSERT_NE(settings.find(set), std::string::npos);
+    settings.replace(settings.find(set), set.size(),
+                     R"({"_products": [{"_rewards": [{"_resourceType": "Wood", "_amount": 7}]}]})");
+    Launch(settings);
+    const auto pass = OpenPass(4, 4);
+    ASSERT_TRUE(pass);
+    std::vector<std::string> cells;
+    ASSERT_EQ(pass->PassSlots().size(), 2U);
+    for (const auto& slot : pass->PassSlots()) {
+        for (const auto& cell : slot->Cells()) {
+            if (cell->Reward().RewardType() != RewardType::Resource) {
+                continue;
+            }
+            cells.push_back(std::to_string(cell->Index()) + "/"
+                            + std::to_string(cell->RewardIndex()) + " "
+                            + Runtime::EnumName(cell->Reward().ResourceType()) + " "
+                            + std::to_string(cell->Reward().Amount()));
+        }
+    }
+    EXPECT_EQ(cells, (std::vector<std::string>{"1/0 Wood 7", "1/1 Wood 7", "2/1 Gold 2"}));
+}
+
 // The offers page lists the bundles available as it first shows: the one-time bundle already
 // bought gets no card. A ticket gets a bundle: the one-time one's card goes at once, the limited
 // one counts down to its timer icon, and the day's reset brings its count back; a purchase of a
