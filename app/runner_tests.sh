@@ -8928,8 +8928,8 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # The next day the event's screen opens by itself on its quests, the first of the day's
     # screens once the island runs. In its store a tap on the wood pack's card buys it with two
     # of the eggs: the bag gets the wood, the store reports the purchase and the card counts down.
-    # The wood completes today's wood mission too; a tap takes one reward and its view moves last,
-    # waiting for the next day. The pass's ladder shows the level seen when the screen opened,
+    # The wood completes today's wood mission too; a tap takes one reward, felt as a success, and
+    # its view moves last, waiting for the next day. The pass's ladder shows the level seen when the screen opened,
     # the first, its fill down to that level's middle; the second, gained since, follows: the
     # fill grows to its middle over a second, the ladder scrolling along, and it turns reached.
     # The first level's free reward is claimed, the premium one stays locked without the
@@ -8978,6 +8978,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         "Screen: GameEventExchangeScreen closes." "live event exchange: closed" \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_wood_event 10/10 take, collect_coins 30/30 premium' \
         "live event spring_drops: mission collect_wood_event 10/10, rewarded" \
+        "Haptic: NotificationSuccess pulse, 15 ms at amplitude 20." \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_coins 30/30 premium, collect_wood_event 10/10 next time' \
         'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 4' \
         "live event screen GameEventScreenFull: pass fill at the middle of level 1, 620 high, the ladder scrolled to 0" \

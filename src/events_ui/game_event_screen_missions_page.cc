@@ -7,6 +7,9 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "extensions/sound/haptic_service_extensions.h"
+#include "extensions/sound/i_haptic_service.h"
+#include "host/app_host/service_singleton.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -148,6 +151,11 @@ void GameEventMissionView::OnTakeRewardClick() {
         return;
     }
     _mission->TakeReward(true);
+    // The take is felt; a game without haptics takes it all the same.
+    if (const auto haptics =
+            Halden::Ioc::ServiceNullableSingleton<Loomwork::IHapticService>::Instance()) {
+        Loomwork::HapticServiceExtensions::DoSuccess(*haptics);
+    }
     SetCompletedView(true);
     RewardTaken.Raise();
 }

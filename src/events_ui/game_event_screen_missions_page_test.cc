@@ -10,6 +10,9 @@
 #include "buildings/buildings_test_support.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "extensions/sound/sound_services_test_support.h"
+#include "host/app_host/app_host.h"
+#include "host/app_host/app_host_action_extensions.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -128,7 +131,15 @@ class GameEventMissionViewTest : public Testing::BuildingsTest {
 protected:
     GameEventMissionViewTest() {
         Start("{}");
-        StartEnglishTexts({});
+        StartEnglishTexts({}, [this](Halden::IAppHostBuilder& builder) {
+            Halden::AppHostActionExtensions::AddConfigureAction(
+                builder, Halden::AppHostLayer::CommonServiceModules,
+                Halden::AppHostAction::Callback("Tests.Sound", [this](Halden::IAppHost& host) {
+                    Loomwork::Testing::RegisterSoundServices(
+                        host, std::make_shared<Loomwork::Testing::RecordingAudioService>(),
+                        haptics);
+                }));
+        });
         Engine::UI::RegisterComponentTypes();
         RegisterEventsUiComponentTypes();
         Testing::ReadShippedEventScreen()->Instantiate(Engine::SceneManager::GetActiveScene(),
@@ -152,10 +163,13 @@ protected:
     }
 
     Engine::Ref<GameEventMissionView> view;
+    std::shared_ptr<Loomwork::Testing::RecordingHapticService> haptics =
+        std::make_shared<Loomwork::Testing::RecordingHapticService>();
 };
 
 // A running mission shows the locked placeholder; completed while shown, the take button comes
-// within two seconds; the take gives the reward once and shows the next-time layout.
+// within two seconds; the take gives the reward once, felt as a success, and shows the next-time
+// layout.
 TEST_F(GameEventMissionViewTest, ACompletedMissionIsTakenOnceAndWaitsForTheNextDay) {
     const auto mission = MakeMission({.progress = 3});
     int taken = 0;
@@ -175,6 +189,8 @@ TEST_F(GameEventMissionViewTest, ACompletedMissionIsTakenOnceAndWaitsForTheNextD
     view->OnTakeRewardClick();
     EXPECT_TRUE(mission->RewardWasTaken());
     EXPECT_EQ(taken, 1);
+    EXPECT_EQ(haptics->feedbacks,
+              (std::vector<Loomwork::HapticFeedbackType>{Loomwork::HapticFeedbackType::Success}));
     EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::NextTime);
     Tap("NextTime");
     EXPECT_EQ(services->calls,
