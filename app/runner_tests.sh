@@ -8995,6 +8995,11 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         "live event preview: Stone:20 in 404x404 cells" "live event preview: closed" \
         'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_stone_crate [Stone:20] ticket' \
         "live event screen GameEventScreenFull: closed"
+    # The taken mission's twenty coins, given by the mission, fly from its view in five icons,
+    # adding nothing more.
+    took=$(sed -n '/goal 16 (press: take its reward) begins/,/goal 21 (press: claim its free reward) begins/p' "$log")
+    (($(grep -c "^HUD: Money 4 flies in\.$" <<<"$took") == 5)) || fail "the mission's coins did not fly in five icons"
+    ! grep "^Header: " <<<"$took" | grep -qv "; Money 256," || fail "the mission's flying coins changed the money"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
     # The exchange pays and credits with its own placement.
     expect_log "Analytics: resource_movement {\"movement\":\"outcome\",\"resource\":\"Wood\",\"amount\":$((missing * 10)),\"amount_total\":35,\"source\":\"EventExchangeScreen\""

@@ -6,6 +6,7 @@
 
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "events_ui/game_event_screen_base.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/sound/haptic_service_extensions.h"
 #include "extensions/sound/i_haptic_service.h"
@@ -33,10 +34,12 @@ GameEventMissionView::GameEventMissionView() = default;
 GameEventMissionView::~GameEventMissionView() = default;
 
 void GameEventMissionView::Initialize(std::shared_ptr<GameEventActiveMission> mission,
-                                      bool isPremiumBought, int rewardAmount) {
+                                      bool isPremiumBought, int rewardAmount,
+                                      ResourceType rewardType) {
     _mission = std::move(mission);
     _isPremiumBought = isPremiumBought;
     _rewardAmount = rewardAmount;
+    _rewardResourceType = rewardType;
     if (_timer == nullptr && _timerView) {
         _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
         _timerView->Attach(_timer);
@@ -274,6 +277,7 @@ void GameEventScreenMissionsPage::UpdateMissionViews() {
                  controller && controller->IsActiveEventMegaPremiumPurchased(),
                  controller && controller->IsActiveEventSuperPremiumPurchased());
     while (_missionViews.size() > missions.size()) {
+        _rewardFlights.pop_back();
         Engine::Object::Destroy(_missionViews.back()->SceneObject().Get());
         _missionViews.pop_back();
     }
@@ -287,14 +291,30 @@ void GameEventScreenMissionsPage::UpdateMissionViews() {
                     *_missionViewSource, _missionsRoot ? &_missionsRoot->Transform() : nullptr);
             view->SceneObject()->SetActive(true);
             _missionViews.push_back(view);
+            GameEventMissionView* flown = view.Get();
+            _rewardFlights.push_back(
+                view->RewardTaken.Subscribe([this, flown] { FlyReward(*flown); }));
         }
         const GameEventActiveMission& mission = *missions[index];
         const RewardSettings& reward =
             settings->GetMissionReward(mission.Mission().Type(), mission.IsPremium(),
                                        mission.IsMegaPremium(), mission.IsSuperPremium());
         _missionViews[index]->SceneObject()->SetName("EventMission_" + mission.Id());
-        _missionViews[index]->Initialize(missions[index], premium, reward.Amount());
+        _missionViews[index]->Initialize(missions[index], premium, reward.Amount(),
+                                         reward.RewardType() == RewardType::Resource
+                                             ? reward.ResourceType()
+                                             : ResourceType::None);
     }
+}
+
+void GameEventScreenMissionsPage::FlyReward(const GameEventMissionView& view) const {
+    const auto screen = SceneObject()->GetComponentInParent<GameEventScreenBase>();
+    if (!screen || view.RewardResourceType() == ResourceType::None || view.RewardAmount() <= 0) {
+        return;
+    }
+    screen->GrantReward(view.Transform().Position(),
+                        {ResourceSet::Create(view.RewardResourceType(), view.RewardAmount())},
+                        kRewardFlightPlacement);
 }
 
 void GameEventScreenMissionsPage::AddScrollLocker(const Engine::Ref<Engine::SceneObject>& locker) {

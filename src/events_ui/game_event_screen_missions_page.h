@@ -17,6 +17,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_type.h"
 
 namespace Engine {
 class SceneObject;
@@ -74,8 +75,9 @@ public:
     GameEventMissionView();
     ~GameEventMissionView() override;
 
+    // `rewardType` is the resource the reward gives, which flies from the view once taken.
     void Initialize(std::shared_ptr<GameEventActiveMission> mission, bool isPremiumBought,
-                    int rewardAmount);
+                    int rewardAmount, ResourceType rewardType = ResourceType::None);
     // The progress and the button row from the mission as it is now.
     void SyncProgress();
     // The take button's tap: only a completed mission of an owned tier whose reward is not
@@ -87,6 +89,8 @@ public:
     const std::shared_ptr<GameEventActiveMission>& Mission() const { return _mission; }
 
     int RewardAmount() const { return _rewardAmount; }
+
+    ResourceType RewardResourceType() const { return _rewardResourceType; }
 
     const Engine::Ref<Engine::UI::UIText>& Progress() const { return _progress; }
 
@@ -136,6 +140,7 @@ private:
     std::shared_ptr<GameEventActiveMission> _mission;
     bool _isPremiumBought = false;
     int _rewardAmount = 0;
+    ResourceType _rewardResourceType = ResourceType::None;
     // One countdown per view, made with it and disposed with it.
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
     Runtime::ScopedSubscription _takeTap;
@@ -183,11 +188,18 @@ protected:
     void OnDestroy() override;
 
 private:
+    static constexpr const char* kRewardFlightPlacement = "mission_view";
+
+    // The taken reward's icons fly from the view to the screen's counter; the mission gave it.
+    void FlyReward(const GameEventMissionView& view) const;
+
     Engine::Ref<Engine::SceneObject> _missionsRoot;
     Engine::Ref<GameEventMissionView> _missionViewSource;
     Engine::Ref<Engine::UI::ScrollRect> _missionScroll;
     std::vector<Engine::Ref<Engine::SceneObject>> _scrollLockers;
     std::vector<Engine::Ref<GameEventMissionView>> _missionViews;
+    // One per view, in the same order.
+    std::vector<Runtime::ScopedSubscription> _rewardFlights;
     bool _pageWasInitialized = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
