@@ -137,16 +137,7 @@ void GameEventScreenPassPage::OnEnable() {
     _subscriptions.push_back(
         controller->PremiumPurchased.Subscribe([this] { OnPremiumPurchased(); }));
     _subscriptions.push_back(controller->PassLevelChanged.Subscribe(
-        [this, weak = std::weak_ptr<GameEventsController>(controller)](IGameEventsController&,
-                                                                       int level) {
-            const auto events = weak.lock();
-            const bool premium = events && events->IsActiveEventPremiumPurchased();
-            for (const Engine::Ref<GameEventScreenPassSlot>& slot : _passSlots) {
-                if (slot->Level() <= level) {
-                    slot->SetAsReached(premium);
-                }
-            }
-        }));
+        [this](IGameEventsController&, int level) { SetReachedUpTo(level); }));
     CreateSlots(*controller);
 }
 
@@ -271,21 +262,11 @@ void GameEventScreenPassPage::AnimateProgress(int from, int to) {
                                 .SetEase(Engine::Ease::OutSine));
         }
         if (_slotsContent) {
-            const Engine::Ref<Engine::UI::RectTransform> content = _slotsContent;
-            const Engine::Vector2 target = GetCurrentSlotsPosition(level);
-            sequence.Join(Engine::Tweens::To([content] { return content->AnchoredPosition().y; },
-                                             [content, x = target.x](float y) {
-                                                 content->SetAnchoredPosition({x, y});
-                                             },
-                                             target.y, kStepSeconds));
+            sequence.Join(ScrollTween(level));
         }
         sequence.AppendCallback([this, level] {
-            const auto events = _controller.lock();
-            const bool premium = events && events->IsActiveEventPremiumPurchased();
+            SetReachedUpTo(level);
             for (const Engine::Ref<GameEventScreenPassSlot>& slot : _passSlots) {
-                if (slot->Level() <= level) {
-                    slot->SetAsReached(premium);
-                }
                 slot->SyncBounceAnimations();
             }
             _filledPassLevel = level;
@@ -293,6 +274,26 @@ void GameEventScreenPassPage::AnimateProgress(int from, int to) {
         sequence.AppendInterval(kStepPauseSeconds);
     }
     sequence.SetTimeMode(Engine::TimeMode::Unscaled).SetId(this);
+}
+
+Engine::Tween GameEventScreenPassPage::ScrollTween(int level) {
+    const Engine::Ref<Engine::UI::RectTransform> content = _slotsContent;
+    const Engine::Vector2 target = GetCurrentSlotsPosition(level);
+    return Engine::Tweens::To([content] { return content->AnchoredPosition().y; },
+                              [content, x = target.x](float y) {
+                                  content->SetAnchoredPosition({x, y});
+                              },
+                              target.y, kStepSeconds);
+}
+
+void GameEventScreenPassPage::SetReachedUpTo(int level) {
+    const auto events = _controller.lock();
+    const bool premium = events && events->IsActiveEventPremiumPurchased();
+    for (const Engine::Ref<GameEventScreenPassSlot>& slot : _passSlots) {
+        if (slot->Level() <= level) {
+            slot->SetAsReached(premium);
+        }
+    }
 }
 
 void GameEventScreenPassPage::SelectItem(const std::string& itemId) {
@@ -320,13 +321,7 @@ void GameEventScreenPassPage::SelectItem(const std::string& itemId) {
 void GameEventScreenPassPage::SelectItemAnimated(int itemLevel, int rewardIndex, int passLevel) {
     Engine::Sequence sequence = Engine::Tweens::Sequence();
     if (itemLevel + 1 != passLevel && _slotsContent) {
-        const Engine::Ref<Engine::UI::RectTransform> content = _slotsContent;
-        const Engine::Vector2 target = GetCurrentSlotsPosition(itemLevel + 1);
-        sequence.Append(Engine::Tweens::To([content] { return content->AnchoredPosition().y; },
-                                           [content, x = target.x](float y) {
-                                               content->SetAnchoredPosition({x, y});
-                                           },
-                                           target.y, kStepSeconds));
+        sequence.Append(ScrollTween(itemLevel + 1));
     }
     sequence.AppendCallback([this, itemLevel, rewardIndex] {
         if (itemLevel < static_cast<int>(_passSlots.size())) {

@@ -28,6 +28,7 @@
 
 namespace Engine {
 class SceneObject;
+class Tween;
 
 namespace UI {
 class RectTransform;
@@ -169,6 +170,10 @@ private:
     Engine::Vector2 GetCurrentSlotsPosition(int level);
     Engine::Vector2 GetCurrentSlotsPosition();
     void AnimateProgress(int from, int to);
+    // A step's scroll of the ladder to `level` (the content must be set).
+    Engine::Tween ScrollTween(int level);
+    // The levels up to `level` turn reached, their premium cells claimable once it is bought.
+    void SetReachedUpTo(int level);
     void SelectItemAnimated(int itemLevel, int rewardIndex, int passLevel);
     float ViewportHeight() const;
 
