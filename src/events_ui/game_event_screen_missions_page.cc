@@ -14,6 +14,8 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/tween/sequence.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
@@ -135,6 +137,25 @@ void GameEventMissionView::SetCompletedView(bool wasRewardTaken) {
     Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_nextTimeLayout, true);
 }
 
+void GameEventMissionView::SyncState(bool isPremiumBought, int index) {
+    SyncProgress();
+    const bool offered = ShownButton() == Button::PurchasePremium;
+    _isPremiumBought = isPremiumBought;
+    if (_mission == nullptr || !_mission->IsPremium() || !isPremiumBought || !offered) {
+        return;
+    }
+    UpdateTakeButton();
+    if (!SceneObject()->ActiveInHierarchy()) {
+        return;
+    }
+    Engine::Tweens::Kill(this);
+    Engine::Tweens::Sequence()
+        .AppendInterval(kUnlockStepSeconds * static_cast<float>(index))
+        .AppendCallback([this] { ++_unlockPlays; })
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(this);
+}
+
 GameEventMissionView::Button GameEventMissionView::ShownButton() const {
     if (_nextTimeLayout && _nextTimeLayout->ActiveSelf()) {
         return Button::NextTime;
@@ -180,6 +201,7 @@ void GameEventMissionView::OnDisable() {
 }
 
 void GameEventMissionView::OnDestroy() {
+    Engine::Tweens::Kill(this);
     _takeTap.Reset();
     _purchaseTap.Reset();
     _lockTap.Reset();
@@ -252,10 +274,14 @@ void GameEventScreenMissionsPage::OnEnable() {
             UpdateMissionViews();
         };
         _subscriptions.push_back(controller->EventPerDayDataReset.Subscribe(rebuild));
-        _subscriptions.push_back(controller->MegaPremiumPurchased.Subscribe(rebuild));
-        _subscriptions.push_back(controller->SuperPremiumPurchased.Subscribe(rebuild));
-        _subscriptions.push_back(
-            controller->PremiumPurchased.Subscribe([this] { UpdateMissionViews(); }));
+        const auto unlock = [this] {
+            UnlockPurchasedViews();
+        };
+        _subscriptions.push_back(controller->MegaPremiumPurchased.Subscribe(
+            [unlock](IGameEventsController&) { unlock(); }));
+        _subscriptions.push_back(controller->SuperPremiumPurchased.Subscribe(
+            [unlock](IGameEventsController&) { unlock(); }));
+        _subscriptions.push_back(controller->PremiumPurchased.Subscribe(unlock));
     }
     UpdateMissionViews();
 }
@@ -304,6 +330,14 @@ void GameEventScreenMissionsPage::UpdateMissionViews() {
                                          reward.RewardType() == RewardType::Resource
                                              ? reward.ResourceType()
                                              : ResourceType::None);
+    }
+}
+
+void GameEventScreenMissionsPage::UnlockPurchasedViews() {
+    const auto controller = CurrentGameEventsController();
+    const bool premium = controller && controller->IsActiveEventPremiumPurchased();
+    for (std::size_t index = 0; index < _missionViews.size(); ++index) {
+        _missionViews[index]->SyncState(premium, static_cast<int>(index));
     }
 }
 

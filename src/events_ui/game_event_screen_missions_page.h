@@ -69,6 +69,7 @@ public:
 
     static constexpr float kSyncSeconds = 2;
     static constexpr float kAlertSeconds = 0.8f;
+    static constexpr float kUnlockStepSeconds = 0.2f;
     static constexpr const char* kNotReadyKey = "ev_quest_not_ready_key";
     static constexpr const char* kNotCompletedKey = "ev_quest_not_completed_key";
 
@@ -84,7 +85,15 @@ public:
     // taken yet gives it.
     void OnTakeRewardClick();
 
+    // The mission's tier bought while the view offered it: the take button replaces the
+    // purchase button and the view's unlock plays `index` × 0.2 s later, so that the list
+    // unlocks view after view.
+    void SyncState(bool isPremiumBought, int index);
+
     [[nodiscard]] Button ShownButton() const;
+
+    // Unlocks played (a tier bought while the view offered it).
+    int UnlockPlays() const { return _unlockPlays; }
 
     const std::shared_ptr<GameEventActiveMission>& Mission() const { return _mission; }
 
@@ -141,6 +150,7 @@ private:
     bool _isPremiumBought = false;
     int _rewardAmount = 0;
     ResourceType _rewardResourceType = ResourceType::None;
+    int _unlockPlays = 0;
     // One countdown per view, made with it and disposed with it.
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
     Runtime::ScopedSubscription _takeTap;
@@ -190,6 +200,8 @@ protected:
 private:
     static constexpr const char* kRewardFlightPlacement = "mission_view";
 
+    // A tier bought: the views that offered it unlock one after another.
+    void UnlockPurchasedViews();
     // The taken reward's icons fly from the view to the screen's counter; the mission gave it.
     void FlyReward(const GameEventMissionView& view) const;
 

@@ -16,6 +16,7 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
@@ -140,6 +141,7 @@ protected:
                         haptics);
                 }));
         });
+        Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
         RegisterEventsUiComponentTypes();
         Testing::ReadShippedEventScreen()->Instantiate(Engine::SceneManager::GetActiveScene(),
@@ -207,6 +209,41 @@ TEST_F(GameEventMissionViewTest, APremiumMissionOffersThePassUntilItIsBought) {
     EXPECT_FALSE(mission->RewardWasTaken());
     view->Initialize(mission, true, 50);
     EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Take);
+}
+
+// A tier bought while the view offers it: the take button comes at once and the view's unlock
+// plays 0.2 s × its place in the list later (the fourth view's at 0.6 s); a view that did not
+// offer the tier (a basic or a running mission) plays none.
+TEST_F(GameEventMissionViewTest, ABoughtTierUnlocksTheViewsOneAfterAnother) {
+    struct Case {
+        bool premium;
+        int progress;
+        int index;
+        GameEventMissionView::Button shown;
+        int unlocks;
+    };
+
+    using Button = GameEventMissionView::Button;
+    for (const Case& test :
+         {Case{true, 10, 0, Button::Take, 1}, Case{true, 10, 1, Button::Take, 1},
+          Case{true, 10, 3, Button::Take, 1}, Case{false, 10, 3, Button::Take, 0},
+          Case{true, 3, 3, Button::Locked, 0}}) {
+        SCOPED_TRACE(std::to_string(test.index) + (test.premium ? " premium" : " basic"));
+        const auto mission = MakeMission({.premium = test.premium, .progress = test.progress});
+        view->Initialize(mission, false, 50);
+        const int before = view->UnlockPlays();
+        view->SyncState(true, test.index);
+        EXPECT_EQ(view->ShownButton(), test.shown);
+        const float at = GameEventMissionView::kUnlockStepSeconds * static_cast<float>(test.index);
+        if (test.index > 0) {
+            StepFrame(at - 0.05f);
+            EXPECT_EQ(view->UnlockPlays(), before);
+        }
+        StepFrame(0.1f);
+        EXPECT_EQ(view->UnlockPlays(), before + test.unlocks);
+        StepFrame(1);
+        EXPECT_EQ(view->UnlockPlays(), before + test.unlocks);
+    }
 }
 
 // The shipped page's list holds still while any object locks it, one lock per object.
