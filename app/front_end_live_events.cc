@@ -91,11 +91,19 @@ std::string DescribeGameEventStoreCard(const GameEventStoreProduct& card) {
                   + " " + (price->Amount() ? price->Amount()->Text() : "");
     }
     const auto& counter = card.Counter();
+    // A picture drawn larger than its place says how much.
+    std::string picture;
+    if (const auto& icon = card.ContentIcon(); icon && icon->Transform().LocalScale().x != 1) {
+        char scale[48];
+        std::snprintf(scale, sizeof scale, ", its picture %g times larger",
+                      static_cast<double>(icon->Transform().LocalScale().x));
+        picture = scale;
+    }
     return "store card " + card.Product().Id() + " at (" + std::to_string(place.cell.x) + ", "
            + std::to_string(place.cell.y) + "), " + std::to_string(place.size.x) + "x"
            + std::to_string(place.size.y) + ", \"" + (card.Name() ? card.Name()->Text() : "") + "\""
            + (counter && counter->SceneObject()->ActiveSelf() ? ", " + counter->Text() : "")
-           + prices + (card.IsLocked() ? ", locked" : "");
+           + prices + (card.IsLocked() ? ", locked" : "") + picture;
 }
 
 namespace {
@@ -259,6 +267,31 @@ public:
         _progress = std::move(shown);
     }
 
+    // The pass page's ladder as it shows and each time its fill comes to a level: "pass fill at
+    // the middle of level 2, 820 high, the ladder scrolled to 20".
+    void LookAtPassLadder(const GameEventScreenBase* screen) {
+        const auto* pages = screen != nullptr ? screen->PagesController().Get() : nullptr;
+        const auto* page = pages != nullptr ? pages->SelectedPage().Get() : nullptr;
+        const auto pass = page != nullptr
+                              ? page->SceneObject()->GetComponent<GameEventScreenPassPage>()
+                              : nullptr;
+        if (!pass || !pass->SceneObject()->ActiveInHierarchy() || pass->PassSlots().empty()) {
+            _ladder = {nullptr, -1};
+            return;
+        }
+        const std::pair<const void*, int> ladder{pass.Get(), pass->FilledPassLevel()};
+        if (ladder == _ladder) {
+            return;
+        }
+        _ladder = ladder;
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "pass fill at the middle of level %d, %.0f high, the ladder scrolled to %.0f",
+                      pass->FilledPassLevel(), static_cast<double>(pass->FillHeight()),
+                      static_cast<double>(pass->ScrollPosition()));
+        _frontEnd.Show(_label, text);
+    }
+
     // The hint button while the camera is away at the hint's target: the screen steps aside.
     void LookAtHint(const GameEventScreenBase* screen) {
         const auto* hint = screen != nullptr ? screen->EventHintButton().Get() : nullptr;
@@ -310,6 +343,8 @@ public:
         if (screen.Get() == _screen && screen && std::exchange(_bundleBought, false)) {
             _frontEnd.Show(_label, PageText(*screen));
         }
+        // The ladder of a screen already described.
+        LookAtPassLadder(screen.Get() == _screen ? screen.Get() : nullptr);
         // A screen is described once it has loaded its tabs and page.
         if (screen.Get() == _screen || (screen && !screen->IsActive())) {
             return;
@@ -345,6 +380,7 @@ public:
         }
         _frontEnd.Show(_label, "on " + Runtime::EnumName(screen->Section()) + ", "
                                    + PageText(*screen) + ", tabs " + tabs + countdown);
+        LookAtPassLadder(screen.Get());
         ShowStoreCards(*screen);
         ShowPanelLooks(*screen);
         ShowHeaderDecorations(*screen);
@@ -352,6 +388,7 @@ public:
         GameEventScreenBase* shown = screen.Get();
         _sectionShown = screen->SectionShown.Subscribe([this, shown](GameEventScreenSectionType) {
             _frontEnd.Show(_label, PageText(*shown));
+            LookAtPassLadder(shown);
             ShowStoreCards(*shown);
             ShowPanelLooks(*shown);
             ShowTravelButton(*shown);
@@ -671,6 +708,7 @@ private:
     // The progress as last printed.
     std::string _progress;
     bool _hintWaiting = false;
+    std::pair<const void*, int> _ladder{nullptr, -1};
     bool _bannerRoom = false;
     bool _bundleBought = false;
 };

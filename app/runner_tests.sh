@@ -6345,7 +6345,8 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     expect_in_order '"_ownersByQuestPoint": {' '"Level_QuestPoint_Settler": "Level_Settler_01"'
     # Away from home on the hub, before the first trip is over, the hand points at the home
     # island's card and then its spawn point; a bubble closed at once keeps the hand away, one left
-    # open a second has it on its confirm button until the confirm.
+    # open a second has it on its confirm button until the confirm. The hub has a single
+    # landmark, its lighthouse, too few to place the hero's marker on its map, which stays hidden.
     run_game --data "$data" --script "$(dirname "$0")/testdata/fast_travel_short.json"
     expect_in_order "Screen: FastTravelMapScreen opens." "Tutorial: pointer on IslandCard_Level." \
         "Fast travel: the map of Hub shows." "Fast travel: the hero's marker is hidden." \
@@ -6361,7 +6362,7 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         || fail "the hand came onto a bubble closed before it"
     [[ $(sed -n '/goal 13 (press: confirm the trip) reached/,$p' "$log" | grep -c "^Tutorial: pointer on") == 0 ]] \
         || fail "the hand came back after the confirm"
-    expect_no_log "Fast travel: the hero's marker shows" "the marker showed on the hub, which has no landmarks"
+    expect_no_log "Fast travel: the hero's marker shows" "the marker showed on the hub, whose single landmark cannot place it"
     expect_in_order "Fast travel: portal tokens 0." "Screen: FastTravelMapInfoScreen opens." \
         "Screen: FastTravelMapInfoScreen closes." "Fast travel: the map of Level shows." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
@@ -8943,9 +8944,12 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # The next day the event's screen opens by itself on its quests, the first of the day's
     # screens once the island runs. In its store a tap on the wood pack's card buys it with two
     # of the eggs: the bag gets the wood, the store reports the purchase and the card counts down.
-    # The wood completes today's wood mission too; a tap takes one reward and its view moves last,
-    # waiting for the next day. On the pass's ladder the first level is reached: its free reward
-    # is claimed, the premium one stays locked without the premium pass. The egg chest's card
+    # The wood completes today's wood mission too; a tap takes one reward, felt as a success, and
+    # its view moves last, waiting for the next day. The pass's ladder shows the level seen when the screen opened,
+    # the first, its fill down to that level's middle; the second, gained since, follows: the
+    # fill grows to its middle over a second, the ladder scrolling along, and it turns reached.
+    # The first level's free reward is claimed, the premium one stays locked without the
+    # premium pass. The egg chest's card
     # opens the chest's info screen first; its purchase, without the four eggs, closes it, reports
     # the failed purchase and opens the event's exchange on the missing eggs at ten wood an egg:
     # one less, one more, and the swap adds them (each a pass point too, so the pass's second
@@ -8990,8 +8994,11 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         "Screen: GameEventExchangeScreen closes." "live event exchange: closed" \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_wood_event 10/10 take, collect_coins 30/30 premium' \
         "live event spring_drops: mission collect_wood_event 10/10, rewarded" \
+        "Haptic: NotificationSuccess pulse, 15 ms at amplitude 20." \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_coins 30/30 premium, collect_wood_event 10/10 next time' \
-        'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 reached [Wood:30 Active, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 4' \
+        'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 4' \
+        "live event screen GameEventScreenFull: pass fill at the middle of level 1, 620 high, the ladder scrolled to 0" \
+        "live event screen GameEventScreenFull: pass fill at the middle of level 2, 820 high, the ladder scrolled to 120" \
         "live event preview: Money:20 in 404x404 cells" "live event preview: closed" \
         "Analytics: event_pass_get_rewards spring_drops" \
         'levels 1 reached [Money:20 Claimed, Gold:1 Locked], 2 reached [Wood:30 Active, Gold:2 Locked]' \
@@ -9004,6 +9011,11 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         "live event preview: Stone:20 in 404x404 cells" "live event preview: closed" \
         'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_stone_crate [Stone:20] ticket' \
         "live event screen GameEventScreenFull: closed"
+    # The taken mission's twenty coins, given by the mission, fly from its view in five icons,
+    # adding nothing more.
+    took=$(sed -n '/goal 16 (press: take its reward) begins/,/goal 21 (press: claim its free reward) begins/p' "$log")
+    (($(grep -c "^HUD: Money 4 flies in\.$" <<<"$took") == 5)) || fail "the mission's coins did not fly in five icons"
+    ! grep "^Header: " <<<"$took" | grep -qv "; Money 256," || fail "the mission's flying coins changed the money"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
     # The exchange pays and credits with its own placement.
     expect_log "Analytics: resource_movement {\"movement\":\"outcome\",\"resource\":\"Wood\",\"amount\":$((missing * 10)),\"amount_total\":35,\"source\":\"EventExchangeScreen\""
@@ -9051,7 +9063,8 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     # screen shows the chest under "Your reward", and once the player goes on its content is given
     # (its wood completes the day's wood mission), the purchase is reported and the card counts
     # down. The sword basket's info shows, below its chest's contents, the summary of the sword it
-    # may give: its attack, unsigned.
+    # may give: its attack, unsigned. The baskets' cards, chests themselves, draw their pictures
+    # 2.5 times larger.
     start_time_server
     echo 1803902400 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -9067,7 +9080,7 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     expect_in_order "Screen: GameEventScreenFull opens." \
         'live event screen GameEventScreenFull: on Quests, page Quests "Quests"' \
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 4' \
-        'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 5 left, price EasterEgg 2' \
+        'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 5 left, price EasterEgg 2, its picture 2.5 times larger' \
         "Screen: GameEventChallengeChestInfoScreen opens." \
         'live event challenge chest info: "Lucky basket", 5 left, "Main reward chance: 50%", contents [Wood, Money], price EasterEgg 2' \
         "Screen: GameEventChallengeChestInfoScreen closes." \
@@ -9165,6 +9178,7 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         'live event screen GameEventScreenMiddleSized: page Quests "Quests", missions collect_wood_event 10/10 take, collect_stone 0/20 locked, upgrade_axe 0/1 locked, collect_coins 0/100 locked' \
         'live event screen GameEventScreenMiddleSized: on Quests: title "Spring Fair", logo shown, gradients shown, section background shown, header background QuestsHeader with FairQuestsIcon, no progress bar background, info button shown, kept clear of the ad banner, footer with the single pass' \
         'live event screen GameEventScreenMiddleSized: page Pass "Fair pass", levels 1 reached [Wood:20 Active, Gold:2 Locked], 2 [Stone:20 Locked, Gold:2 Locked], 3 [Money:100 Locked, Gold:3 Locked], 4 [Wood:40 Locked, Gold:3 Locked], 5 [Money:200 Locked, Gold:5 Locked], counters Stone 0, EventBalloon 2' \
+        "live event screen GameEventScreenMiddleSized: pass fill at the middle of level 1, 620 high, the ladder scrolled to 0" \
         'live event screen GameEventScreenMiddleSized: on Pass: title "Spring Fair", logo shown, gradients shown, section background hidden, no header background, progress bar background PassBarBack, info button shown, kept clear of the ad banner, footer with the single pass and its info' \
         'live event screen GameEventScreenMiddleSized: page MinePass "Mine pass"' \
         'live event screen GameEventScreenMiddleSized: on MinePass: title "Spring Fair", logo shown, gradients hidden, section background hidden, no header background, no progress bar background, info button hidden, kept clear of the ad banner, no footer' \
@@ -9391,7 +9405,8 @@ GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
     # footer's premium button offers the fair's premium pass, on the footer's back in the fair's
     # footer blue; a tap opens the super-premium screen on the pass, whose purchase records it.
     # Under the quests the footer's button then shows the pass owned, its back now in the
-    # scheme's premium gold, and a tap on it opens nothing more.
+    # scheme's premium gold, and a tap on it opens nothing more. The pass's first level, reached
+    # and in view as the pass was bought, has unlocked its premium reward after its flare.
     start_time_server
     echo 1806742800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
@@ -9406,6 +9421,7 @@ GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
         "live event spring_fair: premium owned" \
         "Screen: GameEventSuperPremiumScreen closes." \
         "kept clear of the ad banner, footer with the single pass, its premium button shows SinglePass owned, its back in 1.00,0.80,0.25" \
+        "$screen: page Pass \"Fair pass\", levels 1 reached [Wood:20 Active, Gold:2 Active], 2 [Stone:20 Locked, Gold:2 Locked]" \
         "$screen: closed"
     (($(grep -c "Screen: GameEventSuperPremiumScreen opens." "$log") == 1)) ||
         fail "the owned pass's button opened the offer again"

@@ -133,6 +133,10 @@ public:
     // not-enough screen with the hint's rates, whose granted sets fly to the counters.
     void ShowNotEnoughScreen(ResourceType tool, const std::string& placement);
 
+    // Sets already in the storage: only their icons fly from `position` to the counters.
+    void GrantReward(Engine::Vector3 position, const std::vector<ResourceSet>& sets,
+                     const std::string& placement) const;
+
     // Closes from outside; `onClosed` runs once it has closed.
     virtual void ForceClose(std::function<void()> onClosed);
 
@@ -218,9 +222,6 @@ private:
     // The hint's focus: the hint button and the screen's alpha while the camera is away.
     void OnFocusStart(bool started);
     void OnFocusDone(bool done);
-    void GrantReward(Engine::Vector3 position, const std::vector<ResourceSet>& sets,
-                     const std::string& placement) const;
-
     Engine::Ref<Engine::UI::CanvasGroup> _root;
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
     Engine::Ref<Loomwork::UI::LoomButton> _infoButton;

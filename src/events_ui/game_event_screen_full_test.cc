@@ -796,6 +796,35 @@ TEST_F(GameEventScreenFullTest, AStoreCardBoughtToItsCountLocks) {
     EXPECT_EQ(purchases(), 1);
 }
 
+// A card's picture is its first reward's icon, a plain resource's amount ("x20") under it; a
+// product that behaves as a chest draws it 2.5 times larger, a product whose first reward is a
+// chest at its own size and without an amount.
+TEST_F(GameEventScreenFullTest, AChestProductsCardDrawsItsPictureTwoAndAHalfTimesLarger) {
+    std::string settings = FullScreenFair();
+    const std::string products = R"("_eventProducts": [)";
+    settings.replace(settings.find(products), products.size(),
+                     products + R"({"_id": "lucky", "_chestId": "rubies",
+        "_rewards": [{"_resourceType": "Gold", "_amount": 3}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 1}]},
+        {"_id": "crate", "_rewards": [{"_rewardType": "Chest", "_id": "box"}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 1}]}, )");
+    Launch(settings);
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    std::vector<std::string> pictures;
+    for (const auto& card :
+         screen->PagesController()->SelectedPage()->StoreProducts()->Products()) {
+        ASSERT_TRUE(card->ContentIcon());
+        ASSERT_TRUE(card->ContentAmount());
+        const auto& amount = card->ContentAmount();
+        pictures.push_back(card->Product().Id() + " "
+                           + std::to_string(card->ContentIcon()->Transform().LocalScale().x)
+                           + (amount->SceneObject()->ActiveSelf() ? " " + amount->Text() : ""));
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{"lucky 2.500000 x3", "crate 1.000000",
+                                                  "pack 1.000000 x20"}));
+}
+
 // The chest loot screens asked for, with the chest each was handed and "chest id title key";
 // `continued` goes on at once.
 class RecordedChestLoots final : public GameEventRewardScreens {
@@ -876,6 +905,7 @@ TEST_F(GameEventScreenFullTest, ThePassLadderUnlocksTheTierTrackOnlyOnceBought) 
     record->PassData = std::make_shared<GameEventPassData>();
     const auto data = record->PassData;
     data->PassPoints = 2;
+    data->UIPassPoints = 2;
     data->TakeReward(1, 0);
     GameEventScreenParameters parameters;
     parameters.targetPage = Section::Pass;
@@ -898,6 +928,8 @@ TEST_F(GameEventScreenFullTest, ThePassLadderUnlocksTheTierTrackOnlyOnceBought) 
     EXPECT_EQ(states(), (std::vector<std::string>{"1Claimed", "1Locked", "2Locked", "2Locked"}));
     record->IsPremiumPurchased = true;
     controller->PremiumPurchased.Raise();
+    // The level in view unlocks after its flare.
+    StepFrames(20, 0.05f);
     EXPECT_EQ(states(), (std::vector<std::string>{"1Claimed", "1Active", "2Locked", "2Locked"}));
     Button("PassSlot_2_0")->OnClick.Raise();
     EXPECT_EQ(alerts->keys, (std::vector<std::string>{"event_slot_not_available_key"}));
@@ -924,6 +956,240 @@ TEST_F(GameEventScreenFullTest, APassCellsTapAheadOfItsLevelNamesTheEventsMessag
     PassScreenServices::SetCurrent(nullptr);
     EXPECT_EQ(alerts->keys,
               (std::vector<std::string>{"event_slot_not_available_key", "ev_fair_level_ahead"}));
+}
+
+// The fair with a pass of `levels` levels, two points each, a gold reward "gold_<level>" on the
+// premium track of each.
+std::string LongPassFair(int levels) {
+    std::string settings = FullScreenFair();
+    const std::size_t start = settings.find(R"("_passSettings")");
+    std::size_t end = settings.find('{', start);
+    for (int depth = 0; end < settings.size(); ++end) {
+        depth += settings[end] == '{' ? 1 : settings[end] == '}' ? -1 : 0;
+        if (depth == 0) {
+            break;
+        }
+    }
+    ++end;
+    std::string points;
+    std::string sets;
+    for (int level = 1; level <= levels; ++level) {
+        points += std::string(level > 1 ? ", " : "") + "2";
+        sets += std::string(level > 1 ? ", " : "")
+                + R"({"_products": [{"_rewards": [{"_resourceType": "Money", "_amount": 20}]},
+                    {"_rewards": [{"_resourceType": "Gold", "_amount": 1, "_id": "gold_)"
+                + std::to_string(level) + R"("}]}]})";
+    }
+    settings.replace(start, end - start,
+                     R"("_passSettings": {"_passLevelPoints": [)" + points
+                         + R"(], "_productsSets": [)" + sets + "]}");
+    return settings;
+}
+
+class GameEventPassLadderTest : public GameEventScreenFullTest {
+protected:
+    // The pass page opened with the screen, the player having seen `shownPoints` of `points`.
+    Engine::Ref<GameEventScreenPassPage> OpenPass(int shownPoints, int points,
+                                                  const std::string& itemId = {}) {
+        const auto record = GameSaveData::Instance()->GetGameEventsData().GetGameEvent("fair");
+        record->PassData = std::make_shared<GameEventPassData>();
+        record->PassData->PassPoints = points;
+        record->PassData->UIPassPoints = shownPoints;
+        GameEventScreenParameters parameters;
+        parameters.targetPage = Section::Pass;
+        parameters.itemId = itemId;
+        const auto screen = Open(parameters);
+        if (!screen) {
+            return {};
+        }
+        return screen->PagesController()
+            ->SelectedPage()
+            ->SceneObject()
+            ->GetComponent<GameEventScreenPassPage>();
+    }
+
+    static std::string Reached(const GameEventScreenPassPage& pass) {
+        std::string levels;
+        for (const auto& slot : pass.PassSlots()) {
+            levels += slot->IsReached() ? "R" : "-";
+        }
+        return levels;
+    }
+
+    static std::string States(const GameEventScreenPassPage& pass, int track) {
+        std::string states;
+        for (const auto& slot : pass.PassSlots()) {
+            const auto state = slot->Cells()[static_cast<std::size_t>(track)]->State();
+            states += state == SlotButtonState::Active   ? "A"
+                      : state == SlotButtonState::Locked ? "L"
+                                                         : "?";
+        }
+        return states;
+    }
+
+    // The shipped ladder: slots 200 high under a top padding of 20, in a viewport 600 high.
+    static float Middle(int level) { return 20 + 200 * (static_cast<float>(level) - 0.5f); }
+};
+
+// Shown at level 0 with level 2 reached, the fill starts 500 above the ladder and grows to the
+// middle of level 1, then of level 2, a second each with a 0.4 s pause after each; each level
+// turns reached after its step and the ladder scrolls along, the first levels clamped to the top.
+TEST_F(GameEventPassLadderTest, TheFillGrowsLevelByLevelFromTheLevelLastSeen) {
+    Launch(LongPassFair(6));
+    const auto pass = OpenPass(0, 4);
+    ASSERT_TRUE(pass);
+    EXPECT_EQ(pass->ShownPassLevel(), 0);
+    EXPECT_NEAR(pass->FillHeight(), 500, 1);
+    EXPECT_EQ(Reached(*pass), "------");
+    EXPECT_EQ(pass->ScrollPosition(), 0);
+    StepFrames(10, 0.05f);
+    EXPECT_GT(pass->FillHeight(), 500);
+    EXPECT_LT(pass->FillHeight(), 500 + Middle(1));
+    StepFrames(10, 0.05f);
+    EXPECT_NEAR(pass->FillHeight(), 500 + Middle(1), 0.5f);
+    EXPECT_EQ(Reached(*pass), "R-----");
+    EXPECT_EQ(pass->FilledPassLevel(), 1);
+    StepFrames(7, 0.05f);
+    EXPECT_NEAR(pass->FillHeight(), 500 + Middle(1), 0.5f);
+    EXPECT_EQ(Reached(*pass), "R-----");
+    StepFrames(22, 0.05f);
+    EXPECT_NEAR(pass->FillHeight(), 500 + Middle(2), 0.5f);
+    EXPECT_EQ(Reached(*pass), "RR----");
+    EXPECT_EQ(pass->FilledPassLevel(), 2);
+    EXPECT_EQ(pass->ShownPassLevel(), 0);
+    const float scrolled = pass->ScrollPosition();
+    StepFrames(20, 0.05f);
+    EXPECT_EQ(pass->ScrollPosition(), scrolled);
+    EXPECT_EQ(Reached(*pass), "RR----");
+}
+
+// The ladder scrolls the level shown to the viewport's centre, clamped to the ladder's ends; a
+// ladder shorter than its viewport never scrolls.
+TEST_F(GameEventPassLadderTest, TheLadderScrollsToTheLevelShownWithinItsEnds) {
+    struct Case {
+        int levels;
+        int points;
+        float scroll;
+    };
+
+    // Six levels: 20 + 6 × 200 + 20 = 1240 high, 640 past the viewport.
+    for (const Case& test : {Case{6, 2, 0}, Case{6, 12, 640}, Case{2, 4, 0}, Case{2, 2, 0}}) {
+        SCOPED_TRACE(std::to_string(test.levels) + " levels, " + std::to_string(test.points));
+        Launch(LongPassFair(test.levels));
+        const auto pass = OpenPass(test.points, test.points);
+        ASSERT_TRUE(pass);
+        EXPECT_EQ(pass->ScrollPosition(), test.scroll);
+        EXPECT_NEAR(pass->FillHeight(), 500 + Middle(test.points / 2), 0.5f);
+        StepFrames(30, 0.05f);
+        EXPECT_EQ(pass->ScrollPosition(), test.scroll);
+    }
+    // The short ladder, shown at level 0 with both levels reached: the fill grows, the ladder
+    // stays.
+    Launch(LongPassFair(2));
+    const auto pass = OpenPass(0, 4);
+    ASSERT_TRUE(pass);
+    StepFrames(60, 0.05f);
+    EXPECT_EQ(Reached(*pass), "RR");
+    EXPECT_EQ(pass->ScrollPosition(), 0);
+}
+
+// The premium bought with the ladder at its bottom: the three levels in view unlock their
+// premium cells one after another (their flares 0.2 s apart), the levels above at once.
+TEST_F(GameEventPassLadderTest, APremiumBoughtUnlocksTheLevelsInViewOneAfterAnother) {
+    Launch(LongPassFair(6));
+    const auto pass = OpenPass(12, 12);
+    ASSERT_TRUE(pass);
+    ASSERT_EQ(pass->ScrollPosition(), 640);
+    EXPECT_EQ(States(*pass, 1), "LLLLLL");
+    GameSaveData::Instance()->GetGameEventsData().GetGameEvent("fair")->IsPremiumPurchased = true;
+    controller->PremiumPurchased.Raise();
+    // A flare 0.5 s long from its delay: the lock flies off at 0.7 of it, the cell is active 0.2 s
+    // later.
+    EXPECT_EQ(States(*pass, 1), "AAALLL");
+    const float unlocked = 0.5f * 0.7f + 0.2f;
+    StepFrames(static_cast<int>((0.2f + unlocked) / 0.05f) + 1, 0.05f);
+    EXPECT_EQ(States(*pass, 1), "AAAALL");
+    StepFrames(4, 0.05f);
+    EXPECT_EQ(States(*pass, 1), "AAAAAL");
+    StepFrames(4, 0.05f);
+    EXPECT_EQ(States(*pass, 1), "AAAAAA");
+    EXPECT_EQ(States(*pass, 0), "AAAAAA");
+}
+
+// A selected reward: on the current level its cell bounces where the ladder stands; on another
+// level the ladder first scrolls to it for a second; while the fill still has levels to grow
+// to, or for an id no reward carries, nothing happens.
+TEST_F(GameEventPassLadderTest, ASelectedRewardBouncesItsCellOnceTheLadderStandsAtIt) {
+    struct Case {
+        int shownPoints;
+        int points;
+        std::string itemId;
+        int bouncedLevel;
+        float scroll;
+    };
+
+    for (const Case& test :
+         {Case{12, 12, "gold_6", 6, 640}, Case{2, 2, "gold_6", 6, 640}, Case{2, 2, "gold_1", 1, 0},
+          Case{0, 2, "gold_1", 0, 0}, Case{2, 2, "silver", 0, 0}}) {
+        SCOPED_TRACE(std::to_string(test.shownPoints) + " " + test.itemId);
+        Launch(LongPassFair(6));
+        const auto pass = OpenPass(test.shownPoints, test.points, test.itemId);
+        ASSERT_TRUE(pass);
+        const float before = pass->ScrollPosition();
+        const auto bounces = [&] {
+            std::vector<int> levels;
+            for (const auto& slot : pass->PassSlots()) {
+                for (const auto& cell : slot->Cells()) {
+                    for (int bounce = 0; bounce < cell->SingleBounces(); ++bounce) {
+                        levels.push_back(slot->Level() * 10 + cell->RewardIndex());
+                    }
+                }
+            }
+            return levels;
+        };
+        const std::vector<int> expected = test.bouncedLevel > 0
+                                              ? std::vector<int>{test.bouncedLevel * 10 + 1}
+                                              : std::vector<int>{};
+        StepFrames(10, 0.05f);
+        if (before == test.scroll) {
+            EXPECT_EQ(bounces(), expected);
+        } else {
+            EXPECT_TRUE(bounces().empty());
+            EXPECT_GT(pass->ScrollPosition(), before);
+        }
+        StepFrames(30, 0.05f);
+        EXPECT_EQ(pass->ScrollPosition(), test.scroll);
+        EXPECT_EQ(bounces(), expected);
+    }
+}
+
+// A level whose set has fewer products than the slot has buttons gives the extra buttons its
+// last product; each cell names its level and track (the resource cells are compared).
+TEST_F(GameEventPassLadderTest, AShortSetGivesTheExtraButtonsItsLastProduct) {
+    std::string settings = FullScreenFair();
+    const std::string set =
+        R"({"_products": [{"_rewards": [{"_resourceType": "Money", "_amount": 20}]},
+                           {"_rewards": [{"_resourceType": "Gold", "_amount": 1}]}]})";
+    ASSERT_NE(settings.find(set), std::string::npos);
+    settings.replace(settings.find(set), set.size(),
+                     R"({"_products": [{"_rewards": [{"_resourceType": "Wood", "_amount": 7}]}]})");
+    Launch(settings);
+    const auto pass = OpenPass(4, 4);
+    ASSERT_TRUE(pass);
+    std::vector<std::string> cells;
+    ASSERT_EQ(pass->PassSlots().size(), 2U);
+    for (const auto& slot : pass->PassSlots()) {
+        for (const auto& cell : slot->Cells()) {
+            if (cell->Reward().RewardType() != RewardType::Resource) {
+                continue;
+            }
+            cells.push_back(std::to_string(cell->Index()) + "/"
+                            + std::to_string(cell->RewardIndex()) + " "
+                            + Runtime::EnumName(cell->Reward().ResourceType()) + " "
+                            + std::to_string(cell->Reward().Amount()));
+        }
+    }
+    EXPECT_EQ(cells, (std::vector<std::string>{"1/0 Wood 7", "1/1 Wood 7", "2/1 Gold 2"}));
 }
 
 // The offers page lists the bundles available as it first shows: the one-time bundle already

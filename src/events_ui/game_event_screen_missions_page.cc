@@ -6,10 +6,16 @@
 
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "events_ui/game_event_screen_base.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "extensions/sound/haptic_service_extensions.h"
+#include "extensions/sound/i_haptic_service.h"
+#include "host/app_host/service_singleton.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/tween/sequence.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
@@ -30,10 +36,12 @@ GameEventMissionView::GameEventMissionView() = default;
 GameEventMissionView::~GameEventMissionView() = default;
 
 void GameEventMissionView::Initialize(std::shared_ptr<GameEventActiveMission> mission,
-                                      bool isPremiumBought, int rewardAmount) {
+                                      bool isPremiumBought, int rewardAmount,
+                                      ResourceType rewardType) {
     _mission = std::move(mission);
     _isPremiumBought = isPremiumBought;
     _rewardAmount = rewardAmount;
+    _rewardResourceType = rewardType;
     if (_timer == nullptr && _timerView) {
         _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
         _timerView->Attach(_timer);
@@ -129,6 +137,25 @@ void GameEventMissionView::SetCompletedView(bool wasRewardTaken) {
     Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_nextTimeLayout, true);
 }
 
+void GameEventMissionView::SyncState(bool isPremiumBought, int index) {
+    SyncProgress();
+    const bool offered = ShownButton() == Button::PurchasePremium;
+    _isPremiumBought = isPremiumBought;
+    if (_mission == nullptr || !_mission->IsPremium() || !isPremiumBought || !offered) {
+        return;
+    }
+    UpdateTakeButton();
+    if (!SceneObject()->ActiveInHierarchy()) {
+        return;
+    }
+    Engine::Tweens::Kill(this);
+    Engine::Tweens::Sequence()
+        .AppendInterval(kUnlockStepSeconds * static_cast<float>(index))
+        .AppendCallback([this] { ++_unlockPlays; })
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(this);
+}
+
 GameEventMissionView::Button GameEventMissionView::ShownButton() const {
     if (_nextTimeLayout && _nextTimeLayout->ActiveSelf()) {
         return Button::NextTime;
@@ -148,6 +175,11 @@ void GameEventMissionView::OnTakeRewardClick() {
         return;
     }
     _mission->TakeReward(true);
+    // The take is felt; a game without haptics takes it all the same.
+    if (const auto haptics =
+            Halden::Ioc::ServiceNullableSingleton<Loomwork::IHapticService>::Instance()) {
+        Loomwork::HapticServiceExtensions::DoSuccess(*haptics);
+    }
     SetCompletedView(true);
     RewardTaken.Raise();
 }
@@ -169,6 +201,7 @@ void GameEventMissionView::OnDisable() {
 }
 
 void GameEventMissionView::OnDestroy() {
+    Engine::Tweens::Kill(this);
     _takeTap.Reset();
     _purchaseTap.Reset();
     _lockTap.Reset();
@@ -241,10 +274,14 @@ void GameEventScreenMissionsPage::OnEnable() {
             UpdateMissionViews();
         };
         _subscriptions.push_back(controller->EventPerDayDataReset.Subscribe(rebuild));
-        _subscriptions.push_back(controller->MegaPremiumPurchased.Subscribe(rebuild));
-        _subscriptions.push_back(controller->SuperPremiumPurchased.Subscribe(rebuild));
-        _subscriptions.push_back(
-            controller->PremiumPurchased.Subscribe([this] { UpdateMissionViews(); }));
+        const auto unlock = [this] {
+            UnlockPurchasedViews();
+        };
+        _subscriptions.push_back(controller->MegaPremiumPurchased.Subscribe(
+            [unlock](IGameEventsController&) { unlock(); }));
+        _subscriptions.push_back(controller->SuperPremiumPurchased.Subscribe(
+            [unlock](IGameEventsController&) { unlock(); }));
+        _subscriptions.push_back(controller->PremiumPurchased.Subscribe(unlock));
     }
     UpdateMissionViews();
 }
@@ -266,6 +303,7 @@ void GameEventScreenMissionsPage::UpdateMissionViews() {
                  controller && controller->IsActiveEventMegaPremiumPurchased(),
                  controller && controller->IsActiveEventSuperPremiumPurchased());
     while (_missionViews.size() > missions.size()) {
+        _rewardFlights.pop_back();
         Engine::Object::Destroy(_missionViews.back()->SceneObject().Get());
         _missionViews.pop_back();
     }
@@ -279,14 +317,38 @@ void GameEventScreenMissionsPage::UpdateMissionViews() {
                     *_missionViewSource, _missionsRoot ? &_missionsRoot->Transform() : nullptr);
             view->SceneObject()->SetActive(true);
             _missionViews.push_back(view);
+            GameEventMissionView* flown = view.Get();
+            _rewardFlights.push_back(
+                view->RewardTaken.Subscribe([this, flown] { FlyReward(*flown); }));
         }
         const GameEventActiveMission& mission = *missions[index];
         const RewardSettings& reward =
             settings->GetMissionReward(mission.Mission().Type(), mission.IsPremium(),
                                        mission.IsMegaPremium(), mission.IsSuperPremium());
         _missionViews[index]->SceneObject()->SetName("EventMission_" + mission.Id());
-        _missionViews[index]->Initialize(missions[index], premium, reward.Amount());
+        _missionViews[index]->Initialize(missions[index], premium, reward.Amount(),
+                                         reward.RewardType() == RewardType::Resource
+                                             ? reward.ResourceType()
+                                             : ResourceType::None);
     }
+}
+
+void GameEventScreenMissionsPage::UnlockPurchasedViews() {
+    const auto controller = CurrentGameEventsController();
+    const bool premium = controller && controller->IsActiveEventPremiumPurchased();
+    for (std::size_t index = 0; index < _missionViews.size(); ++index) {
+        _missionViews[index]->SyncState(premium, static_cast<int>(index));
+    }
+}
+
+void GameEventScreenMissionsPage::FlyReward(const GameEventMissionView& view) const {
+    const auto screen = SceneObject()->GetComponentInParent<GameEventScreenBase>();
+    if (!screen || view.RewardResourceType() == ResourceType::None || view.RewardAmount() <= 0) {
+        return;
+    }
+    screen->GrantReward(view.Transform().Position(),
+                        {ResourceSet::Create(view.RewardResourceType(), view.RewardAmount())},
+                        kRewardFlightPlacement);
 }
 
 void GameEventScreenMissionsPage::AddScrollLocker(const Engine::Ref<Engine::SceneObject>& locker) {

@@ -17,6 +17,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_type.h"
 
 namespace Engine {
 class SceneObject;
@@ -68,25 +69,37 @@ public:
 
     static constexpr float kSyncSeconds = 2;
     static constexpr float kAlertSeconds = 0.8f;
+    static constexpr float kUnlockStepSeconds = 0.2f;
     static constexpr const char* kNotReadyKey = "ev_quest_not_ready_key";
     static constexpr const char* kNotCompletedKey = "ev_quest_not_completed_key";
 
     GameEventMissionView();
     ~GameEventMissionView() override;
 
+    // `rewardType` is the resource the reward gives, which flies from the view once taken.
     void Initialize(std::shared_ptr<GameEventActiveMission> mission, bool isPremiumBought,
-                    int rewardAmount);
+                    int rewardAmount, ResourceType rewardType = ResourceType::None);
     // The progress and the button row from the mission as it is now.
     void SyncProgress();
     // The take button's tap: only a completed mission of an owned tier whose reward is not
     // taken yet gives it.
     void OnTakeRewardClick();
 
+    // The mission's tier bought while the view offered it: the take button replaces the
+    // purchase button and the view's unlock plays `index` × 0.2 s later, so that the list
+    // unlocks view after view.
+    void SyncState(bool isPremiumBought, int index);
+
     [[nodiscard]] Button ShownButton() const;
+
+    // Unlocks played (a tier bought while the view offered it).
+    int UnlockPlays() const { return _unlockPlays; }
 
     const std::shared_ptr<GameEventActiveMission>& Mission() const { return _mission; }
 
     int RewardAmount() const { return _rewardAmount; }
+
+    ResourceType RewardResourceType() const { return _rewardResourceType; }
 
     const Engine::Ref<Engine::UI::UIText>& Progress() const { return _progress; }
 
@@ -136,6 +149,8 @@ private:
     std::shared_ptr<GameEventActiveMission> _mission;
     bool _isPremiumBought = false;
     int _rewardAmount = 0;
+    ResourceType _rewardResourceType = ResourceType::None;
+    int _unlockPlays = 0;
     // One countdown per view, made with it and disposed with it.
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
     Runtime::ScopedSubscription _takeTap;
@@ -183,11 +198,20 @@ protected:
     void OnDestroy() override;
 
 private:
+    static constexpr const char* kRewardFlightPlacement = "mission_view";
+
+    // A tier bought: the views that offered it unlock one after another.
+    void UnlockPurchasedViews();
+    // The taken reward's icons fly from the view to the screen's counter; the mission gave it.
+    void FlyReward(const GameEventMissionView& view) const;
+
     Engine::Ref<Engine::SceneObject> _missionsRoot;
     Engine::Ref<GameEventMissionView> _missionViewSource;
     Engine::Ref<Engine::UI::ScrollRect> _missionScroll;
     std::vector<Engine::Ref<Engine::SceneObject>> _scrollLockers;
     std::vector<Engine::Ref<GameEventMissionView>> _missionViews;
+    // One per view, in the same order.
+    std::vector<Runtime::ScopedSubscription> _rewardFlights;
     bool _pageWasInitialized = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };

@@ -10,9 +10,13 @@
 #include "buildings/buildings_test_support.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "extensions/sound/sound_services_test_support.h"
+#include "host/app_host/app_host.h"
+#include "host/app_host/app_host_action_extensions.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
@@ -128,7 +132,16 @@ class GameEventMissionViewTest : public Testing::BuildingsTest {
 protected:
     GameEventMissionViewTest() {
         Start("{}");
-        StartEnglishTexts({});
+        StartEnglishTexts({}, [this](Halden::IAppHostBuilder& builder) {
+            Halden::AppHostActionExtensions::AddConfigureAction(
+                builder, Halden::AppHostLayer::CommonServiceModules,
+                Halden::AppHostAction::Callback("Tests.Sound", [this](Halden::IAppHost& host) {
+                    Loomwork::Testing::RegisterSoundServices(
+                        host, std::make_shared<Loomwork::Testing::RecordingAudioService>(),
+                        haptics);
+                }));
+        });
+        Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
         RegisterEventsUiComponentTypes();
         Testing::ReadShippedEventScreen()->Instantiate(Engine::SceneManager::GetActiveScene(),
@@ -152,10 +165,13 @@ protected:
     }
 
     Engine::Ref<GameEventMissionView> view;
+    std::shared_ptr<Loomwork::Testing::RecordingHapticService> haptics =
+        std::make_shared<Loomwork::Testing::RecordingHapticService>();
 };
 
 // A running mission shows the locked placeholder; completed while shown, the take button comes
-// within two seconds; the take gives the reward once and shows the next-time layout.
+// within two seconds; the take gives the reward once, felt as a success, and shows the next-time
+// layout.
 TEST_F(GameEventMissionViewTest, ACompletedMissionIsTakenOnceAndWaitsForTheNextDay) {
     const auto mission = MakeMission({.progress = 3});
     int taken = 0;
@@ -175,6 +191,8 @@ TEST_F(GameEventMissionViewTest, ACompletedMissionIsTakenOnceAndWaitsForTheNextD
     view->OnTakeRewardClick();
     EXPECT_TRUE(mission->RewardWasTaken());
     EXPECT_EQ(taken, 1);
+    EXPECT_EQ(haptics->feedbacks,
+              (std::vector<Loomwork::HapticFeedbackType>{Loomwork::HapticFeedbackType::Success}));
     EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::NextTime);
     Tap("NextTime");
     EXPECT_EQ(services->calls,
@@ -191,6 +209,41 @@ TEST_F(GameEventMissionViewTest, APremiumMissionOffersThePassUntilItIsBought) {
     EXPECT_FALSE(mission->RewardWasTaken());
     view->Initialize(mission, true, 50);
     EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Take);
+}
+
+// A tier bought while the view offers it: the take button comes at once and the view's unlock
+// plays 0.2 s × its place in the list later (the fourth view's at 0.6 s); a view that did not
+// offer the tier (a basic or a running mission) plays none.
+TEST_F(GameEventMissionViewTest, ABoughtTierUnlocksTheViewsOneAfterAnother) {
+    struct Case {
+        bool premium;
+        int progress;
+        int index;
+        GameEventMissionView::Button shown;
+        int unlocks;
+    };
+
+    using Button = GameEventMissionView::Button;
+    for (const Case& test :
+         {Case{true, 10, 0, Button::Take, 1}, Case{true, 10, 1, Button::Take, 1},
+          Case{true, 10, 3, Button::Take, 1}, Case{false, 10, 3, Button::Take, 0},
+          Case{true, 3, 3, Button::Locked, 0}}) {
+        SCOPED_TRACE(std::to_string(test.index) + (test.premium ? " premium" : " basic"));
+        const auto mission = MakeMission({.premium = test.premium, .progress = test.progress});
+        view->Initialize(mission, false, 50);
+        const int before = view->UnlockPlays();
+        view->SyncState(true, test.index);
+        EXPECT_EQ(view->ShownButton(), test.shown);
+        const float at = GameEventMissionView::kUnlockStepSeconds * static_cast<float>(test.index);
+        if (test.index > 0) {
+            StepFrame(at - 0.05f);
+            EXPECT_EQ(view->UnlockPlays(), before);
+        }
+        StepFrame(0.1f);
+        EXPECT_EQ(view->UnlockPlays(), before + test.unlocks);
+        StepFrame(1);
+        EXPECT_EQ(view->UnlockPlays(), before + test.unlocks);
+    }
 }
 
 // The shipped page's list holds still while any object locks it, one lock per object.

@@ -5,6 +5,7 @@
 
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
@@ -40,7 +41,6 @@ const GameEventSettings* PageEventSettings() {
 
 void GameEventScreenPage::Initialize(const GameEventScreenSectionConfig& config,
                                      const std::string& itemId) {
-    (void)itemId;
     _isInitialized = true;
     const std::string& key =
         config.sectionTabTitleKey.empty() ? config.sectionTabNameKey : config.sectionTabTitleKey;
@@ -50,6 +50,9 @@ void GameEventScreenPage::Initialize(const GameEventScreenSectionConfig& config,
     }
     if (_storeProducts) {
         ShowStoreProducts();
+    }
+    if (const auto pass = SceneObject()->GetComponent<GameEventScreenPassPage>()) {
+        pass->SelectItem(itemId);
     }
     const GameEventSettings* settings = PageEventSettings();
     if (!_itemTemplate || settings == nullptr) {

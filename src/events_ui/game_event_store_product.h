@@ -88,6 +88,11 @@ public:
 
     const Engine::Ref<Loomwork::UI::LoomButton>& InfoButton() const { return _infoButton; }
 
+    // The first reward's picture and, for a plain resource, its "x20" under it.
+    const Engine::Ref<Engine::UI::Image>& ContentIcon() const { return _contentIcon; }
+
+    const Engine::Ref<Engine::UI::UIText>& ContentAmount() const { return _contentAmount; }
+
     template <class Self = GameEventStoreProduct>
     static constexpr auto Fields() {
         using Runtime::Field;
