@@ -10821,6 +10821,28 @@ GameRunner.TheClanSearchsListIsPulledFromEitherEnd)
     [[ $(grep -c "^Analytics: clan_search " "$log") == 2 ]] ||
         fail "only the full pull from the list's start searched again"
     ;;
+GameRunner.TheClanTabsMembersArePulledFromTheStartAndComeAgainInTheirOrder)
+    # The clan tab's members are a paged list: their rows fold open as the members arrive, the
+    # owner first. A pull up past the end, with no further page, asks for nothing; a full pull
+    # down from the start folds the rows shut and loads the members again from the start, in
+    # the same order, and a row then opens the member's popup.
+    play_clans_online clan_members_pull.json
+    expect_in_order "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \
+        "Clan member row: ClanMemberCell1 folds open." "Clan member row: ClanMemberCell2 folds open." \
+        "Clan member row: ClanMemberCell3 folds open." \
+        "Script: goal 14 (drag: a pull up past the members' end: no further page) begins" \
+        "Script: goal 16 (drag: a full pull down from the members' start) begins" \
+        "Clan member row: ClanMemberCell1 folds shut." "Clan member row: ClanMemberCell2 folds shut." \
+        "Clan member row: ClanMemberCell3 folds shut." \
+        "Clan member row: ClanMemberCell1 folds open." "Clan member row: ClanMemberCell2 folds open." \
+        "Clan member row: ClanMemberCell3 folds open." \
+        "Clans screen: the popup of 'Kestrel' offers preview."
+    [[ $(sed -n "/^Script: goal 14 .* begins/,/^Script: goal 16 .* begins/p" "$log" |
+        grep -c "^Clan member row: ") == 0 ]] || fail "the pull past the members' end loaded them"
+    # The server lists Kestrel before Marlow: the list puts the owner first.
+    grep -Eq '"Clanmates":\[\{"State":2,"UserData":\{"Id":"[^"]*","Username":"Kestrel"' "$log" ||
+        fail "the clan cache does not hold Kestrel first, as the server lists the members"
+    ;;
 GameRunner.AClanNameWithMarkupShowsAsTypedOnTheClansScreen)
     # The same search and join with the open clan's chosen name holding markup: the join's
     # question shows the name as typed, in one block that the message label does not read as
