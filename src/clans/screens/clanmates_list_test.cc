@@ -21,8 +21,8 @@
 namespace Game::Clans {
 namespace {
 
-std::shared_ptr<ClanUser> Clanmate(const std::string& id, GroupUserState state = GroupUserState::Member,
-                                   int level = 1) {
+std::shared_ptr<ClanUser> Clanmate(const std::string& id,
+                                   GroupUserState state = GroupUserState::Member, int level = 1) {
     UserMetadata profile;
     profile.SetLevel(level);
     return std::make_shared<ClanUser>(state,
@@ -63,8 +63,8 @@ TEST(ClanmatesListTest, APageAddsOnlyTheMembersNotListedYet) {
         EXPECT_EQ(IdsOf(UnlistedClanmates(listed, page)), each.added) << each.name;
     }
     // A row without its account is no member to list.
-    EXPECT_TRUE(UnlistedClanmates({}, {nullptr, std::make_shared<ClanUser>(
-                                                    GroupUserState::Member, nullptr, 0)})
+    EXPECT_TRUE(UnlistedClanmates(
+                    {}, {nullptr, std::make_shared<ClanUser>(GroupUserState::Member, nullptr, 0)})
                     .empty());
 }
 
@@ -88,10 +88,9 @@ TEST_F(ClanmatesListSortTest, AfterAPageTheOwnerOfficersAndMembersGoHigherLevels
     const Engine::Ref<ClanmatesList> list = roots[0]->GetComponent<ClanmatesList>();
     StepFrames(1);
     ASSERT_TRUE(list->SortAction);
-    list->SetItems({Clanmate("m3", GroupUserState::Member, 3),
-                    Clanmate("a2", GroupUserState::Admin, 2),
-                    Clanmate("m9", GroupUserState::Member, 9),
-                    Clanmate("o", GroupUserState::Superadmin, 1)});
+    list->SetItems(
+        {Clanmate("m3", GroupUserState::Member, 3), Clanmate("a2", GroupUserState::Admin, 2),
+         Clanmate("m9", GroupUserState::Member, 9), Clanmate("o", GroupUserState::Superadmin, 1)});
     list->SortAction();
     EXPECT_EQ(IdsOf(list->Data()), (std::vector<std::string>{"o", "a2", "m9", "m3"}));
     EXPECT_EQ(list->FindMember("m9"), list->Data()[2]);
