@@ -1224,14 +1224,17 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     ;;
 GameRunner.TheRebirthShortOfMoneyOpensTheStoreAtItsCoins)
     # Ten spheres cost Money 450 and the player holds 164: the rebirth screen opens the store at
-    # its bank's coins. The coins card is bought (the store stand-in answers paid), the Money is
-    # given and journalled, and once the store is closed the ten spheres are drawn for Money 450.
+    # its bank's coins, reported ("shop") with the rebirth screen as its source, which the
+    # purchase's attempt carries too. The coins card is bought (the store stand-in answers paid),
+    # the Money is given and journalled, and once the store is closed the ten spheres are drawn
+    # for Money 450.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
         --script "$(dirname "$0")/testdata/sphere_rebirth_store.json"
     expect_in_order "Screen: SphereRebornScreen opens." \
         "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 10 draws; Epic sphere in 30 draws." \
-        "Screen: StoreScreen opens." \
+        "Analytics: shop reborn_screen_not_enough_coins" "Screen: StoreScreen opens." \
         "Store: opened from reborn_screen_not_enough_coins at Bank (coins); Bank: coins for \$1.99 (Money 500)," \
+        "Analytics: iap_attempt reborn_screen_not_enough_coins" \
         "Purchases journal: store_coins bought 1 time(s), granting Money 500." \
         "Store: bought coins for \$1.99: Money 500." "Header: level 1, 0 / 40; Money 664, Ticket 30." \
         "Screen: StoreScreen closes." "Store: closed." \
