@@ -7,16 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "clans/clan_user.h"
-#include "clans/screens/clans_screens_component_types.h"
+#include "clans/screens/clan_list_test_support.h"
 #include "hud/hud_test_support.h"
-#include "platform/engine/component_types.h"
-#include "platform/engine/scene_file.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
-#include "platform/engine/ui/ui_component_types.h"
-#include "save/save_test_support.h"
-#include "ui/widgets/loom_button.h"
 
 namespace Game::Clans {
 namespace {
@@ -75,16 +68,10 @@ struct ClanmatesListFolders {
 class ClanmatesListSortTest : protected ClanmatesListFolders, public Testing::EnglishTextsTest {};
 
 TEST_F(ClanmatesListSortTest, AfterAPageTheOwnerOfficersAndMembersGoHigherLevelsFirst) {
-    Testing::InstallSettings("{}");
-    Engine::UI::RegisterComponentTypes();
-    Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
-    RegisterClansScreensComponentTypes();
-    const auto roots =
-        Engine::SceneFile::Parse(
-            "Clanmates.json",
-            R"({"objects": [{"id": 1, "name": "Clanmates", "components": [{"id": 2, "type": "Game.Clans.ClanmatesList",
-                "fields": {"_viewportHeight": 300, "_rowHeight": 100}}]}]})")
-            ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+    const auto roots = MakeClanListScene(
+        "Clanmates.json",
+        R"({"objects": [{"id": 1, "name": "Clanmates", "components": [{"id": 2, "type": "Game.Clans.ClanmatesList",
+            "fields": {"_viewportHeight": 300, "_rowHeight": 100}}]}]})");
     const Engine::Ref<ClanmatesList> list = roots[0]->GetComponent<ClanmatesList>();
     StepFrames(1);
     ASSERT_TRUE(list->SortAction);
