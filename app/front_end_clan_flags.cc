@@ -1,6 +1,7 @@
 // The clan flags as the player sees them: every clan flag in sight (the clan form's, the clan
 // header's, the HUD button's, the search cells', the editor's preview) as it changes or hides,
-// the language pictures of the search cells, and the clan flag editor with its tabs, choices and
+// the language pictures of the search cells, the folds of the search cells and the clanmates'
+// rows, and the clan flag editor with its tabs, choices and
 // placeholders, the choices selected, and how it closed.
 #include <map>
 #include <memory>
@@ -10,7 +11,9 @@
 #include "app/front_end_watchers.h"
 #include "clans/screens/clan_flag.h"
 #include "clans/screens/clan_flag_buttons.h"
+#include "clans/screens/clan_user_view.h"
 #include "clans/screens/clan_view.h"
+#include "clans/screens/clanmates_list.h"
 #include "clans/screens/edit_clan_flag_screen.h"
 #include "clans/screens/pull_to_refresh_control.h"
 #include "platform/engine/find_objects.h"
@@ -140,6 +143,16 @@ void WatchClanFlagViews(FrontEnd& frontEnd) {
     });
 }
 
+// A row's fold, by the row's name, as it changes (a row starts shut).
+void ShowRowFold(FrontEnd& frontEnd, const char* what, const Engine::SceneObject& row, bool isShown,
+                 std::map<std::string, bool>& open) {
+    bool& wasOpen = open[row.Name()];
+    if (isShown != wasOpen) {
+        wasOpen = isShown;
+        frontEnd.Show(what, row.Name() + (wasOpen ? " folds open." : " folds shut."));
+    }
+}
+
 // The fold and the language picture of every search cell in sight, by the cell's name, as they
 // change.
 void WatchClanCells(FrontEnd& frontEnd) {
@@ -147,12 +160,7 @@ void WatchClanCells(FrontEnd& frontEnd) {
                         open = std::map<std::string, bool>()]() mutable {
         for (const Engine::Ref<Clans::ClanView>& cell :
              Engine::FindObjectsByType<Clans::ClanView>()) {
-            bool& wasOpen = open[cell->SceneObject()->Name()];
-            if (cell->IsShown() != wasOpen) {
-                wasOpen = cell->IsShown();
-                frontEnd.Show("Clan cell", cell->SceneObject()->Name()
-                                               + (wasOpen ? " folds open." : " folds shut."));
-            }
+            ShowRowFold(frontEnd, "Clan cell", *cell->SceneObject(), cell->IsShown(), open);
             const Engine::Ref<Engine::UI::Image>& picture = cell->LanguageFlag();
             if (!picture) {
                 continue;
@@ -163,6 +171,19 @@ void WatchClanCells(FrontEnd& frontEnd) {
                 before = now;
                 frontEnd.Show("Clan cell", cell->SceneObject()->Name() + " shows the language flag "
                                                + now + ".");
+            }
+        }
+    });
+}
+
+// The fold of every row of the clanmates list, by the row's name, as it changes.
+void WatchClanmateRows(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, open = std::map<std::string, bool>()]() mutable {
+        for (const Engine::Ref<Clans::ClanUserView>& row :
+             Engine::FindObjectsByType<Clans::ClanUserView>()) {
+            const Engine::Transform* list = row->Transform().Parent();
+            if (list && list->SceneObject()->GetComponent<Clans::ClanmatesList>()) {
+                ShowRowFold(frontEnd, "Clan member row", *row->SceneObject(), row->IsShown(), open);
             }
         }
     });
@@ -195,6 +216,7 @@ void WatchClanFlags(FrontEnd& frontEnd) {
     WatchClanFlagEditor(frontEnd);
     WatchClanFlagViews(frontEnd);
     WatchClanCells(frontEnd);
+    WatchClanmateRows(frontEnd);
     WatchClanPullLoaders(frontEnd);
 }
 

@@ -1235,14 +1235,17 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     ;;
 GameRunner.TheRebirthShortOfMoneyOpensTheStoreAtItsCoins)
     # Ten spheres cost Money 450 and the player holds 164: the rebirth screen opens the store at
-    # its bank's coins. The coins card is bought (the store stand-in answers paid), the Money is
-    # given and journalled, and once the store is closed the ten spheres are drawn for Money 450.
+    # its bank's coins, reported ("shop") with the rebirth screen as its source, which the
+    # purchase's attempt carries too. The coins card is bought (the store stand-in answers paid),
+    # the Money is given and journalled, and once the store is closed the ten spheres are drawn
+    # for Money 450.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
         --script "$(dirname "$0")/testdata/sphere_rebirth_store.json"
     expect_in_order "Screen: SphereRebornScreen opens." \
         "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 10 draws; Epic sphere in 30 draws." \
-        "Screen: StoreScreen opens." \
+        "Analytics: shop reborn_screen_not_enough_coins" "Screen: StoreScreen opens." \
         "Store: opened from reborn_screen_not_enough_coins at Bank (coins); Bank: coins for \$1.99 (Money 500)," \
+        "Analytics: iap_attempt reborn_screen_not_enough_coins" \
         "Purchases journal: store_coins bought 1 time(s), granting Money 500." \
         "Store: bought coins for \$1.99: Money 500." "Header: level 1, 0 / 40; Money 664, Ticket 30." \
         "Screen: StoreScreen closes." "Store: closed." \
@@ -10900,6 +10903,28 @@ GameRunner.TheClanSearchsListIsPulledFromEitherEnd)
         "Clan cell: ClanCell1 folds open."
     [[ $(grep -c "^Analytics: clan_search " "$log") == 2 ]] ||
         fail "only the full pull from the list's start searched again"
+    ;;
+GameRunner.TheClanTabsMembersArePulledFromTheStartAndComeAgainInTheirOrder)
+    # The clan tab's members are a paged list: their rows fold open as the members arrive, the
+    # owner first. A pull up past the end, with no further page, asks for nothing; a full pull
+    # down from the start folds the rows shut and loads the members again from the start, in
+    # the same order, and a row then opens the member's popup.
+    play_clans_online clan_members_pull.json
+    expect_in_order "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \
+        "Clan member row: ClanMemberCell1 folds open." "Clan member row: ClanMemberCell2 folds open." \
+        "Clan member row: ClanMemberCell3 folds open." \
+        "Script: goal 14 (drag: a pull up past the members' end: no further page) begins" \
+        "Script: goal 16 (drag: a full pull down from the members' start) begins" \
+        "Clan member row: ClanMemberCell1 folds shut." "Clan member row: ClanMemberCell2 folds shut." \
+        "Clan member row: ClanMemberCell3 folds shut." \
+        "Clan member row: ClanMemberCell1 folds open." "Clan member row: ClanMemberCell2 folds open." \
+        "Clan member row: ClanMemberCell3 folds open." \
+        "Clans screen: the popup of 'Kestrel' offers preview."
+    [[ $(sed -n "/^Script: goal 14 .* begins/,/^Script: goal 16 .* begins/p" "$log" |
+        grep -c "^Clan member row: ") == 0 ]] || fail "the pull past the members' end loaded them"
+    # The server lists Kestrel before Marlow: the list puts the owner first.
+    grep -Eq '"Clanmates":\[\{"State":2,"UserData":\{"Id":"[^"]*","Username":"Kestrel"' "$log" ||
+        fail "the clan cache does not hold Kestrel first, as the server lists the members"
     ;;
 GameRunner.AClanNameWithMarkupShowsAsTypedOnTheClansScreen)
     # The same search and join with the open clan's chosen name holding markup: the join's

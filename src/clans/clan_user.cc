@@ -61,6 +61,16 @@ std::string ClanUser::Name() const {
     return TryGetUsername(_userData.get()).value_or(kMissedUserKey);
 }
 
+int IndexOfClanUser(const std::vector<std::shared_ptr<ClanUser>>& users,
+                    const std::string& userId) {
+    for (std::size_t index = 0; index < users.size(); ++index) {
+        if (users[index] && users[index]->UserData() && users[index]->UserData()->Id == userId) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
 std::optional<std::string> ClanUser::TryGetUsername(const ClanUserData* userData) {
     if (!userData)
         return std::nullopt;

@@ -112,6 +112,10 @@ private:
     mutable UserMetadata _metadata;
 };
 
+// Where the user of that id stands among `users` (by account id), -1 when nowhere.
+[[nodiscard]] int IndexOfClanUser(const std::vector<std::shared_ptr<ClanUser>>& users,
+                                  const std::string& userId);
+
 // A page of members, with the server's cursor for the next one.
 struct ClanUsersList {
     std::string Cursor;

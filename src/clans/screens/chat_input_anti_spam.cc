@@ -31,6 +31,27 @@ float CooldownOfAntiSpam() {
 
 }  // namespace
 
+std::optional<ChatSendBlock> ChatSendBlockAt(Runtime::DateTime sent, Runtime::DateTime now,
+                                             double cooldownSeconds) {
+    if (!(cooldownSeconds > 0)) {
+        return std::nullopt;
+    }
+    const Runtime::DateTime from = now < sent ? now : sent;
+    const Runtime::DateTime until = from + Runtime::TimeSpan::FromSeconds(cooldownSeconds);
+    if (now >= until) {
+        return std::nullopt;
+    }
+    return ChatSendBlock{from, until};
+}
+
+float ChatSendBlockLeftShare(const ChatSendBlock& block, Runtime::DateTime now) {
+    const double whole = (block.until - block.from).TotalSeconds();
+    if (!(whole > 0)) {
+        return 0;
+    }
+    return static_cast<float>(std::clamp((block.until - now).TotalSeconds() / whole, 0.0, 1.0));
+}
+
 std::optional<Runtime::DateTime>& ChatInputAntiSpam::LastActivation() {
     static std::optional<Runtime::DateTime> lastActivation;
     return lastActivation;
@@ -42,26 +63,24 @@ void ChatInputAntiSpam::BlockInput() {
 }
 
 void ChatInputAntiSpam::BlockInput(Runtime::DateTime start) {
-    const float cooldown = CooldownOfAntiSpam();
-    if (cooldown <= 0) {
+    _block = ChatSendBlockAt(start, NowOfAntiSpam(), CooldownOfAntiSpam());
+    if (!_block) {
         return;
     }
-    _blockedFrom = start;
-    _blockedUntil = start + Runtime::TimeSpan::FromSeconds(cooldown);
+    // A send the clock has gone back behind counts from now on.
+    LastActivation() = _block->from;
     Show(true);
     Update();
 }
 
 void ChatInputAntiSpam::TryRestoreBlock() {
-    if (LastActivation()
-        && (NowOfAntiSpam() - *LastActivation()).TotalSeconds() < CooldownOfAntiSpam()) {
+    if (LastActivation()) {
         BlockInput(*LastActivation());
     }
 }
 
 void ChatInputAntiSpam::Clear() {
-    _blockedFrom.reset();
-    _blockedUntil.reset();
+    _block.reset();
     _timeLeftShare = 0;
     Show(false);
 }
@@ -73,17 +92,18 @@ void ChatInputAntiSpam::Show(bool blocking) {
 }
 
 void ChatInputAntiSpam::Update() {
-    if (!_blockedUntil || !_blockedFrom) {
+    if (!_block) {
         return;
     }
     const Runtime::DateTime now = NowOfAntiSpam();
-    if (now >= *_blockedUntil) {
+    const std::optional<ChatSendBlock> left =
+        ChatSendBlockAt(_block->from, now, (_block->until - _block->from).TotalSeconds());
+    if (!left) {
         Clear();
         return;
     }
-    const double whole = (*_blockedUntil - *_blockedFrom).TotalSeconds();
-    _timeLeftShare =
-        whole > 0 ? static_cast<float>((*_blockedUntil - now).TotalSeconds() / whole) : 0;
+    _block = left;
+    _timeLeftShare = ChatSendBlockLeftShare(*left, now);
 }
 
 RUNTIME_RECORD_CONVERSIONS(ChatInputAntiSpam)

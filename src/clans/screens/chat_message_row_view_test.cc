@@ -1,5 +1,6 @@
 #include "clans/screens/chat_message_row_view.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +201,48 @@ TEST_F(ChatMessageRowViewTest, ARequestsFooterShowsItsButtonAndABusyRequestsDots
     adapter->List()->Rebind();
     EXPECT_TRUE(view.ShowsBusyDots());
     EXPECT_FALSE(ButtonOf(view, "ChatRowHelpButton")->Interactable());
+}
+
+TEST_F(ChatMessageRowViewTest, EachKindOfMessageShowsOnItsOwnTemplatesCopy) {
+    ASSERT_TRUE(adapter && adapter->List());
+    const auto request = [](const std::string& id) {
+        auto record = std::make_shared<::Nakama::ApiChannelMessage>();
+        record->messageId = id;
+        record->senderId = "mate";
+        record->createTime = "2026-03-15T11:00:00Z";
+        return std::make_shared<ResourceRequestChatMessage>(
+            record, nullptr,
+            ResourceRequestMessageContent::Read(
+                R"({"code": 100, "resource": "Wood", "itemCount": 0, "maxCount": 20})"),
+            false);
+    };
+    const auto shownOn = [this] {
+        std::vector<std::string> names;
+        for (const ChatMessageRow* row : adapter->List()->VisibleRows()) {
+            names.push_back(row->View() ? row->View()->SceneObject()->Name() : "none");
+        }
+        return names;
+    };
+    adapter->List()->SetMessages({Text("t", "mate"), Text("k", "mate", 6), request("r")},
+                                 ChatHistoryAction::Newest, 0);
+    EXPECT_EQ(shownOn(), (std::vector<std::string>{"ChatMessageRow_0", "ChatSystemMessageRow_1",
+                                                   "ChatResourceRequestRow_2"}));
+    // The system line's template has no role and no failed message's buttons.
+    const ChatMessageRowView& system = *adapter->List()->VisibleRows()[1]->View();
+    EXPECT_FALSE(ButtonOf(system, "ChatRowResendButton"));
+    EXPECT_EQ(system.BodyText(), "clan_kick_chat_key");
+
+    // The rows show other kinds now: each on a copy of that kind's template, the copies of the
+    // kinds they showed before hidden.
+    adapter->List()->SetMessages({request("r2"), Text("t2", "mate")}, ChatHistoryAction::Newest, 0);
+    EXPECT_EQ(shownOn(),
+              (std::vector<std::string>{"ChatResourceRequestRow_0", "ChatMessageRow_1"}));
+    std::vector<std::string> active;
+    for (const auto& view : ShownViews()) {
+        active.push_back(view->SceneObject()->Name());
+    }
+    std::ranges::sort(active);
+    EXPECT_EQ(active, (std::vector<std::string>{"ChatMessageRow_1", "ChatResourceRequestRow_0"}));
 }
 
 }  // namespace ChatMessageRowViewTests

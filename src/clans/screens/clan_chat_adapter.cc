@@ -20,8 +20,14 @@ void ClanChatAdapter::Initialize(ChatListContext context) {
         return;
     }
     _list = std::make_unique<ClanChatList>(std::move(context));
-    _list->SetRowTemplate(_rowTemplate);
-    _list->SetLayout({_viewportSize, _rowHeight, _spacing});
+    ClanChatParams params;
+    params.viewportSize = _viewportSize;
+    params.itemSize = _rowHeight;
+    params.spacing = _spacing;
+    params.ChatSystemMessageTemplate = _systemMessageTemplate;
+    params.ChatResourceRequestTemplate = _resourceRequestTemplate;
+    params.ChatMessageTemplate = _messageTemplate;
+    _list->SetParams(std::move(params));
 }
 
 void ClanChatAdapter::Update() {

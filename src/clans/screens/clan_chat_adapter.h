@@ -38,9 +38,12 @@ public:
     template <class Self = ClanChatAdapter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_viewportSize", &Self::_viewportSize), Field("_rowHeight", &Self::_rowHeight),
-            Field("_spacing", &Self::_spacing), Field("_rowTemplate", &Self::_rowTemplate)};
+        return std::tuple{Field("_viewportSize", &Self::_viewportSize),
+                          Field("_rowHeight", &Self::_rowHeight),
+                          Field("_spacing", &Self::_spacing),
+                          Field("_systemMessageTemplate", &Self::_systemMessageTemplate),
+                          Field("_resourceRequestTemplate", &Self::_resourceRequestTemplate),
+                          Field("_messageTemplate", &Self::_messageTemplate)};
     }
 
 protected:
@@ -52,8 +55,10 @@ private:
     float _viewportSize = 900;
     float _rowHeight = 150;
     float _spacing = 0;
-    // The row every message is shown on, hidden in the scene.
-    Engine::Ref<ChatMessageRowView> _rowTemplate;
+    // The rows of the three kinds of message, hidden in the scene.
+    Engine::Ref<ChatMessageRowView> _systemMessageTemplate;
+    Engine::Ref<ChatMessageRowView> _resourceRequestTemplate;
+    Engine::Ref<ChatMessageRowView> _messageTemplate;
     std::unique_ptr<ClanChatList> _list;
 };
 

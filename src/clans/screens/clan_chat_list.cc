@@ -44,16 +44,49 @@ std::string ChatMessageText(const ChatMessage& message, const ChatLocalizer& loc
     return {};
 }
 
-ChatMessageRow::ChatMessageRow() = default;
+ChatRowKind ChatRowKindOf(const ChatMessage& message) {
+    if (dynamic_cast<const SystemChatMessage*>(&message)) {
+        return ChatRowKind::SystemMessage;
+    }
+    if (dynamic_cast<const ResourceRequestChatMessage*>(&message)) {
+        return ChatRowKind::ResourceRequest;
+    }
+    return ChatRowKind::Message;
+}
+
+const Engine::Ref<ChatMessageRowView>& ClanChatParams::TemplateOf(ChatRowKind kind) const {
+    const Engine::Ref<ChatMessageRowView>& own =
+        kind == ChatRowKind::SystemMessage     ? ChatSystemMessageTemplate
+        : kind == ChatRowKind::ResourceRequest ? ChatResourceRequestTemplate
+                                               : ChatMessageTemplate;
+    return own ? own : ChatMessageTemplate;
+}
+
+ChatMessageRow::ChatMessageRow(int number) : _number(number) {}
 
 ChatMessageRow::~ChatMessageRow() {
-    if (_view) {
-        _view->Attach(nullptr);
+    for (const Engine::Ref<ChatMessageRowView>& view : _views) {
+        if (view) {
+            view->Attach(nullptr);
+        }
     }
 }
 
-void ChatMessageRow::AttachView(Engine::Ref<ChatMessageRowView> view) {
-    _view = std::move(view);
+void ChatMessageRow::AttachView(ChatRowKind kind, Engine::Ref<ChatMessageRowView> view) {
+    Engine::Ref<ChatMessageRowView>& slot = _views[static_cast<std::size_t>(kind)];
+    if (slot && slot != view) {
+        slot->Attach(nullptr);
+    }
+    slot = std::move(view);
+    UseView(kind);
+}
+
+void ChatMessageRow::UseView(ChatRowKind kind) {
+    const Engine::Ref<ChatMessageRowView>& next = ViewOf(kind);
+    if (_view && _view != next) {
+        _view->Attach(nullptr);
+    }
+    _view = next;
     ShowOnView();
 }
 
@@ -176,14 +209,7 @@ ClanChatList::~ClanChatList() = default;
 
 std::unique_ptr<ChatMessageRow> ClanChatList::CreateHolder(int itemIndex) {
     (void)itemIndex;
-    auto row = std::make_unique<ChatMessageRow>();
-    if (_rowTemplate) {
-        Engine::Ref<ChatMessageRowView> view =
-            Tarn::Extensions::EngineClassesExtensions::Instantiate(
-                *_rowTemplate, _rowTemplate->SceneObject()->Transform().Parent());
-        view->SceneObject()->SetName("ChatMessageRow_" + std::to_string(HoldersCount()));
-        row->AttachView(std::move(view));
-    }
+    auto row = std::make_unique<ChatMessageRow>(HoldersCount());
     _rowClicks.push_back(row->ResendClicked.Subscribe(
         [this](ChatMessageRow& clicked) { ResendLocalMessageClicked.Raise(clicked); }));
     _rowClicks.push_back(row->DeleteClicked.Subscribe(
@@ -195,15 +221,42 @@ std::unique_ptr<ChatMessageRow> ClanChatList::CreateHolder(int itemIndex) {
     return row;
 }
 
-void ClanChatList::SetRowTemplate(Engine::Ref<ChatMessageRowView> rowTemplate) {
-    _rowTemplate = std::move(rowTemplate);
-    if (_rowTemplate) {
-        _rowTemplate->SceneObject()->SetActive(false);
+void ClanChatList::SetParams(ClanChatParams params) {
+    SetLayout(params);
+    _params = std::move(params);
+    for (const Engine::Ref<ChatMessageRowView>& each :
+         {_params.ChatSystemMessageTemplate, _params.ChatResourceRequestTemplate,
+          _params.ChatMessageTemplate}) {
+        if (each) {
+            each->SceneObject()->SetActive(false);
+        }
     }
 }
 
+void ClanChatList::ShowOnKindsView(ChatMessageRow& row, ChatRowKind kind) const {
+    const Engine::Ref<ChatMessageRowView>& rowTemplate = _params.TemplateOf(kind);
+    if (!rowTemplate) {
+        return;
+    }
+    // A kind without a template of its own shares the text message's copy.
+    const ChatRowKind shown =
+        rowTemplate == _params.ChatMessageTemplate ? ChatRowKind::Message : kind;
+    if (row.ViewOf(shown)) {
+        row.UseView(shown);
+        return;
+    }
+    Engine::Ref<ChatMessageRowView> view = Tarn::Extensions::EngineClassesExtensions::Instantiate(
+        *rowTemplate, rowTemplate->SceneObject()->Transform().Parent());
+    view->SceneObject()->SetName(rowTemplate->SceneObject()->Name() + "_"
+                                 + std::to_string(row.Number()));
+    row.AttachView(shown, std::move(view));
+}
+
 void ClanChatList::UpdateHolder(ChatMessageRow& holder) {
-    holder.Bind(Data()[static_cast<std::size_t>(holder.ItemIndex())], _context);
+    const std::shared_ptr<ChatMessage>& message =
+        Data()[static_cast<std::size_t>(holder.ItemIndex())];
+    ShowOnKindsView(holder, ChatRowKindOf(*message));
+    holder.Bind(message, _context);
     PlaceRowView(holder);
 }
 

@@ -12,6 +12,7 @@
 //     list.SetLayout({900, 150, 0});
 //     list.SetMessages(messages, ChatHistoryAction::Newest, 0);
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -44,25 +45,58 @@ struct ChatListContext {
     std::function<bool()> buyingAllowed;
 };
 
+// The kinds of row the chat shows, each on a template of its own.
+enum class ChatRowKind {
+    SystemMessage,
+    ResourceRequest,
+    Message
+};
+
+[[nodiscard]] ChatRowKind ChatRowKindOf(const ChatMessage& message);
+
+// The chat list's parameters: the kit's layout and a row template per kind (a system line, a
+// resource request's card, a text message), each copied beside itself for the rows showing its
+// kind; a kind without a template of its own shows on the text message's.
+struct ClanChatParams : Engine::UI::RecyclingListBase::Layout {
+    Engine::Ref<ChatMessageRowView> ChatSystemMessageTemplate;
+    Engine::Ref<ChatMessageRowView> ChatResourceRequestTemplate;
+    Engine::Ref<ChatMessageRowView> ChatMessageTemplate;
+
+    [[nodiscard]] const Engine::Ref<ChatMessageRowView>& TemplateOf(ChatRowKind kind) const;
+};
+
 // What a message says, as its row shows it under the sender's name.
 [[nodiscard]] std::string ChatMessageText(const ChatMessage& message,
                                           const ChatLocalizer& localize);
 
-// A row in sight: what it shows of its message, drawn on its copy of the screen's row template
-// when it has one.
+// A row in sight: what it shows of its message, drawn on its copy of the template of the
+// message's kind when it has one (the copies of other kinds it made before stay hidden).
 class ChatMessageRow final : public Engine::UI::ViewsHolder {
 public:
     static constexpr float kFailedRightInset = 120;
 
-    ChatMessageRow();
+    // `number`: the row's place among the list's rows as it was made, which names its copies.
+    explicit ChatMessageRow(int number);
     ~ChatMessageRow() override;
     ChatMessageRow(const ChatMessageRow&) = delete;
     ChatMessageRow& operator=(const ChatMessageRow&) = delete;
 
-    // The row's scene object, which shows every change of the row from now on.
-    void AttachView(Engine::Ref<ChatMessageRowView> view);
+    // The row's scene object for that kind, which shows every change of the row from now on
+    // while the row shows a message of the kind; the kind's copy the row had goes hidden.
+    void AttachView(ChatRowKind kind, Engine::Ref<ChatMessageRowView> view);
 
+    // The scene object showing the row now.
     const Engine::Ref<ChatMessageRowView>& View() const { return _view; }
+
+    int Number() const { return _number; }
+
+    // The row's copy of the kind's template, none until it needs one.
+    const Engine::Ref<ChatMessageRowView>& ViewOf(ChatRowKind kind) const {
+        return _views[static_cast<std::size_t>(kind)];
+    }
+
+    // Shows the row on its copy of the kind's template from now on, the other copies hidden.
+    void UseView(ChatRowKind kind);
 
     Runtime::Event<ChatMessageRow&> ResendClicked;
     Runtime::Event<ChatMessageRow&> DeleteClicked;
@@ -125,6 +159,8 @@ private:
     void BindRequestFooter(const ChatListContext& context);
     void ShowOnView();
 
+    int _number = 0;
+    std::array<Engine::Ref<ChatMessageRowView>, 3> _views;
     Engine::Ref<ChatMessageRowView> _view;
 
     std::shared_ptr<ChatMessage> _message;
@@ -160,9 +196,9 @@ public:
     explicit ClanChatList(ChatListContext context);
     ~ClanChatList() override;
 
-    // The screen's row, copied beside itself for every row the list keeps; the template itself
-    // stays hidden.
-    void SetRowTemplate(Engine::Ref<ChatMessageRowView> rowTemplate);
+    // The layout and the rows' templates, each copied beside itself for the rows that show its
+    // kind; the templates themselves stay hidden.
+    void SetParams(ClanChatParams params);
 
     void SetMessages(std::vector<std::shared_ptr<ChatMessage>> messages, ChatHistoryAction action,
                      int newAmount);
@@ -196,6 +232,8 @@ private:
     std::unique_ptr<ChatMessageRow> CreateHolder(int itemIndex) override;
     void UpdateHolder(ChatMessageRow& holder) override;
     void OnBeforeRecycleOrDisableViewsHolder(Engine::UI::ViewsHolder& holder) override;
+    // The row on its copy of the template of its message's kind, copied on first need.
+    void ShowOnKindsView(ChatMessageRow& row, ChatRowKind kind) const;
     // Puts a row's view at its item's place in the viewport.
     void PlaceRowView(const ChatMessageRow& row) const;
 
@@ -210,7 +248,7 @@ private:
     [[nodiscard]] bool IsMessageMine(const ChatMessage& message) const;
 
     ChatListContext _context;
-    Engine::Ref<ChatMessageRowView> _rowTemplate;
+    ClanChatParams _params;
     std::shared_ptr<ChatMessage> _newRoot;
     bool _initialAutoScrollCompleted = false;
     float _sinceTimeInfo = 0;

@@ -59,6 +59,14 @@ namespace Game::Clans {
 
 // The list kit's holder of a member's or a requester's row.
 class ClanUserViewHolder final
-    : public FoldableViewHolder<std::shared_ptr<ClanUser>, ClanUserView, ClanUserViewHolder> {};
+    : public FoldableViewHolder<std::shared_ptr<ClanUser>, ClanUserView, ClanUserViewHolder> {
+public:
+    // The row shows its member again.
+    void Refresh() {
+        if (View()) {
+            View()->Init(Data());
+        }
+    }
+};
 
 }  // namespace Game::Clans

@@ -23,6 +23,7 @@
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clan_user_view.h"
 #include "clans/screens/clan_view.h"
+#include "clans/screens/clanmates_list.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/clans_search_list.h"
 #include "clans/screens/edit_clan_control.h"
@@ -72,19 +73,6 @@ std::string LocalizedWithNameOfClansScreen(const std::string& key, const std::st
 void SetShownOfClansScreen(const auto& part, bool shown) {
     if (part) {
         part->SceneObject()->SetActive(shown);
-    }
-}
-
-// One authored cell per user, in order; the cells past the users hide.
-void ShowUserCellsOfClansScreen(const std::vector<Engine::Ref<Loomwork::UI::LoomButton>>& cells,
-                                const std::vector<Engine::Ref<ClanUserView>>& views,
-                                const std::vector<std::shared_ptr<ClanUser>>& users) {
-    for (std::size_t index = 0; index < cells.size(); ++index) {
-        const std::shared_ptr<ClanUser> user = index < users.size() ? users[index] : nullptr;
-        SetShownOfClansScreen(cells[index], user != nullptr);
-        if (index < views.size() && views[index]) {
-            views[index]->Init(user);
-        }
     }
 }
 
@@ -177,9 +165,34 @@ void ClansScreen::Awake() {
                 }
             }));
     }
-    for (std::size_t index = 0; index < _memberCells.size(); ++index) {
-        SubscribeClanButtonClick(_subscriptions, _memberCells[index],
-                                 [this, index] { OnMemberCellClicked(index); });
+    if (_clanmatesList) {
+        _subscriptions.push_back(_clanmatesList->ItemClicked.Subscribe(
+            [this](ClanUserViewHolder& row) { OnMemberRowClicked(row); }));
+        _subscriptions.push_back(_clanmatesList->DataFetchStarted.Subscribe([this](bool) {
+            Lock(true);
+            if (_selectedTab == ClansScreenTab::ActiveClan) {
+                ShowEmptyListSign({});
+            }
+        }));
+        _subscriptions.push_back(
+            _clanmatesList->DataFetchFinished.Subscribe([this](IScrollPageAdapter& list) {
+                Lock(false);
+                _clanmatesEmptyKey = list.EmptyListMessageKey().value_or("");
+                // The header's members count as the clan is now.
+                if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
+                    ShowClanInfo(manager->GetClan());
+                }
+                if (_selectedTab == ClansScreenTab::ActiveClan) {
+                    ShowEmptyListSign(_clanmatesEmptyKey);
+                }
+            }));
+        // A pull from the start reloads the list; my role may have changed with it.
+        _subscriptions.push_back(_clanmatesList->PullReleased.Subscribe([](float sign) {
+            const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+            if (sign > 0 && manager) {
+                manager->LoadMyselfRole({}, true);
+            }
+        }));
     }
     if (_editClanControl) {
         _subscriptions.push_back(
@@ -246,7 +259,7 @@ void ClansScreen::OnEnable() {
             }
         }));
     _managerSubscriptions.push_back(
-        manager->ClanmatesShouldBeUpdated.Subscribe([this] { LoadClanmates(); }));
+        manager->ClanmatesShouldBeUpdated.Subscribe([this] { ReloadClanmates(); }));
     _managerSubscriptions.push_back(manager->LocalErrorHandled.Subscribe(
         [this](const std::string& key) { OnLocalError(key); }));
     _managerSubscriptions.push_back(
@@ -273,6 +286,9 @@ void ClansScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) {
     _selectedTab = ClansScreenTab::ActiveClan;
     UpdateScreenState();
     if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
+        if (_clanmatesList) {
+            _clanmatesList->BindClansManager(manager);
+        }
         const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
         manager->LoadUserClan(
             [self](bool success) {
@@ -394,58 +410,31 @@ void ClansScreen::ShowClanInfo(const std::shared_ptr<Clan>& clan) {
 }
 
 void ClansScreen::LoadClanmates() {
-    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
-    if (!manager) {
-        return;
+    if (_clanmatesList) {
+        _clanmatesList->RetrieveDataAndUpdate();
     }
-    Lock(true);
-    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
-    manager->LoadClanmates(
-        [self](std::shared_ptr<ClansManager::Users> users, std::optional<std::string>,
-               bool success) {
-            if (!self) {
-                return;
-            }
-            self->Lock(false);
-            self->_clanmates = users ? *users : ClansManager::Users{};
-            SortClanmates(self->_clanmates);
-            std::string lines;
-            for (const auto& user : self->_clanmates) {
-                if (user) {
-                    lines +=
-                        (lines.empty() ? "" : "\n") + user->Name() + " - "
-                        + LocalizedOfClansScreen(std::string(ToLocalizationKey(user->State())));
-                }
-            }
-            if (self->_clanmatesText) {
-                self->_clanmatesText->SetText(lines);
-            }
-            self->ShowMemberCells();
-            self->_clanmatesEmptyKey = success ? std::string() : "pull_to_retry_key";
-            if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
-                self->ShowClanInfo(manager->GetClan());
-            }
-            if (self->_selectedTab == ClansScreenTab::ActiveClan) {
-                self->ShowEmptyListSign(self->_clanmatesEmptyKey);
-            }
-        },
-        false);
 }
 
-void ClansScreen::ShowMemberCells() {
-    ShowUserCellsOfClansScreen(_memberCells, _memberViews, _clanmates);
+void ClansScreen::ReloadClanmates() {
+    if (_clanmatesList) {
+        _clanmatesList->Clear();
+        _clanmatesList->RetrieveDataAndUpdate();
+    }
 }
 
-void ClansScreen::OnMemberCellClicked(std::size_t index) {
-    if (_locked || index >= _clanmates.size() || !_clanmates[index] || !_editClanMemberControl) {
+const std::vector<std::shared_ptr<ClanUser>>& ClansScreen::ShownClanmates() const {
+    static const std::vector<std::shared_ptr<ClanUser>> none;
+    return _clanmatesList ? _clanmatesList->Data() : none;
+}
+
+void ClansScreen::OnMemberRowClicked(ClanUserViewHolder& row) {
+    const std::shared_ptr<ClanUser> member = row.View() ? row.Data() : nullptr;
+    if (_locked || !member || !_editClanMemberControl) {
         return;
     }
     const bool officerCanKick = GameSettings::Get().ClansSettings().OfficerCanKick();
-    const float rowY = index < _memberCells.size() && _memberCells[index]
-                           ? _memberCells[index]->SceneObject()->Transform().Position().y
-                           : 0;
-    _editClanMemberControl->Open(_clanmates[index],
-                                 CanActOnMember(_clanmates[index], officerCanKick), rowY);
+    const float rowY = row.Root() ? row.Root()->Transform().Position().y : 0;
+    _editClanMemberControl->Open(member, CanActOnMember(member, officerCanKick), rowY);
 }
 
 bool ClansScreen::CanActOnMember(const std::shared_ptr<ClanUser>& member,
@@ -487,8 +476,8 @@ void ClansScreen::OpenProfile(const std::shared_ptr<ClanUser>& member, ClanUserI
                 save->SetPlayerName(result.NewPlayerName);
             }
             member->SetUsernameOverride(result.NewPlayerName);
-            if (self) {
-                self->ShowMemberCells();
+            if (self && self->_clanmatesList) {
+                self->_clanmatesList->RefreshMember(member->UserData()->Id);
             }
         },
         [self] {
@@ -556,13 +545,9 @@ void ClansScreen::OpenRoleScreen(const std::shared_ptr<ClanUser>& member) {
                 return;
             }
             // The new owner's old place: mine at once, then as the server has it.
-            const std::string myId = manager->MyUserId();
-            std::shared_ptr<ClanUser> myself;
-            for (const auto& user : self->_clanmates) {
-                if (user && user->UserData() && user->UserData()->Id == myId) {
-                    myself = user;
-                }
-            }
+            const std::shared_ptr<ClanUser> myself =
+                self->_clanmatesList ? self->_clanmatesList->FindMember(manager->MyUserId())
+                                     : nullptr;
             if (myself) {
                 myself->SetState(GroupUserState::Admin);
             }
@@ -599,8 +584,9 @@ void ClansScreen::Kick(const std::shared_ptr<ClanUser>& member, std::function<vo
             done(success);
         }
     };
-    const bool clanmate = member && member->State() <= GroupUserState::Member
-                          && std::ranges::find(_clanmates, member) != _clanmates.end();
+    const bool clanmate = member && member->UserData() && member->State() <= GroupUserState::Member
+                          && _clanmatesList
+                          && _clanmatesList->FindMember(member->UserData()->Id) != nullptr;
     if (!clanmate) {
         answer(false);
         return;
@@ -620,15 +606,10 @@ void ClansScreen::Kick(const std::shared_ptr<ClanUser>& member, std::function<vo
                 if (self && success) {
                     // By id: the list may have been reloaded since the dialog
                     // opened.
-                    const std::string id = member->UserData()->Id;
-                    const auto removed = std::erase_if(
-                        self->_clanmates, [&id](const std::shared_ptr<ClanUser>& user) {
-                            return user && user->UserData() && user->UserData()->Id == id;
-                        });
-                    if (removed > 0) {
+                    if (self->_clanmatesList
+                        && self->_clanmatesList->RemoveMember(member->UserData()->Id)) {
                         self->ChangeLocalMembersCount(-1);
                     }
-                    self->ShowMemberCells();
                 }
                 answer(success);
             });
@@ -685,9 +666,10 @@ void ClansScreen::AcceptRequest(const std::shared_ptr<ClanUser>& requester,
                         self->ShowEmptyListSign(self->_joinRequestsEmptyKey);
                     }
                 }
-                self->_clanmates.push_back(
-                    std::make_shared<ClanUser>(GroupUserState::Member, requester->UserData(), 0));
-                self->ShowMemberCells();
+                if (self->_clanmatesList) {
+                    self->_clanmatesList->AddOneAtEnd(std::make_shared<ClanUser>(
+                        GroupUserState::Member, requester->UserData(), 0));
+                }
                 self->ChangeLocalMembersCount(1);
             }
         }
@@ -912,7 +894,9 @@ void ClansScreen::Leave() {
                 self->CancelLeave();
                 return;
             }
-            self->_clanmates.clear();
+            if (self->_clanmatesList) {
+                self->_clanmatesList->Clear();
+            }
             if (self->_requestsList) {
                 self->_requestsList->Reset();
             }
@@ -961,7 +945,9 @@ void ClansScreen::OnClanChanged(const std::shared_ptr<Clan>& oldClan,
                                 const std::shared_ptr<Clan>& newClan) {
     if (!newClan) {
         ShowClanInfo(nullptr);
-        _clanmates.clear();
+        if (_clanmatesList) {
+            _clanmatesList->Reset();
+        }
         if (_requestsList) {
             _requestsList->Reset();
         }
@@ -970,6 +956,10 @@ void ClansScreen::OnClanChanged(const std::shared_ptr<Clan>& oldClan,
     }
     _shouldForceSwitchTab = oldClan == nullptr;
     ShowClanInfo(newClan);
+    // Another clan's members go first; the same clan's stay, and only new ones are added.
+    if (oldClan && oldClan->Id() != newClan->Id() && _clanmatesList) {
+        _clanmatesList->Reset();
+    }
     LoadClanmates();
 }
 
@@ -994,7 +984,7 @@ void ClansScreen::OnBackendError() {
     // What failed may have changed the clan on the server: show it as it is now.
     _errorClanDataReloader.TryReload(ClansManager::Instance().Get(), [self] {
         if (self) {
-            self->LoadClanmates();
+            self->ReloadClanmates();
         }
     });
     if (Engine::InternetReachability::Current() != Engine::NetworkReachability::NotReachable

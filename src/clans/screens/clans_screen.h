@@ -47,7 +47,8 @@ class Clan;
 class ClanInfoControl;
 class ClanScreenTutorial;
 class ClanUser;
-class ClanUserView;
+class ClanUserViewHolder;
+class ClanmatesList;
 class ClanUserInfoScreen;
 class ClansSearchList;
 class EditClanControl;
@@ -67,7 +68,8 @@ public:
 
     const std::shared_ptr<Clan>& ShownClan() const { return _shownClan; }
 
-    const std::vector<std::shared_ptr<ClanUser>>& ShownClanmates() const { return _clanmates; }
+    // The members the clanmates list holds, in order.
+    const std::vector<std::shared_ptr<ClanUser>>& ShownClanmates() const;
 
     // The requests the join-requests list holds, in order.
     const std::vector<std::shared_ptr<ClanUser>>& ShownJoinRequests() const;
@@ -117,9 +119,7 @@ public:
                           Field("_editClanControl", &Self::_editClanControl),
                           Field("_clanInfoControl", &Self::_clanInfoControl),
                           Field("_clanPage", &Self::_clanPage),
-                          Field("_clanmatesText", &Self::_clanmatesText),
-                          Field("_memberCells", &Self::_memberCells),
-                          Field("_memberViews", &Self::_memberViews),
+                          Field("_clanmatesList", &Self::_clanmatesList),
                           Field("_editClanMemberControl", &Self::_editClanMemberControl),
                           Field("_joinRequestsPage", &Self::_joinRequestsPage),
                           Field("_requestsList", &Self::_requestsList),
@@ -148,10 +148,12 @@ private:
     void ShowEmptyListSign(const std::string& key);
     void Lock(bool locked, bool showLoadingIndicator = true);
     void ShowClanInfo(const std::shared_ptr<Clan>& clan);
+    // The clanmates list fetches from the start: it adds the members it does not hold yet.
     void LoadClanmates();
-    void ShowMemberCells();
+    // The clanmates list empties and loads again.
+    void ReloadClanmates();
     // Opens the member's popup at the row.
-    void OnMemberCellClicked(std::size_t index);
+    void OnMemberRowClicked(ClanUserViewHolder& row);
     // Whether I may act on the member, officers by the operation's permission.
     [[nodiscard]] bool CanActOnMember(const std::shared_ptr<ClanUser>& member,
                                       bool officerPermission) const;
@@ -195,9 +197,7 @@ private:
     Engine::Ref<EditClanControl> _editClanControl;
     Engine::Ref<ClanInfoControl> _clanInfoControl;
     Engine::Ref<Engine::UI::RectTransform> _clanPage;
-    Engine::Ref<Engine::UI::UIText> _clanmatesText;
-    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _memberCells;
-    std::vector<Engine::Ref<ClanUserView>> _memberViews;
+    Engine::Ref<ClanmatesList> _clanmatesList;
     Engine::Ref<EditClanMemberControl> _editClanMemberControl;
     Engine::Ref<Loomwork::UI::LoomButton> _joinRequestsTabButton;
     Engine::Ref<Engine::UI::RectTransform> _joinRequestsPage;
@@ -227,7 +227,6 @@ private:
     std::string _clansEmptyKey;
     std::string _joinRequestsEmptyKey;
     std::shared_ptr<Clan> _shownClan;
-    std::vector<std::shared_ptr<ClanUser>> _clanmates;
     ClansSearchFilters _filters = ClansSearchFilters::GetDefault(std::nullopt);
     // The clans' default language, taken at the first search.
     std::optional<std::string> _searchDefaultLanguage;

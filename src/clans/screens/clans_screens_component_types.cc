@@ -18,6 +18,7 @@
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clan_user_view.h"
 #include "clans/screens/clan_view.h"
+#include "clans/screens/clanmates_list.h"
 #include "clans/screens/clans_chat_button.h"
 #include "clans/screens/clans_screen.h"
 #include "clans/screens/clans_search_filters_screen.h"
@@ -69,6 +70,7 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClanUserInfoScreen>();
     Engine::ComponentTypes::Register<ClanUserView>();
     Engine::ComponentTypes::Register<ClanView>();
+    Engine::ComponentTypes::Register<ClanmatesList>();
     Engine::ComponentTypes::Register<ClansSearchList>();
     Engine::ComponentTypes::Register<JoinRequestView>();
     Engine::ComponentTypes::Register<JoinRequestsList>();

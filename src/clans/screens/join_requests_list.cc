@@ -15,15 +15,13 @@ void JoinRequestsList::Reload() {
 }
 
 bool JoinRequestsList::RemoveRequester(const ClanUser& requester) {
-    const std::string id = requester.UserData() ? requester.UserData()->Id : std::string();
-    for (int index = 0; index < Count(); ++index) {
-        const std::shared_ptr<ClanUser>& user = Data()[static_cast<std::size_t>(index)];
-        if (user && user->UserData() && user->UserData()->Id == id) {
-            RemoveOne(index);
-            return true;
-        }
+    const int index =
+        IndexOfClanUser(Data(), requester.UserData() ? requester.UserData()->Id : std::string());
+    if (index < 0) {
+        return false;
     }
-    return false;
+    RemoveOne(index);
+    return true;
 }
 
 void JoinRequestsList::FetchData(const std::optional<std::string>& cursor, FetchCallback callback) {

@@ -7,18 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "clans/clan_user.h"
-#include "clans/screens/clans_screens_component_types.h"
+#include "clans/screens/clan_list_test_support.h"
 #include "clans/screens/join_request_view.h"
 #include "hud/hud_test_support.h"
-#include "platform/engine/component_types.h"
-#include "platform/engine/scene_file.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/ui/button.h"
-#include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
-#include "save/save_test_support.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game::Clans {
@@ -56,18 +51,12 @@ std::string RequestRow(int id) {
 class JoinRequestsListTest : protected JoinRequestsListFolders, public Testing::EnglishTextsTest {
 protected:
     JoinRequestsListTest() {
-        Testing::InstallSettings("{}");
-        Engine::UI::RegisterComponentTypes();
-        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
-        RegisterClansScreensComponentTypes();
-        const auto roots =
-            Engine::SceneFile::Parse(
-                "Requests.json",
-                R"({"objects": [{"id": 1, "name": "Requests", "components": [{"id": 2, "type": "Game.Clans.JoinRequestsList",
-                    "fields": {"_rowRoots": [10, 20, 30], "_viewportHeight": 300, "_rowHeight": 100}}]},
-                  )" + RequestRow(10)
-                    + ",\n" + RequestRow(20) + ",\n" + RequestRow(30) + "]}")
-                ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+        const auto roots = MakeClanListScene(
+            "Requests.json",
+            R"({"objects": [{"id": 1, "name": "Requests", "components": [{"id": 2, "type": "Game.Clans.JoinRequestsList",
+                "fields": {"_rowRoots": [10, 20, 30], "_viewportHeight": 300, "_rowHeight": 100}}]},
+              )" + RequestRow(10)
+                + ",\n" + RequestRow(20) + ",\n" + RequestRow(30) + "]}");
         list = roots[0]->GetComponent<JoinRequestsList>();
         _subscriptions.push_back(list->AcceptButtonClicked.Subscribe(
             [this](JoinRequestViewHolder& row) { Record("accept", row); }));

@@ -1467,6 +1467,15 @@ int PurchaseResultCode(IapPurchaseAnswer answer) {
 
 }  // namespace
 
+void AnalyticsHelper::TrackOpenStore() {
+    const PurchaseTrackingData context =
+        GetPurchaseTrackingData("PurchaseTracking data not defined.");
+    Send([&] {
+        QuillKit::trackEvent("shop", static_cast<std::int64_t>(context.Initiator()),
+                             context.ActionSource(), "");
+    });
+}
+
 void AnalyticsHelper::TrackPurchaseProductOffered(const std::string& productId) {
     const IapTrackingProduct product(productId);
     if (product.IsServerOffer()) {

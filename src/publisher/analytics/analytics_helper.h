@@ -477,6 +477,8 @@ public:
     static void GetPet(int petSource, const std::string& petType);
 
     // Economy.
+    // "shop": a store opened, with the purchase-tracking context it opened under.
+    static void TrackOpenStore();
     // The store's purchase funnel, each with the product's payload (its id, the id the store's
     // catalogue lists it under, its family and the mission). The products of the server's offers
     // ("offer…") report through the offers' own events. The result carries the context of its

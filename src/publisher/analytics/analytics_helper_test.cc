@@ -296,6 +296,26 @@ TEST_F(LocationAnalyticsTest, AnAbilityUseNamesTheLocationAndItsKindsAndNeedsOne
 // its attempt, not the one pending now, and its code: 1 paid, 0 cancelled, a failure 2 without
 // a network route and 3 with one. The payload names the product, the id the store's catalogue
 // lists it under (the game's when it lists none), its family and the mission.
+TEST_F(AnalyticsHelperTest, AStoreOpeningIsReportedWithItsPurchaseContext) {
+    Runtime::ConsoleCapture console;
+    AnalyticsHelper::TrackOpenStore();
+    AnalyticsHelper::SetPurchaseTrackingData("reborn_screen_not_enough_coins",
+                                             ActionInitiator::User);
+    AnalyticsHelper::TrackOpenStore();
+    const auto shops = TrackedEvents("shop");
+    ASSERT_EQ(shops.size(), 2U);
+    // Without a context: the message, then initiator 0 and no source.
+    EXPECT_EQ(shops[0].param1, 0);
+    EXPECT_EQ(shops[0].extra1, "");
+    const std::vector<std::string> logged = console.Messages();
+    EXPECT_TRUE(std::ranges::any_of(logged, [](const std::string& message) {
+        return message.find("[Analytics] PurchaseTracking data not defined.") != std::string::npos;
+    }));
+    EXPECT_EQ(shops[1].param1, static_cast<std::int64_t>(ActionInitiator::User));
+    EXPECT_EQ(shops[1].extra1, "reborn_screen_not_enough_coins");
+    EXPECT_EQ(shops[1].extra2, "");
+}
+
 TEST_F(AnalyticsHelperTest, ThePurchaseFunnelReportsOfferAttemptAndResult) {
     Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(),
                             R"({"Products": [{"Id": "store_bundle_1", "StoreId": "com.game.bundle1",
