@@ -148,15 +148,7 @@ TEST_F(FacadeStoreExchangeScreenTest, TheStoresLookMayTakeTheHeaderAway) {
 TEST_F(FacadeStoreExchangeScreenTest, TheStoresSchemeColoursTheScreensColourElements) {
     // Without a scheme the screen keeps its colours and reports none; a scheme colours only the
     // elements of its groups, reported with the first view alone.
-    const struct {
-        std::optional<GameEventScreenColorSchemeData> scheme;
-        bool reported;
-        bool coloured;
-    } cases[] = {{std::nullopt, false, false},
-                 {StoreSchemeColouring("ChestInfoPopup"), true, false},
-                 {StoreSchemeColouring("Popup"), true, true}};
-
-    for (const auto& each : cases) {
+    for (const StoreSchemeCase& each : StoreSchemeCases("ChestInfoPopup", "Popup")) {
         std::vector<FacadeStoreExchangeView> views;
         const Runtime::ScopedSubscription watch = FacadeStoreExchangesShown().Subscribe(
             [&views](const FacadeStoreExchangeView& view) { views.push_back(view); });
@@ -164,10 +156,7 @@ TEST_F(FacadeStoreExchangeScreenTest, TheStoresSchemeColoursTheScreensColourElem
         ASSERT_TRUE(screen);
         screen->Picker().ValueChanged(1);
         ASSERT_GE(views.size(), 2u);
-        ASSERT_EQ(views.front().elementColors.size(), each.reported ? 1u : 0u);
-        if (each.reported) {
-            EXPECT_EQ(views.front().elementColors.front() == kStoreSchemeColor, each.coloured);
-        }
+        ExpectStoreSchemeColours(views.front().elementColors, each);
         EXPECT_TRUE(views.back().elementColors.empty());
         StepFrames(20, 0.05f);
         Loomwork::BackButtonPressedEventArgs back;

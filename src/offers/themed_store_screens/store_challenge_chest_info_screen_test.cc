@@ -205,23 +205,12 @@ TEST_F(StoreChallengeChestInfoScreenTest, FakePreviewsReplaceTheContentsAndAWonP
 TEST_F(StoreChallengeChestInfoScreenTest, TheStoresSchemeColoursThePopUpsColourElements) {
     // Without a scheme the pop-up keeps its colours and reports none; a scheme colours only the
     // elements of its groups.
-    const struct {
-        std::optional<GameEventScreenColorSchemeData> scheme;
-        bool reported;
-        bool coloured;
-    } cases[] = {{std::nullopt, false, false},
-                 {StoreSchemeColouring("Preview"), true, false},
-                 {StoreSchemeColouring("ChestInfoPopup"), true, true}};
-
-    for (const auto& each : cases) {
+    for (const StoreSchemeCase& each : StoreSchemeCases("Preview", "ChestInfoPopup")) {
         shown.clear();
         const auto screen = Open(0, each.scheme);
         ASSERT_TRUE(screen);
         ASSERT_EQ(shown.size(), 1u);
-        ASSERT_EQ(shown[0].elementColors.size(), each.reported ? 1u : 0u);
-        if (each.reported) {
-            EXPECT_EQ(shown[0].elementColors.front() == kStoreSchemeColor, each.coloured);
-        }
+        ExpectStoreSchemeColours(shown[0].elementColors, each);
         screen->Close();
         StepFrames(20, 0.05f);
     }

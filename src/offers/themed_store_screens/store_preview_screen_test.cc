@@ -153,15 +153,7 @@ TEST_F(StorePreviewScreenTest, TheStoresLogoShowsOverTheRewardsAndTilesTakeTheir
 TEST_F(StorePreviewScreenTest, TheStoresSchemeColoursTheScreensColourElements) {
     // Without a scheme the screen keeps its colours and reports none; a scheme colours only the
     // elements of its groups, from the store's preview on.
-    const struct {
-        std::optional<GameEventScreenColorSchemeData> scheme;
-        bool reported;
-        bool coloured;
-    } cases[] = {{std::nullopt, false, false},
-                 {StoreSchemeColouring("Popup"), true, false},
-                 {StoreSchemeColouring("Preview"), true, true}};
-
-    for (const auto& each : cases) {
+    for (const StoreSchemeCase& each : StoreSchemeCases("Popup", "Preview")) {
         shown.clear();
         FacadeStorePreview preview;
         preview.storeId = "village_fair";
@@ -170,10 +162,7 @@ TEST_F(StorePreviewScreenTest, TheStoresSchemeColoursTheScreensColourElements) {
         const auto screen = Open(GetProductPreviewScreenParameters(preview));
         ASSERT_TRUE(screen);
         ASSERT_EQ(shown.size(), 1u);
-        ASSERT_EQ(shown[0].elementColors.size(), each.reported ? 1u : 0u);
-        if (each.reported) {
-            EXPECT_EQ(shown[0].elementColors.front() == kStoreSchemeColor, each.coloured);
-        }
+        ExpectStoreSchemeColours(shown[0].elementColors, each);
         screen->SkipPreview();
         StepFrames(40, 0.05f);
     }
