@@ -53,6 +53,15 @@ std::string ColorsText(const std::vector<Engine::Color>& colors) {
     return ThemedStoreListText(names);
 }
 
+// "Chest info: its colour elements in 0.98,0.91,0.76.": what the store's scheme gave a screen's
+// colour elements; nothing when it gave none.
+void ShowColourElements(FrontEnd& frontEnd, const std::string& label,
+                        const std::vector<Engine::Color>& colors) {
+    if (!colors.empty()) {
+        frontEnd.Show(label, "its colour elements in " + ColorsText(colors) + ".");
+    }
+}
+
 // A card's picture as the player sees it.
 std::string ThemedStoreContentText(const StoreProductContentShown& content) {
     switch (content.kind) {
@@ -228,6 +237,7 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                               + (coloured ? "; tiles in " + ThemedStoreListText(colors) : "")
                               + ".");
         }
+        ShowColourElements(frontEnd, "Store preview", shown.elementColors);
     }));
     frontEnd.Keep(StoreChestInfosShown().Subscribe([&frontEnd](const StoreChestInfoShown& info) {
         if (!info.chestId.empty()) {
@@ -238,10 +248,7 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                 frontEnd.Show("Chest info",
                               "its prices read in " + ColorsText(info.priceColors) + ".");
             }
-            if (!info.elementColors.empty()) {
-                frontEnd.Show("Chest info",
-                              "its colour elements in " + ColorsText(info.elementColors) + ".");
-            }
+            ShowColourElements(frontEnd, "Chest info", info.elementColors);
             return;
         }
         std::vector<std::string> tiles;
@@ -257,6 +264,7 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                                         + "; " + std::to_string(info.left) + " left, for "
                                         + info.prices
                                         + (info.mainPurchased ? ", prize already won." : "."));
+        ShowColourElements(frontEnd, "Chest info", info.elementColors);
         if (info.itemSummary) {
             frontEnd.Show("Chest info", "the main reward's item summary: "
                                             + DescribeItemInfoSummary(*info.itemSummary) + ".");
@@ -273,6 +281,7 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                               ? to + " bought for " + from + "."
                               : to + " of " + std::to_string(view.exchangeValue) + " for " + from
                                     + (view.headerHidden ? ", under no header." : "."));
+            ShowColourElements(frontEnd, "Themed store exchange", view.elementColors);
         }));
 }
 

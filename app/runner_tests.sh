@@ -5737,12 +5737,16 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Store preview: village_fair shows Gold 5."
     # The fair's look puts its logo over every reward screen and colours each tile by the kind
     # of its reward: the gold in the look's default colours, the basket in its bags' own.
+    # Its screen scheme colours the screen's own colour elements: the preview's glow, the chest
+    # info's panel and the exchange's, each in the colour of its group.
     expect_in_order "Store preview: village_fair shows Gold 5." \
-        "Store preview: village_fair's look: the logo Logo; tiles in 1.00,0.93,0.78."
+        "Store preview: village_fair's look: the logo Logo; tiles in 1.00,0.93,0.78." \
+        "Store preview: its colour elements in 1.00,0.85,0.45."
     expect_log "Themed store: village_fair sold fair_gold for Money 40: bought 1 of 3, main item no, its own rewards (Gold:5)."
     # The fair chest is bought from its info, which lists what the chest can hold.
     expect_log "Screen: StoreChallengeChestInfoScreen opens."
-    expect_log "Chest info: fair_chest (fair_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 5 left, for Money 30."
+    expect_in_order "Chest info: fair_chest (fair_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 5 left, for Money 30." \
+        "Chest info: its colour elements in 0.98,0.91,0.76."
     expect_log "Themed store: village_fair sold fair_chest for Money 30: bought 1 of 5, main item no, the chest (chest:island_chest)."
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":82,"limit":3,"id":"fair_gold","price":40,"success":1,"rewards":["Gold:5"],"purchase_count":1} | | |'
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":252,"limit":5,"id":"fair_chest","price":30,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |'
@@ -5755,7 +5759,11 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid.
     # The fair's look takes the exchange's header away.
     expect_log "Screen: FacadeStoreExchangeScreen opens."
-    expect_log "Themed store exchange: Money 50 of 280 for Wood 100, under no header."
+    expect_in_order "Themed store exchange: Money 50 of 280 for Wood 100, under no header." \
+        "Themed store exchange: its colour elements in 0.95,0.88,0.70." \
+        "Themed store exchange: Money 51 of 280 for Wood 102, under no header."
+    (($(grep -c "^Themed store exchange: its colour elements" "$log") == 1)) \
+        || fail "the exchange's colours were not reported once, as it opened"
     expect_log "Themed store exchange: Money 51 of 280 for Wood 102, under no header."
     expect_log "Themed store exchange: Money 50 bought for Wood 100."
     expect_log "Screen: FacadeStoreExchangeScreen closes."
@@ -5763,7 +5771,8 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     # description: the preview's hero carries it, turned away from the camera and stepped aside
     # so the basket faces the player. Its only purchase locks its card.
     expect_in_order "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket." \
-        "Store preview: village_fair's look: the logo Logo; tiles in 0.85,1.00,0.75."
+        "Store preview: village_fair's look: the logo Logo; tiles in 0.85,1.00,0.75." \
+        "Store preview: its colour elements in 1.00,0.85,0.45."
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
     expect_log "Backpack: the hero carries 'basket'; owned: pouch, basket; places earned: 10."
     expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10), locked | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new) | row 3: fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit)."

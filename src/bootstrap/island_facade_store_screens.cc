@@ -42,6 +42,7 @@ bool IslandFacadeStoreScreens::ShowExchangeScreen(const std::string& storeId, in
             parameters.ShouldDisableExchangeScreenHeader =
                 look->ViewSettings().shouldDisableExchangeScreenHeader;
         }
+        parameters.ExchangeColorScheme = service->GetColorSheme(storeId);
     }
     FacadeStoreExchangeScreen::Show(std::move(parameters));
     return true;

@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "events/game_event_screen_colors.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sprite.h"
 #include "resources/reward_settings.h"
@@ -42,6 +44,8 @@ struct FacadeStorePreview {
     bool petWithCharacter = true;
     // The store's logo over the rewards; none when its look shows none.
     Engine::Ref<Engine::Sprite> logo;
+    // The store's screen colours; none keeps the screen's own.
+    std::optional<GameEventScreenColorSchemeData> colorScheme;
 };
 
 class FacadeStoreScreens {

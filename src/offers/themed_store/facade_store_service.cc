@@ -322,9 +322,10 @@ void FacadeStoreService::ShowProductLoot(const std::shared_ptr<Purchase>& purcha
     if (pose.empty() && look) {
         pose = look->ViewSettings().characterAnimationTrigger;
     }
-    FacadeStorePreview preview{purchase->storeId, {}, {}, std::move(pose), true, {}};
+    FacadeStorePreview preview{purchase->storeId, {}, {}, std::move(pose), true, {}, {}};
     if (look) {
         preview.logo = look->RewardScreenLogo();
+        preview.colorScheme = look->ViewSettings().colorSchemeDataData;
     }
     std::vector<RewardSettings> rest;
     std::vector<std::shared_ptr<IProduct>> restProducts;

@@ -1,8 +1,11 @@
 #include "offers/themed_store_screens/facade_store_exchange_screen.h"
 
+#include <utility>
+
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/resource_button_module.h"
 #include "missions/guidance/not_enough.h"
+#include "offers/themed_store_screens/store_info_popup_parts.h"
 #include "platform/engine/tween/tweens.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
@@ -61,14 +64,19 @@ void FacadeStoreExchangeScreen::InitializeElements() {
         _header->SetActive(false);
     }
     ShowExchangeRule(rule, _title, _description, _descriptionKey, _toIcon);
+    // Coloured before the picker starts, so that its first view reports the colours.
+    ApplyStoreScreenColors(*SceneObject(), _parameters.ExchangeColorScheme);
+    if (_parameters.ExchangeColorScheme) {
+        _openingColors = StoreScreenElementColors(*SceneObject());
+    }
     _picker.Start(rule, _parameters.ExchangeValue, RewardPlacement);
 }
 
 void FacadeStoreExchangeScreen::Shown(bool exchanged) {
     const GameEventResourceExchangeSettings& rule = _picker.Rule();
-    FacadeStoreExchangesShown().Raise({rule._to, rule._from, _picker.Value(), _picker.Cost(),
-                                       _picker.ExchangeValue(), exchanged,
-                                       _header && !_header->ActiveSelf()});
+    FacadeStoreExchangesShown().Raise(
+        {rule._to, rule._from, _picker.Value(), _picker.Cost(), _picker.ExchangeValue(), exchanged,
+         _header && !_header->ActiveSelf(), std::exchange(_openingColors, {})});
 }
 
 void FacadeStoreExchangeScreen::Update() {

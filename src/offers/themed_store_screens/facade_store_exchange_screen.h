@@ -10,11 +10,14 @@
 //     FacadeStoreExchangeScreen::Show({.ExchangeValue = 250, .ExchangeSettings = rule,
 //                                      .ColorSchemeId = "village_fair"});
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "events/game_event_screen_colors.h"
 #include "events_ui/resource_exchange_picker.h"
+#include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
@@ -44,6 +47,8 @@ struct FacadeStoreExchangeScreenParameters {
     GameEventResourceExchangeSettings ExchangeSettings;
     Engine::Ref<Engine::SceneObject> ExchangeDecor;
     bool ShouldDisableExchangeScreenHeader = false;
+    // The store's screen colours; without them the screen keeps its own.
+    std::optional<GameEventScreenColorSchemeData> ExchangeColorScheme;
     std::string ColorSchemeId;
 };
 
@@ -58,6 +63,9 @@ struct FacadeStoreExchangeView {
     bool exchanged = false;
     // The store's look took the screen's header away.
     bool headerHidden = false;
+    // On the screen's first view, the colour of each of its colour elements, in order, when the
+    // store's scheme coloured them.
+    std::vector<Engine::Color> elementColors;
 };
 
 Runtime::Event<const FacadeStoreExchangeView&>& FacadeStoreExchangesShown();
@@ -129,6 +137,8 @@ private:
 
     Parameters _parameters;
     ResourceExchangePicker _picker;
+    // What the store's scheme gave the colour elements, until the first view reports it.
+    std::vector<Engine::Color> _openingColors;
     bool _contentInteractable = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };

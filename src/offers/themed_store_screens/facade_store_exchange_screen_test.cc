@@ -1,13 +1,17 @@
 #include "offers/themed_store_screens/facade_store_exchange_screen.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events/game_event_screen_colors.h"
 #include "hud/resource_button_module.h"
+#include "offers/themed_store_screens/store_screen_colors_test_support.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
@@ -46,6 +50,7 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
         RegisterThemedStoreScreensComponentTypes();
+        Engine::ComponentTypes::Register<GameEventScreenColorElement>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("FacadeStoreExchangeScreen", [](Engine::Scene
                                                                                         scene) {
@@ -61,11 +66,13 @@ protected:
     }
 
     Engine::Ref<FacadeStoreExchangeScreen>
-    Open(int exchangeValue, GameEventResourceExchangeSettings rule, bool hideHeader = false) {
+    Open(int exchangeValue, GameEventResourceExchangeSettings rule, bool hideHeader = false,
+         std::optional<GameEventScreenColorSchemeData> colorScheme = std::nullopt) {
         FacadeStoreExchangeScreen::Show({.ExchangeValue = exchangeValue,
                                          .ExchangeSettings = rule,
                                          .ExchangeDecor = {},
                                          .ShouldDisableExchangeScreenHeader = hideHeader,
+                                         .ExchangeColorScheme = std::move(colorScheme),
                                          .ColorSchemeId = "village_fair"});
         StepFrames(1, 0.001f);
         return UIScreenLayout::FindScreen<FacadeStoreExchangeScreen>();
@@ -135,6 +142,27 @@ TEST_F(FacadeStoreExchangeScreenTest, TheStoresLookMayTakeTheHeaderAway) {
         screen->OnBackButtonPressed(back);
         StepFrames(10, 0.05f);
         ASSERT_FALSE(UIScreenLayout::FindScreen<FacadeStoreExchangeScreen>()) << hide;
+    }
+}
+
+TEST_F(FacadeStoreExchangeScreenTest, TheStoresSchemeColoursTheScreensColourElements) {
+    // Without a scheme the screen keeps its colours and reports none; a scheme colours only the
+    // elements of its groups, reported with the first view alone.
+    for (const StoreSchemeCase& each : StoreSchemeCases("ChestInfoPopup", "Popup")) {
+        std::vector<FacadeStoreExchangeView> views;
+        const Runtime::ScopedSubscription watch = FacadeStoreExchangesShown().Subscribe(
+            [&views](const FacadeStoreExchangeView& view) { views.push_back(view); });
+        const auto screen = Open(50, MoneyFromWood(0.5f), false, each.scheme);
+        ASSERT_TRUE(screen);
+        screen->Picker().ValueChanged(1);
+        ASSERT_GE(views.size(), 2u);
+        ExpectStoreSchemeColours(views.front().elementColors, each);
+        EXPECT_TRUE(views.back().elementColors.empty());
+        StepFrames(20, 0.05f);
+        Loomwork::BackButtonPressedEventArgs back;
+        screen->OnBackButtonPressed(back);
+        StepFrames(10, 0.05f);
+        ASSERT_FALSE(UIScreenLayout::FindScreen<FacadeStoreExchangeScreen>());
     }
 }
 

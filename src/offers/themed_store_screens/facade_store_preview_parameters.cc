@@ -14,6 +14,7 @@ StorePreviewScreenParameters GetProductPreviewScreenParameters(const FacadeStore
     StorePreviewScreenParameters parameters;
     parameters.StoreId = preview.storeId;
     parameters.Logo = preview.logo;
+    parameters.ColorScheme = preview.colorScheme;
     if (preview.rewards.empty()) {
         return parameters;
     }

@@ -59,6 +59,7 @@ void StoreChallengeChestInfoScreen::OnLoaded(const Parameters& parameters) {
 
 void StoreChallengeChestInfoScreen::SetUpElements() {
     const StoreProduct& product = _parameters.Product;
+    ApplyStoreScreenColors(*SceneObject(), _parameters.ColorSchemeData);
     if (_parameters.ChestInfoDecor && _backTransform) {
         static_cast<void>(Tarn::Extensions::EngineClassesExtensions::Instantiate(
             *_parameters.ChestInfoDecor, &_backTransform->Transform()));
@@ -188,6 +189,9 @@ void StoreChallengeChestInfoScreen::Report() const {
     shown.prices = StorePricesText(_parameters.Product.Prices());
     shown.tiles = _tiles;
     shown.mainPurchased = _mainPurchased;
+    if (_parameters.ColorSchemeData) {
+        shown.elementColors = StoreScreenElementColors(*SceneObject());
+    }
     if (_itemInfoSummary && _itemInfoSummary->SceneObject()->ActiveSelf()) {
         shown.itemSummary = _itemInfoSummary;
     }

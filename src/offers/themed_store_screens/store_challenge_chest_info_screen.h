@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "events/game_event_screen_colors.h"
 #include "island_screens/item_info_summary.h"
 #include "offers/themed_store_screens/store_info_popup.h"
 #include "platform/engine/color.h"
@@ -42,6 +43,8 @@ struct StoreChallengeChestInfoScreenParameters {
     std::optional<Game::RewardChest> RewardChest;
     std::function<void()> PurchaseCallback;
     Engine::Ref<Engine::SceneObject> ChestInfoDecor;
+    // The store's screen colours; without them the pop-up keeps its own.
+    std::optional<GameEventScreenColorSchemeData> ColorSchemeData;
 };
 
 // One content tile: an icon with an amount, a range or neither, as the player reads it.
@@ -68,7 +71,8 @@ struct StoreChestInfoShown {
     std::string chestId;
     // The text colour of each price label, in order; empty where the pop-up has none.
     std::vector<Engine::Color> priceColors;
-    // The colour of each of the pop-up's colour elements, in order.
+    // The colour of each of the pop-up's colour elements, in order; on the challenge chest's
+    // pop-up only when the store's scheme coloured them.
     std::vector<Engine::Color> elementColors;
     // The equipment main reward's summary, when the pop-up shows one.
     Engine::Ref<ItemInfoSummary> itemSummary;

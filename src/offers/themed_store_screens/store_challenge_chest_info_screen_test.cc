@@ -1,15 +1,19 @@
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events/game_event_screen_colors.h"
 #include "island_screens/item_info_summary.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/store_product_info.h"
+#include "offers/themed_store_screens/store_screen_colors_test_support.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
@@ -92,6 +96,7 @@ protected:
         Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
         Engine::UI::RegisterComponentTypes();
         RegisterThemedStoreScreensComponentTypes();
+        Engine::ComponentTypes::Register<GameEventScreenColorElement>();
         // The item summary's views and its stat lines.
         RegisterItemInfoSummaryComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedRichTextUIModule>();
@@ -122,12 +127,14 @@ protected:
         return _store.GetStoreDescriptor("fair")->ProductsSettings()[index];
     }
 
-    Engine::Ref<StoreChallengeChestInfoScreen> Open(int index) {
+    Engine::Ref<StoreChallengeChestInfoScreen>
+    Open(int index, std::optional<GameEventScreenColorSchemeData> colorScheme = std::nullopt) {
         StoreChallengeChestInfoScreen::Show({.StoreId = "fair",
                                              .Product = Product(index),
                                              .RewardChest = std::nullopt,
                                              .PurchaseCallback = [this] { ++purchases; },
-                                             .ChestInfoDecor = {}});
+                                             .ChestInfoDecor = {},
+                                             .ColorSchemeData = std::move(colorScheme)});
         StepFrames(1, 0.001f);
         return UIScreenLayout::FindScreen<StoreChallengeChestInfoScreen>();
     }
@@ -193,6 +200,20 @@ TEST_F(StoreChallengeChestInfoScreenTest, FakePreviewsReplaceTheContentsAndAWonP
                         ->Color()
                         .a,
                     0.44f);
+}
+
+TEST_F(StoreChallengeChestInfoScreenTest, TheStoresSchemeColoursThePopUpsColourElements) {
+    // Without a scheme the pop-up keeps its colours and reports none; a scheme colours only the
+    // elements of its groups.
+    for (const StoreSchemeCase& each : StoreSchemeCases("Preview", "ChestInfoPopup")) {
+        shown.clear();
+        const auto screen = Open(0, each.scheme);
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(shown.size(), 1u);
+        ExpectStoreSchemeColours(shown[0].elementColors, each);
+        screen->Close();
+        StepFrames(20, 0.05f);
+    }
 }
 
 TEST_F(StoreChallengeChestInfoScreenTest, APaidPurchaseRunsAtOnceAShortOneAfterTheClose) {

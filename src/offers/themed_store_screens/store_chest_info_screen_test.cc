@@ -11,6 +11,7 @@
 #include "hud/resource_set_price.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
+#include "offers/themed_store_screens/store_screen_colors_test_support.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
@@ -176,22 +177,14 @@ TEST_F(StoreChestInfoScreenTest, ThePricesReadInTheStoresColoursWhileItsLookUses
 // The store's scheme colours the pop-up's colour elements that it has a colour for; a scheme
 // without the pop-up's group, or none, leaves the template's colour.
 TEST_F(StoreChestInfoScreenTest, TheStoresSchemeColoursThePopUpsColourElements) {
-    const auto scheme = [](const char* group) {
-        GameEventScreenColorSchemeData data;
-        EXPECT_TRUE(Runtime::PopulateFromJsonText(
-            std::string(R"({"_coloredElementGroups": [{"_groupType": ")") + group
-                + R"(", "_coloredElements": [{"colorType": "MainColor0", )"
-                + R"("color": {"r": 0.5, "g": 0.25, "b": 0.75, "a": 1}}]}]})",
-            Runtime::RecordRef(data)));
-        return data;
-    };
     std::vector<Engine::Color> template_;
 
     const struct {
         std::optional<GameEventScreenColorSchemeData> scheme;
         bool coloured;
-    } cases[] = {
-        {std::nullopt, false}, {scheme("Preview"), false}, {scheme("ChestInfoPopup"), true}};
+    } cases[] = {{std::nullopt, false},
+                 {StoreSchemeColouring("Preview"), false},
+                 {StoreSchemeColouring("ChestInfoPopup"), true}};
 
     for (const auto& each : cases) {
         shown.clear();
@@ -203,7 +196,7 @@ TEST_F(StoreChestInfoScreenTest, TheStoresSchemeColoursThePopUpsColourElements) 
             template_ = shown[0].elementColors;
         }
         const std::vector<Engine::Color> expected =
-            each.coloured ? std::vector{Engine::Color{0.5f, 0.25f, 0.75f, 1}} : template_;
+            each.coloured ? std::vector{kStoreSchemeColor} : template_;
         EXPECT_EQ(shown[0].elementColors, expected);
         screen->Close();
         StepFrames(20, 0.05f);

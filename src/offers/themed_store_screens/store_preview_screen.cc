@@ -10,6 +10,7 @@
 #include "events_ui/game_event_store_product_character.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store_screens/store_info_popup_parts.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/grid_layout_group.h"
@@ -141,6 +142,7 @@ RewardType StorePreviewScreen::SetUpElements() {
         _previewEnded = _productPreview->PreviewCompleted.Subscribe(
             [this] { ProductPreview_OnPreviewCompleted(); });
     }
+    ApplyStoreScreenColors(*SceneObject(), p.ColorScheme);
     return staged;
 }
 
@@ -349,6 +351,9 @@ void StorePreviewScreen::Report(RewardType staged) const {
         shown.logo = _screenParameters.Logo->Name();
     }
     shown.tileColors = _tileColors;
+    if (_screenParameters.ColorScheme) {
+        shown.elementColors = StoreScreenElementColors(*SceneObject());
+    }
     if (_stagedCharacter) {
         const Engine::Transform& transform = _stagedCharacter->Character().Transform();
         shown.character = _stagedCharacter->CharacterType();

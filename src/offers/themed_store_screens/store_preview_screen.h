@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "events/game_event_screen_colors.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
@@ -60,6 +61,8 @@ struct StorePreviewScreenParameters {
     std::vector<std::shared_ptr<IProduct>> ProductRewards;
     Engine::Ref<Engine::SceneObject> RewardPreviewDecor;
     std::string StoreId;
+    // The store's screen colours; without them the screen keeps its own.
+    std::optional<GameEventScreenColorSchemeData> ColorScheme;
 };
 
 // A description line of the preview stage, chosen by the kind of the staged reward.
@@ -118,6 +121,9 @@ struct StorePreviewShown {
     std::string logo;
     // Per tile, the main colour its store's look gave it, empty for none.
     std::vector<std::optional<Engine::Color>> tileColors;
+    // The colour of each of the screen's colour elements, in order, when the store's scheme
+    // coloured them.
+    std::vector<Engine::Color> elementColors;
     // The staged character (None for none) as it stands: its local Euler angles and position.
     WardrobeCharacterType character = WardrobeCharacterType::None;
     Engine::Vector3 characterAngles;

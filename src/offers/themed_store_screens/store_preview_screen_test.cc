@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events/game_event_screen_colors.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "offers/themed_store/facade_store_screens.h"
 #include "offers/themed_store_screens/facade_store_preview_parameters.h"
+#include "offers/themed_store_screens/store_screen_colors_test_support.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
@@ -46,6 +48,7 @@ protected:
         RegisterLootResourceIndicatorComponentTypes();
         RegisterEventsUiComponentTypes();
         RegisterThemedStoreScreensComponentTypes();
+        Engine::ComponentTypes::Register<GameEventScreenColorElement>();
         RegisterEquipmentComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
@@ -145,6 +148,24 @@ TEST_F(StorePreviewScreenTest, TheStoresLogoShowsOverTheRewardsAndTilesTakeTheir
     tile->Initialize(Gold(2), colors);
     EXPECT_FALSE(part("Shine")->SceneObject()->ActiveSelf());
     EXPECT_EQ(tile->Shown(), "Gold 2");
+}
+
+TEST_F(StorePreviewScreenTest, TheStoresSchemeColoursTheScreensColourElements) {
+    // Without a scheme the screen keeps its colours and reports none; a scheme colours only the
+    // elements of its groups, from the store's preview on.
+    for (const StoreSchemeCase& each : StoreSchemeCases("Popup", "Preview")) {
+        shown.clear();
+        FacadeStorePreview preview;
+        preview.storeId = "village_fair";
+        preview.rewards = {RewardSettings(ResourceType::Gold, 5)};
+        preview.colorScheme = each.scheme;
+        const auto screen = Open(GetProductPreviewScreenParameters(preview));
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(shown.size(), 1u);
+        ExpectStoreSchemeColours(shown[0].elementColors, each);
+        screen->SkipPreview();
+        StepFrames(40, 0.05f);
+    }
 }
 
 TEST_F(StorePreviewScreenTest, WithoutALogoTheLogoImageIsHidden) {
@@ -252,8 +273,8 @@ TEST_F(StorePreviewScreenTest, TheFirstRewardPicksTheStageAndTheLastGivenPieceIt
     };
     for (const Case& c : cases) {
         shown.clear();
-        const auto screen = Open(
-            GetProductPreviewScreenParameters({"village_fair", c.rewards, {}, "Happy", true, {}}));
+        const auto screen = Open(GetProductPreviewScreenParameters(
+            {"village_fair", c.rewards, {}, "Happy", true, {}, {}}));
         ASSERT_TRUE(screen);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].previewStage, c.preview) << c.rewards.front().Id();

@@ -72,6 +72,9 @@ void StoreProductInfo::ShowInfo() {
                 card->OnStoreProductInfoPurchase();
             }
         };
+        if (const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance()) {
+            parameters.ColorSchemeData = service->GetColorSheme(_card->StoreId());
+        }
         StoreChallengeChestInfoScreen::Show(std::move(parameters));
         return;
     }
