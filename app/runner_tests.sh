@@ -10431,6 +10431,29 @@ GameRunner.TheWardrobesGreenTunicIsBoughtWithAVideoWithoutATicket)
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"_selectedItems": [' '"hero_hair_brown",' \
         '"hero_tunic_green"' '"_purchasedItems": [' '"hero_tunic_green"' '"Princess": {'
     ;;
+GameRunner.TheWardrobesNewLookReachesThePlayersPublicProfile)
+    # Signed in to the game server with the clans unlocked by the first mission, whose completion
+    # also asks for a review and so brings the ad banner: the wardrobe keeps its lower parts
+    # clear of it. A look tried and undone (the blond hair, then the brown again) reports no
+    # change; the blond hair kept is published in the player's public profile once the wardrobe
+    # has gone. The close button takes no second tap while the wardrobe fades out.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --analytics \
+        --remote-config "$(dirname "$0")/testdata/wardrobe_profile_remote_config.json" \
+        --script "$(dirname "$0")/testdata/wardrobe_profile.json"
+    raised="; 10 empty; the lower parts raised by 100 over the ad banner."
+    expect_in_order "Ads: banner shown" "Screen: WardrobeScreen opens." \
+        "Wardrobe: Hero shown as \"player_name_key\", switch to Princess; tabs: hair (active) outfit; 4 columns: hero_hair_brown (chosen), hero_hair_blond$raised" \
+        "4 columns: hero_hair_brown, hero_hair_blond (chosen)$raised" \
+        "4 columns: hero_hair_brown (chosen), hero_hair_blond$raised" \
+        "Screen: WardrobeScreen closes." "Screen: WardrobeScreen opens." \
+        "4 columns: hero_hair_brown, hero_hair_blond (chosen)$raised" \
+        "Screen: WardrobeScreen closes." "Script: 'WardrobeClose' does not show." \
+        'Analytics: skin_was_changed {"character":"Hero","type":"hair","id":"hero_hair_blond"}'
+    (($(grep -c '^Analytics: skin_was_changed' "$log") == 1)) || fail "the look undone was reported changed"
+    expect_server_log '"wdb":["hero_tunic_plain","hero_hair_blond"]' \
+        "the player's public profile does not show the blond hair"
+    ;;
 GameRunner.TheWardrobesPricedTunicIsBeyondTheHerosMoney)
     # The red tunic costs 500 Money, beyond the hero's purse. Its popup's price button opens the
     # not-enough flow (which points to the trade port's blueprint) and spends nothing; the popup
