@@ -6458,6 +6458,34 @@ GameRunner.TheIslandsMapShowsTheQuarrysCharacterOnlyOnceUnlocked)
         "Screen: IslandsMapScreen opens." "Islands map: the chart shows Level Completed (ship)" \
         "Islands map: event characters shown: none." "Screen: IslandsMapScreen closes."
     ;;
+GameRunner.TheNetMenderArrivesAtTheLodgeAndShowsOnTheIslandsMap)
+    # During the May quarry the settlement's lodge, once bought, has a bed for the quarry's net
+    # mender: as the island next starts his boat brings him in, he says his lines and stays, and
+    # the save keeps him unlocked. The islands map then shows his portrait on the home island
+    # with the quarry's time left.
+    start_time_server
+    echo 1809172800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/net_mender_lodge.json"
+    expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
+        "Building site: 'Level_SettlementHouse_2' is bought"
+    expect_no_log "Camera: follows NetMenderArrival." "the net mender came before the island next started"
+    echo 1809180000 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-05-01T14:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/net_mender_arrival.json"
+    expect_in_order "Script: goal 5 (wait: the net mender's boat comes in) begins" \
+        "Camera: follows NetMenderArrival." "Screen: StartReverieScreen opens." \
+        "Story dialog: Settler_02 on the right: net_mender_arrival_0_key." \
+        "Story dialog: Settler_02 on the right: net_mender_arrival_1_key." \
+        "Screen: StartReverieScreen closes." "Camera: follows PlayerCharacter." \
+        "Screen: IslandsMapScreen opens." \
+        'Islands map: event characters shown: Level_NetMenderStall on Level (portrait ' \
+        "Screen: IslandsMapScreen closes."
+    grep -qE '^Islands map: event characters shown: Level_NetMenderStall on Level \(portrait [^,]*, "13 days" left\)\.$' "$log" ||
+        fail "the map shows the net mender without the quarry's time left"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_unlockedGameEventCharacters": [' '"Level_NetMenderStall"'
+    ;;
 GameRunner.TheIslandsFlagEditorRenamesTheIslandAndRedrawsItsFlag)
     # The island's flag on the north shore offers its button; the editor opens on the island's
     # name and flag with the background colour tab. A colour on the emblem-colour tab changes the
