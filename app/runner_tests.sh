@@ -6485,6 +6485,12 @@ GameRunner.TheNetMenderArrivesAtTheLodgeAndShowsOnTheIslandsMap)
         fail "the map shows the net mender without the quarry's time left"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_unlockedGameEventCharacters": [' '"Level_NetMenderStall"'
+    # Once the quarry is over the unlocked net mender no longer shows on the map.
+    echo 1811116800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-05-23T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/net_mender_after_quarry.json"
+    expect_in_order "Screen: IslandsMapScreen opens." "Islands map: event characters shown: none." \
+        "Screen: IslandsMapScreen closes."
     ;;
 GameRunner.TheIslandsFlagEditorRenamesTheIslandAndRedrawsItsFlag)
     # The island's flag on the north shore offers its button; the editor opens on the island's
