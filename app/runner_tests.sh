@@ -6478,11 +6478,9 @@ GameRunner.TheNetMenderArrivesAtTheLodgeAndShowsOnTheIslandsMap)
         "Story dialog: Settler_02 on the right: net_mender_arrival_0_key." \
         "Story dialog: Settler_02 on the right: net_mender_arrival_1_key." \
         "Screen: StartReverieScreen closes." "Camera: follows PlayerCharacter." \
-        "Screen: IslandsMapScreen opens." \
-        'Islands map: event characters shown: Level_NetMenderStall on Level (portrait ' \
+        "Screen: IslandsMapScreen opens." "Islands map: event characters shown: Level_NetMenderStall" \
         "Screen: IslandsMapScreen closes."
-    grep -qE '^Islands map: event characters shown: Level_NetMenderStall on Level \(portrait [^,]*, "13 days" left\)\.$' "$log" ||
-        fail "the map shows the net mender without the quarry's time left"
+    expect_log 'Islands map: event characters shown: Level_NetMenderStall on Level (portrait net_mender, "13 days" left).'
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_unlockedGameEventCharacters": [' '"Level_NetMenderStall"'
     # Once the quarry is over the unlocked net mender no longer shows on the map.
