@@ -79,6 +79,10 @@ std::string WardrobeScreenText(const WardrobeScreen& screen) {
         }
         text += cells + "; " + std::to_string(empty) + " empty";
     }
+    if (screen.BottomOffset() != 0) {
+        text += "; the lower parts raised by "
+                + std::to_string(static_cast<int>(screen.BottomOffset())) + " over the ad banner";
+    }
     return text;
 }
 

@@ -6484,6 +6484,38 @@ GameRunner.TheIslandsMapShowsTheQuarrysCharacterOnlyOnceUnlocked)
         "Screen: IslandsMapScreen opens." "Islands map: the chart shows Level Completed (ship)" \
         "Islands map: event characters shown: none." "Screen: IslandsMapScreen closes."
     ;;
+GameRunner.TheNetMenderArrivesAtTheLodgeAndShowsOnTheIslandsMap)
+    # During the May quarry the settlement's lodge, once bought, has a bed for the quarry's net
+    # mender: as the island next starts his boat brings him in, he says his lines and stays, and
+    # the save keeps him unlocked. The islands map then shows his portrait on the home island
+    # with the quarry's time left.
+    start_time_server
+    echo 1809172800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/net_mender_lodge.json"
+    expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
+        "Building site: 'Level_SettlementHouse_2' is bought"
+    expect_no_log "Camera: follows NetMenderArrival." "the net mender came before the island next started"
+    echo 1809180000 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-05-01T14:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/net_mender_arrival.json"
+    expect_in_order "Script: goal 5 (wait: the net mender's boat comes in) begins" \
+        "Camera: follows NetMenderArrival." "Screen: StartReverieScreen opens." \
+        "Story dialog: Settler_02 on the right: net_mender_arrival_0_key." \
+        "Story dialog: Settler_02 on the right: net_mender_arrival_1_key." \
+        "Screen: StartReverieScreen closes." "Camera: follows PlayerCharacter." \
+        "Screen: IslandsMapScreen opens." "Islands map: event characters shown: Level_NetMenderStall" \
+        "Screen: IslandsMapScreen closes."
+    expect_log 'Islands map: event characters shown: Level_NetMenderStall on Level (portrait net_mender, "13 days" left).'
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_unlockedGameEventCharacters": [' '"Level_NetMenderStall"'
+    # Once the quarry is over the unlocked net mender no longer shows on the map.
+    echo 1811116800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-05-23T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/net_mender_after_quarry.json"
+    expect_in_order "Screen: IslandsMapScreen opens." "Islands map: event characters shown: none." \
+        "Screen: IslandsMapScreen closes."
+    ;;
 GameRunner.TheIslandsFlagEditorRenamesTheIslandAndRedrawsItsFlag)
     # The island's flag on the north shore offers its button; the editor opens on the island's
     # name and flag with the background colour tab. A colour on the emblem-colour tab changes the
@@ -10494,6 +10526,29 @@ GameRunner.TheWardrobesGreenTunicIsBoughtWithAVideoWithoutATicket)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"_selectedItems": [' '"hero_hair_brown",' \
         '"hero_tunic_green"' '"_purchasedItems": [' '"hero_tunic_green"' '"Princess": {'
+    ;;
+GameRunner.TheWardrobesNewLookReachesThePlayersPublicProfile)
+    # Signed in to the game server with the clans unlocked by the first mission, whose completion
+    # also asks for a review and so brings the ad banner: the wardrobe keeps its lower parts
+    # clear of it. A look tried and undone (the blond hair, then the brown again) reports no
+    # change; the blond hair kept is published in the player's public profile once the wardrobe
+    # has gone. The close button takes no second tap while the wardrobe fades out.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --analytics \
+        --remote-config "$(dirname "$0")/testdata/wardrobe_profile_remote_config.json" \
+        --script "$(dirname "$0")/testdata/wardrobe_profile.json"
+    raised="; 10 empty; the lower parts raised by 100 over the ad banner."
+    expect_in_order "Ads: banner shown" "Screen: WardrobeScreen opens." \
+        "Wardrobe: Hero shown as \"player_name_key\", switch to Princess; tabs: hair (active) outfit; 4 columns: hero_hair_brown (chosen), hero_hair_blond$raised" \
+        "4 columns: hero_hair_brown, hero_hair_blond (chosen)$raised" \
+        "4 columns: hero_hair_brown (chosen), hero_hair_blond$raised" \
+        "Screen: WardrobeScreen closes." "Screen: WardrobeScreen opens." \
+        "4 columns: hero_hair_brown, hero_hair_blond (chosen)$raised" \
+        "Screen: WardrobeScreen closes." "Script: 'WardrobeClose' does not show." \
+        'Analytics: skin_was_changed {"character":"Hero","type":"hair","id":"hero_hair_blond"}'
+    (($(grep -c '^Analytics: skin_was_changed' "$log") == 1)) || fail "the look undone was reported changed"
+    expect_server_log '"wdb":["hero_tunic_plain","hero_hair_blond"]' \
+        "the player's public profile does not show the blond hair"
     ;;
 GameRunner.TheWardrobesPricedTunicIsBeyondTheHerosMoney)
     # The red tunic costs 500 Money, beyond the hero's purse. Its popup's price button opens the

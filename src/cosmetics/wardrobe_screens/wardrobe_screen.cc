@@ -74,6 +74,7 @@ void WardrobeScreen::InitializeElements() {
     const auto controller = WardrobeController::FromGameManager();
     _wardrobeController = controller;
     const float offset = AdsBanner::IsActive() ? kBannerOffset : 0;
+    _bottomOffset = offset;
     if (_background) {
         Engine::Vector2 bottom = _background->OffsetMin();
         bottom.y += offset;

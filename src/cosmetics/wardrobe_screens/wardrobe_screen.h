@@ -62,6 +62,9 @@ public:
 
     const Engine::Ref<WardrobeItemsController>& Items() const { return _itemsController; }
 
+    // How far the lower parts stand above their authored places: the banner's band, or 0.
+    float BottomOffset() const { return _bottomOffset; }
+
     template <class Self = WardrobeScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -94,6 +97,7 @@ private:
     Engine::Ref<WardrobeItemsController> _itemsController;
 
     std::weak_ptr<WardrobeController> _wardrobeController;
+    float _bottomOffset = 0;
     // What the hero wore at the opening, as a set: going from A to B and back to A reorders the
     // saved items without changing the look.
     std::optional<std::set<std::string>> _heroLookAtOpening;

@@ -180,7 +180,7 @@ Runtime::Task<> GameManager::InitAsync(GameReinitSource source,
     Initialize("FarmPassNotificationsHandler");
     Initialize("BackpacksManager");
     Log(" - Init WardrobeController");
-    _wardrobeController = services.CreateWardrobeController(*this);
+    SetWardrobeController(services.CreateWardrobeController(*this));
     Log(" - Init BuildingsViewController");
     _buildingsViewController = services.CreateBuildingsViewController(*this);
     Log(" - Init GameEventsController");

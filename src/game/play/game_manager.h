@@ -122,6 +122,10 @@ public:
         return _wardrobeController;
     }
 
+    void SetWardrobeController(std::shared_ptr<Runtime::IDisposable> controller) {
+        _wardrobeController = std::move(controller);
+    }
+
     const std::shared_ptr<Runtime::IDisposable>& BuildingsViewController() const {
         return _buildingsViewController;
     }

@@ -10,6 +10,7 @@
 #include "save/current_save.h"
 #include "save/live_features_area.h"
 #include "settings/settlement_settings.h"
+#include "settings/sprite_lookup.h"
 #include "settings/unlimited_unlocable_settings.h"
 #include "settings/wild_island_settings.h"
 #include "ui/widgets/text_timer_view.h"
@@ -21,9 +22,10 @@ void IslandGameEventCharacterIndicator::Initialize(
     const GameSettings::IslandMapContainer& container) {
     CheckIsAvailable(container.LevelName());
     if (_characterIcon) {
+        // The settings name the portrait; the loader leaves such names unresolved.
         const SpriteReference* sprite = GameSettings::Get().GetNPCSprite(_npcType);
-        _characterIcon->SetSprite(sprite != nullptr ? Engine::Ref<Engine::Sprite>(sprite->Asset())
-                                                    : nullptr);
+        _characterIcon->SetSprite(sprite != nullptr ? LookUpSprite(*sprite)
+                                                    : Engine::Ref<Engine::Sprite>());
     }
 }
 

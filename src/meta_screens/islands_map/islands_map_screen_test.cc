@@ -28,8 +28,10 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/shader.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "production/production_component_types.h"
@@ -69,7 +71,9 @@ std::string Settings(const std::string& fishResources, const std::string& wildMi
            + island("Fishing", "Default", "Unlock_Fishing", fishResources) + ", "
            + island("Wild", "BlackHole", wildMission, R"("Wood")") + R"(]},
         "_unlimitedResourceReceivers": {"_unlimitedStagePriceDescriptors": [
-            {"_id": "Level_NetMenderStall", "_levelsAvailable": ["Level"]}]}})";
+            {"_id": "Level_NetMenderStall", "_levelsAvailable": ["Level"]}]},
+        "_settlementSettings": {"_npcDescriptions": [
+            {"_type": "Settler_02", "_sprite": "Icons/Characters/net_mender"}]}})";
 }
 
 class IslandsMapScreenTest : public Testing::BuildingScreensTest {
@@ -360,7 +364,8 @@ TEST_F(IslandsMapScreenTest, AnIslandModelDrawsItsColouredMainColourOpaque) {
 }
 
 // The portrait shows only where its stage product is sold, while its event runs, once unlocked;
-// a locked character keeps the scene's hidden portrait.
+// a locked character keeps the scene's hidden portrait. It draws the built-in picture the
+// settings name for the character.
 TEST_F(IslandsMapScreenTest, ThePortraitShowsAnUnlockedCharacterOfTheRunningEventOnItsIsland) {
     struct Case {
         const char* eventId;
@@ -374,7 +379,11 @@ TEST_F(IslandsMapScreenTest, ThePortraitShowsAnUnlockedCharacterOfTheRunningEven
           Case{"spring_drops", true, "Level", false}, Case{"", true, "Level", false},
           Case{"may_quarry", false, "Level", false}}) {
         SCOPED_TRACE(std::string(c.eventId) + " " + c.island);
+        Engine::Ref<Engine::Sprite> picture;
         Open(R"("Wood")", [&] {
+            picture = Engine::Sprite::Create("net_mender", {0, 0, 64, 64});
+            Engine::Resources::Register("Icons/Characters/net_mender",
+                                        [picture] { return picture.Shared(); });
             events->eventId = c.eventId;
             if (c.unlocked) {
                 SaveArea<LiveFeaturesArea>(save)->UnlockGameEventCharacter("Level_NetMenderStall");
@@ -383,6 +392,8 @@ TEST_F(IslandsMapScreenTest, ThePortraitShowsAnUnlockedCharacterOfTheRunningEven
         const auto indicator = NetMender(c.island);
         ASSERT_TRUE(indicator);
         EXPECT_EQ(indicator->IsCharacterShown(), c.shown);
+        ASSERT_TRUE(indicator->CharacterIcon());
+        EXPECT_EQ(indicator->CharacterIcon()->Sprite(), picture);
     }
 }
 

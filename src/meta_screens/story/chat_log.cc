@@ -12,6 +12,7 @@
 #include "platform/engine/ui/scroll_rect.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_lookup.h"
 
 namespace Game {
 
@@ -21,9 +22,9 @@ Engine::Ref<Engine::Sprite> NpcSprite(AINPCType npcType) {
     if (!GameSettings::IsReady()) {
         return {};
     }
+    // The settings name the portrait; the loader leaves such names unresolved.
     const SpriteReference* sprite = GameSettings::Get().GetNPCSprite(npcType);
-    return sprite != nullptr && sprite->Asset() ? Engine::Ref<Engine::Sprite>(sprite->Asset())
-                                                : Engine::Ref<Engine::Sprite>();
+    return sprite != nullptr ? LookUpSprite(*sprite) : Engine::Ref<Engine::Sprite>();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "meta_screens/story/start_reverie_screen.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -11,17 +12,21 @@
 #include "hud/blured_background_image.h"
 #include "hud/hud_test_support.h"
 #include "meta_screens/story/chat_log.h"
+#include "meta_screens/story/chat_message.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/graphics.h"
 #include "platform/engine/object.h"
 #include "platform/engine/render_texture.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/tween/tween_test_support.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/raw_image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -215,6 +220,26 @@ TEST_F(StartReverieScreenTest, TheLogHugsTheTopUntilItIsFullThenTheBottom) {
     }
     EXPECT_EQ(content->AnchorMin().y, 0);
     EXPECT_EQ(content->Pivot().y, 0);
+}
+
+// A line shows its speaker's portrait, the built-in picture the settings name for the character.
+TEST_F(StartReverieScreenTest, ALineShowsThePortraitTheSettingsNameForItsSpeaker) {
+    Testing::InstallSettings(R"({"_settlementSettings": {"_npcDescriptions": [
+        {"_type": "Settler_02", "_sprite": "Icons/Characters/net_mender"}]}})");
+    const auto picture = Engine::Sprite::Create("net_mender", {0, 0, 64, 64});
+    Engine::Resources::Register("Icons/Characters/net_mender",
+                                [picture] { return picture.Shared(); });
+    StartReverieScreen::Show(Lines(0), {});
+    Step(3);
+    const auto log = Engine::FindObjectsByType<ChatLog>();
+    ASSERT_EQ(log.size(), 1u);
+    const auto line =
+        log[0]->PostMessage("nets", AINPCType::Settler_02, ChatMessageOrientation::Right, false);
+    ASSERT_TRUE(line);
+    const auto images = line->SceneObject()->GetComponentsInChildren<Engine::UI::Image>(true);
+    EXPECT_TRUE(std::any_of(images.begin(), images.end(), [&picture](const auto& image) {
+        return image->Sprite() == picture && image->SceneObject()->ActiveInHierarchy();
+    }));
 }
 
 TEST_F(StartReverieScreenTest, ADialogGoneWithoutItsCloseStillTellsItsOpenerOnce) {

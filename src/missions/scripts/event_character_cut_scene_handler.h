@@ -56,7 +56,7 @@ public:
                           Field("_resourceReceiverRoot", &Self::_resourceReceiverRoot),
                           Field("_cameraDistance", &Self::_cameraDistance),
                           Field("_npcType", &Self::_npcType),
-                          Field("_messages", &Self::_messages)};
+                          Field("_messages", &Self::_messages, Runtime::kReplace)};
     }
 
 protected:

@@ -102,5 +102,22 @@ TEST_F(PandaCharacterCutSceneHandlerTest, TheBoatLandsTheCharacterWalksSpeaksAnd
     EXPECT_FALSE(handler->IsCutSceneRunning());
 }
 
+// A character's own lines replace the default ones rather than follow them.
+TEST_F(PandaCharacterCutSceneHandlerTest, TheAuthoredLinesReplaceTheDefaultOnes) {
+    std::string scene = kPandaScene;
+    const std::string receiver = R"("_resourceReceiverRoot": 12)";
+    scene.replace(scene.find(receiver), receiver.size(),
+                  receiver + R"(, "_messages": ["mender_line_key"])");
+    Engine::Prefab::Register("Mender", std::make_shared<const Engine::Prefab>(
+                                           Engine::SceneFile::Parse("Mender", scene)));
+    const auto mender = Engine::Prefab::Load("Mender")
+                            ->Instantiate()
+                            ->GetComponent<PandaCharacterCutSceneHandler>();
+    ASSERT_TRUE(mender);
+    mender->ShowCutScene({});
+    StepFrames(40, 0.25f);
+    EXPECT_THAT(services->dialogKeys, ElementsAre("mender_line_key"));
+}
+
 }  // namespace
 }  // namespace Game::Testing

@@ -1,4 +1,4 @@
-#include "clans/screens/shipped_clans_scene_test_support.h"
+#include "ui/screens/shipped_content_scene_test_support.h"
 
 #include <fstream>
 #include <sstream>
@@ -7,12 +7,13 @@
 
 #include "testing/source_tree.h"
 
-namespace Game::Clans {
+namespace Loomwork::UI::Testing {
 
 std::shared_ptr<const Engine::SceneFile>
-ShippedClansSceneFile(const std::string& name, const std::set<std::string>& leftOutTypes,
-                      const std::set<std::string>& leftOutFields) {
-    std::ifstream file(SourceTree::Assets() / "Content" / "clans.bundle");
+ShippedContentSceneFile(const std::string& group, const std::string& name,
+                        const std::set<std::string>& leftOutTypes,
+                        const std::set<std::string>& leftOutFields) {
+    std::ifstream file(SourceTree::Assets() / "Content" / (group + ".bundle"));
     std::stringstream text;
     text << file.rdbuf();
     nlohmann::ordered_json sceneJson = nlohmann::ordered_json::parse(text.str()).at(name);
@@ -34,4 +35,4 @@ ShippedClansSceneFile(const std::string& name, const std::set<std::string>& left
     return Engine::SceneFile::Parse(name, sceneJson.dump());
 }
 
-}  // namespace Game::Clans
+}  // namespace Loomwork::UI::Testing
