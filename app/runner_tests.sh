@@ -5348,6 +5348,35 @@ GameRunner.TheIslandsLastMissionsFurnishTheHomeAsItsTutorialsHandsShow)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_placedHomeProducts": [' '"Vintage_Carpet_Round"' '"Tropical_Bed_Brown"'
     ;;
+GameRunner.TheHomeUpgradeMissionOpensTheHomePanelAtTheHomesFirstShowOnce)
+    # The bed put down, the island's next mission asks for home level 2. The next game starts on
+    # the island, and the home's first show under that mission opens the home upgrade panel by
+    # itself; closed, it stays closed when the hero comes back into the home, in that game and
+    # the next, as the save keeps the mission it was shown for and the count of its shows.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/first_island.json"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/research_lab.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_first_carpet.json"
+    run_game --data "$data" --build-configuration Development --seed 1 --away 14460s \
+        --script "$(dirname "$0")/testdata/home_bed_bought.json"
+    expect_in_order "Mission: 'Place_HomeProduct_Bed' is completed (Level_014_Place_HomeProduct_Bed)" \
+        "Mission: 'UpgradeHome_Level_2' (Level_015_UpgradeHome_Level_2) starts." \
+        'Task cards: main card reads "Raise your home to level 2".'
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_upgrade_tutorial.json"
+    expect_in_order "Travel: from Level to Home." "Screen: UpgradeHomeScreen opens." \
+        "Script: goal 3 (press: close it) begins" "Screen: UpgradeHomeScreen closes." \
+        "Travel: from Home to Level." "Travel: from Level to Home." \
+        "Script: goal 9 (closed) reached"
+    (($(grep -c "^Screen: UpgradeHomeScreen opens\.$" "$log") == 1)) ||
+        fail "the home upgrade panel did not open once, at the home's first show"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
+    expect_log "Travel: from Level to Home."
+    expect_no_log "Screen: UpgradeHomeScreen opens." "the panel opened again for the same mission"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_previousUpgradeHomeTutorial": "UpgradeHome_Level_2",' \
+        '"_upgradeHomeTutorialCount": 1,'
+    ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The
     # console's "Upgrade House" goes through the house: the cottage gives way to the villa, the
