@@ -9063,8 +9063,8 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     # button closes it and buys the basket: two eggs, the chest's reveal reported, the chest loot
     # screen shows the chest under "Your reward", and once the player goes on its content is given
     # (its wood completes the day's wood mission), the purchase is reported and the card counts
-    # down. The sword basket's info shows, below its chest's contents, the summary of the sword it
-    # may give: its attack, unsigned.
+    # down. The sword basket's info shows, below its chest's contents, the summary of the frost
+    # sword it may give: its ability's name, then its attack, unsigned.
     start_time_server
     echo 1803902400 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -9093,7 +9093,7 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
         '"auto_open":1,"limit":5,"id":"spring_drops_lucky_basket","price":2,"success":1}' \
         'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 4 left, price EasterEgg 2' \
         "Screen: GameEventChallengeChestInfoScreen opens." \
-        'live event challenge chest info: "Sword basket", 1 left, "Main reward chance: 50%", contents [Wood, Money], badge Item, price EasterEgg 8, item summary [attack_power_bonus_key "2"]' \
+        'live event challenge chest info: "Sword basket", 1 left, "Main reward chance: 50%", contents [Wood, Money], badge Item, price EasterEgg 8, item summary [ability frozen_abname_key, attack_power_bonus_key "3"]' \
         "Screen: GameEventChallengeChestInfoScreen closes." \
         "Screen: GameEventScreenFull closes."
     # The chest came instead of the main reward: no gold.
