@@ -1491,19 +1491,21 @@ GameRunner.TheHeroScreenShowsTheMaterialsPage)
 GameRunner.TheHeroScreensEquipmentPageSortsAsThePlayerPicks)
     # With two of each item from the developer console, the hero screen's equipment page lists
     # what the slots do not show in the saved order (by name, descending). The player follows the
-    # tutorial to the first card and equips the sword, then opens the sort list: by name, the
+    # tutorial to the first card, the sword with an ability, and equips it, then opens the sort
+    # list: by name, the
     # saved sorter, turns the order round and back, its arrow showing the saved direction at each
     # opening; by type starts descending. The save keeps the last pick.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/hero_sorting.json"
     expect_in_order "Screen: HeroScreen opens." \
-        "Hero: health 123, attack 1; slots: Helmet leaf_cap, Armor bark_vest, Weapon empty; page: steel_sword_new, steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
-        "Tutorial: pointer on EquipmentCard_steel_sword_new." "Tutorial: pointer on ActionButton." \
-        "Hero: page: steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
+        "Hero: health 123, attack 1; slots: Helmet leaf_cap, Armor bark_vest, Weapon empty; page: frost_sword, frost_sword, steel_sword_new, steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
+        "Tutorial: pointer on EquipmentCard_frost_sword." "Tutorial: pointer on ActionButton." \
+        "Hero: slots: Helmet leaf_cap, Armor bark_vest, Weapon frost_sword." \
+        "Hero: page: frost_sword, steel_sword_new, steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
         "Inventory: the sort list shows by name, by type, by rarity, by level; the arrow points down." \
-        "Hero: page: leaf_cap, bark_vest, wooden_sword_new, wooden_sword_new, steel_sword_new." \
+        "Hero: page: leaf_cap, bark_vest, wooden_sword_new, wooden_sword_new, steel_sword_new, steel_sword_new, frost_sword." \
         "Inventory: the sort list shows by name, by type, by rarity, by level; the arrow points up." \
-        "Hero: page: steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
+        "Hero: page: frost_sword, steel_sword_new, steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
         "Inventory: the sort list shows by name, by type, by rarity, by level; the arrow points down." \
         "Screen: HeroScreen closes."
     expect_log "Script: 2 screens opened, every one closed."
@@ -1927,7 +1929,7 @@ json.dump(script, sys.stdout)' "$(dirname "$0")/testdata/dev_console_feedback_de
 GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     # In the development build the player opens the console and uses the Gameplay window on the
     # island's save: every equipment as an epic of level 5 (the auto-equipped cap and vest stay
-    # when the unequipped go), the two swords again by their kind, every backpack, outfit
+    # when the unequipped go), the three swords again by their kind, every backpack, outfit
     # (reported as bought) and building skin (none put on), the crystal mines' upgrade unlocked
     # (its button reads "Set level" at the next opening), ten drills and three blue pipes, every
     # quest and the island's missions completed, the island at level 3 and the hero at
@@ -1943,13 +1945,14 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
         'Console: "Inventory": [Unlock All] is pressed.' \
         'analytics: trackItem wooden_sword_new 0 1 {"placement":"devconsole"' \
         "Equipment: the hero collects 'wooden_sword_new' (devconsole); the inventory holds 1 items." \
-        "Equipment: the hero collects 'bark_vest' (devconsole); the inventory holds 4 items." \
+        "Equipment: the hero collects 'bark_vest' (devconsole); the inventory holds 5 items." \
         'Console: "Inventory": [Remove Unequiped] is pressed.' \
         'analytics: trackItemLoss wooden_sword_new 0 1 {"placement":"devconsole"' \
         'analytics: trackItemLoss steel_sword_new 0 1 {"placement":"devconsole"' \
         'Console: "Inventory": [Unlock All Of Type] is pressed.' \
         "Equipment: the hero collects 'wooden_sword_new' (devconsole); the inventory holds 3 items." \
         "Equipment: the hero collects 'steel_sword_new' (devconsole); the inventory holds 4 items." \
+        "Equipment: the hero collects 'frost_sword' (devconsole); the inventory holds 5 items." \
         'Console: "Backpacks": [Unlock All] is pressed.' \
         'Console: "Outfit": [Unlock All] is pressed.' \
         'Analytics: skin_purchase {"character":"Hero","type":"outfit","id":"hero_tunic_green"}' \
@@ -1966,7 +1969,7 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
         'Console: "Common Level" reads field "3".' 'Console: "Common Level": [Apply] is pressed.' \
         'Console: "Player Level" reads field "2".' 'Console: "Player Level": [Apply] is pressed.' \
         'Console: "Gameplay": [Unlock All Content] is pressed.' \
-        "Equipment: the hero collects 'bark_vest' (devconsole); the inventory holds 8 items." \
+        "Equipment: the hero collects 'bark_vest' (devconsole); the inventory holds 10 items." \
         "Level: the island level is 3." "Screen: LevelUpScreen opens." \
         "Screen: LevelUpScreen closes." "Console: open, page 2 of 4." \
         'Console:   Common Level: field "3" [Apply].' 'Console:   Player Level: field "2" [Apply].' \
@@ -1990,7 +1993,7 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     expect_no_log "was not reached" "a console goal failed"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"MineMiniGameToolDrill": 10,' '"PipeBlue": 3' '"CrystalMines": {' \
-        '"_levelIndex": 0' '"CompletedMissionsCount": 14,'
+        '"_levelIndex": 0' '"CompletedMissionsCount": 15,'
     for item in leaf_cap bark_vest wooden_sword_new steel_sword_new; do
         expect_in_order '"_inventory": [' "\"_id\": \"$item\"," '"_rarity": 3,' '"_level": 5,'
     done
