@@ -867,6 +867,33 @@ GameRunner.TheGlyphAltarLetsTheHeroChooseADungeonOnceTheFirstMissionIsDone)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Arena_Jungle": 1'
     ;;
+GameRunner.TheFrostSwordsAbilityChargesOnTheArenasButton)
+    # In the development build the console gives the hero the frost sword, which the hero screen
+    # equips: its ability, Frozen, is the hero's now, but its button stands with the battle
+    # buttons, which show only in the hub and the battle zones. In the hub it shows empty, its
+    # veil over it and its bar empty, and fills at the ability's 10 a second up to the full 100,
+    # the veil gone and the bar full; the sand arena's button starts empty again, as a charge
+    # belongs to one stay, and fills the same way. No ability attack can be made yet, so the
+    # press spends nothing and reports nothing.
+    run_game --data "$data" --build-configuration Development --start-time 2027-01-01T00:00:00Z \
+        --analytics --script "$(dirname "$0")/testdata/ability_button.json"
+    expect_in_order "Equipment: the hero collects 'frost_sword' (devconsole)" \
+        "Hero: slots: Helmet empty, Armor empty, Weapon frost_sword." \
+        "Ability button: shows Frozen, empty: the veil at 1.00, the bar at 0.00." \
+        "Ability button: shows Frozen, charging." \
+        "Ability button: shows Frozen, charged: the veil at 0.00, the bar at 1.00." \
+        "Ability button: hides." \
+        "Ability button: shows Frozen, empty: the veil at 1.00, the bar at 0.00." \
+        "Level: Arena_Sand is loaded." "Ability button: shows Frozen, charging." \
+        "Ability button: shows Frozen, charged: the veil at 0.00, the bar at 1.00." \
+        "Script: goal 36 (press: the charged ability button) reached" \
+        "Script: goal 37 (wait: no attack was made: the charge stays) reached"
+    sed -n '/Level: Arena_Sand is loaded/,$p' "$log" | grep -qF "Ability button: hides." &&
+        fail "the ability button hid in the arena"
+    sed -n '/goal 36 (press: the charged ability button) begins/,$p' "$log" |
+        grep -qF "Ability button: " && fail "the press spent the charge though no attack was made"
+    expect_no_log "ultimate_ability_use" "an ability use was reported without an attack"
+    ;;
 GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     # The armed hero buys a common and a special glyph from the hub's trader and takes both into
     # the sand arena from the glyph altar: its two mummies and its guardian walk up to the hero
