@@ -92,6 +92,16 @@ assert area["_currencies"][1] == int(sys.argv[2]), area["_currencies"]
 PY
 }
 
+# The new save plays the first island's story into the home: the island's missions, the lab's
+# blueprints, and the first carpet bought and put down.
+play_to_home_carpet() {
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/first_island.json"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/research_lab.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_first_carpet.json"
+}
+
 # The new save walks into the home, and in the next run buys a product at the home shop.
 play_home_shop() {
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
@@ -5330,11 +5340,7 @@ GameRunner.TheIslandsLastMissionsFurnishTheHomeAsItsTutorialsHandsShow)
     # follows. Four hours later the place offers the bed, which the hero buys; at the next visit
     # the hero's first step brings the hand onto the editor's button and the editor's onto the
     # bed's, and the bed put down completes the island's story.
-    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
-        --script "$(dirname "$0")/testdata/first_island.json"
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/research_lab.json"
-    run_game --data "$data" --build-configuration Development --seed 1 \
-        --script "$(dirname "$0")/testdata/home_first_carpet.json"
+    play_to_home_carpet
     expect_in_order "Mission: 'Level_Blueprint_Smokehouse' is completed" \
         "Mission: 'PurchaseHome' (Level_013_PurchaseHome) starts." \
         'Task cards: main card reads "Buy a carpet for your home".' \
@@ -5383,11 +5389,7 @@ GameRunner.TheHomeUpgradeMissionOpensTheHomePanelAtTheHomesFirstShowOnce)
     # the island, and the home's first show under that mission opens the home upgrade panel by
     # itself; closed, it stays closed when the hero comes back into the home, in that game and
     # the next, as the save keeps the mission it was shown for and the count of its shows.
-    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
-        --script "$(dirname "$0")/testdata/first_island.json"
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/research_lab.json"
-    run_game --data "$data" --build-configuration Development --seed 1 \
-        --script "$(dirname "$0")/testdata/home_first_carpet.json"
+    play_to_home_carpet
     run_game --data "$data" --build-configuration Development --seed 1 --away 14460s \
         --script "$(dirname "$0")/testdata/home_bed_bought.json"
     expect_in_order "Mission: 'Place_HomeProduct_Bed' is completed (Level_014_Place_HomeProduct_Bed)" \
