@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include "app/front_end_watchers.h"
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
+#include "hud/island/ability_attack_button.h"
 #include "level/objects/arena_run.h"
 #include "level/objects/blueprint_resource.h"
 #include "level/objects/equipment_resource.h"
@@ -21,18 +23,21 @@
 #include "missions/quests/quest_mission_trigger.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/image.h"
 #include "platform/runtime/enum_traits.h"
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
 #include "production/arena_drop_controller.h"
 #include "production/limited_resource_receiver.h"
 #include "production/simple_counter.h"
+#include "save/boosts_area.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
 #include "save/player_storage.h"
 #include "save/quests_area.h"
 #include "save/resource_storage_area.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/rounded_rect_fill_image.h"
 #include "world/location.h"
 #include "world/view/custom_vfx.h"
 
@@ -412,6 +417,53 @@ private:
     Runtime::ScopedSubscription _chestPaid;
 };
 
+// The HUD's ability button as it shows, hides and fills: its veil and its bar at the empty and
+// the full charge, "charging" between them.
+class AbilityButtonWatch {
+public:
+    explicit AbilityButtonWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        std::string text;
+        for (const auto& button : Engine::FindObjectsByType<AbilityAttackButton>()) {
+            if (button->SceneObject()->ActiveInHierarchy()) {
+                text = Describe(*button);
+                break;
+            }
+        }
+        if (text != _shown) {
+            _frontEnd.Show("Ability button", text.empty() ? "hides." : text);
+            _shown = std::move(text);
+        }
+    }
+
+private:
+    static std::string Describe(const AbilityAttackButton& button) {
+        const auto boosts = CurrentSaveArea<BoostsArea>();
+        std::string text = "shows "
+                           + (boosts ? Runtime::EnumName(boosts->CurrentAbilityAttackType())
+                                     : std::string("no ability"));
+        const float veil = button.ChargeVeil() ? button.ChargeVeil()->FillAmount() : 1;
+        float filled = 0;
+        for (const auto& bar :
+             button.SceneObject()->GetComponentsInChildren<AbilityAttackChargeBar>()) {
+            if (bar->ProgressBar()) {
+                filled = bar->ProgressBar()->FillAmount();
+            }
+        }
+        if (veil > 0 && veil < 1) {
+            return text + ", charging.";
+        }
+        char values[64];
+        std::snprintf(values, sizeof values, ": the veil at %.2f, the bar at %.2f.",
+                      static_cast<double>(veil), static_cast<double>(filled));
+        return text + (veil <= 0 ? ", charged" : ", empty") + values;
+    }
+
+    FrontEnd& _frontEnd;
+    std::string _shown;
+};
+
 }  // namespace
 
 void WatchFight(FrontEnd& frontEnd) {
@@ -429,6 +481,8 @@ void WatchFight(FrontEnd& frontEnd) {
     frontEnd.EachFrame([hits] { hits->Look(); });
     auto fighters = std::make_shared<FighterWatch>(frontEnd);
     frontEnd.EachFrame([fighters] { fighters->Look(); });
+    auto ability = std::make_shared<AbilityButtonWatch>(frontEnd);
+    frontEnd.EachFrame([ability] { ability->Look(); });
 }
 
 }  // namespace Game

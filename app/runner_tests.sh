@@ -92,6 +92,16 @@ assert area["_currencies"][1] == int(sys.argv[2]), area["_currencies"]
 PY
 }
 
+# The new save plays the first island's story into the home: the island's missions, the lab's
+# blueprints, and the first carpet bought and put down.
+play_to_home_carpet() {
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/first_island.json"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/research_lab.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_first_carpet.json"
+}
+
 # The new save walks into the home, and in the next run buys a product at the home shop.
 play_home_shop() {
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
@@ -878,6 +888,33 @@ GameRunner.TheGlyphAltarLetsTheHeroChooseADungeonOnceTheFirstMissionIsDone)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Arena_Jungle": 1'
     ;;
+GameRunner.TheFrostSwordsAbilityChargesOnTheArenasButton)
+    # In the development build the console gives the hero the frost sword, which the hero screen
+    # equips: its ability, Frozen, is the hero's now, but its button stands with the battle
+    # buttons, which show only in the hub and the battle zones. In the hub it shows empty, its
+    # veil over it and its bar empty, and fills at the ability's 10 a second up to the full 100,
+    # the veil gone and the bar full; the sand arena's button starts empty again, as a charge
+    # belongs to one stay, and fills the same way. No ability attack can be made yet, so the
+    # press spends nothing and reports nothing.
+    run_game --data "$data" --build-configuration Development --start-time 2027-01-01T00:00:00Z \
+        --analytics --script "$(dirname "$0")/testdata/ability_button.json"
+    expect_in_order "Equipment: the hero collects 'frost_sword' (devconsole)" \
+        "Hero: slots: Helmet empty, Armor empty, Weapon frost_sword." \
+        "Ability button: shows Frozen, empty: the veil at 1.00, the bar at 0.00." \
+        "Ability button: shows Frozen, charging." \
+        "Ability button: shows Frozen, charged: the veil at 0.00, the bar at 1.00." \
+        "Ability button: hides." \
+        "Ability button: shows Frozen, empty: the veil at 1.00, the bar at 0.00." \
+        "Level: Arena_Sand is loaded." "Ability button: shows Frozen, charging." \
+        "Ability button: shows Frozen, charged: the veil at 0.00, the bar at 1.00." \
+        "Script: goal 36 (press: the charged ability button) reached" \
+        "Script: goal 37 (wait: no attack was made: the charge stays) reached"
+    sed -n '/Level: Arena_Sand is loaded/,$p' "$log" | grep -qF "Ability button: hides." &&
+        fail "the ability button hid in the arena"
+    sed -n '/goal 36 (press: the charged ability button) begins/,$p' "$log" |
+        grep -qF "Ability button: " && fail "the press spent the charge though no attack was made"
+    expect_no_log "ultimate_ability_use" "an ability use was reported without an attack"
+    ;;
 GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     # The armed hero buys a common and a special glyph from the hub's trader and takes both into
     # the sand arena from the glyph altar: its two mummies and its guardian walk up to the hero
@@ -1505,19 +1542,21 @@ GameRunner.TheHeroScreenShowsTheMaterialsPage)
 GameRunner.TheHeroScreensEquipmentPageSortsAsThePlayerPicks)
     # With two of each item from the developer console, the hero screen's equipment page lists
     # what the slots do not show in the saved order (by name, descending). The player follows the
-    # tutorial to the first card and equips the sword, then opens the sort list: by name, the
+    # tutorial to the first card, the sword with an ability, and equips it, then opens the sort
+    # list: by name, the
     # saved sorter, turns the order round and back, its arrow showing the saved direction at each
     # opening; by type starts descending. The save keeps the last pick.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/hero_sorting.json"
     expect_in_order "Screen: HeroScreen opens." \
-        "Hero: health 123, attack 1; slots: Helmet leaf_cap, Armor bark_vest, Weapon empty; page: steel_sword_new, steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
-        "Tutorial: pointer on EquipmentCard_steel_sword_new." "Tutorial: pointer on ActionButton." \
-        "Hero: page: steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
+        "Hero: health 123, attack 1; slots: Helmet leaf_cap, Armor bark_vest, Weapon empty; page: frost_sword, frost_sword, steel_sword_new, steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
+        "Tutorial: pointer on EquipmentCard_frost_sword." "Tutorial: pointer on ActionButton." \
+        "Hero: slots: Helmet leaf_cap, Armor bark_vest, Weapon frost_sword." \
+        "Hero: page: frost_sword, steel_sword_new, steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
         "Inventory: the sort list shows by name, by type, by rarity, by level; the arrow points down." \
-        "Hero: page: leaf_cap, bark_vest, wooden_sword_new, wooden_sword_new, steel_sword_new." \
+        "Hero: page: leaf_cap, bark_vest, wooden_sword_new, wooden_sword_new, steel_sword_new, steel_sword_new, frost_sword." \
         "Inventory: the sort list shows by name, by type, by rarity, by level; the arrow points up." \
-        "Hero: page: steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
+        "Hero: page: frost_sword, steel_sword_new, steel_sword_new, wooden_sword_new, wooden_sword_new, bark_vest, leaf_cap." \
         "Inventory: the sort list shows by name, by type, by rarity, by level; the arrow points down." \
         "Screen: HeroScreen closes."
     expect_log "Script: 2 screens opened, every one closed."
@@ -1942,7 +1981,7 @@ json.dump(script, sys.stdout)' "$(dirname "$0")/testdata/dev_console_feedback_de
 GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     # In the development build the player opens the console and uses the Gameplay window on the
     # island's save: every equipment as an epic of level 5 (the auto-equipped cap and vest stay
-    # when the unequipped go), the two swords again by their kind, every backpack, outfit
+    # when the unequipped go), the three swords again by their kind, every backpack, outfit
     # (reported as bought) and building skin (none put on), the crystal mines' upgrade unlocked
     # (its button reads "Set level" at the next opening), ten drills and three blue pipes, every
     # quest and the island's missions completed, the island at level 3 and the hero at
@@ -1958,13 +1997,14 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
         'Console: "Inventory": [Unlock All] is pressed.' \
         'analytics: trackItem wooden_sword_new 0 1 {"placement":"devconsole"' \
         "Equipment: the hero collects 'wooden_sword_new' (devconsole); the inventory holds 1 items." \
-        "Equipment: the hero collects 'bark_vest' (devconsole); the inventory holds 4 items." \
+        "Equipment: the hero collects 'bark_vest' (devconsole); the inventory holds 5 items." \
         'Console: "Inventory": [Remove Unequiped] is pressed.' \
         'analytics: trackItemLoss wooden_sword_new 0 1 {"placement":"devconsole"' \
         'analytics: trackItemLoss steel_sword_new 0 1 {"placement":"devconsole"' \
         'Console: "Inventory": [Unlock All Of Type] is pressed.' \
         "Equipment: the hero collects 'wooden_sword_new' (devconsole); the inventory holds 3 items." \
         "Equipment: the hero collects 'steel_sword_new' (devconsole); the inventory holds 4 items." \
+        "Equipment: the hero collects 'frost_sword' (devconsole); the inventory holds 5 items." \
         'Console: "Backpacks": [Unlock All] is pressed.' \
         'Console: "Outfit": [Unlock All] is pressed.' \
         'Analytics: skin_purchase {"character":"Hero","type":"outfit","id":"hero_tunic_green"}' \
@@ -1981,7 +2021,7 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
         'Console: "Common Level" reads field "3".' 'Console: "Common Level": [Apply] is pressed.' \
         'Console: "Player Level" reads field "2".' 'Console: "Player Level": [Apply] is pressed.' \
         'Console: "Gameplay": [Unlock All Content] is pressed.' \
-        "Equipment: the hero collects 'bark_vest' (devconsole); the inventory holds 8 items." \
+        "Equipment: the hero collects 'bark_vest' (devconsole); the inventory holds 10 items." \
         "Level: the island level is 3." "Screen: LevelUpScreen opens." \
         "Screen: LevelUpScreen closes." "Console: open, page 2 of 4." \
         'Console:   Common Level: field "3" [Apply].' 'Console:   Player Level: field "2" [Apply].' \
@@ -2005,7 +2045,7 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     expect_no_log "was not reached" "a console goal failed"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"MineMiniGameToolDrill": 10,' '"PipeBlue": 3' '"CrystalMines": {' \
-        '"_levelIndex": 0' '"CompletedMissionsCount": 14,'
+        '"_levelIndex": 0' '"CompletedMissionsCount": 15,'
     for item in leaf_cap bark_vest wooden_sword_new steel_sword_new; do
         expect_in_order '"_inventory": [' "\"_id\": \"$item\"," '"_rarity": 3,' '"_level": 5,'
     done
@@ -5315,11 +5355,7 @@ GameRunner.TheIslandsLastMissionsFurnishTheHomeAsItsTutorialsHandsShow)
     # follows. Four hours later the place offers the bed, which the hero buys; at the next visit
     # the hero's first step brings the hand onto the editor's button and the editor's onto the
     # bed's, and the bed put down completes the island's story.
-    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
-        --script "$(dirname "$0")/testdata/first_island.json"
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/research_lab.json"
-    run_game --data "$data" --build-configuration Development --seed 1 \
-        --script "$(dirname "$0")/testdata/home_first_carpet.json"
+    play_to_home_carpet
     expect_in_order "Mission: 'Level_Blueprint_Smokehouse' is completed" \
         "Mission: 'PurchaseHome' (Level_013_PurchaseHome) starts." \
         'Task cards: main card reads "Buy a carpet for your home".' \
@@ -5362,6 +5398,31 @@ GameRunner.TheIslandsLastMissionsFurnishTheHomeAsItsTutorialsHandsShow)
         fail "the editor button's hand did not show once, at the first step of the visit"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_placedHomeProducts": [' '"Vintage_Carpet_Round"' '"Tropical_Bed_Brown"'
+    ;;
+GameRunner.TheHomeUpgradeMissionOpensTheHomePanelAtTheHomesFirstShowOnce)
+    # The bed put down, the island's next mission asks for home level 2. The next game starts on
+    # the island, and the home's first show under that mission opens the home upgrade panel by
+    # itself; closed, it stays closed when the hero comes back into the home, in that game and
+    # the next, as the save keeps the mission it was shown for and the count of its shows.
+    play_to_home_carpet
+    run_game --data "$data" --build-configuration Development --seed 1 --away 14460s \
+        --script "$(dirname "$0")/testdata/home_bed_bought.json"
+    expect_in_order "Mission: 'Place_HomeProduct_Bed' is completed (Level_014_Place_HomeProduct_Bed)" \
+        "Mission: 'UpgradeHome_Level_2' (Level_015_UpgradeHome_Level_2) starts." \
+        'Task cards: main card reads "Raise your home to level 2".'
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_upgrade_tutorial.json"
+    expect_in_order "Travel: from Level to Home." "Screen: UpgradeHomeScreen opens." \
+        "Script: goal 3 (press: close it) begins" "Screen: UpgradeHomeScreen closes." \
+        "Travel: from Home to Level." "Travel: from Level to Home." \
+        "Script: goal 9 (closed) reached"
+    (($(grep -c "^Screen: UpgradeHomeScreen opens\.$" "$log") == 1)) ||
+        fail "the home upgrade panel did not open once, at the home's first show"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
+    expect_log "Travel: from Level to Home."
+    expect_no_log "Screen: UpgradeHomeScreen opens." "the panel opened again for the same mission"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_previousUpgradeHomeTutorial": "UpgradeHome_Level_2",' \
+        '"_upgradeHomeTutorialCount": 1,'
     ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The
@@ -9109,6 +9170,8 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     # down. The sword basket's info shows, below its chest's contents, the summary of the sword it
     # may give: its attack, unsigned. The baskets' cards, chests themselves, draw their pictures
     # 2.5 times larger.
+    # down. The sword basket's info shows, below its chest's contents, the summary of the frost
+    # sword it may give: its ability's name, then its attack, unsigned.
     start_time_server
     echo 1803902400 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -9137,7 +9200,7 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
         '"auto_open":1,"limit":5,"id":"spring_drops_lucky_basket","price":2,"success":1}' \
         'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 4 left, price EasterEgg 2' \
         "Screen: GameEventChallengeChestInfoScreen opens." \
-        'live event challenge chest info: "Sword basket", 1 left, "Main reward chance: 50%", contents [Wood, Money], badge Item, price EasterEgg 8, item summary [attack_power_bonus_key "2"]' \
+        'live event challenge chest info: "Sword basket", 1 left, "Main reward chance: 50%", contents [Wood, Money], badge Item, price EasterEgg 8, item summary [ability frozen_abname_key, attack_power_bonus_key "3"]' \
         "Screen: GameEventChallengeChestInfoScreen closes." \
         "Screen: GameEventScreenFull closes."
     # The chest came instead of the main reward: no gold.

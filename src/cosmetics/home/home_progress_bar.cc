@@ -86,10 +86,12 @@ void HomeProgressBar::DeferredOnEnable() {
     if (const std::shared_ptr<HomeArea> home = CurrentSaveArea<HomeArea>()) {
         _xpUpdated = home->HomeXPUpdated.Subscribe([this](int value) { UpdateXP(value); });
     }
-}
-
-void HomeProgressBar::DeferredStart() {
-    TryShowUpgradeTutorial();
+    // Not at the start: the HUD loads with the island, where the bar starts and is hidden before
+    // the game is ready, so its start is never replayed and the home's first show is its first.
+    if (!_wasShown) {
+        _wasShown = true;
+        TryShowUpgradeTutorial();
+    }
 }
 
 void HomeProgressBar::DeferredOnDisable() {

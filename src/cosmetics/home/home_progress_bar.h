@@ -78,7 +78,6 @@ public:
 protected:
     void DeferredAwake() override;
     void DeferredOnEnable() override;
-    void DeferredStart() override;
     void DeferredOnDisable() override;
     void DeferredOnDestroy() override;
 
@@ -110,6 +109,8 @@ private:
     int _previousXP = 0;
     // This update is the home's first gain.
     bool _firstGain = false;
+    // The bar has been enabled with the game ready: the upgrade tutorial was tried.
+    bool _wasShown = false;
     Runtime::ScopedSubscription _xpUpdated;
     Runtime::ScopedSubscription _infoClicked;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "extensions/scene/deferred_scene_behaviour.h"
 #include "host/framework/loom_game_save_data.h"
 #include "hud/header/level_progress_vfx.h"
 #include "platform/engine/scene_object.h"
@@ -39,7 +40,8 @@ protected:
 
     static GameSaveData& Save() { return *CurrentSave(); }
 
-    void Make(int xp) {
+    // `hiddenWhileLoading`: made while the game loads, started and hidden before it is ready.
+    void Make(int xp, bool hiddenWhileLoading = false) {
         AreaOf<HomeArea>(Save()).SetHomeXp(xp);
         const auto bar = Element("HomeBar");
         bar->SetActive(false);
@@ -64,7 +66,14 @@ protected:
                         .xpVfx = vfx,
                         .chest = _chest,
                         .homeLevelInfoButton = {}});
+        if (hiddenWhileLoading) {
+            Loomwork::DeferredSceneBehaviour::SetDeferredFlag();
+        }
         bar->SetActive(true);
+        if (hiddenWhileLoading) {
+            StepFrame(kFrame);
+            bar->SetActive(false);
+        }
         Loomwork::DeferredSceneBehaviour::InvokeDeferredEvents();
     }
 
@@ -146,6 +155,23 @@ TEST_F(HomeProgressBarTest, TheUpgradeTutorialOpensOncePerMissionWhileTheCountAl
         StepFrame(kFrame);
     }
     EXPECT_EQ(missions->PreviousUpgradeHomeTutorial(), "Mission_UpgradeHome_3");
+}
+
+TEST_F(HomeProgressBarTest, ABarHiddenWhileTheGameLoadedTriesTheTutorialAtItsFirstShowOnly) {
+    const auto missions = SaveArea<MissionsArea>(CurrentSave());
+    missions->SetCurrentMission("Mission_UpgradeHome_1");
+    Make(10, true);
+    EXPECT_EQ(missions->UpgradeHomeTutorialCount(), 0);
+    _bar->SceneObject()->SetActive(true);
+    StepFrame(kFrame);
+    EXPECT_EQ(missions->UpgradeHomeTutorialCount(), 1);
+    EXPECT_EQ(missions->PreviousUpgradeHomeTutorial(), "Mission_UpgradeHome_1");
+
+    missions->SetCurrentMission("Mission_UpgradeHome_2");
+    _bar->SceneObject()->SetActive(false);
+    _bar->SceneObject()->SetActive(true);
+    StepFrame(kFrame);
+    EXPECT_EQ(missions->UpgradeHomeTutorialCount(), 1);  // shown again, not first shown
 }
 
 }  // namespace HomeProgressBarTests

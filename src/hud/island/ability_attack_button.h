@@ -42,6 +42,9 @@ public:
     // Charge units a second; 0 without automatic charging.
     float ChargeSpeed() const { return _abilityChargeSpeed; }
 
+    // The veil over the icon, filled by the charge still missing.
+    const Engine::Ref<Engine::UI::Image>& ChargeVeil() const { return _chargeScale; }
+
     void SetParts(Engine::Ref<Engine::UI::Image> icon, Engine::Ref<Engine::UI::Image> chargeScale,
                   Engine::Ref<Loomwork::UI::LoomButton> button) {
         _icon = std::move(icon);
@@ -78,6 +81,10 @@ class AbilityAttackChargeBar final : public Engine::Behaviour {
 public:
     void SetProgressBar(Engine::Ref<Loomwork::UI::RoundedRectFillImage> bar) {
         _progressBar = std::move(bar);
+    }
+
+    const Engine::Ref<Loomwork::UI::RoundedRectFillImage>& ProgressBar() const {
+        return _progressBar;
     }
 
     template <class Self = AbilityAttackChargeBar>
