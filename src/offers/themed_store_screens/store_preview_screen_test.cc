@@ -10,10 +10,12 @@
 #include "buildings/buildings_test_support.h"
 #include "events/game_event_screen_colors.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "hud/effects/game_event_product_preview_sound.h"
 #include "offers/themed_store/facade_store_screens.h"
 #include "offers/themed_store_screens/facade_store_preview_parameters.h"
 #include "offers/themed_store_screens/store_screen_colors_test_support.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_file.h"
@@ -51,6 +53,9 @@ protected:
         Engine::ComponentTypes::Register<GameEventScreenColorElement>();
         RegisterEquipmentComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+        // The princess's stand plays her showing's sound from its animation.
+        Engine::ComponentTypes::Register<Engine::Animator>();
+        Engine::ComponentTypes::Register<GameEventProductPreviewSound>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("StorePreviewScreen", [](Engine::Scene scene) {
             const auto roots =
