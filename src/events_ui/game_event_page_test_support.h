@@ -31,6 +31,8 @@ namespace Game::Testing {
 
 // The prefab the shipped event screen's mine page is a copy of.
 inline constexpr const char* kMinePagePrefab = "GameEventMinePage";
+// The prefab of the middle-sized screen's mine guides, a layer above the event screens too.
+inline constexpr const char* kMineTutorialPrefab = "GameEventMineTutorial";
 
 // The server's time on 2 March 2027, within the tests' events that start on 1 March.
 class EventServerTime final : public RecordingServices {
@@ -71,9 +73,9 @@ inline std::shared_ptr<GameEventsController> StartRunningEvent(const std::string
 }
 
 // A shipped main event screen's scene (the full one unless named), read once the sprites it names
-// (the lottery cells' covers) are registered from the shipped texture list. The mine page's prefab
-// holds the mine's parts, of a layer above the event screens: while their types are not registered,
-// an empty object stands in for it.
+// (the lottery cells' covers) are registered from the shipped texture list. The prefabs of the mine
+// page and of the middle-sized screen's mine guides hold the mine's parts, of a layer above the
+// event screens: while their types are not registered, an empty object stands in for each.
 inline std::shared_ptr<const Engine::SceneFile>
 ReadShippedEventScreen(const std::string& sceneName = "GameEventScreenFull") {
     RegisterShippedPictures();
@@ -82,6 +84,12 @@ ReadShippedEventScreen(const std::string& sceneName = "GameEventScreenFull") {
             kMinePagePrefab,
             std::make_shared<const Engine::Prefab>(Engine::SceneFile::Parse(
                 kMinePagePrefab, R"({"objects": [{"id": 1, "name": "MineBoard"}]})")));
+    }
+    if (Engine::ComponentTypes::Find("Game.GameEventTutorial") == nullptr) {
+        Engine::Prefab::Register(
+            kMineTutorialPrefab,
+            std::make_shared<const Engine::Prefab>(Engine::SceneFile::Parse(
+                kMineTutorialPrefab, R"({"objects": [{"id": 1, "name": "MineTutorial"}]})")));
     }
     return Engine::SceneFile::Read(
         (SourceTree::Assets() / "scenes" / (sceneName + ".json")).string());

@@ -481,15 +481,9 @@ Engine::Routine GameEventScreenBase::ShowSuperPremiumPopupLater() {
 
 Engine::Ref<Engine::SceneObject>
 GameEventScreenBase::GetTabObject(GameEventScreenSectionType section) const {
-    if (!_tabsController) {
-        return {};
-    }
-    for (const Engine::Ref<GameEventScreenTab>& tab : _tabsController->ShownTabs()) {
-        if (tab && tab->SectionType() == section) {
-            return tab->SceneObject();
-        }
-    }
-    return {};
+    const Engine::Ref<GameEventScreenTab> tab =
+        _tabsController ? _tabsController->GetTab(section) : nullptr;
+    return tab ? tab->SceneObject() : nullptr;
 }
 
 void GameEventScreenBase::ForceClose(std::function<void()> onClosed) {

@@ -44,6 +44,20 @@ void GameEventScreenMiddleSized::InitializeExtendedElements(GameEventScreenSecti
 }
 
 // A section without looks of its own keeps the info button, as the looks' default does.
+void GameEventScreenMiddleSized::ShowElements() {
+    GameEventScreenBase::ShowElements();
+    const auto controller = Controller();
+    const GameEventSettings* settings =
+        controller ? controller->GetActiveGameEventSettings() : nullptr;
+    if (ShowInfoOnStart() || settings == nullptr
+        || settings->MineSettings().MineMiniGameId().empty()
+        || !settings->MineSettings().IsTutorialEnabled()) {
+        return;
+    }
+    _isMineTutorialAsked = true;
+    MineTutorialAsked.Raise();
+}
+
 void GameEventScreenMiddleSized::UpdateSectionSettings(GameEventScreenSectionType section) {
     const auto controller = Controller();
     const Engine::Ref<GameEventViewContent> content =

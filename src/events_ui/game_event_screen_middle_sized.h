@@ -62,6 +62,12 @@ public:
 
     const Engine::Ref<Engine::SceneObject>& SectionDecorRoot() const { return _sectionDecorRoot; }
 
+    // Raised once as the show starts when no info screen follows it and the event digs a mine
+    // whose tutorial is on: the screen's mine walk-through starts then.
+    Runtime::Event<> MineTutorialAsked;
+
+    bool IsMineTutorialAsked() const { return _isMineTutorialAsked; }
+
     template <class Self = GameEventScreenMiddleSized>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -85,6 +91,7 @@ protected:
 
     void InitializeExtendedElements(GameEventScreenSectionType section) override;
     void UpdateSectionSettings(GameEventScreenSectionType section) override;
+    void ShowElements() override;
 
 private:
     Engine::Ref<Engine::SceneObject> _logo;
@@ -96,6 +103,7 @@ private:
     Engine::Ref<Loomwork::Localization::LocalizedRichTextUIModule> _eventTitle;
     Engine::Ref<GameEventSectionBackgroundView> _sectionBackgroundView;
     Engine::Ref<BannerScalableArea> _bannerScalableArea;
+    bool _isMineTutorialAsked = false;
 };
 
 RUNTIME_TYPE_NAME(GameEventScreenMiddleSized, "Game.GameEventScreenMiddleSized");

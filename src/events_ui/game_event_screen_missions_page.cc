@@ -13,6 +13,7 @@
 #include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
+#include "resources/reward_settings.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_events_data.h"
 #include "save/game_save_services.h"
@@ -30,10 +31,12 @@ GameEventMissionView::GameEventMissionView() = default;
 GameEventMissionView::~GameEventMissionView() = default;
 
 void GameEventMissionView::Initialize(std::shared_ptr<GameEventActiveMission> mission,
-                                      bool isPremiumBought, int rewardAmount) {
+                                      bool isPremiumBought, int rewardAmount,
+                                      ResourceType rewardResource) {
     _mission = std::move(mission);
     _isPremiumBought = isPremiumBought;
     _rewardAmount = rewardAmount;
+    _rewardResource = rewardResource;
     if (_timer == nullptr && _timerView) {
         _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
         _timerView->Attach(_timer);
@@ -285,7 +288,10 @@ void GameEventScreenMissionsPage::UpdateMissionViews() {
             settings->GetMissionReward(mission.Mission().Type(), mission.IsPremium(),
                                        mission.IsMegaPremium(), mission.IsSuperPremium());
         _missionViews[index]->SceneObject()->SetName("EventMission_" + mission.Id());
-        _missionViews[index]->Initialize(missions[index], premium, reward.Amount());
+        _missionViews[index]->Initialize(missions[index], premium, reward.Amount(),
+                                         reward.RewardType() == RewardType::Resource
+                                             ? reward.ResourceType()
+                                             : ResourceType::None);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_type.h"
 
 namespace Engine {
 class SceneObject;
@@ -75,7 +76,7 @@ public:
     ~GameEventMissionView() override;
 
     void Initialize(std::shared_ptr<GameEventActiveMission> mission, bool isPremiumBought,
-                    int rewardAmount);
+                    int rewardAmount, ResourceType rewardResource = ResourceType::None);
     // The progress and the button row from the mission as it is now.
     void SyncProgress();
     // The take button's tap: only a completed mission of an owned tier whose reward is not
@@ -87,6 +88,9 @@ public:
     const std::shared_ptr<GameEventActiveMission>& Mission() const { return _mission; }
 
     int RewardAmount() const { return _rewardAmount; }
+
+    // The resource the reward gives; None for a reward of another kind.
+    ResourceType RewardResource() const { return _rewardResource; }
 
     const Engine::Ref<Engine::UI::UIText>& Progress() const { return _progress; }
 
@@ -136,6 +140,7 @@ private:
     std::shared_ptr<GameEventActiveMission> _mission;
     bool _isPremiumBought = false;
     int _rewardAmount = 0;
+    ResourceType _rewardResource = ResourceType::None;
     // One countdown per view, made with it and disposed with it.
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
     Runtime::ScopedSubscription _takeTap;
