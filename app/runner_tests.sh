@@ -10044,6 +10044,9 @@ GameRunner.TheFrostMinesGuideLeadsFromTheWelcomeQuestToADugOreCell)
         "Script: goal 36 (press: opened again, the screen walks through nothing more) begins" \
         "Screen: GameEventScreenMiddleSized opens." "Screen: GameEventScreenMiddleSized closes." \
         "Script: 5 screens opened, every one closed."
+    # The frost mine's looks keep the footer's premium button off its quests (its carts' page
+    # sells the premium).
+    expect_log 'GameEventScreenMiddleSized: on Quests: title "Frost mine", logo hidden, gradients hidden, section background shown, no header background, no progress bar background, info button shown, footer with the single pass, its back in '
     # The blocked tab: the Mine page shows only once the pointer stands on its tab.
     expect_in_order "Script: goal 4 (press: the Mine tab does not switch" \
         "Script: goal 5 (press: the welcome quest's reward) begins" \

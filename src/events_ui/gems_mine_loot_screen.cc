@@ -58,6 +58,7 @@
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_super_premium_screen.h"
 #include "events_ui/game_event_travel_button.h"
+#include "events_ui/game_event_vfx_spawn_place_override.h"
 #include "events_ui/leaderboard_button_effect.h"
 #include "events_ui/leaderboard_popup_mine_pass_level.h"
 #include "events_ui/leaderboard_reward_previews.h"
@@ -588,6 +589,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<PagingTutorial>();
     Engine::ComponentTypes::Register<GameEventInfoElementText>();
     Engine::ComponentTypes::Register<GameEventHeaderStyleElement>();
+    Engine::ComponentTypes::Register<GameEventVfxSpawnPlaceOverride>();
     Engine::ComponentTypes::Register<ChallengeEventGoldenTicketScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumColumnPopup>();
