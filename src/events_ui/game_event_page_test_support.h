@@ -10,6 +10,7 @@
 
 #include "events/game_events_controller.h"
 #include "events/game_events_view_library_test_support.h"
+#include "events_ui/game_event_screen_base.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/component_types.h"
@@ -18,6 +19,8 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/date_time.h"
 #include "save/current_save_queries.h"
@@ -26,6 +29,7 @@
 #include "save/game_save_services.h"
 #include "save/save_test_support.h"
 #include "testing/source_tree.h"
+#include "ui/screens/screen_scene.h"
 
 namespace Game::Testing {
 
@@ -93,6 +97,17 @@ ReadShippedEventScreen(const std::string& sceneName = "GameEventScreenFull") {
     }
     return Engine::SceneFile::Read(
         (SourceTree::Assets() / "scenes" / (sceneName + ".json")).string());
+}
+
+// A shipped main event screen's scene, loaded when its screen opens, its framework parts quiet.
+inline void AddShippedEventScreenScene(const std::string& sceneName) {
+    Engine::SceneManager::AddSceneToApplication(sceneName, [sceneName](Engine::Scene scene) {
+        const auto roots = ReadShippedEventScreen(sceneName)->Instantiate(scene, nullptr);
+        Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+        parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+        parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+        roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
+    });
 }
 
 // The shipped full event screen made in the active scene, and its page with a `Page`, shown.

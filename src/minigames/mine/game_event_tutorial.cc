@@ -132,15 +132,9 @@ bool HardMineEventTutorial::IsCompleted() const {
 }
 
 void HardMineEventTutorial::StartTutorial() {
-    if (IsCompleted()) {
-        return;
+    if (!IsCompleted()) {
+        _owner.RestartWalk(_routine, _isRunning, Steps());
     }
-    _owner.HideAll();
-    if (_isRunning) {
-        _owner.StopRoutine(_routine);
-    }
-    _isRunning = true;
-    _routine = _owner.StartRoutine(Steps());
 }
 
 Engine::Routine HardMineEventTutorial::Steps() {
@@ -278,12 +272,7 @@ void HardMineEventTutorial::ReleaseBlockers() {
 }
 
 void HardMineEventTutorial::CleanUp() {
-    _isRunning = false;
-    _routine = {};
-    if (GameEventScreenTabsController* tabs = _owner.Tabs()) {
-        tabs->RemoveSwitchSectionBlocker(_owner.SceneObject().Get());
-    }
-    _owner.HideAll();
+    _owner.EndWalk(_routine, _isRunning);
 }
 
 // The mine pass's walk.
@@ -300,15 +289,9 @@ bool MinePassContextTutorial::IsCompleted() const {
 }
 
 void MinePassContextTutorial::StartTutorial() {
-    if (IsCompleted()) {
-        return;
+    if (!IsCompleted()) {
+        _owner.RestartWalk(_routine, _isRunning, Steps());
     }
-    _owner.HideAll();
-    if (_isRunning) {
-        _owner.StopRoutine(_routine);
-    }
-    _isRunning = true;
-    _routine = _owner.StartRoutine(Steps());
 }
 
 Engine::Routine MinePassContextTutorial::Steps() {
@@ -418,15 +401,10 @@ Engine::Routine MinePassContextTutorial::FocusMinePassPage() {
 }
 
 void MinePassContextTutorial::CleanUp() {
-    _isRunning = false;
-    _routine = {};
-    if (GameEventScreenTabsController* tabs = _owner.Tabs()) {
-        tabs->RemoveSwitchSectionBlocker(_owner.SceneObject().Get());
-    }
     if (const Engine::Ref<GameEventScreenMinePassPage> page = _owner.MinePassPage()) {
         page->SetInputBlocked(false);
     }
-    _owner.HideAll();
+    _owner.EndWalk(_routine, _isRunning);
 }
 
 // The hint finger.
@@ -699,6 +677,25 @@ void GameEventTutorial::ShowPointerAt(const Engine::Ref<Engine::SceneObject>& ta
     if (const Engine::Ref<ClickTutorial> finger = tutorials->GetClick(this)) {
         ClickTutorialExtensions::ShowBindedToUiObject(*finger, target, {0, kPointerOffsetY, 0});
     }
+}
+
+void GameEventTutorial::RestartWalk(Engine::RoutineHandle& routine, bool& running,
+                                    Engine::Routine steps) {
+    HideAll();
+    if (running) {
+        StopRoutine(routine);
+    }
+    running = true;
+    routine = StartRoutine(std::move(steps));
+}
+
+void GameEventTutorial::EndWalk(Engine::RoutineHandle& routine, bool& running) {
+    running = false;
+    routine = {};
+    if (GameEventScreenTabsController* tabs = Tabs()) {
+        tabs->RemoveSwitchSectionBlocker(SceneObject().Get());
+    }
+    HideAll();
 }
 
 void GameEventTutorial::HideAll() const {

@@ -175,6 +175,11 @@ public:
     void ShowPointerAt(const Engine::Ref<Engine::SceneObject>& target) const;
     void HideAll() const;
 
+    // A walk's routine on this component, started over from its first step (the running one
+    // stopped); and its end: the tabs released and the overlays gone.
+    void RestartWalk(Engine::RoutineHandle& routine, bool& running, Engine::Routine steps);
+    void EndWalk(Engine::RoutineHandle& routine, bool& running);
+
     HardMineEventTutorial* Hard() const { return _hard.get(); }
 
     MinePassContextTutorial* Context() const { return _context.get(); }

@@ -25,10 +25,7 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_file.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/canvas_group.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
 #include "save/live_features_area.h"
@@ -37,7 +34,6 @@
 #include "save/mine_tournament_tutorial_state.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
-#include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/entity_id.h"
 
@@ -109,15 +105,7 @@ protected:
                                           + std::to_string(passLevel) + "}",
                                       Runtime::RecordRef(*record));
         features->SetMinePassContainer("carts", record);
-        Engine::SceneManager::AddSceneToApplication(
-            "GameEventScreenMiddleSized", [](Engine::Scene scene) {
-                const auto roots = Testing::ReadShippedEventScreen("GameEventScreenMiddleSized")
-                                       ->Instantiate(scene, nullptr);
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-                roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
-            });
+        Testing::AddShippedEventScreenScene("GameEventScreenMiddleSized");
     }
 
     // The screen opened by the player, stepped on for `seconds`.
