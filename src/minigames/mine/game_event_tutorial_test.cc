@@ -262,6 +262,13 @@ TEST_F(GameEventTutorialTest, TheMinesWalkEndsOnACellOfOre) {
     info->Close({});
     StepFrames(5, 0.1f);
     EXPECT_TRUE(tabs.IsSwitchSectionBlocked()) << "held on the mine while it is dug";
+    const auto mines = screen->SceneObject()->GetComponentsInChildren<MineMiniGameBase>(true);
+    ASSERT_FALSE(mines.empty());
+    const Engine::Ref<MineMiniGameBase>& mine = mines.front();
+    ASSERT_TRUE(mine->FingerCell()) << "the hand over the mine";
+    mine->HideFinger();
+    MineMiniGameBase::DepthChanged().Raise("quarry_mine", 6, 7);
+    EXPECT_TRUE(mine->FingerCell()) << "shown again at a depth change";
 
     MineCellDestroyData ground{.MinigameId = "quarry_mine", .X = 0, .Y = 1, .Cell = {}};
     ground.Cell.ContentType = MineMiniGame::CellContentType::Empty;
