@@ -2180,7 +2180,7 @@ GameRunner.TheConsolesLiveEventsWindowReschedulesAnEvent)
         'Console:   Time to start event (s): field "30".' \
         'Console:   Event duration (s): field "600".' "Console:   [Modify Event]." \
         'Console: "Debug" reads on.' \
-        "Console: the list shows 7 options: spring_fair, spring_drops, may_quarry, summer_cup, " \
+        "Console: the list shows 8 options: spring_fair, spring_drops, may_quarry, summer_cup, " \
         'Console: "Events" reads dropdown "spring_drops".' \
         'Console: "Time to start event (s)" reads field "10".' \
         'Console: "Event duration (s)" reads field "120".' \
@@ -10154,6 +10154,69 @@ GameRunner.TheMayQuarrysMineTabDigsTheEventsOwnMine)
     expect_no_log "Screen: MineMiniGameInfoScreen opens." "the event's mine opened its first visit's info"
     expect_no_log "Mine: the hand points at" "the event's mine showed its first visit's hand"
     expect_no_log "MineMiniGameVfx: no effect of type" "the event page's mine lacks a cell effect"
+    ;;
+GameRunner.TheFrostMinesGuideLeadsFromTheWelcomeQuestToADugOreCell)
+    # The frost mine (17 to 29 January) digs its own mine on the middle-sized screen, whose guide
+    # walks a new player through it as the HUD's button opens it: the welcome quest's take button
+    # under the shade (the Mine tab holds still meanwhile), its ore starting the walk over on the
+    # ore quest, then the Mine tab, the mine's info and the hand over the mine until a cell of ore
+    # breaks. With the ore for the first cart in the bag the cart's guide follows: the mine pass's
+    # tab, the load button (a clear shade), the reward screen, then the premium's button, whose
+    # popup ends it. From then on a hint finger comes every ten seconds for five: the Mine tab off
+    # the mine, the hand over a cell in it. Both walks are saved done: a second opening shows none.
+    start_time_server
+    echo 1800176400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-17T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/frost_mine_tutorial.json"
+    expect_in_order "live event frost_mine: current, ends 2027-01-29T00:00:00Z" \
+        "Screen: GameEventScreenMiddleSized opens." \
+        'live event screen GameEventScreenMiddleSized: on Quests, page Quests "Quests", missions collect_coins 1/1 take, collect_wood_event 0/10 locked' \
+        "Tutorial: pointer on TakeReward_collect_coins." "Tutorial: shade over EventMission_collect_coins." \
+        "Script: goal 4 (press: the Mine tab does not switch while the guide holds the quests) begins" \
+        "Script: goal 5 (press: the welcome quest's reward) begins" \
+        "live event frost_mine: mission collect_coins 1/1, rewarded" \
+        "Tutorial: shade over EventMission_collect_wood_event." \
+        "Tutorial: shade over Tab_Mine." "Tutorial: pointer on Tab_Mine." \
+        "Script: goal 7 (press: the Mine tab) begins" \
+        'live event screen GameEventScreenMiddleSized: page Mine "Frost mine"' \
+        "Analytics: event_mt_tutorial_step1" \
+        "Screen: MineMiniGameInfoScreen opens." "Screen: MineMiniGameInfoScreen closes." \
+        "Mine: the hand points at cell (0, 1)." \
+        "Mine: cell (0, 2) (Ground) broken, gives MineTournamentOreEvent 4." \
+        "Analytics: event_mt_tutorial_step2" \
+        "Tutorial: shade over Tab_MinePass." "Tutorial: pointer on Tab_MinePass." \
+        'live event screen GameEventScreenMiddleSized: page MinePass "Ore carts"' \
+        'live event mine pass: level 1, points 0, "10 / 10", load' \
+        "Tutorial: shade over MinePassLoadCart." "Tutorial: pointer on MinePassLoadCart." \
+        "live event mine pass: MineTournamentOreEvent -10 (game_event_mine_pass)" \
+        "Screen: GameEventMinePassRewardScreen opens." "Screen: GameEventMinePassRewardScreen closes." \
+        "Tutorial: shade over MinePassUnlockPremium." "Tutorial: pointer on MinePassUnlockPremium." \
+        "Script: goal 27 (press: the premium's offer) begins" \
+        "Analytics: event_mt_tutorial_step3" \
+        "Super-premium screen: PremiumColumnPopup offers frost_mine_premium (SinglePass)" \
+        "Screen: GameEventSuperPremiumScreen closes." \
+        "Tutorial: pointer on Tab_Mine." "Analytics: event_mt_show_hint mine_tab" \
+        "Script: goal 31 (press: the Mine tab) begins" \
+        'live event screen GameEventScreenMiddleSized: page Mine "Frost mine"' \
+        "Analytics: event_mt_show_hint mine_cell" "Mine: the hand points at cell (0, 4)." \
+        "Screen: GameEventScreenMiddleSized closes." \
+        "Script: goal 36 (press: opened again, the screen walks through nothing more) begins" \
+        "Screen: GameEventScreenMiddleSized opens." "Screen: GameEventScreenMiddleSized closes." \
+        "Script: 5 screens opened, every one closed."
+    # The frost mine's looks keep the footer's premium button off its quests (its carts' page
+    # sells the premium).
+    expect_log 'GameEventScreenMiddleSized: on Quests: title "Frost mine", logo hidden, gradients hidden, section background shown, no header background, no progress bar background, info button shown, footer with the single pass, its back in '
+    # The blocked tab: the Mine page shows only once the pointer stands on its tab.
+    expect_in_order "Script: goal 4 (press: the Mine tab does not switch" \
+        "Script: goal 5 (press: the welcome quest's reward) begins" \
+        "Script: goal 7 (press: the Mine tab) begins" \
+        'live event screen GameEventScreenMiddleSized: page Mine "Frost mine"'
+    (($(grep -cF 'live event screen GameEventScreenMiddleSized: page Mine "' "$log") == 2)) \
+        || fail "the blocked Mine tab switched the page"
+    (($(grep -c '^Analytics: event_mt_tutorial_step' "$log") == 3)) || fail "a walk-through step was reported twice"
+    (($(grep -c '^Tutorial: shade over' "$log") == 6)) || fail "the second opening walked through again"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_mineTournamentHardTutorialState": 10,' '"_mineTournamentContextTutorialState": 10,'
     ;;
 GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
     # The quarry event races on the mine pass's levels: the event leaderboard manager, signed in

@@ -10,6 +10,7 @@
 
 #include "events/game_events_controller.h"
 #include "events/game_events_view_library_test_support.h"
+#include "events_ui/game_event_screen_base.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/component_types.h"
@@ -18,6 +19,8 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/date_time.h"
 #include "save/current_save_queries.h"
@@ -26,11 +29,14 @@
 #include "save/game_save_services.h"
 #include "save/save_test_support.h"
 #include "testing/source_tree.h"
+#include "ui/screens/screen_scene.h"
 
 namespace Game::Testing {
 
 // The prefab the shipped event screen's mine page is a copy of.
 inline constexpr const char* kMinePagePrefab = "GameEventMinePage";
+// The prefab of the middle-sized screen's mine guides, a layer above the event screens too.
+inline constexpr const char* kMineTutorialPrefab = "GameEventMineTutorial";
 
 // The server's time on 2 March 2027, within the tests' events that start on 1 March.
 class EventServerTime final : public RecordingServices {
@@ -71,9 +77,9 @@ inline std::shared_ptr<GameEventsController> StartRunningEvent(const std::string
 }
 
 // A shipped main event screen's scene (the full one unless named), read once the sprites it names
-// (the lottery cells' covers) are registered from the shipped texture list. The mine page's prefab
-// holds the mine's parts, of a layer above the event screens: while their types are not registered,
-// an empty object stands in for it.
+// (the lottery cells' covers) are registered from the shipped texture list. The prefabs of the mine
+// page and of the middle-sized screen's mine guides hold the mine's parts, of a layer above the
+// event screens: while their types are not registered, an empty object stands in for each.
 inline std::shared_ptr<const Engine::SceneFile>
 ReadShippedEventScreen(const std::string& sceneName = "GameEventScreenFull") {
     RegisterShippedPictures();
@@ -83,8 +89,25 @@ ReadShippedEventScreen(const std::string& sceneName = "GameEventScreenFull") {
             std::make_shared<const Engine::Prefab>(Engine::SceneFile::Parse(
                 kMinePagePrefab, R"({"objects": [{"id": 1, "name": "MineBoard"}]})")));
     }
+    if (Engine::ComponentTypes::Find("Game.GameEventTutorial") == nullptr) {
+        Engine::Prefab::Register(
+            kMineTutorialPrefab,
+            std::make_shared<const Engine::Prefab>(Engine::SceneFile::Parse(
+                kMineTutorialPrefab, R"({"objects": [{"id": 1, "name": "MineTutorial"}]})")));
+    }
     return Engine::SceneFile::Read(
         (SourceTree::Assets() / "scenes" / (sceneName + ".json")).string());
+}
+
+// A shipped main event screen's scene, loaded when its screen opens, its framework parts quiet.
+inline void AddShippedEventScreenScene(const std::string& sceneName) {
+    Engine::SceneManager::AddSceneToApplication(sceneName, [sceneName](Engine::Scene scene) {
+        const auto roots = ReadShippedEventScreen(sceneName)->Instantiate(scene, nullptr);
+        Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+        parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+        parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+        roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
+    });
 }
 
 // The shipped full event screen made in the active scene, and its page with a `Page`, shown.

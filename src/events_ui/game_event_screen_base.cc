@@ -18,6 +18,7 @@
 #include "events_ui/game_event_screen_progress.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_super_premium_screen.h"
+#include "events_ui/game_event_vfx_spawn_place_override.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/transform_ex.h"
 #include "game/play/game_manager.h"
@@ -394,7 +395,8 @@ void GameEventScreenBase::OnFocusDone(bool done) {
     }
 }
 
-// The sets are already in the storage: only their icons fly to the counters.
+// The sets are already in the storage: only their icons fly to the counters, from the screen's
+// spawn marker when it has one.
 void GameEventScreenBase::GrantReward(Engine::Vector3 position,
                                       const std::vector<ResourceSet>& sets,
                                       const std::string& placement) const {
@@ -402,8 +404,10 @@ void GameEventScreenBase::GrantReward(Engine::Vector3 position,
         return;
     }
     const Engine::Ref<GameEventStoreResourcesController> counters = _resourcesController;
+    const auto markers = SceneObject()->GetComponentsInChildren<GameEventVfxSpawnPlaceOverride>();
+    const Engine::Vector3 start = markers.empty() ? position : markers.front()->GetSpawnPosition();
     GameEventRewardScreens::Current().FlyGivenResources(
-        position,
+        start,
         [counters, position](ResourceType type) {
             const auto counter = counters ? counters->GetCounter(type) : nullptr;
             return counter ? counter->Transform().Position() : position;
@@ -481,15 +485,9 @@ Engine::Routine GameEventScreenBase::ShowSuperPremiumPopupLater() {
 
 Engine::Ref<Engine::SceneObject>
 GameEventScreenBase::GetTabObject(GameEventScreenSectionType section) const {
-    if (!_tabsController) {
-        return {};
-    }
-    for (const Engine::Ref<GameEventScreenTab>& tab : _tabsController->ShownTabs()) {
-        if (tab && tab->SectionType() == section) {
-            return tab->SceneObject();
-        }
-    }
-    return {};
+    const Engine::Ref<GameEventScreenTab> tab =
+        _tabsController ? _tabsController->GetTab(section) : nullptr;
+    return tab ? tab->SceneObject() : nullptr;
 }
 
 void GameEventScreenBase::ForceClose(std::function<void()> onClosed) {

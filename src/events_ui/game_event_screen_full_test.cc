@@ -27,6 +27,7 @@
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_travel_button.h"
+#include "events_ui/game_event_vfx_spawn_place_override.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
@@ -727,6 +728,60 @@ TEST_F(GameEventScreenFullTest, TheCountersPlusButtonFollowsTheEventsHint) {
         }
         GameEventRewardScreens::SetCurrent(nullptr);
         SessionOfferServices::SetCurrent(nullptr);
+    }
+}
+
+// Where the granted resources' icons start: from the screen's spawn marker when one stands under
+// it (the first of two), else from where the not-enough screen's row made the grant.
+TEST_F(GameEventScreenFullTest, GrantedResourcesFlyFromTheScreensSpawnMarker) {
+    // The flights' start, recorded.
+    class RecordedFlights final : public GameEventRewardScreens {
+    public:
+        void FlyGivenResources(const Engine::Vector3& from,
+                               std::function<Engine::Vector3(ResourceType)>,
+                               const std::vector<ResourceSet>&, const std::string&,
+                               int unitsPerSet) override {
+            starts.push_back(from);
+            units = unitsPerSet;
+        }
+
+        std::vector<Engine::Vector3> starts;
+        int units = 0;
+    };
+
+    for (const int markers : {0, 2}) {
+        SCOPED_TRACE(markers);
+        Launch(FullScreenFair(R"(, "_hasNotEnoughButtonForResources": true,
+            "_hintsResourceSectionSettings": {"_sectionHints": [{"_resourceType": "EasterEgg",
+                "_exhangeRates": [{"_isByReward": true, "_receivedResourceCount": 3}]}]})"));
+        Testing::AddShippedScreenScene<GameEventNotEnoughScreen>("GameEventNotEnoughScreen");
+        const auto flights = std::make_shared<RecordedFlights>();
+        GameEventRewardScreens::SetCurrent(flights);
+        const auto screen = Open({});
+        ASSERT_TRUE(screen);
+        for (int index = 0; index < markers; ++index) {
+            const auto marker = Engine::SceneObject::Create("SpawnMarker");
+            marker->Transform().SetParent(&screen->Transform(), false);
+            marker->Transform().SetPosition({7.0f + static_cast<float>(index), 8, 0});
+            marker->AddComponent<GameEventVfxSpawnPlaceOverride>();
+        }
+        screen->ShowNotEnoughScreen(ResourceType::EasterEgg, "game_event_screen");
+        StepFrames(10, 0.05f);
+        const auto notEnough = UIScreenLayout::FindScreen<GameEventNotEnoughScreen>();
+        ASSERT_TRUE(notEnough);
+        ASSERT_FALSE(notEnough->ExchangeRows().empty());
+        notEnough->ExchangeRows().front()->Bought.Raise(3, "game_event_screen");
+        StepFrames(20, 0.05f);
+        ASSERT_EQ(flights->starts.size(), 1u);
+        EXPECT_EQ(flights->units, GameEventScreenBase::kGrantedUnitsPerSet);
+        if (markers > 0) {
+            EXPECT_EQ(flights->starts.front(), (Engine::Vector3{7, 8, 0}));
+        } else {
+            EXPECT_NE(flights->starts.front(), (Engine::Vector3{7, 8, 0}));
+        }
+        GameEventRewardScreens::SetCurrent(nullptr);
+        screen->ForceClose({});
+        StepFrames(4, 0.1f);
     }
 }
 

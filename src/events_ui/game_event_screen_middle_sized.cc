@@ -8,6 +8,7 @@
 #include "events_ui/game_event_screen_progress.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_section_background_view.h"
+#include "extensions/core/engine_classes_extensions.h"
 #include "hud/banner_layout_helpers.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
@@ -43,7 +44,22 @@ void GameEventScreenMiddleSized::InitializeExtendedElements(GameEventScreenSecti
     }
 }
 
-// A section without looks of its own keeps the info button, as the looks' default does.
+void GameEventScreenMiddleSized::ShowElements() {
+    GameEventScreenBase::ShowElements();
+    const auto controller = Controller();
+    const GameEventSettings* settings =
+        controller ? controller->GetActiveGameEventSettings() : nullptr;
+    if (ShowInfoOnStart() || settings == nullptr
+        || settings->MineSettings().MineMiniGameId().empty()
+        || !settings->MineSettings().IsTutorialEnabled()) {
+        return;
+    }
+    _isMineTutorialAsked = true;
+    MineTutorialAsked.Raise();
+}
+
+// A section without looks of its own keeps the info button and the premium buttons, as the looks'
+// defaults do.
 void GameEventScreenMiddleSized::UpdateSectionSettings(GameEventScreenSectionType section) {
     const auto controller = Controller();
     const Engine::Ref<GameEventViewContent> content =
@@ -51,6 +67,10 @@ void GameEventScreenMiddleSized::UpdateSectionSettings(GameEventScreenSectionTyp
     const GameEventScreenSectionViewConfig* looks =
         content ? content->GetSectionConfig(section) : nullptr;
     SetInfoActive(looks == nullptr || looks->useInfoButton);
+    for (const Engine::Ref<Engine::SceneObject>* root : {&_iapButtonsRoot, &_iapMegaPassRoot}) {
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+            *root, looks == nullptr || looks->usePremiumButton);
+    }
     ApplySectionGradients(section, _topGradient, _botGradient);
     if (_sectionBackgroundView) {
         _sectionBackgroundView->OnSectionChanged(section);

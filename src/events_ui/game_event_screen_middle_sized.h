@@ -62,6 +62,14 @@ public:
 
     const Engine::Ref<Engine::SceneObject>& SectionDecorRoot() const { return _sectionDecorRoot; }
 
+    const Engine::Ref<Engine::SceneObject>& IapButtonsRoot() const { return _iapButtonsRoot; }
+
+    // Raised once as the show starts when no info screen follows it and the event digs a mine
+    // whose tutorial is on: the screen's mine walk-through starts then.
+    Runtime::Event<> MineTutorialAsked;
+
+    bool IsMineTutorialAsked() const { return _isMineTutorialAsked; }
+
     template <class Self = GameEventScreenMiddleSized>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -74,7 +82,9 @@ public:
                        Field("_botGradient", &Self::_botGradient),
                        Field("_eventTitle", &Self::_eventTitle),
                        Field("_sectionBackgroundView", &Self::_sectionBackgroundView),
-                       Field("_bannerScalableArea", &Self::_bannerScalableArea)});
+                       Field("_bannerScalableArea", &Self::_bannerScalableArea),
+                       Field("_iapButtonsRoot", &Self::_iapButtonsRoot),
+                       Field("_iapMegaPassRoot", &Self::_iapMegaPassRoot)});
     }
 
 protected:
@@ -85,6 +95,7 @@ protected:
 
     void InitializeExtendedElements(GameEventScreenSectionType section) override;
     void UpdateSectionSettings(GameEventScreenSectionType section) override;
+    void ShowElements() override;
 
 private:
     Engine::Ref<Engine::SceneObject> _logo;
@@ -96,6 +107,10 @@ private:
     Engine::Ref<Loomwork::Localization::LocalizedRichTextUIModule> _eventTitle;
     Engine::Ref<GameEventSectionBackgroundView> _sectionBackgroundView;
     Engine::Ref<BannerScalableArea> _bannerScalableArea;
+    // The footer's premium buttons, shown on the sections whose looks use them.
+    Engine::Ref<Engine::SceneObject> _iapButtonsRoot;
+    Engine::Ref<Engine::SceneObject> _iapMegaPassRoot;
+    bool _isMineTutorialAsked = false;
 };
 
 RUNTIME_TYPE_NAME(GameEventScreenMiddleSized, "Game.GameEventScreenMiddleSized");

@@ -159,6 +159,12 @@ void GameEventScreenMinePassPage::TryInitializePage(GameEventsController& contro
         }));
 }
 
+void GameEventScreenMinePassPage::SetInputBlocked(bool blocked) {
+    if (const auto group = SceneObject()->GetComponent<Engine::UI::CanvasGroup>()) {
+        group->SetInteractable(!blocked);
+    }
+}
+
 int GameEventScreenMinePassPage::Stock() const {
     const auto storage = CurrentSaveArea<ResourceStorageArea>();
     return storage != nullptr && _minePassConfig != nullptr

@@ -96,6 +96,12 @@ public:
     }
 
     // The prize copies in flight into the strip.
+    // The carts' list; none before the page has its record.
+    MinePassViewAdapter* CartList() const { return _previewScroll.get(); }
+
+    // A guide's hold on the page: its controls take no tap while blocked.
+    void SetInputBlocked(bool blocked);
+
     int FlyingPrizes() const { return static_cast<int>(_flyingProductViews.size()); }
 
     template <class Self = GameEventScreenMinePassPage>

@@ -19,6 +19,7 @@
 #include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
+#include "resources/reward_settings.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_events_data.h"
 #include "save/game_save_services.h"

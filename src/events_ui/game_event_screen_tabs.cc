@@ -92,21 +92,41 @@ void GameEventScreenTabsController::Initialize(
 }
 
 bool GameEventScreenTabsController::SelectTab(GameEventScreenSectionType section) {
-    const auto tab =
-        std::ranges::find_if(_shown, [section](const Engine::Ref<GameEventScreenTab>& t) {
-            return t->SectionType() == section;
-        });
-    if (tab == _shown.end()) {
+    if (IsSwitchSectionBlocked()) {
+        return false;
+    }
+    const Engine::Ref<GameEventScreenTab> tab = GetTab(section);
+    if (!tab) {
         return false;
     }
     _selected = section;
     for (const Engine::Ref<GameEventScreenTab>& shown : _shown) {
-        shown->SetSelected(shown == *tab);
+        shown->SetSelected(shown == tab);
     }
     // The backgrounds stand before the selection's listeners look at the screen.
     UpdateSectionBackgrounds(section);
     SectionSelected.Raise(section);
     return true;
+}
+
+Engine::Ref<GameEventScreenTab>
+GameEventScreenTabsController::GetTab(GameEventScreenSectionType section) const {
+    const auto tab =
+        std::ranges::find_if(_shown, [section](const Engine::Ref<GameEventScreenTab>& t) {
+            return t->SectionType() == section;
+        });
+    return tab != _shown.end() ? *tab : nullptr;
+}
+
+void GameEventScreenTabsController::AddSwitchSectionBlocker(const Engine::SceneObject* blocker) {
+    if (blocker != nullptr
+        && std::ranges::find(_switchSectionBlockers, blocker) == _switchSectionBlockers.end()) {
+        _switchSectionBlockers.push_back(blocker);
+    }
+}
+
+void GameEventScreenTabsController::RemoveSwitchSectionBlocker(const Engine::SceneObject* blocker) {
+    std::erase(_switchSectionBlockers, blocker);
 }
 
 // The previous section's icon goes at once (its object is destroyed at the end of the frame).

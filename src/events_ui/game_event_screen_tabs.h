@@ -89,8 +89,19 @@ public:
     // section's tab is selected without raising SectionSelected.
     void Initialize(const std::vector<GameEventScreenSectionConfig>& configs,
                     GameEventScreenSectionType openingSection, GameEventsController& controller);
-    // Selects the section's tab and raises SectionSelected; false for a section without a tab.
+    // Selects the section's tab and raises SectionSelected; false for a section without a tab
+    // and while a switch-section blocker holds the current section.
     bool SelectTab(GameEventScreenSectionType section);
+    // The tab of the section among the shown ones; none without it.
+    Engine::Ref<GameEventScreenTab> GetTab(GameEventScreenSectionType section) const;
+
+    // While any blocker is held, neither a tap on a tab nor SelectTab switches the section (a
+    // guide keeps the player on its page); each blocker counts once.
+    void AddSwitchSectionBlocker(const Engine::SceneObject* blocker);
+    void RemoveSwitchSectionBlocker(const Engine::SceneObject* blocker);
+
+    bool IsSwitchSectionBlocked() const { return !_switchSectionBlockers.empty(); }
+
     void OnNotificationsChanged();
 
     GameEventScreenSectionType Selected() const { return _selected; }
@@ -146,6 +157,7 @@ private:
     std::vector<SectionBackgrounds> _backgrounds;
     std::vector<Engine::Ref<GameEventScreenTab>> _shown;
     std::vector<Runtime::ScopedSubscription> _taps;
+    std::vector<const Engine::SceneObject*> _switchSectionBlockers;
     // The manager owns the controller; the tabs only look at it.
     std::weak_ptr<GameEventsController> _controller;
     GameEventScreenSectionType _selected = GameEventScreenSectionType::None;

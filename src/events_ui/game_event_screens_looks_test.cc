@@ -308,15 +308,7 @@ TEST_F(GameEventScreensLooksTest, TheTabsShowTheSectionsBackgroundsFromTheFairsL
 // both premium holders of its looks, each copied once under its holder.
 TEST_F(GameEventScreensLooksTest, TheMiddleSizedPanelWearsTheFairsHeaderDecorations) {
     RegisterBannerLayoutComponentTypes();
-    Engine::SceneManager::AddSceneToApplication(
-        "GameEventScreenMiddleSized", [](Engine::Scene scene) {
-            const auto roots = Testing::ReadShippedEventScreen("GameEventScreenMiddleSized")
-                                   ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
-        });
+    Testing::AddShippedEventScreenScene("GameEventScreenMiddleSized");
     ASSERT_TRUE(_controller->ActiveEventViewContent());
     GameEventScreenBase::Show("GameEventScreenMiddleSized", {}, [](const auto&) {});
     StepFrames(2, 0.1f);
@@ -348,15 +340,7 @@ TEST_F(GameEventScreensLooksTest, TheMiddleSizedPanelWearsTheFairsHeaderDecorati
 // with its hint button held, and both come back once the camera is back.
 TEST_F(GameEventScreensLooksTest, TheHintFadesThePanelWhileTheCameraVisitsTheFairsCharacter) {
     RegisterBannerLayoutComponentTypes();
-    Engine::SceneManager::AddSceneToApplication(
-        "GameEventScreenMiddleSized", [](Engine::Scene scene) {
-            const auto roots = Testing::ReadShippedEventScreen("GameEventScreenMiddleSized")
-                                   ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
-        });
+    Testing::AddShippedEventScreenScene("GameEventScreenMiddleSized");
     const auto camera = Testing::NewGameplayCamera();
     camera->SetTarget(Testing::NewCameraTarget({0, 0, 0}).Get());
     const auto stall = Engine::SceneObject::Create("FairStall");

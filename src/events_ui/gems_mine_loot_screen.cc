@@ -60,6 +60,7 @@
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_super_premium_screen.h"
 #include "events_ui/game_event_travel_button.h"
+#include "events_ui/game_event_vfx_spawn_place_override.h"
 #include "events_ui/leaderboard_button_effect.h"
 #include "events_ui/leaderboard_popup_mine_pass_level.h"
 #include "events_ui/leaderboard_reward_previews.h"
@@ -596,6 +597,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventChestAnimationsController>();
     Engine::ComponentTypes::Register<GameEventChestAnimationEventInvoker>();
     Engine::ComponentTypes::Register<GameEventChestVfxController>();
+    Engine::ComponentTypes::Register<GameEventVfxSpawnPlaceOverride>();
     Engine::ComponentTypes::Register<ChallengeEventGoldenTicketScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumColumnPopup>();

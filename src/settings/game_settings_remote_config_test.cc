@@ -288,8 +288,8 @@ TEST(RemoteConfigOverTheBuiltInDataTest, RowsTwentyToThirtyFiveChangeOnlyWhatThe
     EXPECT_THAT(console.Messages(), ElementsAre(HasSubstr("_resourceRequestCooldown")));
 
     EXPECT_EQ(settings->GetMineMiniGameSettings().GetPickaxeToolCountLimit(false), 150);
-    // The built-in mines stay: the island's and the quarry event's.
-    EXPECT_EQ(settings->GetMineMiniGameSettings().MineMiniGameSettingsCollection().size(), 2u);
+    // The built-in mines stay: the island's and the quarry's and the frost mine's events'.
+    EXPECT_EQ(settings->GetMineMiniGameSettings().MineMiniGameSettingsCollection().size(), 3u);
     EXPECT_EQ(settings->Pets().PetOfferTime(false), 30);
     EXPECT_EQ(settings->ClansSettings().ResourceRequestCooldown(), 72000);
     EXPECT_TRUE(settings->GetDismantlableResourceSettings().Enabled());

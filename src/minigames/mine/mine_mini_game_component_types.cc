@@ -3,6 +3,7 @@
 #include "hud/blured_background_image.h"
 #include "minigames/mine/equipment_changer.h"
 #include "minigames/mine/game_event_mine_page.h"
+#include "minigames/mine/game_event_tutorial.h"
 #include "minigames/mine/mine_mini_game_base.h"
 #include "minigames/mine/mine_mini_game_cell.h"
 #include "minigames/mine/mine_mini_game_cell_view.h"
@@ -48,6 +49,7 @@ void RegisterMineMiniGameComponentTypes() {
     ComponentTypes::Register<MineMiniGameInfoScreen>();
     ComponentTypes::Register<MinigameClickTutorial>();
     ComponentTypes::Register<GameEventMinePage>();
+    ComponentTypes::Register<GameEventTutorial>();
     ComponentTypes::Register<MineMinigameResourceIndicator>();
     ComponentTypes::Register<MineMiniGamePickaxeSelector>();
     ComponentTypes::Register<EquipmentChanger>();

@@ -995,6 +995,14 @@ void AnalyticsHelper::TrackGameEventPassOpen(const std::string& eventId, bool no
     });
 }
 
+void AnalyticsHelper::TrackGameEventNavigationTutorial(const std::string& placement) {
+    Send([&] { QuillKit::trackEvent("event_mt_show_hint", placement); });
+}
+
+void AnalyticsHelper::TrackGameEventTutorialStep(const std::string& step) {
+    Send([&] { QuillKit::trackEvent(step); });
+}
+
 void AnalyticsHelper::TrackGameEventMissionsOpen(const std::string& eventId,
                                                  bool notificationActive) {
     Send([&] {

@@ -381,6 +381,10 @@ public:
                                        bool eventStart);
     static void TrackGameEventPassOpen(const std::string& eventId, bool notificationActive);
     static void TrackGameEventMissionsOpen(const std::string& eventId, bool notificationActive);
+    // The mine event's guides: "event_mt_show_hint" with the hint shown, and each walk-through
+    // step as an event of its own name.
+    static void TrackGameEventNavigationTutorial(const std::string& placement);
+    static void TrackGameEventTutorialStep(const std::string& step);
     // A premium tier of a live event was recorded (`passType`: 1 premium, 2 mega, 3 super).
     static void TrackGameEventPremiumPurchased(const std::string& eventId,
                                                const std::string& productId, int passLevel,
