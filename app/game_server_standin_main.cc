@@ -7,7 +7,8 @@
 // ("Language of <user>: en."). Its state file gives the keys, the game's configurations, the
 // publisher's leaderboards and quest profiles, and the offers and letters every player gets:
 //   {"serverKey": …, "appKey": …, "gameConfigs": {id: value}, "leaderboards": […],
-//    "questProfiles": […], "offers": […], "letters": […], "groups": […]}
+//    "questProfiles": […], "profileQuests": {profile id: […]}, "offers": […], "letters": […],
+//    "groups": […]}
 // Each group is the group's JSON object with "members": {username: state}; every member becomes a
 // player of that name. A member may instead be {"state": …, "metadata": {…}, "avatar_url": {…}},
 // its public profile's records. A group's "chat" lists its chat's stored messages, oldest first:
@@ -129,6 +130,15 @@ int main(int argc, char** argv) {
         }
     }
     server.SetQuestProfiles(ArrayText(state, "questProfiles"));
+    // Each profile's quests, as the services list them: {"profile": [quest, ...], ...}.
+    if (const auto quests = state.find("profileQuests");
+        quests != state.end() && quests->is_object()) {
+        for (auto profile = quests->begin(); profile != quests->end(); ++profile) {
+            if (profile->is_array()) {
+                server.SetProfileQuests(profile.key(), profile->dump());
+            }
+        }
+    }
     server.SetOffers(ArrayText(state, "offers"));
     server.SetLetters(ArrayText(state, "letters"));
     if (const auto groups = state.find("groups"); groups != state.end() && groups->is_array()) {

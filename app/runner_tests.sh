@@ -11699,6 +11699,51 @@ GameRunner.AMemberLeavingARacingClanHearsItsRacePointsStay)
     grep -qF '"RaceMetadata":null,"RegattaStatus":null,"MissionsStatus":null' "$data/regatta-cache.json" ||
         fail "the race's cache was not cleared for the lost clan"
     ;;
+GameRunner.TheClanRaceOfAReleaseBuildComesFromThePublishersServices)
+    # A release build races on the publisher's services over the game server: once the player
+    # joins the open clan, the built-in binding's leaderboard (here one that enrols every clan,
+    # with its season's end) and quests profile come from the server, the profile's one quest is
+    # the race's missions, and its take is the server's answer.
+    mkdir -p "$data"
+    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+state["leaderboards"].append({"id": "race-lb", "name": "regatta_lb_local", "enrolsClans": True,
+    "end_time": "2027-06-01T00:00:00Z",
+    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3}]})
+state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
+    "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
+                 "quest_league_restrictions": {"0": 4, "1": 4}}}]
+quest = lambda id, slot: {"id": id, "slot_id": slot, "owner_id": "", "name": "ConsumeResources",
+    "start_time": "2026-12-30T10:00:00Z", "taken_time": "2026-12-30T10:10:00Z", "duration": 600,
+    "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}}
+state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 40}}
+state["profileQuests"] = {"regatta_profile_local": [quest("race-q1", "1")]}
+json.dump(state, open(sys.argv[2], "w"))
+PY
+    start_game_server "$scratch/race-services-state.json"
+    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/regatta_services.json"
+    # The season, the league and the profile's one quest come from the server; the take is its
+    # answer: the mission held, the clan's missions of the day all taken.
+    expect_in_order "Regatta: season state ActiveSeason until 2027-06-01 00:00:00." \
+        "Regatta: the race is available." \
+        'Analytics: regatta_get_challenge_list [{"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_target":"Wood","score":10,"availability":"available","duration":600}]' \
+        "Regatta: missions: race-q1 (available, CollectResources 10 Wood, 10 points)." \
+        "Screen: RegattaScreen opens." \
+        'Race screen: the footer'"'"'s league "Coral League" (icon Icons/Regatta/League1).' \
+        "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q1 (available, CollectResources 10 Wood, 10 points)." \
+        "Script: goal 31 (press: take it) begins" \
+        'Analytics: regatta_challenge_start_attempt {"challenge_id":"race-q1","success":true,"limit_left":1}' \
+        'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"taken","challenge_target":"Wood","time_left":600}' \
+        "Regatta: the player holds race-q1 (in progress, CollectResources 10 Wood, 10 points)." \
+        'Message screen: "Mission": "You have taken all of today'"'"'s missions.".' \
+        "Regatta report: the race runs on the publisher's services, leaderboard regatta_lb_local, profile regatta_profile_local." \
+        "Regatta report: the race is available, missions left today: 0."
+    expect_no_log "Analytics: ui_regatta_show_error" "a call of the race failed"
+    expect_log "Script: 9 screens opened, every one closed."
+    ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in
     # sight centred on the player's clan, each ship sailing on to its score on the tracks that

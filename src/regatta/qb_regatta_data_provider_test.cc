@@ -187,7 +187,7 @@ TEST_F(QBRegattaDataProviderTest, EachOperationSendsItsCallToTheClansRaceAndConv
         {"GET", kApi + "/v1/quests/info", "subject_id=clan-1&profile_id=p"},
         {"GET", kApi + "/v1/quests", "subject_id=clan-1&profile_id=p"},
         {"POST", kApi + "/v1/quests/take",
-         R"({"quest_id":"q1","subject_id":"clan-1","profile_id":"p"})"},
+         R"({"quest_id":"q1","subject_id":"clan-1","profile_id":"p","force":false})"},
         {"POST", kApi + "/v1/quests/reset",
          R"({"quest_id":"q1","subject_id":"clan-1","profile_id":"p"})"},
         {"POST", kApi + "/v1/quests/complete",
@@ -205,17 +205,17 @@ TEST_F(QBRegattaDataProviderTest, EachOperationSendsItsCallToTheClansRaceAndConv
         const std::size_t mark = requests[i].target.find('?');
         const std::string query =
             mark == std::string::npos ? "" : requests[i].target.substr(mark + 1);
-        if (requests[i].method == std::string("GET")) {
-            EXPECT_EQ(query, expected[i].queryOrBody);
-        } else {
-            // The services client writes its keys in its own order and the take's "force".
-            nlohmann::json body = nlohmann::json::parse(requests[i].body);
-            if (body.is_object()) {
-                body.erase("force");
-            }
-            EXPECT_EQ(body, nlohmann::json::parse(expected[i].queryOrBody));
-        }
-        EXPECT_EQ(requests[i].headers.count("authorization"), 1u);
+        // Query values and body members go out in the order shown.
+        EXPECT_EQ(requests[i].method == std::string("GET") ? query : requests[i].body,
+                  expected[i].queryOrBody);
+        const auto& headers = requests[i].headers;
+        EXPECT_EQ(headers.count("authorization") ? headers.at("authorization").substr(0, 7) : "",
+                  "Bearer ");
+        // The publisher's routes carry its keys; the game server's own record read does not.
+        const bool publisherRoute = expected[i].path.starts_with(kApi);
+        EXPECT_EQ(headers.count("x-appkey") ? headers.at("x-appkey") : "",
+                  publisherRoute ? GameServerStandin::DefaultAppKey : "");
+        EXPECT_EQ(headers.count("x-sdk-version"), publisherRoute ? 1u : 0u);
     }
 }
 
@@ -247,6 +247,7 @@ TEST_F(QBRegattaDataProviderTest, TheRacesStateMetadataMissionsAndProfilesAsTheG
     const auto unknown = Await(provider->GetLeaderboardData("other_lb", fresh.ETag));
     EXPECT_TRUE(unknown.IsSuccess());
     EXPECT_FALSE(unknown.Value().ETag);
+    EXPECT_FALSE(unknown.Value().Value);
 
     const auto missions = Await(provider->GetMissions("p", 0)).Value();
     ASSERT_TRUE(missions);

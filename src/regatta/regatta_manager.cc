@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend/services/i_quillbay_services_client.h"
 #include "buildings/skip_time_helper.h"
 #include "buildings/skip_time_quick_screen.h"
 #include "buildings/skip_time_screen.h"
@@ -22,6 +23,7 @@
 #include "game/play/game_session.h"
 #include "game/play/game_session_screen_actions.h"
 #include "game/play/session_screen_services.h"
+#include "host/app_host/service_singleton.h"
 #include "host/app_host/task_extensions.h"
 #include "host/framework/dev_only_debug.h"
 #include "host/framework/loom_game_settings.h"
@@ -172,7 +174,16 @@ Leaderboards::LeaderboardRecordsList EmptyClanBoard() {
 std::unique_ptr<IRegattaDataProvider> MakeShippedProvider(RegattaManager::ProviderKind kind) {
     if (kind == RegattaManager::ProviderKind::Services) {
         return std::make_unique<QBRegattaDataProvider>(
-            [] { return std::shared_ptr<Loomwork::Nakama::IQuillbayServicesClient>(); }, &ClanId);
+            // The host's services client, once there is one: without it each call ends with
+            // "Service not ready.".
+            []() -> std::shared_ptr<Loomwork::Nakama::IQuillbayServicesClient> {
+                if (!Halden::AppHost::Instance()) {
+                    return nullptr;
+                }
+                return Halden::Ioc::ServiceNullableSingleton<
+                    Loomwork::Nakama::IQuillbayServicesClient>::Instance();
+            },
+            &ClanId);
     }
     RegattaDataProviderLocal::Sources sources;
     sources.clan = []() -> std::optional<RegattaDataProviderLocal::Clan> {

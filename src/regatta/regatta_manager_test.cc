@@ -320,6 +320,37 @@ TEST_F(RegattaManagerTest, AMissingRaceDeinitsTheManagerAndItsListenersHearTheRa
     EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
 }
 
+// A forced load with the server down and the race cached: the metadata, the race's status and
+// the missions profile are served from the cache, but the missions status has no fallback to
+// its cached value, so the load is not done and is tried again a minute later; the cache keeps
+// every value meanwhile.
+TEST_F(RegattaManagerTest, WithTheRaceCachedADownServerStillLeavesTheMissionsStatusToTryAgain) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+    const RegattaCache* cache = manager->Cache();
+    ASSERT_TRUE(cache->RaceMetadata && cache->Status && cache->MissionsProfile
+                && cache->MissionsStatus);
+    const std::string seasonEnd = RegattaTimeText(cache->StateEndTime);
+
+    race->down = true;
+    const int asked = race->calls;
+    manager->LoadRegattaData(true);
+    StepFrames(30);
+    EXPECT_EQ(race->calls, asked + 1);
+    EXPECT_NE(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+    EXPECT_TRUE(manager->IsInited());
+    ASSERT_EQ(manager->Cache(), cache);
+    EXPECT_TRUE(cache->RaceMetadata && cache->Status && cache->MissionsProfile
+                && cache->MissionsStatus);
+    EXPECT_EQ(RegattaTimeText(cache->StateEndTime), seasonEnd);
+    StepFrame(61.0f);
+    StepFrames(30);
+    EXPECT_EQ(race->calls, asked + 2) << "asked again a minute later";
+}
+
 TEST_F(RegattaManagerTest, WithNothingCachedADownServerIsAskedAgainEachMinuteUntilItAnswers) {
     const Engine::Ref<RegattaManager> manager = StartRunningRace();
     JoinClan(*manager);

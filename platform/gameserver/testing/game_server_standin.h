@@ -161,7 +161,8 @@ public:
 
     // The publisher's leaderboards (a JSON array of leaderboard objects, each with "id" and
     // "name"), the quest profiles (a JSON array) and each profile's quests (a JSON array of quest
-    // objects with "id"), which a subject takes, declines and completes.
+    // objects with "id"), which a subject takes, declines and completes. A leaderboard with
+    // "enrolsClans": true answers every player's owner state as competing, in a competing clan.
     void SetPublisherLeaderboards(std::string leaderboards);
     void SetQuestProfiles(std::string profiles);
     void SetProfileQuests(std::string profileId, std::string quests);

@@ -125,7 +125,8 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
                 action = ending.substr(1);
             }
         }
-        if (!findBoard(name)) {
+        const Json* found = findBoard(name);
+        if (!found) {
             return ErrorAnswer(404, "Leaderboard not found.");
         }
         if (request.method == "POST" && action == "join") {
@@ -133,11 +134,13 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
             return Answer{200, "{}"};
         }
         if (request.method == "GET" && action == "owner_state") {
-            const bool joined = _joinedBoards[name].contains(user.id);
+            // A board that enrols every player's clan lets each one compete unjoined.
+            const bool enrolsClans = found->value("enrolsClans", false);
+            const bool joined = enrolsClans || _joinedBoards[name].contains(user.id);
             return Answer{200, Json{{"running_state", 2},
                                     {"owner_league", joined ? 1 : 0},
                                     {"owner_bucket", joined ? 1 : 0},
-                                    {"is_group_competing", false},
+                                    {"is_group_competing", enrolsClans},
                                     {"is_receiving_reward", false},
                                     {"can_user_compete", joined}}
                                    .dump()};

@@ -118,8 +118,8 @@ void RequireQuestIds(const std::string& questId, const std::string& subjectId,
 ::Nakama::WebRequest QuestRequest(const std::string& path, const std::string& questId,
                                   const std::string& subjectId, const std::string& profileId) {
     ::Nakama::WebRequest request = Request(kPost, path);
-    request.body =
-        Dump(Json{{"quest_id", questId}, {"subject_id", subjectId}, {"profile_id", profileId}});
+    request.body = Dump(nlohmann::ordered_json{
+        {"quest_id", questId}, {"subject_id", subjectId}, {"profile_id", profileId}});
     return request;
 }
 
@@ -170,10 +170,10 @@ Runtime::Task<std::vector<QuestModel>> NakamaQuestsExtensions::TakeQuestCoreAsyn
         RequireText(profileId, "profileId");
     }
     ::Nakama::WebRequest request = Request(kPost, "/v1/quests/take");
-    request.body = Dump(Json{{"quest_id", questId},
-                             {"subject_id", subjectId},
-                             {"profile_id", profileId},
-                             {"force", force}});
+    request.body = Dump(nlohmann::ordered_json{{"quest_id", questId},
+                                               {"subject_id", subjectId},
+                                               {"profile_id", profileId},
+                                               {"force", force}});
     co_return QuestsOf(
         co_await client->SendWebRequestAsync(std::move(session), std::move(request), token));
 }

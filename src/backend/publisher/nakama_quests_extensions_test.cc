@@ -53,17 +53,14 @@ TEST_F(NakamaQuestsExtensionsTest, ASubjectTakesAndCompletesAQuestWithEscapedIds
 
     const auto taken =
         Await(QuestCalls::TakeQuestAsync(client, session, "q1", "clan&1", "p1", false));
-    EXPECT_EQ(Json::parse(Last().body), Json({{"quest_id", "q1"},
-                                              {"subject_id", "clan&1"},
-                                              {"profile_id", "p1"},
-                                              {"force", false}}));
+    EXPECT_EQ(Last().body,
+              R"({"quest_id":"q1","subject_id":"clan&1","profile_id":"p1","force":false})");
     EXPECT_EQ(taken[0].Status, 1);
     EXPECT_EQ(Await(QuestCalls::GetQuestsInfoAsync(client, session, "clan&1", "p1")).QuestsLeft, 0);
     EXPECT_TRUE(
         Await(QuestCalls::ResetQuestTimerAsync(client, session, "q1", "clan&1", "p1")).Success);
     Await(QuestCalls::CompleteQuestAsync(client, session, "q1", "clan&1", "p1"));
-    EXPECT_EQ(Json::parse(Last().body),
-              Json({{"quest_id", "q1"}, {"subject_id", "clan&1"}, {"profile_id", "p1"}}));
+    EXPECT_EQ(Last().body, R"({"quest_id":"q1","subject_id":"clan&1","profile_id":"p1"})");
     EXPECT_EQ(Await(QuestCalls::GetQuestsInfoAsync(client, session, "clan&1", "p1")).QuestsLeft, 1);
     Await(QuestCalls::Dev_MoveAllQuestsToPast(client, session, 24));
     EXPECT_EQ(Json::parse(Last().body), Json({{"period", 24}}));

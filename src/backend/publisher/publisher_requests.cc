@@ -71,6 +71,10 @@ std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string Dump(const nlohmann::ordered_json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 Json ReadJson(const std::string& text) {
     return Json::parse(text, nullptr, false);
 }

@@ -33,6 +33,8 @@ std::string JsonString(const std::string& text);
 
 // Compact JSON text; bytes that are not UTF-8 are replaced.
 std::string Dump(const Json& json);
+// The same with the members in the order they were added: a call's body keeps its own order.
+std::string Dump(const nlohmann::ordered_json& json);
 
 // Discarded (not an object) when the text does not read.
 Json ReadJson(const std::string& text);
