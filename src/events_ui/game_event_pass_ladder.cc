@@ -55,9 +55,8 @@ void GameEventPassLadder<Slot>::CreateSlots(GameEventsController& controller) {
     const int current = controller.GetActiveEventCurrentPassLevel();
     const auto& sets = settings->PassSettings()->_productsSets;
     for (std::size_t index = 0; index < sets.size(); ++index) {
-        Engine::Ref<Slot> slot =
-            Tarn::Extensions::EngineClassesExtensions::Instantiate(
-                *_slotTemplate, _slotsRoot ? &_slotsRoot->Transform() : nullptr);
+        Engine::Ref<Slot> slot = Tarn::Extensions::EngineClassesExtensions::Instantiate(
+            *_slotTemplate, _slotsRoot ? &_slotsRoot->Transform() : nullptr);
         slot->SceneObject()->SetActive(true);
         const int level = static_cast<int>(index) + 1;
         slot->Initialize(sets[index], level, level <= _uiPassLevel, *record, controller);
@@ -75,7 +74,8 @@ void GameEventPassLadder<Slot>::CreateSlots(GameEventsController& controller) {
 
 template <class Slot>
 void GameEventPassLadder<Slot>::MeasureLadder() {
-    const auto element = _slotTemplate->SceneObject()->template GetComponent<Engine::UI::LayoutElement>();
+    const auto element =
+        _slotTemplate->SceneObject()->template GetComponent<Engine::UI::LayoutElement>();
     _slotHeight = element ? std::max(element->PreferredHeight(), 0.0f) : 0;
     const auto group = _slotsRoot ? _slotsRoot->GetComponent<Engine::UI::LayoutGroup>() : nullptr;
     _progressTopOffset = group ? static_cast<float>(group->Padding().top) : 0;

@@ -35,9 +35,10 @@ void GameEventScreenMegaPassRewardItem::Initialize(const RewardSettings& product
                                                    std::shared_ptr<PassRewardView> view) {
     _product = product;
     const RewardType kind = product.RewardType();
-    _settingsIcon = kind == RewardType::Resource && product.ResourceType() == ResourceType::KtulhuCoin
-                        ? GameSettings::Get().GetResourceIcon(ResourceType::KtulhuCoin)
-                        : nullptr;
+    _settingsIcon =
+        kind == RewardType::Resource && product.ResourceType() == ResourceType::KtulhuCoin
+            ? GameSettings::Get().GetResourceIcon(ResourceType::KtulhuCoin)
+            : nullptr;
     _showsViewIcon = false;
     _amountShown.reset();
     _view = std::move(view);
@@ -52,7 +53,8 @@ void GameEventScreenMegaPassRewardItem::Initialize(const RewardSettings& product
             }
         });
     }
-    _baseOutline = kind == RewardType::Outfit || kind == RewardType::Item || kind == RewardType::Chest;
+    _baseOutline =
+        kind == RewardType::Outfit || kind == RewardType::Item || kind == RewardType::Chest;
     _secondOutline = kind == RewardType::Outfit || kind == RewardType::Chest;
     _buildingSkinIcon = false;
     _blueprintIcon = false;
@@ -125,14 +127,13 @@ void GameEventScreenMegaPassSlot::Initialize(const GameEventPassProductsSet& set
     _taps.clear();
     for (std::size_t track = 0; track < _buttons.size() && !products.empty(); ++track) {
         const GameEventPassProduct& product = products[std::min(track, products.size() - 1)];
-        const bool owned = track == kMegaPremiumTrack   ? record.IsMegaPremiumPurchased
+        const bool owned = track == kMegaPremiumTrack    ? record.IsMegaPremiumPurchased
                            : track == kSuperPremiumTrack ? record.IsSuperPremiumPurchased
                                                          : true;
         std::vector<RewardSettings> rewards;
-        std::ranges::copy_if(product.Rewards(), std::back_inserter(rewards),
-                             [](const RewardSettings& reward) {
-                                 return reward.RewardType() != RewardType::None;
-                             });
+        std::ranges::copy_if(
+            product.Rewards(), std::back_inserter(rewards),
+            [](const RewardSettings& reward) { return reward.RewardType() != RewardType::None; });
         auto cell = std::make_unique<GameEventScreenMegaPassSlotButton>(lockedAlertKey);
         MegaPassScreenSlotButton::Setup setup;
         setup.products = &rewards;
