@@ -7,6 +7,7 @@
 // each level turning reached after its step. A tier bought unlocks its cells, those in view one
 // after another. The pages differ by their slots and the tiers they sell.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,6 +119,28 @@ private:
     float _contentHeight = 0;
     bool _pageWasInitialized = false;
 };
+
+// What both pass slots do with their reward cells.
+template <class Cell>
+void SyncCellBounces(const std::vector<std::unique_ptr<Cell>>& cells) {
+    for (const auto& cell : cells) {
+        cell->SyncBounceAnimation();
+    }
+}
+
+template <class Cell>
+void PlayCellBounce(const std::vector<std::unique_ptr<Cell>>& cells, int index) {
+    if (index >= 0 && index < static_cast<int>(cells.size())) {
+        cells[static_cast<std::size_t>(index)]->PlaySingleBounceAnimation();
+    }
+}
+
+template <class Cell>
+void KillCellTweens(const std::vector<std::unique_ptr<Cell>>& cells) {
+    for (const auto& cell : cells) {
+        cell->KillTweens();
+    }
+}
 
 class GameEventScreenPassSlot;
 class GameEventScreenMegaPassSlot;

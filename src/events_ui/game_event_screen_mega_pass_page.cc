@@ -214,22 +214,16 @@ void GameEventScreenMegaPassSlot::UnlockSuperPremiumButtonsImmediate() {
 }
 
 void GameEventScreenMegaPassSlot::SyncBounceAnimations() {
-    for (const auto& cell : _cells) {
-        cell->SyncBounceAnimation();
-    }
+    SyncCellBounces(_cells);
 }
 
 void GameEventScreenMegaPassSlot::PlayButtonBounceAnimation(int buttonIndex) {
-    if (buttonIndex >= 0 && buttonIndex < static_cast<int>(_cells.size())) {
-        _cells[static_cast<std::size_t>(buttonIndex)]->PlaySingleBounceAnimation();
-    }
+    PlayCellBounce(_cells, buttonIndex);
 }
 
 void GameEventScreenMegaPassSlot::OnDestroy() {
     _taps.clear();
-    for (const auto& cell : _cells) {
-        cell->KillTweens();
-    }
+    KillCellTweens(_cells);
 }
 
 GameEventScreenMegaPassPage::GameEventScreenMegaPassPage() = default;

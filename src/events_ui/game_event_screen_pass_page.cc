@@ -95,22 +95,16 @@ void GameEventScreenPassSlot::UnlockPremiumButtonsImmediate() {
 }
 
 void GameEventScreenPassSlot::SyncBounceAnimations() {
-    for (const auto& cell : _cells) {
-        cell->SyncBounceAnimation();
-    }
+    SyncCellBounces(_cells);
 }
 
 void GameEventScreenPassSlot::PlayButtonBounceAnimation(int buttonIndex) {
-    if (buttonIndex >= 0 && buttonIndex < static_cast<int>(_cells.size())) {
-        _cells[static_cast<std::size_t>(buttonIndex)]->PlaySingleBounceAnimation();
-    }
+    PlayCellBounce(_cells, buttonIndex);
 }
 
 void GameEventScreenPassSlot::OnDestroy() {
     _taps.clear();
-    for (const auto& cell : _cells) {
-        cell->KillTweens();
-    }
+    KillCellTweens(_cells);
 }
 
 GameEventScreenPassPage::GameEventScreenPassPage() = default;
