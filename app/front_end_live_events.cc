@@ -30,6 +30,7 @@
 #include "events_ui/game_event_screen_base.h"
 #include "events_ui/game_event_screen_footer.h"
 #include "events_ui/game_event_screen_iap_premium_state_button.h"
+#include "events_ui/game_event_screen_mega_pass_page.h"
 #include "events_ui/game_event_screen_middle_sized.h"
 #include "events_ui/game_event_screen_missions_page.h"
 #include "events_ui/game_event_screen_offers_page.h"
@@ -272,23 +273,36 @@ public:
     void LookAtPassLadder(const GameEventScreenBase* screen) {
         const auto* pages = screen != nullptr ? screen->PagesController().Get() : nullptr;
         const auto* page = pages != nullptr ? pages->SelectedPage().Get() : nullptr;
-        const auto pass = page != nullptr
-                              ? page->SceneObject()->GetComponent<GameEventScreenPassPage>()
-                              : nullptr;
-        if (!pass || !pass->SceneObject()->ActiveInHierarchy() || pass->PassSlots().empty()) {
+        if (page != nullptr) {
+            if (const auto pass = page->SceneObject()->GetComponent<GameEventScreenPassPage>()) {
+                LookAtLadder(*pass, "pass");
+                return;
+            }
+            if (const auto pass =
+                    page->SceneObject()->GetComponent<GameEventScreenMegaPassPage>()) {
+                LookAtLadder(*pass, "mega pass");
+                return;
+            }
+        }
+        _ladder = {nullptr, -1};
+    }
+
+    template <class Page>
+    void LookAtLadder(const Page& pass, const char* name) {
+        if (!pass.SceneObject()->ActiveInHierarchy() || pass.PassSlots().empty()) {
             _ladder = {nullptr, -1};
             return;
         }
-        const std::pair<const void*, int> ladder{pass.Get(), pass->FilledPassLevel()};
+        const std::pair<const void*, int> ladder{&pass, pass.FilledPassLevel()};
         if (ladder == _ladder) {
             return;
         }
         _ladder = ladder;
         char text[160];
         std::snprintf(text, sizeof text,
-                      "pass fill at the middle of level %d, %.0f high, the ladder scrolled to %.0f",
-                      pass->FilledPassLevel(), static_cast<double>(pass->FillHeight()),
-                      static_cast<double>(pass->ScrollPosition()));
+                      "%s fill at the middle of level %d, %.0f high, the ladder scrolled to %.0f",
+                      name, pass.FilledPassLevel(), static_cast<double>(pass.FillHeight()),
+                      static_cast<double>(pass.ScrollPosition()));
         _frontEnd.Show(_label, text);
     }
 
@@ -422,7 +436,8 @@ private:
         }
         return "page " + Runtime::EnumName(page->SectionType()) + " \""
                + (page->Title() ? page->Title()->Text() : "") + "\"" + ItemsText(*page)
-               + MissionsText(*page) + PassText(*page) + BundlesText(*page) + CountersText(screen);
+               + MissionsText(*page) + PassText(*page) + MegaPassText(*page) + BundlesText(*page)
+               + CountersText(screen);
     }
 
     // ", items Wood:5, Gold:2 locked": the page's product items, a locked one marked.
@@ -471,6 +486,35 @@ private:
                          + " " + Runtime::EnumName(cell->State());
             }
             text += (text.empty() ? ", levels " : ", ") + std::to_string(slot->Level())
+                    + (slot->IsReached() ? " reached" : "") + " [" + cells + "]";
+        }
+        return text;
+    }
+
+    // ", mega pass levels 1 reached [Money:20 Active | KtulhuCoin:3 with its settings icon,
+    // Bag:bag_1 Locked | Gold:2 Locked], ...": the mega-pass page's ladder, each level with its
+    // three cells (free, mega premium, super premium), each cell's reward items and state.
+    static std::string MegaPassText(const GameEventScreenPage& page) {
+        const auto pass = page.SceneObject()->GetComponent<GameEventScreenMegaPassPage>();
+        std::string text;
+        for (const Engine::Ref<GameEventScreenMegaPassSlot>& slot :
+             pass ? pass->PassSlots() : std::vector<Engine::Ref<GameEventScreenMegaPassSlot>>()) {
+            std::string cells;
+            for (const auto& cell : slot->Cells()) {
+                std::string items;
+                for (const auto& item : cell->Items()) {
+                    const RewardSettings& reward = item->Product();
+                    items += (items.empty() ? "" : ", ")
+                             + (reward.RewardType() == RewardType::Resource
+                                    ? Runtime::EnumName(reward.ResourceType()) + ":"
+                                          + std::to_string(reward.Amount())
+                                    : Runtime::EnumName(reward.RewardType()) + ":" + reward.Id())
+                             + (item->SettingsIcon() != nullptr ? " with its settings icon" : "");
+                }
+                cells +=
+                    (cells.empty() ? "" : " | ") + items + " " + Runtime::EnumName(cell->State());
+            }
+            text += (text.empty() ? ", mega pass levels " : ", ") + std::to_string(slot->Level())
                     + (slot->IsReached() ? " reached" : "") + " [" + cells + "]";
         }
         return text;

@@ -16,6 +16,7 @@
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_footer.h"
+#include "events_ui/game_event_screen_mega_pass_page.h"
 #include "events_ui/game_event_screen_middle_sized.h"
 #include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
@@ -56,11 +57,13 @@
 #include "save/game_events_data.h"
 #include "save/islands_area.h"
 #include "save/location_area.h"
+#include "save/pets_and_backpacks_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "save/timers_and_offers_area.h"
 #include "save/travel_type.h"
 #include "settings/game_event_settings.h"
+#include "settings/game_settings.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products.h"
 #include "ui/screens/back_button_handler.h"
@@ -1013,9 +1016,16 @@ TEST_F(GameEventScreenFullTest, APassCellsTapAheadOfItsLevelNamesTheEventsMessag
               (std::vector<std::string>{"event_slot_not_available_key", "ev_fair_level_ahead"}));
 }
 
-// The fair with a pass of `levels` levels, two points each, a gold reward "gold_<level>" on the
-// premium track of each.
-std::string LongPassFair(int levels) {
+// The products set of `level`: twenty coins free, a gold "gold_<level>" on the premium track.
+std::string GoldPassSet(int level) {
+    return R"({"_products": [{"_rewards": [{"_resourceType": "Money", "_amount": 20}]},
+                    {"_rewards": [{"_resourceType": "Gold", "_amount": 1, "_id": "gold_)"
+           + std::to_string(level) + R"("}]}]})";
+}
+
+// The fair with a pass of `levels` levels, two points each, each level's rewards by `set`.
+std::string LongPassFair(int levels,
+                         const std::function<std::string(int level)>& set = GoldPassSet) {
     std::string settings = FullScreenFair();
     const std::size_t start = settings.find(R"("_passSettings")");
     std::size_t end = settings.find('{', start);
@@ -1030,10 +1040,7 @@ std::string LongPassFair(int levels) {
     std::string sets;
     for (int level = 1; level <= levels; ++level) {
         points += std::string(level > 1 ? ", " : "") + "2";
-        sets += std::string(level > 1 ? ", " : "")
-                + R"({"_products": [{"_rewards": [{"_resourceType": "Money", "_amount": 20}]},
-                    {"_rewards": [{"_resourceType": "Gold", "_amount": 1, "_id": "gold_)"
-                + std::to_string(level) + R"("}]}]})";
+        sets += std::string(level > 1 ? ", " : "") + set(level);
     }
     settings.replace(start, end - start,
                      R"("_passSettings": {"_passLevelPoints": [)" + points
@@ -1063,7 +1070,9 @@ protected:
             ->GetComponent<GameEventScreenPassPage>();
     }
 
-    static std::string Reached(const GameEventScreenPassPage& pass) {
+    // Either pass page's levels, reached or not.
+    template <class Page>
+    static std::string Reached(const Page& pass) {
         std::string levels;
         for (const auto& slot : pass.PassSlots()) {
             levels += slot->IsReached() ? "R" : "-";
@@ -1245,6 +1254,158 @@ TEST_F(GameEventPassLadderTest, AShortSetGivesTheExtraButtonsItsLastProduct) {
         }
     }
     EXPECT_EQ(cells, (std::vector<std::string>{"1/0 Wood 7", "1/1 Wood 7", "2/1 Gold 2"}));
+}
+
+// The fair with the triple pass: its pass section is the mega pass, of `levels` levels, two
+// points each. Level 1's mega-premium tier gives the event's coin and a backpack; the other
+// levels' give gold, and every super-premium tier two gold. The game settings know the coin's
+// icon.
+std::string MegaPassFair(int levels) {
+    std::string settings = LongPassFair(levels, [](int level) {
+        const std::string mega =
+            level == 1 ? R"({"_resourceType": "KtulhuCoin", "_amount": 3, "_id": "coin_1"},
+                             {"_rewardType": "Bag", "_id": "bag_1"})"
+                       : R"({"_resourceType": "Gold", "_amount": 1})";
+        return R"({"_products": [{"_rewards": [{"_resourceType": "Money", "_amount": 20}]},
+                    {"_rewards": [)"
+               + mega + R"(]}, {"_rewards": [{"_resourceType": "Gold", "_amount": 2}]}]})";
+    });
+    const std::string pass = R"({"sectionType": "Pass", "sectionTabNameKey": "tab_pass"})";
+    settings.replace(settings.find(pass), pass.size(),
+                     R"({"sectionType": "MegaPass", "sectionTabNameKey": "tab_pass"})");
+    return R"({"_resourceViewSettings": {"_resourceIcons": [{"_type": "KtulhuCoin",
+        "_sprite": "Icons/Resources/KtulhuCoin"}]},)"
+           + settings.substr(1);
+}
+
+class GameEventMegaPassPageTest : public GameEventPassLadderTest {
+protected:
+    Engine::Ref<GameEventScreenMegaPassPage> OpenMegaPass(int shownPoints, int points) {
+        const auto record = Record();
+        record->PassData = std::make_shared<GameEventPassData>();
+        record->PassData->PassPoints = points;
+        record->PassData->UIPassPoints = shownPoints;
+        GameEventScreenParameters parameters;
+        parameters.targetPage = Section::MegaPass;
+        const auto screen = Open(parameters);
+        if (!screen) {
+            return {};
+        }
+        return screen->PagesController()
+            ->SelectedPage()
+            ->SceneObject()
+            ->GetComponent<GameEventScreenMegaPassPage>();
+    }
+
+    static std::shared_ptr<GameEvent> Record() {
+        return GameSaveData::Instance()->GetGameEventsData().GetGameEvent("fair");
+    }
+
+    static std::string States(const GameEventScreenMegaPassPage& pass, int track) {
+        std::string states;
+        for (const auto& slot : pass.PassSlots()) {
+            const auto state = slot->Cells()[static_cast<std::size_t>(track)]->State();
+            states += state == SlotButtonState::Active    ? "A"
+                      : state == SlotButtonState::Locked  ? "L"
+                      : state == SlotButtonState::Claimed ? "C"
+                                                          : "?";
+        }
+        return states;
+    }
+};
+
+// The mega pass's ladder fills from the level last seen as the plain pass's does, each level
+// turning reached after its step.
+TEST_F(GameEventMegaPassPageTest, TheFillGrowsLevelByLevelFromTheLevelLastSeen) {
+    Launch(MegaPassFair(6));
+    const auto pass = OpenMegaPass(0, 4);
+    ASSERT_TRUE(pass);
+    ASSERT_EQ(pass->PassSlots().size(), 6U);
+    EXPECT_NEAR(pass->FillHeight(), 500, 1);
+    EXPECT_EQ(Reached(*pass), "------");
+    StepFrames(49, 0.05f);
+    EXPECT_NEAR(pass->FillHeight(), 500 + Middle(2), 0.5f);
+    EXPECT_EQ(Reached(*pass), "RR----");
+    EXPECT_EQ(States(*pass, 0), "AALLLL");
+}
+
+// Each tier's track stays locked until that tier is bought. Bought with the ladder at its
+// bottom, its three levels in view unlock one after another (0.2 s apart), the levels above at
+// once; the other tier's track stays locked.
+TEST_F(GameEventMegaPassPageTest, EachTierUnlocksItsOwnTrackTheLevelsInViewOneAfterAnother) {
+    struct Case {
+        int track;
+        std::function<void(GameEvent&, GameEventsController&)> buy;
+    };
+
+    const std::vector<Case> cases = {{1,
+                                      [](GameEvent& record, GameEventsController& events) {
+                                          record.IsMegaPremiumPurchased = true;
+                                          events.MegaPremiumPurchased.Raise(events);
+                                      }},
+                                     {2, [](GameEvent& record, GameEventsController& events) {
+                                          record.IsSuperPremiumPurchased = true;
+                                          events.SuperPremiumPurchased.Raise(events);
+                                      }}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE("track " + std::to_string(test.track));
+        Launch(MegaPassFair(6));
+        const auto pass = OpenMegaPass(12, 12);
+        ASSERT_TRUE(pass);
+        ASSERT_EQ(pass->ScrollPosition(), 640);
+        EXPECT_EQ(States(*pass, 0), "AAAAAA");
+        EXPECT_EQ(States(*pass, 1), "LLLLLL");
+        EXPECT_EQ(States(*pass, 2), "LLLLLL");
+        test.buy(*Record(), *controller);
+        const int other = 3 - test.track;
+        EXPECT_EQ(States(*pass, test.track), "AAALLL");
+        const float unlocked = 0.5f * 0.7f + 0.2f;
+        StepFrames(static_cast<int>((0.2f + unlocked) / 0.05f) + 1, 0.05f);
+        EXPECT_EQ(States(*pass, test.track), "AAAALL");
+        StepFrames(8, 0.05f);
+        EXPECT_EQ(States(*pass, test.track), "AAAAAA");
+        EXPECT_EQ(States(*pass, other), "LLLLLL");
+    }
+}
+
+// A mega-pass cell draws every reward of its tier: the event's coin with the icon the game
+// settings give its resource and its amount, a backpack (now seen) waiting for its own view. A
+// claim of a bought tier records the level and track.
+TEST_F(GameEventMegaPassPageTest, ItsCellsDrawEachRewardAndClaimTheirTrack) {
+    Launch(MegaPassFair(2));
+    Record()->IsMegaPremiumPurchased = true;
+    const auto pass = OpenMegaPass(2, 2);
+    ASSERT_TRUE(pass);
+    const auto& cells = pass->PassSlots().front()->Cells();
+    ASSERT_EQ(cells.size(), 3U);
+    const auto describe = [](const GameEventScreenMegaPassSlotButton& cell) {
+        std::vector<std::string> items;
+        for (const auto& item : cell.Items()) {
+            items.push_back(std::string(Runtime::EnumName(item->LootType())) + " "
+                            + (item->SettingsIcon() != nullptr ? "settings icon" : "view icon")
+                            + (item->AmountShown() ? " x" + std::to_string(*item->AmountShown())
+                                                   : std::string()));
+        }
+        return items;
+    };
+    EXPECT_EQ(describe(*cells[0]), (std::vector<std::string>{"Resource view icon x20"}));
+    EXPECT_EQ(describe(*cells[1]),
+              (std::vector<std::string>{"Resource settings icon x3", "Backpack view icon"}));
+    EXPECT_EQ(cells[1]->Items().front()->SettingsIcon(),
+              GameSettings::Get().GetResourceIcon(ResourceType::KtulhuCoin));
+    const auto backpacks = CurrentSaveArea<PetsAndBackpacksArea>();
+    ASSERT_TRUE(backpacks);
+    EXPECT_TRUE(backpacks->IsBackpackSeen("bag_1"));
+    EXPECT_FALSE(backpacks->IsBackpackSeen("bag_2"));
+
+    EXPECT_EQ(States(*pass, 1), "AL");
+    EXPECT_EQ(States(*pass, 2), "LL");
+    cells[1]->Tap();
+    cells[2]->Tap();
+    EXPECT_EQ(States(*pass, 1), "CL");
+    EXPECT_EQ(States(*pass, 2), "LL");
+    EXPECT_TRUE(Record()->PassData->IsRewardTaken(1, 1));
+    EXPECT_FALSE(Record()->PassData->IsRewardTaken(1, 2));
 }
 
 // The offers page lists the bundles available as it first shows: the one-time bundle already

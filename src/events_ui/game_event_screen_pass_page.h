@@ -1,40 +1,29 @@
 #pragma once
 
-// The pass page of the main event screen: a ladder of the event pass's levels, one slot each,
-// with the level's free (track 0) and premium (track 1) reward cells. A cell is claimable once
-// its level is reached and, on the premium track, once the premium pass is bought; until then it
-// stays locked. A claim goes through the events controller, which shows, gives and records it.
-// Levels reached and a premium bought while the page shows unlock their cells.
-//
-// A progress fill runs down the ladder to the middle of the level the page shows, the ladder
-// scrolled to it. The page shows the level the player saw last; when the pass has gained levels
-// since, the fill grows to each in turn (1 s each, then a 0.4 s pause), the ladder scrolling
-// along and each level turning reached after its step.
+// The pass page of the main event screen: a ladder of the event pass's levels (see
+// GameEventPassLadder), one slot each, with the level's free (track 0) and premium (track 1)
+// reward cells. A cell is claimable once its level is reached and, on the premium track, once
+// the premium pass is bought; until then it stays locked. A claim goes through the events
+// controller, which shows, gives and records it. Levels reached and a premium bought while the
+// page shows unlock their cells.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "events_ui/game_event_pass_ladder.h"
 #include "missions/passes/pass_screen_slot_button.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
-#include "platform/engine/vector2.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
-namespace Engine {
-class SceneObject;
-class Tween;
-
-namespace UI {
-class RectTransform;
+namespace Engine::UI {
 class UIText;
-}  // namespace UI
-}  // namespace Engine
+}  // namespace Engine::UI
 
 namespace Loomwork::UI {
 class LoomButton;
@@ -116,83 +105,20 @@ private:
     bool _isReached = false;
 };
 
-class GameEventScreenPassPage final : public Engine::Behaviour {
+// The pass of an event with one premium tier: its slots' track 1 unlocks once it is bought.
+class GameEventScreenPassPage final : public GameEventPassLadder<GameEventScreenPassSlot> {
 public:
-    // The fill starts this far above the ladder, so that its rounded top never shows.
-    static constexpr float kSlotsProgressFillOffset = 500;
-    static constexpr float kStepSeconds = 1;
-    static constexpr float kStepPauseSeconds = 0.4f;
-    static constexpr float kUnlockStepSeconds = 0.2f;
-    static constexpr float kUnlockSeconds = 0.5f;
-
     GameEventScreenPassPage();
     ~GameEventScreenPassPage() override;
 
-    const std::vector<Engine::Ref<GameEventScreenPassSlot>>& PassSlots() const {
-        return _passSlots;
-    }
-
-    // The level the page shows (the player's last seen); the fill's last level reached.
-    int ShownPassLevel() const { return _uiPassLevel; }
-
-    int FilledPassLevel() const { return _filledPassLevel; }
-
-    // What the player sees of the ladder: the fill's height and how far the ladder is scrolled.
-    float FillHeight() const;
-    float ScrollPosition() const;
-
-    // Scrolls to the level of the first reward with `itemId` and bounces its cell; ignored while
-    // the page still has levels to fill.
-    void SelectItem(const std::string& itemId);
-
     template <class Self = GameEventScreenPassPage>
     static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_slotsViewport", &Self::_slotsViewport),
-                          Field("_slotsContent", &Self::_slotsContent),
-                          Field("_slotsRoot", &Self::_slotsRoot),
-                          Field("_slotTemplate", &Self::_slotTemplate),
-                          Field("_slotsProgressFill", &Self::_slotsProgressFill)};
+        return GameEventPassLadder::Fields<Self>();
     }
 
 protected:
-    void OnEnable() override;
-    void OnDestroy() override;
-
-private:
-    void CreateSlots(GameEventsController& controller);
-    void MeasureLadder();
-    void OnPremiumPurchased();
-    // The fill's height that reaches the middle of `level` (0 for none).
-    float GetSlotsProgressOffset(int level) const;
-    void FillProgressImmediate(int level);
-    // The content's position with `level` at the viewport's centre, clamped to the ladder.
-    Engine::Vector2 GetCurrentSlotsPosition(int level);
-    Engine::Vector2 GetCurrentSlotsPosition();
-    void AnimateProgress(int from, int to);
-    // A step's scroll of the ladder to `level` (the content must be set).
-    Engine::Tween ScrollTween(int level);
-    // The levels up to `level` turn reached, their premium cells claimable once it is bought.
-    void SetReachedUpTo(int level);
-    void SelectItemAnimated(int itemLevel, int rewardIndex, int passLevel);
-    float ViewportHeight() const;
-
-    Engine::Ref<Engine::UI::RectTransform> _slotsViewport;
-    Engine::Ref<Engine::UI::RectTransform> _slotsContent;
-    Engine::Ref<Engine::SceneObject> _slotsRoot;
-    Engine::Ref<GameEventScreenPassSlot> _slotTemplate;
-    Engine::Ref<Engine::UI::RectTransform> _slotsProgressFill;
-    std::vector<Engine::Ref<GameEventScreenPassSlot>> _passSlots;
-    std::weak_ptr<GameEventsController> _controller;
-    int _uiPassLevel = 0;
-    int _filledPassLevel = 0;
-    std::optional<Engine::Vector2> _slotsViewportRelativeCenter;
-    float _slotHeight = 0;
-    float _progressTopOffset = 0;
-    float _progressBottomOffset = 0;
-    float _contentHeight = 0;
-    bool _pageWasInitialized = false;
-    std::vector<Runtime::ScopedSubscription> _subscriptions;
+    void SubscribeTiers(GameEventsController& controller) override;
+    void ReachSlot(GameEventScreenPassSlot& slot, const GameEventsController* controller) override;
 };
 
 RUNTIME_TYPE_NAME(GameEventScreenPassSlot, "Game.GameEventScreenPassSlot");

@@ -40,6 +40,7 @@
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_iap_premium_state_button.h"
 #include "events_ui/game_event_screen_lottery_page.h"
+#include "events_ui/game_event_screen_mega_pass_page.h"
 #include "events_ui/game_event_screen_middle_sized.h"
 #include "events_ui/game_event_screen_mine_pass_page.h"
 #include "events_ui/game_event_screen_missions_page.h"
@@ -567,6 +568,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenMissionsPage>();
     Engine::ComponentTypes::Register<GameEventScreenPassSlot>();
     Engine::ComponentTypes::Register<GameEventScreenPassPage>();
+    Engine::ComponentTypes::Register<GameEventScreenMegaPassSlot>();
+    Engine::ComponentTypes::Register<GameEventScreenMegaPassPage>();
     Engine::ComponentTypes::Register<GameEventStoreProductsController>();
     Engine::ComponentTypes::Register<GameEventStoreBundle>();
     Engine::ComponentTypes::Register<GameEventScreenOffersPage>();
