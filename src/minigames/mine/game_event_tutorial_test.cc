@@ -294,6 +294,22 @@ TEST_F(GameEventTutorialTest, TheMinesWalkEndsOnACellOfOre) {
     StepFrames(4, 0.1f);
 }
 
+// The carts' walk closed before its cart is loaded stays to do: the next opening starts it again.
+TEST_F(GameEventTutorialTest, TheCartsWalkClosedEarlyStartsAgainAtTheNextOpening) {
+    StartWith(true, Hard::Completed, Context::NotCompleted, 0);
+    for (const char* opening : {"first", "second"}) {
+        SCOPED_TRACE(opening);
+        Testing::RecordedTutorialPointer pointer;
+        const auto screen = Open(2);
+        ASSERT_TRUE(screen);
+        ASSERT_FALSE(pointer.pointers.empty());
+        EXPECT_EQ(pointer.pointers.back(), "Tab_MinePass");
+        screen->ForceClose({});
+        StepFrames(4, 0.1f);
+        EXPECT_EQ(ContextState(), Context::NotCompleted);
+    }
+}
+
 // The hint finger, the mine's walk done: first after five seconds, gone after five, back after
 // ten; each hint reported once a show by its name ("mine_tab" off the mine).
 TEST_F(GameEventTutorialTest, TheHintFingerComesAndGoesOnItsTimer) {
