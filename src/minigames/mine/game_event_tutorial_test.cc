@@ -13,9 +13,11 @@
 
 #include "buildings/buildings_test_support.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/game_event_screen_middle_sized.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_screen_test_support.h"
 #include "game/play/game_manager.h"
 #include "hud/banner_layout_helpers.h"
 #include "hud/hud_test_support.h"
@@ -308,6 +310,33 @@ TEST_F(GameEventTutorialTest, TheCartsWalkClosedEarlyStartsAgainAtTheNextOpening
         StepFrames(4, 0.1f);
         EXPECT_EQ(ContextState(), Context::NotCompleted);
     }
+}
+
+// No hint while the ore carts' reward screen is up: its first turn passes without one, and the
+// finger comes at its next turn once the screen has closed.
+TEST_F(GameEventTutorialTest, TheHintFingerWaitsWhileTheCartsRewardScreenIsOpen) {
+    StartWith(true, Hard::Completed, Context::Completed, 2);
+    Testing::AddShippedScreenScene<GameEventMinePassRewardScreen>("GameEventMinePassRewardScreen",
+                                                                  "GameEventMinePassRewardScreen");
+    const auto screen = Open(0.3f);
+    ASSERT_TRUE(screen);
+    // A cart loaded: its (empty) rewards in the history, which the screen shows.
+    const auto carts = CurrentSaveArea<LiveFeaturesArea>()->GetMinePassContainer("carts");
+    ASSERT_TRUE(carts);
+    carts->AddRewardsToHistory({});
+    GameEventMinePassRewardScreen::Show("GameEventMinePassRewardScreen", {carts},
+                                        [](const auto&) {});
+    StepFrames(60, 0.1f);
+    const auto rewards = UIScreenLayout::FindScreen<GameEventMinePassRewardScreen>();
+    ASSERT_TRUE(rewards);
+    EXPECT_TRUE(Reported("event_mt_show_hint").empty()) << "a hint over the reward screen";
+    rewards->RequestClose();
+    StepFrames(20, 0.1f);
+    ASSERT_FALSE(UIScreenLayout::FindScreen<GameEventMinePassRewardScreen>());
+    StepFrames(120, 0.1f);
+    EXPECT_EQ(Reported("event_mt_show_hint"), std::vector<std::string>{"mine_tab"});
+    screen->ForceClose({});
+    StepFrames(4, 0.1f);
 }
 
 // The hint finger, the mine's walk done: first after five seconds, gone after five, back after
