@@ -1,15 +1,20 @@
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "buildings/unlimited_stages_resource_receiver.h"
 #include "content/service/content_service_test_support.h"
 #include "events/game_events_controller.h"
 #include "events/game_events_view_library_test_support.h"
+#include "events/show_game_event_screen_action.h"
+#include "events_ui/game_event_button.h"
 #include "events_ui/game_event_ended_screen.h"
 #include "events_ui/game_event_forced_completion_screen.h"
 #include "events_ui/game_event_info_screen.h"
@@ -23,8 +28,12 @@
 #include "events_ui/game_event_section_background_view.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/play/game_manager.h"
+#include "game/play/game_play_component_types.h"
+#include "game/play/game_session.h"
+#include "game/play/game_session_action_scheduler.h"
 #include "host/framework/loom_game_save_data.h"
 #include "hud/banner_layout_helpers.h"
+#include "hud/notification_badge.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
@@ -44,12 +53,14 @@
 #include "save/live_features_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_event_settings.h"
+#include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localization_test_support.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/localization/string_case_overriding.h"
 #include "ui/widgets/loom_button.h"
+#include "ui/widgets/text_timer_view.h"
 #include "world/view/camera_test_support.h"
 #include "world/view/gameplay_camera.h"
 
@@ -57,6 +68,10 @@ namespace Game {
 namespace EventScreensLooksTest {
 
 using Loomwork::UI::UIScreenLayout;
+
+// The shipped level canvas's root, which holds the session, and its HUD event button's holder.
+constexpr std::int64_t kLevelCanvasId = 1;
+constexpr std::int64_t kEventButtonHolderId = 234800;
 
 class FairDayServerTime final : public GameSaveServices {
 public:
@@ -133,6 +148,147 @@ protected:
     Engine::Ref<GameManager> _manager;
     std::shared_ptr<GameEventsController> _controller;
 };
+
+// The main screens the HUD button asks for, counted; the one asked stays open until closed.
+class CountedMainScreens final : public GameEventScreens {
+public:
+    bool ShowMainScreen(const std::string&, const GameEventScreenParameters&,
+                        std::function<void()> shown, std::function<void()> closed) override {
+        ++shownScreens;
+        close = std::move(closed);
+        shown();
+        return true;
+    }
+
+    bool IsMainScreenOpen() const override { return static_cast<bool>(close); }
+
+    int shownScreens = 0;
+    std::function<void()> close;
+};
+
+// The shipped level canvas's session, its two action queues and its HUD event button, each object
+// with the components of the types registered here.
+std::vector<Engine::Ref<Engine::SceneObject>> MakeShippedSessionWithEventButton() {
+    RegisterGameSessionComponentTypes();
+    RegisterGameSessionActionSchedulerComponentTypes();
+    RegisterElementsActionSchedulerComponentTypes();
+    Engine::ComponentTypes::Register<NotificationBadge>();
+    Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
+    nlohmann::json canvas = nlohmann::json::parse(
+        Testing::ReadShippedFile(SourceTree::Assets() / "prefabs" / "LevelCanvas.json"));
+    std::map<std::int64_t, std::int64_t> parents;
+    for (const auto& object : canvas["objects"]) {
+        parents[object["id"]] = object.value("parent", std::int64_t{0});
+    }
+    const auto underButton = [&parents](std::int64_t id) {
+        for (; id != 0; id = parents[id]) {
+            if (id == kEventButtonHolderId) {
+                return true;
+            }
+        }
+        return false;
+    };
+    nlohmann::json kept = nlohmann::json::array();
+    for (auto object : canvas["objects"]) {
+        const std::int64_t id = object["id"];
+        if (id != kLevelCanvasId && !underButton(id)) {
+            continue;
+        }
+        nlohmann::json components = nlohmann::json::array();
+        for (auto component : object.value("components", nlohmann::json::array())) {
+            const std::string type = component["type"];
+            if (Engine::ComponentTypes::Find(type) == nullptr) {
+                continue;
+            }
+            if (type == "GameSession") {
+                // Only the queues and the event button: the rest of the HUD is not made here.
+                const nlohmann::json fields = component["fields"];
+                component["fields"] = nlohmann::json::object();
+                for (const char* field : {"_gameSessionActionScheduler", "_elementsActionScheduler",
+                                          "_gameEventButtonRoot"}) {
+                    component["fields"][field] = fields[field];
+                }
+            }
+            components.push_back(std::move(component));
+        }
+        object["components"] = std::move(components);
+        kept.push_back(std::move(object));
+    }
+    return Engine::SceneFile::Parse("LevelCanvas.json", nlohmann::json{{"objects", kept}}.dump())
+        ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+}
+
+// The HUD's event button on the shipped level canvas, over the running fair: hidden as the
+// session is made and while the level hides it, whatever the events say; shown with the level;
+// a lost connection hides it until the next state event; two quick taps queue one opening, and
+// a tap whose opening the queue drops (one already waits) does not leave the button waiting.
+TEST_F(GameEventScreensLooksTest, TheHudButtonShowsWithTheLevelAndQueuesOneOpeningAtATime) {
+    const auto screens = std::make_shared<CountedMainScreens>();
+    GameEventScreens::SetCurrent(screens);
+    const auto roots = MakeShippedSessionWithEventButton();
+    const auto session = roots.front()->GetComponent<GameSession>();
+    const auto queue = roots.front()->GetComponent<GameSessionActionScheduler>();
+    const auto buttons = roots.front()->GetComponentsInChildren<GameEventButton>(true);
+    ASSERT_TRUE(session && queue);
+    ASSERT_EQ(buttons.size(), 1u);
+    const Engine::Ref<GameEventButton> button = buttons.front();
+    StepFrames(2, 0.1f);
+    const auto tap = [&button] {
+        button->SceneObject()
+            ->Transform()
+            .Find("GameEventButton")
+            ->SceneObject()
+            ->GetComponent<Loomwork::UI::LoomButton>()
+            ->OnClick.Raise();
+    };
+
+    EXPECT_FALSE(button->IsShown()) << "shown before the level showed its HUD";
+    _controller->EventsUpdated.Raise();
+    _controller->EventUIContentLoaded.Raise(*_controller, "spring_fair");
+    StepFrames(4, 0.1f);
+    EXPECT_FALSE(button->IsShown()) << "an event's news showed the button the level hides";
+
+    button->SetIsVisible(true);
+    StepFrames(4, 0.1f);
+    EXPECT_TRUE(button->IsShown());
+    EXPECT_FALSE(button->IsEndedShown());
+
+    button->SetIsVisible(false);
+    StepFrames(4, 0.1f);
+    EXPECT_FALSE(button->IsShown());
+    _controller->EventsUpdated.Raise();
+    StepFrames(4, 0.1f);
+    EXPECT_FALSE(button->IsShown()) << "the level's hiding did not hold";
+
+    button->SetIsVisible(true);
+    _controller->InternetDisabled.Raise(*_controller, "spring_fair");
+    StepFrames(4, 0.1f);
+    EXPECT_FALSE(button->IsShown()) << "still shown without the connection";
+    _controller->EventsUpdated.Raise();
+    StepFrames(4, 0.1f);
+    EXPECT_TRUE(button->IsShown()) << "not back at the next state event";
+
+    // The level has not loaded: the island's queue holds what the taps ask.
+    tap();
+    tap();
+    EXPECT_TRUE(button->IsScreenRequested());
+    queue->SetLevelLoaded();
+    queue->SetGameStarted();
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(screens->shownScreens, 1);
+    EXPECT_FALSE(button->IsScreenRequested());
+    screens->close();
+    screens->close = {};
+
+    // Another opening already waits in the queue: the button's own is dropped, and it can ask
+    // again once that one has run.
+    session->AddAction(std::make_shared<ShowGameEventScreenAction>(_controller, [] {}));
+    tap();
+    EXPECT_FALSE(button->IsScreenRequested()) << "left waiting for a dropped opening";
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(screens->shownScreens, 2);
+    GameEventScreens::SetCurrent(nullptr);
+}
 
 // The fair's looks bring its own card: the screen shows it under its popup root in place of
 // the scene's, pages through its three pages and closes through its got-it, not through focus.

@@ -13,9 +13,11 @@
 
 #include "buildings/buildings_test_support.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/game_event_screen_middle_sized.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_screen_test_support.h"
 #include "game/play/game_manager.h"
 #include "hud/banner_layout_helpers.h"
 #include "hud/hud_test_support.h"
@@ -46,9 +48,13 @@ using Sunmeadow::GameEvents::MineTournamentHardTutorialState;
 
 // "quarry", running since 1 March on the middle-sized screen with its quests, its mine
 // "quarry_mine" (its tutorial on) and its ore carts "carts"; `required`: the event asks for the
-// walk-throughs.
-std::string Settings(bool required) {
-    return R"({"_mineMiniGameSettings": {"_cellHealthValues": [{"_type": "Ground", "_count": 1}],
+// walk-throughs; `quests` adds a finished login quest whose reward waits.
+std::string Settings(bool required, bool quests = false) {
+    return std::string(quests ? R"({"_dailyMissionsLibrary": {"_missionGroups": [
+        {"_group": "Currencies", "_missions": [{"_id": "xmas-login", "_type": "CollectCoins"}]}]},
+    )"
+                              : "{")
+           + R"("_mineMiniGameSettings": {"_cellHealthValues": [{"_type": "Ground", "_count": 1}],
         "_mineMiniGameSettingsCollection": [{"_mineMiniGameid": "quarry_mine",
             "_fallbackChunk": "x"}]},
     "_minePassSettings": {"_minePasses": [{"_minePassId": "carts",
@@ -61,7 +67,11 @@ std::string Settings(bool required) {
     "_sectionConfigs": [{"sectionType": "Quests"}, {"sectionType": "Mine"},
         {"sectionType": "MinePass"}],
     "_isMineEventTutorialRequired": )"
-           + std::string(required ? "true" : "false") + R"(,
+           + std::string(required ? "true" : "false")
+           + (quests ? R"(, "_missionsSettings": {"_missionsSequences": [{"_loopedMissionsPacks": [
+                {"_missions": [{"_id": "xmas-login", "_target": 0}], "_premiumMissions": 0}]}]})"
+                     : "")
+           + R"(,
     "_minePassSettings": {"_minePassId": "carts"},
     "_mineSettings": {"_mineMiniGameId": "quarry_mine", "_pickaxeResourceType": "MinePickaxeEvent",
         "_isTutorialEnabled": true}}]}})";
@@ -78,8 +88,8 @@ protected:
 
     // The event with the saved steps of both walks; `passLevel` the ore carts' record's level.
     void StartWith(bool required, MineTournamentHardTutorialState hard,
-                   MineTournamentContextTutorialState context, int passLevel) {
-        Start(Settings(required));
+                   MineTournamentContextTutorialState context, int passLevel, bool quests = false) {
+        Start(Settings(required, quests));
         QuillKitInternal::Testing::StartQuillKit();
         _firstEvent = QuillKitInternal::Testing::TrackedEvents().size();
         StartEnglishTexts({});
@@ -286,6 +296,49 @@ TEST_F(GameEventTutorialTest, TheMinesWalkEndsOnACellOfOre) {
     StepFrames(4, 0.1f);
 }
 
+// The carts' walk closed before its cart is loaded stays to do: the next opening starts it again.
+TEST_F(GameEventTutorialTest, TheCartsWalkClosedEarlyStartsAgainAtTheNextOpening) {
+    StartWith(true, Hard::Completed, Context::NotCompleted, 0);
+    for (const char* opening : {"first", "second"}) {
+        SCOPED_TRACE(opening);
+        Testing::RecordedTutorialPointer pointer;
+        const auto screen = Open(2);
+        ASSERT_TRUE(screen);
+        ASSERT_FALSE(pointer.pointers.empty());
+        EXPECT_EQ(pointer.pointers.back(), "Tab_MinePass");
+        screen->ForceClose({});
+        StepFrames(4, 0.1f);
+        EXPECT_EQ(ContextState(), Context::NotCompleted);
+    }
+}
+
+// No hint while the ore carts' reward screen is up: its first turn passes without one, and the
+// finger comes at its next turn once the screen has closed.
+TEST_F(GameEventTutorialTest, TheHintFingerWaitsWhileTheCartsRewardScreenIsOpen) {
+    StartWith(true, Hard::Completed, Context::Completed, 2);
+    Testing::AddShippedScreenScene<GameEventMinePassRewardScreen>("GameEventMinePassRewardScreen",
+                                                                  "GameEventMinePassRewardScreen");
+    const auto screen = Open(0.3f);
+    ASSERT_TRUE(screen);
+    // A cart loaded: its (empty) rewards in the history, which the screen shows.
+    const auto carts = CurrentSaveArea<LiveFeaturesArea>()->GetMinePassContainer("carts");
+    ASSERT_TRUE(carts);
+    carts->AddRewardsToHistory({});
+    GameEventMinePassRewardScreen::Show("GameEventMinePassRewardScreen", {carts},
+                                        [](const auto&) {});
+    StepFrames(60, 0.1f);
+    const auto rewards = UIScreenLayout::FindScreen<GameEventMinePassRewardScreen>();
+    ASSERT_TRUE(rewards);
+    EXPECT_TRUE(Reported("event_mt_show_hint").empty()) << "a hint over the reward screen";
+    rewards->RequestClose();
+    StepFrames(20, 0.1f);
+    ASSERT_FALSE(UIScreenLayout::FindScreen<GameEventMinePassRewardScreen>());
+    StepFrames(120, 0.1f);
+    EXPECT_EQ(Reported("event_mt_show_hint"), std::vector<std::string>{"mine_tab"});
+    screen->ForceClose({});
+    StepFrames(4, 0.1f);
+}
+
 // The hint finger, the mine's walk done: first after five seconds, gone after five, back after
 // ten; each hint reported once a show by its name ("mine_tab" off the mine).
 TEST_F(GameEventTutorialTest, TheHintFingerComesAndGoesOnItsTimer) {
@@ -303,6 +356,47 @@ TEST_F(GameEventTutorialTest, TheHintFingerComesAndGoesOnItsTimer) {
     EXPECT_EQ(Reported("event_mt_show_hint"), (std::vector<std::string>{"mine_tab", "mine_tab"}));
     screen->ForceClose({});
     StepFrames(4, 0.1f);
+}
+
+// The hint finger's first show names the most useful step of the open section: a finished quest's
+// reward on the quests, the cart's load on the ore carts when the player holds enough for it (at
+// level 0 the target is none), else the Mine tab; each reported by its name.
+TEST_F(GameEventTutorialTest, TheHintFingerPointsAtTheOpenSectionsNextStep) {
+    struct Case {
+        const char* name;
+        bool quests;
+        int passLevel;
+        GameEventScreenSectionType section;
+        const char* hint;
+        const char* pointer;
+    };
+
+    const Case cases[] = {
+        {"a quest's reward waits", true, 2, GameEventScreenSectionType::Quests, "quest",
+         "TakeReward_xmas-login"},
+        {"nothing to take on the quests", false, 2, GameEventScreenSectionType::Quests, "mine_tab",
+         "Tab_Mine"},
+        {"the cart can be loaded", false, 0, GameEventScreenSectionType::MinePass, "load_cart",
+         "MinePassLoadCart"},
+        {"too little ore for the cart", false, 2, GameEventScreenSectionType::MinePass, "mine_tab",
+         "Tab_Mine"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWith(true, Hard::Completed, Context::Completed, c.passLevel, c.quests);
+        Testing::RecordedTutorialPointer pointer;
+        const auto screen = Open(0.3f);
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(screen->TabsController()->SelectTab(c.section));
+        StepFrames(50, 0.1f);
+        EXPECT_EQ(Reported("event_mt_show_hint"), std::vector<std::string>{c.hint});
+        ASSERT_FALSE(pointer.pointers.empty());
+        EXPECT_EQ(pointer.pointers.back(), c.pointer);
+        screen->ForceClose({});
+        StepFrames(4, 0.1f);
+        controller->Dispose();
+        controller.reset();
+    }
 }
 
 }  // namespace game_event_tutorial_test
