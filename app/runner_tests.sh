@@ -7956,8 +7956,9 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     # the plank taken home leaves the pile.
     for line in "Settlement: the heap on 'Level_PlankmillInput' stands at 1.00 times its size." \
         "Settlement: the pile on 'Level_PlankmillOutput' shows 0 of 10 pieces, drawn as 'StaticBatch' of 0 parts."; do
-        [[ $(grep -n -m1 -F "$line" "$log" | cut -d: -f1) -lt $(goal_line "walk: to the north grove" begins) ]] \
-            || fail "the plankmill did not show its empty heap and pile at the start"
+        shown=$(grep -n -m1 -F "$line" "$log" | cut -d: -f1)
+        [[ -n $shown && $shown -lt $(goal_line "walk: to the north grove" begins) ]] \
+            || fail "the plankmill did not show its empty heap and pile at the start: $line"
     done
     expect_in_order "Script: goal 29 (hold: wood for the plankmill) begins" \
         "Settlement: the heap on 'Level_PlankmillInput' stands at 1.03 times its size." \
