@@ -3,6 +3,7 @@
 // beaches, the library's button and the gem mines' overview it opens, the port's berths and its
 // upgrade place. Most of it is looked at after each frame; the time away is credited as the
 // island wakes, so the save's storages are listened to from the moment the save is there.
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +69,8 @@ struct SettlementSeen {
     std::map<std::string, std::string> houses;
     // By the name of a site's pile: the pile as last told.
     std::map<std::string, std::string> piles;
+    // By the name of a heap's storage: its scale as last told.
+    std::map<std::string, std::string> heaps;
     // By a site's name: its label of the resource carried against the price, as last told.
     std::map<std::string, std::string> needs;
 
@@ -146,10 +149,10 @@ void LookAtHouses(const FrontEnd& frontEnd, SettlementSeen& seen) {
     }
 }
 
-// A building site's pile as its storage fills: the pieces shown, and the one mesh they are drawn
-// as, one part per material, with the pieces' own renderers off.
+// A pile as its storage fills (a building site's logs, a mill's output): the pieces shown, and the
+// one mesh they are drawn as, one part per material, with the pieces' own renderers off.
 void LookAtPiles(const FrontEnd& frontEnd, SettlementSeen& seen) {
-    for (const auto& view : Engine::FindObjectsByType<PercentFillStorageView>()) {
+    for (const auto& view : Engine::FindObjectsByType<StorageStepsView>()) {
         const auto batches = view->SceneObject()->GetComponentsInChildren<StaticBatch>();
         if (batches.empty()) {
             continue;
@@ -182,6 +185,25 @@ void LookAtPiles(const FrontEnd& frontEnd, SettlementSeen& seen) {
             told = text;
             frontEnd.Show(kSettlement,
                           "the pile on '" + view->SceneObject()->Name() + "' shows " + text + ".");
+        }
+    }
+}
+
+// A heap that swells as its storage fills (a mill's intake), at its scale as it changes.
+void LookAtHeaps(const FrontEnd& frontEnd, SettlementSeen& seen) {
+    for (const auto& view : Engine::FindObjectsByType<ResourceStorageScaleFillView>()) {
+        if (!view->Root()) {
+            continue;
+        }
+        char scale[32];
+        std::snprintf(scale, sizeof scale, "%.2f",
+                      static_cast<double>(view->Root()->Transform().LocalScale().x));
+        const std::string name = view->SceneObject()->Name();
+        std::string& told = seen.heaps[name];
+        if (told != scale) {
+            told = scale;
+            frontEnd.Show(kSettlement,
+                          "the heap on '" + name + "' stands at " + told + " times its size.");
         }
     }
 }
@@ -407,6 +429,7 @@ void WatchSettlement(FrontEnd& frontEnd) {
         ListenToTheTimeAway(frontEnd, *seen);
         LookAtHouses(frontEnd, *seen);
         LookAtPiles(frontEnd, *seen);
+        LookAtHeaps(frontEnd, *seen);
         LookAtNeeds(frontEnd, *seen);
         LookAtYards(frontEnd, *seen);
         LookAtShells(frontEnd, *seen);

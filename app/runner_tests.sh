@@ -7951,6 +7951,29 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
         "Script: goal 38 (press: close the social popup) reached"
     expect_market_closed_by_its_button 6
     grep -qE "^Script summary: .*WoodenPlank 1; level 6\.$" "$log" || fail "no plank or level 6"
+    # The plankmill's intake heap swells by 0.03 a log up to its room of ten, and shrinks as the
+    # saw takes two a plank; its output piles a plank a unit, one mesh of the planks' look, and
+    # the plank taken home leaves the pile.
+    for line in "Settlement: the heap on 'Level_PlankmillInput' stands at 1.00 times its size." \
+        "Settlement: the pile on 'Level_PlankmillOutput' shows 0 of 10 pieces, drawn as 'StaticBatch' of 0 parts."; do
+        shown=$(grep -n -m1 -F "$line" "$log" | cut -d: -f1)
+        [[ -n $shown && $shown -lt $(goal_line "walk: to the north grove" begins) ]] \
+            || fail "the plankmill did not show its empty heap and pile at the start: $line"
+    done
+    expect_in_order "Script: goal 29 (hold: wood for the plankmill) begins" \
+        "Settlement: the heap on 'Level_PlankmillInput' stands at 1.03 times its size." \
+        "Settlement: the heap on 'Level_PlankmillInput' stands at 1.30 times its size." \
+        "Settlement: the pile on 'Level_PlankmillOutput' shows 1 of 10 pieces, drawn as 'StaticBatch' of 1 part ('Mill_Plank')." \
+        "Script: goal 30 (hold: the plankmill saws the rest) reached" \
+        "Settlement: the heap on 'Level_PlankmillInput' stands at 1.27 times its size." \
+        "Settlement: the pile on 'Level_PlankmillOutput' shows 0 of 10 pieces, drawn as 'StaticBatch' of 0 parts." \
+        "Script: goal 31 (hold: take the planks) reached" \
+        "Settlement: the pile on 'Level_PlankmillOutput' shows 1 of 10 pieces, drawn as 'StaticBatch' of 1 part ('Mill_Plank')." \
+        "Settlement: the heap on 'Level_PlankmillInput' stands at 1.21 times its size." \
+        "Settlement: the pile on 'Level_PlankmillOutput' shows 5 of 10 pieces, drawn as 'StaticBatch' of 1 part ('Mill_Plank')." \
+        "Script summary: 'Level_PlankmillOutput' holds WoodenPlank 5."
+    ! grep -qE "^Settlement: the heap on .* stands at (1\.3[1-9]|[2-9]\.)" "$log" \
+        || fail "the intake heap swelled past its room"
     # Every storage of the save, with what it holds: the sites keep what they were paid; the
     # exchanger, come once the storehouse stood, gave its 50 sea coins.
     expect_log "Script summary: 'PlayerStorage' holds Wood 1, KtulhuCoin 50, WoodenPlank 1."

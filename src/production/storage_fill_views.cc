@@ -211,8 +211,8 @@ void RegisterStorageFillViewsComponentTypes() {
     ComponentTypes::Register<ResourceStorageScaleFillView>();
     // The views' batch of their piles.
     ComponentTypes::Register<StaticBatch>();
-    // The looks of the logs that pile up on the building sites.
-    Engine::RegisterBuiltInMaterials({"Site_Log", "Site_Bark"});
+    // The looks of the logs that pile up on the building sites and of the plankmill's planks.
+    Engine::RegisterBuiltInMaterials({"Site_Log", "Site_Bark", "Mill_Plank"});
 }
 
 }  // namespace Game

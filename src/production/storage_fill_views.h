@@ -206,6 +206,8 @@ class ResourceStorageScaleFillView final : public StorageFollowingView {
 public:
     void SetRoot(Engine::Ref<Engine::SceneObject> root) { _root = std::move(root); }
 
+    const Engine::Ref<Engine::SceneObject>& Root() const { return _root; }
+
     template <class Self = ResourceStorageScaleFillView>
     static constexpr auto Fields() {
         using Runtime::Field;
