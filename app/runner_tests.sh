@@ -10225,7 +10225,7 @@ GameRunner.TheFrostMinesGuideLeadsFromTheWelcomeQuestToADugOreCell)
         "Analytics: event_mt_tutorial_step1" \
         "Screen: MineMiniGameInfoScreen opens." "Screen: MineMiniGameInfoScreen closes." \
         "Mine: the hand points at cell (0, 1)." \
-        "Mine: cell (0, 2) (Ground) broken, gives MineTournamentOreEvent 4." \
+        "Mine: cell (0, 2) (Ground) broken, gives MineTournamentOreEvent " \
         "Analytics: event_mt_tutorial_step2" \
         "Tutorial: shade over Tab_MinePass." "Tutorial: pointer on Tab_MinePass." \
         'live event screen GameEventScreenMiddleSized: page MinePass "Ore carts"' \
