@@ -46,6 +46,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchInventoryPages(*this);
     WatchLootScreens(*this);
     WatchChestLootScreens(*this);
+    WatchGemsMineLootScreens(*this);
     WatchAfkRaidScreens(*this);
     WatchContainerScreen(*this);
     WatchBackpackResourcesScreen(*this);

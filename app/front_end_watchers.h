@@ -157,6 +157,9 @@ std::string RewardCardName(const Engine::SceneObject& card);
 // The chest loot screen's chest, cards and phases, and what the storage received for it
 // (front_end_chest_loot.cc).
 void WatchChestLootScreens(FrontEnd& frontEnd);
+// The gems mine's loot screen: its cards as they count up, and the player's storage of their
+// types as it closes (front_end_gems_mine_loot.cc).
+void WatchGemsMineLootScreens(FrontEnd& frontEnd);
 // The idle raid's screen: its haul, state and timers (front_end_afk_raid.cc).
 void WatchAfkRaidScreens(FrontEnd& frontEnd);
 // The container chest's screen: its page's cells and both storages (front_end_container.cc).

@@ -580,6 +580,27 @@ GameRunner.TheSettlementsLodgeIsStaffedWhenTheIslandNextStarts)
     (($(grep -c "^Settlement: the house 'Level_SettlementHouse_2'" "$log") == 1)) ||
         fail "the staffed lodge was staffed again"
     ;;
+GameRunner.TheSettlementsGemMineGivesItsSapphiresOnItsLootScreen)
+    # The gem mine's site shows in the yard the first house reveals; bought, the sapphire mine
+    # stands and counts its eight hours. The next start, under a minute short of them, the hero
+    # walks into the mine: its button opens the mine's own screen, whose skip button opens the
+    # skip-time screen over the mine's countdown; its end closes that screen as a full skip, the
+    # mine's sapphire leaps into the card of the loot screen and is in the player's storage.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/settlement_gem_mine.json"
+    expect_in_order "Building site: 'Level_SettlementHouse_1' is bought" \
+        "Building site: 'Level_SettlementGemMine' is bought"
+    run_game --data "$data" --seed 1 --away 28750s \
+        --script "$(dirname "$0")/testdata/settlement_gem_mine_loot.json"
+    expect_in_order "Screen: GemsMineUpgradeScreen opens." \
+        "Settlement: the gem mines' overview shows the Sapphire mine (placement rare_gems_upgrade_screen)." \
+        "Screen: SkipTimeScreen opens." \
+        "Screen: SkipTimeScreen closes." "Skip-time screen: closed with 0 seconds left" \
+        "Screen: GemsMineLootScreen opens." "Gems mine loot: Sapphire 0." \
+        "Gems mine loot: Sapphire 1." \
+        "Screen: GemsMineLootScreen closes." \
+        "Gems mine loot: closed; the player's storage holds Sapphire 1." \
+        "Screen: GemsMineUpgradeScreen closes."
+    ;;
 GameRunner.TheStorehouseSaysTheIslandsStorageIsFull)
     # The first island up to its storehouse, then the settlement's house, whose wood worker fills
     # the yard; an hour away fills it to its limit of 100. Walking up to the storehouse then shows

@@ -174,15 +174,17 @@ public:
         Engine::Ref<ResourceIndicator> resourceIndicatorTemplate;
         Engine::Ref<Engine::SceneObject> resourceIndicatorsParent;
 
-        // What a screen's scene file sets: the frame a headless screen needs (the other views
-        // are given by code).
+        // What a screen's scene file sets: the frame a headless screen needs, with the skip
+        // button and the icon the loot leaps from (the other views are given by code).
         template <class Self = Views>
         static constexpr auto Fields() {
             using Runtime::Field;
             return std::tuple{Field("_shade", &Self::shade),
                               Field("_canvasGroup", &Self::canvasGroup),
                               Field("_closeButton", &Self::closeButton),
-                              Field("_touchBlocker", &Self::touchBlocker)};
+                              Field("_touchBlocker", &Self::touchBlocker),
+                              Field("_skipButton", &Self::skipButton),
+                              Field("_progressIcon", &Self::progressIcon)};
         }
     };
 

@@ -59,6 +59,7 @@ RUNTIME_ENUM_MEMBERS(BuildingUpgradeViewType, None, Factory1, Factory2, Factory3
 RUNTIME_RECORD_CONVERSIONS(UpgradeControlButton)
 RUNTIME_RECORD_CONVERSIONS(BuildingUpgradeView)
 RUNTIME_RECORD_CONVERSIONS(BuildingUpgradeViewFactory)
+RUNTIME_RECORD_CONVERSIONS(UpgradeControlButtonFactory)
 
 void RegisterUpgradeControlButtonComponentTypes() {
     using Engine::ComponentTypes;

@@ -72,8 +72,15 @@ void DestroyOwnedButton(BasicWorldControlButton<TProduct>& button,
     button.Destroy();
 }
 
+// Its one template is authored in the scene (the field is read, never written).
 class UpgradeControlButtonFactory final
-    : public Factory<UpgradeControlButtonFactory, UpgradeControlButton> {};
+    : public Factory<UpgradeControlButtonFactory, UpgradeControlButton> {
+public:
+    template <class Self = UpgradeControlButtonFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
+    }
+};
 
 enum class BuildingUpgradeViewType : std::int32_t {
     None = -1,
@@ -122,5 +129,6 @@ RUNTIME_TYPE_NAME(BuildingUpgradeViewFactory, "Game.BuildingUpgradeViewFactory")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeControlButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuildingUpgradeView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuildingUpgradeViewFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeControlButtonFactory);
 
 }  // namespace Game
