@@ -9555,8 +9555,8 @@ GameRunner.TheHarvestMoonsMegaPassShowsItsThreeTracks)
     # On the server's 3 August the harvest moon runs, an event with the triple pass: the HUD's
     # event button opens its full screen on its mega pass. Each of the three levels shows its
     # free, mega-premium and super-premium cells, all locked (no level reached, no tier bought);
-    # the event's coin is drawn with the icon the game settings give it, and the backpack the
-    # first mega-premium cell shows is now seen in the save.
+    # the event's coin is drawn with the icon the game settings give it. (Its pass gives no
+    # backpack: a backpack an event gives is locked in the collection behind that event.)
     start_time_server
     echo 1817283600 >"$scratch/time"
     run_game --data "$data" --start-time 2027-08-03T09:00:00Z --seed 1 "${time_server[@]}" \
@@ -9565,11 +9565,9 @@ GameRunner.TheHarvestMoonsMegaPassShowsItsThreeTracks)
     expect_in_order "Event UI Content download completed: harvest_moon" \
         "Analytics: event_pass_open {\"eventId\":\"harvest_moon\"}" \
         "Screen: GameEventScreenFull opens." \
-        "$screen: on MegaPass, page MegaPass \"Harvest pass\", items Money:30, KtulhuCoin:3 locked, Wood:40, KtulhuCoin:5 locked, Stone:40, Gold:4 locked, mega pass levels 1 [Money:30 Locked | KtulhuCoin:3 with its settings icon, Bag:satchel Locked | Gold:3 Locked], 2 [Wood:40 Locked | KtulhuCoin:5 with its settings icon Locked | Gold:5 Locked], 3 [Stone:40 Locked | Gold:4 Locked | KtulhuCoin:8 with its settings icon Locked], tabs [MegaPass \"Harvest pass\"]" \
+        "$screen: on MegaPass, page MegaPass \"Harvest pass\", items Money:30, KtulhuCoin:3 locked, Wood:40, KtulhuCoin:5 locked, Stone:40, Gold:4 locked, mega pass levels 1 [Money:30 Locked | KtulhuCoin:3 with its settings icon Locked | Gold:3 Locked], 2 [Wood:40 Locked | KtulhuCoin:5 with its settings icon Locked | Gold:5 Locked], 3 [Stone:40 Locked | Gold:4 Locked | KtulhuCoin:8 with its settings icon Locked], tabs [MegaPass \"Harvest pass\"]" \
         "$screen: mega pass fill at the middle of level 0, 0 high, the ladder scrolled to 0" \
         "$screen: closed"
-    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    expect_in_order '"_seenBackpacks": [' '"satchel"' '"_newBackpacks": []'
     ;;
 GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
     # On the server's 3 April the spring fair's screen opens by itself. Under its pass the
