@@ -60,15 +60,22 @@ using Kind = RegattaNotificationType;
 
 using Sunmeadow::Nakama::NakamaResultCode;
 
-// The local race behind a switchboard: its metadata can go missing (404) and the whole server
-// can go down (500 on every read); `calls` counts the metadata asked for.
-class ScriptedRace final : public IRegattaDataProvider {
-public:
-    explicit ScriptedRace(std::unique_ptr<IRegattaDataProvider> inner) : _inner(std::move(inner)) {}
-
+// The switchboard of the local race: its metadata can go missing (404) and the whole server
+// can go down (500 on every read); `calls` counts the metadata asked for. The test holds it
+// apart from the provider, which the manager frees as it deinits.
+struct RaceSwitchboard {
     bool metadataMissing = false;
     bool down = false;
     int calls = 0;
+};
+
+// The local race behind its switchboard.
+class ScriptedRace final : public IRegattaDataProvider {
+public:
+    ScriptedRace(std::unique_ptr<IRegattaDataProvider> inner,
+                 std::shared_ptr<RaceSwitchboard> board)
+        : _inner(std::move(inner))
+        , _board(std::move(board)) {}
 
     Runtime::Event<const NakamaOperationStatus&>& ErrorHandled() override {
         return _inner->ErrorHandled();
@@ -76,7 +83,7 @@ public:
 
     Runtime::Task<OperationResultOf<std::optional<RegattaStatus>>>
     GetRegattaStatus(std::string name, Token token) override {
-        if (down) {
+        if (_board->down) {
             co_return OperationResultOf<std::optional<RegattaStatus>>(Down("GetRegattaStatus"),
                                                                       std::nullopt);
         }
@@ -85,12 +92,12 @@ public:
 
     Runtime::Task<OperationResultOf<ResponseResult<LeaderboardMetadata>>>
     GetLeaderboardData(std::string name, std::optional<std::string> eTag, Token token) override {
-        ++calls;
-        if (metadataMissing || down) {
+        ++_board->calls;
+        if (_board->metadataMissing || _board->down) {
             co_return OperationResultOf<ResponseResult<LeaderboardMetadata>>(
-                metadataMissing ? NakamaOperationStatus(NakamaResultCode::NotFound, "Not found.",
-                                                        "GetLeaderboardData")
-                                : Down("GetLeaderboardData"),
+                _board->metadataMissing ? NakamaOperationStatus(NakamaResultCode::NotFound,
+                                                                "Not found.", "GetLeaderboardData")
+                                        : Down("GetLeaderboardData"),
                 {});
         }
         co_return co_await _inner->GetLeaderboardData(std::move(name), std::move(eTag), token);
@@ -98,7 +105,7 @@ public:
 
     Runtime::Task<OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>>
     GetLeaderboardRecords(std::string name, int minimalLoadingTime, Token token) override {
-        if (down) {
+        if (_board->down) {
             co_return OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>(
                 Down("GetLeaderboardRecords"), nullptr);
         }
@@ -108,7 +115,7 @@ public:
 
     Runtime::Task<OperationResultOf<std::optional<RegattaMissionsStatus>>>
     GetMissionsStatus(std::string profileId, Token token) override {
-        if (down) {
+        if (_board->down) {
             co_return OperationResultOf<std::optional<RegattaMissionsStatus>>(
                 Down("GetMissionsStatus"), std::nullopt);
         }
@@ -117,7 +124,7 @@ public:
 
     Runtime::Task<OperationResultOf<std::optional<RegattaMissions>>>
     GetMissions(std::string profileId, int minimalLoadingTime, Token token) override {
-        if (down) {
+        if (_board->down) {
             co_return OperationResultOf<std::optional<RegattaMissions>>(Down("GetMissions"),
                                                                         std::nullopt);
         }
@@ -146,7 +153,7 @@ public:
 
     Runtime::Task<OperationResultOf<std::optional<std::vector<RegattaMissionsProfile>>>>
     GetMissionsProfiles(Token token) override {
-        if (down) {
+        if (_board->down) {
             co_return OperationResultOf<std::optional<std::vector<RegattaMissionsProfile>>>(
                 Down("GetMissionsProfiles"), std::nullopt);
         }
@@ -159,6 +166,7 @@ private:
     }
 
     std::unique_ptr<IRegattaDataProvider> _inner;
+    std::shared_ptr<RaceSwitchboard> _board;
 };
 
 class RegattaManagerTest : public Testing::MissionsTest {
@@ -212,9 +220,8 @@ protected:
             if (!scripting) {
                 return made;
             }
-            auto scripted = std::make_unique<ScriptedRace>(std::move(made));
-            race = scripted.get();
-            return scripted;
+            race = std::make_shared<RaceSwitchboard>();
+            return std::make_unique<ScriptedRace>(std::move(made), race);
         });
     }
 
@@ -280,7 +287,7 @@ protected:
     RegattaDataProviderLocal* local = nullptr;
     // The local race's providers come behind the switchboard `race`.
     bool scripting = false;
-    ScriptedRace* race = nullptr;
+    std::shared_ptr<RaceSwitchboard> race;
     Engine::Ref<Clans::ClansManager> clans;
 };
 
