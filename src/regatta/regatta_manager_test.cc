@@ -356,6 +356,11 @@ TEST_F(RegattaManagerTest, WithTheRaceCachedADownServerStillLeavesTheMissionsSta
     StepFrame(61.0f);
     StepFrames(30);
     EXPECT_EQ(race->calls, asked + 2) << "asked again a minute later";
+    // The server back, the loop ends: none of its retries is left waiting past the test.
+    race->down = false;
+    StepFrame(61.0f);
+    StepFrames(30);
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
 }
 
 TEST_F(RegattaManagerTest, WithNothingCachedADownServerIsAskedAgainEachMinuteUntilItAnswers) {
