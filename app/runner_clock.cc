@@ -13,6 +13,7 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/main_thread_context.h"
 #include "platform/runtime/pending_work.h"
 
 namespace Game::RunnerClock {
@@ -68,20 +69,28 @@ void Start(std::optional<std::int64_t> fixedStart, std::optional<double> awaySec
 }
 
 Runtime::ScopedSubscription AwaitAnswersBetweenFrames() {
+    // An answer posted while a frame runs would otherwise land in that frame or the next as the
+    // threads happen to run; held until the frame's end, it lands in the next one.
+    Runtime::MainThreadContext::HoldWorkFromOtherThreads(true);
     auto waiting = std::make_shared<bool>(true);
     return Engine::FrameLoop::Stepped().Subscribe([waiting] {
         if (Runtime::PendingWork::Count() == 0) {
             *waiting = true;
-            return;
-        }
-        if (*waiting) {
+        } else if (*waiting) {
             *waiting = WaitForAnswersUnderWay();
+            if (!*waiting) {
+                Runtime::Console::Log("Runner: an answer is still under way after "
+                                      + std::to_string(kLongestWait.count())
+                                      + " s; the frames go on without waiting for it.");
+            }
         }
+        Runtime::MainThreadContext::AdmitHeldWork();
     });
 }
 
 void AwaitAnswersBeforeQuitting() {
     static_cast<void>(WaitForAnswersUnderWay());
+    Runtime::MainThreadContext::HoldWorkFromOtherThreads(false);
 }
 
 void Keep() {

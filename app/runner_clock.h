@@ -30,12 +30,14 @@ void Start(std::optional<std::int64_t> fixedStart, std::optional<double> awaySec
 // frames run faster than real time, so an answer's latency would otherwise be a number of frames
 // that depends on the machine and its load. An answer that takes longer than a few seconds stops
 // the waiting until nothing is under way again, so a server that never answers only costs that
-// once.
+// once. What other threads post reaches the main thread only between frames (held meanwhile),
+// so an answer always lands in the frame after the wait, however fast it came.
 [[nodiscard]] Runtime::ScopedSubscription AwaitAnswersBetweenFrames();
 
 // Once the game has quit: lets the requests under way reach their servers (for at most the same
 // few seconds) before the work still waiting is cancelled, as a phone's game goes on running
 // for a moment after its player leaves it; a write sent just before the quit is not cut off.
+// What they post is no longer held.
 void AwaitAnswersBeforeQuitting();
 
 // Records where this run's clock stands, for the next run in the same data folder.

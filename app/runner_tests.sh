@@ -2217,9 +2217,9 @@ GameRunner.TheConsolesLiveEventsWindowReschedulesAnEvent)
 GameRunner.TheConsolesFarmPassWindowCompletesAMissionAndEndsTheDay)
     # After the run that starts the farm pass, the console's farm pass window shows the season's
     # start and lists the day's missions. "Complete mission" completes the first one at once;
-    # "Next day" ends the pass day early: the season's start moves a day back, the finished
-    # mission's points are claimed and the next day's missions drawn, which the next opening
-    # lists with the earlier start.
+    # "Next day" ends the pass day early: the season's start moves a day back, the next day's
+    # missions are drawn and the finished mission's points claimed once the time server has
+    # answered; the next opening lists the new day with the earlier start.
     start_pass_seasons
     time_after_last_run 600
     run_game --data "$data" --away 10m --build-configuration Development "${time_server[@]}" \
@@ -2234,8 +2234,8 @@ GameRunner.TheConsolesFarmPassWindowCompletesAMissionAndEndsTheDay)
         'Console: "Pass missions": [Complete mission] is pressed.' \
         "Analytics: fp_season_mission_done farm_pass_1" \
         'Console: "Farm Pass": [Next day] is pressed.' \
-        "Analytics: fp_season_mission_claim_reward farm_pass_1" \
-        "Farm pass: day 2 of 'farm_pass_1', 6 missions." "Farm pass: the season holds 40 points." \
+        "Farm pass: day 2 of 'farm_pass_1', 5 missions." \
+        "Analytics: fp_season_mission_claim_reward farm_pass_1" "Farm pass: the season holds 40 points." \
         'Console: window "Farm Pass".' 'Console:   dropdown "spend_wood".' \
         'Console:   "Start time: Thursday, 31 December 2026".'
     ;;

@@ -3,6 +3,8 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,9 @@ namespace {
 struct ContextState {
     std::mutex postedMutex;
     std::deque<MainThreadContext::Work> posted;  // guarded by postedMutex
+    // While held, other threads' work waits here for AdmitHeldWork; guarded by postedMutex.
+    std::deque<MainThreadContext::Work> held;
+    std::optional<std::thread::id> holdingFor;  // the main thread, while holding
 
     std::map<MainThreadContext::TimerKey, MainThreadContext::Work> timers;
     std::uint64_t nextTimerSequence = 1;
@@ -62,6 +67,8 @@ RUNTIME_PROCESS_RESET(Runtime, [] {
     {
         std::lock_guard lock(state.postedMutex);
         state.posted.clear();
+        state.held.clear();
+        state.holdingFor.reset();
     }
     state.timers.clear();
     state.nextFrameWaiters.clear();
@@ -76,13 +83,15 @@ void Detail::ResumeQueuedContinuations() {
         std::deque<std::coroutine_handle<>> queued = std::exchange(state.continuations, {});
         {
             std::lock_guard lock(state.postedMutex);
-            std::erase_if(state.posted, [&queued](MainThreadContext::Work& work) {
+            const auto take = [&queued](MainThreadContext::Work& work) {
                 const auto* resume = work.target<ResumeContinuation>();
                 if (resume != nullptr) {
                     queued.push_back(resume->continuation);
                 }
                 return resume != nullptr;
-            });
+            };
+            std::erase_if(state.posted, take);
+            std::erase_if(state.held, take);
         }
         if (queued.empty()) {
             return;
@@ -96,7 +105,28 @@ void Detail::ResumeQueuedContinuations() {
 void MainThreadContext::Post(Work work) {
     ContextState& state = State();
     std::lock_guard lock(state.postedMutex);
-    state.posted.push_back(std::move(work));
+    const bool held = state.holdingFor && *state.holdingFor != std::this_thread::get_id();
+    (held ? state.held : state.posted).push_back(std::move(work));
+}
+
+void MainThreadContext::HoldWorkFromOtherThreads(bool hold) {
+    ContextState& state = State();
+    {
+        std::lock_guard lock(state.postedMutex);
+        state.holdingFor = hold ? std::optional(std::this_thread::get_id()) : std::nullopt;
+    }
+    if (!hold) {
+        AdmitHeldWork();
+    }
+}
+
+void MainThreadContext::AdmitHeldWork() {
+    ContextState& state = State();
+    std::lock_guard lock(state.postedMutex);
+    for (Work& work : state.held) {
+        state.posted.push_back(std::move(work));
+    }
+    state.held.clear();
 }
 
 void MainThreadContext::ScheduleContinuation(std::coroutine_handle<> continuation) {

@@ -17,6 +17,10 @@
 //
 // An exception escaping a work item, timer or waiter is logged as a console exception entry and
 // the pump goes on. Post is safe from any thread; everything else is for the main thread.
+//
+// A host that steps frames faster than real time may hold the work other threads post until it
+// admits it between frames: otherwise an answer that comes back quickly lands in the frame that
+// asked for it or in the next, as the threads happen to be scheduled.
 
 #include <compare>
 #include <coroutine>
@@ -59,6 +63,13 @@ public:
     static void RunPending();
 
     static std::size_t PendingTimerCount();
+
+    // From the main thread: from now on, until called with false (which admits what is held),
+    // work posted from other threads waits for AdmitHeldWork.
+    static void HoldWorkFromOtherThreads(bool hold);
+
+    // Queues the held work for the next pump, in posting order.
+    static void AdmitHeldWork();
 };
 
 }  // namespace Runtime

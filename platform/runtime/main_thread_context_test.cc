@@ -83,6 +83,29 @@ TEST_F(MainThreadContextTest, WorkPostedFromAnotherThreadRunsAtTheNextPump) {
     EXPECT_EQ(_log.size(), 100u);
 }
 
+TEST_F(MainThreadContextTest, HeldWorkFromOtherThreadsWaitsUntilItIsAdmitted) {
+    MainThreadContext::HoldWorkFromOtherThreads(true);
+    MainThreadContext::Post(Note("from the main thread"));
+    std::thread([this] {
+        MainThreadContext::Post(Note("first from the worker"));
+        MainThreadContext::Post(Note("second from the worker"));
+    }).join();
+
+    MainThreadContext::RunPending();
+    EXPECT_EQ(_log, std::vector<std::string>{"from the main thread"});
+    _log.clear();
+    MainThreadContext::AdmitHeldWork();
+    MainThreadContext::RunPending();
+    EXPECT_EQ(_log, (std::vector<std::string>{"first from the worker", "second from the worker"}));
+
+    _log.clear();
+    std::thread([this] { MainThreadContext::Post(Note("held, then let go")); }).join();
+    MainThreadContext::HoldWorkFromOtherThreads(false);
+    std::thread([this] { MainThreadContext::Post(Note("no longer held")); }).join();
+    MainThreadContext::RunPending();
+    EXPECT_EQ(_log, (std::vector<std::string>{"held, then let go", "no longer held"}));
+}
+
 }  // namespace
 
 namespace MainThreadContextResetTests {
