@@ -10280,6 +10280,32 @@ GameRunner.TheFrostMinesGuideLeadsFromTheWelcomeQuestToADugOreCell)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_mineTournamentHardTutorialState": 10,' '"_mineTournamentContextTutorialState": 10,'
     ;;
+GameRunner.TheFrostMinesCartGuideEndsWithoutAPointerOnceThePremiumIsOwned)
+    # A player who buys the frost mine's premium on its ore carts' page before the first cart is
+    # due is walked to the cart's load as any other, but the walk then ends with no pointer on
+    # the premium it already owns.
+    start_time_server
+    echo 1800176400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-17T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/frost_mine_premium_first.json"
+    expect_in_order "Analytics: event_mt_tutorial_step2" \
+        'live event mine pass: level 1, points 0, "8 / 10", get more, premium offer' \
+        "Super-premium screen: PremiumColumnPopup offers frost_mine_premium (SinglePass)" \
+        "live event frost_mine: premium owned" "Screen: GameEventSuperPremiumScreen closes." \
+        "Mine: cell (0, 3) gives up MineTournamentOreEvent 3." \
+        "Tutorial: shade over Tab_MinePass." "Tutorial: pointer on Tab_MinePass." \
+        "Tutorial: shade over MinePassLoadCart." "Tutorial: pointer on MinePassLoadCart." \
+        "live event mine pass: MineTournamentOreEvent -10 (game_event_mine_pass)" \
+        "Screen: GameEventMinePassRewardScreen opens." "Screen: GameEventMinePassRewardScreen closes." \
+        "Analytics: event_mt_tutorial_step3" \
+        "live event screen GameEventScreenMiddleSized: closed"
+    expect_no_log "Tutorial: shade over MinePassUnlockPremium." "the walk shaded the premium it owns"
+    expect_no_log "Tutorial: pointer on MinePassUnlockPremium." "the walk pointed at the premium it owns"
+    (($(grep -c "Screen: GameEventSuperPremiumScreen opens." "$log") == 1)) ||
+        fail "the walk opened the owned premium's offer"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_mineTournamentHardTutorialState": 10,' '"_mineTournamentContextTutorialState": 10,'
+    ;;
 GameRunner.TheMayQuarrysRaceTabShowsTheEventsBoard)
     # The quarry event races on the mine pass's levels: the event leaderboard manager, signed in
     # to the project's own game server, joins the quarry's board and writes the player's score
