@@ -9040,10 +9040,12 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     eggs=$(sed -n "s/^Script summary: 'PlayerStorage' holds Wood [0-9]*, EasterEgg \([0-9]*\)\.$/\1/p" "$log")
     [[ -n "$eggs" ]] && ((eggs > 0)) || fail "the trees dropped no Easter egg into the bag"
     expect_log "live event spring_drops: EasterEgg $eggs (+"
-    # The HUD's event button carries its badge from the start (the day's missions are new); the
-    # store tab's lights once the eggs cover its wood bundle's price of two.
+    # The event's badge is on from the start (the day's missions are new); the store tab's lights
+    # once the eggs cover its wood bundle's price of two. An event that runs without content keeps
+    # the HUD's event button away: only its own opening shows its screen.
     expect_in_order "live event spring_drops: current, ends" \
         "live event spring_drops: badge on, store badge off"
+    expect_no_log "HUD: the event button shown" "the event button showed for an event without content"
     if ((eggs >= 2)); then
         expect_in_order "live event spring_drops: EasterEgg 1 (+1)" \
             "live event spring_drops: badge on, store badge on"
@@ -9420,6 +9422,11 @@ GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
     echo 1807747201 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-15T00:00:01Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_end.json"
+    # The ended fair keeps the HUD's event button, in its ended state, until it is removed.
+    expect_in_order "live event spring_fair: completed" \
+        "HUD: the event button shown, badge on, event ended." \
+        "Screen: GameEventEndedScreen opens." "Screen: GameEventEndedScreen closes." \
+        "live event spring_fair: removed" "HUD: the event button hidden."
     expect_in_order "live event spring_fair: ended, no update scheduled" \
         "live event spring_fair: completed" \
         'Analytics: event_end {"time":"04/15/2027 00:00:' \
