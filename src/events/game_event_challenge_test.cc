@@ -355,6 +355,40 @@ TEST_F(GameEventChallengeTest, ExpiryRemovesTheCardAndSetupsCountACompletionOnce
     EXPECT_FALSE(challenge.HasTimers());
 }
 
+// After a reload the saved, started mission gets its countdown again as the challenge is set up;
+// one whose time ran out meanwhile expires right there, once: failed, its progress locked, its
+// slot no longer the active one, and "event_pass_mission_failed" reported with number -1.
+TEST_F(GameEventChallengeTest, ASavedStartedMissionCountsDownAgainOrExpiresOnceAtSetup) {
+    challenge.UpdateMissions();
+    challenge.StartMission(SlotAt(0));
+    const std::shared_ptr<Mission> started = SlotAt(0).ActiveSlotMission();
+
+    host.now = AutumnAt(10, 5);
+    GameEventChallenge inTime{host, &random};
+    host.challenge = &inTime;
+    inTime.Setup();
+    EXPECT_TRUE(inTime.HasTimers()) << "the countdown was not made again";
+    EXPECT_TRUE(started->IsInProgress());
+    EXPECT_EQ(Record().ActiveMissionSlotId(), 0);
+    EXPECT_NE(inTime.TaskCard(), nullptr);
+    inTime.Release();
+
+    host.now = AutumnAt(10, 16);
+    GameEventChallenge late{host, &random};
+    host.challenge = &late;
+    late.Setup();
+    late.Setup();
+    EXPECT_TRUE(started->IsFailed());
+    EXPECT_TRUE(started->IsProgressUpdateLocked());
+    EXPECT_EQ(Record().ActiveMissionSlotId(), -1);
+    EXPECT_EQ(late.TaskCard(), nullptr);
+    const auto failed = QuillKitInternal::Testing::TrackedEvents("event_pass_mission_failed");
+    ASSERT_EQ(failed.size(), 1U);
+    EXPECT_EQ(failed[0].param1, -1);
+    EXPECT_EQ(failed[0].extra1, R"({"eventId":"autumn","missionId":"wood"})");
+    host.challenge = &challenge;
+}
+
 TEST_F(GameEventChallengeTest, TheTipOnADoneMissionOpensTheEventScreenWhenItMay) {
     challenge.UpdateMissions();
     challenge.StartMission(SlotAt(0));
