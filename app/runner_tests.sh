@@ -601,6 +601,32 @@ GameRunner.TheSettlementsGemMineGivesItsSapphiresOnItsLootScreen)
         "Gems mine loot: closed; the player's storage holds Sapphire 1." \
         "Screen: GemsMineUpgradeScreen closes."
     ;;
+GameRunner.TheSettlementsGemMinesLastMinutesAreSkippedWithTheFirstSkipItems)
+    # Back with twelve minutes of the sapphire mine's eight hours left, the player skips them on
+    # the mine's screen: the skip-time screen hands out its first three items, a quarter of an
+    # hour, and its skip spends them on the rest of the countdown; the mine gives its sapphire on
+    # the loot screen.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/settlement_gem_mine.json"
+    expect_log "Building site: 'Level_SettlementGemMine' is bought"
+    run_game --data "$data" --seed 1 --away 28050s \
+        --script "$(dirname "$0")/testdata/settlement_gem_mine_skip_items.json"
+    expect_in_order "Screen: GemsMineUpgradeScreen opens." "Screen: SkipTimeScreen opens." \
+        "Skip-time screen: 12 minutes 16 seconds left; items SkipTimeTier0 x0," \
+        'Analytics: skip_time_get {"skip_type":"SkipTimeTier0","amount":3,"source":"time_skip_tutorial"}' \
+        "items SkipTimeTier0 x3 (chosen), SkipTimeTier1 x0, SkipTimeTier2 x0, SkipTimeTier3 x0; 2 chosen skip 00:10:00" \
+        "Tutorial: pointer on SkipTimeApply." \
+        'Analytics: skip_time_use {"skip_type":"SkipTimeTier0","skip_action_type":"default","amount":2,' \
+        "Script: goal 11 (press: the last item skips the rest) begins" \
+        'Analytics: skip_time_use {"skip_type":"SkipTimeTier0","skip_action_type":"default","amount":1,' \
+        "Screen: SkipTimeScreen closes." \
+        "Screen: GemsMineLootScreen opens." "Gems mine loot: Sapphire 0." "Gems mine loot: Sapphire 1." \
+        "Script: goal 12 (wait: the loot leaps into its card) reached" \
+        "Screen: GemsMineLootScreen closes." \
+        "Gems mine loot: closed; the player's storage holds Sapphire 1." \
+        "Screen: GemsMineUpgradeScreen closes."
+    # The items are spent under the mine's own skip placement.
+    expect_log '"movement":"outcome","resource":"SkipTimeTier0","amount":3,"amount_total":3,"source":"rare_gems_skip_sapphire_timer"'
+    ;;
 GameRunner.TheStorehouseSaysTheIslandsStorageIsFull)
     # The first island up to its storehouse, then the settlement's house, whose wood worker fills
     # the yard; an hour away fills it to its limit of 100. Walking up to the storehouse then shows
