@@ -18,6 +18,7 @@
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
 #include "save/game_events_data.h"
+#include "save/missions_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_event_settings.h"
@@ -387,6 +388,26 @@ TEST_F(GameEventChallengeTest, ASavedStartedMissionCountsDownAgainOrExpiresOnceA
     EXPECT_EQ(failed[0].param1, -1);
     EXPECT_EQ(failed[0].extra1, R"({"eventId":"autumn","missionId":"wood"})");
     host.challenge = &challenge;
+}
+
+// A mission fits the player's story when its first story mission is done and its last one not;
+// an empty condition always holds, and a done last one rules the mission out whatever the first.
+TEST_F(GameEventChallengeTest, AMissionFitsTheStoryBetweenItsFirstAndLastStoryMission) {
+    CurrentSaveArea<MissionsArea>()->SetMissionCompleted("bridge");
+
+    struct Case {
+        const char* lockMission;
+        const char* lockMissionMax;
+        bool fits;
+    };
+
+    for (const Case c : {Case{"", "", true}, Case{"bridge", "", true}, Case{"tower", "", false},
+                         Case{"", "tower", true}, Case{"", "bridge", false},
+                         Case{"bridge", "bridge", false}, Case{"tower", "bridge", false}}) {
+        const Mission mission(DailyMission(), 3, 15, 0, 5, 1, c.lockMission, c.lockMissionMax);
+        EXPECT_EQ(ChallengeSlots::IsPlayerProgressValid(mission), c.fits)
+            << "from '" << c.lockMission << "' to '" << c.lockMissionMax << "'";
+    }
 }
 
 TEST_F(GameEventChallengeTest, TheTipOnADoneMissionOpensTheEventScreenWhenItMay) {
