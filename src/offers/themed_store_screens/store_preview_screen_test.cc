@@ -78,6 +78,14 @@ protected:
         return UIScreenLayout::FindScreen<StorePreviewScreen>();
     }
 
+    // The screen with one tile, of a gold reward.
+    Engine::Ref<StorePreviewScreen> OpenWithOneTile() {
+        StorePreviewScreen::Parameters parameters;
+        parameters.IsRewardsEnabled = true;
+        parameters.ProductRewards = {Gold(1)};
+        return Open(std::move(parameters));
+    }
+
     static std::shared_ptr<IProduct> Gold(int amount) {
         return ProductsHelper::GetProduct(RewardType::Resource, ResourceType::Gold, "", amount, 0);
     }
@@ -159,10 +167,7 @@ TEST_F(StorePreviewScreenTest, TheStoresLogoShowsOverTheRewardsAndTilesTakeTheir
 // A tile lights its icon's outlines by the product's kind, one for equipment and two for an
 // outfit, and counts only a resource.
 TEST_F(StorePreviewScreenTest, ATilesOutlinesAndCountFollowItsProductsKind) {
-    StorePreviewScreen::Parameters parameters;
-    parameters.IsRewardsEnabled = true;
-    parameters.ProductRewards = {Gold(1)};
-    const auto screen = Open(std::move(parameters));
+    const auto screen = OpenWithOneTile();
     ASSERT_TRUE(screen);
     const Engine::Ref<StorePreviewRewardTile>& tile = screen->Tiles().front();
     const Engine::SceneObject& icon = *tile->Transform().Find("Icon")->SceneObject();
@@ -218,10 +223,7 @@ TEST_F(StorePreviewScreenTest, TheStoresSchemeColoursTheScreensColourElements) {
 }
 
 TEST_F(StorePreviewScreenTest, WithoutALogoTheLogoImageIsHidden) {
-    StorePreviewScreen::Parameters parameters;
-    parameters.IsRewardsEnabled = true;
-    parameters.ProductRewards = {Gold(1)};
-    const auto screen = Open(std::move(parameters));
+    const auto screen = OpenWithOneTile();
     ASSERT_TRUE(screen);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].logo, "");
