@@ -601,6 +601,32 @@ GameRunner.TheSettlementsGemMineGivesItsSapphiresOnItsLootScreen)
         "Gems mine loot: closed; the player's storage holds Sapphire 1." \
         "Screen: GemsMineUpgradeScreen closes."
     ;;
+GameRunner.TheSettlementsGemMinesLastMinutesAreSkippedWithTheFirstSkipItems)
+    # Back with twelve minutes of the sapphire mine's eight hours left, the player skips them on
+    # the mine's screen: the skip-time screen hands out its first three items, a quarter of an
+    # hour, and its skip spends them on the rest of the countdown; the mine gives its sapphire on
+    # the loot screen.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/settlement_gem_mine.json"
+    expect_log "Building site: 'Level_SettlementGemMine' is bought"
+    run_game --data "$data" --seed 1 --away 28050s \
+        --script "$(dirname "$0")/testdata/settlement_gem_mine_skip_items.json"
+    expect_in_order "Screen: GemsMineUpgradeScreen opens." "Screen: SkipTimeScreen opens." \
+        "Skip-time screen: 12 minutes 16 seconds left; items SkipTimeTier0 x0," \
+        'Analytics: skip_time_get {"skip_type":"SkipTimeTier0","amount":3,"source":"time_skip_tutorial"}' \
+        "items SkipTimeTier0 x3 (chosen), SkipTimeTier1 x0, SkipTimeTier2 x0, SkipTimeTier3 x0; 2 chosen skip 00:10:00" \
+        "Tutorial: pointer on SkipTimeApply." \
+        'Analytics: skip_time_use {"skip_type":"SkipTimeTier0","skip_action_type":"default","amount":2,' \
+        "Script: goal 11 (press: the last item skips the rest) begins" \
+        'Analytics: skip_time_use {"skip_type":"SkipTimeTier0","skip_action_type":"default","amount":1,' \
+        "Screen: SkipTimeScreen closes." \
+        "Screen: GemsMineLootScreen opens." "Gems mine loot: Sapphire 0." "Gems mine loot: Sapphire 1." \
+        "Script: goal 12 (wait: the loot leaps into its card) reached" \
+        "Screen: GemsMineLootScreen closes." \
+        "Gems mine loot: closed; the player's storage holds Sapphire 1." \
+        "Screen: GemsMineUpgradeScreen closes."
+    # The items are spent under the mine's own skip placement.
+    expect_log '"movement":"outcome","resource":"SkipTimeTier0","amount":3,"amount_total":3,"source":"rare_gems_skip_sapphire_timer"'
+    ;;
 GameRunner.TheStorehouseSaysTheIslandsStorageIsFull)
     # The first island up to its storehouse, then the settlement's house, whose wood worker fills
     # the yard; an hour away fills it to its limit of 100. Walking up to the storehouse then shows
@@ -9040,10 +9066,12 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     eggs=$(sed -n "s/^Script summary: 'PlayerStorage' holds Wood [0-9]*, EasterEgg \([0-9]*\)\.$/\1/p" "$log")
     [[ -n "$eggs" ]] && ((eggs > 0)) || fail "the trees dropped no Easter egg into the bag"
     expect_log "live event spring_drops: EasterEgg $eggs (+"
-    # The HUD's event button carries its badge from the start (the day's missions are new); the
-    # store tab's lights once the eggs cover its wood bundle's price of two.
+    # The event's badge is on from the start (the day's missions are new); the store tab's lights
+    # once the eggs cover its wood bundle's price of two. An event that runs without content keeps
+    # the HUD's event button away: only its own opening shows its screen.
     expect_in_order "live event spring_drops: current, ends" \
         "live event spring_drops: badge on, store badge off"
+    expect_no_log "HUD: the event button shown" "the event button showed for an event without content"
     if ((eggs >= 2)); then
         expect_in_order "live event spring_drops: EasterEgg 1 (+1)" \
             "live event spring_drops: badge on, store badge on"
@@ -9420,6 +9448,11 @@ GameRunner.TheSpringFairEndsOnItsEndedScreenAtMidnight)
     echo 1807747201 >"$scratch/time"
     run_game --data "$data" --start-time 2027-04-15T00:00:01Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_spring_fair_end.json"
+    # The ended fair keeps the HUD's event button, in its ended state, until it is removed.
+    expect_in_order "live event spring_fair: completed" \
+        "HUD: the event button shown, badge on, event ended." \
+        "Screen: GameEventEndedScreen opens." "Screen: GameEventEndedScreen closes." \
+        "live event spring_fair: removed" "HUD: the event button hidden."
     expect_in_order "live event spring_fair: ended, no update scheduled" \
         "live event spring_fair: completed" \
         'Analytics: event_end {"time":"04/15/2027 00:00:' \
@@ -10277,6 +10310,32 @@ GameRunner.TheFrostMinesGuideLeadsFromTheWelcomeQuestToADugOreCell)
         || fail "the blocked Mine tab switched the page"
     (($(grep -c '^Analytics: event_mt_tutorial_step' "$log") == 3)) || fail "a walk-through step was reported twice"
     (($(grep -c '^Tutorial: shade over' "$log") == 6)) || fail "the second opening walked through again"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_mineTournamentHardTutorialState": 10,' '"_mineTournamentContextTutorialState": 10,'
+    ;;
+GameRunner.TheFrostMinesCartGuideEndsWithoutAPointerOnceThePremiumIsOwned)
+    # A player who buys the frost mine's premium on its ore carts' page before the first cart is
+    # due is walked to the cart's load as any other, but the walk then ends with no pointer on
+    # the premium it already owns.
+    start_time_server
+    echo 1800176400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-17T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/frost_mine_premium_first.json"
+    expect_in_order "Analytics: event_mt_tutorial_step2" \
+        'live event mine pass: level 1, points 0, "8 / 10", get more, premium offer' \
+        "Super-premium screen: PremiumColumnPopup offers frost_mine_premium (SinglePass)" \
+        "live event frost_mine: premium owned" "Screen: GameEventSuperPremiumScreen closes." \
+        "Mine: cell (0, 3) gives up MineTournamentOreEvent 3." \
+        "Tutorial: shade over Tab_MinePass." "Tutorial: pointer on Tab_MinePass." \
+        "Tutorial: shade over MinePassLoadCart." "Tutorial: pointer on MinePassLoadCart." \
+        "live event mine pass: MineTournamentOreEvent -10 (game_event_mine_pass)" \
+        "Screen: GameEventMinePassRewardScreen opens." "Screen: GameEventMinePassRewardScreen closes." \
+        "Analytics: event_mt_tutorial_step3" \
+        "live event screen GameEventScreenMiddleSized: closed"
+    expect_no_log "Tutorial: shade over MinePassUnlockPremium." "the walk shaded the premium it owns"
+    expect_no_log "Tutorial: pointer on MinePassUnlockPremium." "the walk pointed at the premium it owns"
+    (($(grep -c "Screen: GameEventSuperPremiumScreen opens." "$log") == 1)) ||
+        fail "the walk opened the owned premium's offer"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_mineTournamentHardTutorialState": 10,' '"_mineTournamentContextTutorialState": 10,'
     ;;

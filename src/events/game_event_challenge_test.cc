@@ -18,6 +18,7 @@
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
 #include "save/game_events_data.h"
+#include "save/missions_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_event_settings.h"
@@ -353,6 +354,60 @@ TEST_F(GameEventChallengeTest, ExpiryRemovesTheCardAndSetupsCountACompletionOnce
     challenge.Setup();
     EXPECT_EQ(challenge.TaskCard(), nullptr);
     EXPECT_FALSE(challenge.HasTimers());
+}
+
+// After a reload the saved, started mission gets its countdown again as the challenge is set up;
+// one whose time ran out meanwhile expires right there, once: failed, its progress locked, its
+// slot no longer the active one, and "event_pass_mission_failed" reported with number -1.
+TEST_F(GameEventChallengeTest, ASavedStartedMissionCountsDownAgainOrExpiresOnceAtSetup) {
+    challenge.UpdateMissions();
+    challenge.StartMission(SlotAt(0));
+    const std::shared_ptr<Mission> started = SlotAt(0).ActiveSlotMission();
+
+    host.now = AutumnAt(10, 5);
+    GameEventChallenge inTime{host, &random};
+    host.challenge = &inTime;
+    inTime.Setup();
+    EXPECT_TRUE(inTime.HasTimers()) << "the countdown was not made again";
+    EXPECT_TRUE(started->IsInProgress());
+    EXPECT_EQ(Record().ActiveMissionSlotId(), 0);
+    EXPECT_NE(inTime.TaskCard(), nullptr);
+    inTime.Release();
+
+    host.now = AutumnAt(10, 16);
+    GameEventChallenge late{host, &random};
+    host.challenge = &late;
+    late.Setup();
+    late.Setup();
+    EXPECT_TRUE(started->IsFailed());
+    EXPECT_TRUE(started->IsProgressUpdateLocked());
+    EXPECT_EQ(Record().ActiveMissionSlotId(), -1);
+    EXPECT_EQ(late.TaskCard(), nullptr);
+    const auto failed = QuillKitInternal::Testing::TrackedEvents("event_pass_mission_failed");
+    ASSERT_EQ(failed.size(), 1U);
+    EXPECT_EQ(failed[0].param1, -1);
+    EXPECT_EQ(failed[0].extra1, R"({"eventId":"autumn","missionId":"wood"})");
+    host.challenge = &challenge;
+}
+
+// A mission fits the player's story when its first story mission is done and its last one not;
+// an empty condition always holds, and a done last one rules the mission out whatever the first.
+TEST_F(GameEventChallengeTest, AMissionFitsTheStoryBetweenItsFirstAndLastStoryMission) {
+    CurrentSaveArea<MissionsArea>()->SetMissionCompleted("bridge");
+
+    struct Case {
+        const char* lockMission;
+        const char* lockMissionMax;
+        bool fits;
+    };
+
+    for (const Case c : {Case{"", "", true}, Case{"bridge", "", true}, Case{"tower", "", false},
+                         Case{"", "tower", true}, Case{"", "bridge", false},
+                         Case{"bridge", "bridge", false}, Case{"tower", "bridge", false}}) {
+        const Mission mission(DailyMission(), 3, 15, 0, 5, 1, c.lockMission, c.lockMissionMax);
+        EXPECT_EQ(ChallengeSlots::IsPlayerProgressValid(mission), c.fits)
+            << "from '" << c.lockMission << "' to '" << c.lockMissionMax << "'";
+    }
 }
 
 TEST_F(GameEventChallengeTest, TheTipOnADoneMissionOpensTheEventScreenWhenItMay) {

@@ -20,6 +20,7 @@
 #include "events_ui/lottery_gift_progress.h"
 #include "events_ui/lottery_view.h"
 #include "events_ui/play_button_message.h"
+#include "events_ui/recorded_alerts_test_support.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "host/app_host/app_host.h"
@@ -770,45 +771,19 @@ TEST_F(LotteryRewardDisplayTest, TheLinesOfAStepUnlockInTurnAfterTheCellsDisplay
     EXPECT_FALSE(view.IsInputBlocked());
 }
 
-// The alerts shown, by their text.
-class RecordedAlerts final : public Loomwork::IAlertsService {
-public:
-    std::shared_ptr<Loomwork::IAlert> ShowAlert(Loomwork::AlertOptions options) override {
-        shown.push_back(options.message + " for " + Runtime::Format("{0}", options.duration) + " s"
-                        + (options.showShade ? " over a shade" : ""));
-        return nullptr;
-    }
-
-    void CloseAlert(const std::shared_ptr<Loomwork::IAlert>&) override {}
-
-    void CloseAlert(const std::optional<std::string>&) override {}
-
-    std::vector<std::string> shown;
-};
-
-RUNTIME_TYPE_NAME(RecordedAlerts, "Game.Lottery.Tests.RecordedAlerts")
-
 // The lottery page with the alerts recorded.
 class LotteryHintTest : public GameEventScreenLotteryPageTest {
 protected:
-    LotteryHintTest() : LotteryHintTest(std::make_shared<RecordedAlerts>()) {}
+    LotteryHintTest() : LotteryHintTest(std::make_shared<Testing::RecordedAlerts>()) {}
 
-    std::shared_ptr<RecordedAlerts> alerts;
+    std::shared_ptr<Testing::RecordedAlerts> alerts;
 
 private:
-    explicit LotteryHintTest(std::shared_ptr<RecordedAlerts> recorded)
-        : GameEventScreenLotteryPageTest(
-            kQuarry,
-            [recorded](Halden::IAppHostBuilder& builder) {
-                Halden::AppHostActionExtensions::AddConfigureAction(
-                    builder, Halden::AppHostLayer::CommonServiceModules,
-                    Halden::AppHostAction::Callback(
-                        "Tests.Alerts", [recorded](Halden::IAppHost& host) {
-                            Halden::Ioc::CreateService(host.ServiceContainer(), recorded)
-                                .ExclusivelyBindTo<Loomwork::IAlertsService>()
-                                .AsSingleton();
-                        }));
-            })
+    explicit LotteryHintTest(std::shared_ptr<Testing::RecordedAlerts> recorded)
+        : GameEventScreenLotteryPageTest(kQuarry,
+                                         [recorded](Halden::IAppHostBuilder& builder) {
+                                             Testing::AddRecordedAlerts(builder, recorded);
+                                         })
         , alerts(std::move(recorded)) {
         Board().FirstRunInitiated();
     }

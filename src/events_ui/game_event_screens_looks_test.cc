@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "events_ui/game_event_screen_test_support.h"
 #include "events_ui/game_event_section_background_view.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/recorded_alerts_test_support.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_play_component_types.h"
 #include "game/play/game_session.h"
@@ -73,11 +75,27 @@ using Loomwork::UI::UIScreenLayout;
 constexpr std::int64_t kLevelCanvasId = 1;
 constexpr std::int64_t kEventButtonHolderId = 234800;
 
-class FairDayServerTime final : public GameSaveServices {
+// The server's clock, on the fair's third day unless a test sets it elsewhere.
+class FairServerTime final : public GameSaveServices {
 public:
+    explicit FairServerTime(Runtime::DateTime now) : _now(now) {}
+
     void TryGetServerTime(std::function<void(std::optional<Runtime::DateTime>)> answer) override {
-        answer(Runtime::DateTime(2027, 4, 3, 9, 0, 0, Runtime::DateTimeKind::Utc));
+        answer(_now);
     }
+
+private:
+    Runtime::DateTime _now;
+};
+
+// How a test's fair differs from the shipped one running on its third day.
+struct FairSetup {
+    bool capitalHeaders = false;
+    // Extra fields of the fair's settings record, each ending with a comma.
+    std::string settings;
+    Runtime::DateTime serverTime =
+        Runtime::DateTime(2027, 4, 3, 9, 0, 0, Runtime::DateTimeKind::Utc);
+    std::function<void(Halden::IAppHostBuilder&)> services;
 };
 
 // The spring fair running with its shipped looks, downloaded from the content server, and the
@@ -85,18 +103,17 @@ public:
 class GameEventScreensLooksTest : public ::testing::Test,
                                   protected Loomwork::Addressable::Testing::ContentHostTest {
 protected:
-    // With `capitalHeaders`, the fair's looks ask for headers in capitals.
-    explicit GameEventScreensLooksTest(bool capitalHeaders = false) {
+    explicit GameEventScreensLooksTest(const FairSetup& setup = {}) {
         Engine::Tweens::Install();
         RegisterEventsUiComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
-        if (capitalHeaders) {
+        if (setup.capitalHeaders) {
             Testing::ServeShippedEventLooks(
                 [](nlohmann::ordered_json& looks) { looks["isHeaderCapitalized"] = true; });
         } else {
             Testing::ServeShippedEventLooks();
         }
-        GameSaveServices::SetCurrent(std::make_shared<FairDayServerTime>());
+        GameSaveServices::SetCurrent(std::make_shared<FairServerTime>(setup.serverTime));
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
         Testing::InstallSaveProvider(provider);
@@ -109,8 +126,9 @@ protected:
         Testing::AddShippedScreenScene<GameEventEndedScreen>("GameEventEndedScreen",
                                                              "GameEventEndedScreen");
         Testing::InstallSettings(
-            R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [{"_id": "spring_fair",
-               "_eventDateTime": {"_month": 4, "_day": 1}, "_startEventOffsetDateTime": {},
+            R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [{"_id": "spring_fair",)"
+            + setup.settings +
+            R"("_eventDateTime": {"_month": 4, "_day": 1}, "_startEventOffsetDateTime": {},
                "_endEventOffsetDateTime": {"_day": 14}, "_refreshInterval": 86400,
                "_progressBarClickBehavior": "FocusEventCharacter",
                "_passSettings": {"_ingameCharacterProductId": "FairStall"},
@@ -122,11 +140,16 @@ protected:
                  {"sectionType": "Offers", "hasSectionBackgroundHeader": true},
                  {"sectionType": "MinePass"}]}]}})");
         // The screens' texts, in English, with nothing translated.
-        StartHost([](Halden::IAppHostBuilder& builder) {
+        StartHost([&setup](Halden::IAppHostBuilder& builder) {
             Loomwork::Localization::Testing::AddEnglishTexts(builder);
+            if (setup.services) {
+                setup.services(builder);
+            }
         });
         GameEventsData& data = CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
+        // The fair was current at the last update, ended or not now.
+        data.SetLastEvent("spring_fair");
         GameEvent& record = *data.AddGameEvent("spring_fair");
         record.Start();
         record.RefreshDateTime = Runtime::DateTime::MaxValue();
@@ -218,6 +241,31 @@ std::vector<Engine::Ref<Engine::SceneObject>> MakeShippedSessionWithEventButton(
         ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
 }
 
+// The shipped level canvas's session, its island queue and its HUD event button.
+struct ShippedHudEventButton {
+    ShippedHudEventButton() : roots(MakeShippedSessionWithEventButton()) {
+        session = roots.front()->GetComponent<GameSession>();
+        queue = roots.front()->GetComponent<GameSessionActionScheduler>();
+        const auto buttons = roots.front()->GetComponentsInChildren<GameEventButton>(true);
+        button = buttons.size() == 1 ? buttons.front() : nullptr;
+    }
+
+    // A tap on the button's own clickable.
+    void Tap() const {
+        button->SceneObject()
+            ->Transform()
+            .Find("GameEventButton")
+            ->SceneObject()
+            ->GetComponent<Loomwork::UI::LoomButton>()
+            ->OnClick.Raise();
+    }
+
+    std::vector<Engine::Ref<Engine::SceneObject>> roots;
+    Engine::Ref<GameSession> session;
+    Engine::Ref<GameSessionActionScheduler> queue;
+    Engine::Ref<GameEventButton> button;
+};
+
 // The HUD's event button on the shipped level canvas, over the running fair: hidden as the
 // session is made and while the level hides it, whatever the events say; shown with the level;
 // a lost connection hides it until the next state event; two quick taps queue one opening, and
@@ -225,21 +273,13 @@ std::vector<Engine::Ref<Engine::SceneObject>> MakeShippedSessionWithEventButton(
 TEST_F(GameEventScreensLooksTest, TheHudButtonShowsWithTheLevelAndQueuesOneOpeningAtATime) {
     const auto screens = std::make_shared<CountedMainScreens>();
     GameEventScreens::SetCurrent(screens);
-    const auto roots = MakeShippedSessionWithEventButton();
-    const auto session = roots.front()->GetComponent<GameSession>();
-    const auto queue = roots.front()->GetComponent<GameSessionActionScheduler>();
-    const auto buttons = roots.front()->GetComponentsInChildren<GameEventButton>(true);
-    ASSERT_TRUE(session && queue);
-    ASSERT_EQ(buttons.size(), 1u);
-    const Engine::Ref<GameEventButton> button = buttons.front();
+    const ShippedHudEventButton hud;
+    ASSERT_TRUE(hud.session && hud.queue && hud.button);
+    const Engine::Ref<GameEventButton>& button = hud.button;
+    const auto& queue = hud.queue;
     StepFrames(2, 0.1f);
-    const auto tap = [&button] {
-        button->SceneObject()
-            ->Transform()
-            .Find("GameEventButton")
-            ->SceneObject()
-            ->GetComponent<Loomwork::UI::LoomButton>()
-            ->OnClick.Raise();
+    const auto tap = [&hud] {
+        hud.Tap();
     };
 
     EXPECT_FALSE(button->IsShown()) << "shown before the level showed its HUD";
@@ -282,13 +322,115 @@ TEST_F(GameEventScreensLooksTest, TheHudButtonShowsWithTheLevelAndQueuesOneOpeni
 
     // Another opening already waits in the queue: the button's own is dropped, and it can ask
     // again once that one has run.
-    session->AddAction(std::make_shared<ShowGameEventScreenAction>(_controller, [] {}));
+    hud.session->AddAction(std::make_shared<ShowGameEventScreenAction>(_controller, [] {}));
     tap();
     EXPECT_FALSE(button->IsScreenRequested()) << "left waiting for a dropped opening";
     StepFrames(4, 0.1f);
     EXPECT_EQ(screens->shownScreens, 2);
     GameEventScreens::SetCurrent(nullptr);
 }
+
+// One state of the fair, as the HUD's event button shows it once the level shows its HUD, and
+// what a tap on it does.
+struct HudButtonCase {
+    const char* name;
+    std::string settings;
+    Runtime::DateTime serverTime;
+    bool shown;
+    bool ended;
+    // What a tap then does: queue an opening, and the main screens that opening shows.
+    bool queued;
+    int screensShown;
+    std::vector<std::string> alerts;
+};
+
+void PrintTo(const HudButtonCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GameEventHudButtonStatesTest : public GameEventScreensLooksTest,
+                                     public ::testing::WithParamInterface<HudButtonCase> {
+protected:
+    GameEventHudButtonStatesTest()
+        : GameEventHudButtonStatesTest(std::make_shared<Testing::RecordedAlerts>()) {}
+
+    std::shared_ptr<Testing::RecordedAlerts> alerts;
+
+private:
+    explicit GameEventHudButtonStatesTest(std::shared_ptr<Testing::RecordedAlerts> recorded)
+        : GameEventScreensLooksTest(FairWith(recorded))
+        , alerts(std::move(recorded)) {}
+
+    static FairSetup FairWith(const std::shared_ptr<Testing::RecordedAlerts>& recorded) {
+        FairSetup setup;
+        setup.settings = GetParam().settings;
+        setup.serverTime = GetParam().serverTime;
+        setup.services = [recorded](Halden::IAppHostBuilder& builder) {
+            Testing::AddRecordedAlerts(builder, recorded);
+        };
+        return setup;
+    }
+};
+
+// The button shows with a running fair and opens its screen; it stays, in its ended state, for a
+// fair whose days are over; it never shows for an event that runs without content, nor for a fair
+// that finishes early once all of it is bought, where a tap that came before the update hid the
+// button tells why instead of opening the screen.
+TEST_P(GameEventHudButtonStatesTest, TheButtonShowsWhatTheFairsStateAllows) {
+    const HudButtonCase& c = GetParam();
+    const auto screens = std::make_shared<CountedMainScreens>();
+    GameEventScreens::SetCurrent(screens);
+    const ShippedHudEventButton hud;
+    ASSERT_TRUE(hud.session && hud.queue && hud.button);
+    StepFrames(2, 0.1f);
+    hud.button->SetIsVisible(true);
+    _controller->EventsUpdated.Raise();
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(hud.button->IsShown(), c.shown);
+    EXPECT_EQ(hud.button->IsEndedShown(), c.ended);
+
+    hud.Tap();
+    EXPECT_EQ(hud.button->IsScreenRequested(), c.queued);
+    EXPECT_EQ(alerts->shown, c.alerts);
+    hud.queue->SetLevelLoaded();
+    hud.queue->SetGameStarted();
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(screens->shownScreens, c.screensShown);
+    GameEventScreens::SetCurrent(nullptr);
+}
+
+const Runtime::DateTime kFairDay(2027, 4, 3, 9, 0, 0, Runtime::DateTimeKind::Utc);
+
+INSTANTIATE_TEST_SUITE_P(
+    FairStates, GameEventHudButtonStatesTest,
+    ::testing::Values(HudButtonCase{"running", "", kFairDay, true, false, true, 1, {}},
+                      // Its end screen comes in place of its main screen.
+                      HudButtonCase{
+                          "ended",
+                          "",
+                          Runtime::DateTime(2027, 4, 15, 0, 0, 1, Runtime::DateTimeKind::Utc),
+                          true,
+                          true,
+                          true,
+                          0,
+                          {}},
+                      HudButtonCase{"runningWithoutContent",
+                                    R"("_isContentNotRequired": true,)",
+                                    kFairDay,
+                                    false,
+                                    false,
+                                    true,
+                                    1,
+                                    {}},
+                      HudButtonCase{"soldOutForcedCompletion",
+                                    R"("_useForcedCompete": true,)",
+                                    kFairDay,
+                                    false,
+                                    false,
+                                    false,
+                                    0,
+                                    {"ev_spring_fair_sold_out_alert for 0.8 s over a shade"}}),
+    [](const ::testing::TestParamInfo<HudButtonCase>& info) { return info.param.name; });
 
 // The fair's looks bring its own card: the screen shows it under its popup root in place of
 // the scene's, pages through its three pages and closes through its got-it, not through focus.
@@ -569,7 +711,14 @@ TEST_F(GameEventScreensLooksTest, APremiumColourElementTakesItsPremiumRoleAtEach
 // Looks that ask for capitals put the ended screen's header in capitals.
 class GameEventScreensCapitalLooksTest : public GameEventScreensLooksTest {
 protected:
-    GameEventScreensCapitalLooksTest() : GameEventScreensLooksTest(true) {}
+    GameEventScreensCapitalLooksTest() : GameEventScreensLooksTest(CapitalHeaders()) {}
+
+private:
+    static FairSetup CapitalHeaders() {
+        FairSetup setup;
+        setup.capitalHeaders = true;
+        return setup;
+    }
 };
 
 TEST_F(GameEventScreensCapitalLooksTest, TheEndedScreensHeaderIsInCapitals) {

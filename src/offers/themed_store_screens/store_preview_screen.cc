@@ -14,6 +14,7 @@
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/grid_layout_group.h"
+#include "platform/engine/ui/outline.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/enum_traits.h"
 #include "store/rewards/product.h"
@@ -57,6 +58,15 @@ void StorePreviewRewardTile::Initialize(
         _icon->SetSprite(view != nullptr && view->Icon
                              ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
                              : Engine::Ref<Engine::Sprite>{});
+        _icon->SetPreserveAspect(true);
+        // The icon's outlines, lit from the first: one for equipment, two for an outfit.
+        const RewardType kind = view != nullptr ? view->Kind : RewardType::None;
+        const std::size_t lit = kind == RewardType::Outfit ? 2 : kind == RewardType::Item ? 1 : 0;
+        const auto outlines =
+            _icon->SceneObject()->GetComponentsInChildren<Engine::UI::Outline>(true);
+        for (std::size_t index = 0; index < outlines.size(); ++index) {
+            outlines[index]->SetEnabled(index < lit);
+        }
     }
     if (_amount) {
         const bool counted = view != nullptr && view->Kind == RewardType::Resource;

@@ -24,6 +24,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/outline.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "player/equipment/equipment_component_types.h"
 #include "production/production_component_types.h"
@@ -75,6 +76,14 @@ protected:
         StorePreviewScreen::Show(std::move(parameters), [this](const auto&) { ++closed; });
         StepFrames(1, 0.001f);
         return UIScreenLayout::FindScreen<StorePreviewScreen>();
+    }
+
+    // The screen with one tile, of a gold reward.
+    Engine::Ref<StorePreviewScreen> OpenWithOneTile() {
+        StorePreviewScreen::Parameters parameters;
+        parameters.IsRewardsEnabled = true;
+        parameters.ProductRewards = {Gold(1)};
+        return Open(std::move(parameters));
     }
 
     static std::shared_ptr<IProduct> Gold(int amount) {
@@ -155,6 +164,46 @@ TEST_F(StorePreviewScreenTest, TheStoresLogoShowsOverTheRewardsAndTilesTakeTheir
     EXPECT_EQ(tile->Shown(), "Gold 2");
 }
 
+// A tile lights its icon's outlines by the product's kind, one for equipment and two for an
+// outfit, and counts only a resource.
+TEST_F(StorePreviewScreenTest, ATilesOutlinesAndCountFollowItsProductsKind) {
+    const auto screen = OpenWithOneTile();
+    ASSERT_TRUE(screen);
+    const Engine::Ref<StorePreviewRewardTile>& tile = screen->Tiles().front();
+    const Engine::SceneObject& icon = *tile->Transform().Find("Icon")->SceneObject();
+    const auto outlines = icon.GetComponentsInChildren<Engine::UI::Outline>(true);
+    ASSERT_EQ(outlines.size(), 2u);
+
+    struct Case {
+        std::shared_ptr<IProduct> product;
+        std::vector<bool> lit;
+        std::string amount;
+    };
+
+    for (const Case& c : {Case{ProductsHelper::GetProduct(RewardType::Item, ResourceType::None,
+                                                          "wooden_sword", 1, 0),
+                               {true, false},
+                               ""},
+                          Case{ProductsHelper::GetProduct(RewardType::Outfit, ResourceType::None,
+                                                          "straw_hat", 1, 0),
+                               {true, true},
+                               ""},
+                          Case{Gold(7), {false, false}, "7"}}) {
+        ASSERT_TRUE(c.product);
+        tile->Initialize(c.product, std::nullopt);
+        const std::vector<bool> lit{outlines[0]->Enabled(), outlines[1]->Enabled()};
+        EXPECT_EQ(lit, c.lit) << tile->Shown();
+        EXPECT_EQ(tile->Transform()
+                      .Find("Amount")
+                      ->SceneObject()
+                      ->GetComponent<Engine::UI::UIText>()
+                      ->Text(),
+                  c.amount)
+            << tile->Shown();
+        EXPECT_TRUE(icon.GetComponent<Engine::UI::Image>()->PreserveAspect());
+    }
+}
+
 TEST_F(StorePreviewScreenTest, TheStoresSchemeColoursTheScreensColourElements) {
     // Without a scheme the screen keeps its colours and reports none; a scheme colours only the
     // elements of its groups, from the store's preview on.
@@ -174,10 +223,7 @@ TEST_F(StorePreviewScreenTest, TheStoresSchemeColoursTheScreensColourElements) {
 }
 
 TEST_F(StorePreviewScreenTest, WithoutALogoTheLogoImageIsHidden) {
-    StorePreviewScreen::Parameters parameters;
-    parameters.IsRewardsEnabled = true;
-    parameters.ProductRewards = {Gold(1)};
-    const auto screen = Open(std::move(parameters));
+    const auto screen = OpenWithOneTile();
     ASSERT_TRUE(screen);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].logo, "");
