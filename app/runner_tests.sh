@@ -9601,7 +9601,8 @@ GameRunner.TheSpringFairsPanelMakesRoomForTheAdBanner)
     # full size. A remote configuration asks for the review from the first completed mission on,
     # and the ad banner shows after the review prompt; the HUD's event button then opens the
     # fair's screen under the banner, and its panel shrinks to 0.91 and rises by 85 so that its
-    # bottom stands 170 above the screen's: the 150 of the banner's band and 20 clear.
+    # bottom stands 170 above the screen's: the 150 of the banner's band and 20 clear. The fair's
+    # title keeps its size: it grows inside the shrunk content by as much as the content shrank.
     start_time_server
     echo 1806742800 >"$scratch/time"
     printf '%s\n' '{"game_settings": {"RemoteConfigJson": "{\"_showRateAppAfterLevel\": 0}"}}' \
@@ -9617,6 +9618,7 @@ GameRunner.TheSpringFairsPanelMakesRoomForTheAdBanner)
         "Script: goal 11 (press: the HUD's event button opens the fair's screen under the banner) begins" \
         "kept clear of the ad banner, no footer" \
         "$screen: makes room for the ad banner: its content at 0.91 of its size, raised 85, its bottom 170 above the screen's" \
+        "$screen: 'EventTitle' at 1.10 of its size inside its content at 0.91, 1.00 on screen" \
         "$screen: closed"
     (($(grep -c "makes room for the ad banner" "$log") == 1)) ||
         fail "the panel made room for the banner more than once, or before it showed"
