@@ -503,9 +503,18 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     # The hero buys the settlement's house with the north grove's wood; the house employs its
     # wood worker, which harvests the trees beside the yard and carries its bag to the island's
     # storage. A run an hour later finds what the worker brought meanwhile: the storage's free
-    # room there (100 less what the first run's worker delivered), the rest into its bag.
+    # room there (100 less what the first run's worker delivered), the rest into its bag. The log
+    # bundle on the worker's back fills with its bag, a tenth a log, short of its last frame at
+    # full, when the worker walks laden; it empties as the worker unloads.
     settlement="$(dirname "$0")/testdata/settlement.json"
     run_game --data "$data" --script "$settlement"
+    load="Settlement: the load of 'Level_WoodWorker_0' stands at"
+    expect_in_order "employs a WoodCollector, worker 'Level_WoodWorker_0', whose bag holds 0 Wood." \
+        "$load 0.1." "$load 0.5." "$load 0.9." "$load 0.999, and it walks laden." "$load 0.9." \
+        "$load 0.1." "Workers: the workers bring 10 Wood to 'LevelStorage'"
+    (($(grep -cxF "$load 0." "$log") >= 2)) || fail "the worker's bundle was never shown empty"
+    ! grep -F "walks laden" "$log" | grep -vqF "$load 0.999, and it walks laden." ||
+        fail "the worker walked laden with room in its bag"
     house_line=$(grep -n "^Settlement: the house 'Level_SettlementHouse_1' employs" "$log" | head -1 | cut -d: -f1)
     build_line=$(grep -n '^Analytics: build {"Id":"Level_SettlementHouse_1"}' "$log" | cut -d: -f1)
     [[ -n $house_line && -n $build_line ]] && ((build_line < house_line)) \
@@ -529,6 +538,7 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     expect_log "Workers: the time away brought 10 Wood to 'Level_WoodWorker_0'."
     # The worker wakes with its house's capacity and keeps every piece the time away brought.
     expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker_0', whose bag holds 10 Wood."
+    expect_log "$load 0.999, and it walks laden."
     expect_log "Script summary: 'LevelStorage' holds Wood 100."
     ;;
 GameRunner.TheSettlementsLodgeIsStaffedWhenTheIslandNextStarts)
