@@ -4452,7 +4452,8 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     # The hero carries the mine's gate its ten wood; the gate opens and, the hero still in front
     # of it, the enter button shows and opens the mine on its surface line with the starting
     # pickaxes, which its counter shows against the mine's cap, beside the miner in its portrait:
-    # the miner's helmet on, the pickaxe in hand, the head lamp lit. This first visit opens the mine's
+    # the miner's helmet on, the pickaxe in hand, the head lamp lit, all on the layer the figure's
+    # own camera draws. This first visit opens the mine's
     # info, whose button leads through its three pages to "Got it"; as it closes a hand points at
     # the cell to dig, and goes with the first blow. The top row's cells wear their decor pieces
     # on the open edge above them (column 3's variant is none). Taps on the field's cells clear
@@ -4479,6 +4480,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: decor in sight: (0, 1) GrassTuft; (1, 1) Fern; (2, 1) Pebbles; (4, 1) MossPatch; (5, 1) GrassTuft." \
         "Mine: the pickaxe counter reads 20/100." \
         "Mine: the miner by the field shows MinersHelmet, Pickaxe, HeadLamp." \
+        "Mine: the miner by the field stands on layer 18, every part with it." \
         "Screen: MineMiniGameInfoScreen opens." \
         "Mine: the mine's info shows page 1 of 3; its button reads \"Next\"." \
         "Mine: the mine's info shows page 2 of 3; its button reads \"Next\"." \
