@@ -2009,6 +2009,23 @@ json.dump(script, sys.stdout)' "$(dirname "$0")/testdata/dev_console_feedback_de
     expect_in_order "Feedback: WoodHit1 (None)" "$light" "Feedback: WoodHit1 (None)" "$light" \
         "Script: goal 5 (break: fell the grove's first tree) reached"
     ;;
+GameRunner.TheHerosLevelSetTwoUpShowsOneLevelUpScreenAndAFallShowsNone)
+    # In the development build the console sets the hero from level 1 to 3: one level-up screen
+    # shows, for level 3 with its own rewards, and a tap closes it. Set back to level 1, the hero
+    # falls a level and two, and nothing celebrates it; the save keeps level 1's experience.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --start-time 2027-01-01T00:00:00Z --script "$(dirname "$0")/testdata/hero_level_fall.json"
+    expect_in_order 'Console: "Player Level" reads field "3".' \
+        'Console: "Player Level": [Apply] is pressed.' "Screen: LevelUpScreen opens." \
+        "Level up: level 3; health_bonus_key 120 -> 130, attack_power_bonus_key 2 -> 3; rewards Gold 5," \
+        "Screen: LevelUpScreen closes." 'Console: "Player Level" reads field "1".' \
+        'Console: "Player Level": [Apply] is pressed.' \
+        "Script: goal 12 (wait: nothing celebrates the fall) reached"
+    (($(grep -c "^Screen: LevelUpScreen opens\.$" "$log") == 1)) ||
+        fail "the level-up screen did not show exactly once"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_playerXp": 0,'
+    ;;
 GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     # In the development build the player opens the console and uses the Gameplay window on the
     # island's save: every equipment as an epic of level 5 (the auto-equipped cap and vest stay
