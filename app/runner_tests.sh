@@ -2026,6 +2026,19 @@ GameRunner.TheHerosLevelSetTwoUpShowsOneLevelUpScreenAndAFallShowsNone)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_playerXp": 0,'
     ;;
+GameRunner.TheHubsSignpostSiteShowsTheWayToTheHomeIslandsWood)
+    # The hub's signpost site west of the spawn asks for 10 Wood, which grows on the home island
+    # only: its search button's where-to-get screen has one way, the gate back home, and takes it
+    # at once, without a choice and without a record; the camera flies to the gate and back.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --analytics \
+        --script "$(dirname "$0")/testdata/hub_level_portal.json"
+    expect_in_order "Level: Hub is loaded." "Building site: 'Hub_Signpost' waits for 10 resources." \
+        "World button: SearchResourceButton over Hub_Signpost_Canvas shows." \
+        "Screen: ResourcesHintScreen opens." "Hint screen: Wood x10; cards: LevelPortal." \
+        "Screen: ResourcesHintScreen closes." "Camera: a focus flies to a point of interest." \
+        "Camera: the focus is over." "Script: 1 screens opened, every one closed."
+    expect_no_log "Analytics: hint_screen" "the one way home was recorded as a choice"
+    ;;
 GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     # In the development build the player opens the console and uses the Gameplay window on the
     # island's save: every equipment as an epic of level 5 (the auto-equipped cap and vest stay
