@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,7 @@
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "hud/banner_layout_helpers.h"
+#include "hud/banner_relative_scale.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "island_screens/base_exchange_resource_item.h"
 #include "island_screens/item_info_summary.h"
@@ -344,12 +346,39 @@ public:
         _bannerRoom = room;
     }
 
+    // The panel's parts tied to the banner room's scale: one that keeps its size stands at the
+    // inverse of its shrunk content, so that on screen it stays as large as before.
+    void LookAtBannerScaledParts(const GameEventScreenBase* screen) {
+        const auto* panel = dynamic_cast<const GameEventScreenMiddleSized*>(screen);
+        const auto* area = panel != nullptr ? panel->BannerArea().Get() : nullptr;
+        if (area == nullptr) {
+            _bannerScaledParts.clear();
+            return;
+        }
+        for (const auto& part :
+             panel->SceneObject()->GetComponentsInChildren<BannerRelativeScale>()) {
+            const float scale = part->Transform().LocalScale().x;
+            const auto [seen, first] = _bannerScaledParts.try_emplace(part.Get(), scale);
+            if (!first && std::abs(seen->second - scale) > 0.005f) {
+                const float content = area->Transform().LocalScale().x;
+                char text[200];
+                std::snprintf(text, sizeof text,
+                              "'%s' at %.2f of its size inside its content at %.2f, %.2f on screen",
+                              part->SceneObject()->Name().c_str(), static_cast<double>(scale),
+                              static_cast<double>(content), static_cast<double>(scale * content));
+                _frontEnd.Show(_label, text);
+            }
+            seen->second = scale;
+        }
+    }
+
     void Look() {
         const Engine::Ref<GameEventScreenBase> screen =
             Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>();
         LookAtProgress(screen.Get());
         LookAtHint(screen.Get());
         LookAtBannerRoom(screen.Get());
+        LookAtBannerScaledParts(screen.Get());
         // A bought card is described in the frame after, once the store has updated it.
         if (screen.Get() == _screen && screen && !_boughtCard.empty()) {
             ShowStoreCards(*screen, std::exchange(_boughtCard, {}));
@@ -754,6 +783,7 @@ private:
     bool _hintWaiting = false;
     std::pair<const void*, int> _ladder{nullptr, -1};
     bool _bannerRoom = false;
+    std::map<const BannerRelativeScale*, float> _bannerScaledParts;
     bool _bundleBought = false;
 };
 

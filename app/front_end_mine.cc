@@ -17,6 +17,7 @@
 #include "events_ui/game_event_screen_base.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "hud/blured_background_image.h"
+#include "hud/layer_changer.h"
 #include "island_screens/research_lab_screen.h"
 #include "minigames/mine/equipment_changer.h"
 #include "minigames/mine/game_event_mine_page.h"
@@ -152,6 +153,32 @@ std::string MinerFigure(const MineMiniGameBase& mine) {
         }
     }
     return text;
+}
+
+// "layer 18, every part with it": the render layer the figure's layer changer keeps it on (the
+// figure's own camera draws that layer alone), and whether any part stands elsewhere.
+std::string MinerLayer(const MineMiniGameBase& mine) {
+    const Engine::Transform* parent = mine.SceneObject()->Transform().Parent();
+    if (parent == nullptr) {
+        return "";
+    }
+    for (const auto& changer : parent->SceneObject()->GetComponentsInChildren<LayerChanger>()) {
+        const int layer = changer->SceneObject()->Layer();
+        std::string astray;
+        const auto look = [&](const auto& self, const Engine::Transform& under) -> void {
+            for (int i = 0; i < under.ChildCount(); ++i) {
+                const Engine::Transform& part = under.GetChild(i);
+                if (part.SceneObject()->Layer() != layer) {
+                    astray += (astray.empty() ? "" : ", ") + part.SceneObject()->Name();
+                }
+                self(self, part);
+            }
+        };
+        look(look, changer->Transform());
+        return "layer " + std::to_string(layer)
+               + (astray.empty() ? ", every part with it" : ", but not " + astray);
+    }
+    return "";
 }
 
 void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
@@ -363,6 +390,9 @@ void LookAtTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
         if (std::string miner = MinerFigure(*mine); miner != seen.miner) {
             seen.miner = std::move(miner);
             frontEnd.Show(kMine, "the miner by the field shows " + seen.miner + ".");
+            if (const std::string layer = MinerLayer(*mine); !layer.empty()) {
+                frontEnd.Show(kMine, "the miner by the field stands on " + layer + ".");
+            }
         }
     }
     LookAtTheGuidance(frontEnd, seen);

@@ -71,6 +71,8 @@ struct SettlementSeen {
     std::map<std::string, std::string> piles;
     // By the name of a heap's storage: its scale as last told.
     std::map<std::string, std::string> heaps;
+    // By a storage's id: how far the load it fills stands, as last told.
+    std::map<std::string, std::string> loads;
     // By a site's name: its label of the resource carried against the price, as last told.
     std::map<std::string, std::string> needs;
 
@@ -204,6 +206,31 @@ void LookAtHeaps(const FrontEnd& frontEnd, SettlementSeen& seen) {
             told = scale;
             frontEnd.Show(kSettlement,
                           "the heap on '" + name + "' stands at " + told + " times its size.");
+        }
+    }
+}
+
+// A load that fills as its carrier's bag does (a worker's bundle): the fill the load's animator
+// stands at, and whether its carrier walks laden, as either changes.
+void LookAtLoads(const FrontEnd& frontEnd, SettlementSeen& seen) {
+    static const int kValue = Engine::Animator::StringToHash("Value");
+    static const int kFull = Engine::Animator::StringToHash("FullBackpack");
+    for (const auto& view : Engine::FindObjectsByType<ResourceStorageFillView>()) {
+        if (!view->FillingAnimator() || !view->Storage() || view->Storage()->Id().empty()) {
+            continue;
+        }
+        char fill[32];
+        std::snprintf(fill, sizeof fill, "%.3g",
+                      static_cast<double>(view->FillingAnimator()->GetFloat(kValue)));
+        const auto& wearer = view->Wearer();
+        const bool laden =
+            wearer && wearer->GetAnimator() && wearer->GetAnimator()->GetFloat(kFull) == 1;
+        const std::string text = std::string(fill) + (laden ? ", and it walks laden" : "");
+        std::string& told = seen.loads[view->Storage()->Id()];
+        if (told != text) {
+            told = text;
+            frontEnd.Show(kSettlement,
+                          "the load of '" + view->Storage()->Id() + "' stands at " + text + ".");
         }
     }
 }
@@ -430,6 +457,7 @@ void WatchSettlement(FrontEnd& frontEnd) {
         LookAtHouses(frontEnd, *seen);
         LookAtPiles(frontEnd, *seen);
         LookAtHeaps(frontEnd, *seen);
+        LookAtLoads(frontEnd, *seen);
         LookAtNeeds(frontEnd, *seen);
         LookAtYards(frontEnd, *seen);
         LookAtShells(frontEnd, *seen);

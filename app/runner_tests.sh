@@ -503,9 +503,18 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     # The hero buys the settlement's house with the north grove's wood; the house employs its
     # wood worker, which harvests the trees beside the yard and carries its bag to the island's
     # storage. A run an hour later finds what the worker brought meanwhile: the storage's free
-    # room there (100 less what the first run's worker delivered), the rest into its bag.
+    # room there (100 less what the first run's worker delivered), the rest into its bag. The log
+    # bundle on the worker's back fills with its bag, a tenth a log, short of its last frame at
+    # full, when the worker walks laden; it empties as the worker unloads.
     settlement="$(dirname "$0")/testdata/settlement.json"
     run_game --data "$data" --script "$settlement"
+    load="Settlement: the load of 'Level_WoodWorker_0' stands at"
+    expect_in_order "employs a WoodCollector, worker 'Level_WoodWorker_0', whose bag holds 0 Wood." \
+        "$load 0.1." "$load 0.5." "$load 0.9." "$load 0.999, and it walks laden." "$load 0.9." \
+        "$load 0.1." "Workers: the workers bring 10 Wood to 'LevelStorage'"
+    (($(grep -cxF "$load 0." "$log") >= 2)) || fail "the worker's bundle was never shown empty"
+    ! grep -F "walks laden" "$log" | grep -vqF "$load 0.999, and it walks laden." ||
+        fail "the worker walked laden with room in its bag"
     house_line=$(grep -n "^Settlement: the house 'Level_SettlementHouse_1' employs" "$log" | head -1 | cut -d: -f1)
     build_line=$(grep -n '^Analytics: build {"Id":"Level_SettlementHouse_1"}' "$log" | cut -d: -f1)
     [[ -n $house_line && -n $build_line ]] && ((build_line < house_line)) \
@@ -529,6 +538,7 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     expect_log "Workers: the time away brought 10 Wood to 'Level_WoodWorker_0'."
     # The worker wakes with its house's capacity and keeps every piece the time away brought.
     expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker_0', whose bag holds 10 Wood."
+    expect_log "$load 0.999, and it walks laden."
     expect_log "Script summary: 'LevelStorage' holds Wood 100."
     ;;
 GameRunner.TheSettlementsLodgeIsStaffedWhenTheIslandNextStarts)
@@ -2024,6 +2034,36 @@ json.dump(script, sys.stdout)' "$(dirname "$0")/testdata/dev_console_feedback_de
         --script "$scratch/delay_only.json"
     expect_in_order "Feedback: WoodHit1 (None)" "$light" "Feedback: WoodHit1 (None)" "$light" \
         "Script: goal 5 (break: fell the grove's first tree) reached"
+    ;;
+GameRunner.TheHerosLevelSetTwoUpShowsOneLevelUpScreenAndAFallShowsNone)
+    # In the development build the console sets the hero from level 1 to 3: one level-up screen
+    # shows, for level 3 with its own rewards, and a tap closes it. Set back to level 1, the hero
+    # falls a level and two, and nothing celebrates it; the save keeps level 1's experience.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --start-time 2027-01-01T00:00:00Z --script "$(dirname "$0")/testdata/hero_level_fall.json"
+    expect_in_order 'Console: "Player Level" reads field "3".' \
+        'Console: "Player Level": [Apply] is pressed.' "Screen: LevelUpScreen opens." \
+        "Level up: level 3; health_bonus_key 120 -> 130, attack_power_bonus_key 2 -> 3; rewards Gold 5," \
+        "Screen: LevelUpScreen closes." 'Console: "Player Level" reads field "1".' \
+        'Console: "Player Level": [Apply] is pressed.' \
+        "Script: goal 12 (wait: nothing celebrates the fall) reached"
+    (($(grep -c "^Screen: LevelUpScreen opens\.$" "$log") == 1)) ||
+        fail "the level-up screen did not show exactly once"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_playerXp": 0,'
+    ;;
+GameRunner.TheHubsSignpostSiteShowsTheWayToTheHomeIslandsWood)
+    # The hub's signpost site west of the spawn asks for 10 Wood, which grows on the home island
+    # only: its search button's where-to-get screen has one way, the gate back home, and takes it
+    # at once, without a choice and without a record; the camera flies to the gate and back.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --analytics \
+        --script "$(dirname "$0")/testdata/hub_level_portal.json"
+    expect_in_order "Level: Hub is loaded." "Building site: 'Hub_Signpost' waits for 10 resources." \
+        "World button: SearchResourceButton over Hub_Signpost_Canvas shows." \
+        "Screen: ResourcesHintScreen opens." "Hint screen: Wood x10; cards: LevelPortal." \
+        "Screen: ResourcesHintScreen closes." "Camera: a focus flies to a point of interest." \
+        "Camera: the focus is over." "Script: 1 screens opened, every one closed."
+    expect_no_log "Analytics: hint_screen" "the one way home was recorded as a choice"
     ;;
 GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     # In the development build the player opens the console and uses the Gameplay window on the
@@ -4468,7 +4508,8 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     # The hero carries the mine's gate its ten wood; the gate opens and, the hero still in front
     # of it, the enter button shows and opens the mine on its surface line with the starting
     # pickaxes, which its counter shows against the mine's cap, beside the miner in its portrait:
-    # the miner's helmet on, the pickaxe in hand, the head lamp lit. This first visit opens the mine's
+    # the miner's helmet on, the pickaxe in hand, the head lamp lit, all on the layer the figure's
+    # own camera draws. This first visit opens the mine's
     # info, whose button leads through its three pages to "Got it"; as it closes a hand points at
     # the cell to dig, and goes with the first blow. The top row's cells wear their decor pieces
     # on the open edge above them (column 3's variant is none). Taps on the field's cells clear
@@ -4495,6 +4536,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: decor in sight: (0, 1) GrassTuft; (1, 1) Fern; (2, 1) Pebbles; (4, 1) MossPatch; (5, 1) GrassTuft." \
         "Mine: the pickaxe counter reads 20/100." \
         "Mine: the miner by the field shows MinersHelmet, Pickaxe, HeadLamp." \
+        "Mine: the miner by the field stands on layer 18, every part with it." \
         "Screen: MineMiniGameInfoScreen opens." \
         "Mine: the mine's info shows page 1 of 3; its button reads \"Next\"." \
         "Mine: the mine's info shows page 2 of 3; its button reads \"Next\"." \
@@ -9634,7 +9676,8 @@ GameRunner.TheSpringFairsPanelMakesRoomForTheAdBanner)
     # full size. A remote configuration asks for the review from the first completed mission on,
     # and the ad banner shows after the review prompt; the HUD's event button then opens the
     # fair's screen under the banner, and its panel shrinks to 0.91 and rises by 85 so that its
-    # bottom stands 170 above the screen's: the 150 of the banner's band and 20 clear.
+    # bottom stands 170 above the screen's: the 150 of the banner's band and 20 clear. The fair's
+    # title keeps its size: it grows inside the shrunk content by as much as the content shrank.
     start_time_server
     echo 1806742800 >"$scratch/time"
     printf '%s\n' '{"game_settings": {"RemoteConfigJson": "{\"_showRateAppAfterLevel\": 0}"}}' \
@@ -9650,6 +9693,7 @@ GameRunner.TheSpringFairsPanelMakesRoomForTheAdBanner)
         "Script: goal 11 (press: the HUD's event button opens the fair's screen under the banner) begins" \
         "kept clear of the ad banner, no footer" \
         "$screen: makes room for the ad banner: its content at 0.91 of its size, raised 85, its bottom 170 above the screen's" \
+        "$screen: 'EventTitle' at 1.10 of its size inside its content at 0.91, 1.00 on screen" \
         "$screen: closed"
     (($(grep -c "makes room for the ad banner" "$log") == 1)) ||
         fail "the panel made room for the banner more than once, or before it showed"

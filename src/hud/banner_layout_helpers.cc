@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "hud/ads_banner.h"
+#include "hud/banner_relative_scale.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/routine.h"
@@ -164,6 +165,7 @@ RUNTIME_RECORD_CONVERSIONS(BannerScalableArea)
 
 void RegisterBannerLayoutComponentTypes() {
     Engine::ComponentTypes::Register<BannerPlacement>();
+    Engine::ComponentTypes::Register<BannerRelativeScale>();
     Engine::ComponentTypes::Register<BannerScalableArea>();
     Engine::ComponentTypes::Register<ButtonsContainer>();
     Engine::ComponentTypes::Register<CanvasRebuildHelper>();

@@ -124,7 +124,7 @@ protected:
 
 RUNTIME_TYPE_NAME(CanvasRotationHandler, "CanvasRotationHandler")
 
-// The component types above, for the scenes that name them.
+// The component types above and `BannerRelativeScale`, for the scenes that name them.
 void RegisterBannerLayoutComponentTypes();
 
 }  // namespace Game

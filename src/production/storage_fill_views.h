@@ -141,10 +141,10 @@ public:
         _resourceStorage = std::move(storage);
     }
 
+    const Engine::Ref<ResourceStorage>& Storage() const { return _resourceStorage; }
+
 protected:
     virtual void UpdateView() = 0;
-
-    const Engine::Ref<ResourceStorage>& Storage() const { return _resourceStorage; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -172,6 +172,11 @@ public:
 
     // Batched again a frame after every redraw, once the animator's pose stands.
     void SetStaticBatch(Engine::Ref<StaticBatch> batch) { _staticBatch = std::move(batch); }
+
+    const Engine::Ref<Engine::Animator>& FillingAnimator() const { return _fillingAnimator; }
+
+    // The character carrying the load, told whether it is full.
+    const Engine::Ref<CharacterAnimator>& Wearer() const { return _characterAnimator; }
 
     template <class Self = ResourceStorageFillView>
     static constexpr auto Fields() {

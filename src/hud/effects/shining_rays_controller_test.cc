@@ -105,5 +105,22 @@ TEST_F(ShiningRaysControllerTest, SpotsPulseNeitherWhenBothAreHiddenNorWithABoun
     EXPECT_FLOAT_EQ(foreground->Transform().LocalScale().x, 1);
 }
 
+// A shine built without its background spot or its rays: the foreground spot pulses alone.
+TEST_F(ShiningRaysControllerTest, AShineWithoutItsBackgroundSpotOrRaysPulsesItsForegroundSpot) {
+    controller->SetParts({.raysImage = {}, .backgroundSpot = {}, .foregroundSpot = foreground});
+    root->SetActive(true);
+    float lowest = 2;
+    float highest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        StepFrame(0.05f);
+        lowest = std::min(lowest, foreground->Transform().LocalScale().x);
+        highest = std::max(highest, foreground->Transform().LocalScale().x);
+    }
+    EXPECT_GE(lowest, 0.95f - 1e-4f);
+    EXPECT_LE(highest, 1.05f + 1e-4f);
+    EXPECT_GT(highest - lowest, 0.02f);
+    EXPECT_FLOAT_EQ(background->Transform().LocalScale().x, 1) << "a spot not its own stays";
+}
+
 }  // namespace ShiningRaysControllerTesting
 }  // namespace Game
