@@ -9,6 +9,8 @@
 #include "platform/engine/haptic_device.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/enum_traits.h"
+#include "production/resource_indicator.h"
 
 namespace Game {
 
@@ -30,6 +32,9 @@ void WatchEffects(FrontEnd& frontEnd) {
                                               + ")");
             }
         }));
+    frontEnd.Keep(ResourceIconPopup::Shown().Subscribe([&frontEnd](const ResourceIconPopup& popup) {
+        frontEnd.Show("Effect", "a " + Runtime::EnumName(popup.Type()) + " icon rises and fades.");
+    }));
     frontEnd.Keep(
         Engine::HapticDevice::Played().Subscribe([&frontEnd](const Engine::HapticPulse& pulse) {
             frontEnd.Show("Haptic",

@@ -5443,9 +5443,12 @@ GameRunner.TheIslandsLastMissionsFurnishTheHomeAsItsTutorialsHandsShow)
     # closing the editor tells the hero it looks great. The reward taken, "Place_HomeProduct_Bed"
     # follows. Four hours later the place offers the bed, which the hero buys; at the next visit
     # the hero's first step brings the hand onto the editor's button and the editor's onto the
-    # bed's, and the bed put down completes the island's story.
+    # bed's, and the bed put down completes the island's story. As the home's mission starts the
+    # store's daily section renews with what that stretch of the story asks of the island, and a
+    # wood icon rises from the store button.
     play_to_home_carpet
     expect_in_order "Mission: 'Level_Blueprint_Smokehouse' is completed" \
+        "Effect: a Wood icon rises and fades." \
         "Mission: 'PurchaseHome' (Level_013_PurchaseHome) starts." \
         'Task cards: main card reads "Buy a carpet for your home".' \
         "Travel: from Level to Home." 'Bubble: "first_home_cleaning_2_key" shows.' \
@@ -5463,6 +5466,8 @@ GameRunner.TheIslandsLastMissionsFurnishTheHomeAsItsTutorialsHandsShow)
         "Mission: 'PurchaseHome' is completed (Level_013_PurchaseHome)" \
         "Mission: 'Place_HomeProduct_Bed' (Level_014_Place_HomeProduct_Bed) starts." \
         'Task cards: main card reads "Put the bed in your home".'
+    (($(grep -c "^Effect: a Wood icon rises and fades\.$" "$log") == 1)) ||
+        fail "the daily section's icon did not rise once, as the home's mission started"
     # The hand stays on the floor tab until its page shows.
     sed -n '/goal 26 (press/,/goal 28 (press/p' "$log" | grep -qF "pointer on RoomObjectSelectButton" &&
         fail "the hand left the floor tab for a button of a page not shown"
@@ -5487,6 +5492,9 @@ GameRunner.TheIslandsLastMissionsFurnishTheHomeAsItsTutorialsHandsShow)
         fail "the editor button's hand did not show once, at the first step of the visit"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_placedHomeProducts": [' '"Vintage_Carpet_Round"' '"Tropical_Bed_Brown"'
+    # The daily section holds the wood and the stone the home's stretch of the story asks for.
+    expect_in_order '"_storeScreenDailyProducts": [' '"_resourceType": 1,' '"_resourceType": 2,' \
+        '"_previousStoreScreenDailyProducts": [],'
     ;;
 GameRunner.TheHomeUpgradeMissionOpensTheHomePanelAtTheHomesFirstShowOnce)
     # The bed put down, the island's next mission asks for home level 2. The next game starts on

@@ -335,7 +335,13 @@ Engine::Ref<ResourceIconPopup> ResourceIconPopup::Create(ResourceType type,
     return popup;
 }
 
+Runtime::Event<const ResourceIconPopup&>& ResourceIconPopup::Shown() {
+    static Runtime::Event<const ResourceIconPopup&> event;
+    return event;
+}
+
 void ResourceIconPopup::Initialize(ResourceType type, const Engine::Vector3& position) {
+    _type = type;
     SetResourceIcon(*_image, type);
     Transform().SetPosition(position);
     Engine::UI::Image& image = *_image;
@@ -354,6 +360,7 @@ void ResourceIconPopup::Initialize(ResourceType type, const Engine::Vector3& pos
                     .Append(Engine::Tweens::ToAlpha(color, setColor, 0, _fadeTime))
                     .AppendCallback([this] { Destroy(); })
                     .SetLink(SceneObject());
+    Shown().Raise(*this);
 }
 
 RUNTIME_RECORD_CONVERSIONS(ResourceIndicator)

@@ -230,6 +230,11 @@ public:
     // `_fadeTime`, then fades out over `_fadeTime` and goes back to the pool.
     void Initialize(ResourceType type, const Engine::Vector3& position);
 
+    // Told as each popup starts to rise, so that what a player sees can be reported.
+    static Runtime::Event<const ResourceIconPopup&>& Shown();
+
+    ResourceType Type() const { return _type; }
+
     void SetImage(Engine::Ref<Engine::UI::Image> image) { _image = std::move(image); }
 
     template <class Self = ResourceIconPopup>
@@ -248,12 +253,18 @@ private:
     float _distance = 200;
     float _moveTime = 1.5f;
     float _fadeTime = 0.25f;
+    ResourceType _type = ResourceType::None;
     Engine::Sequence _sequence;
 };
 
 RUNTIME_TYPE_NAME(ResourceIconPopup, "Game.ResourceIconPopup");
 
 class ResourceIconPopupFactory final : public Factory<ResourceIconPopupFactory, ResourceIconPopup> {
+public:
+    template <class Self = ResourceIconPopupFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
+    }
 };
 
 RUNTIME_TYPE_NAME(ResourceIconPopupFactory, "Game.ResourceIconPopupFactory");

@@ -363,8 +363,12 @@ TEST_F(ResourceWidgetsTest, AnIconPopupRisesFadesAndGoesBackToItsPool) {
         Engine::SceneObject::Create("Factories")->AddComponent<ResourceIconPopupFactory>();
     factory->SetTemplate(popupTemplate);
 
+    std::vector<ResourceType> shown;
+    const Runtime::ScopedSubscription told = ResourceIconPopup::Shown().Subscribe(
+        [&shown](const ResourceIconPopup& each) { shown.push_back(each.Type()); });
     auto popup = ResourceIconPopup::Create(ResourceType::Wood, {100, 50, 0});
     ASSERT_TRUE(popup);
+    EXPECT_EQ(shown, std::vector{ResourceType::Wood});
     auto image = popup->SceneObject()->GetComponent<Engine::UI::Image>();
     EXPECT_EQ(image->Color().a, 0);
     StepFrame(0.25f);

@@ -294,6 +294,25 @@ TEST_F(BuiltInSettingsTest, MissionsThatSettingsNameAreOnTheFirstIsland) {
     }
 }
 
+// The store's daily section offers only the types of the shop's order that have a store rate:
+// an empty order, or an unpriced type in it, leaves the section's offers out without a word.
+TEST_F(BuiltInSettingsTest, TheShopsResourceOrderListsPricedResourcesForTheDailySection) {
+    const std::vector<ResourceType>& order = settings->ShopResourceOrder();
+    EXPECT_FALSE(order.empty());
+    for (ResourceType type : order) {
+        EXPECT_TRUE(settings->GetStoreResourceExchangeRate(type).has_value())
+            << Runtime::EnumName(type);
+    }
+    for (const auto& level : settings->GetLevelDailySet().List()) {
+        for (const auto& set :
+             level.Sets().value_or(std::vector<GameSettings::MissionDailyDataSet>{})) {
+            for (ResourceType type : set.ResourcePriority()) {
+                EXPECT_THAT(order, ::testing::Contains(type)) << set.Mission();
+            }
+        }
+    }
+}
+
 TEST_F(BuiltInSettingsTest, TheClanRaceUnlocksWithTheClansAndBindsEveryClanToTheLocalRace) {
     const RegattaSettings& regatta = settings->Regatta();
     EXPECT_EQ(regatta.UnlockMissionId(), settings->ClansSettings().UnlockMissionId());
