@@ -60,11 +60,13 @@ using Kind = RegattaNotificationType;
 
 using Sunmeadow::Nakama::NakamaResultCode;
 
-// The switchboard of the local race: its metadata can go missing (404) and the whole server
-// can go down (500 on every read); `calls` counts the metadata asked for. The test holds it
-// apart from the provider, which the manager frees as it deinits.
+// The switchboard of the local race: its metadata can go missing (404), its read can fail
+// unexpectedly (it throws) and the whole server can go down (500 on every read); `calls` counts
+// the metadata asked for. The test holds it apart from the provider, which the manager frees as
+// it deinits.
 struct RaceSwitchboard {
     bool metadataMissing = false;
+    bool metadataThrows = false;
     bool down = false;
     int calls = 0;
 };
@@ -93,6 +95,9 @@ public:
     Runtime::Task<OperationResultOf<ResponseResult<LeaderboardMetadata>>>
     GetLeaderboardData(std::string name, std::optional<std::string> eTag, Token token) override {
         ++_board->calls;
+        if (_board->metadataThrows) {
+            throw std::runtime_error("the metadata's answer cannot be read");
+        }
         if (_board->metadataMissing || _board->down) {
             co_return OperationResultOf<ResponseResult<LeaderboardMetadata>>(
                 _board->metadataMissing ? NakamaOperationStatus(NakamaResultCode::NotFound,
@@ -387,6 +392,65 @@ TEST_F(RegattaManagerTest, WithNothingCachedADownServerIsAskedAgainEachMinuteUnt
     StepFrame(61.0f);
     StepFrames(120);
     EXPECT_EQ(race->calls, before + 2);
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+    EXPECT_TRUE(manager->Cache()->RaceMetadata);
+}
+
+// An unexpected failure in a load ends it: the loading status is free again, so the next
+// request loads instead of being skipped as already loading.
+TEST_F(RegattaManagerTest, AnUnexpectedFailureInALoadLeavesTheNextLoadFreeToStart) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+    race->metadataThrows = true;
+    const int asked = race->calls;
+    manager->LoadRegattaData(true);
+    StepFrames(30);
+    EXPECT_EQ(race->calls, asked + 1);
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+    EXPECT_TRUE(manager->IsInited());
+    race->metadataThrows = false;
+    manager->LoadRegattaData(true);
+    StepFrames(120);
+    EXPECT_EQ(race->calls, asked + 2) << "the next load starts";
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+}
+
+// A forced request while a normal load waits to try again restarts the load forced; a further
+// forced request is skipped, and one loop alone asks the server each minute after that.
+TEST_F(RegattaManagerTest, AForcedRequestDuringANormalLoadRestartsItAsTheOneForcedLoop) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+    race->down = true;
+    manager->Cache()->RaceMetadata.reset();
+    const int asked = race->calls;
+    manager->LoadRegattaData(false);
+    StepFrames(30);
+    EXPECT_EQ(race->calls, asked + 1);
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::InProgressNormal);
+    manager->LoadRegattaData(true);
+    StepFrames(30);
+    EXPECT_EQ(race->calls, asked + 2) << "the forced load asks at once";
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::InProgressForce);
+    manager->LoadRegattaData(true);
+    StepFrames(30);
+    EXPECT_EQ(race->calls, asked + 2) << "a further forced request is skipped";
+    for (const int minute : {1, 2}) {
+        StepFrame(61.0f);
+        StepFrames(30);
+        EXPECT_EQ(race->calls, asked + 2 + minute) << "one loop asks, minute " << minute;
+    }
+    race->down = false;
+    StepFrame(61.0f);
+    StepFrames(120);
+    EXPECT_EQ(race->calls, asked + 5);
     EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
     EXPECT_TRUE(manager->Cache()->RaceMetadata);
 }
