@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "buildings/skip_time_quick_screen.h"
 #include "clans/clan.h"
 #include "clans/clans_manager.h"
+#include "extensions/core/tarn_date_time_utils.h"
 #include "game/clock/time_manager.h"
 #include "game/play/session_screen_services.h"
 #include "host/storage/json_file_provider.h"
@@ -61,12 +63,13 @@ using Kind = RegattaNotificationType;
 using Sunmeadow::Nakama::NakamaResultCode;
 
 // The switchboard of the local race: its metadata can go missing (404), its read can fail
-// unexpectedly (it throws) and the whole server can go down (500 on every read); `calls` counts
-// the metadata asked for. The test holds it apart from the provider, which the manager frees as
-// it deinits.
+// unexpectedly (it throws), its status can end at a time of the test's and the whole server can
+// go down (500 on every read); `calls` counts the metadata asked for. The test holds it apart
+// from the provider, which the manager frees as it deinits.
 struct RaceSwitchboard {
     bool metadataMissing = false;
     bool metadataThrows = false;
+    std::optional<Runtime::DateTime> statusEnd;
     bool down = false;
     int calls = 0;
 };
@@ -89,7 +92,12 @@ public:
             co_return OperationResultOf<std::optional<RegattaStatus>>(Down("GetRegattaStatus"),
                                                                       std::nullopt);
         }
-        co_return co_await _inner->GetRegattaStatus(std::move(name), token);
+        auto answer = co_await _inner->GetRegattaStatus(std::move(name), token);
+        std::optional<RegattaStatus> status = answer.Value();
+        if (status && _board->statusEnd) {
+            status->StateEndTime = _board->statusEnd;
+        }
+        co_return OperationResultOf<std::optional<RegattaStatus>>(answer.Status(), status);
     }
 
     Runtime::Task<OperationResultOf<ResponseResult<LeaderboardMetadata>>>
@@ -394,6 +402,27 @@ TEST_F(RegattaManagerTest, WithNothingCachedADownServerIsAskedAgainEachMinuteUnt
     EXPECT_EQ(race->calls, before + 2);
     EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
     EXPECT_TRUE(manager->Cache()->RaceMetadata);
+}
+
+// The race's status lives no longer than its season: with the season's end 100 s ahead a load
+// keeps it 100 s (its base is 7200 s), and with the end past not at all.
+TEST_F(RegattaManagerTest, TheStatusIsKeptUntilTheSeasonEndsAndNotAtAllOnceItHas) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+    ASSERT_TRUE(manager->Cache()->Status);
+    EXPECT_EQ(manager->Cache()->Status->Lifetime, 7200.0f);
+
+    for (const auto& [secondsToEnd, lifetime] : {std::pair{100.0, 100.0f}, {-10.0, 0.0f}}) {
+        race->statusEnd =
+            Tarn::DateTimeUtils::SaturatingAddMinutes(TimeManager::UTCNow(), secondsToEnd / 60.0);
+        manager->LoadRegattaData(true);
+        StepFrames(120);
+        ASSERT_TRUE(manager->Cache() && manager->Cache()->Status);
+        EXPECT_EQ(manager->Cache()->Status->Lifetime, lifetime) << secondsToEnd << " s to the end";
+    }
 }
 
 // An unexpected failure in a load ends it: the loading status is free again, so the next
