@@ -11765,9 +11765,10 @@ GameRunner.TheClanRaceOfAReleaseBuildComesFromThePublishersServices)
     # A release build races on the publisher's services over the game server: once the player
     # joins the open clan, the built-in binding's leaderboard (here one that enrols every clan,
     # with its season's end) and quests profile come from the server, the profile's one quest is
-    # the race's missions, and its take is the server's answer. The player harvests the quest's
-    # ten wood and finishes it on the race screen: the server scores the quest's points on the
-    # profile's board, the clan's first points, and the race tab shows it behind the other clan.
+    # the race's missions, drawn with the icon the daily missions' view settings give its name,
+    # and its take is the server's answer. The player harvests the quest's ten wood and finishes
+    # it on the race screen: the server scores the quest's points on the profile's board, the
+    # clan's first points, and the race tab shows it behind the other clan.
     mkdir -p "$data"
     python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" <<'PY'
 import json, sys
@@ -11778,7 +11779,7 @@ state["leaderboards"].append({"id": "race-lb", "name": "regatta_lb_local", "enro
 state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
     "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
                  "quest_league_restrictions": {"0": 4, "1": 4}}}]
-quest = lambda id, slot: {"id": id, "slot_id": slot, "owner_id": "", "name": "ConsumeResources",
+quest = lambda id, slot: {"id": id, "slot_id": slot, "owner_id": "", "name": "race_wood_haul",
     "start_time": "2026-12-30T10:00:00Z", "taken_time": "2026-12-30T10:10:00Z", "duration": 600,
     "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}}
 state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 40}}
@@ -11800,6 +11801,8 @@ PY
         "Screen: RegattaScreen opens." \
         'Race screen: the footer'"'"'s league "Coral League" (icon Icons/Regatta/League1).' \
         "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q1 (available, CollectResources 10 Wood, 10 points)." \
+        "Race screen: mission icons: MissionCell2 Icons/Missions/WoodHaul." \
+        "Race screen: the header draws Icons/Missions/WoodHaul on (0.96, 0.91, 0.80)." \
         "Script: goal 31 (press: take it) begins" \
         'Analytics: regatta_challenge_start_attempt {"challenge_id":"race-q1","success":true,"limit_left":1}' \
         'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"taken","challenge_target":"Wood","time_left":600}' \
