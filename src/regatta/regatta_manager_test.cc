@@ -62,16 +62,20 @@ using Kind = RegattaNotificationType;
 
 using Sunmeadow::Nakama::NakamaResultCode;
 
-// The switchboard of the local race: its metadata can go missing (404), its read can fail
-// unexpectedly (it throws), its status can end at a time of the test's and the whole server can
-// go down (500 on every read); `calls` counts the metadata asked for. The test holds it apart
-// from the provider, which the manager frees as it deinits.
+// The switchboard of the local race: its metadata can go missing (404), come without an end or
+// fail unexpectedly (it throws), its status can end at a time of the test's and the whole server
+// can go down (500 on every read); `calls` counts the metadata asked for, `statusCalls` and
+// `profileCalls` the status and the missions profiles. The test holds it apart from the
+// provider, which the manager frees as it deinits.
 struct RaceSwitchboard {
     bool metadataMissing = false;
+    bool metadataWithoutEnd = false;
     bool metadataThrows = false;
     std::optional<Runtime::DateTime> statusEnd;
     bool down = false;
     int calls = 0;
+    int statusCalls = 0;
+    int profileCalls = 0;
 };
 
 // The local race behind its switchboard.
@@ -88,6 +92,7 @@ public:
 
     Runtime::Task<OperationResultOf<std::optional<RegattaStatus>>>
     GetRegattaStatus(std::string name, Token token) override {
+        ++_board->statusCalls;
         if (_board->down) {
             co_return OperationResultOf<std::optional<RegattaStatus>>(Down("GetRegattaStatus"),
                                                                       std::nullopt);
@@ -113,7 +118,13 @@ public:
                                         : Down("GetLeaderboardData"),
                 {});
         }
-        co_return co_await _inner->GetLeaderboardData(std::move(name), std::move(eTag), token);
+        auto answer = co_await _inner->GetLeaderboardData(std::move(name), std::move(eTag), token);
+        ResponseResult<LeaderboardMetadata> metadata = answer.Value();
+        if (metadata.Value && _board->metadataWithoutEnd) {
+            metadata.Value->EndTime.reset();
+        }
+        co_return OperationResultOf<ResponseResult<LeaderboardMetadata>>(answer.Status(),
+                                                                         std::move(metadata));
     }
 
     Runtime::Task<OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>>
@@ -166,6 +177,7 @@ public:
 
     Runtime::Task<OperationResultOf<std::optional<std::vector<RegattaMissionsProfile>>>>
     GetMissionsProfiles(Token token) override {
+        ++_board->profileCalls;
         if (_board->down) {
             co_return OperationResultOf<std::optional<std::vector<RegattaMissionsProfile>>>(
                 Down("GetMissionsProfiles"), std::nullopt);
@@ -446,6 +458,41 @@ TEST_F(RegattaManagerTest, AnUnexpectedFailureInALoadLeavesTheNextLoadFreeToStar
     StepFrames(120);
     EXPECT_EQ(race->calls, asked + 2) << "the next load starts";
     EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+}
+
+// A load goes only as far as the race runs: metadata without an end is the whole load, a status
+// past its end ends it before the missions profile, and a running season reads both.
+TEST_F(RegattaManagerTest, ALoadStopsAtTheMetadataWithoutAnEndAndAtAStatusPastItsEnd) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+    struct Case {
+        const char* what;
+        bool metadataWithoutEnd;
+        double secondsToStatusEnd;
+        int statusCalls;
+        int profileCalls;
+    };
+
+    for (const Case& each : {Case{"metadata without an end", true, 3600, 0, 0},
+                             Case{"a status past its end", false, -10, 1, 0},
+                             Case{"a running season", false, 3600, 1, 1}}) {
+        race->metadataWithoutEnd = each.metadataWithoutEnd;
+        race->statusEnd = Tarn::DateTimeUtils::SaturatingAddMinutes(TimeManager::UTCNow(),
+                                                                    each.secondsToStatusEnd / 60.0);
+        manager->Cache()->RaceMetadata.reset();  // read in full, not as its tag's "not modified"
+        const int status = race->statusCalls;
+        const int profiles = race->profileCalls;
+        manager->LoadRegattaData(true);
+        StepFrames(120);
+        EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading)
+            << each.what;
+        EXPECT_EQ(race->statusCalls - status, each.statusCalls) << each.what;
+        EXPECT_EQ(race->profileCalls - profiles, each.profileCalls) << each.what;
+    }
 }
 
 // A forced request while a normal load waits to try again restarts the load forced; a further
