@@ -63,8 +63,9 @@ using Kind = RegattaNotificationType;
 using Sunmeadow::Nakama::NakamaResultCode;
 
 // The switchboard of the local race: its metadata can go missing (404), come without an end or
-// fail unexpectedly (it throws), its status can end at a time of the test's and the whole server
-// can go down (500 on every read); `calls` counts the metadata asked for, `statusCalls` and
+// fail unexpectedly (it throws), its status can end at a time of the test's or fail with a code
+// of the test's (reported as the services report a failure) and the whole server can go down
+// (500 on every read); `calls` counts the metadata asked for, `statusCalls` and
 // `profileCalls` the status and the missions profiles. The test holds it apart from the
 // provider, which the manager frees as it deinits.
 struct RaceSwitchboard {
@@ -72,6 +73,7 @@ struct RaceSwitchboard {
     bool metadataWithoutEnd = false;
     bool metadataThrows = false;
     std::optional<Runtime::DateTime> statusEnd;
+    std::optional<NakamaResultCode> statusFailure;
     bool down = false;
     int calls = 0;
     int statusCalls = 0;
@@ -93,6 +95,12 @@ public:
     Runtime::Task<OperationResultOf<std::optional<RegattaStatus>>>
     GetRegattaStatus(std::string name, Token token) override {
         ++_board->statusCalls;
+        if (_board->statusFailure) {
+            const NakamaOperationStatus failure(*_board->statusFailure, "Status failed.",
+                                                "GetRegattaStatus");
+            _inner->ErrorHandled().Raise(failure);
+            co_return OperationResultOf<std::optional<RegattaStatus>>(failure, std::nullopt);
+        }
         if (_board->down) {
             co_return OperationResultOf<std::optional<RegattaStatus>>(Down("GetRegattaStatus"),
                                                                       std::nullopt);
@@ -492,6 +500,34 @@ TEST_F(RegattaManagerTest, ALoadStopsAtTheMetadataWithoutAnEndAndAtAStatusPastIt
             << each.what;
         EXPECT_EQ(race->statusCalls - status, each.statusCalls) << each.what;
         EXPECT_EQ(race->profileCalls - profiles, each.profileCalls) << each.what;
+    }
+}
+
+// Every reported failure is told to the analytics; a cancelled call (499) is not logged as an
+// error, another failure is.
+TEST_F(RegattaManagerTest, AReportedFailureIsToldAndOnlyACancelledOneIsNotLogged) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+    const std::string line = "<color=red>GetRegattaStatus</color>: Status failed.\n";
+    for (const auto& [code, logged] : {std::pair{NakamaResultCode::ClientAbortedError, false},
+                                       {NakamaResultCode::ServerError, true}}) {
+        race->statusFailure = code;
+        const std::size_t told =
+            QuillKitInternal::Testing::TrackedEvents("ui_regatta_show_error").size();
+        Runtime::ConsoleCapture console;
+        manager->LoadRegattaData(true);
+        StepFrames(60);
+        EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("ui_regatta_show_error").size(),
+                  told + 1)
+            << static_cast<int>(code);
+        const auto messages = console.Messages();
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), line), logged ? 1 : 0)
+            << static_cast<int>(code);
+        EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
     }
 }
 
