@@ -11876,7 +11876,10 @@ GameRunner.TheClanRaceOfAReleaseBuildComesFromThePublishersServices)
     # A release build races on the publisher's services over the game server: once the player
     # joins the open clan, the built-in binding's leaderboard (here one that enrols every clan,
     # with its season's end) and quests profile come from the server, the profile's one quest is
-    # the race's missions, and its take is the server's answer.
+    # the race's missions, drawn with the icon the daily missions' view settings give its name,
+    # and its take is the server's answer. The player harvests the quest's ten wood and finishes
+    # it on the race screen: the server scores the quest's points on the profile's board, the
+    # clan's first points, and the race tab shows it behind the other clan.
     mkdir -p "$data"
     python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" <<'PY'
 import json, sys
@@ -11887,7 +11890,7 @@ state["leaderboards"].append({"id": "race-lb", "name": "regatta_lb_local", "enro
 state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
     "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
                  "quest_league_restrictions": {"0": 4, "1": 4}}}]
-quest = lambda id, slot: {"id": id, "slot_id": slot, "owner_id": "", "name": "ConsumeResources",
+quest = lambda id, slot: {"id": id, "slot_id": slot, "owner_id": "", "name": "race_wood_haul",
     "start_time": "2026-12-30T10:00:00Z", "taken_time": "2026-12-30T10:10:00Z", "duration": 600,
     "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}}
 state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 40}}
@@ -11898,6 +11901,8 @@ PY
     run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/regatta_services.json"
+    clan=$(sed -n 's/^Clans report: the cache .* holds {"Clan":{"RequiredLevel":null,"Id":"\([^"]*\)".*/\1/p' "$log")
+    [[ -n $clan ]] || fail "the player joined no clan"
     # The season, the league and the profile's one quest come from the server; the take is its
     # answer: the mission held, the clan's missions of the day all taken.
     expect_in_order "Regatta: season state ActiveSeason until 2027-06-01 00:00:00." \
@@ -11907,15 +11912,34 @@ PY
         "Screen: RegattaScreen opens." \
         'Race screen: the footer'"'"'s league "Coral League" (icon Icons/Regatta/League1).' \
         "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q1 (available, CollectResources 10 Wood, 10 points)." \
+        "Race screen: mission icons: MissionCell2 Icons/Missions/WoodHaul." \
+        "Race screen: the header draws Icons/Missions/WoodHaul on (0.96, 0.91, 0.80)." \
         "Script: goal 31 (press: take it) begins" \
         'Analytics: regatta_challenge_start_attempt {"challenge_id":"race-q1","success":true,"limit_left":1}' \
         'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"taken","challenge_target":"Wood","time_left":600}' \
         "Regatta: the player holds race-q1 (in progress, CollectResources 10 Wood, 10 points)." \
         'Message screen: "Mission": "You have taken all of today'"'"'s missions.".' \
+        "Script: goal 38 (gather: harvest the mission's ten wood: the bag held 38) begins" \
+        'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"reached"' \
+        "Regatta: the player holds race-q1 (completed, CollectResources 10 Wood, 10 points)." \
+        "Screen: RegattaCompleteTaskScreen opens." \
+        'Race screen: selected "Collect 10 resources", action button "Finish".' \
+        "Script: goal 44 (press: finish it) begins" \
+        'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"completed"' \
+        "Regatta: no mission held." \
+        "Race screen: 10 icons of the race's points fly to the race tab." \
+        "analytics: regatta_lb_send_points 10 40 0 0 | | |" \
+        "analytics: regatta_lb_join 0 0 0 0 1 | [{\"clan_id\":\"$clan\",\"score\":10},{\"clan_id\":\"clan-of-the-bay\",\"score\":40}] | |" \
+        "Script: goal 46 (press: the race tab: the clan's first points) begins" \
+        "Race page: the ships sail on from the scores last seen." \
+        "Race page: row 1: place 1 clan-of-the-bay 40, its ship at 975, chest Icons/Regatta/ChestGold." \
+        "Race page: row 2: place 2 $clan 10, its ship at -853, chest Icons/Regatta/ChestSilver (your row)." \
         "Regatta report: the race runs on the publisher's services, leaderboard regatta_lb_local, profile regatta_profile_local." \
         "Regatta report: the race is available, missions left today: 0."
+    # The clan joins the board with its first points, once.
+    [[ $(grep -c "^Analytics: regatta_lb_join" "$log") == 1 ]] || fail "the clan's join was not told once"
     expect_no_log "Analytics: ui_regatta_show_error" "a call of the race failed"
-    expect_log "Script: 9 screens opened, every one closed."
+    expect_log "Script: 12 screens opened, every one closed."
     ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "buildings/skip_time_quick_screen.h"
 #include "clans/clan.h"
 #include "clans/clans_manager.h"
+#include "extensions/core/tarn_date_time_utils.h"
 #include "game/clock/time_manager.h"
 #include "game/play/session_screen_services.h"
 #include "host/storage/json_file_provider.h"
@@ -60,13 +62,22 @@ using Kind = RegattaNotificationType;
 
 using Sunmeadow::Nakama::NakamaResultCode;
 
-// The switchboard of the local race: its metadata can go missing (404) and the whole server
-// can go down (500 on every read); `calls` counts the metadata asked for. The test holds it
-// apart from the provider, which the manager frees as it deinits.
+// The switchboard of the local race: its metadata can go missing (404), come without an end or
+// fail unexpectedly (it throws), its status can end at a time of the test's or fail with a code
+// of the test's (reported as the services report a failure) and the whole server can go down
+// (500 on every read); `calls` counts the metadata asked for, `statusCalls` and
+// `profileCalls` the status and the missions profiles. The test holds it apart from the
+// provider, which the manager frees as it deinits.
 struct RaceSwitchboard {
     bool metadataMissing = false;
+    bool metadataWithoutEnd = false;
+    bool metadataThrows = false;
+    std::optional<Runtime::DateTime> statusEnd;
+    std::optional<NakamaResultCode> statusFailure;
     bool down = false;
     int calls = 0;
+    int statusCalls = 0;
+    int profileCalls = 0;
 };
 
 // The local race behind its switchboard.
@@ -83,16 +94,31 @@ public:
 
     Runtime::Task<OperationResultOf<std::optional<RegattaStatus>>>
     GetRegattaStatus(std::string name, Token token) override {
+        ++_board->statusCalls;
+        if (_board->statusFailure) {
+            const NakamaOperationStatus failure(*_board->statusFailure, "Status failed.",
+                                                "GetRegattaStatus");
+            _inner->ErrorHandled().Raise(failure);
+            co_return OperationResultOf<std::optional<RegattaStatus>>(failure, std::nullopt);
+        }
         if (_board->down) {
             co_return OperationResultOf<std::optional<RegattaStatus>>(Down("GetRegattaStatus"),
                                                                       std::nullopt);
         }
-        co_return co_await _inner->GetRegattaStatus(std::move(name), token);
+        auto answer = co_await _inner->GetRegattaStatus(std::move(name), token);
+        std::optional<RegattaStatus> status = answer.Value();
+        if (status && _board->statusEnd) {
+            status->StateEndTime = _board->statusEnd;
+        }
+        co_return OperationResultOf<std::optional<RegattaStatus>>(answer.Status(), status);
     }
 
     Runtime::Task<OperationResultOf<ResponseResult<LeaderboardMetadata>>>
     GetLeaderboardData(std::string name, std::optional<std::string> eTag, Token token) override {
         ++_board->calls;
+        if (_board->metadataThrows) {
+            throw std::runtime_error("the metadata's answer cannot be read");
+        }
         if (_board->metadataMissing || _board->down) {
             co_return OperationResultOf<ResponseResult<LeaderboardMetadata>>(
                 _board->metadataMissing ? NakamaOperationStatus(NakamaResultCode::NotFound,
@@ -100,7 +126,13 @@ public:
                                         : Down("GetLeaderboardData"),
                 {});
         }
-        co_return co_await _inner->GetLeaderboardData(std::move(name), std::move(eTag), token);
+        auto answer = co_await _inner->GetLeaderboardData(std::move(name), std::move(eTag), token);
+        ResponseResult<LeaderboardMetadata> metadata = answer.Value();
+        if (metadata.Value && _board->metadataWithoutEnd) {
+            metadata.Value->EndTime.reset();
+        }
+        co_return OperationResultOf<ResponseResult<LeaderboardMetadata>>(answer.Status(),
+                                                                         std::move(metadata));
     }
 
     Runtime::Task<OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>>
@@ -153,6 +185,7 @@ public:
 
     Runtime::Task<OperationResultOf<std::optional<std::vector<RegattaMissionsProfile>>>>
     GetMissionsProfiles(Token token) override {
+        ++_board->profileCalls;
         if (_board->down) {
             co_return OperationResultOf<std::optional<std::vector<RegattaMissionsProfile>>>(
                 Down("GetMissionsProfiles"), std::nullopt);
@@ -387,6 +420,177 @@ TEST_F(RegattaManagerTest, WithNothingCachedADownServerIsAskedAgainEachMinuteUnt
     StepFrame(61.0f);
     StepFrames(120);
     EXPECT_EQ(race->calls, before + 2);
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+    EXPECT_TRUE(manager->Cache()->RaceMetadata);
+}
+
+// The race's status lives no longer than its season: with the season's end 100 s ahead a load
+// keeps it 100 s (its base is 7200 s), and with the end past not at all.
+TEST_F(RegattaManagerTest, TheStatusIsKeptUntilTheSeasonEndsAndNotAtAllOnceItHas) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+    ASSERT_TRUE(manager->Cache()->Status);
+    EXPECT_EQ(manager->Cache()->Status->Lifetime, 7200.0f);
+
+    for (const auto& [secondsToEnd, lifetime] : {std::pair{100.0, 100.0f}, {-10.0, 0.0f}}) {
+        race->statusEnd =
+            Tarn::DateTimeUtils::SaturatingAddMinutes(TimeManager::UTCNow(), secondsToEnd / 60.0);
+        manager->LoadRegattaData(true);
+        StepFrames(120);
+        ASSERT_TRUE(manager->Cache() && manager->Cache()->Status);
+        EXPECT_EQ(manager->Cache()->Status->Lifetime, lifetime) << secondsToEnd << " s to the end";
+    }
+}
+
+// An unexpected failure in a load ends it: the loading status is free again, so the next
+// request loads instead of being skipped as already loading.
+TEST_F(RegattaManagerTest, AnUnexpectedFailureInALoadLeavesTheNextLoadFreeToStart) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+    race->metadataThrows = true;
+    const int asked = race->calls;
+    manager->LoadRegattaData(true);
+    StepFrames(30);
+    EXPECT_EQ(race->calls, asked + 1);
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+    EXPECT_TRUE(manager->IsInited());
+    race->metadataThrows = false;
+    manager->LoadRegattaData(true);
+    StepFrames(120);
+    EXPECT_EQ(race->calls, asked + 2) << "the next load starts";
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+}
+
+// A load goes only as far as the race runs: metadata without an end is the whole load, a status
+// past its end ends it before the missions profile, and a running season reads both.
+TEST_F(RegattaManagerTest, ALoadStopsAtTheMetadataWithoutAnEndAndAtAStatusPastItsEnd) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+    struct Case {
+        const char* what;
+        bool metadataWithoutEnd;
+        double secondsToStatusEnd;
+        int statusCalls;
+        int profileCalls;
+    };
+
+    for (const Case& each : {Case{"metadata without an end", true, 3600, 0, 0},
+                             Case{"a status past its end", false, -10, 1, 0},
+                             Case{"a running season", false, 3600, 1, 1}}) {
+        race->metadataWithoutEnd = each.metadataWithoutEnd;
+        race->statusEnd = Tarn::DateTimeUtils::SaturatingAddMinutes(TimeManager::UTCNow(),
+                                                                    each.secondsToStatusEnd / 60.0);
+        manager->Cache()->RaceMetadata.reset();  // read in full, not as its tag's "not modified"
+        const int status = race->statusCalls;
+        const int profiles = race->profileCalls;
+        manager->LoadRegattaData(true);
+        StepFrames(120);
+        EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading)
+            << each.what;
+        EXPECT_EQ(race->statusCalls - status, each.statusCalls) << each.what;
+        EXPECT_EQ(race->profileCalls - profiles, each.profileCalls) << each.what;
+    }
+}
+
+// While the race synchronizes after a season's end, a load asks the metadata but cancels at the
+// status until the synchronizing wait is over; then it reads the status again.
+TEST_F(RegattaManagerTest, WhileTheRaceSynchronizesALoadCancelsAtTheStatus) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+    manager->Cache()->StartSynchronizingState(300);
+    const int metadata = race->calls;
+    const int status = race->statusCalls;
+    const int profiles = race->profileCalls;
+    manager->LoadRegattaData(true);
+    StepFrames(60);
+    EXPECT_EQ(race->calls, metadata + 1);
+    EXPECT_EQ(race->statusCalls, status) << "the status is not asked while synchronizing";
+    EXPECT_EQ(race->profileCalls, profiles);
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+    manager->Cache()->EnsureSynchronizingStateEnded();
+    StepFrame(1.0f);
+    manager->LoadRegattaData(true);
+    StepFrames(60);
+    EXPECT_EQ(race->statusCalls, status + 1) << "asked once the wait is over";
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+}
+
+// Every reported failure is told to the analytics; a cancelled call (499) is not logged as an
+// error, another failure is.
+TEST_F(RegattaManagerTest, AReportedFailureIsToldAndOnlyACancelledOneIsNotLogged) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+    const std::string line = "<color=red>GetRegattaStatus</color>: Status failed.\n";
+    for (const auto& [code, logged] : {std::pair{NakamaResultCode::ClientAbortedError, false},
+                                       {NakamaResultCode::ServerError, true}}) {
+        race->statusFailure = code;
+        const std::size_t told =
+            QuillKitInternal::Testing::TrackedEvents("ui_regatta_show_error").size();
+        Runtime::ConsoleCapture console;
+        manager->LoadRegattaData(true);
+        StepFrames(60);
+        EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("ui_regatta_show_error").size(),
+                  told + 1)
+            << static_cast<int>(code);
+        const auto messages = console.Messages();
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), line), logged ? 1 : 0)
+            << static_cast<int>(code);
+        EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+    }
+}
+
+// A forced request while a normal load waits to try again restarts the load forced; a further
+// forced request is skipped, and one loop alone asks the server each minute after that.
+TEST_F(RegattaManagerTest, AForcedRequestDuringANormalLoadRestartsItAsTheOneForcedLoop) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+    race->down = true;
+    manager->Cache()->RaceMetadata.reset();
+    const int asked = race->calls;
+    manager->LoadRegattaData(false);
+    StepFrames(30);
+    EXPECT_EQ(race->calls, asked + 1);
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::InProgressNormal);
+    manager->LoadRegattaData(true);
+    StepFrames(30);
+    EXPECT_EQ(race->calls, asked + 2) << "the forced load asks at once";
+    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::InProgressForce);
+    manager->LoadRegattaData(true);
+    StepFrames(30);
+    EXPECT_EQ(race->calls, asked + 2) << "a further forced request is skipped";
+    for (const int minute : {1, 2}) {
+        StepFrame(61.0f);
+        StepFrames(30);
+        EXPECT_EQ(race->calls, asked + 2 + minute) << "one loop asks, minute " << minute;
+    }
+    race->down = false;
+    StepFrame(61.0f);
+    StepFrames(120);
+    EXPECT_EQ(race->calls, asked + 5);
     EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
     EXPECT_TRUE(manager->Cache()->RaceMetadata);
 }

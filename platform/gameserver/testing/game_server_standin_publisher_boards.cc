@@ -1,10 +1,11 @@
 // The stand-in's publisher routes for leaderboards, quests and room designs: the leaderboards
 // listed plainly and as static data with an entity tag (304 when the caller holds it), joins and
 // the owner's state, the debug score write (kept as a record of the protocol's board), quest
-// profiles with the quests a subject takes, declines and completes, and room designs with their
-// votes.
+// profiles with the quests a subject takes, declines and completes (a completion scoring the
+// quest's reward on the profile's main board), and room designs with their votes.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -44,6 +45,31 @@ std::vector<std::string> QueryValues(const GameServerStandin::LoggedRequest& req
 
 bool Listed(const std::vector<std::string>& values, const std::string& value) {
     return std::ranges::find(values, value) != values.end();
+}
+
+// The main board of `profile` and the reward scores of its quest `questId`; an empty board
+// or no scores when either is missing.
+std::pair<std::string, std::int64_t> CompletionScore(const Json& profiles,
+                                                     const std::string& profile,
+                                                     const std::string& questId,
+                                                     const Json& quests) {
+    std::pair<std::string, std::int64_t> score{"", 0};
+    for (const Json& each : profiles) {
+        if (each.is_object() && each.value("id", "") == profile) {
+            const Json settings = each.value("settings", Json::object());
+            const Json board =
+                settings.is_object() ? settings.value("main_leaderboard", Json()) : Json();
+            score.first = board.is_string() ? board.get<std::string>() : "";
+        }
+    }
+    for (const Json& quest : quests) {
+        if (quest.is_object() && quest.value("id", "") == questId) {
+            const Json reward = quest.value("reward", Json::object());
+            const Json scores = reward.is_object() ? reward.value("scores", Json()) : Json();
+            score.second = scores.is_number_integer() ? scores.get<std::int64_t>() : 0;
+        }
+    }
+    return score;
 }
 
 }  // namespace
@@ -211,6 +237,16 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
             return ErrorAnswer(404, "Quest not taken.");
         }
         std::erase(taken, questId);
+        // A completed quest's reward scores add to its subject's record on the profile's main
+        // board, as the publisher's server keeps a group's race points.
+        if (route.ends_with("/complete")) {
+            if (const auto [board, scores] =
+                    CompletionScore(Array(_questProfiles), profile, questId, profileQuests());
+                !board.empty() && scores > 0) {
+                std::int64_t& record = _leaderboards[board][subject];
+                record = scores > INT64_MAX - record ? INT64_MAX : record + scores;
+            }
+        }
         return Answer{200, "{}"};
     }
     if (route == "DELETE v1/quests/remove/last") {

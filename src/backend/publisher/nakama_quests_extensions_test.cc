@@ -1,6 +1,8 @@
 #include "backend/publisher/nakama_quests_extensions.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -66,6 +68,25 @@ TEST_F(NakamaQuestsExtensionsTest, ASubjectTakesAndCompletesAQuestWithEscapedIds
     EXPECT_EQ(Json::parse(Last().body), Json({{"period", 24}}));
     Await(QuestCalls::Dev_RemoveAllQuestsSinceLastReset(client, session, "clan&1", "p1"));
     EXPECT_EQ(Last().method, "DELETE");
+}
+
+TEST_F(NakamaQuestsExtensionsTest, OnlyACompletedQuestScoresItsRewardOnTheProfilesMainBoard) {
+    using Leader = std::pair<std::string, std::int64_t>;
+    auto leader = [&] {
+        const auto board =
+            Await(client->ListLeaderboardRecordsAsync(session, "race", {}, {}, 10, "", {}));
+        return board.records.empty() ? Leader{}
+                                     : Leader{board.records[0].ownerId, board.records[0].score};
+    };
+    server.AddLeaderboardRecord("race", "clan-2", 1);
+    Await(QuestCalls::TakeQuestAsync(client, session, "q1", "clan-1", "p1", false));
+    Await(QuestCalls::DeclineQuestAsync(client, session, "q1", "clan-1", "p1"));
+    EXPECT_EQ(leader(), Leader("clan-2", 1));  // a declined quest scores nothing
+    for (const std::int64_t expected : {15, 30}) {
+        Await(QuestCalls::TakeQuestAsync(client, session, "q1", "clan-1", "p1", false));
+        Await(QuestCalls::CompleteQuestAsync(client, session, "q1", "clan-1", "p1"));
+        EXPECT_EQ(leader(), Leader("clan-1", expected));
+    }
 }
 
 TEST_F(NakamaQuestsExtensionsTest, ATypedTaskKeepsItsFurtherMembersInExtra) {
