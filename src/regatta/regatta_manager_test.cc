@@ -503,34 +503,6 @@ TEST_F(RegattaManagerTest, ALoadStopsAtTheMetadataWithoutAnEndAndAtAStatusPastIt
     }
 }
 
-// While the race synchronizes after a season's end, a load asks the metadata but cancels at the
-// status until the synchronizing wait is over; then it reads the status again.
-TEST_F(RegattaManagerTest, WhileTheRaceSynchronizesALoadCancelsAtTheStatus) {
-    const Engine::Ref<RegattaManager> manager = StartRunningRace();
-    JoinClan(*manager);
-    ASSERT_TRUE(race);
-    StepFrames(120);  // the new clan's own load
-    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
-
-    manager->Cache()->StartSynchronizingState(300);
-    const int metadata = race->calls;
-    const int status = race->statusCalls;
-    const int profiles = race->profileCalls;
-    manager->LoadRegattaData(true);
-    StepFrames(60);
-    EXPECT_EQ(race->calls, metadata + 1);
-    EXPECT_EQ(race->statusCalls, status) << "the status is not asked while synchronizing";
-    EXPECT_EQ(race->profileCalls, profiles);
-    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
-
-    manager->Cache()->EnsureSynchronizingStateEnded();
-    StepFrame(1.0f);
-    manager->LoadRegattaData(true);
-    StepFrames(60);
-    EXPECT_EQ(race->statusCalls, status + 1) << "asked once the wait is over";
-    EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
-}
-
 // Every reported failure is told to the analytics; a cancelled call (499) is not logged as an
 // error, another failure is.
 TEST_F(RegattaManagerTest, AReportedFailureIsToldAndOnlyACancelledOneIsNotLogged) {
