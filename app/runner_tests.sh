@@ -9659,6 +9659,32 @@ GameRunner.TheSpringFairsInfoCardFindsTheNetMendersFromTheirOrdersPanel)
         "Camera: the focus is over."
     expect_no_log "orders of Level_NetMenderStall: locked, orders" "a locked stall showed its order"
     ;;
+GameRunner.TheSpringFairsInfoCardOnTheHubSendsThePlayerToAShip)
+    # On the fair's first day the player walks through the gate to the hub. Launched there, the
+    # HUD's event button opens the fair's screen, and its info button the fair's card: on the
+    # stalls' page the net menders' orders panel. The net menders stand on the home island, not
+    # here, so the search closes the card, then the fair's screen, and asks the way to a ship
+    # (the save keeps that no resource was asked for). The hub has no ship, so the camera stays.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_to_hub.json"
+    expect_in_order "Travel: from Level to Hub." "Level: Hub is loaded."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_no_log '"_lastIslandResourceInHint": -1' "a ship was sought before the search"
+    echo 1806743100 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:05:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_orders_away.json"
+    expect_in_order "Level: Hub is loaded." "Screen: GameEventScreenMiddleSized opens." \
+        "Screen: GameEventInfoScreen opens." \
+        'live event info: page 2/3 "Spend the balloons at the fair stalls", arrows; orders of Level_NetMenderStall: locked' \
+        "Script: goal 6 (press: find the net menders from their orders panel) begins" \
+        "Screen: GameEventInfoScreen closes." \
+        "live event screen GameEventScreenMiddleSized: closed"
+    expect_no_log "Camera: a focus flies" "the camera flew on a hub without a ship"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_lastIslandResourceInHint": -1'
+    ;;
 GameRunner.TheSpringFairDressesTheMarketInItsAwningWhileItsDatesAreOn)
     # Two days before the fair its props come down with its looks' bundle, but the market keeps
     # its own look: the fair's dates are not on yet. A new player's island on 3 April: the fair
