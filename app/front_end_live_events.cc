@@ -58,6 +58,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
@@ -73,6 +74,7 @@
 #include "settings/game_resource_seller_settings.h"
 #include "store/rewards/product.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/layout_text_loom_button.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
@@ -845,8 +847,24 @@ std::string DescribeChestInfo(const GameEventChestInfoScreen& screen) {
            + (screen.Counter() ? ", " + screen.Counter()->Text() : "") + prices;
 }
 
+// Whether every price label stands in the purchase button's face (its text layout group).
+bool PricesOnThePurchaseButton(const GameEventChallengeChestInfoScreen& screen) {
+    const auto button = screen.PurchaseButton()
+                            ? screen.PurchaseButton()
+                                  ->SceneObject()
+                                  ->GetComponent<Loomwork::UI::LayoutTextLoomButton>()
+                            : Engine::Ref<Loomwork::UI::LayoutTextLoomButton>();
+    if (!button || !button->TextLayoutGroup() || screen.Prices().empty()) {
+        return false;
+    }
+    return std::ranges::all_of(screen.Prices(), [&button](const auto& price) {
+        return price && price->Transform().Parent() == &button->TextLayoutGroup()->Transform();
+    });
+}
+
 // ""Lucky basket", 5 left, "Main reward chance: 50%", contents [Wood, Stone], price EasterEgg 2":
-// a chest-like product's info screen, its contents without amounts, its purchased mark and badge.
+// a chest-like product's info screen, its contents without amounts, its purchased mark and badge,
+// and whether its prices stand on its purchase button.
 std::string DescribeChallengeChestInfo(const GameEventChallengeChestInfoScreen& screen) {
     std::string contents;
     for (const ResourceType type : screen.ContentTypes()) {
@@ -861,7 +879,8 @@ std::string DescribeChallengeChestInfo(const GameEventChallengeChestInfoScreen& 
            + (badge != RewardType::None ? ", badge " + Runtime::EnumName(badge) : "") + prices
            + (screen.ItemSummary() && screen.ItemSummary()->SceneObject()->ActiveSelf()
                   ? ", item summary [" + DescribeItemInfoSummary(*screen.ItemSummary()) + "]"
-                  : "");
+                  : "")
+           + (PricesOnThePurchaseButton(screen) ? ", the prices on its purchase button" : "");
 }
 
 // ""Swap your Wood for Easter eggs": EasterEgg 2 of 6 for Wood 20": the exchange screen's text,

@@ -9207,11 +9207,11 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     # instead. After the first two days (the eggs, the wood pack, the exchange) the third day's
     # screen opens by itself on its quests; in its store the basket's info button opens the
     # challenge chest info: the main reward's even chance, the contents of the chest this purchase
-    # may yield (the chest the loot screen shows) without amounts, and the price. Its purchase
-    # button closes it and buys the basket: two eggs, the chest's reveal reported, the chest loot
-    # screen shows the chest under "Your reward", and once the player goes on its content is given
-    # (its wood completes the day's wood mission), the purchase is reported and the card counts
-    # down. The sword basket's info shows, below its chest's contents, the summary of the sword it
+    # may yield (the chest the loot screen shows) without amounts, and the price on its purchase
+    # button, which closes it and buys the basket: two eggs, the chest's reveal reported, the
+    # chest loot screen shows the chest under "Your reward", and once the player goes on its
+    # content is given (its wood completes the day's wood mission), the purchase is reported and
+    # the card counts down. The sword basket's info shows, below its chest's contents, the summary of the sword it
     # may give: its attack, unsigned. The baskets' cards, chests themselves, draw their pictures
     # 2.5 times larger.
     # down. The sword basket's info shows, below its chest's contents, the summary of the frost
@@ -9233,7 +9233,7 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 4' \
         'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 5 left, price EasterEgg 2, its picture 2.5 times larger' \
         "Screen: GameEventChallengeChestInfoScreen opens." \
-        'live event challenge chest info: "Lucky basket", 5 left, "Main reward chance: 50%", contents [Wood, Money], price EasterEgg 2' \
+        'live event challenge chest info: "Lucky basket", 5 left, "Main reward chance: 50%", contents [Wood, Money], price EasterEgg 2, the prices on its purchase button' \
         "Screen: GameEventChallengeChestInfoScreen closes." \
         'Analytics: event_shop_chest_open {"launch":"spring_drops","limit":5,"product_id":"spring_drops_lucky_basket","chest_id":"island_chest","price":["EasterEgg:2"],"buy_num":0,"reward":["chest:island_chest"],"main_reward":0}' \
         "Screen: ChestLootScreen opens." \
@@ -9244,7 +9244,7 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
         '"auto_open":1,"limit":5,"id":"spring_drops_lucky_basket","price":2,"success":1}' \
         'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 4 left, price EasterEgg 2' \
         "Screen: GameEventChallengeChestInfoScreen opens." \
-        'live event challenge chest info: "Sword basket", 1 left, "Main reward chance: 50%", contents [Wood, Money], badge Item, price EasterEgg 8, item summary [ability frozen_abname_key, attack_power_bonus_key "3"]' \
+        'live event challenge chest info: "Sword basket", 1 left, "Main reward chance: 50%", contents [Wood, Money], badge Item, price EasterEgg 8, item summary [ability frozen_abname_key, attack_power_bonus_key "3"], the prices on its purchase button' \
         "Screen: GameEventChallengeChestInfoScreen closes." \
         "Screen: GameEventScreenFull closes."
     # The chest came instead of the main reward: no gold.

@@ -23,6 +23,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout_element.h"
+#include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
@@ -33,6 +34,7 @@
 #include "store/rewards/products.h"
 #include "store/rewards/products_helper.h"
 #include "ui/screens/back_button_handler.h"
+#include "ui/widgets/layout_text_loom_button.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
 
@@ -101,12 +103,17 @@ void GameEventChestInfoFrame<TScreen, TParameters>::SetUpElements() {
     }
     for (const ResourcePrice& price : product->Prices()) {
         Engine::Ref<GameEventResourceCounter> label =
-            Tarn::Extensions::EngineClassesExtensions::Instantiate(
-                *_priceItemTemplate, _priceItemsRoot ? &_priceItemsRoot->Transform() : nullptr);
+            Tarn::Extensions::EngineClassesExtensions::Instantiate(*_priceItemTemplate,
+                                                                   PricesParent());
         label->SceneObject()->SetActive(true);
         label->Configure(price.Type(), price.Amount(), false, {});
         _prices.push_back(label);
     }
+}
+
+template <class TScreen, class TParameters>
+Engine::Transform* GameEventChestInfoFrame<TScreen, TParameters>::PricesParent() const {
+    return _priceItemsRoot ? &_priceItemsRoot->Transform() : nullptr;
 }
 
 template <class TScreen, class TParameters>
@@ -223,6 +230,17 @@ RewardType GameEventChallengeChestInfoScreen::ShownSpecialReward() const {
         }
     }
     return RewardType::None;
+}
+
+Engine::Transform* GameEventChallengeChestInfoScreen::PricesParent() const {
+    const auto button =
+        PurchaseButton()
+            ? PurchaseButton()->SceneObject()->GetComponent<Loomwork::UI::LayoutTextLoomButton>()
+            : Engine::Ref<Loomwork::UI::LayoutTextLoomButton>();
+    if (button && button->TextLayoutGroup()) {
+        return &button->TextLayoutGroup()->Transform();
+    }
+    return GameEventChestInfoFrame::PricesParent();
 }
 
 void GameEventChallengeChestInfoScreen::SetUpContent() {

@@ -90,6 +90,7 @@
 #include "platform/engine/ui/ui_tweens.h"
 #include "settings/game_event_settings.h"
 #include "ui/widgets/field_cell_view_cover_changer.h"
+#include "ui/widgets/layout_text_loom_button.h"
 #include "ui/widgets/linear_simple_gradient_image.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -576,6 +577,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventStorePreviewScreen>();
     Engine::ComponentTypes::Register<GameEventChestInfoScreen>();
     Engine::ComponentTypes::Register<GameEventChallengeChestInfoScreen>();
+    // Its purchase button, whose face holds the prices.
+    Engine::ComponentTypes::Register<Loomwork::UI::LayoutTextLoomButton>();
     // The challenge chest's summary of an equipment main reward.
     RegisterItemInfoSummaryComponentTypes();
     Engine::ComponentTypes::Register<GameEventEndedScreen>();
