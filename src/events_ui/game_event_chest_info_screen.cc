@@ -206,16 +206,6 @@ template class GameEventChestInfoFrame<GameEventChestInfoScreen,
 template class GameEventChestInfoFrame<GameEventChallengeChestInfoScreen,
                                        GameEventChallengeChestInfoScreenParameters>;
 
-namespace {
-
-Engine::Ref<Engine::Sprite> ProductIcon(const std::shared_ptr<IProduct>& product) {
-    const auto& view = product ? product->View() : nullptr;
-    return view && view->Icon ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
-                              : Engine::Ref<Engine::Sprite>();
-}
-
-}  // namespace
-
 bool GameEventChallengeChestInfoScreen::IsPurchasedShown() const {
     return _purchasedLabel && _purchasedLabel->ActiveSelf();
 }
@@ -299,8 +289,8 @@ void GameEventChallengeChestInfoScreen::SetUpContents() {
             Tarn::Extensions::EngineClassesExtensions::Instantiate(
                 *_rewardItemTemplate, _rewardsRoot ? &_rewardsRoot->Transform() : nullptr);
         item->SceneObject()->SetActive(true);
-        item->SetSprite(
-            ProductIcon(ProductsHelper::GetProduct(RewardType::Resource, type, "", 1, 0)));
+        item->SetSprite(ProductsHelper::GetProductIcon(
+            ProductsHelper::GetProduct(RewardType::Resource, type, "", 1, 0)));
         if (const auto layout = item->SceneObject()->GetComponent<Engine::UI::LayoutElement>()) {
             layout->SetPreferredWidth(kContentItemSize);
             layout->SetPreferredHeight(kContentItemSize);

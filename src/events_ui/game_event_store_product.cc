@@ -24,7 +24,6 @@
 #include "platform/runtime/saturating_math.h"
 #include "save/game_events_data.h"
 #include "settings/game_event_settings.h"
-#include "store/rewards/product_view.h"
 #include "store/rewards/products.h"
 #include "store/rewards/products_helper.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -98,10 +97,7 @@ void GameEventStoreProduct::InitializeContent() {
     const std::shared_ptr<IProduct> first =
         _rewardProducts.empty() ? nullptr : _rewardProducts.front();
     if (_contentIcon) {
-        const auto& view = first ? first->View() : nullptr;
-        _contentIcon->SetSprite(view && view->Icon
-                                    ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
-                                    : Engine::Ref<Engine::Sprite>());
+        _contentIcon->SetSprite(ProductsHelper::GetProductIcon(first));
         const float scale = _product->IsChestBehavior() ? 2.5f : 1.0f;
         _contentIcon->Transform().SetLocalScale(Engine::Vector3::One() * scale);
     }

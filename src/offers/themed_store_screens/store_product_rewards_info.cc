@@ -15,6 +15,7 @@
 #include "settings/inventory_settings.h"
 #include "settings/rarity_boost.h"
 #include "settings/store_descriptor.h"
+#include "store/rewards/products_helper.h"
 
 namespace Game {
 
@@ -83,7 +84,7 @@ void StoreProductRewardsInfo::InitializeOutfitProduct(
     }
     if (Engine::Transform* iconPart = tile->Transform().Find("Icon")) {
         if (const auto icon = iconPart->SceneObject()->GetComponent<Engine::UI::Image>()) {
-            icon->SetSprite(StoreRewardIcon(product));
+            icon->SetSprite(ProductsHelper::GetProductIcon(product));
             icon->SetColor(colorScheme._rewardContent);
         }
     }
