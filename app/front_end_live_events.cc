@@ -45,6 +45,7 @@
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_product_rewards_info.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_travel_button.h"
 #include "events_ui/product_view_item.h"
@@ -102,11 +103,21 @@ std::string DescribeGameEventStoreCard(const GameEventStoreProduct& card) {
                       static_cast<double>(icon->Transform().LocalScale().x));
         picture = scale;
     }
+    // The badges under the picture, as the player reads them.
+    std::string badges;
+    if (const auto& info = card.RewardsInfo()) {
+        for (const std::string& detail : info->Details()) {
+            badges += (badges.empty() ? ", badges [" : ", ") + detail;
+        }
+    }
+    if (!badges.empty()) {
+        badges += "]";
+    }
     return "store card " + card.Product().Id() + " at (" + std::to_string(place.cell.x) + ", "
            + std::to_string(place.cell.y) + "), " + std::to_string(place.size.x) + "x"
            + std::to_string(place.size.y) + ", \"" + (card.Name() ? card.Name()->Text() : "") + "\""
            + (counter && counter->SceneObject()->ActiveSelf() ? ", " + counter->Text() : "")
-           + prices + (card.IsLocked() ? ", locked" : "") + picture;
+           + prices + (card.IsLocked() ? ", locked" : "") + picture + badges;
 }
 
 namespace {

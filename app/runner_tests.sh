@@ -9247,6 +9247,10 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
         'live event challenge chest info: "Sword basket", 1 left, "Main reward chance: 50%", contents [Wood, Money], badge Item, price EasterEgg 8, item summary [ability frozen_abname_key, attack_power_bonus_key "3"], the prices on its purchase button' \
         "Screen: GameEventChallengeChestInfoScreen closes." \
         "Screen: GameEventScreenFull closes."
+    # The sword basket behaves as a chest: its card lists no badge of its sword.
+    expect_log 'store card spring_drops_sword_basket at '
+    ! grep -q 'store card spring_drops_sword_basket at .*, badges \[' "$log" \
+        || fail "the sword basket, a chest itself, listed its sword's badge"
     # The chest came instead of the main reward: no gold.
     expect_no_log '"resource":"Gold","amount":3' "the basket gave its main reward with its chest"
     chest_wood=$(sed -n "s/^Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood \([0-9]*\), .*/\1/p" "$log")
@@ -9829,8 +9833,8 @@ PY
 GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     # On the server's 2 June the summer festival runs: once its looks are downloaded it starts,
     # with the day's first missions (the predefined pack, its last the premium tier's), and its
-    # screen opens on its shop: the wood pack, the basket and the candy chest for candy. The
-    # event's info follows and both close. The grove's trees drop candy now and then, each a
+    # screen opens on its shop: the wood pack, the basket (its badge tells the backpack's extra
+    # room) and the candy chest for candy. The event's info follows and both close. The grove's trees drop candy now and then, each a
     # point of the festival's pass; the wood completes the day's wood mission.
     start_time_server
     echo 1811926800 >"$scratch/time"
@@ -9849,7 +9853,7 @@ GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
         "Screen: GameEventScreenFull opens." \
         'live event screen GameEventScreenFull: on Products, page Products "Shop", counters Candy 0, tabs [Products "Shop"], Offers "Offers" badge, Pass "Pass", Quests "Quests" badge, ends in 19 days' \
         'store card summer_festival_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price Candy 2' \
-        'store card summer_festival_backpack at (1, 0), 2x1, "Festival basket", price Candy 12' \
+        'store card summer_festival_backpack at (1, 0), 2x1, "Festival basket", price Candy 12, badges [basket +10]' \
         'store card summer_festival_candy_chest at (0, 1), 1x1, "Candy chest", 5 left, price Candy 4' \
         "Screen: GameEventInfoScreen opens." "Screen: GameEventScreenFull closes." \
         "live event summer_festival: pass points 1" "live event summer_festival: Candy 1 (+1)" \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "events_ui/game_event_section_background_view.h"
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_product_rewards_info.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_travel_button.h"
 #include "events_ui/game_event_vfx_spawn_place_override.h"
@@ -46,6 +48,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
@@ -881,6 +884,54 @@ TEST_F(GameEventScreenFullTest, AChestProductsCardDrawsItsPictureTwoAndAHalfTime
     }
     EXPECT_EQ(pictures, (std::vector<std::string>{"lucky 2.500000 x3", "crate 1.000000",
                                                   "pack 1.000000 x20"}));
+}
+
+// A card lists its rewards' badges under its picture, in reward order: a sword's first boost, a
+// backpack's extra room, an outfit's tile in the reward colours of the card's colour scheme; a
+// product that behaves as a chest lists none, whatever it gives.
+TEST_F(GameEventScreenFullTest, ACardListsItsRewardsBadgesButAChestProductNone) {
+    std::string settings = FullScreenFair();
+    const std::string products = R"("_eventProducts": [)";
+    settings.replace(settings.find(products), products.size(),
+                     products + R"({"_id": "kit", "_colorScheme": "Green", "_rewards": [
+            {"_rewardType": "Item", "_id": "sword"}, {"_rewardType": "Bag", "_id": "basket"},
+            {"_rewardType": "Outfit", "_id": "tunic"}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 1}]},
+        {"_id": "sword_chest", "_chestId": "rubies",
+         "_rewards": [{"_rewardType": "Item", "_id": "sword"}],
+         "_prices": [{"_type": "EasterEgg", "_amount": 1}]}, )");
+    settings.replace(settings.rfind("]}}"), 3, R"(], "_viewSettings": {"_productColorSchemes": [
+            {"_colorScheme": "Green", "_rewardOutline": {"r": 0, "g": 1, "b": 0, "a": 1},
+             "_rewardContent": {"r": 1, "g": 1, "b": 0, "a": 1}}]}},
+        "_inventorySettings": {"_inventoryItemEconomyDescriptors": [
+            {"_id": "sword", "_type": "Weapon", "_minRarity": "Common", "_rarityBoosts": [
+                {"_rarity": "Common", "_boost": {"_boostType": "AttackPowerBonus",
+                                                 "_valueToAdd": 2, "_valueToMul": 1}}]}]},
+        "_backpackSettings": {"_backpacks": [
+            {"_id": "basket", "_rarity": "Rare", "_capacityBonus": 10}]}})");
+    Launch(settings);
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    std::map<std::string, std::vector<std::string>> badges;
+    for (const auto& card :
+         screen->PagesController()->SelectedPage()->StoreProducts()->Products()) {
+        ASSERT_TRUE(card->RewardsInfo()) << card->Product().Id();
+        badges[card->Product().Id()] = card->RewardsInfo()->Details();
+    }
+    ASSERT_EQ(badges.count("kit"), 1U);
+    ASSERT_EQ(badges["kit"].size(), 3U);
+    EXPECT_EQ(badges["kit"][1], "basket +10");
+    EXPECT_EQ(badges["kit"][2], "outfit");
+    EXPECT_TRUE(badges["sword_chest"].empty());
+    EXPECT_TRUE(badges["pack"].empty());
+
+    const auto& kit = *std::ranges::find_if(
+        screen->PagesController()->SelectedPage()->StoreProducts()->Products(),
+        [](const auto& card) { return card->Product().Id() == "kit"; });
+    const Engine::Transform* tile = kit->RewardsInfo()->Transform().Find("OutfitTile");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->SceneObject()->GetComponent<Engine::UI::Image>()->Color(),
+              Engine::Color::Green());
 }
 
 // The chest loot screens asked for, with the chest each was handed and "chest id title key";

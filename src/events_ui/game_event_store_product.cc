@@ -7,6 +7,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_store_product_rewards_info.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/ui_animation_extensions.h"
 #include "platform/engine/component_types.h"
@@ -24,6 +25,8 @@
 #include "platform/runtime/saturating_math.h"
 #include "save/game_events_data.h"
 #include "settings/game_event_settings.h"
+#include "settings/game_events_settings.h"
+#include "settings/game_settings.h"
 #include "store/rewards/products.h"
 #include "store/rewards/products_helper.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -62,6 +65,13 @@ void GameEventStoreProduct::Initialize(const GameEventProduct& product,
         _rewardProducts.push_back(ProductsHelper::GetProduct(reward));
     }
     InitializeContent();
+    if (_rewardsInfo) {
+        const GameEventProductColorSchemeData* colors =
+            GameSettings::Get().GameEventsSettings().ViewSettings().ProductColorDataByScheme(
+                product.ColorScheme());
+        _rewardsInfo->Initialize(product.IsChestBehavior(), product.Rewards(), _rewardProducts,
+                                 colors != nullptr ? *colors : GameEventProductColorSchemeData{});
+    }
     InitializeInfoButton();
     if (_productButton) {
         _tap = _productButton->OnClick.Subscribe([this] { TryPurchase(); });

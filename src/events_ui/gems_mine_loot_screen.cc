@@ -58,6 +58,8 @@
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_product_character.h"
 #include "events_ui/game_event_store_product_content_layout.h"
+#include "events_ui/game_event_store_product_detail_infos.h"
+#include "events_ui/game_event_store_product_rewards_info.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_super_premium_screen.h"
 #include "events_ui/game_event_travel_button.h"
@@ -565,6 +567,11 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventResourceCounter>();
     Engine::ComponentTypes::Register<GameEventStoreResourcesController>();
     Engine::ComponentTypes::Register<GameEventStoreProduct>();
+    // The cards' reward badges.
+    Engine::ComponentTypes::Register<GameEventStoreProductRewardsInfo>();
+    Engine::ComponentTypes::Register<GameEventStoreProductEquipmentInfo>();
+    Engine::ComponentTypes::Register<GameEventStoreProductBackpackInfo>();
+    Engine::ComponentTypes::Register<GameEventStoreProductBuildingSkinInfo>();
     Engine::ComponentTypes::Register<GameEventMissionView>();
     Engine::ComponentTypes::Register<GameEventScreenMissionsPage>();
     Engine::ComponentTypes::Register<GameEventScreenPassSlot>();
