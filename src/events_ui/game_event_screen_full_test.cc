@@ -491,6 +491,62 @@ TEST_F(GameEventScreenFullTest, TheQuestsWalkShowsTheQuestsTheLoginRewardAndTheP
     }
 }
 
+// A taken mission's reward flies from its view: the event's own resource to the screen's counter
+// of it, any other to the quests page's common target, the corner the game's counters stand in.
+TEST_F(GameEventScreenFullTest, ATakenMissionsRewardFliesToItsCounterOrTheCommonTarget) {
+    // The flights' targets, as each set's resource asks them.
+    class RecordedFlights final : public GameEventRewardScreens {
+    public:
+        void FlyGivenResources(const Engine::Vector3&,
+                               std::function<Engine::Vector3(ResourceType)> target,
+                               const std::vector<ResourceSet>& sets, const std::string&,
+                               int) override {
+            for (const ResourceSet& set : sets) {
+                targets.push_back(target(set.Type()));
+            }
+        }
+
+        std::vector<Engine::Vector3> targets;
+    };
+
+    for (const char* reward : {"Money", "EasterEgg"}) {
+        SCOPED_TRACE(reward);
+        std::string fair = FullScreenFair(
+            std::string(R"(, "_missionsSettings": {"_missionsSequences": [{"_loopedMissionsPacks": [
+                {"_missions": [{"_id": "xmas-login", "_target": 0}], "_premiumMissions": 0}]}],
+                "_missionDefaultReward": {"_baseReward": {"_rewardType": "Resource",
+                    "_resourceType": ")")
+            + reward + R"(", "_amount": 4}}})");
+        fair.insert(1, R"("_dailyMissionsLibrary": {"_missionGroups": [{"_group": "Currencies",
+            "_missions": [{"_id": "xmas-login", "_type": "CollectCoins"}]}]}, )");
+        Launch(fair);
+        const auto flights = std::make_shared<RecordedFlights>();
+        GameEventRewardScreens::SetCurrent(flights);
+        const auto screen = Open({});
+        ASSERT_TRUE(screen);
+        StepFrames(4, 0.2f);
+        Button("Tab_Quests")->OnClick.Raise();
+        StepFrame(0.01f);
+        const auto take = Button("TakeReward_xmas-login");
+        ASSERT_TRUE(take);
+        take->OnClick.Raise();
+        StepFrame(0.01f);
+
+        const Engine::Transform* common =
+            screen->Transform().Find("Content/Pages/Page_Quests/CommonResourcesTarget");
+        ASSERT_NE(common, nullptr);
+        ASSERT_EQ(flights->targets.size(), 1U);
+        if (std::string(reward) == "Money") {
+            EXPECT_EQ(flights->targets.front(), common->Position());
+        } else {
+            EXPECT_NE(flights->targets.front(), common->Position());
+        }
+        GameEventRewardScreens::SetCurrent(nullptr);
+        screen->ForceClose({});
+        StepFrame(0.01f);
+    }
+}
+
 // The short panel: its body fades in after the screen, a tap beside it closes it as its close
 // button does, the back button leaves it. It hides the ad banner only while its bottom would
 // reach into the banner's band, and gives back only a banner it hid.
