@@ -46,6 +46,7 @@
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_product_rewards_info.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_travel_button.h"
 #include "events_ui/product_view_item.h"
@@ -60,6 +61,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
@@ -75,6 +77,7 @@
 #include "settings/game_resource_seller_settings.h"
 #include "store/rewards/product.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/layout_text_loom_button.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
@@ -102,11 +105,21 @@ std::string DescribeGameEventStoreCard(const GameEventStoreProduct& card) {
                       static_cast<double>(icon->Transform().LocalScale().x));
         picture = scale;
     }
+    // The badges under the picture, as the player reads them.
+    std::string badges;
+    if (const auto& info = card.RewardsInfo()) {
+        for (const std::string& detail : info->Details()) {
+            badges += (badges.empty() ? ", badges [" : ", ") + detail;
+        }
+    }
+    if (!badges.empty()) {
+        badges += "]";
+    }
     return "store card " + card.Product().Id() + " at (" + std::to_string(place.cell.x) + ", "
            + std::to_string(place.cell.y) + "), " + std::to_string(place.size.x) + "x"
            + std::to_string(place.size.y) + ", \"" + (card.Name() ? card.Name()->Text() : "") + "\""
            + (counter && counter->SceneObject()->ActiveSelf() ? ", " + counter->Text() : "")
-           + prices + (card.IsLocked() ? ", locked" : "") + picture;
+           + prices + (card.IsLocked() ? ", locked" : "") + picture + badges;
 }
 
 namespace {
@@ -875,8 +888,24 @@ std::string DescribeChestInfo(const GameEventChestInfoScreen& screen) {
            + (screen.Counter() ? ", " + screen.Counter()->Text() : "") + prices;
 }
 
+// Whether every price label stands in the purchase button's face (its text layout group).
+bool PricesOnThePurchaseButton(const GameEventChallengeChestInfoScreen& screen) {
+    const auto button = screen.PurchaseButton()
+                            ? screen.PurchaseButton()
+                                  ->SceneObject()
+                                  ->GetComponent<Loomwork::UI::LayoutTextLoomButton>()
+                            : Engine::Ref<Loomwork::UI::LayoutTextLoomButton>();
+    if (!button || !button->TextLayoutGroup() || screen.Prices().empty()) {
+        return false;
+    }
+    return std::ranges::all_of(screen.Prices(), [&button](const auto& price) {
+        return price && price->Transform().Parent() == &button->TextLayoutGroup()->Transform();
+    });
+}
+
 // ""Lucky basket", 5 left, "Main reward chance: 50%", contents [Wood, Stone], price EasterEgg 2":
-// a chest-like product's info screen, its contents without amounts, its purchased mark and badge.
+// a chest-like product's info screen, its contents without amounts, its purchased mark and badge,
+// and whether its prices stand on its purchase button.
 std::string DescribeChallengeChestInfo(const GameEventChallengeChestInfoScreen& screen) {
     std::string contents;
     for (const ResourceType type : screen.ContentTypes()) {
@@ -891,7 +920,8 @@ std::string DescribeChallengeChestInfo(const GameEventChallengeChestInfoScreen& 
            + (badge != RewardType::None ? ", badge " + Runtime::EnumName(badge) : "") + prices
            + (screen.ItemSummary() && screen.ItemSummary()->SceneObject()->ActiveSelf()
                   ? ", item summary [" + DescribeItemInfoSummary(*screen.ItemSummary()) + "]"
-                  : "");
+                  : "")
+           + (PricesOnThePurchaseButton(screen) ? ", the prices on its purchase button" : "");
 }
 
 // ""Swap your Wood for Easter eggs": EasterEgg 2 of 6 for Wood 20": the exchange screen's text,

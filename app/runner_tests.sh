@@ -9285,11 +9285,11 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     # instead. After the first two days (the eggs, the wood pack, the exchange) the third day's
     # screen opens by itself on its quests; in its store the basket's info button opens the
     # challenge chest info: the main reward's even chance, the contents of the chest this purchase
-    # may yield (the chest the loot screen shows) without amounts, and the price. Its purchase
-    # button closes it and buys the basket: two eggs, the chest's reveal reported, the chest loot
-    # screen shows the chest under "Your reward", and once the player goes on its content is given
-    # (its wood completes the day's wood mission), the purchase is reported and the card counts
-    # down. The sword basket's info shows, below its chest's contents, the summary of the sword it
+    # may yield (the chest the loot screen shows) without amounts, and the price on its purchase
+    # button, which closes it and buys the basket: two eggs, the chest's reveal reported, the
+    # chest loot screen shows the chest under "Your reward", and once the player goes on its
+    # content is given (its wood completes the day's wood mission), the purchase is reported and
+    # the card counts down. The sword basket's info shows, below its chest's contents, the summary of the sword it
     # may give: its attack, unsigned. The baskets' cards, chests themselves, draw their pictures
     # 2.5 times larger.
     # down. The sword basket's info shows, below its chest's contents, the summary of the frost
@@ -9311,7 +9311,7 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 4' \
         'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 5 left, price EasterEgg 2, its picture 2.5 times larger' \
         "Screen: GameEventChallengeChestInfoScreen opens." \
-        'live event challenge chest info: "Lucky basket", 5 left, "Main reward chance: 50%", contents [Wood, Money], price EasterEgg 2' \
+        'live event challenge chest info: "Lucky basket", 5 left, "Main reward chance: 50%", contents [Wood, Money], price EasterEgg 2, the prices on its purchase button' \
         "Screen: GameEventChallengeChestInfoScreen closes." \
         'Analytics: event_shop_chest_open {"launch":"spring_drops","limit":5,"product_id":"spring_drops_lucky_basket","chest_id":"island_chest","price":["EasterEgg:2"],"buy_num":0,"reward":["chest:island_chest"],"main_reward":0}' \
         "Screen: ChestLootScreen opens." \
@@ -9322,9 +9322,13 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
         '"auto_open":1,"limit":5,"id":"spring_drops_lucky_basket","price":2,"success":1}' \
         'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 4 left, price EasterEgg 2' \
         "Screen: GameEventChallengeChestInfoScreen opens." \
-        'live event challenge chest info: "Sword basket", 1 left, "Main reward chance: 50%", contents [Wood, Money], badge Item, price EasterEgg 8, item summary [ability frozen_abname_key, attack_power_bonus_key "3"]' \
+        'live event challenge chest info: "Sword basket", 1 left, "Main reward chance: 50%", contents [Wood, Money], badge Item, price EasterEgg 8, item summary [ability frozen_abname_key, attack_power_bonus_key "3"], the prices on its purchase button' \
         "Screen: GameEventChallengeChestInfoScreen closes." \
         "Screen: GameEventScreenFull closes."
+    # The sword basket behaves as a chest: its card lists no badge of its sword.
+    expect_log 'store card spring_drops_sword_basket at '
+    ! grep -q 'store card spring_drops_sword_basket at .*, badges \[' "$log" \
+        || fail "the sword basket, a chest itself, listed its sword's badge"
     # The chest came instead of the main reward: no gold.
     expect_no_log '"resource":"Gold","amount":3' "the basket gave its main reward with its chest"
     chest_wood=$(sed -n "s/^Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood \([0-9]*\), .*/\1/p" "$log")
@@ -9744,6 +9748,32 @@ GameRunner.TheSpringFairsInfoCardFindsTheNetMendersFromTheirOrdersPanel)
         "Camera: the focus is over."
     expect_no_log "orders of Level_NetMenderStall: locked, orders" "a locked stall showed its order"
     ;;
+GameRunner.TheSpringFairsInfoCardOnTheHubSendsThePlayerToAShip)
+    # On the fair's first day the player walks through the gate to the hub. Launched there, the
+    # HUD's event button opens the fair's screen, and its info button the fair's card: on the
+    # stalls' page the net menders' orders panel. The net menders stand on the home island, not
+    # here, so the search closes the card, then the fair's screen, and asks the way to a ship
+    # (the save keeps that no resource was asked for). The hub has no ship, so the camera stays.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_to_hub.json"
+    expect_in_order "Travel: from Level to Hub." "Level: Hub is loaded."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_no_log '"_lastIslandResourceInHint": -1' "a ship was sought before the search"
+    echo 1806743100 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:05:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_orders_away.json"
+    expect_in_order "Level: Hub is loaded." "Screen: GameEventScreenMiddleSized opens." \
+        "Screen: GameEventInfoScreen opens." \
+        'live event info: page 2/3 "Spend the balloons at the fair stalls", arrows; orders of Level_NetMenderStall: locked' \
+        "Script: goal 6 (press: find the net menders from their orders panel) begins" \
+        "Screen: GameEventInfoScreen closes." \
+        "live event screen GameEventScreenMiddleSized: closed"
+    expect_no_log "Camera: a focus flies" "the camera flew on a hub without a ship"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_lastIslandResourceInHint": -1'
+    ;;
 GameRunner.TheSpringFairDressesTheMarketInItsAwningWhileItsDatesAreOn)
     # Two days before the fair its props come down with its looks' bundle, but the market keeps
     # its own look: the fair's dates are not on yet. A new player's island on 3 April: the fair
@@ -9888,8 +9918,8 @@ PY
 GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     # On the server's 2 June the summer festival runs: once its looks are downloaded it starts,
     # with the day's first missions (the predefined pack, its last the premium tier's), and its
-    # screen opens on its shop: the wood pack, the basket and the candy chest for candy. The
-    # event's info follows and both close. The grove's trees drop candy now and then, each a
+    # screen opens on its shop: the wood pack, the basket (its badge tells the backpack's extra
+    # room) and the candy chest for candy. The event's info follows and both close. The grove's trees drop candy now and then, each a
     # point of the festival's pass; the wood completes the day's wood mission.
     start_time_server
     echo 1811926800 >"$scratch/time"
@@ -9908,7 +9938,7 @@ GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
         "Screen: GameEventScreenFull opens." \
         'live event screen GameEventScreenFull: on Products, page Products "Shop", counters Candy 0, tabs [Products "Shop"], Offers "Offers" badge, Pass "Pass", Quests "Quests" badge, ends in 19 days' \
         'store card summer_festival_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price Candy 2' \
-        'store card summer_festival_backpack at (1, 0), 2x1, "Festival basket", price Candy 12' \
+        'store card summer_festival_backpack at (1, 0), 2x1, "Festival basket", price Candy 12, badges [basket +10]' \
         'store card summer_festival_candy_chest at (0, 1), 1x1, "Candy chest", 5 left, price Candy 4' \
         "Screen: GameEventInfoScreen opens." "Screen: GameEventScreenFull closes." \
         "live event summer_festival: pass points 1" "live event summer_festival: Candy 1 (+1)" \

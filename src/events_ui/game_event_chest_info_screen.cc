@@ -23,6 +23,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout_element.h"
+#include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
@@ -33,6 +34,7 @@
 #include "store/rewards/products.h"
 #include "store/rewards/products_helper.h"
 #include "ui/screens/back_button_handler.h"
+#include "ui/widgets/layout_text_loom_button.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
 
@@ -101,12 +103,17 @@ void GameEventChestInfoFrame<TScreen, TParameters>::SetUpElements() {
     }
     for (const ResourcePrice& price : product->Prices()) {
         Engine::Ref<GameEventResourceCounter> label =
-            Tarn::Extensions::EngineClassesExtensions::Instantiate(
-                *_priceItemTemplate, _priceItemsRoot ? &_priceItemsRoot->Transform() : nullptr);
+            Tarn::Extensions::EngineClassesExtensions::Instantiate(*_priceItemTemplate,
+                                                                   PricesParent());
         label->SceneObject()->SetActive(true);
         label->Configure(price.Type(), price.Amount(), false, {});
         _prices.push_back(label);
     }
+}
+
+template <class TScreen, class TParameters>
+Engine::Transform* GameEventChestInfoFrame<TScreen, TParameters>::PricesParent() const {
+    return _priceItemsRoot ? &_priceItemsRoot->Transform() : nullptr;
 }
 
 template <class TScreen, class TParameters>
@@ -199,16 +206,6 @@ template class GameEventChestInfoFrame<GameEventChestInfoScreen,
 template class GameEventChestInfoFrame<GameEventChallengeChestInfoScreen,
                                        GameEventChallengeChestInfoScreenParameters>;
 
-namespace {
-
-Engine::Ref<Engine::Sprite> ProductIcon(const std::shared_ptr<IProduct>& product) {
-    const auto& view = product ? product->View() : nullptr;
-    return view && view->Icon ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
-                              : Engine::Ref<Engine::Sprite>();
-}
-
-}  // namespace
-
 bool GameEventChallengeChestInfoScreen::IsPurchasedShown() const {
     return _purchasedLabel && _purchasedLabel->ActiveSelf();
 }
@@ -223,6 +220,17 @@ RewardType GameEventChallengeChestInfoScreen::ShownSpecialReward() const {
         }
     }
     return RewardType::None;
+}
+
+Engine::Transform* GameEventChallengeChestInfoScreen::PricesParent() const {
+    const auto button =
+        PurchaseButton()
+            ? PurchaseButton()->SceneObject()->GetComponent<Loomwork::UI::LayoutTextLoomButton>()
+            : Engine::Ref<Loomwork::UI::LayoutTextLoomButton>();
+    if (button && button->TextLayoutGroup()) {
+        return &button->TextLayoutGroup()->Transform();
+    }
+    return GameEventChestInfoFrame::PricesParent();
 }
 
 void GameEventChallengeChestInfoScreen::SetUpContent() {
@@ -281,8 +289,8 @@ void GameEventChallengeChestInfoScreen::SetUpContents() {
             Tarn::Extensions::EngineClassesExtensions::Instantiate(
                 *_rewardItemTemplate, _rewardsRoot ? &_rewardsRoot->Transform() : nullptr);
         item->SceneObject()->SetActive(true);
-        item->SetSprite(
-            ProductIcon(ProductsHelper::GetProduct(RewardType::Resource, type, "", 1, 0)));
+        item->SetSprite(ProductsHelper::GetProductIcon(
+            ProductsHelper::GetProduct(RewardType::Resource, type, "", 1, 0)));
         if (const auto layout = item->SceneObject()->GetComponent<Engine::UI::LayoutElement>()) {
             layout->SetPreferredWidth(kContentItemSize);
             layout->SetPreferredHeight(kContentItemSize);

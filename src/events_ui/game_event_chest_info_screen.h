@@ -33,6 +33,7 @@
 
 namespace Engine {
 class SceneObject;
+class Transform;
 
 namespace UI {
 class Button;
@@ -92,6 +93,8 @@ public:
 
     const Engine::Ref<Engine::UI::UIText>& Counter() const { return _counter; }
 
+    const Engine::Ref<Loomwork::UI::LoomButton>& PurchaseButton() const { return _purchaseButton; }
+
     // Once the panel has opened.
     [[nodiscard]] bool IsPanelInteractable() const;
 
@@ -123,6 +126,9 @@ protected:
 
     // The screen's own elements, after the name, the counter and the prices.
     virtual void SetUpContent() {}
+
+    // Where the price labels are made: the scene's prices root.
+    [[nodiscard]] virtual Engine::Transform* PricesParent() const;
 
     const TParameters& ScreenParameters() const { return _screenParameters; }
 
@@ -207,6 +213,8 @@ public:
 
 protected:
     void SetUpContent() override;
+    // Inside the purchase button's face, its text layout group, when it has one.
+    [[nodiscard]] Engine::Transform* PricesParent() const override;
 
 private:
     void SetUpContents();

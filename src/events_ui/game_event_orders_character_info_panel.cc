@@ -232,8 +232,11 @@ void GameEventOrdersCharacterInfoPanel::CloseScreensThen(std::function<void()> t
     const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenBase>();
     _popupClosed = _parentPopup->Closed.Subscribe(
         [screen = Engine::Ref<GameEventScreenBase>(screen), then = std::move(then)](bool) {
+            // A card opened over the island, with no event screen under it, leads on at once.
             if (screen) {
                 screen->ForceClose(then);
+            } else if (then) {
+                then();
             }
         });
 }

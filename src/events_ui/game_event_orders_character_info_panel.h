@@ -160,7 +160,8 @@ private:
     void Fill();
     void ShowTiles(const std::vector<ResourceSet>& order);
     void ShowRefreshTime();
-    // Runs `then` once the popup has closed and the event screen with it.
+    // Runs `then` once the popup has closed and the event screen with it, or at once after the
+    // popup when no event screen is open.
     void CloseScreensThen(std::function<void()> then);
 
     Engine::Ref<GameEventInfoPopup> _parentPopup;

@@ -15,14 +15,18 @@
 #include "buildings/buildings_test_support.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_page_test_support.h"
+#include "events_ui/game_event_popup.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/format.h"
 #include "save/current_save.h"
 #include "save/game_events_data.h"
+#include "save/islands_area.h"
 #include "save/live_features_area.h"
 #include "save/resource_storage_area.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -97,7 +101,8 @@ protected:
         }
     };
 
-    Panel MakePanel(const std::string& receiverId) {
+    Panel MakePanel(const std::string& receiverId, Engine::Ref<GameEventInfoPopup> popup = {},
+                    std::vector<std::string> characterLevels = {"Level"}) {
         Panel made;
         auto root = Engine::SceneObject::Create("OrdersPanel");
         root->SetActive(false);
@@ -125,9 +130,9 @@ protected:
                             .amount = Engine::SceneObject::Create("Amount", tile->Transform())});
 
         made.panel = root->AddComponent<GameEventOrdersCharacterInfoPanel>();
-        made.panel->SetParts({.parentPopup = {},
+        made.panel->SetParts({.parentPopup = std::move(popup),
                               .receiverId = receiverId,
-                              .characterLevels = {"Level"},
+                              .characterLevels = std::move(characterLevels),
                               .requimentsContainer = state("Requirements"),
                               .resourceItemTemplate = indicator,
                               .completedState = made.completed,
@@ -225,6 +230,34 @@ TEST_F(GameEventOrdersCharacterInfoPanelTest,
             << c.what;
         Engine::Object::Destroy(panel.panel->SceneObject().Get());
     }
+}
+
+// A card opened over the island, with no event screen under it: a search for a character of
+// another island closes the card and still asks the way to a ship (which records that no
+// resource was asked for).
+TEST_F(GameEventOrdersCharacterInfoPanelTest, ASearchFromACardWithoutTheEventScreenLeadsToAShip) {
+    const auto roots =
+        Engine::SceneFile::Parse(
+            "Popup.json",
+            R"({"objects": [{"id": 1, "name": "Popup", "components": [{"id": 2, "type": "Engine.UI.RectTransform"}, {"id": 3, "type": "Engine.UI.CanvasGroup"}, {"id": 4, "type": "Game.GameEventInfoPopup", "fields": {"_canvasGroup": 3}}]}]})")
+            ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+    const auto popup = roots.front()->GetComponent<GameEventInfoPopup>();
+    ASSERT_TRUE(popup);
+    int closes = 0;
+    const auto closed = popup->Closed.Subscribe([&closes](bool) { ++closes; });
+    const auto islands = SaveArea<IslandsArea>(CurrentSave());
+    ASSERT_NE(islands->GetLastIslandResourceFromHint(), ResourceType::None);
+
+    const Panel panel = MakePanel("limited_stall", popup, {"FairIsland"});
+    panel.panel->SearchCharacter();
+    StepFrames(20, 0.1f);
+
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(islands->GetLastIslandResourceFromHint(), ResourceType::None)
+        << "no way to a ship was asked";
+    Engine::Object::Destroy(panel.panel->SceneObject().Get());
+    Engine::Object::Destroy(roots.front().Get());
+    StepFrame(0);
 }
 
 }  // namespace

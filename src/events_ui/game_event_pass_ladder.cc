@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_screen_mega_pass_page.h"
@@ -17,8 +18,10 @@
 #include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rect_transform_utility.h"
+#include "platform/engine/ui/ui_text.h"
 #include "save/game_events_data.h"
 #include "settings/game_event_settings.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 
@@ -269,7 +272,61 @@ void GameEventPassLadder<Slot>::OnDestroy() {
     _subscriptions.clear();
 }
 
+template <class Cell>
+void SetUpPassLevel(
+    PassLevelCells<Cell> parts, const GameEventPassProductsSet& set, int level, bool isReached,
+    GameEventsController& controller, std::string_view namePrefix,
+    const std::function<bool(std::size_t track)>& owned,
+    const std::function<void(Cell& cell, typename Cell::Setup setup,
+                             const GameEventPassProduct& product, std::size_t track)>& initialize) {
+    if (parts.number) {
+        parts.number->SetText(std::to_string(level));
+    }
+    const std::shared_ptr<GameEventPassData> data = controller.GetActiveEventPassData();
+    const auto& products = set.Products();
+    const Engine::Ref<GameEventViewContent> looks = controller.ActiveEventViewContent();
+    const std::string lockedAlertKey = looks ? looks->PassButtonLockedAlertKey() : std::string();
+    parts.cells.clear();
+    parts.taps.clear();
+    for (std::size_t track = 0; track < parts.buttons.size() && !products.empty(); ++track) {
+        const GameEventPassProduct& product = products[std::min(track, products.size() - 1)];
+        auto cell = std::make_unique<Cell>(lockedAlertKey);
+        typename Cell::Setup setup;
+        setup.index = level;
+        setup.rewardIndex = static_cast<int>(track);
+        // A tier track stays locked until its tier is bought.
+        setup.availableReward = isReached && owned(track);
+        setup.isReached = isReached;
+        setup.isRewardTaken = data != nullptr && data->IsRewardTaken(level, setup.rewardIndex);
+        setup.takeReward = [weak = controller.weak_from_this(), product](auto& claimed) {
+            if (const auto events = weak.lock()) {
+                (void)events->TryGetActiveEventPassReward(product, claimed.Index(),
+                                                          claimed.RewardIndex());
+            }
+        };
+        initialize(*cell, std::move(setup), product, track);
+        if (const auto& button = parts.buttons[track]) {
+            button->SceneObject()->SetName(std::string(namePrefix) + "_" + std::to_string(level)
+                                           + "_" + std::to_string(track));
+            Cell* tapped = cell.get();
+            parts.taps.push_back(button->OnClick.Subscribe([tapped] { tapped->Tap(); }));
+        }
+        parts.cells.push_back(std::move(cell));
+    }
+}
+
 template class GameEventPassLadder<GameEventScreenPassSlot>;
 template class GameEventPassLadder<GameEventScreenMegaPassSlot>;
+template void SetUpPassLevel<GameEventScreenPassSlotButton>(
+    PassLevelCells<GameEventScreenPassSlotButton>, const GameEventPassProductsSet&, int, bool,
+    GameEventsController&, std::string_view, const std::function<bool(std::size_t)>&,
+    const std::function<void(GameEventScreenPassSlotButton&, GameEventScreenPassSlotButton::Setup,
+                             const GameEventPassProduct&, std::size_t)>&);
+template void SetUpPassLevel<GameEventScreenMegaPassSlotButton>(
+    PassLevelCells<GameEventScreenMegaPassSlotButton>, const GameEventPassProductsSet&, int, bool,
+    GameEventsController&, std::string_view, const std::function<bool(std::size_t)>&,
+    const std::function<void(GameEventScreenMegaPassSlotButton&,
+                             GameEventScreenMegaPassSlotButton::Setup, const GameEventPassProduct&,
+                             std::size_t)>&);
 
 }  // namespace Game

@@ -8,9 +8,11 @@
 // after another. The pages differ by their slots and the tiers they sell.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -26,11 +28,18 @@ class Tween;
 
 namespace UI {
 class RectTransform;
+class UIText;
 }  // namespace UI
 }  // namespace Engine
 
+namespace Loomwork::UI {
+class LoomButton;
+}  // namespace Loomwork::UI
+
 namespace Game {
 
+class GameEventPassProduct;
+class GameEventPassProductsSet;
 class GameEventsController;
 
 template <class Slot>
@@ -142,8 +151,33 @@ void KillCellTweens(const std::vector<std::unique_ptr<Cell>>& cells) {
     }
 }
 
+// A pass slot's parts that its level's set-up fills.
+template <class Cell>
+struct PassLevelCells {
+    const Engine::Ref<Engine::UI::UIText>& number;
+    const std::vector<Engine::Ref<Loomwork::UI::LoomButton>>& buttons;
+    std::vector<std::unique_ptr<Cell>>& cells;
+    std::vector<Runtime::ScopedSubscription>& taps;
+};
+
+// What both pass slots do to set up a level: the level's number, then a cell per button from the
+// level's product for its track (a set with fewer products than buttons gives the extra buttons
+// its last product), told the looks' locked alert. Each cell's setup is given its place, whether
+// the track is `owned` (its tier bought) and reached, its saved claim and its claim through the
+// controller; `initialize` adds the slot's own part and initializes the cell. The buttons are
+// named "<namePrefix>_<level>_<track>" and tap their cells.
+template <class Cell>
+void SetUpPassLevel(
+    PassLevelCells<Cell> parts, const GameEventPassProductsSet& set, int level, bool isReached,
+    GameEventsController& controller, std::string_view namePrefix,
+    const std::function<bool(std::size_t track)>& owned,
+    const std::function<void(Cell& cell, typename Cell::Setup setup,
+                             const GameEventPassProduct& product, std::size_t track)>& initialize);
+
 class GameEventScreenPassSlot;
 class GameEventScreenMegaPassSlot;
+class GameEventScreenPassSlotButton;
+class GameEventScreenMegaPassSlotButton;
 extern template class GameEventPassLadder<GameEventScreenPassSlot>;
 extern template class GameEventPassLadder<GameEventScreenMegaPassSlot>;
 

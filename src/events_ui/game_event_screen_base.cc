@@ -1,6 +1,7 @@
 #include "events_ui/game_event_screen_base.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -399,16 +400,22 @@ void GameEventScreenBase::OnFocusDone(bool done) {
 // spawn marker when it has one.
 void GameEventScreenBase::GrantReward(Engine::Vector3 position,
                                       const std::vector<ResourceSet>& sets,
-                                      const std::string& placement) const {
+                                      const std::string& placement,
+                                      const Engine::Transform* target) const {
     if (sets.empty()) {
         return;
     }
+    const std::optional<Engine::Vector3> elsewhere =
+        target != nullptr ? std::optional(target->Position()) : std::nullopt;
     const Engine::Ref<GameEventStoreResourcesController> counters = _resourcesController;
     const auto markers = SceneObject()->GetComponentsInChildren<GameEventVfxSpawnPlaceOverride>();
     const Engine::Vector3 start = markers.empty() ? position : markers.front()->GetSpawnPosition();
     GameEventRewardScreens::Current().FlyGivenResources(
         start,
-        [counters, position](ResourceType type) {
+        [counters, position, elsewhere](ResourceType type) {
+            if (elsewhere) {
+                return *elsewhere;
+            }
             const auto counter = counters ? counters->GetCounter(type) : nullptr;
             return counter ? counter->Transform().Position() : position;
         },

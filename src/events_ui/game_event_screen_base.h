@@ -33,6 +33,7 @@
 
 namespace Engine {
 class SceneObject;
+class Transform;
 
 namespace UI {
 class CanvasGroup;
@@ -133,9 +134,10 @@ public:
     // not-enough screen with the hint's rates, whose granted sets fly to the counters.
     void ShowNotEnoughScreen(ResourceType tool, const std::string& placement);
 
-    // Sets already in the storage: only their icons fly from `position` to the counters.
+    // Sets already in the storage: only their icons fly from `position` to the counters, or to
+    // `target` when one is given.
     void GrantReward(Engine::Vector3 position, const std::vector<ResourceSet>& sets,
-                     const std::string& placement) const;
+                     const std::string& placement, const Engine::Transform* target = nullptr) const;
 
     // Closes from outside; `onClosed` runs once it has closed.
     virtual void ForceClose(std::function<void()> onClosed);

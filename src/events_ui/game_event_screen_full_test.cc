@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "events_ui/game_event_section_background_view.h"
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_product_rewards_info.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_travel_button.h"
 #include "events_ui/game_event_vfx_spawn_place_override.h"
@@ -46,6 +48,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
@@ -488,6 +491,62 @@ TEST_F(GameEventScreenFullTest, TheQuestsWalkShowsTheQuestsTheLoginRewardAndTheP
     }
 }
 
+// A taken mission's reward flies from its view: the event's own resource to the screen's counter
+// of it, any other to the quests page's common target, the corner the game's counters stand in.
+TEST_F(GameEventScreenFullTest, ATakenMissionsRewardFliesToItsCounterOrTheCommonTarget) {
+    // The flights' targets, as each set's resource asks them.
+    class RecordedFlights final : public GameEventRewardScreens {
+    public:
+        void FlyGivenResources(const Engine::Vector3&,
+                               std::function<Engine::Vector3(ResourceType)> target,
+                               const std::vector<ResourceSet>& sets, const std::string&,
+                               int) override {
+            for (const ResourceSet& set : sets) {
+                targets.push_back(target(set.Type()));
+            }
+        }
+
+        std::vector<Engine::Vector3> targets;
+    };
+
+    for (const char* reward : {"Money", "EasterEgg"}) {
+        SCOPED_TRACE(reward);
+        std::string fair = FullScreenFair(
+            std::string(R"(, "_missionsSettings": {"_missionsSequences": [{"_loopedMissionsPacks": [
+                {"_missions": [{"_id": "xmas-login", "_target": 0}], "_premiumMissions": 0}]}],
+                "_missionDefaultReward": {"_baseReward": {"_rewardType": "Resource",
+                    "_resourceType": ")")
+            + reward + R"(", "_amount": 4}}})");
+        fair.insert(1, R"("_dailyMissionsLibrary": {"_missionGroups": [{"_group": "Currencies",
+            "_missions": [{"_id": "xmas-login", "_type": "CollectCoins"}]}]}, )");
+        Launch(fair);
+        const auto flights = std::make_shared<RecordedFlights>();
+        GameEventRewardScreens::SetCurrent(flights);
+        const auto screen = Open({});
+        ASSERT_TRUE(screen);
+        StepFrames(4, 0.2f);
+        Button("Tab_Quests")->OnClick.Raise();
+        StepFrame(0.01f);
+        const auto take = Button("TakeReward_xmas-login");
+        ASSERT_TRUE(take);
+        take->OnClick.Raise();
+        StepFrame(0.01f);
+
+        const Engine::Transform* common =
+            screen->Transform().Find("Content/Pages/Page_Quests/CommonResourcesTarget");
+        ASSERT_NE(common, nullptr);
+        ASSERT_EQ(flights->targets.size(), 1U);
+        if (std::string(reward) == "Money") {
+            EXPECT_EQ(flights->targets.front(), common->Position());
+        } else {
+            EXPECT_NE(flights->targets.front(), common->Position());
+        }
+        GameEventRewardScreens::SetCurrent(nullptr);
+        screen->ForceClose({});
+        StepFrame(0.01f);
+    }
+}
+
 // The short panel: its body fades in after the screen, a tap beside it closes it as its close
 // button does, the back button leaves it. It hides the ad banner only while its bottom would
 // reach into the banner's band, and gives back only a banner it hid.
@@ -881,6 +940,54 @@ TEST_F(GameEventScreenFullTest, AChestProductsCardDrawsItsPictureTwoAndAHalfTime
     }
     EXPECT_EQ(pictures, (std::vector<std::string>{"lucky 2.500000 x3", "crate 1.000000",
                                                   "pack 1.000000 x20"}));
+}
+
+// A card lists its rewards' badges under its picture, in reward order: a sword's first boost, a
+// backpack's extra room, an outfit's tile in the reward colours of the card's colour scheme; a
+// product that behaves as a chest lists none, whatever it gives.
+TEST_F(GameEventScreenFullTest, ACardListsItsRewardsBadgesButAChestProductNone) {
+    std::string settings = FullScreenFair();
+    const std::string products = R"("_eventProducts": [)";
+    settings.replace(settings.find(products), products.size(),
+                     products + R"({"_id": "kit", "_colorScheme": "Green", "_rewards": [
+            {"_rewardType": "Item", "_id": "sword"}, {"_rewardType": "Bag", "_id": "basket"},
+            {"_rewardType": "Outfit", "_id": "tunic"}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 1}]},
+        {"_id": "sword_chest", "_chestId": "rubies",
+         "_rewards": [{"_rewardType": "Item", "_id": "sword"}],
+         "_prices": [{"_type": "EasterEgg", "_amount": 1}]}, )");
+    settings.replace(settings.rfind("]}}"), 3, R"(], "_viewSettings": {"_productColorSchemes": [
+            {"_colorScheme": "Green", "_rewardOutline": {"r": 0, "g": 1, "b": 0, "a": 1},
+             "_rewardContent": {"r": 1, "g": 1, "b": 0, "a": 1}}]}},
+        "_inventorySettings": {"_inventoryItemEconomyDescriptors": [
+            {"_id": "sword", "_type": "Weapon", "_minRarity": "Common", "_rarityBoosts": [
+                {"_rarity": "Common", "_boost": {"_boostType": "AttackPowerBonus",
+                                                 "_valueToAdd": 2, "_valueToMul": 1}}]}]},
+        "_backpackSettings": {"_backpacks": [
+            {"_id": "basket", "_rarity": "Rare", "_capacityBonus": 10}]}})");
+    Launch(settings);
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    std::map<std::string, std::vector<std::string>> badges;
+    for (const auto& card :
+         screen->PagesController()->SelectedPage()->StoreProducts()->Products()) {
+        ASSERT_TRUE(card->RewardsInfo()) << card->Product().Id();
+        badges[card->Product().Id()] = card->RewardsInfo()->Details();
+    }
+    ASSERT_EQ(badges.count("kit"), 1U);
+    ASSERT_EQ(badges["kit"].size(), 3U);
+    EXPECT_EQ(badges["kit"][1], "basket +10");
+    EXPECT_EQ(badges["kit"][2], "outfit");
+    EXPECT_TRUE(badges["sword_chest"].empty());
+    EXPECT_TRUE(badges["pack"].empty());
+
+    const auto& kit = *std::ranges::find_if(
+        screen->PagesController()->SelectedPage()->StoreProducts()->Products(),
+        [](const auto& card) { return card->Product().Id() == "kit"; });
+    const Engine::Transform* tile = kit->RewardsInfo()->Transform().Find("OutfitTile");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->SceneObject()->GetComponent<Engine::UI::Image>()->Color(),
+              Engine::Color::Green());
 }
 
 // The chest loot screens asked for, with the chest each was handed and "chest id title key";

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_screen_pass_page.h"
 #include "missions/passes/pass_screen_services.h"
@@ -116,52 +115,26 @@ void GameEventScreenMegaPassSlot::Initialize(const GameEventPassProductsSet& set
                                              GameEventsController& controller) {
     _level = level;
     _isReached = isReached;
-    if (_number) {
-        _number->SetText(std::to_string(level));
-    }
-    const std::shared_ptr<GameEventPassData> data = controller.GetActiveEventPassData();
-    const auto& products = set.Products();
-    const Engine::Ref<GameEventViewContent> looks = controller.ActiveEventViewContent();
-    const std::string lockedAlertKey = looks ? looks->PassButtonLockedAlertKey() : std::string();
-    _cells.clear();
-    _taps.clear();
-    for (std::size_t track = 0; track < _buttons.size() && !products.empty(); ++track) {
-        const GameEventPassProduct& product = products[std::min(track, products.size() - 1)];
-        const bool owned = track == kMegaPremiumTrack    ? record.IsMegaPremiumPurchased
-                           : track == kSuperPremiumTrack ? record.IsSuperPremiumPurchased
-                                                         : true;
-        std::vector<RewardSettings> rewards;
-        std::ranges::copy_if(
-            product.Rewards(), std::back_inserter(rewards),
-            [](const RewardSettings& reward) { return reward.RewardType() != RewardType::None; });
-        auto cell = std::make_unique<GameEventScreenMegaPassSlotButton>(lockedAlertKey);
-        MegaPassScreenSlotButton::Setup setup;
-        setup.products = &rewards;
-        setup.index = level;
-        setup.rewardIndex = static_cast<int>(track);
-        // A tier track stays locked until its tier is bought.
-        setup.availableReward = isReached && owned;
-        setup.isReached = isReached;
-        setup.isPremium = track == kMegaPremiumTrack;
-        setup.isSuperPremium = track == kSuperPremiumTrack;
-        setup.isRewardTaken = data != nullptr && data->IsRewardTaken(level, setup.rewardIndex);
-        setup.takeReward = [weak = controller.weak_from_this(),
-                            product](MegaPassScreenSlotButton& claimed) {
-            if (const auto events = weak.lock()) {
-                (void)events->TryGetActiveEventPassReward(product, claimed.Index(),
-                                                          claimed.RewardIndex());
-            }
-        };
-        cell->Initialize(std::move(setup));
-        cell->CreateItems();
-        if (const auto& button = _buttons[track]) {
-            button->SceneObject()->SetName("MegaPassSlot_" + std::to_string(level) + "_"
-                                           + std::to_string(track));
-            GameEventScreenMegaPassSlotButton* tapped = cell.get();
-            _taps.push_back(button->OnClick.Subscribe([tapped] { tapped->Tap(); }));
-        }
-        _cells.push_back(std::move(cell));
-    }
+    SetUpPassLevel<GameEventScreenMegaPassSlotButton>(
+        {_number, _buttons, _cells, _taps}, set, level, isReached, controller, "MegaPassSlot",
+        [&record](std::size_t track) {
+            return track == kMegaPremiumTrack    ? record.IsMegaPremiumPurchased
+                   : track == kSuperPremiumTrack ? record.IsSuperPremiumPurchased
+                                                 : true;
+        },
+        [](GameEventScreenMegaPassSlotButton& cell, MegaPassScreenSlotButton::Setup setup,
+           const GameEventPassProduct& product, std::size_t track) {
+            std::vector<RewardSettings> rewards;
+            std::ranges::copy_if(product.Rewards(), std::back_inserter(rewards),
+                                 [](const RewardSettings& reward) {
+                                     return reward.RewardType() != RewardType::None;
+                                 });
+            setup.products = &rewards;
+            setup.isPremium = track == kMegaPremiumTrack;
+            setup.isSuperPremium = track == kSuperPremiumTrack;
+            cell.Initialize(std::move(setup));
+            cell.CreateItems();
+        });
 }
 
 void GameEventScreenMegaPassSlot::SetAsReached(bool isMegaPremiumPurchased,

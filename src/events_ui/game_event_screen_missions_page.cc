@@ -347,9 +347,19 @@ void GameEventScreenMissionsPage::FlyReward(const GameEventMissionView& view) co
     if (!screen || view.RewardResourceType() == ResourceType::None || view.RewardAmount() <= 0) {
         return;
     }
+    const ResourceType type = view.RewardResourceType();
+    const auto controller = CurrentGameEventsController();
+    const GameEventSettings* settings =
+        controller ? controller->GetActiveGameEventSettings() : nullptr;
+    const bool eventsOwn = settings != nullptr
+                           && std::ranges::any_of(settings->EventResources(),
+                                                  [type](const GameEventResource& resource) {
+                                                      return resource.GetResourceType() == type;
+                                                  });
     screen->GrantReward(view.Transform().Position(),
-                        {ResourceSet::Create(view.RewardResourceType(), view.RewardAmount())},
-                        kRewardFlightPlacement);
+                        {ResourceSet::Create(type, view.RewardAmount())}, kRewardFlightPlacement,
+                        !eventsOwn && _commonResourcesTarget ? &_commonResourcesTarget->Transform()
+                                                             : nullptr);
 }
 
 void GameEventScreenMissionsPage::AddScrollLocker(const Engine::Ref<Engine::SceneObject>& locker) {

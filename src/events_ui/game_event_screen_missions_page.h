@@ -190,7 +190,8 @@ public:
         using Runtime::Field;
         return std::tuple{Field("_missionsRoot", &Self::_missionsRoot),
                           Field("_missionViewSource", &Self::_missionViewSource),
-                          Field("_missionScroll", &Self::_missionScroll)};
+                          Field("_missionScroll", &Self::_missionScroll),
+                          Field("_commonResourcesTarget", &Self::_commonResourcesTarget)};
     }
 
 protected:
@@ -202,12 +203,14 @@ private:
 
     // A tier bought: the views that offered it unlock one after another.
     void UnlockPurchasedViews();
-    // The taken reward's icons fly from the view to the screen's counter; the mission gave it.
+    // The taken reward's icons fly from the view to the screen's counter of an event resource,
+    // other resources to the page's common target; the mission gave it.
     void FlyReward(const GameEventMissionView& view) const;
 
     Engine::Ref<Engine::SceneObject> _missionsRoot;
     Engine::Ref<GameEventMissionView> _missionViewSource;
     Engine::Ref<Engine::UI::ScrollRect> _missionScroll;
+    Engine::Ref<Engine::SceneObject> _commonResourcesTarget;
     std::vector<Engine::Ref<Engine::SceneObject>> _scrollLockers;
     std::vector<Engine::Ref<GameEventMissionView>> _missionViews;
     // One per view, in the same order.

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
@@ -25,44 +24,15 @@ void GameEventScreenPassSlot::Initialize(const GameEventPassProductsSet& set, in
                                          GameEventsController& controller) {
     _level = level;
     _isReached = isReached;
-    if (_number) {
-        _number->SetText(std::to_string(level));
-    }
-    const std::shared_ptr<GameEventPassData> data = controller.GetActiveEventPassData();
-    const auto& products = set.Products();
-    const Engine::Ref<GameEventViewContent> looks = controller.ActiveEventViewContent();
-    const std::string lockedAlertKey = looks ? looks->PassButtonLockedAlertKey() : std::string();
-    _cells.clear();
-    _taps.clear();
-    for (std::size_t track = 0; track < _buttons.size() && !products.empty(); ++track) {
-        const GameEventPassProduct& product = products[std::min(track, products.size() - 1)];
-        const bool premium = track == 1;
-        auto cell = std::make_unique<GameEventScreenPassSlotButton>(lockedAlertKey);
-        PassScreenSlotButton::Setup setup;
-        setup.reward = product.Rewards().empty() ? nullptr : &product.Rewards().front();
-        setup.index = level;
-        setup.rewardIndex = static_cast<int>(track);
-        // A tier track stays locked until its tier is bought.
-        setup.availableReward = isReached && (!premium || record.IsPremiumPurchased);
-        setup.isReached = isReached;
-        setup.isPremium = premium;
-        setup.isRewardTaken = data != nullptr && data->IsRewardTaken(level, setup.rewardIndex);
-        setup.takeReward = [weak = controller.weak_from_this(),
-                            product](PassScreenSlotButton& claimed) {
-            if (const auto events = weak.lock()) {
-                (void)events->TryGetActiveEventPassReward(product, claimed.Index(),
-                                                          claimed.RewardIndex());
-            }
-        };
-        cell->Initialize(std::move(setup));
-        if (const auto& button = _buttons[track]) {
-            button->SceneObject()->SetName("PassSlot_" + std::to_string(level) + "_"
-                                           + std::to_string(track));
-            GameEventScreenPassSlotButton* tapped = cell.get();
-            _taps.push_back(button->OnClick.Subscribe([tapped] { tapped->Tap(); }));
-        }
-        _cells.push_back(std::move(cell));
-    }
+    SetUpPassLevel<GameEventScreenPassSlotButton>(
+        {_number, _buttons, _cells, _taps}, set, level, isReached, controller, "PassSlot",
+        [&record](std::size_t track) { return track != 1 || record.IsPremiumPurchased; },
+        [](GameEventScreenPassSlotButton& cell, PassScreenSlotButton::Setup setup,
+           const GameEventPassProduct& product, std::size_t track) {
+            setup.reward = product.Rewards().empty() ? nullptr : &product.Rewards().front();
+            setup.isPremium = track == 1;
+            cell.Initialize(std::move(setup));
+        });
 }
 
 void GameEventScreenPassSlot::SetAsReached(bool isPremiumPurchased) {

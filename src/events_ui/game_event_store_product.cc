@@ -7,6 +7,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_store_product_rewards_info.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/ui_animation_extensions.h"
 #include "platform/engine/component_types.h"
@@ -24,7 +25,8 @@
 #include "platform/runtime/saturating_math.h"
 #include "save/game_events_data.h"
 #include "settings/game_event_settings.h"
-#include "store/rewards/product_view.h"
+#include "settings/game_events_settings.h"
+#include "settings/game_settings.h"
 #include "store/rewards/products.h"
 #include "store/rewards/products_helper.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -63,6 +65,13 @@ void GameEventStoreProduct::Initialize(const GameEventProduct& product,
         _rewardProducts.push_back(ProductsHelper::GetProduct(reward));
     }
     InitializeContent();
+    if (_rewardsInfo) {
+        const GameEventProductColorSchemeData* colors =
+            GameSettings::Get().GameEventsSettings().ViewSettings().ProductColorDataByScheme(
+                product.ColorScheme());
+        _rewardsInfo->Initialize(product.IsChestBehavior(), product.Rewards(), _rewardProducts,
+                                 colors != nullptr ? *colors : GameEventProductColorSchemeData{});
+    }
     InitializeInfoButton();
     if (_productButton) {
         _tap = _productButton->OnClick.Subscribe([this] { TryPurchase(); });
@@ -98,10 +107,7 @@ void GameEventStoreProduct::InitializeContent() {
     const std::shared_ptr<IProduct> first =
         _rewardProducts.empty() ? nullptr : _rewardProducts.front();
     if (_contentIcon) {
-        const auto& view = first ? first->View() : nullptr;
-        _contentIcon->SetSprite(view && view->Icon
-                                    ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
-                                    : Engine::Ref<Engine::Sprite>());
+        _contentIcon->SetSprite(ProductsHelper::GetProductIcon(first));
         const float scale = _product->IsChestBehavior() ? 2.5f : 1.0f;
         _contentIcon->Transform().SetLocalScale(Engine::Vector3::One() * scale);
     }

@@ -44,6 +44,7 @@ namespace Game {
 
 class GameEventProduct;
 class GameEventResourceCounter;
+class GameEventStoreProductRewardsInfo;
 class IProduct;
 
 class GameEventStoreProduct final : public Engine::Behaviour {
@@ -93,6 +94,11 @@ public:
 
     const Engine::Ref<Engine::UI::UIText>& ContentAmount() const { return _contentAmount; }
 
+    // The badges of its rewards under the picture; none in a card without the panel.
+    const Engine::Ref<GameEventStoreProductRewardsInfo>& RewardsInfo() const {
+        return _rewardsInfo;
+    }
+
     template <class Self = GameEventStoreProduct>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -109,7 +115,8 @@ public:
                           Field("_topBack", &Self::_topBack),
                           Field("_contentIcon", &Self::_contentIcon),
                           Field("_contentAmount", &Self::_contentAmount),
-                          Field("_infoButton", &Self::_infoButton)};
+                          Field("_infoButton", &Self::_infoButton),
+                          Field("_rewardsInfo", &Self::_rewardsInfo)};
     }
 
 protected:
@@ -140,6 +147,7 @@ private:
     Engine::Ref<Engine::UI::Image> _contentIcon;
     Engine::Ref<Engine::UI::UIText> _contentAmount;
     Engine::Ref<Loomwork::UI::LoomButton> _infoButton;
+    Engine::Ref<GameEventStoreProductRewardsInfo> _rewardsInfo;
 
     // A copy: the settings may be replaced while the card shows.
     std::unique_ptr<GameEventProduct> _product;

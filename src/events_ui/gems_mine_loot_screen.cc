@@ -58,6 +58,8 @@
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_product_character.h"
 #include "events_ui/game_event_store_product_content_layout.h"
+#include "events_ui/game_event_store_product_detail_infos.h"
+#include "events_ui/game_event_store_product_rewards_info.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_super_premium_screen.h"
 #include "events_ui/game_event_travel_button.h"
@@ -90,6 +92,7 @@
 #include "platform/engine/ui/ui_tweens.h"
 #include "settings/game_event_settings.h"
 #include "ui/widgets/field_cell_view_cover_changer.h"
+#include "ui/widgets/layout_text_loom_button.h"
 #include "ui/widgets/linear_simple_gradient_image.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -564,6 +567,11 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventResourceCounter>();
     Engine::ComponentTypes::Register<GameEventStoreResourcesController>();
     Engine::ComponentTypes::Register<GameEventStoreProduct>();
+    // The cards' reward badges.
+    Engine::ComponentTypes::Register<GameEventStoreProductRewardsInfo>();
+    Engine::ComponentTypes::Register<GameEventStoreProductEquipmentInfo>();
+    Engine::ComponentTypes::Register<GameEventStoreProductBackpackInfo>();
+    Engine::ComponentTypes::Register<GameEventStoreProductBuildingSkinInfo>();
     Engine::ComponentTypes::Register<GameEventMissionView>();
     Engine::ComponentTypes::Register<GameEventScreenMissionsPage>();
     Engine::ComponentTypes::Register<GameEventScreenPassSlot>();
@@ -576,6 +584,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventStorePreviewScreen>();
     Engine::ComponentTypes::Register<GameEventChestInfoScreen>();
     Engine::ComponentTypes::Register<GameEventChallengeChestInfoScreen>();
+    // Its purchase button, whose face holds the prices.
+    Engine::ComponentTypes::Register<Loomwork::UI::LayoutTextLoomButton>();
     // The challenge chest's summary of an equipment main reward.
     RegisterItemInfoSummaryComponentTypes();
     Engine::ComponentTypes::Register<GameEventEndedScreen>();

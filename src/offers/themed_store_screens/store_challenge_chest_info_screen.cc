@@ -77,7 +77,7 @@ void StoreChallengeChestInfoScreen::SetUpElements() {
     // The main reward's icon; the 3D looks come with the store's downloadable look.
     if (!product.Rewards().empty() && _mainReward2DIcon) {
         const RewardSettings& main = product.Rewards().front();
-        _mainReward2DIcon->SetSprite(StoreRewardIcon(ProductsHelper::GetProduct(
+        _mainReward2DIcon->SetSprite(ProductsHelper::GetProductIcon(ProductsHelper::GetProduct(
             main.RewardType(), main.ResourceType(), main.Id(), main.Amount(), main.Level())));
     }
     if (_preview2DRoot) {
@@ -151,7 +151,7 @@ void StoreChallengeChestInfoScreen::AddTile(const StoreChestInfoTile& tile) {
     Engine::Transform* amountPart = object->Transform().Find("Amount");
     if (const auto icon = iconPart ? iconPart->SceneObject()->GetComponent<Engine::UI::Image>()
                                    : Engine::Ref<Engine::UI::Image>{}) {
-        icon->SetSprite(StoreRewardIcon(
+        icon->SetSprite(ProductsHelper::GetProductIcon(
             ProductsHelper::GetProduct(RewardType::Resource, tile.resource, "", tile.amount, 0)));
     }
     if (const auto amount = amountPart

@@ -47,7 +47,7 @@ void StoreChestInfoScreen::SetUpElements() {
                 product.NameKey()));
     }
     if (_chestPicture) {
-        _chestPicture->SetSprite(StoreRewardIcon(ProductsHelper::GetProduct(
+        _chestPicture->SetSprite(ProductsHelper::GetProductIcon(ProductsHelper::GetProduct(
             RewardType::Chest, ResourceType::None, PicturedChest(product), 1, 0)));
     }
     _left =

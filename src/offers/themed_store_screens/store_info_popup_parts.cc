@@ -19,8 +19,6 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
 #include "settings/store_descriptor.h"
-#include "store/rewards/product.h"
-#include "store/rewards/product_view.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
@@ -42,12 +40,6 @@ std::string FormatStoreInfoText(const std::string& key, const std::string& value
                                      + "' is not a pattern of one value: " + pattern);
         return pattern;
     }
-}
-
-Engine::Ref<Engine::Sprite> StoreRewardIcon(const std::shared_ptr<IProduct>& product) {
-    const ProductView* view = product ? product->View().get() : nullptr;
-    return view != nullptr && view->Icon ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
-                                         : Engine::Ref<Engine::Sprite>{};
 }
 
 std::string StorePricesText(const std::vector<ResourcePrice>& prices) {

@@ -16,7 +16,6 @@
 
 namespace Engine {
 class SceneObject;
-class Sprite;
 
 namespace UI {
 class CanvasGroup;
@@ -31,7 +30,6 @@ class ResourcePriceModule;
 
 namespace Game {
 
-class IProduct;
 class ResourcePrice;
 class GameEventScreenColorSchemeData;
 class StoreProduct;
@@ -40,9 +38,6 @@ struct StorePriceModuleViewSettings;
 // The localized pattern of `key` with {0} = `value`; a translation that is no such pattern
 // shows as it is, with a warning.
 [[nodiscard]] std::string FormatStoreInfoText(const std::string& key, const std::string& value);
-
-// The icon of the product's view; none without one.
-[[nodiscard]] Engine::Ref<Engine::Sprite> StoreRewardIcon(const std::shared_ptr<IProduct>& product);
 
 // "Money 30, Gold 5": the prices in order, a negative amount as 0.
 [[nodiscard]] std::string StorePricesText(const std::vector<ResourcePrice>& prices);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/sprite.h"
 #include "platform/runtime/saturating_math.h"
 #include "settings/backpack_settings.h"
 #include "settings/game_settings.h"
@@ -99,6 +100,13 @@ std::shared_ptr<IProduct> ProductsHelper::GetProduct(RewardType rewardType,
 std::shared_ptr<IProduct> ProductsHelper::GetProduct(const RewardSettings& reward) {
     return GetProduct(reward.RewardType(), reward.ResourceType(), reward.Id(), reward.Amount(),
                       reward.Level());
+}
+
+Engine::Ref<Engine::Sprite>
+ProductsHelper::GetProductIcon(const std::shared_ptr<IProduct>& product) {
+    const std::shared_ptr<const ProductView> view = product ? product->View() : nullptr;
+    return view != nullptr && view->Icon ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
+                                         : Engine::Ref<Engine::Sprite>{};
 }
 
 }  // namespace Game

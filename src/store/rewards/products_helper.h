@@ -6,8 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/ref.h"
 #include "resources/resource_type.h"
 #include "resources/reward_settings.h"
+
+namespace Engine {
+class Sprite;
+}  // namespace Engine
 
 namespace Game {
 
@@ -38,6 +43,10 @@ public:
 
     // The product of one authored reward, as above.
     [[nodiscard]] static std::shared_ptr<IProduct> GetProduct(const RewardSettings& reward);
+
+    // The icon of the product's view; none without a product, a view or an icon.
+    [[nodiscard]] static Engine::Ref<Engine::Sprite>
+    GetProductIcon(const std::shared_ptr<IProduct>& product);
 };
 
 }  // namespace Game

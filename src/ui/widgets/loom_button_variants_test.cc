@@ -113,6 +113,20 @@ TEST_F(LoomButtonVariantsTest, ASmartButtonSinksItsFaceOntoItsSide) {
     EXPECT_EQ(parts.top->OffsetMax(), (Vector2{0, 0}));
 }
 
+// A button a scene gives none of its sinking parts (the price button of a chest's info screen
+// names only its text group) is pressed and released like any other.
+TEST_F(LoomButtonVariantsTest, ASmartButtonWithoutItsPartsStillClicks) {
+    auto button = Make<SmartLoomButton>();
+    int clicks = 0;
+    const auto tap = button->OnClick.Subscribe([&clicks] { ++clicks; });
+    StepFrame();
+
+    button->OnPointerDown(Pointer());
+    button->OnPointerUp(Pointer());
+    button->OnPointerClick(Pointer());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(LoomButtonVariantsTest, ASmartButtonWithALayoutGroupMovesItsPadding) {
     auto button = Make<SmartLoomButton>();
     auto layout =

@@ -42,6 +42,9 @@ void SmartLoomButton::Show(bool pressed) {
         Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_layoutTransform);
         return;
     }
+    if (!_parts.side || !_parts.top) {
+        return;  // a button given neither a layout nor a side and a face does not sink
+    }
     const Engine::Vector2 lowered{0, pressed ? -_delta : 0};
     for (const auto& frame : {_parts.background, _parts.overlay}) {
         if (frame) {
