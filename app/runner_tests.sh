@@ -5824,6 +5824,21 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_in_order "Store preview: village_fair shows Gold 5." \
         "Store preview: village_fair's look: the logo Logo; tiles in 1.00,0.93,0.78." \
         "Store preview: its colour elements in 1.00,0.85,0.45."
+    # The look's template carries a decoration for each of the store's screens, which each
+    # screen copies as it opens: the preview's garland, the chest info's pennants, the chest
+    # reveal's bunting and the exchange's ribbon.
+    expect_in_order "Store preview: village_fair shows Gold 5." \
+        "Store preview: its decoration FairGarland." \
+        "Screen: StoreChallengeChestInfoScreen opens." \
+        "Chest info: its decoration FairPennants." \
+        "Chest loot: no logo; the title in 0.96,0.82,0.43 over a shade of 0.16,0.10,0.05." \
+        "Chest loot: its decoration FairBunting." \
+        "Themed store exchange: its decoration FairRibbon." \
+        "Screen: FacadeStoreExchangeScreen opens." \
+        "Store preview: village_fair stages Bag basket on the Hero" \
+        "Store preview: its decoration FairGarland."
+    (($(grep -c "^Themed store exchange: its decoration" "$log") == 1)) \
+        || fail "the exchange's decoration was not reported once, as it opened"
     expect_log "Themed store: village_fair sold fair_gold for Money 40: bought 1 of 3, main item no, its own rewards (Gold:5)."
     # The fair chest is bought from its info, which lists what the chest can hold.
     expect_log "Screen: StoreChallengeChestInfoScreen opens."

@@ -18,6 +18,7 @@ bool IslandFacadeStoreScreens::ShowChestLoot(const FacadeStoreChestReveal& revea
     ChestLootScreen::Parameters parameters = ChestLootParameters(reveal.chestId, reveal.titleKey);
     parameters.ColorScheme = reveal.colorScheme;
     parameters.LogoSprite = reveal.logo;
+    parameters.Decor = reveal.decor;
     ShowGivenChestLoot(std::move(parameters), reveal.product, reveal.placement,
                        std::move(continued));
     return true;
@@ -41,6 +42,7 @@ bool IslandFacadeStoreScreens::ShowExchangeScreen(const std::string& storeId, in
                 service->GetViewSettingsByStoreId(storeId)) {
             parameters.ShouldDisableExchangeScreenHeader =
                 look->ViewSettings().shouldDisableExchangeScreenHeader;
+            parameters.ExchangeDecor = look->ViewSettings().exchangeDecorator;
         }
         parameters.ExchangeColorScheme = service->GetColorSheme(storeId);
     }

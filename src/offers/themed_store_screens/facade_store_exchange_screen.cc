@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "extensions/core/engine_classes_extensions.h"
 #include "hud/resource_button_module.h"
 #include "missions/guidance/not_enough.h"
 #include "offers/themed_store_screens/store_info_popup_parts.h"
@@ -56,10 +55,8 @@ void FacadeStoreExchangeScreen::OnLoaded(const Parameters& parameters) {
 
 void FacadeStoreExchangeScreen::InitializeElements() {
     const GameEventResourceExchangeSettings& rule = _parameters.ExchangeSettings;
-    if (_parameters.ExchangeDecor && _backTransform) {
-        static_cast<void>(Tarn::Extensions::EngineClassesExtensions::Instantiate(
-            *_parameters.ExchangeDecor, &_backTransform->Transform()));
-    }
+    _openingDecor =
+        StoreScreenDecorName(CopyStoreScreenDecor(_parameters.ExchangeDecor, _backTransform));
     if (_parameters.ShouldDisableExchangeScreenHeader && _header) {
         _header->SetActive(false);
     }
@@ -76,7 +73,8 @@ void FacadeStoreExchangeScreen::Shown(bool exchanged) {
     const GameEventResourceExchangeSettings& rule = _picker.Rule();
     FacadeStoreExchangesShown().Raise(
         {rule._to, rule._from, _picker.Value(), _picker.Cost(), _picker.ExchangeValue(), exchanged,
-         _header && !_header->ActiveSelf(), std::exchange(_openingColors, {})});
+         _header && !_header->ActiveSelf(), std::exchange(_openingColors, {}),
+         std::exchange(_openingDecor, {})});
 }
 
 void FacadeStoreExchangeScreen::Update() {

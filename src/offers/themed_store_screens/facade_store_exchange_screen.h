@@ -66,6 +66,8 @@ struct FacadeStoreExchangeView {
     // On the screen's first view, the colour of each of its colour elements, in order, when the
     // store's scheme coloured them.
     std::vector<Engine::Color> elementColors;
+    // On the screen's first view, the store look's decoration it wears; empty for none.
+    std::string decor;
 };
 
 Runtime::Event<const FacadeStoreExchangeView&>& FacadeStoreExchangesShown();
@@ -139,6 +141,8 @@ private:
     ResourceExchangePicker _picker;
     // What the store's scheme gave the colour elements, until the first view reports it.
     std::vector<Engine::Color> _openingColors;
+    // The look's decoration's name, until the first view reports it.
+    std::string _openingDecor;
     bool _contentInteractable = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };

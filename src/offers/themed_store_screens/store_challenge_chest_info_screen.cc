@@ -60,10 +60,7 @@ void StoreChallengeChestInfoScreen::OnLoaded(const Parameters& parameters) {
 void StoreChallengeChestInfoScreen::SetUpElements() {
     const StoreProduct& product = _parameters.Product;
     ApplyStoreScreenColors(*SceneObject(), _parameters.ColorSchemeData);
-    if (_parameters.ChestInfoDecor && _backTransform) {
-        static_cast<void>(Tarn::Extensions::EngineClassesExtensions::Instantiate(
-            *_parameters.ChestInfoDecor, &_backTransform->Transform()));
-    }
+    _decor = CopyStoreScreenDecor(_parameters.ChestInfoDecor, _backTransform);
     Loomwork::Localization::ILocalizationService& texts =
         Loomwork::Localization::LocalizationService::Instance();
     if (_chestName) {
@@ -192,6 +189,7 @@ void StoreChallengeChestInfoScreen::Report() const {
     if (_parameters.ColorSchemeData) {
         shown.elementColors = StoreScreenElementColors(*SceneObject());
     }
+    shown.decor = StoreScreenDecorName(_decor);
     if (_itemInfoSummary && _itemInfoSummary->SceneObject()->ActiveSelf()) {
         shown.itemSummary = _itemInfoSummary;
     }

@@ -74,6 +74,8 @@ struct StoreChestInfoShown {
     // The colour of each of the pop-up's colour elements, in order; on the challenge chest's
     // pop-up only when the store's scheme coloured them.
     std::vector<Engine::Color> elementColors;
+    // The store look's decoration the pop-up wears, empty for none.
+    std::string decor;
     // The equipment main reward's summary, when the pop-up shows one.
     Engine::Ref<ItemInfoSummary> itemSummary;
 };
@@ -147,6 +149,7 @@ private:
     std::vector<StoreChestInfoTile> _tiles;
     int _left = 0;
     bool _mainPurchased = false;
+    Engine::Ref<Engine::SceneObject> _decor;
 };
 
 RUNTIME_TYPE_NAME(StoreChallengeChestInfoScreen, "Game.StoreChallengeChestInfoScreen");

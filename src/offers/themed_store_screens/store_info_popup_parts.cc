@@ -127,6 +127,19 @@ std::vector<Engine::Color> StoreScreenElementColors(const Engine::SceneObject& r
     return colors;
 }
 
+Engine::Ref<Engine::SceneObject>
+CopyStoreScreenDecor(const Engine::Ref<Engine::SceneObject>& decor,
+                     const Engine::Ref<Engine::SceneObject>& root) {
+    if (!decor || !root) {
+        return {};
+    }
+    return Tarn::Extensions::EngineClassesExtensions::Instantiate(*decor, &root->Transform());
+}
+
+std::string StoreScreenDecorName(const Engine::Ref<Engine::SceneObject>& copy) {
+    return copy ? copy->Name() : std::string();
+}
+
 void PresentStoreInfoPopup(const Engine::Ref<Engine::UI::Image>& shade,
                            const Engine::Ref<Engine::UI::CanvasGroup>& panel,
                            const Engine::TweenId& screen, std::function<void()> shown) {

@@ -68,6 +68,14 @@ void ApplyStoreScreenColors(const Engine::SceneObject& root,
 // The colour of each colour element's graphic under `root`, in order.
 [[nodiscard]] std::vector<Engine::Color> StoreScreenElementColors(const Engine::SceneObject& root);
 
+// A copy of the store look's decoration under `root`; none when either is missing.
+[[nodiscard]] Engine::Ref<Engine::SceneObject>
+CopyStoreScreenDecor(const Engine::Ref<Engine::SceneObject>& decor,
+                     const Engine::Ref<Engine::SceneObject>& root);
+
+// The name of the copied decoration; empty without one.
+[[nodiscard]] std::string StoreScreenDecorName(const Engine::Ref<Engine::SceneObject>& copy);
+
 // The pop-up comes in: the shade from nothing to 0.8 and the panel from nothing to its size
 // (out-back) over 0.2 s, unscaled and tagged with `screen`; `shown` runs once it stands.
 void PresentStoreInfoPopup(const Engine::Ref<Engine::UI::Image>& shade,
