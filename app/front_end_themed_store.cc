@@ -294,6 +294,11 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                                     + (view.headerHidden ? ", under no header." : "."));
             ShowColourElements(frontEnd, "Themed store exchange", view.elementColors);
             ShowDecoration(frontEnd, "Themed store exchange", view.decor);
+            if (!view.replacedButtons.empty()) {
+                frontEnd.Show("Themed store exchange",
+                              "the store's buttons " + ThemedStoreListText(view.replacedButtons)
+                                  + " stand in for its own.");
+            }
         }));
 }
 

@@ -5834,6 +5834,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
         "Chest loot: no logo; the title in 0.96,0.82,0.43 over a shade of 0.16,0.10,0.05." \
         "Chest loot: its decoration FairBunting." \
         "Themed store exchange: its decoration FairRibbon." \
+        "Themed store exchange: the store's buttons FairExchangeButton, FairMore, FairLess stand in for its own." \
         "Screen: FacadeStoreExchangeScreen opens." \
         "Store preview: village_fair stages Bag basket on the Hero" \
         "Store preview: its decoration FairGarland."
@@ -5853,8 +5854,9 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
         "Chest loot: no logo; the title in 0.96,0.82,0.43 over a shade of 0.16,0.10,0.05."
     expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new) | row 3: fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit)."
     # The chest's money is short of the basket's price: the store's exchange opens on the most
-    # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid.
-    # The fair's look takes the exchange's header away.
+    # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid,
+    # each through the fair's own buttons, which its look puts in place of the screen's. The
+    # fair's look takes the exchange's header away.
     expect_log "Screen: FacadeStoreExchangeScreen opens."
     expect_in_order "Themed store exchange: Money 50 of 280 for Wood 100, under no header." \
         "Themed store exchange: its colour elements in 0.95,0.88,0.70." \

@@ -40,9 +40,13 @@ bool IslandFacadeStoreScreens::ShowExchangeScreen(const std::string& storeId, in
     if (const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance()) {
         if (const Engine::Ref<FacadeStoreViewSettings> look =
                 service->GetViewSettingsByStoreId(storeId)) {
+            const FacadeStoreViewSettings::Settings& settings = look->ViewSettings();
             parameters.ShouldDisableExchangeScreenHeader =
-                look->ViewSettings().shouldDisableExchangeScreenHeader;
-            parameters.ExchangeDecor = look->ViewSettings().exchangeDecorator;
+                settings.shouldDisableExchangeScreenHeader;
+            parameters.ExchangeDecor = settings.exchangeDecorator;
+            parameters.ExchangeButton = settings.exchangeButton;
+            parameters.ExchangeIncreaseButton = settings.exchangeIncreaseButton;
+            parameters.ExchangeDicreaseButton = settings.exchangeDicreaseButton;
         }
         parameters.ExchangeColorScheme = service->GetColorSheme(storeId);
     }

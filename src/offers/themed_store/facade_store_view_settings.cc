@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "hud/resource_button_module.h"
 #include "platform/content/addressables.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 

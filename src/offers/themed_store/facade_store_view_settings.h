@@ -28,6 +28,14 @@
 #include "settings/game_events_settings.h"
 #include "settings/sprite_reference.h"
 
+namespace Loomwork::UI {
+class LoomButton;
+}
+
+namespace Sunmeadow::UI {
+class ResourceButtonModuleLegacy;
+}
+
 namespace Game {
 
 // The look of one chest in a store's cards and pop-ups.
@@ -83,6 +91,10 @@ public:
         // Copied behind the exchange screen's content.
         Engine::Ref<Engine::SceneObject> exchangeDecorator;
         bool shouldDisableExchangeScreenHeader = false;
+        // Copied in place of the exchange screen's own exchange, increase and decrease buttons.
+        Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> exchangeButton;
+        Engine::Ref<Loomwork::UI::LoomButton> exchangeIncreaseButton;
+        Engine::Ref<Loomwork::UI::LoomButton> exchangeDicreaseButton;
         // The colours of the store's pop-ups' colour elements; an empty scheme colours none.
         GameEventScreenColorSchemeData colorSchemeDataData;
 
@@ -104,6 +116,9 @@ public:
                               Field("exchangeDecorator", &Self::exchangeDecorator),
                               Field("shouldDisableExchangeScreenHeader",
                                     &Self::shouldDisableExchangeScreenHeader),
+                              Field("exchangeButton", &Self::exchangeButton),
+                              Field("exchangeIncreaseButton", &Self::exchangeIncreaseButton),
+                              Field("exchangeDicreaseButton", &Self::exchangeDicreaseButton),
                               Field("colorSchemeDataData", &Self::colorSchemeDataData)};
         }
     };
