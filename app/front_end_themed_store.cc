@@ -197,6 +197,12 @@ void WatchThemedStores(FrontEnd& frontEnd) {
         if (!groups.empty()) {
             frontEnd.Show("Themed store", look.storeId + "'s prices read: " + groups + ".");
         }
+        const auto overlaid = std::ranges::find_if(
+            look.cards, [](const StoreProductLookShown& card) { return !card.lockDecor.empty(); });
+        if (overlaid != look.cards.end()) {
+            frontEnd.Show("Themed store", look.storeId + "'s sold-out cards show its overlay "
+                                              + overlaid->lockDecor + ".");
+        }
     }));
     frontEnd.Keep(FacadeStorePurchases().Subscribe([&frontEnd](const FacadeStorePurchase& sale) {
         std::string given;

@@ -5815,6 +5815,8 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     # the basket's 280.
     expect_log "Themed store: village_fair's prices read: fair_gold, fair_chest, fair_crate, fair_cap, fair_sword_chest, fair_outfits in 1.00,0.97,0.88; fair_backpack in 0.93,0.36,0.27."
     expect_log 'analytics: facade_store_open 0 0 0 0 {"store_currency_amount":122} | | |'
+    # Its template's overlay stands in for each card's own lock.
+    expect_log "Themed store: village_fair's sold-out cards show its overlay FairSoldOut."
     expect_log "Screen: StorePreviewScreen opens."
     expect_log "Store preview: village_fair shows Gold 5."
     # The fair's look puts its logo over every reward screen and colours each tile by the kind

@@ -28,6 +28,10 @@
 #include "settings/game_events_settings.h"
 #include "settings/sprite_reference.h"
 
+namespace Engine::UI {
+class RectTransform;
+}
+
 namespace Loomwork::UI {
 class LoomButton;
 }
@@ -86,6 +90,8 @@ public:
         std::string characterAnimationTrigger;
         // Copied onto the reward preview.
         Engine::Ref<Engine::SceneObject> rewardPreviewDecor;
+        // Copied in place of each card's own overlay of a sold-out product.
+        Engine::Ref<Engine::UI::RectTransform> productLockStateDecor;
         GameEventProductRewardColorSchemeData defaultRewardColorSheme;
         std::vector<GameEventProductRewardColorSchemeData> productRewardColorSchemes;
         // Copied behind the exchange screen's content.
@@ -111,6 +117,7 @@ public:
                               Field("lootChestDecor", &Self::lootChestDecor),
                               Field("characterAnimationTrigger", &Self::characterAnimationTrigger),
                               Field("rewardPreviewDecor", &Self::rewardPreviewDecor),
+                              Field("productLockStateDecor", &Self::productLockStateDecor),
                               Field("defaultRewardColorSheme", &Self::defaultRewardColorSheme),
                               Field("productRewardColorSchemes", &Self::productRewardColorSchemes),
                               Field("exchangeDecorator", &Self::exchangeDecorator),

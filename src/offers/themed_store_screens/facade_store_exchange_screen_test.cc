@@ -11,8 +11,8 @@
 #include "buildings/buildings_test_support.h"
 #include "events/game_event_screen_colors.h"
 #include "hud/resource_button_module.h"
-#include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store/facade_store_view_settings.h"
+#include "offers/themed_store_screens/shipped_store_look_test_support.h"
 #include "offers/themed_store_screens/store_screen_colors_test_support.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
 #include "platform/engine/component_types.h"
@@ -174,13 +174,7 @@ TEST_F(FacadeStoreExchangeScreenTest, TheStoresSchemeColoursTheScreensColourElem
 // The fair's look gives its own exchange, increase and decrease buttons: each stands where the
 // screen's stood, which hide, and the picker and the exchange answer the store's buttons only.
 TEST_F(FacadeStoreExchangeScreenTest, TheStoresButtonsStandInForTheScreensOwn) {
-    RegisterFacadeStoreServiceComponentTypes();
-    const auto look = Engine::SceneFile::Read((SourceTree::Assets() / "prefabs" / "FacadeStoreLooks"
-                                               / "village_fair_look.json")
-                                                  .string())
-                          ->Instantiate(Engine::SceneManager::KeptObjectsScene(), nullptr)
-                          .front();
-    look->SetActive(false);
+    const auto look = ShippedVillageFairLook();
     const FacadeStoreViewSettings::Settings& settings =
         look->GetComponent<FacadeStoreViewSettings>()->ViewSettings();
     Give(Wood, 30);

@@ -6,13 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "extensions/core/engine_classes_extensions.h"
 #include "hud/resource_set_price.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store/facade_store_view_settings.h"
 #include "offers/themed_store_screens/store_info_popup_parts.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/format.h"
@@ -271,10 +274,21 @@ void StoreProductView::ApplyLook(const FacadeStoreViewSettings& look) {
     if (_pricesRoot) {
         ColorStorePriceLabels(*_pricesRoot, look.ViewSettings().storePriceViewColorScheme);
     }
+    // The look's overlay stands where the card's own stood, once, and shows as that did.
+    if (const Engine::Ref<Engine::UI::RectTransform>& decor =
+            look.ViewSettings().productLockStateDecor;
+        decor && _lockState && !_lockDecorApplied) {
+        Engine::Transform& own = _lockState->Transform();
+        _lockState->SceneObject()->SetActive(false);
+        _lockState = Tarn::Extensions::EngineClassesExtensions::Instantiate(*decor, own.Parent());
+        _lockState->Transform().SetPositionAndRotation(own.Position(), own.Rotation());
+        _lockState->SceneObject()->SetActive(IsLocked());
+        _lockDecorApplied = true;
+    }
 }
 
 StoreProductLookShown StoreProductView::LookShown() const {
-    StoreProductLookShown shown{_parameters.product.Id(), std::nullopt, {}, {}};
+    StoreProductLookShown shown{_parameters.product.Id(), std::nullopt, {}, {}, {}};
     if (_productCounter && _productCounter->SceneObject()->ActiveSelf()) {
         if (const auto text = _productCounter->SceneObject()->GetComponent<Engine::UI::UIText>()) {
             shown.counterColor = text->Color();
@@ -286,6 +300,9 @@ StoreProductLookShown StoreProductView::LookShown() const {
     }
     if (_pricesRoot) {
         shown.priceColors = StorePriceLabelColors(*_pricesRoot);
+    }
+    if (_lockDecorApplied && _lockState) {
+        shown.lockDecor = _lockState->SceneObject()->Name();
     }
     return shown;
 }
