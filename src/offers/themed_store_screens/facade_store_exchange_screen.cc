@@ -2,11 +2,9 @@
 
 #include <utility>
 
-#include "extensions/core/engine_classes_extensions.h"
 #include "hud/resource_button_module.h"
 #include "missions/guidance/not_enough.h"
 #include "offers/themed_store_screens/store_info_popup_parts.h"
-#include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
@@ -52,21 +50,15 @@ void FacadeStoreExchangeScreen::BindControls() {
 
 namespace {
 
-// The built-in control hidden and a copy of the replacement standing where it stood, under its
-// parent; the copy's name, or empty when either is missing.
+// The replacement's copy in place of the built-in control, which it becomes; the copy's name, or
+// empty when either is missing.
 template <class T>
 std::string ReplaceControl(Engine::Ref<T>& builtIn, const Engine::Ref<T>& replacement) {
     if (!builtIn || !replacement) {
         return {};
     }
-    Engine::Transform& original = builtIn->Transform();
-    builtIn->SceneObject()->SetActive(false);
-    Engine::Ref<T> copy =
-        Tarn::Extensions::EngineClassesExtensions::Instantiate(*replacement, original.Parent());
-    copy->SceneObject()->SetActive(true);
-    copy->Transform().SetPositionAndRotation(original.Position(), original.Rotation());
-    builtIn = copy;
-    return copy->SceneObject()->Name();
+    builtIn = CopyInPlaceOf(*builtIn, *replacement).template As<T>();
+    return builtIn ? builtIn->SceneObject()->Name() : std::string();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/engine/tween/tween_id.h"
 
 namespace Engine {
+class Component;
 class SceneObject;
 class Sprite;
 
@@ -75,6 +76,11 @@ CopyStoreScreenDecor(const Engine::Ref<Engine::SceneObject>& decor,
 
 // The name of the copied decoration; empty without one.
 [[nodiscard]] std::string StoreScreenDecorName(const Engine::Ref<Engine::SceneObject>& copy);
+
+// The store look's own control in place of the screen's: `own` hidden and a copy of
+// `replacement` shown at its world position and rotation, under its parent; the copy's component.
+[[nodiscard]] Engine::Ref<Engine::Component> CopyInPlaceOf(const Engine::Component& own,
+                                                           const Engine::Component& replacement);
 
 // The pop-up comes in: the shade from nothing to 0.8 and the panel from nothing to its size
 // (out-back) over 0.2 s, unscaled and tagged with `screen`; `shown` runs once it stands.

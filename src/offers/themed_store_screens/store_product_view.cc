@@ -6,13 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "extensions/core/engine_classes_extensions.h"
 #include "hud/resource_set_price.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store/facade_store_view_settings.h"
 #include "offers/themed_store_screens/store_info_popup_parts.h"
 #include "platform/engine/scene_references.h"
-#include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -278,11 +276,10 @@ void StoreProductView::ApplyLook(const FacadeStoreViewSettings& look) {
     if (const Engine::Ref<Engine::UI::RectTransform>& decor =
             look.ViewSettings().productLockStateDecor;
         decor && _lockState && !_lockDecorApplied) {
-        Engine::Transform& own = _lockState->Transform();
-        _lockState->SceneObject()->SetActive(false);
-        _lockState = Tarn::Extensions::EngineClassesExtensions::Instantiate(*decor, own.Parent());
-        _lockState->Transform().SetPositionAndRotation(own.Position(), own.Rotation());
-        _lockState->SceneObject()->SetActive(IsLocked());
+        _lockState = CopyInPlaceOf(*_lockState, *decor).As<Engine::UI::RectTransform>();
+        if (_lockState) {
+            _lockState->SceneObject()->SetActive(IsLocked());
+        }
         _lockDecorApplied = true;
     }
 }
