@@ -282,6 +282,10 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                                         + (info.mainPurchased ? ", prize already won." : "."));
         ShowColourElements(frontEnd, "Chest info", info.elementColors);
         ShowDecoration(frontEnd, "Chest info", info.decor);
+        if (!info.purchaseButton.empty()) {
+            frontEnd.Show("Chest info", "the store's button " + info.purchaseButton
+                                            + " stands in for its purchase button.");
+        }
         if (info.itemSummary) {
             frontEnd.Show("Chest info", "the main reward's item summary: "
                                             + DescribeItemInfoSummary(*info.itemSummary) + ".");

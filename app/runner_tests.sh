@@ -5833,6 +5833,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
         "Store preview: its decoration FairGarland." \
         "Screen: StoreChallengeChestInfoScreen opens." \
         "Chest info: its decoration FairPennants." \
+        "Chest info: the store's button FairChestBuy stands in for its purchase button." \
         "Chest loot: no logo; the title in 0.96,0.82,0.43 over a shade of 0.16,0.10,0.05." \
         "Chest loot: its decoration FairBunting." \
         "Themed store exchange: its decoration FairRibbon." \
@@ -5843,7 +5844,8 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     (($(grep -c "^Themed store exchange: its decoration" "$log") == 1)) \
         || fail "the exchange's decoration was not reported once, as it opened"
     expect_log "Themed store: village_fair sold fair_gold for Money 40: bought 1 of 3, main item no, its own rewards (Gold:5)."
-    # The fair chest is bought from its info, which lists what the chest can hold.
+    # The fair chest is bought from its info, which lists what the chest can hold, through the
+    # fair's own purchase button, which its look puts in place of the pop-up's.
     expect_log "Screen: StoreChallengeChestInfoScreen opens."
     expect_in_order "Chest info: fair_chest (fair_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 5 left, for Money 30." \
         "Chest info: its colour elements in 0.98,0.91,0.76."

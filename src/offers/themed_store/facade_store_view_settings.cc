@@ -9,6 +9,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_value.h"
 #include "ui/widgets/loom_button.h"

@@ -29,8 +29,9 @@
 #include "settings/sprite_reference.h"
 
 namespace Engine::UI {
+class Button;
 class RectTransform;
-}
+}  // namespace Engine::UI
 
 namespace Loomwork::UI {
 class LoomButton;
@@ -82,6 +83,8 @@ public:
         StorePriceModuleViewSettings storePriceViewColorScheme;
         // Copied behind the content of both chest info pop-ups.
         Engine::Ref<Engine::SceneObject> chestInfoDecor;
+        // Copied in place of the challenge chest pop-up's purchase button.
+        Engine::Ref<Engine::UI::Button> chestInfoPurchaseButtonTemplate;
         bool isLogoInRewardScreen = false;
         SpriteReference logo;
         ChestLootScreenColorSchemeReference lootChestColorScheme;
@@ -107,26 +110,28 @@ public:
         template <class Self = Settings>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{Field("chestsViewSettings", &Self::chestsViewSettings),
-                              Field("storeProductCounterColor", &Self::storeProductCounterColor),
-                              Field("storePriceViewColorScheme", &Self::storePriceViewColorScheme),
-                              Field("chestInfoDecor", &Self::chestInfoDecor),
-                              Field("isLogoInRewardScreen", &Self::isLogoInRewardScreen),
-                              Field("logo", &Self::logo),
-                              Field("lootChestColorScheme", &Self::lootChestColorScheme),
-                              Field("lootChestDecor", &Self::lootChestDecor),
-                              Field("characterAnimationTrigger", &Self::characterAnimationTrigger),
-                              Field("rewardPreviewDecor", &Self::rewardPreviewDecor),
-                              Field("productLockStateDecor", &Self::productLockStateDecor),
-                              Field("defaultRewardColorSheme", &Self::defaultRewardColorSheme),
-                              Field("productRewardColorSchemes", &Self::productRewardColorSchemes),
-                              Field("exchangeDecorator", &Self::exchangeDecorator),
-                              Field("shouldDisableExchangeScreenHeader",
-                                    &Self::shouldDisableExchangeScreenHeader),
-                              Field("exchangeButton", &Self::exchangeButton),
-                              Field("exchangeIncreaseButton", &Self::exchangeIncreaseButton),
-                              Field("exchangeDicreaseButton", &Self::exchangeDicreaseButton),
-                              Field("colorSchemeDataData", &Self::colorSchemeDataData)};
+            return std::tuple{
+                Field("chestsViewSettings", &Self::chestsViewSettings),
+                Field("storeProductCounterColor", &Self::storeProductCounterColor),
+                Field("storePriceViewColorScheme", &Self::storePriceViewColorScheme),
+                Field("chestInfoDecor", &Self::chestInfoDecor),
+                Field("chestInfoPurchaseButtonTemplate", &Self::chestInfoPurchaseButtonTemplate),
+                Field("isLogoInRewardScreen", &Self::isLogoInRewardScreen),
+                Field("logo", &Self::logo),
+                Field("lootChestColorScheme", &Self::lootChestColorScheme),
+                Field("lootChestDecor", &Self::lootChestDecor),
+                Field("characterAnimationTrigger", &Self::characterAnimationTrigger),
+                Field("rewardPreviewDecor", &Self::rewardPreviewDecor),
+                Field("productLockStateDecor", &Self::productLockStateDecor),
+                Field("defaultRewardColorSheme", &Self::defaultRewardColorSheme),
+                Field("productRewardColorSchemes", &Self::productRewardColorSchemes),
+                Field("exchangeDecorator", &Self::exchangeDecorator),
+                Field("shouldDisableExchangeScreenHeader",
+                      &Self::shouldDisableExchangeScreenHeader),
+                Field("exchangeButton", &Self::exchangeButton),
+                Field("exchangeIncreaseButton", &Self::exchangeIncreaseButton),
+                Field("exchangeDicreaseButton", &Self::exchangeDicreaseButton),
+                Field("colorSchemeDataData", &Self::colorSchemeDataData)};
         }
     };
 

@@ -61,6 +61,13 @@ void StoreChallengeChestInfoScreen::SetUpElements() {
     const StoreProduct& product = _parameters.Product;
     ApplyStoreScreenColors(*SceneObject(), _parameters.ColorSchemeData);
     _decor = CopyStoreScreenDecor(_parameters.ChestInfoDecor, _backTransform);
+    _replacedPurchaseButton = ReplacePurchaseButton(_parameters.ChestInfoPurchaseButtonTemplate);
+    if (!_replacedPurchaseButton.empty()) {
+        // The prices stand in the store's button.
+        const auto texts =
+            _purchaseButton->SceneObject()->GetComponentsInChildren<Engine::UI::UIText>();
+        _purchasePrices = texts.empty() ? nullptr : texts.front();
+    }
     Loomwork::Localization::ILocalizationService& texts =
         Loomwork::Localization::LocalizationService::Instance();
     if (_chestName) {
@@ -190,6 +197,7 @@ void StoreChallengeChestInfoScreen::Report() const {
         shown.elementColors = StoreScreenElementColors(*SceneObject());
     }
     shown.decor = StoreScreenDecorName(_decor);
+    shown.purchaseButton = _replacedPurchaseButton;
     if (_itemInfoSummary && _itemInfoSummary->SceneObject()->ActiveSelf()) {
         shown.itemSummary = _itemInfoSummary;
     }

@@ -77,6 +77,8 @@ void StoreProductInfo::ShowInfo() {
             if (const Engine::Ref<FacadeStoreViewSettings> look =
                     service->GetViewSettingsByStoreId(_card->StoreId())) {
                 parameters.ChestInfoDecor = look->ViewSettings().chestInfoDecor;
+                parameters.ChestInfoPurchaseButtonTemplate =
+                    look->ViewSettings().chestInfoPurchaseButtonTemplate;
             }
         }
         StoreChallengeChestInfoScreen::Show(std::move(parameters));
