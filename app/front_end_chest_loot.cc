@@ -141,6 +141,9 @@ private:
                                            + " over a shade of " + ColorName(scheme->ShadeColor())
                                      : std::string())
                            + ".");
+        if (const std::string decor = screen.ShownDecor(); !decor.empty()) {
+            _frontEnd.Show(kChestLootTopic, "its decoration " + decor + ".");
+        }
     }
 
     const FrontEnd& _frontEnd;

@@ -62,6 +62,14 @@ void ShowColourElements(FrontEnd& frontEnd, const std::string& label,
     }
 }
 
+// "Store preview: its decoration FairGarland.": the store look's decoration a screen wears;
+// nothing when it wears none.
+void ShowDecoration(FrontEnd& frontEnd, const std::string& label, const std::string& decor) {
+    if (!decor.empty()) {
+        frontEnd.Show(label, "its decoration " + decor + ".");
+    }
+}
+
 // A card's picture as the player sees it.
 std::string ThemedStoreContentText(const StoreProductContentShown& content) {
     switch (content.kind) {
@@ -189,6 +197,12 @@ void WatchThemedStores(FrontEnd& frontEnd) {
         if (!groups.empty()) {
             frontEnd.Show("Themed store", look.storeId + "'s prices read: " + groups + ".");
         }
+        const auto overlaid = std::ranges::find_if(
+            look.cards, [](const StoreProductLookShown& card) { return !card.lockDecor.empty(); });
+        if (overlaid != look.cards.end()) {
+            frontEnd.Show("Themed store", look.storeId + "'s sold-out cards show its overlay "
+                                              + overlaid->lockDecor + ".");
+        }
     }));
     frontEnd.Keep(FacadeStorePurchases().Subscribe([&frontEnd](const FacadeStorePurchase& sale) {
         std::string given;
@@ -238,6 +252,7 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                               + ".");
         }
         ShowColourElements(frontEnd, "Store preview", shown.elementColors);
+        ShowDecoration(frontEnd, "Store preview", shown.decor);
     }));
     frontEnd.Keep(StoreChestInfosShown().Subscribe([&frontEnd](const StoreChestInfoShown& info) {
         if (!info.chestId.empty()) {
@@ -249,6 +264,7 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                               "its prices read in " + ColorsText(info.priceColors) + ".");
             }
             ShowColourElements(frontEnd, "Chest info", info.elementColors);
+            ShowDecoration(frontEnd, "Chest info", info.decor);
             return;
         }
         std::vector<std::string> tiles;
@@ -265,6 +281,11 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                                         + info.prices
                                         + (info.mainPurchased ? ", prize already won." : "."));
         ShowColourElements(frontEnd, "Chest info", info.elementColors);
+        ShowDecoration(frontEnd, "Chest info", info.decor);
+        if (!info.purchaseButton.empty()) {
+            frontEnd.Show("Chest info", "the store's button " + info.purchaseButton
+                                            + " stands in for its purchase button.");
+        }
         if (info.itemSummary) {
             frontEnd.Show("Chest info", "the main reward's item summary: "
                                             + DescribeItemInfoSummary(*info.itemSummary) + ".");
@@ -282,6 +303,12 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                               : to + " of " + std::to_string(view.exchangeValue) + " for " + from
                                     + (view.headerHidden ? ", under no header." : "."));
             ShowColourElements(frontEnd, "Themed store exchange", view.elementColors);
+            ShowDecoration(frontEnd, "Themed store exchange", view.decor);
+            if (!view.replacedButtons.empty()) {
+                frontEnd.Show("Themed store exchange",
+                              "the store's buttons " + ThemedStoreListText(view.replacedButtons)
+                                  + " stand in for its own.");
+            }
         }));
 }
 

@@ -5891,6 +5891,8 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     # the basket's 280.
     expect_log "Themed store: village_fair's prices read: fair_gold, fair_chest, fair_crate, fair_cap, fair_sword_chest, fair_outfits in 1.00,0.97,0.88; fair_backpack in 0.93,0.36,0.27."
     expect_log 'analytics: facade_store_open 0 0 0 0 {"store_currency_amount":122} | | |'
+    # Its template's overlay stands in for each card's own lock.
+    expect_log "Themed store: village_fair's sold-out cards show its overlay FairSoldOut."
     expect_log "Screen: StorePreviewScreen opens."
     expect_log "Store preview: village_fair shows Gold 5."
     # The fair's look puts its logo over every reward screen and colours each tile by the kind
@@ -5900,8 +5902,26 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_in_order "Store preview: village_fair shows Gold 5." \
         "Store preview: village_fair's look: the logo Logo; tiles in 1.00,0.93,0.78." \
         "Store preview: its colour elements in 1.00,0.85,0.45."
+    # The look's template carries a decoration for each of the store's screens, which each
+    # screen copies as it opens: the preview's garland, the chest info's pennants, the chest
+    # reveal's bunting and the exchange's ribbon.
+    expect_in_order "Store preview: village_fair shows Gold 5." \
+        "Store preview: its decoration FairGarland." \
+        "Screen: StoreChallengeChestInfoScreen opens." \
+        "Chest info: its decoration FairPennants." \
+        "Chest info: the store's button FairChestBuy stands in for its purchase button." \
+        "Chest loot: no logo; the title in 0.96,0.82,0.43 over a shade of 0.16,0.10,0.05." \
+        "Chest loot: its decoration FairBunting." \
+        "Themed store exchange: its decoration FairRibbon." \
+        "Themed store exchange: the store's buttons FairExchangeButton, FairMore, FairLess stand in for its own." \
+        "Screen: FacadeStoreExchangeScreen opens." \
+        "Store preview: village_fair stages Bag basket on the Hero" \
+        "Store preview: its decoration FairGarland."
+    (($(grep -c "^Themed store exchange: its decoration" "$log") == 1)) \
+        || fail "the exchange's decoration was not reported once, as it opened"
     expect_log "Themed store: village_fair sold fair_gold for Money 40: bought 1 of 3, main item no, its own rewards (Gold:5)."
-    # The fair chest is bought from its info, which lists what the chest can hold.
+    # The fair chest is bought from its info, which lists what the chest can hold, through the
+    # fair's own purchase button, which its look puts in place of the pop-up's.
     expect_log "Screen: StoreChallengeChestInfoScreen opens."
     expect_in_order "Chest info: fair_chest (fair_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 5 left, for Money 30." \
         "Chest info: its colour elements in 0.98,0.91,0.76."
@@ -5914,8 +5934,9 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
         "Chest loot: no logo; the title in 0.96,0.82,0.43 over a shade of 0.16,0.10,0.05."
     expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket; basket +10) | row 2: fair_crate \"2 left\" for Money 60 (layer 25, icon chest:island_chest); fair_cap for Money 120 (layer 26, icon item:leaf_cap; Health 5); fair_sword_chest \"2 left\" for Money 90 (layer 27, icon item:wooden_sword_new) | row 3: fair_outfits for Money 100 (layer 28, icon outfit:princess_dress_pink; outfit, outfit)."
     # The chest's money is short of the basket's price: the store's exchange opens on the most
-    # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid.
-    # The fair's look takes the exchange's header away.
+    # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid,
+    # each through the fair's own buttons, which its look puts in place of the screen's. The
+    # fair's look takes the exchange's header away.
     expect_log "Screen: FacadeStoreExchangeScreen opens."
     expect_in_order "Themed store exchange: Money 50 of 280 for Wood 100, under no header." \
         "Themed store exchange: its colour elements in 0.95,0.88,0.70." \

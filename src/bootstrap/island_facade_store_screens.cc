@@ -18,6 +18,7 @@ bool IslandFacadeStoreScreens::ShowChestLoot(const FacadeStoreChestReveal& revea
     ChestLootScreen::Parameters parameters = ChestLootParameters(reveal.chestId, reveal.titleKey);
     parameters.ColorScheme = reveal.colorScheme;
     parameters.LogoSprite = reveal.logo;
+    parameters.Decor = reveal.decor;
     ShowGivenChestLoot(std::move(parameters), reveal.product, reveal.placement,
                        std::move(continued));
     return true;
@@ -39,8 +40,13 @@ bool IslandFacadeStoreScreens::ShowExchangeScreen(const std::string& storeId, in
     if (const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance()) {
         if (const Engine::Ref<FacadeStoreViewSettings> look =
                 service->GetViewSettingsByStoreId(storeId)) {
+            const FacadeStoreViewSettings::Settings& settings = look->ViewSettings();
             parameters.ShouldDisableExchangeScreenHeader =
-                look->ViewSettings().shouldDisableExchangeScreenHeader;
+                settings.shouldDisableExchangeScreenHeader;
+            parameters.ExchangeDecor = settings.exchangeDecorator;
+            parameters.ExchangeButton = settings.exchangeButton;
+            parameters.ExchangeIncreaseButton = settings.exchangeIncreaseButton;
+            parameters.ExchangeDicreaseButton = settings.exchangeDicreaseButton;
         }
         parameters.ExchangeColorScheme = service->GetColorSheme(storeId);
     }

@@ -118,7 +118,7 @@ void ChestLootScreen::OnLoaded(const Parameters& parameters) {
     PlaceChestAtStart();
     DoOpenFlow();
     if (_parameters.Decor && _decorRoot) {
-        (void)EngineClassesExtensions::Instantiate(*_parameters.Decor, &_decorRoot->Transform());
+        _decor = EngineClassesExtensions::Instantiate(*_parameters.Decor, &_decorRoot->Transform());
     }
 }
 

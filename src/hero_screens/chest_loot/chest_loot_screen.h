@@ -139,6 +139,9 @@ public:
     // The picture of the logo image while it shows; none otherwise.
     Engine::Ref<Engine::Sprite> ShownLogo() const;
 
+    // The name of the caller's decoration the screen wears; empty for none.
+    std::string ShownDecor() const { return _decor ? _decor->Name() : std::string(); }
+
     // The colours the caller gave the screen; none while it wears its own.
     const std::shared_ptr<ChestLootScreenColorScheme>& GivenColorScheme() const {
         return _parameters.ColorScheme;
@@ -246,6 +249,8 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _chestSceneCanvas;
     Engine::Ref<Engine::UI::CanvasGroup> _shadeCanvasGroup;
     Engine::Ref<Engine::SceneObject> _decorRoot;
+    // The copy of the caller's decoration.
+    Engine::Ref<Engine::SceneObject> _decor;
     Engine::Ref<Engine::SceneObject> _defaultStartPoint;
     Engine::Ref<Engine::SceneObject> _chestTargetPoint;
     Engine::Ref<Engine::SceneObject> _itemsStartPoint;

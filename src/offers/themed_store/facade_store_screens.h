@@ -13,6 +13,7 @@
 
 #include "events/game_event_screen_colors.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "resources/reward_settings.h"
 
@@ -33,6 +34,8 @@ struct FacadeStoreChestReveal {
     // From the store's look: the screen's own colours when none, and no logo when none.
     std::shared_ptr<ChestLootScreenColorScheme> colorScheme;
     Engine::Ref<Engine::Sprite> logo;
+    // The look's decoration of the reveal; none for a store without one.
+    Engine::Ref<Engine::SceneObject> decor;
 };
 
 // One preview screen: the rewards it shows, in order, with their products (given already).
@@ -46,6 +49,8 @@ struct FacadeStorePreview {
     Engine::Ref<Engine::Sprite> logo;
     // The store's screen colours; none keeps the screen's own.
     std::optional<GameEventScreenColorSchemeData> colorScheme;
+    // The look's decoration of the preview; none for a store without one.
+    Engine::Ref<Engine::SceneObject> decor;
 };
 
 class FacadeStoreScreens {

@@ -291,7 +291,8 @@ void FacadeStoreService::TryPurchaseProduct(const std::string& storeId, const St
                                 placement,
                                 "your_reward_key",
                                 look ? look->LootChestColorScheme() : nullptr,
-                                {}},
+                                {},
+                                look ? look->ViewSettings().lootChestDecor : nullptr},
                                [self, purchase] {
                                    if (self) {
                                        self->Complete(purchase);
@@ -322,10 +323,11 @@ void FacadeStoreService::ShowProductLoot(const std::shared_ptr<Purchase>& purcha
     if (pose.empty() && look) {
         pose = look->ViewSettings().characterAnimationTrigger;
     }
-    FacadeStorePreview preview{purchase->storeId, {}, {}, std::move(pose), true, {}, {}};
+    FacadeStorePreview preview{purchase->storeId, {}, {}, std::move(pose), true, {}, {}, {}};
     if (look) {
         preview.logo = look->RewardScreenLogo();
         preview.colorScheme = look->ViewSettings().colorSchemeDataData;
+        preview.decor = look->ViewSettings().rewardPreviewDecor;
     }
     std::vector<RewardSettings> rest;
     std::vector<std::shared_ptr<IProduct>> restProducts;
@@ -353,7 +355,7 @@ void FacadeStoreService::ShowProductLoot(const std::shared_ptr<Purchase>& purcha
                 && FacadeStoreScreens::Current().ShowChestLoot(
                     {preview.products.front(), purchase->storeId, first.Id(), purchase->placement,
                      "fossil_utilization_reward_key", look ? look->LootChestColorScheme() : nullptr,
-                     preview.logo},
+                     preview.logo, look ? look->ViewSettings().lootChestDecor : nullptr},
                     next);
     } else {
         shown = FacadeStoreScreens::Current().ShowStorePreview(preview, next);
@@ -402,6 +404,7 @@ bool FacadeStoreService::ProcessNotEnoughResources(const std::string& storeId,
 void RegisterFacadeStoreServiceComponentTypes() {
     Engine::ComponentTypes::Register<FacadeStoreService>();
     Engine::ComponentTypes::Register<StoreNotification>();
+    Engine::ComponentTypes::Register<FacadeStoreViewSettings>();
 }
 
 }  // namespace Game

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <memory>
-#include <string_view>
 
+#include "hud/resource_button_module.h"
 #include "platform/content/addressables.h"
+#include "platform/engine/prefab.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_value.h"
-#include "platform/runtime/json_codec.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 
@@ -59,16 +64,25 @@ FacadeStoreViewSettings::RewardColorScheme(RewardType rewardType) const {
 }
 
 void RegisterBuiltInFacadeStoreLook(const std::string& visualBundleId) {
-    Content::Addressables::Register(visualBundleId, [path = "FacadeStoreLooks/" + visualBundleId] {
-        return Engine::Resources::LoadData(
-            path, [](std::string_view text) -> std::shared_ptr<Engine::Object> {
-                auto look = std::make_shared<FacadeStoreViewSettings>();
-                if (!Runtime::PopulateFromJsonText(text, Runtime::RecordRef(*look))) {
-                    return nullptr;
-                }
-                return look;
-            });
-    });
+    Content::Addressables::Register(
+        visualBundleId,
+        [name = "FacadeStoreLooks/" + visualBundleId]() -> std::shared_ptr<Engine::Object> {
+            const std::shared_ptr<const Engine::Prefab> prefab = Engine::Prefab::Find(name);
+            if (prefab == nullptr) {
+                return nullptr;
+            }
+            // Kept for the run, as loaded content is, and inactive: its decorations are only
+            // ever copied.
+            const Engine::Ref<Engine::SceneObject> root = prefab->Instantiate();
+            root->SetActive(false);
+            Engine::Object::DontDestroyOnLoad(root.Get());
+            const auto look = root->GetComponent<FacadeStoreViewSettings>();
+            if (!look) {
+                Engine::Object::Destroy(root.Get());
+                return nullptr;
+            }
+            return look.Shared();
+        });
 }
 
 RUNTIME_RECORD_CONVERSIONS(FacadeStoreViewSettings)

@@ -1,10 +1,11 @@
 #pragma once
 
-// A themed store's look, one asset per visual bundle id, loaded from downloadable content by the
+// A themed store's look, one per visual bundle id, loaded from downloadable content by the
 // store's `_visualBundleId`: the colours of the cards' counters and of each reward type, the
 // chests' icons, the preview character's default animation, whether the reward screens show the
-// store's logo, the price labels' and the chest reveal's colours and whether the exchange screen
-// hides its header.
+// store's logo, the price labels' and the chest reveal's colours, whether the exchange screen
+// hides its header, and the decorations its screens copy. It is a component on the root of the
+// look's template; the decorations are objects of that template, kept inactive and only copied.
 //
 //     const FacadeStoreViewSettings* look = service->GetViewSettingsByStoreId("village_fair");
 //     const auto& colors = look->RewardColorScheme(RewardType::Outfit);
@@ -16,15 +17,29 @@
 #include <vector>
 
 #include "events/game_event_screen_colors.h"
+#include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
-#include "platform/engine/scriptable_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "resources/reward_settings.h"
 #include "settings/chest_loot_screen_color_scheme.h"
 #include "settings/game_events_settings.h"
 #include "settings/sprite_reference.h"
+
+namespace Engine::UI {
+class Button;
+class RectTransform;
+}  // namespace Engine::UI
+
+namespace Loomwork::UI {
+class LoomButton;
+}
+
+namespace Sunmeadow::UI {
+class ResourceButtonModuleLegacy;
+}
 
 namespace Game {
 
@@ -60,37 +75,63 @@ struct StorePriceModuleViewSettings {
     }
 };
 
-class FacadeStoreViewSettings final : public Engine::ScriptableObject {
+class FacadeStoreViewSettings final : public Engine::Behaviour {
 public:
     struct Settings {
         std::vector<StoreChestViewSettings> chestsViewSettings;
         Engine::Color storeProductCounterColor{1, 1, 1, 1};
         StorePriceModuleViewSettings storePriceViewColorScheme;
+        // Copied behind the content of both chest info pop-ups.
+        Engine::Ref<Engine::SceneObject> chestInfoDecor;
+        // Copied in place of the challenge chest pop-up's purchase button.
+        Engine::Ref<Engine::UI::Button> chestInfoPurchaseButtonTemplate;
         bool isLogoInRewardScreen = false;
         SpriteReference logo;
         ChestLootScreenColorSchemeReference lootChestColorScheme;
+        // Copied onto the chest reveal of a chest the store gives.
+        Engine::Ref<Engine::SceneObject> lootChestDecor;
         std::string characterAnimationTrigger;
+        // Copied onto the reward preview.
+        Engine::Ref<Engine::SceneObject> rewardPreviewDecor;
+        // Copied in place of each card's own overlay of a sold-out product.
+        Engine::Ref<Engine::UI::RectTransform> productLockStateDecor;
         GameEventProductRewardColorSchemeData defaultRewardColorSheme;
         std::vector<GameEventProductRewardColorSchemeData> productRewardColorSchemes;
+        // Copied behind the exchange screen's content.
+        Engine::Ref<Engine::SceneObject> exchangeDecorator;
         bool shouldDisableExchangeScreenHeader = false;
+        // Copied in place of the exchange screen's own exchange, increase and decrease buttons.
+        Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> exchangeButton;
+        Engine::Ref<Loomwork::UI::LoomButton> exchangeIncreaseButton;
+        Engine::Ref<Loomwork::UI::LoomButton> exchangeDicreaseButton;
         // The colours of the store's pop-ups' colour elements; an empty scheme colours none.
         GameEventScreenColorSchemeData colorSchemeDataData;
 
         template <class Self = Settings>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{Field("chestsViewSettings", &Self::chestsViewSettings),
-                              Field("storeProductCounterColor", &Self::storeProductCounterColor),
-                              Field("storePriceViewColorScheme", &Self::storePriceViewColorScheme),
-                              Field("isLogoInRewardScreen", &Self::isLogoInRewardScreen),
-                              Field("logo", &Self::logo),
-                              Field("lootChestColorScheme", &Self::lootChestColorScheme),
-                              Field("characterAnimationTrigger", &Self::characterAnimationTrigger),
-                              Field("defaultRewardColorSheme", &Self::defaultRewardColorSheme),
-                              Field("productRewardColorSchemes", &Self::productRewardColorSchemes),
-                              Field("shouldDisableExchangeScreenHeader",
-                                    &Self::shouldDisableExchangeScreenHeader),
-                              Field("colorSchemeDataData", &Self::colorSchemeDataData)};
+            return std::tuple{
+                Field("chestsViewSettings", &Self::chestsViewSettings),
+                Field("storeProductCounterColor", &Self::storeProductCounterColor),
+                Field("storePriceViewColorScheme", &Self::storePriceViewColorScheme),
+                Field("chestInfoDecor", &Self::chestInfoDecor),
+                Field("chestInfoPurchaseButtonTemplate", &Self::chestInfoPurchaseButtonTemplate),
+                Field("isLogoInRewardScreen", &Self::isLogoInRewardScreen),
+                Field("logo", &Self::logo),
+                Field("lootChestColorScheme", &Self::lootChestColorScheme),
+                Field("lootChestDecor", &Self::lootChestDecor),
+                Field("characterAnimationTrigger", &Self::characterAnimationTrigger),
+                Field("rewardPreviewDecor", &Self::rewardPreviewDecor),
+                Field("productLockStateDecor", &Self::productLockStateDecor),
+                Field("defaultRewardColorSheme", &Self::defaultRewardColorSheme),
+                Field("productRewardColorSchemes", &Self::productRewardColorSchemes),
+                Field("exchangeDecorator", &Self::exchangeDecorator),
+                Field("shouldDisableExchangeScreenHeader",
+                      &Self::shouldDisableExchangeScreenHeader),
+                Field("exchangeButton", &Self::exchangeButton),
+                Field("exchangeIncreaseButton", &Self::exchangeIncreaseButton),
+                Field("exchangeDicreaseButton", &Self::exchangeDicreaseButton),
+                Field("colorSchemeDataData", &Self::colorSchemeDataData)};
         }
     };
 
@@ -127,8 +168,9 @@ private:
     mutable bool _colorsIndexed = false;
 };
 
-// Makes the built-in look at "FacadeStoreLooks/<visualBundleId>" loadable from the content under
-// its visual bundle id, so that a store needs no download for it.
+// Makes the built-in look template, the prefab "FacadeStoreLooks/<visualBundleId>", loadable from
+// the content under its visual bundle id, so that a store needs no download for it. A load copies
+// the template once, inactive, into the kept objects, and gives the look on its root.
 void RegisterBuiltInFacadeStoreLook(const std::string& visualBundleId);
 
 RUNTIME_TYPE_NAME(FacadeStoreViewSettings, "Game.FacadeStoreViewSettings");

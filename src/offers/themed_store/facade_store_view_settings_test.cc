@@ -40,7 +40,8 @@ constexpr const char* kFairLook = R"({"_id": "fair_look", "settings": {
     "productRewardColorSchemes": [
         {"rewardType": "Outfit", "mainColor": {"r": 1, "g": 0, "b": 1, "a": 1}},
         {"rewardType": "Outfit", "mainColor": {"r": 0, "g": 1, "b": 0, "a": 1}},
-        {"rewardType": "Bag", "mainColor": {"r": 0, "g": 0, "b": 1, "a": 1}}]}})";
+        {"rewardType": "Bag", "mainColor": {"r": 0, "g": 0, "b": 1, "a": 1}}],
+    "rewardPreviewDecor": 3}})";
 
 // A product of the kind, as a store's card shows it.
 class ShownProduct final : public IProduct {
@@ -65,8 +66,9 @@ class FacadeStoreViewSettingsTest : public ::testing::Test,
                                     protected Loomwork::Addressable::Testing::ContentHostTest {
 protected:
     FacadeStoreViewSettingsTest() {
-        WriteLook("fair_look", kFairLook);
-        WriteLook("broken_look", "{\"settings\": [not json");
+        RegisterFacadeStoreServiceComponentTypes();
+        WriteLook("fair_look", LookTemplate(kFairLook));
+        WriteLook("broken_look", "{\"objects\": [not json");
         RegisterBuiltInFacadeStoreLook("fair_look");
         RegisterBuiltInFacadeStoreLook("broken_look");
         StartHost();
@@ -78,9 +80,16 @@ protected:
 
     ~FacadeStoreViewSettingsTest() override { _service->Deinit(); }
 
+    // The look on the template's root, with a decoration (id 3) beside it.
+    static std::string LookTemplate(const std::string& look) {
+        return R"({"objects": [{"id": 1, "name": "Look", "components": [{"id": 2, "type": )"
+               R"("Game.FacadeStoreViewSettings", "fields": )"
+               + look + R"(}]}, {"id": 3, "name": "FairBunting", "parent": 1}]})";
+    }
+
     static void WriteLook(const std::string& id, const std::string& text) {
         const std::filesystem::path folder =
-            std::filesystem::path(Engine::ApplicationPaths::DataPath()) / "Resources"
+            std::filesystem::path(Engine::ApplicationPaths::DataPath()) / "prefabs"
             / "FacadeStoreLooks";
         std::filesystem::create_directories(folder);
         std::ofstream(folder / (id + ".json")) << text;
@@ -103,6 +112,12 @@ TEST_F(FacadeStoreViewSettingsTest, AStoresLookLoadsOnceUnderItsVisualBundleIdAn
     EXPECT_EQ(Content::Addressables::HandleCount("fair_look"), 1);
     EXPECT_EQ(look->ViewSettings().characterAnimationTrigger, "Wave");
     EXPECT_EQ(look->ViewSettings().storeProductCounterColor, (Engine::Color{1, 0.5f, 0, 1}));
+    // The template is kept inactive: its decorations are there to be copied, never shown.
+    const Engine::Ref<Engine::SceneObject>& decor = look->ViewSettings().rewardPreviewDecor;
+    ASSERT_TRUE(decor);
+    EXPECT_EQ(decor->Name(), "FairBunting");
+    EXPECT_FALSE(decor->ActiveInHierarchy());
+    EXPECT_FALSE(look->ViewSettings().chestInfoDecor.IsSet());
     // A store without a look, or without a descriptor, loads and finds none.
     for (const char* store : {"plain", "unknown", ""}) {
         _service->TryLoadViewSettingsByStoreId(store);
@@ -115,7 +130,7 @@ TEST_F(FacadeStoreViewSettingsTest, ALookThatCannotBeReadStaysMissingAndCanBeTri
     _service->TryLoadViewSettingsByStoreId("broken");
     StepFrames(6);
     EXPECT_FALSE(_service->GetViewSettingsByStoreId("broken").IsSet());
-    WriteLook("broken_look", R"({"_id": "broken_look"})");
+    WriteLook("broken_look", LookTemplate(R"({"_id": "broken_look"})"));
     _service->TryLoadViewSettingsByStoreId("broken");
     StepFrames(6);
     ASSERT_TRUE(_service->GetViewSettingsByStoreId("broken"));

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "extensions/core/engine_classes_extensions.h"
 #include "hud/resource_button_module.h"
 #include "missions/guidance/not_enough.h"
 #include "offers/themed_store_screens/store_info_popup_parts.h"
@@ -10,6 +9,7 @@
 #include "save/current_save.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 
@@ -26,6 +26,10 @@ void FacadeStoreExchangeScreen::Awake() {
     };
     bind(_closeButton, [this] { InternalClose(); });
     bind(_touchBlocker, [this] { InternalClose(); });
+    BindControls();
+}
+
+void FacadeStoreExchangeScreen::BindControls() {
     _picker.Bind({.value = _toValue,
                   .price = _exchangeButton,
                   .increase = _increaseExchangeValue,
@@ -33,13 +37,46 @@ void FacadeStoreExchangeScreen::Awake() {
                   .fill = _exchangeValueFill,
                   .slider = _exchangeValueSlider},
                  [this] { Shown(); });
+    _exchangeSubscriptions.clear();
     if (_exchangeButton) {
-        _subscriptions.push_back(
+        _exchangeSubscriptions.push_back(
             _exchangeButton->SuccessPurchase.Subscribe([this] { OnExchanged(); }));
-        _subscriptions.push_back(_exchangeButton->NotEnough.Subscribe([](ResourceType type, int) {
-            NotEnough::DisplayShopOnValidSection(type, "exchange_screen");
-        }));
+        _exchangeSubscriptions.push_back(
+            _exchangeButton->NotEnough.Subscribe([](ResourceType type, int) {
+                NotEnough::DisplayShopOnValidSection(type, "exchange_screen");
+            }));
     }
+}
+
+namespace {
+
+// The replacement's copy in place of the built-in control, which it becomes; the copy's name, or
+// empty when either is missing.
+template <class T>
+std::string ReplaceControl(Engine::Ref<T>& builtIn, const Engine::Ref<T>& replacement) {
+    if (!builtIn || !replacement) {
+        return {};
+    }
+    builtIn = CopyInPlaceOf(*builtIn, *replacement).template As<T>();
+    return builtIn ? builtIn->SceneObject()->Name() : std::string();
+}
+
+}  // namespace
+
+std::vector<std::string> FacadeStoreExchangeScreen::ReplaceButtons() {
+    std::vector<std::string> replaced;
+    for (std::string name :
+         {ReplaceControl(_exchangeButton, _parameters.ExchangeButton),
+          ReplaceControl(_increaseExchangeValue, _parameters.ExchangeIncreaseButton),
+          ReplaceControl(_descreaseExchangeValue, _parameters.ExchangeDicreaseButton)}) {
+        if (!name.empty()) {
+            replaced.push_back(std::move(name));
+        }
+    }
+    if (!replaced.empty()) {
+        BindControls();
+    }
+    return replaced;
 }
 
 void FacadeStoreExchangeScreen::OnLoaded(const Parameters& parameters) {
@@ -56,13 +93,12 @@ void FacadeStoreExchangeScreen::OnLoaded(const Parameters& parameters) {
 
 void FacadeStoreExchangeScreen::InitializeElements() {
     const GameEventResourceExchangeSettings& rule = _parameters.ExchangeSettings;
-    if (_parameters.ExchangeDecor && _backTransform) {
-        static_cast<void>(Tarn::Extensions::EngineClassesExtensions::Instantiate(
-            *_parameters.ExchangeDecor, &_backTransform->Transform()));
-    }
+    _openingDecor =
+        StoreScreenDecorName(CopyStoreScreenDecor(_parameters.ExchangeDecor, _backTransform));
     if (_parameters.ShouldDisableExchangeScreenHeader && _header) {
         _header->SetActive(false);
     }
+    _openingButtons = ReplaceButtons();
     ShowExchangeRule(rule, _title, _description, _descriptionKey, _toIcon);
     // Coloured before the picker starts, so that its first view reports the colours.
     ApplyStoreScreenColors(*SceneObject(), _parameters.ExchangeColorScheme);
@@ -76,7 +112,8 @@ void FacadeStoreExchangeScreen::Shown(bool exchanged) {
     const GameEventResourceExchangeSettings& rule = _picker.Rule();
     FacadeStoreExchangesShown().Raise(
         {rule._to, rule._from, _picker.Value(), _picker.Cost(), _picker.ExchangeValue(), exchanged,
-         _header && !_header->ActiveSelf(), std::exchange(_openingColors, {})});
+         _header && !_header->ActiveSelf(), std::exchange(_openingColors, {}),
+         std::exchange(_openingDecor, {}), std::exchange(_openingButtons, {})});
 }
 
 void FacadeStoreExchangeScreen::Update() {

@@ -47,6 +47,10 @@ struct FacadeStoreExchangeScreenParameters {
     GameEventResourceExchangeSettings ExchangeSettings;
     Engine::Ref<Engine::SceneObject> ExchangeDecor;
     bool ShouldDisableExchangeScreenHeader = false;
+    // The store's own exchange, increase and decrease buttons, copied in place of the screen's.
+    Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> ExchangeButton;
+    Engine::Ref<Loomwork::UI::LoomButton> ExchangeIncreaseButton;
+    Engine::Ref<Loomwork::UI::LoomButton> ExchangeDicreaseButton;
     // The store's screen colours; without them the screen keeps its own.
     std::optional<GameEventScreenColorSchemeData> ExchangeColorScheme;
     std::string ColorSchemeId;
@@ -66,6 +70,11 @@ struct FacadeStoreExchangeView {
     // On the screen's first view, the colour of each of its colour elements, in order, when the
     // store's scheme coloured them.
     std::vector<Engine::Color> elementColors;
+    // On the screen's first view, the store look's decoration it wears; empty for none.
+    std::string decor;
+    // On the screen's first view, the names of the store's buttons that replaced the screen's
+    // own; empty for none.
+    std::vector<std::string> replacedButtons;
 };
 
 Runtime::Event<const FacadeStoreExchangeView&>& FacadeStoreExchangesShown();
@@ -114,6 +123,10 @@ protected:
 
 private:
     void InitializeElements();
+    // The picker and the exchange on the buttons in use.
+    void BindControls();
+    // Step 4: the store's buttons, where it gives them, in place of the screen's; their names.
+    std::vector<std::string> ReplaceButtons();
     void Shown(bool exchanged = false);
     void OnExchanged();
     void Close();
@@ -139,8 +152,12 @@ private:
     ResourceExchangePicker _picker;
     // What the store's scheme gave the colour elements, until the first view reports it.
     std::vector<Engine::Color> _openingColors;
+    // The look's decoration's name, until the first view reports it.
+    std::string _openingDecor;
+    std::vector<std::string> _openingButtons;
     bool _contentInteractable = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
+    std::vector<Runtime::ScopedSubscription> _exchangeSubscriptions;
 };
 
 RUNTIME_TYPE_NAME(FacadeStoreExchangeScreen, "Game.FacadeStoreExchangeScreen");

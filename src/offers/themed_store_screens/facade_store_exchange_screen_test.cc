@@ -11,6 +11,8 @@
 #include "buildings/buildings_test_support.h"
 #include "events/game_event_screen_colors.h"
 #include "hud/resource_button_module.h"
+#include "offers/themed_store/facade_store_view_settings.h"
+#include "offers/themed_store_screens/shipped_store_look_test_support.h"
 #include "offers/themed_store_screens/store_screen_colors_test_support.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
 #include "platform/engine/component_types.h"
@@ -72,6 +74,9 @@ protected:
                                          .ExchangeSettings = rule,
                                          .ExchangeDecor = {},
                                          .ShouldDisableExchangeScreenHeader = hideHeader,
+                                         .ExchangeButton = {},
+                                         .ExchangeIncreaseButton = {},
+                                         .ExchangeDicreaseButton = {},
                                          .ExchangeColorScheme = std::move(colorScheme),
                                          .ColorSchemeId = "village_fair"});
         StepFrames(1, 0.001f);
@@ -164,6 +169,65 @@ TEST_F(FacadeStoreExchangeScreenTest, TheStoresSchemeColoursTheScreensColourElem
         StepFrames(10, 0.05f);
         ASSERT_FALSE(UIScreenLayout::FindScreen<FacadeStoreExchangeScreen>());
     }
+}
+
+// The fair's look gives its own exchange, increase and decrease buttons: each stands where the
+// screen's stood, which hide, and the picker and the exchange answer the store's buttons only.
+TEST_F(FacadeStoreExchangeScreenTest, TheStoresButtonsStandInForTheScreensOwn) {
+    const auto look = ShippedVillageFairLook();
+    const FacadeStoreViewSettings::Settings& settings =
+        look->GetComponent<FacadeStoreViewSettings>()->ViewSettings();
+    Give(Wood, 30);
+    std::vector<FacadeStoreExchangeView> views;
+    const Runtime::ScopedSubscription watch = FacadeStoreExchangesShown().Subscribe(
+        [&views](const FacadeStoreExchangeView& view) { views.push_back(view); });
+    FacadeStoreExchangeScreen::Show({.ExchangeValue = 50,
+                                     .ExchangeSettings = {Stone, Wood, 0.5f},
+                                     .ExchangeDecor = {},
+                                     .ShouldDisableExchangeScreenHeader = false,
+                                     .ExchangeButton = settings.exchangeButton,
+                                     .ExchangeIncreaseButton = settings.exchangeIncreaseButton,
+                                     .ExchangeDicreaseButton = settings.exchangeDicreaseButton,
+                                     .ExchangeColorScheme = std::nullopt,
+                                     .ColorSchemeId = "village_fair"});
+    StepFrames(1, 0.001f);
+    const auto screen = UIScreenLayout::FindScreen<FacadeStoreExchangeScreen>();
+    ASSERT_TRUE(screen);
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(views.front().replacedButtons,
+              (std::vector<std::string>{"FairExchangeButton", "FairMore", "FairLess"}));
+
+    const struct {
+        const char* own;
+        const char* store;
+    } replaced[] = {{"ExchangeButton", "FairExchangeButton"},
+                    {"ExchangeIncrease", "FairMore"},
+                    {"ExchangeDecrease", "FairLess"}};
+
+    for (const auto& each : replaced) {
+        const Engine::Transform* own = screen->Transform().Find(std::string("Content/") + each.own);
+        const Engine::Transform* store =
+            screen->Transform().Find(std::string("Content/") + each.store);
+        ASSERT_NE(own, nullptr) << each.own;
+        ASSERT_NE(store, nullptr) << each.store;
+        EXPECT_FALSE(own->SceneObject()->ActiveSelf()) << each.own;
+        EXPECT_TRUE(store->SceneObject()->ActiveInHierarchy()) << each.store;
+        EXPECT_NEAR(Engine::Vector3::Distance(store->Position(), own->Position()), 0, 1e-3f)
+            << each.store;
+    }
+    StepFrames(10, 0.05f);
+    EXPECT_EQ(screen->Picker().Value(), 15);
+    Part<Loomwork::UI::LoomButton>(*screen, "ExchangeIncrease")->OnClick.Raise();
+    EXPECT_EQ(screen->Picker().Value(), 15);
+    Part<Loomwork::UI::LoomButton>(*screen, "FairLess")->OnClick.Raise();
+    EXPECT_EQ(screen->Picker().Value(), 14);
+    const auto exchange =
+        Part<Sunmeadow::UI::ResourceButtonModuleLegacy>(*screen, "FairExchangeButton");
+    EXPECT_EQ(exchange->Amount(), 28);
+    exchange->Press();
+    EXPECT_EQ(Held(Stone), 14);
+    EXPECT_EQ(Held(Wood), 2);
+    Engine::Object::Destroy(look.Get());
 }
 
 TEST_F(FacadeStoreExchangeScreenTest, HeldButtonsSpeedUpAndStopAtTheBounds) {

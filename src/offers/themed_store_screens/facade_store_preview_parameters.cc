@@ -15,6 +15,7 @@ StorePreviewScreenParameters GetProductPreviewScreenParameters(const FacadeStore
     parameters.StoreId = preview.storeId;
     parameters.Logo = preview.logo;
     parameters.ColorScheme = preview.colorScheme;
+    parameters.RewardPreviewDecor = preview.decor;
     if (preview.rewards.empty()) {
         return parameters;
     }

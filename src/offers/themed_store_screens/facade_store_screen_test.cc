@@ -15,6 +15,7 @@
 #include "hud/ui_3d_scene.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store/facade_store_view_settings.h"
+#include "offers/themed_store_screens/shipped_store_look_test_support.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/component_types.h"
@@ -322,6 +323,41 @@ TEST_F(FacadeStoreScreenTest, TheLooksPriceColoursFollowWhatThePlayerCanPay) {
     Give(Wood, 5);
     EXPECT_EQ(Card(screen, "box")->LookShown().priceColors, std::vector{normal});
     EXPECT_EQ(plain->LookShown().priceColors, (std::vector{normal, normal}));
+}
+
+// The fair's look puts its own overlay in place of each card's, where the card's stood, shown
+// exactly while the product is sold out.
+TEST_F(FacadeStoreScreenTest, TheLooksOverlayStandsInForTheCardsLock) {
+    Give(Money, 100);
+    const auto screen = Open("fair");
+    ASSERT_TRUE(screen);
+    const auto look = ShippedVillageFairLook();
+    const auto single = Card(screen, "single");
+    const auto triple = Card(screen, "triple");
+    EXPECT_EQ(single->LookShown().lockDecor, "");
+    for (const auto& card : {single, triple}) {
+        card->ApplyLook(*look->GetComponent<FacadeStoreViewSettings>());
+        // Applied again, the card keeps one overlay.
+        card->ApplyLook(*look->GetComponent<FacadeStoreViewSettings>());
+        EXPECT_EQ(card->LookShown().lockDecor, "FairSoldOut");
+        EXPECT_FALSE(Shows(card, "LockState"));
+        EXPECT_FALSE(Shows(card, "FairSoldOut"));
+        EXPECT_NEAR(Engine::Vector3::Distance(card->Transform().Find("FairSoldOut")->Position(),
+                                              card->Transform().Find("LockState")->Position()),
+                    0, 1e-3f);
+    }
+    single->TryPurchase();
+    triple->TryPurchase();
+    StepFrames(2, 0.05f);
+    EXPECT_TRUE(Shows(single, "FairSoldOut"));
+    EXPECT_FALSE(Shows(single, "LockState"));
+    EXPECT_FALSE(Shows(triple, "FairSoldOut"));
+    int overlays = 0;
+    for (int index = 0; index < single->Transform().ChildCount(); ++index) {
+        overlays += single->Transform().GetChild(index).SceneObject()->Name() == "FairSoldOut";
+    }
+    EXPECT_EQ(overlays, 1);
+    Engine::Object::Destroy(look.Get());
 }
 
 TEST_F(FacadeStoreScreenTest, AShortPurchaseIsReportedAndLeavesTheCardUsable) {

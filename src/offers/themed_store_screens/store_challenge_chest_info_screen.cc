@@ -60,9 +60,13 @@ void StoreChallengeChestInfoScreen::OnLoaded(const Parameters& parameters) {
 void StoreChallengeChestInfoScreen::SetUpElements() {
     const StoreProduct& product = _parameters.Product;
     ApplyStoreScreenColors(*SceneObject(), _parameters.ColorSchemeData);
-    if (_parameters.ChestInfoDecor && _backTransform) {
-        static_cast<void>(Tarn::Extensions::EngineClassesExtensions::Instantiate(
-            *_parameters.ChestInfoDecor, &_backTransform->Transform()));
+    _decor = CopyStoreScreenDecor(_parameters.ChestInfoDecor, _backTransform);
+    _replacedPurchaseButton = ReplacePurchaseButton(_parameters.ChestInfoPurchaseButtonTemplate);
+    if (!_replacedPurchaseButton.empty()) {
+        // The prices stand in the store's button.
+        const auto texts =
+            _purchaseButton->SceneObject()->GetComponentsInChildren<Engine::UI::UIText>();
+        _purchasePrices = texts.empty() ? nullptr : texts.front();
     }
     Loomwork::Localization::ILocalizationService& texts =
         Loomwork::Localization::LocalizationService::Instance();
@@ -192,6 +196,8 @@ void StoreChallengeChestInfoScreen::Report() const {
     if (_parameters.ColorSchemeData) {
         shown.elementColors = StoreScreenElementColors(*SceneObject());
     }
+    shown.decor = StoreScreenDecorName(_decor);
+    shown.purchaseButton = _replacedPurchaseButton;
     if (_itemInfoSummary && _itemInfoSummary->SceneObject()->ActiveSelf()) {
         shown.itemSummary = _itemInfoSummary;
     }

@@ -43,6 +43,9 @@ struct StoreChallengeChestInfoScreenParameters {
     std::optional<Game::RewardChest> RewardChest;
     std::function<void()> PurchaseCallback;
     Engine::Ref<Engine::SceneObject> ChestInfoDecor;
+    // The store's own purchase button, copied in place of the pop-up's; its first text shows
+    // the prices.
+    Engine::Ref<Engine::UI::Button> ChestInfoPurchaseButtonTemplate;
     // The store's screen colours; without them the pop-up keeps its own.
     std::optional<GameEventScreenColorSchemeData> ColorSchemeData;
 };
@@ -74,6 +77,10 @@ struct StoreChestInfoShown {
     // The colour of each of the pop-up's colour elements, in order; on the challenge chest's
     // pop-up only when the store's scheme coloured them.
     std::vector<Engine::Color> elementColors;
+    // The store look's decoration the pop-up wears, empty for none.
+    std::string decor;
+    // The store's purchase button that replaced the pop-up's, empty for none.
+    std::string purchaseButton;
     // The equipment main reward's summary, when the pop-up shows one.
     Engine::Ref<ItemInfoSummary> itemSummary;
 };
@@ -147,6 +154,8 @@ private:
     std::vector<StoreChestInfoTile> _tiles;
     int _left = 0;
     bool _mainPurchased = false;
+    Engine::Ref<Engine::SceneObject> _decor;
+    std::string _replacedPurchaseButton;
 };
 
 RUNTIME_TYPE_NAME(StoreChallengeChestInfoScreen, "Game.StoreChallengeChestInfoScreen");

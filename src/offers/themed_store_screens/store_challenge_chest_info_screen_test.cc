@@ -12,6 +12,8 @@
 #include "events/game_event_screen_colors.h"
 #include "island_screens/item_info_summary.h"
 #include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store/facade_store_view_settings.h"
+#include "offers/themed_store_screens/shipped_store_look_test_support.h"
 #include "offers/themed_store_screens/store_product_info.h"
 #include "offers/themed_store_screens/store_screen_colors_test_support.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
@@ -20,8 +22,10 @@
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/json_codec.h"
 #include "save/current_save.h"
 #include "save/facade_store_save_data.h"
@@ -128,12 +132,14 @@ protected:
     }
 
     Engine::Ref<StoreChallengeChestInfoScreen>
-    Open(int index, std::optional<GameEventScreenColorSchemeData> colorScheme = std::nullopt) {
+    Open(int index, std::optional<GameEventScreenColorSchemeData> colorScheme = std::nullopt,
+         Engine::Ref<Engine::UI::Button> purchaseButton = {}) {
         StoreChallengeChestInfoScreen::Show({.StoreId = "fair",
                                              .Product = Product(index),
                                              .RewardChest = std::nullopt,
                                              .PurchaseCallback = [this] { ++purchases; },
                                              .ChestInfoDecor = {},
+                                             .ChestInfoPurchaseButtonTemplate = purchaseButton,
                                              .ColorSchemeData = std::move(colorScheme)});
         StepFrames(1, 0.001f);
         return UIScreenLayout::FindScreen<StoreChallengeChestInfoScreen>();
@@ -249,6 +255,36 @@ TEST_F(StoreChallengeChestInfoScreenTest, APaidPurchaseRunsAtOnceAShortOneAfterT
     StepFrames(20, 0.05f);
     EXPECT_EQ(purchases, 2);
     EXPECT_FALSE(UIScreenLayout::FindScreen<StoreChallengeChestInfoScreen>());
+}
+
+// The fair's look gives its own purchase button: it stands where the pop-up's stood, which
+// hides, shows the prices, and its tap purchases with its own outline as the feedback.
+TEST_F(StoreChallengeChestInfoScreenTest, TheStoresPurchaseButtonStandsInForThePopUpsOwn) {
+    const auto look = ShippedVillageFairLook();
+    Give(Money, 30);
+    const auto screen = Open(0, std::nullopt,
+                             look->GetComponent<FacadeStoreViewSettings>()
+                                 ->ViewSettings()
+                                 .chestInfoPurchaseButtonTemplate);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].purchaseButton, "FairChestBuy");
+    const Engine::Transform* own = screen->Transform().Find("Content/ChestInfoPurchase");
+    const Engine::Transform* store = screen->Transform().Find("Content/FairChestBuy");
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(own->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(store->SceneObject()->ActiveInHierarchy());
+    EXPECT_NEAR(Engine::Vector3::Distance(store->Position(), own->Position()), 0, 1e-3f);
+    EXPECT_EQ(store->Find("Prices")->SceneObject()->GetComponent<Engine::UI::UIText>()->Text(),
+              "30");
+    StepFrames(5, 0.05f);
+    store->SceneObject()->GetComponent<Engine::UI::Button>()->OnClick.Raise();
+    EXPECT_TRUE(store->Find("PurchaseOutline")->SceneObject()->ActiveSelf());
+    StepFrames(1, 0.02f);
+    EXPECT_EQ(purchases, 1);
+    StepFrames(20, 0.05f);
+    Engine::Object::Destroy(look.Get());
 }
 
 TEST_F(StoreChallengeChestInfoScreenTest, TheInfoButtonShowsForChestsAndEquipment) {

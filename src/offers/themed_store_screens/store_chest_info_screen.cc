@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "extensions/core/engine_classes_extensions.h"
 #include "hud/resource_set_price.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
 #include "offers/themed_store_screens/store_info_popup_parts.h"
@@ -37,10 +36,7 @@ void StoreChestInfoScreen::OnLoaded(const Parameters& parameters) {
 void StoreChestInfoScreen::SetUpElements() {
     const StoreProduct& product = _parameters.Product;
     ApplyStoreScreenColors(*SceneObject(), _parameters.ColorSchemeData);
-    if (_parameters.ChestInfoDecor && _backTransform) {
-        static_cast<void>(Tarn::Extensions::EngineClassesExtensions::Instantiate(
-            *_parameters.ChestInfoDecor, &_backTransform->Transform()));
-    }
+    _decor = CopyStoreScreenDecor(_parameters.ChestInfoDecor, _backTransform);
     if (_chestName) {
         _chestName->SetText(
             Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
@@ -72,6 +68,7 @@ void StoreChestInfoScreen::Report() const {
         shown.priceColors = StorePriceLabelColors(*_priceItemsRoot);
     }
     shown.elementColors = StoreScreenElementColors(*SceneObject());
+    shown.decor = StoreScreenDecorName(_decor);
     StoreChestInfosShown().Raise(shown);
 }
 

@@ -87,6 +87,7 @@ private:
     Engine::Ref<Sunmeadow::UI::ResourcePriceModule> _priceItemTemplate;
 
     int _left = 0;
+    Engine::Ref<Engine::SceneObject> _decor;
 };
 
 RUNTIME_TYPE_NAME(StoreChestInfoScreen, "Game.StoreChestInfoScreen");

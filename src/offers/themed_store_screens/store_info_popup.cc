@@ -4,6 +4,8 @@
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
 #include "offers/themed_store_screens/store_chest_info_screen.h"
 #include "offers/themed_store_screens/store_info_popup_parts.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -22,6 +24,25 @@ void StoreInfoPopup<TScreen, TParameters>::Awake() {
     if (_purchaseButton) {
         _clicks.push_back(_purchaseButton->OnClick.Subscribe([this] { Purchase(); }));
     }
+}
+
+template <class TScreen, class TParameters>
+std::string StoreInfoPopup<TScreen, TParameters>::ReplacePurchaseButton(
+    const Engine::Ref<Engine::UI::Button>& buttonTemplate) {
+    if (!buttonTemplate || !_purchaseButton) {
+        return {};
+    }
+    _purchaseButton = CopyInPlaceOf(*_purchaseButton, *buttonTemplate).As<Engine::UI::Button>();
+    if (!_purchaseButton) {
+        return {};
+    }
+    _clicks.push_back(_purchaseButton->OnClick.Subscribe([this] { Purchase(); }));
+    if (_feedbackOutline) {
+        const Engine::Transform* outline =
+            _purchaseButton->Transform().Find(_feedbackOutline->Name());
+        _feedbackOutline = outline != nullptr ? outline->SceneObject() : nullptr;
+    }
+    return _purchaseButton->SceneObject()->Name();
 }
 
 template <class TScreen, class TParameters>

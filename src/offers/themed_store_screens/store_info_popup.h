@@ -12,6 +12,7 @@
 // Present() once it is filled. The members are compiled, for each pop-up, in
 // store_info_popup.cc.
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/ref.h"
@@ -52,6 +53,11 @@ protected:
 
     // The opening motion, after which the pop-up takes taps.
     void Present();
+
+    // The store's button in place of the pop-up's purchase button: its click purchases, and its
+    // child of the outline's name, when it has one, is the purchase's outline. Its name, or empty
+    // without a template or a button.
+    std::string ReplacePurchaseButton(const Engine::Ref<Engine::UI::Button>& buttonTemplate);
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::Image> _shade;

@@ -10,7 +10,9 @@
 #include "hud/resource_set_price.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store/facade_store_view_settings.h"
+#include "platform/engine/component.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -117,6 +119,30 @@ std::vector<Engine::Color> StoreScreenElementColors(const Engine::SceneObject& r
         }
     }
     return colors;
+}
+
+Engine::Ref<Engine::SceneObject>
+CopyStoreScreenDecor(const Engine::Ref<Engine::SceneObject>& decor,
+                     const Engine::Ref<Engine::SceneObject>& root) {
+    if (!decor || !root) {
+        return {};
+    }
+    return Tarn::Extensions::EngineClassesExtensions::Instantiate(*decor, &root->Transform());
+}
+
+std::string StoreScreenDecorName(const Engine::Ref<Engine::SceneObject>& copy) {
+    return copy ? copy->Name() : std::string();
+}
+
+Engine::Ref<Engine::Component> CopyInPlaceOf(const Engine::Component& own,
+                                             const Engine::Component& replacement) {
+    Engine::Transform& place = own.Transform();
+    own.SceneObject()->SetActive(false);
+    Engine::Ref<Engine::Component> copy =
+        Tarn::Extensions::EngineClassesExtensions::Instantiate(replacement, place.Parent());
+    copy->SceneObject()->SetActive(true);
+    copy->Transform().SetPositionAndRotation(place.Position(), place.Rotation());
+    return copy;
 }
 
 void PresentStoreInfoPopup(const Engine::Ref<Engine::UI::Image>& shade,

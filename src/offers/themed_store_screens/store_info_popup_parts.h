@@ -15,6 +15,7 @@
 #include "platform/engine/tween/tween_id.h"
 
 namespace Engine {
+class Component;
 class SceneObject;
 
 namespace UI {
@@ -62,6 +63,19 @@ void ApplyStoreScreenColors(const Engine::SceneObject& root,
 
 // The colour of each colour element's graphic under `root`, in order.
 [[nodiscard]] std::vector<Engine::Color> StoreScreenElementColors(const Engine::SceneObject& root);
+
+// A copy of the store look's decoration under `root`; none when either is missing.
+[[nodiscard]] Engine::Ref<Engine::SceneObject>
+CopyStoreScreenDecor(const Engine::Ref<Engine::SceneObject>& decor,
+                     const Engine::Ref<Engine::SceneObject>& root);
+
+// The name of the copied decoration; empty without one.
+[[nodiscard]] std::string StoreScreenDecorName(const Engine::Ref<Engine::SceneObject>& copy);
+
+// The store look's own control in place of the screen's: `own` hidden and a copy of
+// `replacement` shown at its world position and rotation, under its parent; the copy's component.
+[[nodiscard]] Engine::Ref<Engine::Component> CopyInPlaceOf(const Engine::Component& own,
+                                                           const Engine::Component& replacement);
 
 // The pop-up comes in: the shade from nothing to 0.8 and the panel from nothing to its size
 // (out-back) over 0.2 s, unscaled and tagged with `screen`; `shown` runs once it stands.

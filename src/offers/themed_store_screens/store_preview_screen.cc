@@ -101,10 +101,7 @@ void StorePreviewScreen::OnLoaded(const Parameters& parameters) {
     Prepare();
     UIScreen::OnLoaded(parameters);
     Present();
-    if (_screenParameters.RewardPreviewDecor && _decorRoot) {
-        static_cast<void>(Tarn::Extensions::EngineClassesExtensions::Instantiate(
-            *_screenParameters.RewardPreviewDecor, &_decorRoot->Transform()));
-    }
+    _decor = CopyStoreScreenDecor(_screenParameters.RewardPreviewDecor, _decorRoot);
     Report(staged);
 }
 
@@ -361,6 +358,7 @@ void StorePreviewScreen::Report(RewardType staged) const {
         shown.logo = _screenParameters.Logo->Name();
     }
     shown.tileColors = _tileColors;
+    shown.decor = StoreScreenDecorName(_decor);
     if (_screenParameters.ColorScheme) {
         shown.elementColors = StoreScreenElementColors(*SceneObject());
     }

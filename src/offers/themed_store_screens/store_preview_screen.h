@@ -124,6 +124,8 @@ struct StorePreviewShown {
     // The colour of each of the screen's colour elements, in order, when the store's scheme
     // coloured them.
     std::vector<Engine::Color> elementColors;
+    // The store look's decoration the screen wears, empty for none.
+    std::string decor;
     // The staged character (None for none) as it stands: its local Euler angles and position.
     WardrobeCharacterType character = WardrobeCharacterType::None;
     Engine::Vector3 characterAngles;
@@ -212,6 +214,7 @@ private:
     // The main colour each tile took from the store's look, none for a store without one.
     std::vector<std::optional<Engine::Color>> _tileColors;
     Engine::Ref<GameEventStoreProductCharacter> _stagedCharacter;
+    Engine::Ref<Engine::SceneObject> _decor;
     Runtime::ScopedSubscription _tap;
     Runtime::ScopedSubscription _previewEnded;
 };

@@ -20,6 +20,7 @@
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
@@ -222,6 +223,33 @@ TEST_F(StorePreviewScreenTest, TheStoresSchemeColoursTheScreensColourElements) {
     }
 }
 
+// The store look's decoration, an inactive template of the look, is copied onto the screen, which
+// wears it shown; without one the screen wears none.
+TEST_F(StorePreviewScreenTest, TheStoresDecorationIsCopiedOntoThePreview) {
+    const auto look = Engine::SceneObject::Create("Look");
+    look->SetActive(false);
+    const auto garland = Engine::SceneObject::Create("FairGarland", look->Transform());
+    for (const bool decorated : {false, true}) {
+        shown.clear();
+        FacadeStorePreview preview;
+        preview.storeId = "village_fair";
+        preview.rewards = {RewardSettings(ResourceType::Gold, 5)};
+        preview.decor = decorated ? garland : Engine::Ref<Engine::SceneObject>{};
+        const auto screen = Open(GetProductPreviewScreenParameters(preview));
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].decor, decorated ? "FairGarland" : "") << decorated;
+        const Engine::Transform* copy = screen->Transform().Find("Content/Decor/FairGarland");
+        ASSERT_EQ(copy != nullptr, decorated);
+        if (copy != nullptr) {
+            EXPECT_TRUE(copy->SceneObject()->ActiveInHierarchy());
+            EXPECT_NE(copy->SceneObject(), garland);
+        }
+        screen->SkipPreview();
+        StepFrames(40, 0.05f);
+    }
+}
+
 TEST_F(StorePreviewScreenTest, WithoutALogoTheLogoImageIsHidden) {
     const auto screen = OpenWithOneTile();
     ASSERT_TRUE(screen);
@@ -325,7 +353,7 @@ TEST_F(StorePreviewScreenTest, TheFirstRewardPicksTheStageAndTheLastGivenPieceIt
     for (const Case& c : cases) {
         shown.clear();
         const auto screen = Open(GetProductPreviewScreenParameters(
-            {"village_fair", c.rewards, {}, "Happy", true, {}, {}}));
+            {"village_fair", c.rewards, {}, "Happy", true, {}, {}, {}}));
         ASSERT_TRUE(screen);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].previewStage, c.preview) << c.rewards.front().Id();

@@ -74,6 +74,12 @@ void StoreProductInfo::ShowInfo() {
         };
         if (const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance()) {
             parameters.ColorSchemeData = service->GetColorSheme(_card->StoreId());
+            if (const Engine::Ref<FacadeStoreViewSettings> look =
+                    service->GetViewSettingsByStoreId(_card->StoreId())) {
+                parameters.ChestInfoDecor = look->ViewSettings().chestInfoDecor;
+                parameters.ChestInfoPurchaseButtonTemplate =
+                    look->ViewSettings().chestInfoPurchaseButtonTemplate;
+            }
         }
         StoreChallengeChestInfoScreen::Show(std::move(parameters));
         return;
@@ -96,7 +102,8 @@ void StoreProductInfo::ShowInfo() {
                          card->OnStoreProductInfoPurchase();
                      }
                  },
-             .ChestInfoDecor = {},
+             .ChestInfoDecor =
+                 look ? look->ViewSettings().chestInfoDecor : Engine::Ref<Engine::SceneObject>{},
              .ColorSchemeData = service ? service->GetColorSheme(_card->StoreId()) : std::nullopt,
              .StorePriceViewColorScheme = look ? look->ViewSettings().storePriceViewColorScheme
                                                : StorePriceModuleViewSettings{}});

@@ -13,6 +13,7 @@
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/format.h"
@@ -271,10 +272,20 @@ void StoreProductView::ApplyLook(const FacadeStoreViewSettings& look) {
     if (_pricesRoot) {
         ColorStorePriceLabels(*_pricesRoot, look.ViewSettings().storePriceViewColorScheme);
     }
+    // The look's overlay stands where the card's own stood, once, and shows as that did.
+    if (const Engine::Ref<Engine::UI::RectTransform>& decor =
+            look.ViewSettings().productLockStateDecor;
+        decor && _lockState && !_lockDecorApplied) {
+        _lockState = CopyInPlaceOf(*_lockState, *decor).As<Engine::UI::RectTransform>();
+        if (_lockState) {
+            _lockState->SceneObject()->SetActive(IsLocked());
+        }
+        _lockDecorApplied = true;
+    }
 }
 
 StoreProductLookShown StoreProductView::LookShown() const {
-    StoreProductLookShown shown{_parameters.product.Id(), std::nullopt, {}, {}};
+    StoreProductLookShown shown{_parameters.product.Id(), std::nullopt, {}, {}, {}};
     if (_productCounter && _productCounter->SceneObject()->ActiveSelf()) {
         if (const auto text = _productCounter->SceneObject()->GetComponent<Engine::UI::UIText>()) {
             shown.counterColor = text->Color();
@@ -286,6 +297,9 @@ StoreProductLookShown StoreProductView::LookShown() const {
     }
     if (_pricesRoot) {
         shown.priceColors = StorePriceLabelColors(*_pricesRoot);
+    }
+    if (_lockDecorApplied && _lockState) {
+        shown.lockDecor = _lockState->SceneObject()->Name();
     }
     return shown;
 }

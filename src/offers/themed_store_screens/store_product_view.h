@@ -65,6 +65,8 @@ struct StoreProductLookShown {
     std::optional<Engine::Color> counterColor;
     std::string chestIcon;
     std::vector<Engine::Color> priceColors;
+    // The look's overlay of a sold-out card, where it replaced the card's own; empty otherwise.
+    std::string lockDecor;
 };
 
 class StoreProductView final : public Engine::Behaviour {
@@ -166,6 +168,8 @@ private:
     Engine::Ref<Sunmeadow::UI::ResourcePriceModule> _priceItemTemplate;
     Engine::Ref<Engine::UI::RectTransform> _pricesRoot;
     Engine::Ref<Engine::UI::RectTransform> _lockState;
+    // The look's overlay replaced the card's own.
+    bool _lockDecorApplied = false;
     Engine::Ref<Engine::UI::RectTransform> _priceContainer;
     Engine::Ref<Engine::UI::RectTransform> _decorRoot;
     ChestBehaviorElements _chestBehaviorElements;

@@ -773,6 +773,14 @@ void AnalyticsHelper::OpenChest(const std::string& placement) {
     Send([&] { QuillKit::trackEvent("chest_pickup", placement, GameContext()); });
 }
 
+void AnalyticsHelper::TrackIslandBossComplete(const std::string& islandId,
+                                              const std::string& completType) {
+    Send([&] {
+        QuillKit::trackEvent("island_boss_completed",
+                             Text(Json{{"islandId", islandId}, {"complet_type ", completType}}));
+    });
+}
+
 void AnalyticsHelper::TrackAbilityUse(const Location* location) {
     if (location == nullptr) {
         return;

@@ -287,6 +287,10 @@ public:
     static void OpenChest(const std::string& placement);
     // "ultimate_ability_use" with the location's name and kinds; nothing without a location.
     static void TrackAbilityUse(const Location* location);
+    // "island_boss_completed" with the island and how the fight ended; its second key is
+    // "complet_type " with the blank at its end, as the reports' readers expect it.
+    static void TrackIslandBossComplete(const std::string& islandId,
+                                        const std::string& completType);
     // A free resource offer or pack of the world taken; the source id is not sent.
     static void ResourceOfferWasTaken(int amount, ResourceType type,
                                       const std::string& offerSourceId, bool isPack);

@@ -125,6 +125,14 @@ TEST_F(AnalyticsHelperTest, CurrencyChangesReportTheAmountAndThePreviousTotal) {
                                                                           .extra2 = "m_track"}}));
 }
 
+// The boss report's second key keeps the blank at its end, in the order the readers expect.
+TEST_F(AnalyticsHelperTest, AnIslandBossCompletedKeepsItsKeysAsTheReportsReadThem) {
+    AnalyticsHelper::TrackIslandBossComplete("Island_Boss_1", "win");
+    ASSERT_EQ(TrackedEvents("island_boss_completed").size(), 1U);
+    EXPECT_EQ(TrackedEvents("island_boss_completed")[0].extra1,
+              R"({"islandId":"Island_Boss_1","complet_type ":"win"})");
+}
+
 TEST_F(AnalyticsHelperTest, TotalsNearThe32BitLimitStayExact) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
     constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
