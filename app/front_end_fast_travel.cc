@@ -119,6 +119,12 @@ void WatchFastTravel(FrontEnd& frontEnd) {
                                                      + " shows the flag "
                                                      + flag->FlagData()->ToString() + ".");
                 }
+                if (model != nullptr && model->IsEventIsland()) {
+                    frontEnd.Show("Fast travel", "the card of " + model->LevelName()
+                                                     + " shows the event "
+                                                     + model->ConnectedGameEvent() + " as \""
+                                                     + model->IslandName() + "\".");
+                }
             }
         }
         if (const PortalTokenCountView* counter = screen->Counter();

@@ -16,11 +16,16 @@ inline constexpr float kTutorialHandHeight = 5;
 
 class IslandModel {
 public:
-    IslandModel(std::string levelName, std::string connectedGameEvent)
+    // `flagLevel`: the island whose saved flag the card draws, when not the listed level (the
+    // black-hole entry draws the wild island the hero stands on).
+    IslandModel(std::string levelName, std::string connectedGameEvent, std::string flagLevel = {})
         : _levelName(std::move(levelName))
-        , _connectedGameEvent(std::move(connectedGameEvent)) {}
+        , _connectedGameEvent(std::move(connectedGameEvent))
+        , _flagLevel(std::move(flagLevel)) {}
 
     const std::string& LevelName() const { return _levelName; }
+
+    const std::string& FlagLevel() const { return _flagLevel.empty() ? _levelName : _flagLevel; }
 
     const std::string& ConnectedGameEvent() const { return _connectedGameEvent; }
 
@@ -43,6 +48,7 @@ public:
 private:
     std::string _levelName;
     std::string _connectedGameEvent;
+    std::string _flagLevel;
     bool _isSelected = false;
     bool _isTutorialModel = false;
 };

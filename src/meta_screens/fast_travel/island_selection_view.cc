@@ -36,7 +36,7 @@ void IslandSelectionView::UpdateView(IslandModel& model) {
     if (_flag) {
         _flag->SceneObject()->SetActive(!model.IsEventIsland());
         if (!model.IsEventIsland()) {
-            DrawIslandFlag(*_flag, model.LevelName());
+            DrawIslandFlag(*_flag, model.FlagLevel());
         }
     }
     _selectionChanged =
