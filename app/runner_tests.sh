@@ -6400,7 +6400,7 @@ GameRunner.TheSweetsIsleIsListedOnTheFastTravelMapWhileTheSweetsRun)
     expect_in_order "Travel: from Level to Hub." "Camera: a focus flies to a point of interest." \
         "Travel: from Hub to SweetsIsland." "Screen: FastTravelMapScreen opens." \
         "Fast travel: the map lists Level, Hub, SweetsIsland; the hero is at Cell." \
-        'Fast travel: the card of SweetsIsland shows the event autumn_sweets as "Sweets Isle".' \
+        'Fast travel: the card of SweetsIsland shows the event autumn_sweets as "Sweets Isle", with its icon.' \
         "Fast travel: the map of SweetsIsland shows." \
         "Fast travel: around it the side frames (0.95, 0.55, 0.20, 1.00), (0.95, 0.55, 0.20, 1.00); the shade (0.26, 0.12, 0.06, 0.80)." \
         "Fast travel: the map of SweetsIsland shows its teleports." "Screen: FastTravelMapScreen closes."

@@ -351,6 +351,8 @@ TEST_F(FastTravelMapScreenTest, AnEventIslandIsListedWhileItsEventRunsOnceOpened
             EXPECT_EQ(model->IslandName(), "Sweets Isle");
             const Engine::Ref<IslandSelectionView>& card = screen->Cards().back();
             EXPECT_FALSE(card->CardFlag()->SceneObject()->ActiveSelf()) << "no flag on its card";
+            ASSERT_TRUE(card->EventIcon());
+            EXPECT_TRUE(card->EventIcon()->SceneObject()->ActiveSelf()) << "its event's icon";
         }
         screen->Close();
         StepFrames(20, 0.05f);
