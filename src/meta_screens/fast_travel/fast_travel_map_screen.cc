@@ -84,14 +84,6 @@ bool IsBlackHoleIsland(const std::string& level) {
     });
 }
 
-// The live events while one runs; none otherwise.
-std::shared_ptr<IGameEventsController> RunningEvents() {
-    const Engine::Ref<GameManager>& manager = GameManager::Instance();
-    std::shared_ptr<IGameEventsController> events =
-        manager ? manager->GameEventsController() : nullptr;
-    return events && events->IsEventActive() ? events : nullptr;
-}
-
 bool IsUsable(const TeleportScreenMap& map) {
     return map.IsThereAnyUnlockedTeleport() || map.UseStartPointAsTeleport()
            || map.HasShipButtons();
@@ -210,7 +202,7 @@ void FastTravelMapScreen::BuildIslandList() {
         }
     }
     // The running event's island joins the opened islands only through its own panel.
-    const std::shared_ptr<IGameEventsController> events = RunningEvents();
+    const std::shared_ptr<IGameEventsController> events = RunningGameEvents();
     const std::string eventId = events ? events->ActiveEventId() : std::string();
     const Engine::Ref<TeleportScreenMap> eventMap =
         events && _gameEventIslandsContainer ? _gameEventIslandsContainer->TryGetMap(eventId)

@@ -4,12 +4,19 @@
 // permanent island), whether it is the chosen one, and the first-use tutorial's mark. The
 // notifier is shared by the map and its cards: a tapped card raises it.
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "platform/runtime/event.h"
 
 namespace Game {
+
+class IGameEventsController;
+
+// The live events while one runs, which an event island's card and listing follow; none
+// otherwise.
+[[nodiscard]] std::shared_ptr<IGameEventsController> RunningGameEvents();
 
 // The first trip's pointing hands stand this far above what they point at.
 inline constexpr float kTutorialHandHeight = 5;

@@ -1,7 +1,6 @@
 #include "meta_screens/fast_travel/island_selection_view.h"
 
 #include "events/game_event_view_content.h"
-#include "game/play/game_manager.h"
 #include "game/play/game_manager_services.h"
 #include "hud/flag_view.h"
 #include "hud/game/flag.h"
@@ -26,9 +25,7 @@ namespace {
 
 // The running event's HUD icon, its proportions kept; the icon stays as it is without one.
 void ShowRunningEventIcon(Engine::UI::Image& icon) {
-    const Engine::Ref<GameManager>& manager = GameManager::Instance();
-    const std::shared_ptr<IGameEventsController> events =
-        manager ? manager->GameEventsController() : nullptr;
+    const std::shared_ptr<IGameEventsController> events = RunningGameEvents();
     const GameEventViewContent* content =
         events ? events->GetActiveGameEventViewContent() : nullptr;
     if (content != nullptr && content->HudIcon()) {
