@@ -21,6 +21,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
 #include "platform/runtime/enum_traits.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/location.h"
@@ -118,6 +119,14 @@ void WatchFastTravel(FrontEnd& frontEnd) {
                     frontEnd.Show("Fast travel", "the card of " + model->LevelName()
                                                      + " shows the flag "
                                                      + flag->FlagData()->ToString() + ".");
+                }
+                if (model != nullptr && model->IsEventIsland()) {
+                    const bool icon =
+                        card->EventIcon() && card->EventIcon()->SceneObject()->ActiveSelf();
+                    frontEnd.Show("Fast travel",
+                                  "the card of " + model->LevelName() + " shows the event "
+                                      + model->ConnectedGameEvent() + " as \"" + model->IslandName()
+                                      + "\"" + (icon ? ", with its icon." : "."));
                 }
             }
         }

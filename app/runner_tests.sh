@@ -6481,6 +6481,36 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     ((${to:-0} == ${from:-0} + 60)) || fail "the stone quest paid '$from' -> '$to'"
     expect_log "Quest: 'Level_Quest_Iron' of Level_Settler_01 runs."
     ;;
+GameRunner.TheSweetsIsleIsListedOnTheFastTravelMapWhileTheSweetsRun)
+    # The autumn sweets have an island of their own, reached through a portal on the hub that
+    # shows while the sweets run (the camera flies to it on the first visit). Once the player has
+    # been there, the fast-travel map lists it as the sweets' island: its card shows the event's
+    # own name for it and no flag, after the permanent islands, and its map takes the sweets'
+    # colours.
+    run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/quests.json"
+    expect_log "HUD: FastTravelButton shows."
+    start_time_server
+    echo 1822467600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-10-02T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/sweets_isle_fast_travel.json"
+    expect_in_order "Travel: from Level to Hub." "Camera: a focus flies to a point of interest." \
+        "Travel: from Hub to SweetsIsland." "Screen: FastTravelMapScreen opens." \
+        "Fast travel: the map lists Level, Hub, SweetsIsland; the hero is at Cell." \
+        'Fast travel: the card of SweetsIsland shows the event autumn_sweets as "Sweets Isle", with its icon.' \
+        "Fast travel: the map of SweetsIsland shows." \
+        "Fast travel: around it the side frames (0.95, 0.55, 0.20, 1.00), (0.95, 0.55, 0.20, 1.00); the shade (0.26, 0.12, 0.06, 0.80)." \
+        "Fast travel: the map of SweetsIsland shows its teleports." "Screen: FastTravelMapScreen closes."
+    expect_no_log "the card of SweetsIsland shows the flag" "the event island's card showed a flag"
+    # On 20 October the sweets are over: their end takes the hero home from their island, and
+    # the map no longer lists it.
+    echo 1824022800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-10-20T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/sweets_isle_over.json"
+    expect_in_order "live event autumn_sweets: removed" "Travel: from SweetsIsland to Level." \
+        "Screen: FastTravelMapScreen opens." "Fast travel: the map lists Level, Hub; the hero is at Cell."
+    expect_no_log "the card of SweetsIsland" "the sweets' island was listed after their end"
+    ;;
 GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # The settler's stone quest unlocks fast travel with one portal token. The hero walks to the
     # hub and back; the HUD's fast-travel button opens the map of the visited islands, each card

@@ -1,6 +1,7 @@
 #include "meta_screens/fast_travel/fast_travel_component_types.h"
 
 #include "meta_screens/fast_travel/enter_teleport_view.h"
+#include "meta_screens/fast_travel/fast_travel_game_event_island_container.h"
 #include "meta_screens/fast_travel/fast_travel_map_info_screen.h"
 #include "meta_screens/fast_travel/fast_travel_map_screen.h"
 #include "meta_screens/fast_travel/fast_travel_player_view.h"
@@ -28,6 +29,7 @@ void RegisterFastTravelComponentTypes() {
     ComponentTypes::Register<EnterTeleportView>();
     ComponentTypes::Register<PortalTokenCountView>();
     ComponentTypes::Register<FastTravelPlayerView>();
+    ComponentTypes::Register<FastTravelGameEventIslandContainer>();
     ComponentTypes::Register<FastTravelMapScreen>();
     ComponentTypes::Register<FastTravelMapInfoScreen>();
     ComponentTypes::Register<ShowFastTravelMap>();

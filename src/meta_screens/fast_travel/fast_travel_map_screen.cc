@@ -7,11 +7,13 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_manager.h"
+#include "game/play/game_manager_services.h"
 #include "hud/tutorial_controller.h"
 #include "hud/tutorial_overlays.h"
 #include "level/travel/teleport.h"
 #include "level/travel/travel_services.h"
 #include "meta_screens/fast_travel/enter_teleport_view.h"
+#include "meta_screens/fast_travel/fast_travel_game_event_island_container.h"
 #include "meta_screens/fast_travel/fast_travel_map_info_screen.h"
 #include "meta_screens/fast_travel/fast_travel_player_view.h"
 #include "meta_screens/fast_travel/island_model.h"
@@ -38,7 +40,9 @@
 #include "save/location_area.h"
 #include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
+#include "settings/island_map_type.h"
 #include "settings/travel_and_social_settings.h"
+#include "settings/wild_island_settings.h"
 #include "world/location.h"
 
 namespace Game {
@@ -69,6 +73,15 @@ std::string NearestPlayerPoint() {
         }
     }
     return kCellPoint;
+}
+
+// The wild islands behind the sea chart's black hole share the map's one "BlackHole" panel.
+bool IsBlackHoleIsland(const std::string& level) {
+    const auto& islands = GameSettings::Get().IslandMapContainers();
+    return std::ranges::any_of(islands, [&level](const GameSettings::IslandMapContainer& island) {
+        return island.IslandPlaceType() == IslandPlaceType::BlackHole
+               && island.LevelName() == level;
+    });
 }
 
 bool IsUsable(const TeleportScreenMap& map) {
@@ -133,7 +146,8 @@ void FastTravelMapScreen::OnLoaded(const FastTravelMapInput& input) {
     if (_islands.empty()) {
         return;
     }
-    const std::string& current = GameManager::CurrentLevelName();
+    const std::string current =
+        IsBlackHoleIsland(LoadedLevelName()) ? BlackHoleLevel : GameManager::CurrentLevelName();
     const auto found = std::ranges::find(
         _islands, current, [](const Listed& listed) { return listed.model->LevelName(); });
     IslandModel& model = *(found != _islands.end() ? found : _islands.begin())->model;
@@ -163,6 +177,9 @@ void FastTravelMapScreen::BuildIslandList() {
     if (!locations || !islands) {
         return;
     }
+    const auto eventLevel = [this](const std::string& level) {
+        return _gameEventIslandsContainer && _gameEventIslandsContainer->HasMap(level);
+    };
     const auto listable = [&](const Engine::Ref<TeleportScreenMap>& map) {
         // One card per island: a level met again (among the islands opened on the map) is
         // passed over.
@@ -171,14 +188,34 @@ void FastTravelMapScreen::BuildIslandList() {
                       return listed.model->LevelName() == map->Level();
                   });
     };
+    const std::string loaded = LoadedLevelName();
     for (const auto& map : _permanentMaps) {
-        if (listable(map)) {
+        if (!map) {
+            continue;
+        }
+        if (map->Level() == BlackHoleLevel) {
+            if (IsBlackHoleIsland(loaded)) {
+                SetupMapItem(map, {}, loaded);
+            }
+        } else if (!eventLevel(map->Level()) && listable(map)) {
             SetupMapItem(map, {});
         }
     }
+    // The running event's island joins the opened islands only through its own panel.
+    const std::shared_ptr<IGameEventsController> events = RunningGameEvents();
+    const std::string eventId = events ? events->ActiveEventId() : std::string();
+    const Engine::Ref<TeleportScreenMap> eventMap =
+        events && _gameEventIslandsContainer ? _gameEventIslandsContainer->TryGetMap(eventId)
+                                             : Engine::Ref<TeleportScreenMap>();
     const auto& opened = islands->GetOpenedIslands();
     for (const std::string& level :
          std::vector<std::string>(opened.begin(), opened.end()) | std::views::reverse) {
+        if (eventLevel(level)) {
+            if (eventMap && eventMap->Level() == level && listable(eventMap)) {
+                SetupMapItem(eventMap, eventId);
+            }
+            continue;
+        }
         const auto map = std::ranges::find(_permanentMaps, level, [](const auto& each) {
             return each ? each->Level() : std::string();
         });
@@ -189,8 +226,8 @@ void FastTravelMapScreen::BuildIslandList() {
 }
 
 void FastTravelMapScreen::SetupMapItem(const Engine::Ref<TeleportScreenMap>& map,
-                                       const std::string& eventId) {
-    _islands.push_back({std::make_unique<IslandModel>(map->Level(), eventId), map});
+                                       const std::string& eventId, const std::string& flagLevel) {
+    _islands.push_back({std::make_unique<IslandModel>(map->Level(), eventId, flagLevel), map});
 }
 
 std::vector<const IslandModel*> FastTravelMapScreen::Islands() const {

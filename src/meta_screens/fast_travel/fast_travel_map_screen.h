@@ -29,6 +29,7 @@ class UIText;
 namespace Game {
 
 class EnterTeleportView;
+class FastTravelGameEventIslandContainer;
 class FastTravelPlayerView;
 class IslandModel;
 class IslandSelectNotifier;
@@ -53,6 +54,8 @@ public:
     static constexpr const char* SceneName = "FastTravelMapScreen";
     static constexpr const char* Placement = "FastTravelMapBuyPortalTokenScreen";
     static constexpr const char* EventIslandSortingName = "EventIsland";
+    // The panel, and the entry, of whichever wild island the hero stands on.
+    static constexpr const char* BlackHoleLevel = "BlackHole";
 
     FastTravelMapScreen();
     ~FastTravelMapScreen() override;
@@ -96,6 +99,7 @@ public:
         return std::tuple{Field("_selectionContent", &Self::_selectionContent),
                           Field("_cardTemplate", &Self::_cardTemplate),
                           Field("_permanentMaps", &Self::_permanentMaps),
+                          Field("_gameEventIslandsContainer", &Self::_gameEventIslandsContainer),
                           Field("_enterTeleportView", &Self::_enterTeleportView),
                           Field("_caption", &Self::_caption),
                           Field("_btnClose", &Self::_btnClose),
@@ -121,7 +125,8 @@ private:
     };
 
     void BuildIslandList();
-    void SetupMapItem(const Engine::Ref<TeleportScreenMap>& map, const std::string& eventId);
+    void SetupMapItem(const Engine::Ref<TeleportScreenMap>& map, const std::string& eventId,
+                      const std::string& flagLevel = {});
     void OnIslandModelSelected(IslandModel& model);
     // True when it showed another panel.
     bool SelectProperMap(const std::string& levelName);
@@ -136,6 +141,7 @@ private:
     Engine::Ref<Engine::UI::RectTransform> _selectionContent;
     Engine::Ref<IslandSelectionView> _cardTemplate;
     std::vector<Engine::Ref<TeleportScreenMap>> _permanentMaps;
+    Engine::Ref<FastTravelGameEventIslandContainer> _gameEventIslandsContainer;
     Engine::Ref<EnterTeleportView> _enterTeleportView;
     Engine::Ref<Engine::UI::UIText> _caption;
     Engine::Ref<Engine::UI::Button> _btnClose;

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "extensions/sound/sound_services_test_support.h"
+#include "game/play/game_manager.h"
 #include "host/app_host/app_host.h"
 #include "hud/game/flag.h"
 #include "hud/tutorial_overlays.h"
@@ -17,6 +21,7 @@
 #include "meta_screens/fast_travel/island_model.h"
 #include "meta_screens/fast_travel/island_selection_view.h"
 #include "meta_screens/fast_travel/portal_token_count_view.h"
+#include "meta_screens/fast_travel/teleport_screen_map.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_file.h"
@@ -40,8 +45,10 @@
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localization_test_support.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
+#include "world/location.h"
 
 namespace Game {
 namespace fast_travel_map_screen_test {
@@ -49,12 +56,14 @@ namespace fast_travel_map_screen_test {
 using Loomwork::UI::UIScreenLayout;
 
 // The shipped map on the home island, a trip costing three portal tokens; fast travel opens on
-// the hub.
+// the hub; one wild island lies behind the black hole.
 class FastTravelMapScreenTest : public Testing::TravelTest {
 protected:
     FastTravelMapScreenTest() {
         Start(R"({"_fastTravelSettings": {"_isEnabled": true, "_fastTravelPrice": 3,
-                                          "_unlockLevel": "Hub"}})");
+                                          "_unlockLevel": "Hub"},
+                  "_wildIslandSettings": {"_islandMapContainers": [
+                      {"_levelName": "WildIsland_1", "_islandPlaceType": "BlackHole"}]}})");
         Engine::UI::RegisterComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
@@ -71,15 +80,24 @@ protected:
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         // The analytics the map reports and its buttons' feedback go through the application's
         // host.
-        host = Halden::AppHost::CreateDefault()->Build();
+        // The event island's name in English.
+        const auto builder = Halden::AppHost::CreateDefault();
+        Loomwork::Localization::Testing::AddEnglishTexts(
+            *builder, {{"autumn_sweets_islandname_key", "Sweets Isle"}});
+        host = builder->Build();
         Loomwork::Testing::RegisterSoundServices(
             *host, std::make_shared<Loomwork::Testing::RecordingAudioService>(),
             std::make_shared<Loomwork::Testing::RecordingHapticService>());
         EXPECT_TRUE(host->RunAsync({}).IsCompletedSuccessfully());
+        UseMapScene(Engine::SceneFile::Read(
+            (SourceTree::Assets() / "scenes" / "FastTravelMapScreen.json").string()));
+        SaveArea<LocationArea>(save)->SetIslandWasVisitedValue("Level", true);
+        QuillKitInternal::Testing::StartQuillKit();
+    }
+
+    static void UseMapScene(std::shared_ptr<const Engine::SceneFile> file) {
         Engine::SceneManager::AddSceneToApplication(
-            FastTravelMapScreen::SceneName, [](Engine::Scene scene) {
-                const auto file = Engine::SceneFile::Read(
-                    (SourceTree::Assets() / "scenes" / "FastTravelMapScreen.json").string());
+            FastTravelMapScreen::SceneName, [file](Engine::Scene scene) {
                 for (const auto& root : file->Instantiate(scene, nullptr)) {
                     if (const auto screen = root->GetComponent<FastTravelMapScreen>()) {
                         auto parts = Loomwork::UI::QuietScreenParts();
@@ -89,8 +107,14 @@ protected:
                     }
                 }
             });
-        SaveArea<LocationArea>(save)->SetIslandWasVisitedValue("Level", true);
-        QuillKitInternal::Testing::StartQuillKit();
+    }
+
+    static std::vector<std::string> Listed(const FastTravelMapScreen& screen) {
+        std::vector<std::string> levels;
+        for (const IslandModel* model : screen.Islands()) {
+            levels.push_back(model->LevelName());
+        }
+        return levels;
     }
 
     Engine::Ref<FastTravelMapScreen> Open(int tokens) {
@@ -276,6 +300,115 @@ TEST_F(FastTravelMapScreenTest, TheBubblesHandComesAfterASecondUnlessTheBubbleWe
         }
         StepFrames(30, 0.05f);
         EXPECT_EQ(hand->ActiveSelf(), c.handShown);
+        screen->Close();
+        StepFrames(20, 0.05f);
+    }
+}
+
+// The sweets' island is listed, under the sweets' name and after the permanent islands, only
+// while the sweets run and once it was opened and visited; never as a permanent island.
+TEST_F(FastTravelMapScreenTest, AnEventIslandIsListedWhileItsEventRunsOnceOpenedAndVisited) {
+    struct Case {
+        const char* name;
+        const char* runningEvent;
+        bool opened;
+        bool visited;
+        bool listed;
+    };
+
+    const auto events = std::make_shared<Testing::FakeEventsController>();
+    manager->SetGameEventsController(events);
+    const auto locations = SaveArea<LocationArea>(save);
+    const auto islands = SaveArea<IslandsArea>(save);
+    locations->SetIslandWasVisitedValue("Hub", true);
+    for (const Case& c : {Case{"the sweets run", "autumn_sweets", true, true, true},
+                          Case{"another event runs", "spring_fair", true, true, false},
+                          Case{"no event runs", nullptr, true, true, false},
+                          Case{"not visited", "autumn_sweets", true, false, false},
+                          Case{"not opened", "autumn_sweets", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        events->active = c.runningEvent != nullptr;
+        events->eventId = c.runningEvent != nullptr ? c.runningEvent : "";
+        locations->SetIslandWasVisitedValue("SweetsIsland", c.visited);
+        if (c.opened) {
+            // Opened before the hub: the most recently opened island comes first, but the
+            // event island sorts after the permanent ones.
+            islands->IslandWasOpenedOnMap("SweetsIsland");
+            islands->IslandWasOpenedOnMap("Hub");
+        } else {
+            islands->ResetIslandWasOpenedOnMap("SweetsIsland");
+        }
+        const auto screen = Open(1);
+        ASSERT_TRUE(screen);
+        const std::vector<std::string> expected =
+            c.listed ? std::vector<std::string>{"Level", "Hub", "SweetsIsland"}
+                     : std::vector<std::string>{"Level", "Hub"};
+        EXPECT_EQ(Listed(*screen), expected);
+        if (c.listed) {
+            const IslandModel* model = screen->Islands().back();
+            EXPECT_TRUE(model->IsEventIsland());
+            EXPECT_EQ(model->ConnectedGameEvent(), "autumn_sweets");
+            EXPECT_EQ(model->IslandName(), "Sweets Isle");
+            const Engine::Ref<IslandSelectionView>& card = screen->Cards().back();
+            EXPECT_FALSE(card->CardFlag()->SceneObject()->ActiveSelf()) << "no flag on its card";
+            ASSERT_TRUE(card->EventIcon());
+            EXPECT_TRUE(card->EventIcon()->SceneObject()->ActiveSelf()) << "its event's icon";
+        }
+        screen->Close();
+        StepFrames(20, 0.05f);
+    }
+}
+
+// On a wild island behind the black hole the map lists the black-hole entry, drawn with that
+// island's flag, and preselects it; elsewhere the entry is not listed.
+TEST_F(FastTravelMapScreenTest, OnABlackHoleIslandTheBlackHoleEntryIsListedAndPreselected) {
+    const FlagDataContainer wild("3 12 -1 16 16 0");
+    SaveArea<IslandsArea>(save)->SetIslandFlagData("WildIsland_1", wild);
+    // The designer's black-hole panel, beside the shipped ones.
+    std::ifstream in(SourceTree::Assets() / "scenes" / "FastTravelMapScreen.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string permanent = R"("_permanentMaps": [133063, 133203])";
+    ASSERT_NE(text.find(permanent), std::string::npos);
+    text.replace(text.find(permanent), permanent.size(),
+                 R"("_permanentMaps": [133063, 372903, 133203])");
+    const std::string before = R"(    {"id": 133080, "name": "EnterTeleportView")";
+    ASSERT_NE(text.find(before), std::string::npos);
+    text.insert(
+        text.find(before),
+        R"(    {"id": 372900, "name": "BlackHoleMap", "parent": 133000, "active": false, "components": [{"id": 372901, "type": "Engine.UI.RectTransform"}, {"id": 372902, "type": "Engine.UI.CanvasGroup"}, {"id": 372903, "type": "Game.TeleportScreenMap", "fields": {"_level": "BlackHole", "_teleportToSpawnPointButton": 372915, "_canvasGroup": 372902}}]},
+    {"id": 372910, "name": "BlackHoleSpawnPoint", "parent": 372900, "components": [{"id": 372911, "type": "Engine.UI.RectTransform"}, {"id": 372912, "type": "Engine.UI.Image"}, {"id": 372913, "type": "Loomwork.UI.LoomButton"}, {"id": 372915, "type": "Game.TeleportToSpawnPointButton", "fields": {"_button": 372913}}]},
+)");
+    UseMapScene(Engine::SceneFile::Parse("FastTravelMapScreen", text));
+
+    struct Case {
+        const char* name;
+        const char* loaded;
+        std::vector<std::string> listed;
+        const char* selected;
+    };
+
+    for (const Case& c :
+         {Case{"on the wild island", "WildIsland_1", {"Level", "BlackHole"}, "BlackHole"},
+          Case{"at home", "Level", {"Level"}, "Level"}}) {
+        SCOPED_TRACE(c.name);
+        Engine::SceneManager::AddSceneToApplication(c.loaded, [](Engine::Scene scene) {
+            Engine::SceneObject::Create("Location", scene)->AddComponent<Location>();
+        });
+        (void)Engine::SceneManager::LoadSceneAsync(c.loaded);
+        StepFrames(2, 0.1f);
+        const auto screen = Open(1);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(Listed(*screen), c.listed);
+        ASSERT_TRUE(screen->SelectedMap());
+        EXPECT_EQ(screen->SelectedMap()->Level(), c.selected);
+        const auto entry = std::ranges::find_if(screen->Cards(), [](const auto& card) {
+            return card->Model()->LevelName() == "BlackHole";
+        });
+        if (entry != screen->Cards().end()) {
+            EXPECT_TRUE((*entry)->Model()->IsSelected());
+            ASSERT_TRUE((*entry)->CardFlag()->FlagData());
+            EXPECT_EQ(*(*entry)->CardFlag()->FlagData(), wild);
+        }
         screen->Close();
         StepFrames(20, 0.05f);
     }

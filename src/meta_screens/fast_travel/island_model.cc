@@ -1,10 +1,19 @@
 #include "meta_screens/fast_travel/island_model.h"
 
+#include "game/play/game_manager.h"
+#include "game/play/game_manager_services.h"
 #include "save/current_save.h"
 #include "save/islands_area.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
+
+std::shared_ptr<IGameEventsController> RunningGameEvents() {
+    const Engine::Ref<GameManager>& manager = GameManager::Instance();
+    std::shared_ptr<IGameEventsController> events =
+        manager ? manager->GameEventsController() : nullptr;
+    return events && events->IsEventActive() ? events : nullptr;
+}
 
 std::string IslandModel::IslandName() const {
     if (IsEventIsland()) {

@@ -1,5 +1,7 @@
 #include "meta_screens/fast_travel/island_selection_view.h"
 
+#include "events/game_event_view_content.h"
+#include "game/play/game_manager_services.h"
 #include "hud/flag_view.h"
 #include "hud/game/flag.h"
 #include "hud/tutorial_controller.h"
@@ -9,6 +11,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"
@@ -17,6 +20,21 @@
 #include "world/location.h"
 
 namespace Game {
+
+namespace {
+
+// The running event's HUD icon, its proportions kept; the icon stays as it is without one.
+void ShowRunningEventIcon(Engine::UI::Image& icon) {
+    const std::shared_ptr<IGameEventsController> events = RunningGameEvents();
+    const GameEventViewContent* content =
+        events ? events->GetActiveGameEventViewContent() : nullptr;
+    if (content != nullptr && content->HudIcon()) {
+        icon.SetSprite(content->HudIcon());
+        icon.SetPreserveAspect(true);
+    }
+}
+
+}  // namespace
 
 void IslandSelectionView::Awake() {
     // The hand is placed in the coordinates of the layer it is drawn in.
@@ -32,11 +50,17 @@ void IslandSelectionView::UpdateView(IslandModel& model) {
     if (_txtName) {
         _txtName->SetText(model.IslandName());
     }
-    // An event island's card shows its event instead of a flag.
+    // An event island's card shows its event's icon instead of a flag.
     if (_flag) {
         _flag->SceneObject()->SetActive(!model.IsEventIsland());
         if (!model.IsEventIsland()) {
-            DrawIslandFlag(*_flag, model.LevelName());
+            DrawIslandFlag(*_flag, model.FlagLevel());
+        }
+    }
+    if (_connectedGameEventIcon) {
+        _connectedGameEventIcon->SceneObject()->SetActive(model.IsEventIsland());
+        if (model.IsEventIsland()) {
+            ShowRunningEventIcon(*_connectedGameEventIcon);
         }
     }
     _selectionChanged =

@@ -20,6 +20,7 @@ class SceneObject;
 
 namespace Engine::UI {
 class Button;
+class Image;
 class UIText;
 }  // namespace Engine::UI
 
@@ -45,6 +46,10 @@ public:
     // The card's flag, hidden on an event island's card; none when the card has no flag.
     const Engine::Ref<Flag>& CardFlag() const { return _flag; }
 
+    // The running event's icon, shown on an event island's card only; none when the card has no
+    // icon.
+    const Engine::Ref<Engine::UI::Image>& EventIcon() const { return _connectedGameEventIcon; }
+
     // Whether the card points the player at itself.
     [[nodiscard]] bool IsHintShown() const { return _isShowHint; }
 
@@ -54,7 +59,9 @@ public:
         return std::tuple{Field("_txtName", &Self::_txtName),
                           Field("_btnSelect", &Self::_btnSelect),
                           Field("_selectionTriangle", &Self::_selectionTriangle),
-                          Field("_flag", &Self::_flag), Field("_hintArrow", &Self::_hintArrow)};
+                          Field("_flag", &Self::_flag),
+                          Field("_connectedGameEventIcon", &Self::_connectedGameEventIcon),
+                          Field("_hintArrow", &Self::_hintArrow)};
     }
 
 protected:
@@ -70,6 +77,7 @@ private:
     Engine::Ref<Engine::UI::Button> _btnSelect;
     Engine::Ref<Engine::SceneObject> _selectionTriangle;
     Engine::Ref<Flag> _flag;
+    Engine::Ref<Engine::UI::Image> _connectedGameEventIcon;
     Engine::Ref<ClickTutorial> _hintArrow;
     IslandModel* _model = nullptr;
     bool _isShowHint = false;
