@@ -5895,8 +5895,9 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Themed store: village_fair's sold-out cards show its overlay FairSoldOut."
     expect_log "Screen: StorePreviewScreen opens."
     expect_log "Store preview: village_fair shows Gold 5."
-    # The fair's look puts its logo over every reward screen and colours each tile by the kind
-    # of its reward: the gold in the look's default colours, the basket in its bags' own.
+    # The fair's look puts its logo, a copy of its template's FairLogo, over every reward screen
+    # and colours each tile by the kind of its reward: the gold in the look's default colours,
+    # the basket in its bags' own.
     # Its screen scheme colours the screen's own colour elements: the preview's glow, the chest
     # info's panel and the exchange's, each in the colour of its group.
     expect_in_order "Store preview: village_fair shows Gold 5." \
