@@ -9,7 +9,6 @@
 #include "hero_screens/chest_loot/chest_loot_screen.h"
 #include "hero_screens/pets/pet_card.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/sprite.h"
 #include "platform/engine/ui/ui_text.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
@@ -130,13 +129,13 @@ private:
 
     // The logo and the colours the opener dressed the screen in, when it gave any.
     void ShowLook(const ChestLootScreen& screen) const {
-        const Engine::Ref<Engine::Sprite> logo = screen.ShownLogo();
+        const std::string logo = screen.ShownLogo();
         const std::shared_ptr<ChestLootScreenColorScheme>& scheme = screen.GivenColorScheme();
-        if (!logo && !scheme) {
+        if (logo.empty() && !scheme) {
             return;
         }
         _frontEnd.Show(kChestLootTopic,
-                       (logo ? "the logo " + logo->Name() : std::string("no logo"))
+                       (logo.empty() ? std::string("no logo") : "the logo " + logo)
                            + (scheme ? "; the title in " + ColorName(scheme->HeaderTextColor())
                                            + " over a shade of " + ColorName(scheme->ShadeColor())
                                      : std::string())

@@ -5895,12 +5895,13 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Themed store: village_fair's sold-out cards show its overlay FairSoldOut."
     expect_log "Screen: StorePreviewScreen opens."
     expect_log "Store preview: village_fair shows Gold 5."
-    # The fair's look puts its logo over every reward screen and colours each tile by the kind
-    # of its reward: the gold in the look's default colours, the basket in its bags' own.
+    # The fair's look puts its logo, a copy of its template's FairLogo, over every reward screen
+    # and colours each tile by the kind of its reward: the gold in the look's default colours,
+    # the basket in its bags' own.
     # Its screen scheme colours the screen's own colour elements: the preview's glow, the chest
     # info's panel and the exchange's, each in the colour of its group.
     expect_in_order "Store preview: village_fair shows Gold 5." \
-        "Store preview: village_fair's look: the logo Logo; tiles in 1.00,0.93,0.78." \
+        "Store preview: village_fair's look: the logo FairLogo; tiles in 1.00,0.93,0.78." \
         "Store preview: its colour elements in 1.00,0.85,0.45."
     # The look's template carries a decoration for each of the store's screens, which each
     # screen copies as it opens: the preview's garland, the chest info's pennants, the chest
@@ -5950,7 +5951,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     # description: the preview's hero carries it, turned away from the camera and stepped aside
     # so the basket faces the player. Its only purchase locks its card.
     expect_in_order "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket." \
-        "Store preview: village_fair's look: the logo Logo; tiles in 0.85,1.00,0.75." \
+        "Store preview: village_fair's look: the logo FairLogo; tiles in 0.85,1.00,0.75." \
         "Store preview: its colour elements in 1.00,0.85,0.45."
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
     expect_log "Backpack: the hero carries 'basket'; owned: pouch, basket; places earned: 10."
@@ -6014,7 +6015,7 @@ GameRunner.TheVillageFairsCrateShowsItsChestBeforeItIsBought)
         "Chest info: its prices read in 1.00,0.97,0.88." \
         "Chest info: its colour elements in 0.98,0.91,0.76." \
         "Chest loot: the chest 'island_chest' under \"Fossil chest\" brings Wood 50, Money 200." \
-        "Chest loot: the logo Logo; the title in 0.96,0.82,0.43 over a shade of 0.16,0.10,0.05." \
+        "Chest loot: the logo FairLogo; the title in 0.96,0.82,0.43 over a shade of 0.16,0.10,0.05." \
         "Screen: StoreChestInfoScreen closes." \
         "Themed store: village_fair sold fair_crate for Money 60: bought 1 of 2, main item no, its own rewards (chest:island_chest)." \
         'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":308,"limit":2,"id":"fair_crate","price":60,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |' \

@@ -17,7 +17,7 @@ bool IslandFacadeStoreScreens::ShowChestLoot(const FacadeStoreChestReveal& revea
                                              std::function<void()> continued) {
     ChestLootScreen::Parameters parameters = ChestLootParameters(reveal.chestId, reveal.titleKey);
     parameters.ColorScheme = reveal.colorScheme;
-    parameters.LogoSprite = reveal.logo;
+    parameters.Logo = reveal.logo;
     parameters.Decor = reveal.decor;
     ShowGivenChestLoot(std::move(parameters), reveal.product, reveal.placement,
                        std::move(continued));

@@ -104,12 +104,10 @@ void ChestLootScreen::OnLoaded(const Parameters& parameters) {
     SetShown(_openButton, false);
     SetShown(_continueButton, false);
     if (_logo) {
-        _logo->SceneObject()->SetActive(_parameters.Logo || _parameters.LogoSprite);
-        if (_parameters.LogoSprite) {
-            _logo->SetSprite(_parameters.LogoSprite);
-        }
+        _logo->SceneObject()->SetActive(static_cast<bool>(_parameters.Logo));
         if (_parameters.Logo) {
-            (void)EngineClassesExtensions::Instantiate(*_parameters.Logo, &_logo->Transform());
+            _logoCopy =
+                EngineClassesExtensions::Instantiate(*_parameters.Logo, &_logo->Transform());
         }
     }
     PrepareElementsBeforeShow();
@@ -125,11 +123,6 @@ void ChestLootScreen::OnLoaded(const Parameters& parameters) {
 void ChestLootScreen::OnDestroy() {
     Engine::Tweens::Kill(this);
     UIScreen::OnDestroy();
-}
-
-Engine::Ref<Engine::Sprite> ChestLootScreen::ShownLogo() const {
-    return _logo && _logo->SceneObject()->ActiveSelf() ? _logo->Sprite()
-                                                       : Engine::Ref<Engine::Sprite>{};
 }
 
 const ChestLootScreenColorScheme* ChestLootScreen::ColorScheme() const {

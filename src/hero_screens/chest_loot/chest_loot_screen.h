@@ -82,10 +82,8 @@ struct ChestLootScreenLoot {
 
 struct ChestLootScreenParameters {
     std::optional<std::string> Title;
-    // Made under the logo image, which shows only with one (or with `LogoSprite`).
+    // Copied under the logo image, which shows only with one.
     Engine::Ref<Engine::SceneObject> Logo;
-    // The picture the logo image shows.
-    Engine::Ref<Engine::Sprite> LogoSprite;
     // The screen's own scheme when none.
     std::shared_ptr<ChestLootScreenColorScheme> ColorScheme;
     Engine::Ref<Engine::SceneObject> Decor;
@@ -136,8 +134,8 @@ public:
     // The header's text; empty without a title.
     std::string TitleText() const { return _title ? _title->Text() : std::string(); }
 
-    // The picture of the logo image while it shows; none otherwise.
-    Engine::Ref<Engine::Sprite> ShownLogo() const;
+    // The name of the caller's logo the screen shows; empty for none.
+    std::string ShownLogo() const { return _logoCopy ? _logoCopy->Name() : std::string(); }
 
     // The name of the caller's decoration the screen wears; empty for none.
     std::string ShownDecor() const { return _decor ? _decor->Name() : std::string(); }
@@ -251,6 +249,7 @@ private:
     Engine::Ref<Engine::SceneObject> _decorRoot;
     // The copy of the caller's decoration.
     Engine::Ref<Engine::SceneObject> _decor;
+    Engine::Ref<Engine::SceneObject> _logoCopy;
     Engine::Ref<Engine::SceneObject> _defaultStartPoint;
     Engine::Ref<Engine::SceneObject> _chestTargetPoint;
     Engine::Ref<Engine::SceneObject> _itemsStartPoint;

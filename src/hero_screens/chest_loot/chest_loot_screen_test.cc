@@ -17,7 +17,6 @@
 #include "hud/effects/flying_resources_vfx.h"
 #include "hud/effects/hud_effects_component_types.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/sprite.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
@@ -280,17 +279,28 @@ TEST_F(ChestLootScreenTest, AChestProductShowsItsContentAndAnEmptyLootStillClose
     EXPECT_EQ(closed, 2);
 }
 
-// A logo picture shows on the logo image; without one the image stays hidden.
-TEST_F(ChestLootScreenTest, TheLogoImageShowsTheGivenPictureAndOnlyThen) {
-    const auto picture = std::make_shared<Engine::Sprite>();
+// A logo template is copied under the logo image, which shows only then.
+TEST_F(ChestLootScreenTest, TheLogoImageShowsACopyOfTheGivenLogoAndOnlyThen) {
+    const auto look = Engine::SceneObject::Create("Look");
+    look->SetActive(false);
+    const auto logo = Engine::SceneObject::Create("FairLogo", look->Transform());
     for (const bool withLogo : {true, false}) {
         ChestLootScreen::Parameters parameters = WithLoot({});
         if (withLogo) {
-            parameters.LogoSprite = Engine::Ref<Engine::Sprite>(picture);
+            parameters.Logo = logo;
         }
         const Engine::Ref<ChestLootScreen> screen = Open(std::move(parameters));
         ASSERT_TRUE(screen);
-        EXPECT_EQ(screen->ShownLogo().Get(), withLogo ? picture.get() : nullptr) << withLogo;
+        EXPECT_EQ(screen->ShownLogo(), withLogo ? "FairLogo" : "") << withLogo;
+        const Engine::Transform* holder = screen->Transform().Find("Logo");
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->SceneObject()->ActiveSelf(), withLogo);
+        const Engine::Transform* copy = holder->Find("FairLogo");
+        ASSERT_EQ(copy != nullptr, withLogo);
+        if (copy != nullptr) {
+            EXPECT_TRUE(copy->SceneObject()->ActiveInHierarchy());
+            EXPECT_NE(copy->SceneObject(), logo);
+        }
         PlayThrough(*screen);
     }
     EXPECT_EQ(closed, 2);

@@ -14,7 +14,6 @@
 #include "events/game_event_screen_colors.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/sprite.h"
 #include "resources/reward_settings.h"
 
 namespace Game {
@@ -33,7 +32,7 @@ struct FacadeStoreChestReveal {
     std::string titleKey;
     // From the store's look: the screen's own colours when none, and no logo when none.
     std::shared_ptr<ChestLootScreenColorScheme> colorScheme;
-    Engine::Ref<Engine::Sprite> logo;
+    Engine::Ref<Engine::SceneObject> logo;
     // The look's decoration of the reveal; none for a store without one.
     Engine::Ref<Engine::SceneObject> decor;
 };
@@ -45,8 +44,8 @@ struct FacadeStorePreview {
     std::vector<std::shared_ptr<IProduct>> products;
     std::string animationTrigger;
     bool petWithCharacter = true;
-    // The store's logo over the rewards; none when its look shows none.
-    Engine::Ref<Engine::Sprite> logo;
+    // The store's logo over the rewards, copied by the screen; none when its look shows none.
+    Engine::Ref<Engine::SceneObject> logo;
     // The store's screen colours; none keeps the screen's own.
     std::optional<GameEventScreenColorSchemeData> colorScheme;
     // The look's decoration of the preview; none for a store without one.

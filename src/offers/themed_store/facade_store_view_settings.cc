@@ -40,9 +40,9 @@ Engine::Ref<Engine::Sprite> FacadeStoreViewSettings::ChestIcon(const std::string
     return chest == nullptr ? Engine::Ref<Engine::Sprite>{} : BuiltInSprite(chest->icon);
 }
 
-Engine::Ref<Engine::Sprite> FacadeStoreViewSettings::RewardScreenLogo() const {
-    return _settings.isLogoInRewardScreen ? BuiltInSprite(_settings.logo)
-                                          : Engine::Ref<Engine::Sprite>{};
+Engine::Ref<Engine::SceneObject> FacadeStoreViewSettings::RewardScreenLogo() const {
+    return _settings.isLogoInRewardScreen ? _settings.logoObject
+                                          : Engine::Ref<Engine::SceneObject>{};
 }
 
 std::shared_ptr<ChestLootScreenColorScheme> FacadeStoreViewSettings::LootChestColorScheme() const {

@@ -86,7 +86,8 @@ public:
         // Copied in place of the challenge chest pop-up's purchase button.
         Engine::Ref<Engine::UI::Button> chestInfoPurchaseButtonTemplate;
         bool isLogoInRewardScreen = false;
-        SpriteReference logo;
+        // Copied under the reward screens' logo when `isLogoInRewardScreen`.
+        Engine::Ref<Engine::SceneObject> logoObject;
         ChestLootScreenColorSchemeReference lootChestColorScheme;
         // Copied onto the chest reveal of a chest the store gives.
         Engine::Ref<Engine::SceneObject> lootChestDecor;
@@ -117,7 +118,7 @@ public:
                 Field("chestInfoDecor", &Self::chestInfoDecor),
                 Field("chestInfoPurchaseButtonTemplate", &Self::chestInfoPurchaseButtonTemplate),
                 Field("isLogoInRewardScreen", &Self::isLogoInRewardScreen),
-                Field("logo", &Self::logo),
+                Field("logoObject", &Self::logoObject),
                 Field("lootChestColorScheme", &Self::lootChestColorScheme),
                 Field("lootChestDecor", &Self::lootChestDecor),
                 Field("characterAnimationTrigger", &Self::characterAnimationTrigger),
@@ -143,9 +144,9 @@ public:
     [[nodiscard]] const StoreChestViewSettings* FindChest(const std::string& chestId) const;
     // The chest's icon among the built-in sprites, or none.
     [[nodiscard]] Engine::Ref<Engine::Sprite> ChestIcon(const std::string& chestId) const;
-    // The logo the reward screens show, among the built-in sprites; none when the look keeps
-    // the reward screens without it.
-    [[nodiscard]] Engine::Ref<Engine::Sprite> RewardScreenLogo() const;
+    // The logo template the reward screens copy; none when the look keeps the reward screens
+    // without it.
+    [[nodiscard]] Engine::Ref<Engine::SceneObject> RewardScreenLogo() const;
     // The chest reveal's colours, a built-in scheme; none leaves the screen its own.
     [[nodiscard]] std::shared_ptr<ChestLootScreenColorScheme> LootChestColorScheme() const;
 

@@ -14,7 +14,6 @@
 #include "platform/engine/application_paths.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/sprite.h"
 #include "platform/runtime/json_codec.h"
 #include "settings/chest_loot_screen_color_scheme.h"
 #include "settings/resource_exchanger_settings.h"
@@ -34,7 +33,7 @@ constexpr const char* kLooksStores = R"({"_storeDescriptors": [
 constexpr const char* kFairLook = R"({"_id": "fair_look", "settings": {
     "chestsViewSettings": [{"chestId": "island_chest", "icon": "Stores/Chest"}],
     "storeProductCounterColor": {"r": 1, "g": 0.5, "b": 0, "a": 1},
-    "isLogoInRewardScreen": true, "logo": "Stores/FairLogo",
+    "isLogoInRewardScreen": true, "logoObject": 4,
     "characterAnimationTrigger": "Wave",
     "defaultRewardColorSheme": {"rewardType": "Resource", "mainColor": {"r": 0.1, "g": 0.1, "b": 0.1, "a": 1}},
     "productRewardColorSchemes": [
@@ -80,11 +79,13 @@ protected:
 
     ~FacadeStoreViewSettingsTest() override { _service->Deinit(); }
 
-    // The look on the template's root, with a decoration (id 3) beside it.
+    // The look on the template's root, with a decoration (id 3) and a logo (id 4) beside it.
     static std::string LookTemplate(const std::string& look) {
         return R"({"objects": [{"id": 1, "name": "Look", "components": [{"id": 2, "type": )"
                R"("Game.FacadeStoreViewSettings", "fields": )"
-               + look + R"(}]}, {"id": 3, "name": "FairBunting", "parent": 1}]})";
+               + look
+               + R"(}]}, {"id": 3, "name": "FairBunting", "parent": 1}, )"
+                 R"({"id": 4, "name": "FairLogo", "parent": 1}]})";
     }
 
     static void WriteLook(const std::string& id, const std::string& text) {
@@ -201,22 +202,25 @@ TEST_F(FacadeStoreViewSettingsTest,
     }
 }
 
-TEST_F(FacadeStoreViewSettingsTest, TheRewardScreensLogoIsABuiltInSpriteTheLookAsksFor) {
+// The reward screens copy the template's logo object, only when the look shows its logo there.
+TEST_F(FacadeStoreViewSettingsTest, TheRewardScreensLogoIsTheTemplatesObjectWhenTheLookShowsIt) {
     _service->TryLoadViewSettingsByStoreId("fair");
-    _service->TryLoadViewSettingsByStoreId("broken");
     StepFrames(6);
     const Engine::Ref<FacadeStoreViewSettings> look = _service->GetViewSettingsByStoreId("fair");
     ASSERT_TRUE(look);
-    // Not built in yet: no logo, and no file is opened for the name.
-    EXPECT_FALSE(look->RewardScreenLogo().IsSet());
-    Engine::Resources::Register("Stores/FairLogo",
-                                [] { return std::make_shared<Engine::Sprite>(); });
-    EXPECT_TRUE(look->RewardScreenLogo());
-    // A look that keeps its reward screens without the logo shows none, whatever it names.
-    FacadeStoreViewSettings plain;
-    ASSERT_TRUE(Runtime::PopulateFromJsonText(
-        R"({"_id": "plain", "settings": {"logo": "Stores/FairLogo"}})", Runtime::RecordRef(plain)));
-    EXPECT_FALSE(plain.RewardScreenLogo().IsSet());
+    const Engine::Ref<Engine::SceneObject> logo = look->RewardScreenLogo();
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->Name(), "FairLogo");
+    EXPECT_FALSE(logo->ActiveInHierarchy());
+    // A look that keeps its reward screens without the logo gives none, though it has one.
+    WriteLook("broken_look",
+              LookTemplate(R"({"_id": "broken_look", "settings": {"logoObject": 4}})"));
+    _service->TryLoadViewSettingsByStoreId("broken");
+    StepFrames(6);
+    const Engine::Ref<FacadeStoreViewSettings> quiet = _service->GetViewSettingsByStoreId("broken");
+    ASSERT_TRUE(quiet);
+    EXPECT_TRUE(quiet->ViewSettings().logoObject);
+    EXPECT_FALSE(quiet->RewardScreenLogo().IsSet());
 }
 
 // The chest reveal's colours are a built-in scheme of the look's naming; a name that is no

@@ -13,7 +13,7 @@ namespace Game {
 StorePreviewScreenParameters GetProductPreviewScreenParameters(const FacadeStorePreview& preview) {
     StorePreviewScreenParameters parameters;
     parameters.StoreId = preview.storeId;
-    parameters.Logo = preview.logo;
+    parameters.LogoObject = preview.logo;
     parameters.ColorScheme = preview.colorScheme;
     parameters.RewardPreviewDecor = preview.decor;
     if (preview.rewards.empty()) {

@@ -1,8 +1,10 @@
 #pragma once
 
 // The village fair's shipped look template, copied inactive into the kept objects as the content
-// keeps a loaded look, for the themed store screens' tests of the look's templates.
+// keeps a loaded look, for the themed store screens' tests of the look's templates. Its pictures
+// are the shipped ones.
 
+#include "events/game_events_view_library_test_support.h"
 #include "hud/resource_button_module.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store/facade_store_view_settings.h"
@@ -21,6 +23,7 @@ inline Engine::Ref<Engine::SceneObject> ShippedVillageFairLook() {
     RegisterFacadeStoreServiceComponentTypes();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
+    Testing::RegisterShippedPictures();
     const Engine::Ref<Engine::SceneObject> root =
         Engine::SceneFile::Read(
             (SourceTree::Assets() / "prefabs" / "FacadeStoreLooks" / "village_fair_look.json")

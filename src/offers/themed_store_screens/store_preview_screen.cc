@@ -108,11 +108,8 @@ void StorePreviewScreen::OnLoaded(const Parameters& parameters) {
 RewardType StorePreviewScreen::SetUpElements() {
     const Parameters& p = _screenParameters;
     if (_logo) {
-        _logo->SceneObject()->SetActive(static_cast<bool>(p.Logo));
-        if (p.Logo) {
-            _logo->SetSprite(p.Logo);
-            _logo->SetPreserveAspect(true);
-        }
+        _logo->SceneObject()->SetActive(static_cast<bool>(p.LogoObject));
+        _logoCopy = CopyStoreScreenDecor(p.LogoObject, _logo->SceneObject());
     }
     RewardType staged = RewardType::None;
     if (p.LootChestTemplate) {
@@ -354,9 +351,7 @@ void StorePreviewScreen::Report(RewardType staged) const {
             shown.tiles.push_back(StorePreviewProductText(*product));
         }
     }
-    if (_screenParameters.Logo && _logo) {
-        shown.logo = _screenParameters.Logo->Name();
-    }
+    shown.logo = StoreScreenDecorName(_logoCopy);
     shown.tileColors = _tileColors;
     shown.decor = StoreScreenDecorName(_decor);
     if (_screenParameters.ColorScheme) {

@@ -41,8 +41,8 @@ class GameEventStoreProductCharacter;
 class IProduct;
 
 struct StorePreviewScreenParameters {
-    // The store's logo, shown on the screen's logo image; the image is hidden without one.
-    Engine::Ref<Engine::Sprite> Logo;
+    // The store's logo, copied under the screen's logo image; the image is hidden without one.
+    Engine::Ref<Engine::SceneObject> LogoObject;
     bool IsPreviewEnabled = false;
     Engine::Ref<Engine::SceneObject> LootChestTemplate;
     WardrobeCharacterType CharacterType = WardrobeCharacterType::None;
@@ -117,7 +117,7 @@ struct StorePreviewShown {
     std::vector<std::string> items;
     std::string descriptionKey;
     std::vector<std::string> tiles;
-    // The logo's sprite, empty for none.
+    // The name of the logo's copy, empty for none.
     std::string logo;
     // Per tile, the main colour its store's look gave it, empty for none.
     std::vector<std::optional<Engine::Color>> tileColors;
@@ -215,6 +215,7 @@ private:
     std::vector<std::optional<Engine::Color>> _tileColors;
     Engine::Ref<GameEventStoreProductCharacter> _stagedCharacter;
     Engine::Ref<Engine::SceneObject> _decor;
+    Engine::Ref<Engine::SceneObject> _logoCopy;
     Runtime::ScopedSubscription _tap;
     Runtime::ScopedSubscription _previewEnded;
 };

@@ -21,7 +21,6 @@
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/sprite.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
@@ -135,12 +134,19 @@ TEST_F(StorePreviewScreenTest, TheStoresLogoShowsOverTheRewardsAndTilesTakeTheir
     parameters.IsRewardsEnabled = true;
     parameters.ProductRewards = {Gold(1)};
     parameters.StoreId = "village_fair";
-    parameters.Logo = Engine::Ref<Engine::Sprite>(std::make_shared<Engine::Sprite>());
-    parameters.Logo->SetName("FairLogo");
+    const auto look = Engine::SceneObject::Create("Look");
+    look->SetActive(false);
+    const auto logo = Engine::SceneObject::Create("FairLogo", look->Transform());
+    parameters.LogoObject = logo;
     const auto screen = Open(std::move(parameters));
     ASSERT_TRUE(screen);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].logo, "FairLogo");
+    // The copy stands under the logo image, which shows; the template stays where it was.
+    const Engine::Transform* copy = screen->Transform().Find("Content/Logo/FairLogo");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->SceneObject()->ActiveInHierarchy());
+    EXPECT_NE(copy->SceneObject(), logo);
     // Without the store's service no look colours the tile.
     EXPECT_EQ(shown[0].tileColors, (std::vector<std::optional<Engine::Color>>{std::nullopt}));
 
