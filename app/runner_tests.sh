@@ -9708,6 +9708,42 @@ GameRunner.TheHarvestMoonsMegaPassShowsItsThreeTracks)
         "$screen: mega pass fill at the middle of level 0, 0 high, the ladder scrolled to 0" \
         "$screen: closed"
     ;;
+GameRunner.TheHarvestMoonsFooterSellsItsMegaTierAndItsTrackPays)
+    # On the server's 3 August the hero cuts trees until they have dropped two of the harvest
+    # moon's eggs, its pass points. The event's screen opens on its mega pass with the first level
+    # reached; the footer offers the two tiers. Its mega premium button opens that tier's popup,
+    # whose purchase records the tier; the first level's free and mega premium rewards are then
+    # claimed, while its super premium reward stays locked.
+    start_time_server
+    echo 1817283600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-08-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/harvest_moon_tier.json"
+    screen="live event screen GameEventScreenFull"
+    expect_in_order "Event UI Content download completed: harvest_moon" \
+        "live event harvest_moon: EasterEgg 1 (+1)" \
+        "live event harvest_moon: pass level 1" \
+        "live event harvest_moon: EasterEgg 2 (+1)" \
+        "Script: goal 2 (hold: harvest wood until the trees have dropped the moon's first two pass points) reached" \
+        "Screen: GameEventScreenFull opens." \
+        "$screen: on MegaPass: footer with the mega pass, its premium button offers MegaPass, its premium button offers SuperPass, its back in 0.30,0.60,1.00" \
+        "$screen: mega pass fill at the middle of level 1, 620 high" \
+        "Screen: GameEventSuperPremiumScreen opens." \
+        "Super-premium screen: PremiumColumnPopup offers harvest_moon_mega_premium (MegaPass)" \
+        "Analytics: event_pass_premium_paid harvest_moon" \
+        "Screen: GameEventSuperPremiumScreen closes." \
+        "live event preview: Money:30 in 404x404 cells" \
+        "Analytics: event_pass_get_rewards harvest_moon" \
+        "Header: level 1, 20 / 40; Money 198, Ticket 30." \
+        "live event preview: KtulhuCoin:3 in 404x404 cells" \
+        "Analytics: event_pass_get_rewards harvest_moon" \
+        "Script: goal 20 (press: the super premium reward stays locked: its tier is not bought) begins" \
+        'Alert: "Not available yet" shows.' \
+        "$screen: closed"
+    expect_log "Script summary: 'PlayerStorage' holds Wood 18, EasterEgg 2, KtulhuCoin 3."
+    (($(grep -c "Analytics: event_pass_get_rewards harvest_moon" "$log") == 2)) ||
+        fail "the locked super premium reward was claimed, or a claim was lost"
+    expect_no_log "offers harvest_moon_super_premium" "the super premium tier was offered"
+    ;;
 GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
     # On the server's 3 April the spring fair's screen opens by itself. Under its pass the
     # footer's premium button offers the fair's premium pass, on the footer's back in the fair's

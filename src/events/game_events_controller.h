@@ -476,6 +476,9 @@ public:
     const GameEventPremiumSettings* GetActiveEventPremiumSettings() const;
     // The premium pass's product for the player's user tier; empty without premium settings.
     std::string ActiveEventPremiumProductId() const;
+    // The product of one tier (the triple pass's mega or super premium, else the premium pass)
+    // for the player's user tier; empty without premium settings or without that tier's product.
+    std::string ActiveEventPremiumProductId(IAPPremiumPassType passType) const;
     bool IsTriplePassEnabled() const;
     bool IsActiveEventPremiumAvailable() const;
     bool IsActivePremiumHasUpgrades() const;

@@ -83,6 +83,21 @@ std::string GameEventsController::ActiveEventPremiumProductId() const {
     return premium != nullptr ? premium->PremiumIapID(PlayersUserTier()) : std::string();
 }
 
+std::string GameEventsController::ActiveEventPremiumProductId(IAPPremiumPassType passType) const {
+    const GameEventPremiumSettings* premium = GetActiveEventPremiumSettings();
+    if (premium == nullptr) {
+        return {};
+    }
+    switch (passType) {
+    case IAPPremiumPassType::MegaPass:
+        return premium->MegaPremiumIapID(PlayersUserTier());
+    case IAPPremiumPassType::SuperPass:
+        return premium->SuperPremiumIapID(PlayersUserTier());
+    default:
+        return premium->PremiumIapID(PlayersUserTier());
+    }
+}
+
 bool GameEventsController::IsTriplePassEnabled() const {
     const GameEventSettings* settings = GetActiveGameEventSettings();
     return settings != nullptr && HasMegaPassSection(*settings);

@@ -30,8 +30,15 @@ void GameEventScreenIAPPremiumStateButton::Start() {
         _clicked = _button->OnClick.Subscribe([this] { (void)ShowSuperPremiumPopup(); });
     }
     _premiumPurchased.Reset();
+    _megaPremiumPurchased.Reset();
+    _superPremiumPurchased.Reset();
     if (const auto controller = CurrentGameEventsController()) {
+        // The triple pass's tiers are recorded without a premium purchase event of their own.
         _premiumPurchased = controller->PremiumPurchased.Subscribe([this] { ShowStates(); });
+        _megaPremiumPurchased = controller->MegaPremiumPurchased.Subscribe(
+            [this](IGameEventsController&) { ShowStates(); });
+        _superPremiumPurchased = controller->SuperPremiumPurchased.Subscribe(
+            [this](IGameEventsController&) { ShowStates(); });
     }
 }
 
@@ -55,7 +62,7 @@ bool GameEventScreenIAPPremiumStateButton::ShowSuperPremiumPopup() {
     if (!controller || IsTierOwned()) {
         return false;
     }
-    const std::string productId = controller->ActiveEventPremiumProductId();
+    const std::string productId = controller->ActiveEventPremiumProductId(_premiumType);
     if (productId.empty()) {
         return false;
     }
@@ -76,6 +83,8 @@ void GameEventScreenIAPPremiumStateButton::ShowStates() {
 void GameEventScreenIAPPremiumStateButton::OnDestroy() {
     _clicked.Reset();
     _premiumPurchased.Reset();
+    _megaPremiumPurchased.Reset();
+    _superPremiumPurchased.Reset();
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenIAPPremiumStateButton)

@@ -27,7 +27,7 @@ class GameEventScreenIAPPremiumStateButton final : public Engine::Behaviour {
 public:
     void Start() override;
 
-    // Opens the super-premium popup of the button's tier with the event's premium product; false
+    // Opens the super-premium popup of the button's tier with that tier's product; false
     // without a running event with premium settings or with the tier owned already.
     bool ShowSuperPremiumPopup();
 
@@ -60,6 +60,8 @@ private:
     IAPPremiumPassType _premiumType = IAPPremiumPassType::SinglePass;
     Runtime::ScopedSubscription _clicked;
     Runtime::ScopedSubscription _premiumPurchased;
+    Runtime::ScopedSubscription _megaPremiumPurchased;
+    Runtime::ScopedSubscription _superPremiumPurchased;
 };
 
 RUNTIME_TYPE_NAME(GameEventScreenIAPPremiumStateButton,

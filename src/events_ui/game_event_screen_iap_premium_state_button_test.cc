@@ -47,19 +47,20 @@ public:
     std::vector<std::string> asked;
 };
 
-// "fair", running since 1 March, with premium settings or none.
-std::string Fair(bool withPremium) {
+// "fair", running since 1 March, with the premium settings and sections given (either may be
+// empty).
+std::string Fair(const std::string& premium, const std::string& sections = {}) {
     return std::string(
                R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [{"_id": "fair",
         "_eventDateTime": {"_month": 3, "_day": 1}, "_startEventOffsetDateTime": {},
         "_endEventOffsetDateTime": {"_day": 14}, "_startDownloadEventContentOffsetDateTime": {},
         "_refreshInterval": 86400, "_isContentNotRequired": true, "_isEventStoreNotRequired": true,
         "_isEventRewardNotRequired": true, "_screenType": "MiddleSized")")
-           + (withPremium
-                  ? R"(, "_premiumSettings": {"_tiers": [{"_premiumIapID": "fair_premium"}]})"
-                  : "")
-           + "}]}}";
+           + (premium.empty() ? "" : R"(, "_premiumSettings": )" + premium)
+           + (sections.empty() ? "" : R"(, "_sectionConfigs": )" + sections) + "}]}}";
 }
+
+constexpr const char* kSinglePremium = R"({"_tiers": [{"_premiumIapID": "fair_premium"}]})";
 
 class GameEventScreenIAPPremiumStateButtonTest : public Testing::BuildingsTest {
 protected:
@@ -71,8 +72,9 @@ protected:
         }
     }
 
-    void Launch(bool withPremium) {
-        Start(Fair(withPremium));
+    void Launch(const std::string& settings,
+                IAPPremiumPassType premiumType = IAPPremiumPassType::SinglePass) {
+        Start(settings);
         GameSaveServices::SetCurrent(std::make_shared<FairServerTime>());
         RegisterCurrentSaveQueries();
         GameEventsData& data = AreaOf<LiveFeaturesArea>(*CurrentSave()).GetGameEventsData();
@@ -90,7 +92,7 @@ protected:
         tap = object->AddComponent<Loomwork::UI::LoomButton>();
         offer = Part(*object, "PremiumOffer");
         owned = Part(*object, "PremiumOwned");
-        button->SetParts(tap, offer, owned, IAPPremiumPassType::SinglePass);
+        button->SetParts(tap, offer, owned, premiumType);
         object->SetActive(true);
         StepFrame(0);
     }
@@ -115,7 +117,7 @@ protected:
 // premium product; the purchase it hears turns it to the owned state, after which a tap asks
 // nothing.
 TEST_F(GameEventScreenIAPPremiumStateButtonTest, OffersTheTierUntilItIsBought) {
-    Launch(true);
+    Launch(Fair(kSinglePremium));
     EXPECT_TRUE(offer->ActiveSelf());
     EXPECT_FALSE(owned->ActiveSelf());
     tap->OnClick.Raise();
@@ -131,11 +133,44 @@ TEST_F(GameEventScreenIAPPremiumStateButtonTest, OffersTheTierUntilItIsBought) {
 
 // An event without premium settings has no product to offer: a tap asks for no popup.
 TEST_F(GameEventScreenIAPPremiumStateButtonTest, AnEventWithoutPremiumOffersNothing) {
-    Launch(false);
+    Launch(Fair({}));
     EXPECT_FALSE(button->ShowSuperPremiumPopup());
     tap->OnClick.Raise();
     EXPECT_TRUE(popups->asked.empty());
 }
+
+// A tier's button of the triple pass, the other tier, and the popup its tap asks for.
+struct TriplePassCase {
+    IAPPremiumPassType tier;
+    IAPPremiumPassType other;
+    const char* asked;
+};
+
+class TriplePassButtonTest : public GameEventScreenIAPPremiumStateButtonTest,
+                             public ::testing::WithParamInterface<TriplePassCase> {};
+
+// In the triple pass each tier's button offers its own tier's product and turns owned with that
+// tier alone.
+TEST_P(TriplePassButtonTest, OffersItsOwnTiersProduct) {
+    Launch(Fair(R"({"_tiers": [{"_megaPremiumIapID": "fair_mega",
+                                "_superPremiumIapID": "fair_super"}]})",
+                R"([{"sectionType": "MegaPass"}])"),
+           GetParam().tier);
+    tap->OnClick.Raise();
+    EXPECT_EQ(popups->asked, std::vector<std::string>{GetParam().asked});
+    controller->SetActiveEventPremiumTypePurchased(GetParam().other);
+    EXPECT_TRUE(offer->ActiveSelf());
+    controller->SetActiveEventPremiumTypePurchased(GetParam().tier);
+    EXPECT_TRUE(owned->ActiveSelf());
+    EXPECT_FALSE(button->ShowSuperPremiumPopup());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiers, TriplePassButtonTest,
+    ::testing::Values(TriplePassCase{IAPPremiumPassType::MegaPass, IAPPremiumPassType::SuperPass,
+                                     "fair_mega MegaPass"},
+                      TriplePassCase{IAPPremiumPassType::SuperPass, IAPPremiumPassType::MegaPass,
+                                     "fair_super SuperPass"}));
 
 }  // namespace PremiumStateButtonTests
 }  // namespace Game

@@ -216,16 +216,17 @@ TEST_F(GameEventSuperPremiumScreenTest, BackWaitsForTheShowAndTheBlockerClosesAt
     EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventSuperPremiumScreen>());
 }
 
-// A tier the screen has no template for logs and closes at once, its opener told.
+// A tier the screen has no template for logs and closes at once, its opener told (the shipped
+// screen has one for each of the three tiers, none for no tier).
 TEST_F(GameEventSuperPremiumScreenTest, ATierWithoutTemplateLogsAndCloses) {
     Runtime::ConsoleCapture console;
-    EXPECT_FALSE(Open(IAPPremiumPassType::MegaPass)
+    EXPECT_FALSE(Open(IAPPremiumPassType::None)
                  && UIScreenLayout::FindScreen<GameEventSuperPremiumScreen>()->IsActive());
     StepFrame(0.001f);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(console.Messages(),
               (std::vector<std::string>{
-                  "GameEventSuperPremiumScreen: no popup template for the tier MegaPass"}));
+                  "GameEventSuperPremiumScreen: no popup template for the tier None"}));
 }
 
 // The column popup's paid tier is recorded on the event and closes the popup.
