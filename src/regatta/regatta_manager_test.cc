@@ -62,8 +62,9 @@ using Kind = RegattaNotificationType;
 
 using Sunmeadow::Nakama::NakamaResultCode;
 
-// The switchboard of the local race: its metadata can go missing (404), come without an end or
-// fail unexpectedly (it throws), its status can end at a time of the test's or fail with a code
+// The switchboard of the local race: its metadata can go missing (404), come without an end,
+// fail unexpectedly (it throws) or be told changed or unchanged for a tag the caller holds (the
+// local race flips a coin for that), its status can end at a time of the test's or fail with a code
 // of the test's (reported as the services report a failure) and the whole server can go down
 // (500 on every read); `calls` counts the metadata asked for, `statusCalls` and
 // `profileCalls` the status and the missions profiles. The test holds it apart from the
@@ -72,6 +73,7 @@ struct RaceSwitchboard {
     bool metadataMissing = false;
     bool metadataWithoutEnd = false;
     bool metadataThrows = false;
+    std::optional<bool> metadataChanged;
     std::optional<Runtime::DateTime> statusEnd;
     std::optional<NakamaResultCode> statusFailure;
     bool down = false;
@@ -125,6 +127,15 @@ public:
                                                                 "Not found.", "GetLeaderboardData")
                                         : Down("GetLeaderboardData"),
                 {});
+        }
+        if (eTag && _board->metadataChanged == false) {
+            ResponseResult<LeaderboardMetadata> unchanged;
+            unchanged.ETag = std::move(eTag);
+            co_return OperationResultOf<ResponseResult<LeaderboardMetadata>>(
+                NakamaOperationStatus::TestSuccess("GetLeaderboardData"), std::move(unchanged));
+        }
+        if (_board->metadataChanged == true) {
+            eTag.reset();  // the local race answers a caller without a tag as changed
         }
         auto answer = co_await _inner->GetLeaderboardData(std::move(name), std::move(eTag), token);
         ResponseResult<LeaderboardMetadata> metadata = answer.Value();
@@ -500,6 +511,46 @@ TEST_F(RegattaManagerTest, ALoadStopsAtTheMetadataWithoutAnEndAndAtAStatusPastIt
             << each.what;
         EXPECT_EQ(race->statusCalls - status, each.statusCalls) << each.what;
         EXPECT_EQ(race->profileCalls - profiles, each.profileCalls) << each.what;
+    }
+}
+
+// While the race synchronizes after a season's end, a load whose metadata comes back unchanged
+// cancels at the status until the synchronizing wait is over; a changed description drops the
+// cached season and its wait, so the status is read at once.
+TEST_F(RegattaManagerTest, WhileTheRaceSynchronizesALoadCancelsAtTheStatus) {
+    struct Case {
+        const char* name;
+        bool metadataChanged;
+        int statusCallsDuringTheWait;
+    };
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+    for (const Case& each : {Case{"unchanged metadata", false, 0},
+                             Case{"changed metadata", true, 1}}) {
+        SCOPED_TRACE(each.name);
+        race->metadataChanged = each.metadataChanged;
+        manager->Cache()->StartSynchronizingState(300);
+        const int metadata = race->calls;
+        const int status = race->statusCalls;
+        const int profiles = race->profileCalls;
+        manager->LoadRegattaData(true);
+        StepFrames(60);
+        EXPECT_EQ(race->calls, metadata + 1);
+        EXPECT_EQ(race->statusCalls, status + each.statusCallsDuringTheWait);
+        EXPECT_EQ(race->profileCalls, profiles + each.statusCallsDuringTheWait);
+        EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+        manager->Cache()->EnsureSynchronizingStateEnded();
+        StepFrame(1.0f);
+        manager->LoadRegattaData(true);
+        StepFrames(60);
+        EXPECT_EQ(race->statusCalls, status + each.statusCallsDuringTheWait + 1)
+            << "asked once the wait is over";
+        EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
     }
 }
 
