@@ -523,14 +523,15 @@ TEST_F(RegattaManagerTest, WhileTheRaceSynchronizesALoadCancelsAtTheStatus) {
         bool metadataChanged;
         int statusCallsDuringTheWait;
     };
+
     const Engine::Ref<RegattaManager> manager = StartRunningRace();
     JoinClan(*manager);
     ASSERT_TRUE(race);
     StepFrames(120);  // the new clan's own load
     ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
 
-    for (const Case& each : {Case{"unchanged metadata", false, 0},
-                             Case{"changed metadata", true, 1}}) {
+    for (const Case& each :
+         {Case{"unchanged metadata", false, 0}, Case{"changed metadata", true, 1}}) {
         SCOPED_TRACE(each.name);
         race->metadataChanged = each.metadataChanged;
         manager->Cache()->StartSynchronizingState(300);
