@@ -270,6 +270,10 @@ TEST_F(QBRegattaDataProviderTest, TheRacesStateMetadataMissionsAndProfilesAsTheG
 
 TEST_F(QBRegattaDataProviderTest, AReservationTakesTheFirstQuestsTimeAndDealsTheSecond) {
     SignIn();
+    // The server stamps the quest it answers as taken; q3 waits to be dealt into q1's slot.
+    nlohmann::json stamped = nlohmann::json::parse(Quest("q1", "1", ""));
+    stamped["taken_time"] = "2026-01-01T01:00:00Z";
+    server.SetProfileQuests("p", "[" + stamped.dump() + "," + Quest("q3", "1", "") + "]");
     const auto reserved = Await(provider->ReserveMission("p", "q1"));
     EXPECT_TRUE(reserved.IsSuccess());
     ASSERT_NE(reserved.Value().NewMission, nullptr);

@@ -1,5 +1,6 @@
 #include "regatta/regatta_manager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,18 +23,25 @@
 #include "extensions/core/tarn_date_time_utils.h"
 #include "game/clock/time_manager.h"
 #include "game/play/session_screen_services.h"
+#include "host/framework/dev_only_debug.h"
 #include "host/storage/json_file_provider.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/application_messages.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "publisher/quill_kit_test_support.h"
 #include "regatta/qb_regatta_data_provider.h"
 #include "regatta/regatta_await_test_support.h"
 #include "regatta/regatta_cache.h"
+#include "regatta/regatta_component_types.h"
 #include "regatta/regatta_context.h"
 #include "regatta/regatta_data_provider_local.h"
 #include "regatta/regatta_manager_context.h"
@@ -62,18 +70,21 @@ using Kind = RegattaNotificationType;
 
 using Sunmeadow::Nakama::NakamaResultCode;
 
-// The switchboard of the local race: its metadata can go missing (404), come without an end or
-// fail unexpectedly (it throws), its status can end at a time of the test's or fail with a code
+// The switchboard of the local race: its metadata can go missing (404), come without an end,
+// fail unexpectedly (it throws) or be told changed or unchanged for a tag the caller holds (the
+// local race flips a coin for that), its status can end at a time of the test's or fail with a code
 // of the test's (reported as the services report a failure) and the whole server can go down
-// (500 on every read); `calls` counts the metadata asked for, `statusCalls` and
-// `profileCalls` the status and the missions profiles. The test holds it apart from the
-// provider, which the manager frees as it deinits.
+// (500 on every read) and its missions profiles can come without their daily limits; `calls` counts
+// the metadata asked for, `statusCalls` and `profileCalls` the status and the missions profiles.
+// The test holds it apart from the provider, which the manager frees as it deinits.
 struct RaceSwitchboard {
     bool metadataMissing = false;
     bool metadataWithoutEnd = false;
     bool metadataThrows = false;
+    std::optional<bool> metadataChanged;
     std::optional<Runtime::DateTime> statusEnd;
     std::optional<NakamaResultCode> statusFailure;
+    bool profilesWithoutLimits = false;
     bool down = false;
     int calls = 0;
     int statusCalls = 0;
@@ -125,6 +136,15 @@ public:
                                                                 "Not found.", "GetLeaderboardData")
                                         : Down("GetLeaderboardData"),
                 {});
+        }
+        if (eTag && _board->metadataChanged == false) {
+            ResponseResult<LeaderboardMetadata> unchanged;
+            unchanged.ETag = std::move(eTag);
+            co_return OperationResultOf<ResponseResult<LeaderboardMetadata>>(
+                NakamaOperationStatus::TestSuccess("GetLeaderboardData"), std::move(unchanged));
+        }
+        if (_board->metadataChanged == true) {
+            eTag.reset();  // the local race answers a caller without a tag as changed
         }
         auto answer = co_await _inner->GetLeaderboardData(std::move(name), std::move(eTag), token);
         ResponseResult<LeaderboardMetadata> metadata = answer.Value();
@@ -190,7 +210,17 @@ public:
             co_return OperationResultOf<std::optional<std::vector<RegattaMissionsProfile>>>(
                 Down("GetMissionsProfiles"), std::nullopt);
         }
-        co_return co_await _inner->GetMissionsProfiles(token);
+        auto answer = co_await _inner->GetMissionsProfiles(token);
+        std::optional<std::vector<RegattaMissionsProfile>> profiles = answer.Value();
+        if (profiles && _board->profilesWithoutLimits) {
+            for (RegattaMissionsProfile& profile : *profiles) {
+                if (profile.Settings) {
+                    profile.Settings->QuestsRestrictions.clear();
+                }
+            }
+        }
+        co_return OperationResultOf<std::optional<std::vector<RegattaMissionsProfile>>>(
+            answer.Status(), std::move(profiles));
     }
 
 private:
@@ -501,6 +531,121 @@ TEST_F(RegattaManagerTest, ALoadStopsAtTheMetadataWithoutAnEndAndAtAStatusPastIt
         EXPECT_EQ(race->statusCalls - status, each.statusCalls) << each.what;
         EXPECT_EQ(race->profileCalls - profiles, each.profileCalls) << each.what;
     }
+}
+
+// While the race synchronizes after a season's end, a load whose metadata comes back unchanged
+// cancels at the status until the synchronizing wait is over; a changed description drops the
+// cached season and its wait, so the status is read at once.
+TEST_F(RegattaManagerTest, WhileTheRaceSynchronizesALoadCancelsAtTheStatus) {
+    struct Case {
+        const char* name;
+        bool metadataChanged;
+        int statusCallsDuringTheWait;
+    };
+
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    ASSERT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+    for (const Case& each :
+         {Case{"unchanged metadata", false, 0}, Case{"changed metadata", true, 1}}) {
+        SCOPED_TRACE(each.name);
+        race->metadataChanged = each.metadataChanged;
+        manager->Cache()->StartSynchronizingState(300);
+        const int metadata = race->calls;
+        const int status = race->statusCalls;
+        const int profiles = race->profileCalls;
+        manager->LoadRegattaData(true);
+        StepFrames(60);
+        EXPECT_EQ(race->calls, metadata + 1);
+        EXPECT_EQ(race->statusCalls, status + each.statusCallsDuringTheWait);
+        EXPECT_EQ(race->profileCalls, profiles + each.statusCallsDuringTheWait);
+        EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+
+        manager->Cache()->EnsureSynchronizingStateEnded();
+        StepFrame(1.0f);
+        manager->LoadRegattaData(true);
+        StepFrames(60);
+        EXPECT_EQ(race->statusCalls, status + each.statusCallsDuringTheWait + 1)
+            << "asked once the wait is over";
+        EXPECT_EQ(manager->DataLoadingStatus(), RegattaManager::LoadingStatus::NotLoading);
+    }
+}
+
+// The race screen's missions counter finds no daily limit for the player's league: it logs the
+// wrong counter each time it is drawn, but asks the server for the missions profile once only,
+// also when the refreshed profile still lacks the league.
+TEST_F(RegattaManagerTest, ALeagueMissingFromTheDailyLimitsIsLoggedAndRefreshesTheProfileOnce) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    ASSERT_TRUE(race);
+    StepFrames(120);  // the new clan's own load
+    RegattaCache& cache = *manager->Cache();
+    ASSERT_TRUE(cache.MissionsProfile && cache.MissionsProfile->Value.Settings && cache.Status
+                && cache.MissionsStatus);
+    race->profilesWithoutLimits = true;
+    cache.MissionsProfile->Value.Settings->QuestsRestrictions.clear();
+    const int left = cache.MissionsStatus->Value.MissionsLeft;
+
+    // A race screen of its footer alone.
+    Engine::UI::RegisterComponentTypes();
+    RegisterRegattaComponentTypes();
+    const std::shared_ptr<const Engine::SceneFile> scene =
+        Engine::SceneFile::Parse(RegattaScreen::SceneName, R"({"objects": [
+            {"id": 375000, "name": "RegattaScreen", "components": [
+                {"id": 375001, "type": "Engine.UI.RectTransform"},
+                {"id": 375004, "type": "Engine.UI.Canvas"},
+                {"id": 375006, "type": "Engine.UI.CanvasGroup"},
+                {"id": 375002, "type": "Game.Regatta.RegattaScreen",
+                 "fields": {"_footer": 375005}}]},
+            {"id": 375003, "name": "RegattaFooter", "parent": 375000, "components": [
+                {"id": 375005, "type": "Game.Regatta.RegattaFooter"}]}]})");
+    Engine::SceneManager::AddSceneToApplication(
+        RegattaScreen::SceneName, [scene](Engine::Scene loaded) {
+            for (const auto& root : scene->Instantiate(loaded, nullptr)) {
+                if (const auto screen = root->GetComponent<RegattaScreen>()) {
+                    Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+                    parts.canvas = root->GetComponent<Engine::UI::Canvas>();
+                    parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
+                    screen->SetParts(std::move(parts));
+                }
+            }
+        });
+    Loomwork::UI::Testing::AddQuietScreenScene<RegattaCantParticipateScreen>(
+        RegattaCantParticipateScreen::SceneName);
+    Loomwork::UI::UIScreenLayout::SetScreenManager(
+        std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+    Loomwork::DevOnlyDebug::SetEnabled(true);
+    const std::string wrong = Runtime::Format(
+        "<color=red>TryUpdateMissionsCounter</color>: Wrong missions counter values: {0}/-1 "
+        "(left: {1})",
+        -1 - left, left);
+    const auto wrongLines = [this, &wrong] {
+        const auto messages = console.Messages();
+        return std::count_if(messages.begin(), messages.end(), [&wrong](const std::string& line) {
+            return line.find(wrong) != std::string::npos;
+        });
+    };
+    console.Clear();
+    const int profiles = race->profileCalls;
+
+    RegattaScreen::Show(RegattaScreen::SceneName);
+    StepFrames(10, 0.1f);
+    ASSERT_TRUE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>());
+    EXPECT_EQ(race->profileCalls, profiles + 1);
+    EXPECT_TRUE(cache.MissionsProfile->Value.Settings->QuestsRestrictions.empty());
+    const auto drawn = wrongLines();
+    EXPECT_GE(drawn, 2) << "on opening, and again for the refreshed profile";
+
+    manager->MissionsCounterShouldUpdate.Raise();
+    StepFrames(10, 0.1f);
+    EXPECT_EQ(wrongLines(), drawn + 1);
+    EXPECT_EQ(race->profileCalls, profiles + 1) << "asked once only";
+
+    Loomwork::DevOnlyDebug::SetEnabled(std::nullopt);
+    Loomwork::UI::UIScreenLayout::SetScreenManager(nullptr);
 }
 
 // Every reported failure is told to the analytics; a cancelled call (499) is not logged as an

@@ -194,16 +194,36 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
         auto found = _profileQuests.find(profile);
         return found != _profileQuests.end() ? Array(found->second) : Json::array();
     };
-    auto listQuests = [&] {
+    // A quest as the subject sees it.
+    auto shown = [&](Json quest) {
+        quest["subject_id"] = subject;
+        quest["profile_id"] = profile;
+        quest["status"] = Listed(taken, quest.value("id", "")) ? 1 : 0;
+        return quest;
+    };
+    // The quests on offer: every taken one, and in each slot the first quest not taken yet (the
+    // profile's further quests of a slot wait to be dealt into it; a quest without a slot is
+    // always on offer).
+    auto offered = [&] {
         Json quests = Json::array();
-        for (Json quest : profileQuests()) {
-            const std::string id = quest.value("id", "");
-            quest["subject_id"] = subject;
-            quest["profile_id"] = profile;
-            quest["status"] = Listed(taken, id) ? 1 : 0;
-            quests.push_back(std::move(quest));
+        std::vector<std::string> filledSlots;
+        for (const Json& quest : profileQuests()) {
+            if (!quest.is_object()) {
+                continue;
+            }
+            const std::string slot = quest.value("slot_id", "");
+            if (!Listed(taken, quest.value("id", "")) && !slot.empty()) {
+                if (Listed(filledSlots, slot)) {
+                    continue;
+                }
+                filledSlots.push_back(slot);
+            }
+            quests.push_back(shown(quest));
         }
-        return Answer{200, quests.dump()};
+        return quests;
+    };
+    auto listQuests = [&] {
+        return Answer{200, offered().dump()};
     };
     const std::string questId = body.is_object() ? body.value("quest_id", "") : "";
     auto knownQuest = [&] {
@@ -227,7 +247,23 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
         if (!Listed(taken, questId)) {
             taken.push_back(questId);
         }
-        return listQuests();
+        // The answer holds the quest just taken, then the quest dealt into the slot it freed,
+        // when the slot has one more.
+        Json answer = Json::array();
+        std::string slot;
+        for (const Json& quest : profileQuests()) {
+            if (quest.is_object() && quest.value("id", "") == questId) {
+                slot = quest.value("slot_id", "");
+                answer.push_back(shown(quest));
+            }
+        }
+        for (const Json& quest : offered()) {
+            if (!slot.empty() && quest.value("slot_id", "") == slot && quest["status"] == 0) {
+                answer.push_back(quest);
+                break;
+            }
+        }
+        return Answer{200, answer.dump()};
     }
     if (route == "POST v1/quests/reset") {
         return Answer{200, Json{{"success", Listed(taken, questId)}}.dump()};

@@ -89,6 +89,35 @@ TEST_F(NakamaQuestsExtensionsTest, OnlyACompletedQuestScoresItsRewardOnTheProfil
     }
 }
 
+// A slot offers its first quest not taken yet; a take answers the quest taken, then the quest
+// dealt into the slot it freed when the slot holds one more; a give-up frees the quest again.
+TEST_F(NakamaQuestsExtensionsTest, ATakeAnswersTheTakenQuestThenTheOneDealtIntoItsSlot) {
+    server.SetProfileQuests("p2", R"([{"id": "a", "slot_id": "1"}, {"id": "b", "slot_id": "2"},
+        {"id": "c", "slot_id": "2"}, {"id": "free"}])");
+    const auto ids = [](const auto& quests) {
+        std::vector<std::string> shown;
+        for (const auto& quest : quests) {
+            shown.push_back(quest.Id + (quest.Status == 1 ? "*" : ""));
+        }
+        return shown;
+    };
+    const auto listed = [&] {
+        return ids(Await(QuestCalls::ListQuestsAsync(client, session, "clan-1", "p2")));
+    };
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(listed(), (Ids{"a", "b", "free"}));
+    const auto take = [&](const std::string& quest) {
+        return ids(
+            Await(QuestCalls::TakeQuestAsync(client, session, quest, "clan-1", "p2", false)));
+    };
+    EXPECT_EQ(take("b"), (Ids{"b*", "c"}));
+    EXPECT_EQ(listed(), (Ids{"a", "b*", "c", "free"}));
+    EXPECT_EQ(take("a"), (Ids{"a*"})) << "its slot has no further quest";
+    EXPECT_EQ(take("free"), (Ids{"free*"}));
+    Await(QuestCalls::DeclineQuestAsync(client, session, "b", "clan-1", "p2"));
+    EXPECT_EQ(listed(), (Ids{"a*", "b", "free*"}));
+}
+
 TEST_F(NakamaQuestsExtensionsTest, ATypedTaskKeepsItsFurtherMembersInExtra) {
     using Typed = Quests::TypedQuestModel<Quests::CommonQuestTask,
                                           Quests::CommonQuestReward<std::string>, std::string>;
