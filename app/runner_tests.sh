@@ -9795,6 +9795,25 @@ GameRunner.TheSpringFairsInfoCardOnTheHubSendsThePlayerToAShip)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastIslandResourceInHint": -1'
     ;;
+GameRunner.TheSpringFairsButtonComesBackOnTheHubAfterAWalkThroughTheGate)
+    # On the fair's first day the player closes the fair's screen and walks through the gate to
+    # the hub in the same sitting. The HUD's event button leaves with the island. On the hub the
+    # HUD comes back, the event button with it, at the hero's first step, which starts the hub's
+    # play as it started the island's; then the button opens the fair's screen.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_walk_to_hub.json"
+    expect_in_order "HUD: the event button shown, badge on, ends in 11 days." \
+        "Script: goal 4 (walk: into the hub's gate) begins" "HUD: the event button hidden." \
+        "Travel: from Level to Hub." "Level: Hub is loaded." \
+        "Script: goal 6 (walk: a step on the hub, which starts its play) begins" \
+        "HUD: InventoryButton shows." "HUD: the event button shown" \
+        "Script: goal 7 (press: the HUD's event button opens the fair's screen) reached" \
+        "Screen: GameEventScreenMiddleSized opens." "live event screen GameEventScreenMiddleSized: closed"
+    [[ $(grep -c "^HUD: the event button shown" "$log") == 2 ]] \
+        || fail "the event button did not come back once on the hub"
+    ;;
 GameRunner.TheSpringFairDressesTheMarketInItsAwningWhileItsDatesAreOn)
     # Two days before the fair its props come down with its looks' bundle, but the market keeps
     # its own look: the fair's dates are not on yet. A new player's island on 3 April: the fair
