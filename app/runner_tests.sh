@@ -9412,7 +9412,9 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         'Analytics: event_shop_open {"time":"04/03/2027 09:00:' \
         'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 0, tabs [Products "Fair stalls"], Offers "Fair offers" badge, Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
         'live event screen GameEventScreenMiddleSized: store card spring_fair_wood_pack at (0, 0), 1x1, "Wood crate", 3 left, price EventBalloon 10' \
+        "live event screen GameEventScreenMiddleSized: store card spring_fair_wood_pack colours: back 0.26,0.64,0.29, bottom 0.16,0.42,0.18, top 0.45,0.77,0.48, name white" \
         'live event screen GameEventScreenMiddleSized: store card spring_fair_gold_pack at (1, 0), 2x1, "Gold purse", price EventBalloon 25' \
+        "live event screen GameEventScreenMiddleSized: store card spring_fair_gold_pack colours: back 0.18,0.48,0.82, bottom 0.11,0.31,0.54, top 0.35,0.64,0.91, name white" \
         "Screen: GameEventInfoScreen opens." "Screen: GameEventInfoScreen closes." \
         "live event screen GameEventScreenMiddleSized: closed" \
         "live event spring_fair: pass points 1" "live event spring_fair: EventBalloon 1 (+1)" \

@@ -990,6 +990,40 @@ TEST_F(GameEventScreenFullTest, ACardListsItsRewardsBadgesButAChestProductNone) 
               Engine::Color::Green());
 }
 
+// A card wears its product's colour scheme from the events' table: its back, its two bands and
+// its name; a product whose scheme the table lacks keeps the template's own colours rather than
+// the scheme's zero defaults, which would leave it invisible.
+TEST_F(GameEventScreenFullTest, ACardWearsItsProductsColourSchemeOrKeepsItsTemplatesWithoutOne) {
+    std::string settings = FullScreenFair();
+    const std::string products = R"("_eventProducts": [)";
+    settings.replace(settings.find(products), products.size(),
+                     products + R"({"_id": "kit", "_colorScheme": "Green",
+        "_rewards": [{"_resourceType": "Gold", "_amount": 3}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 1}]}, )");
+    settings.replace(settings.rfind("]}}"), 3, R"(], "_viewSettings": {"_productColorSchemes": [
+            {"_colorScheme": "Green", "_backColor": {"r": 0, "g": 1, "b": 0, "a": 1},
+             "_bottomColor": {"r": 0, "g": 0, "b": 1, "a": 1},
+             "_topColor": {"r": 1, "g": 0, "b": 0, "a": 1},
+             "_nameColor": {"r": 1, "g": 1, "b": 0, "a": 1}}]}}})");
+    Launch(settings);
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    std::map<std::string, std::vector<Engine::Color>> colors;
+    for (const auto& card :
+         screen->PagesController()->SelectedPage()->StoreProducts()->Products()) {
+        ASSERT_TRUE(card->Back() && card->BottomBack() && card->TopBack() && card->Name());
+        colors[card->Product().Id()] = {
+            card->Back()->Color(), card->BottomBack()->GetComponent<Engine::UI::Image>()->Color(),
+            card->TopBack()->GetComponent<Engine::UI::Image>()->Color(), card->Name()->Color()};
+    }
+    EXPECT_EQ(
+        colors["kit"],
+        (std::vector<Engine::Color>{
+            Engine::Color::Green(), Engine::Color::Blue(), Engine::Color::Red(), {1, 1, 0, 1}}));
+    // The plain pack's scheme is not in the table.
+    EXPECT_EQ(colors["pack"], std::vector<Engine::Color>(4, Engine::Color::White()));
+}
+
 // The chest loot screens asked for, with the chest each was handed and "chest id title key";
 // `continued` goes on at once.
 class RecordedChestLoots final : public GameEventRewardScreens {
