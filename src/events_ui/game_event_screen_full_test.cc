@@ -129,6 +129,14 @@ std::string FullScreenFair(const std::string& more = {}, const std::string& more
            + more + "}]}}";
 }
 
+// The same fair with `products` (each followed by a comma) ahead of its own store products.
+std::string FullScreenFairWithProducts(const std::string& products) {
+    std::string settings = FullScreenFair();
+    const std::string list = R"("_eventProducts": [)";
+    settings.replace(settings.find(list), list.size(), list + products);
+    return settings;
+}
+
 class GameEventScreenFullTest : public Testing::BuildingsTest {
 protected:
     GameEventScreenFullTest() { Launch(FullScreenFair()); }
@@ -917,10 +925,7 @@ TEST_F(GameEventScreenFullTest, AStoreCardBoughtToItsCountLocks) {
 // product that behaves as a chest draws it 2.5 times larger, a product whose first reward is a
 // chest at its own size and without an amount.
 TEST_F(GameEventScreenFullTest, AChestProductsCardDrawsItsPictureTwoAndAHalfTimesLarger) {
-    std::string settings = FullScreenFair();
-    const std::string products = R"("_eventProducts": [)";
-    settings.replace(settings.find(products), products.size(),
-                     products + R"({"_id": "lucky", "_chestId": "rubies",
+    std::string settings = FullScreenFairWithProducts(R"({"_id": "lucky", "_chestId": "rubies",
         "_rewards": [{"_resourceType": "Gold", "_amount": 3}],
         "_prices": [{"_type": "EasterEgg", "_amount": 1}]},
         {"_id": "crate", "_rewards": [{"_rewardType": "Chest", "_id": "box"}],
@@ -946,10 +951,8 @@ TEST_F(GameEventScreenFullTest, AChestProductsCardDrawsItsPictureTwoAndAHalfTime
 // backpack's extra room, an outfit's tile in the reward colours of the card's colour scheme; a
 // product that behaves as a chest lists none, whatever it gives.
 TEST_F(GameEventScreenFullTest, ACardListsItsRewardsBadgesButAChestProductNone) {
-    std::string settings = FullScreenFair();
-    const std::string products = R"("_eventProducts": [)";
-    settings.replace(settings.find(products), products.size(),
-                     products + R"({"_id": "kit", "_colorScheme": "Green", "_rewards": [
+    std::string settings =
+        FullScreenFairWithProducts(R"({"_id": "kit", "_colorScheme": "Green", "_rewards": [
             {"_rewardType": "Item", "_id": "sword"}, {"_rewardType": "Bag", "_id": "basket"},
             {"_rewardType": "Outfit", "_id": "tunic"}],
         "_prices": [{"_type": "EasterEgg", "_amount": 1}]},
@@ -994,10 +997,7 @@ TEST_F(GameEventScreenFullTest, ACardListsItsRewardsBadgesButAChestProductNone) 
 // its name; a product whose scheme the table lacks keeps the template's own colours rather than
 // the scheme's zero defaults, which would leave it invisible.
 TEST_F(GameEventScreenFullTest, ACardWearsItsProductsColourSchemeOrKeepsItsTemplatesWithoutOne) {
-    std::string settings = FullScreenFair();
-    const std::string products = R"("_eventProducts": [)";
-    settings.replace(settings.find(products), products.size(),
-                     products + R"({"_id": "kit", "_colorScheme": "Green",
+    std::string settings = FullScreenFairWithProducts(R"({"_id": "kit", "_colorScheme": "Green",
         "_rewards": [{"_resourceType": "Gold", "_amount": 3}],
         "_prices": [{"_type": "EasterEgg", "_amount": 1}]}, )");
     settings.replace(settings.rfind("]}}"), 3, R"(], "_viewSettings": {"_productColorSchemes": [
@@ -1043,10 +1043,8 @@ public:
 // product's chance offset, yield it on the chest loot screen, and the chest's rubies are given
 // once the player goes on, the main reward's gold never.
 TEST_F(GameEventScreenFullTest, AChestProductsCardHandsEachPurchaseItsOwnChest) {
-    std::string settings = FullScreenFair();
-    const std::string products = R"("_eventProducts": [)";
-    settings.replace(settings.find(products), products.size(),
-                     products + R"({"_id": "lucky", "_count": 5, "_chestId": "rubies",
+    std::string settings =
+        FullScreenFairWithProducts(R"({"_id": "lucky", "_count": 5, "_chestId": "rubies",
         "_chanceOffset": 0.4, "_rewards": [{"_resourceType": "Gold", "_amount": 3}],
         "_prices": [{"_type": "EasterEgg", "_amount": 1}]}, )");
     settings.insert(1, R"("_rewardChestsSettings": {"_chests": [{"_id": "rubies", "_slots": [
