@@ -124,6 +124,27 @@ std::string DescribeGameEventStoreCard(const GameEventStoreProduct& card) {
 
 namespace {
 
+// "colours: back 0.26,0.64,0.29, bottom …, top …, name white": the card's back, its two bands
+// and its name as the product's colour scheme paints them; a part the card lacks is left out.
+std::string DescribeGameEventStoreCardColors(const GameEventStoreProduct& card) {
+    std::string colors;
+    const auto add = [&colors](const char* part, const Engine::UI::Graphic* graphic) {
+        if (graphic != nullptr) {
+            colors += std::string(colors.empty() ? "colours: " : ", ") + part + " "
+                      + ColorName(graphic->Color());
+        }
+    };
+    const auto band = [](const Engine::Ref<Engine::SceneObject>& object) {
+        const auto image = object ? object->GetComponent<Engine::UI::Image>() : nullptr;
+        return image ? image.Get() : nullptr;
+    };
+    add("back", card.Back() ? card.Back().Get() : nullptr);
+    add("bottom", band(card.BottomBack()));
+    add("top", band(card.TopBack()));
+    add("name", card.Name() ? card.Name().Get() : nullptr);
+    return "store card " + card.Product().Id() + " " + colors;
+}
+
 // "2027-03-15T00:00:00Z": the round-trip form to the second.
 std::string UtcText(Runtime::DateTime time) {
     return time.ToString("o").substr(0, 19) + "Z";
@@ -780,6 +801,7 @@ private:
         for (const Engine::Ref<GameEventStoreProduct>& card : page->StoreProducts()->Products()) {
             if (onlyId.empty() || card->Product().Id() == onlyId) {
                 _frontEnd.Show(_label, DescribeGameEventStoreCard(*card));
+                _frontEnd.Show(_label, DescribeGameEventStoreCardColors(*card));
             }
         }
     }

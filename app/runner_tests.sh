@@ -9443,7 +9443,9 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         'Analytics: event_shop_open {"time":"04/03/2027 09:00:' \
         'live event screen GameEventScreenMiddleSized: on Products, page Products "Fair stalls", counters Stone 0, EventBalloon 0, tabs [Products "Fair stalls"], Offers "Fair offers" badge, Quests "Quests" badge, Pass "Fair pass" badge, MinePass "Mine pass", ends in 11 days' \
         'live event screen GameEventScreenMiddleSized: store card spring_fair_wood_pack at (0, 0), 1x1, "Wood crate", 3 left, price EventBalloon 10' \
+        "live event screen GameEventScreenMiddleSized: store card spring_fair_wood_pack colours: back 0.26,0.64,0.29, bottom 0.16,0.42,0.18, top 0.45,0.77,0.48, name white" \
         'live event screen GameEventScreenMiddleSized: store card spring_fair_gold_pack at (1, 0), 2x1, "Gold purse", price EventBalloon 25' \
+        "live event screen GameEventScreenMiddleSized: store card spring_fair_gold_pack colours: back 0.18,0.48,0.82, bottom 0.11,0.31,0.54, top 0.35,0.64,0.91, name white" \
         "Screen: GameEventInfoScreen opens." "Screen: GameEventInfoScreen closes." \
         "live event screen GameEventScreenMiddleSized: closed" \
         "live event spring_fair: pass points 1" "live event spring_fair: EventBalloon 1 (+1)" \
@@ -9861,6 +9863,25 @@ GameRunner.TheSpringFairsInfoCardOnTheHubSendsThePlayerToAShip)
     expect_no_log "Camera: a focus flies" "the camera flew on a hub without a ship"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastIslandResourceInHint": -1'
+    ;;
+GameRunner.TheSpringFairsButtonComesBackOnTheHubAfterAWalkThroughTheGate)
+    # On the fair's first day the player closes the fair's screen and walks through the gate to
+    # the hub in the same sitting. The HUD's event button leaves with the island. On the hub the
+    # HUD comes back, the event button with it, at the hero's first step, which starts the hub's
+    # play as it started the island's; then the button opens the fair's screen.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_walk_to_hub.json"
+    expect_in_order "HUD: the event button shown, badge on, ends in 11 days." \
+        "Script: goal 4 (walk: into the hub's gate) begins" "HUD: the event button hidden." \
+        "Travel: from Level to Hub." "Level: Hub is loaded." \
+        "Script: goal 6 (walk: a step on the hub, which starts its play) begins" \
+        "HUD: InventoryButton shows." "HUD: the event button shown" \
+        "Script: goal 7 (press: the HUD's event button opens the fair's screen) reached" \
+        "Screen: GameEventScreenMiddleSized opens." "live event screen GameEventScreenMiddleSized: closed"
+    [[ $(grep -c "^HUD: the event button shown" "$log") == 2 ]] \
+        || fail "the event button did not come back once on the hub"
     ;;
 GameRunner.TheSpringFairDressesTheMarketInItsAwningWhileItsDatesAreOn)
     # Two days before the fair its props come down with its looks' bundle, but the market keeps

@@ -129,6 +129,14 @@ std::string FullScreenFair(const std::string& more = {}, const std::string& more
            + more + "}]}}";
 }
 
+// The same fair with `products` (each followed by a comma) ahead of its own store products.
+std::string FullScreenFairWithProducts(const std::string& products) {
+    std::string settings = FullScreenFair();
+    const std::string list = R"("_eventProducts": [)";
+    settings.replace(settings.find(list), list.size(), list + products);
+    return settings;
+}
+
 class GameEventScreenFullTest : public Testing::BuildingsTest {
 protected:
     GameEventScreenFullTest() { Launch(FullScreenFair()); }
@@ -917,10 +925,7 @@ TEST_F(GameEventScreenFullTest, AStoreCardBoughtToItsCountLocks) {
 // product that behaves as a chest draws it 2.5 times larger, a product whose first reward is a
 // chest at its own size and without an amount.
 TEST_F(GameEventScreenFullTest, AChestProductsCardDrawsItsPictureTwoAndAHalfTimesLarger) {
-    std::string settings = FullScreenFair();
-    const std::string products = R"("_eventProducts": [)";
-    settings.replace(settings.find(products), products.size(),
-                     products + R"({"_id": "lucky", "_chestId": "rubies",
+    std::string settings = FullScreenFairWithProducts(R"({"_id": "lucky", "_chestId": "rubies",
         "_rewards": [{"_resourceType": "Gold", "_amount": 3}],
         "_prices": [{"_type": "EasterEgg", "_amount": 1}]},
         {"_id": "crate", "_rewards": [{"_rewardType": "Chest", "_id": "box"}],
@@ -946,10 +951,8 @@ TEST_F(GameEventScreenFullTest, AChestProductsCardDrawsItsPictureTwoAndAHalfTime
 // backpack's extra room, an outfit's tile in the reward colours of the card's colour scheme; a
 // product that behaves as a chest lists none, whatever it gives.
 TEST_F(GameEventScreenFullTest, ACardListsItsRewardsBadgesButAChestProductNone) {
-    std::string settings = FullScreenFair();
-    const std::string products = R"("_eventProducts": [)";
-    settings.replace(settings.find(products), products.size(),
-                     products + R"({"_id": "kit", "_colorScheme": "Green", "_rewards": [
+    std::string settings =
+        FullScreenFairWithProducts(R"({"_id": "kit", "_colorScheme": "Green", "_rewards": [
             {"_rewardType": "Item", "_id": "sword"}, {"_rewardType": "Bag", "_id": "basket"},
             {"_rewardType": "Outfit", "_id": "tunic"}],
         "_prices": [{"_type": "EasterEgg", "_amount": 1}]},
@@ -990,6 +993,37 @@ TEST_F(GameEventScreenFullTest, ACardListsItsRewardsBadgesButAChestProductNone) 
               Engine::Color::Green());
 }
 
+// A card wears its product's colour scheme from the events' table: its back, its two bands and
+// its name; a product whose scheme the table lacks keeps the template's own colours rather than
+// the scheme's zero defaults, which would leave it invisible.
+TEST_F(GameEventScreenFullTest, ACardWearsItsProductsColourSchemeOrKeepsItsTemplatesWithoutOne) {
+    std::string settings = FullScreenFairWithProducts(R"({"_id": "kit", "_colorScheme": "Green",
+        "_rewards": [{"_resourceType": "Gold", "_amount": 3}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 1}]}, )");
+    settings.replace(settings.rfind("]}}"), 3, R"(], "_viewSettings": {"_productColorSchemes": [
+            {"_colorScheme": "Green", "_backColor": {"r": 0, "g": 1, "b": 0, "a": 1},
+             "_bottomColor": {"r": 0, "g": 0, "b": 1, "a": 1},
+             "_topColor": {"r": 1, "g": 0, "b": 0, "a": 1},
+             "_nameColor": {"r": 1, "g": 1, "b": 0, "a": 1}}]}}})");
+    Launch(settings);
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    std::map<std::string, std::vector<Engine::Color>> colors;
+    for (const auto& card :
+         screen->PagesController()->SelectedPage()->StoreProducts()->Products()) {
+        ASSERT_TRUE(card->Back() && card->BottomBack() && card->TopBack() && card->Name());
+        colors[card->Product().Id()] = {
+            card->Back()->Color(), card->BottomBack()->GetComponent<Engine::UI::Image>()->Color(),
+            card->TopBack()->GetComponent<Engine::UI::Image>()->Color(), card->Name()->Color()};
+    }
+    EXPECT_EQ(
+        colors["kit"],
+        (std::vector<Engine::Color>{
+            Engine::Color::Green(), Engine::Color::Blue(), Engine::Color::Red(), {1, 1, 0, 1}}));
+    // The plain pack's scheme is not in the table.
+    EXPECT_EQ(colors["pack"], std::vector<Engine::Color>(4, Engine::Color::White()));
+}
+
 // The chest loot screens asked for, with the chest each was handed and "chest id title key";
 // `continued` goes on at once.
 class RecordedChestLoots final : public GameEventRewardScreens {
@@ -1009,10 +1043,8 @@ public:
 // product's chance offset, yield it on the chest loot screen, and the chest's rubies are given
 // once the player goes on, the main reward's gold never.
 TEST_F(GameEventScreenFullTest, AChestProductsCardHandsEachPurchaseItsOwnChest) {
-    std::string settings = FullScreenFair();
-    const std::string products = R"("_eventProducts": [)";
-    settings.replace(settings.find(products), products.size(),
-                     products + R"({"_id": "lucky", "_count": 5, "_chestId": "rubies",
+    std::string settings =
+        FullScreenFairWithProducts(R"({"_id": "lucky", "_count": 5, "_chestId": "rubies",
         "_chanceOffset": 0.4, "_rewards": [{"_resourceType": "Gold", "_amount": 3}],
         "_prices": [{"_type": "EasterEgg", "_amount": 1}]}, )");
     settings.insert(1, R"("_rewardChestsSettings": {"_chests": [{"_id": "rubies", "_slots": [

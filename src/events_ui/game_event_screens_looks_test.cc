@@ -330,6 +330,34 @@ TEST_F(GameEventScreensLooksTest, TheHudButtonShowsWithTheLevelAndQueuesOneOpeni
     GameEventScreens::SetCurrent(nullptr);
 }
 
+// A trip makes the next level's session, and its HUD event button, anew: hidden however the
+// fair stands until that session runs, which the hero's first step on the new island does; then
+// it shows again over the same running fair.
+TEST_F(GameEventScreensLooksTest, TheHudButtonOfTheNextIslandsSessionWaitsForItsRun) {
+    {
+        const ShippedHudEventButton island;
+        ASSERT_TRUE(island.session && island.button);
+        StepFrames(2, 0.1f);
+        island.session->RunLevel();
+        StepFrames(4, 0.1f);
+        EXPECT_TRUE(island.button->IsShown()) << "not shown on the island it started on";
+        for (const Engine::Ref<Engine::SceneObject>& root : island.roots) {
+            Engine::Object::Destroy(root.Get());
+        }
+        StepFrame(0);
+    }
+    const ShippedHudEventButton hub;
+    ASSERT_TRUE(hub.session && hub.button);
+    StepFrames(2, 0.1f);
+    _controller->EventsUpdated.Raise();
+    StepFrames(4, 0.1f);
+    EXPECT_FALSE(hub.button->IsShown()) << "shown on arrival, before the hub's play started";
+
+    hub.session->RunLevel();
+    StepFrames(4, 0.1f);
+    EXPECT_TRUE(hub.button->IsShown()) << "not back once the hub's play started";
+}
+
 // One state of the fair, as the HUD's event button shows it once the level shows its HUD, and
 // what a tap on it does.
 struct HudButtonCase {

@@ -65,14 +65,19 @@ void GameEventStoreProduct::Initialize(const GameEventProduct& product,
         _rewardProducts.push_back(ProductsHelper::GetProduct(reward));
     }
     InitializeContent();
+    const GameEventProductColorSchemeData* colors =
+        GameSettings::Get().GameEventsSettings().ViewSettings().ProductColorDataByScheme(
+            product.ColorScheme());
     if (_rewardsInfo) {
-        const GameEventProductColorSchemeData* colors =
-            GameSettings::Get().GameEventsSettings().ViewSettings().ProductColorDataByScheme(
-                product.ColorScheme());
         _rewardsInfo->Initialize(product.IsChestBehavior(), product.Rewards(), _rewardProducts,
                                  colors != nullptr ? *colors : GameEventProductColorSchemeData{});
     }
     InitializeInfoButton();
+    // A scheme missing from the table keeps the template's own colours: its zero defaults would
+    // leave the card's back and name invisible.
+    if (colors != nullptr) {
+        ApplyColorScheme(*colors);
+    }
     if (_productButton) {
         _tap = _productButton->OnClick.Subscribe([this] { TryPurchase(); });
     }
@@ -117,6 +122,23 @@ void GameEventStoreProduct::InitializeContent() {
         if (resource != nullptr) {
             _contentAmount->SetText("x" + std::to_string(resource->Amount()));
         }
+    }
+}
+
+void GameEventStoreProduct::ApplyColorScheme(const GameEventProductColorSchemeData& colors) {
+    const auto paint = [](const Engine::Ref<Engine::SceneObject>& band,
+                          const Engine::Color& color) {
+        if (const auto image = band ? band->GetComponent<Engine::UI::Image>() : nullptr) {
+            image->SetColor(color);
+        }
+    };
+    if (_back) {
+        _back->SetColor(colors._backColor);
+    }
+    paint(_bottomBack, colors._bottomColor);
+    paint(_topBack, colors._topColor);
+    if (_productName) {
+        _productName->SetColor(colors._nameColor);
     }
 }
 

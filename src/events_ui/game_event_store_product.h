@@ -43,6 +43,7 @@ class LoomButton;
 namespace Game {
 
 class GameEventProduct;
+struct GameEventProductColorSchemeData;
 class GameEventResourceCounter;
 class GameEventStoreProductRewardsInfo;
 class IProduct;
@@ -92,6 +93,13 @@ public:
     // The first reward's picture and, for a plain resource, its "x20" under it.
     const Engine::Ref<Engine::UI::Image>& ContentIcon() const { return _contentIcon; }
 
+    // The card's back and the two bands above and below it, in the product's colours.
+    const Engine::Ref<Engine::UI::Image>& Back() const { return _back; }
+
+    const Engine::Ref<Engine::SceneObject>& BottomBack() const { return _bottomBack; }
+
+    const Engine::Ref<Engine::SceneObject>& TopBack() const { return _topBack; }
+
     const Engine::Ref<Engine::UI::UIText>& ContentAmount() const { return _contentAmount; }
 
     // The badges of its rewards under the picture; none in a card without the panel.
@@ -111,6 +119,7 @@ public:
                           Field("_pricesRoot", &Self::_pricesRoot),
                           Field("_priceContainer", &Self::_priceContainer),
                           Field("_lockState", &Self::_lockState),
+                          Field("_back", &Self::_back),
                           Field("_bottomBack", &Self::_bottomBack),
                           Field("_topBack", &Self::_topBack),
                           Field("_contentIcon", &Self::_contentIcon),
@@ -125,6 +134,7 @@ protected:
 private:
     void InitializePrices();
     void InitializeContent();
+    void ApplyColorScheme(const GameEventProductColorSchemeData& colors);
     void InitializeInfoButton();
     void OpenChestInfo(GameEventsController& controller);
     void OpenChallengeChestInfo(GameEventsController& controller);
@@ -142,6 +152,7 @@ private:
     Engine::Ref<Engine::SceneObject> _pricesRoot;
     Engine::Ref<Engine::UI::RectTransform> _priceContainer;
     Engine::Ref<Engine::SceneObject> _lockState;
+    Engine::Ref<Engine::UI::Image> _back;
     Engine::Ref<Engine::SceneObject> _bottomBack;
     Engine::Ref<Engine::SceneObject> _topBack;
     Engine::Ref<Engine::UI::Image> _contentIcon;
