@@ -4573,6 +4573,16 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         | grep -q "decor plays"; then
         fail "the blow on (3, 1) played a decor piece"
     fi
+    # A piece that raises dust plays the drift effect, whose material animation fades the dust's
+    # alpha from 1 to 0 within the effect's life; a piece without one (Pebbles) fades nothing.
+    expect_in_order "Mine: the GrassTuft decor plays as the blow lands." \
+        "Mine: the ShowDrift effect's Dust tweens _Alpha from 1 to 0." \
+        "Mine: the ShowDrift effect's Dust reaches _Alpha 0."
+    drifts=$(grep -cE '^Mine: the (GrassTuft|Fern|MossPatch|HangingRoots|Cobweb) decor plays' "$log")
+    ((drifts > 0 && $(grep -c "^Mine: the ShowDrift effect's Dust tweens _Alpha from 1 to 0\.$" "$log") == drifts)) \
+        || fail "not every dust-raising piece's drift faded its dust"
+    (($(grep -c "^Mine: the ShowDrift effect's Dust reaches _Alpha 0\.$" "$log") == drifts)) \
+        || fail "a drift's dust did not fade to the end"
     given=$(sed -n 's/^Mine: cell ([0-9], [0-9]) gives up Money \([0-9]*\)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     landed=$(sed -n 's/^Mine: Money +\([0-9]*\) lands (now [0-9]*)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     ((${given:-0} > 0 && ${given:-0} == ${landed:-0})) \

@@ -21,12 +21,15 @@
 #include "minigames/mine/mine_mini_game_vfx.h"
 #include "minigames/mine/mine_minigame_resource_indicator.h"
 #include "minigames/mine/minigame_click_tutorial.h"
+#include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
 
 void RegisterMineMiniGameComponentTypes() {
     using Engine::ComponentTypes;
+    // The decor drift's dust, faded by its template's material animation.
+    Engine::RegisterBuiltInMaterials({"Mine_DriftDust"});
     ComponentTypes::Register<BluredBackgroundImage>();
     ComponentTypes::Register<MineMiniGameVfx>();
     ComponentTypes::Register<MineMiniGameVfxFactory>();
