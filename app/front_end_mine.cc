@@ -21,6 +21,7 @@
 #include "hud/blured_background_image.h"
 #include "hud/layer_changer.h"
 #include "hud/material_animation.h"
+#include "hud/proportional_scaling.h"
 #include "island_screens/research_lab_screen.h"
 #include "minigames/mine/equipment_changer.h"
 #include "minigames/mine/game_event_mine_page.h"
@@ -39,6 +40,7 @@
 #include "platform/engine/render_texture.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/shader.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/ui_text.h"
@@ -73,6 +75,8 @@ struct MineSeen {
     std::string miner;
     // The effects whose material tweens are under way, and whether each was told at its end.
     std::vector<std::pair<Engine::Ref<MaterialAnimation>, bool>> fades;
+    // The field's scale for the screen's size as last printed.
+    std::string fieldScale;
     std::vector<Runtime::ScopedSubscription> heard;
 };
 
@@ -237,6 +241,23 @@ void LookAtTheFades(const FrontEnd& frontEnd, const MineMiniGameBase& mine, Mine
             frontEnd.Show(kMine, what + " reaches " + info.animateFieldName + " "
                                      + PropertyValue(value) + ".");
         }
+    }
+}
+
+// The field's size for the screen's, once its proportional scaling has set it.
+void LookAtTheFieldScale(const FrontEnd& frontEnd, const MineMiniGameBase& mine, MineSeen& seen) {
+    const Engine::Ref<MineMiniGameFieldView>& view = mine.FieldView();
+    if (!view || !view->SceneObject()->GetComponent<ProportionalScaling>()) {
+        return;
+    }
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "%.3g",
+                  static_cast<double>(view->Transform().LocalScale().x));
+    if (seen.fieldScale != scale) {
+        seen.fieldScale = scale;
+        frontEnd.Show(kMine, "the field stands at " + seen.fieldScale + " of its size for the "
+                                 + std::to_string(Engine::Screen::Width()) + " x "
+                                 + std::to_string(Engine::Screen::Height()) + " screen.");
     }
 }
 
@@ -441,6 +462,7 @@ void LookAtTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
         seen.mine = nullptr;
         seen.miner.clear();
         seen.fades.clear();
+        seen.fieldScale.clear();
         seen.heard.clear();
         seen.progress.clear();
         seen.finger.reset();
@@ -455,6 +477,7 @@ void LookAtTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
             }
         }
         LookAtTheFades(frontEnd, *mine, seen);
+        LookAtTheFieldScale(frontEnd, *mine, seen);
     }
     LookAtTheGuidance(frontEnd, seen);
 }

@@ -4537,6 +4537,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: the pickaxe counter reads 20/100." \
         "Mine: the miner by the field shows MinersHelmet, Pickaxe, HeadLamp." \
         "Mine: the miner by the field stands on layer 18, every part with it." \
+        "Mine: the field stands at 1 of its size for the 1080 x 1920 screen." \
         "Screen: MineMiniGameInfoScreen opens." \
         "Mine: the mine's info shows page 1 of 3; its button reads \"Next\"." \
         "Mine: the mine's info shows page 2 of 3; its button reads \"Next\"." \
@@ -4600,6 +4601,16 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         '"_isMinigameEntranceTutorialCompleted": true,'
     run_game --data "$data" --seed 1
     expect_log "Mine: the gate stands open."
+    # On a smaller screen of the reference's shape the field scales down with it (2/3 on
+    # 720 x 1280), and the same taps strike the same cells.
+    mkdir -p "$scratch/small"
+    run_game --data "$scratch/small" --screen 720x1280 --seed 1 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/mine.json"
+    expect_in_order "Screen: MineMiniGameScreen opens." \
+        "Mine: the field stands at 0.667 of its size for the 720 x 1280 screen." \
+        "Mine: the pickaxe strikes (0, 1)." "Mine: cell (0, 1) (Ground) broken." \
+        "Mine: the field scrolls to depth 7." "Mine: cell (4, 5) is out of reach." \
+        "Mine: the mine closes; tools: pickaxe 4, drill 0, dynamite 0."
     ;;
 GameRunner.TheMinesDrillPulsesWhileItBores)
     # In the development build the console gives the player ten drills; the hero opens the mine

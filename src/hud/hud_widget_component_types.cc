@@ -17,6 +17,7 @@
 #include "hud/material_animation.h"
 #include "hud/outline_scroll_hider.h"
 #include "hud/player_name_field.h"
+#include "hud/proportional_scaling.h"
 #include "hud/scroll_modules.h"
 #include "hud/scroll_text.h"
 #include "hud/tab_buttons.h"
@@ -37,6 +38,7 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<BluredBackgroundImage>();
     Engine::ComponentTypes::Register<LayerChanger>();
     Engine::ComponentTypes::Register<MaterialAnimation>();
+    Engine::ComponentTypes::Register<ProportionalScaling>();
     Engine::ComponentTypes::Register<ScrollPositionLocker>();
     Engine::ComponentTypes::Register<ScrollFollowerZoneLocker>();
     Engine::ComponentTypes::Register<ScrollZoneCompass>();
