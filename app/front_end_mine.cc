@@ -3,9 +3,11 @@
 // each cell broken with what it held, content collected, its "+N" rising and credited as it
 // lands, chests taken (an ancient chest's price paid) and their loot shown, cells out of reach,
 // each new depth, each distance reward reached, the first visit's info pages and the hand over the
-// cell to dig, and the screen closing; the live event's mine page likewise while it shows. Looked
+// cell to dig, a decor effect's material fading, and the screen closing; the live event's mine
+// page likewise while it shows. Looked
 // at after each frame; the open mine's own events are heard while its screen or page is there.
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +20,8 @@
 #include "events_ui/game_event_screen_pages.h"
 #include "hud/blured_background_image.h"
 #include "hud/layer_changer.h"
+#include "hud/material_animation.h"
+#include "hud/proportional_scaling.h"
 #include "island_screens/research_lab_screen.h"
 #include "minigames/mine/equipment_changer.h"
 #include "minigames/mine/game_event_mine_page.h"
@@ -32,8 +36,12 @@
 #include "minigames/mine/mine_mini_game_screen.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_minigame_resource_indicator.h"
+#include "platform/engine/material_property_block.h"
 #include "platform/engine/render_texture.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/shader.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
@@ -65,6 +73,10 @@ struct MineSeen {
     std::optional<Engine::Vector2Int> finger;
     // The miner figure's shown parts as last printed.
     std::string miner;
+    // The effects whose material tweens are under way, and whether each was told at its end.
+    std::vector<std::pair<Engine::Ref<MaterialAnimation>, bool>> fades;
+    // The field's scale for the screen's size as last printed.
+    std::string fieldScale;
     std::vector<Runtime::ScopedSubscription> heard;
 };
 
@@ -179,6 +191,74 @@ std::string MinerLayer(const MineMiniGameBase& mine) {
                + (astray.empty() ? ", every part with it" : ", but not " + astray);
     }
     return "";
+}
+
+std::string PropertyValue(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+// The decor effects over the field whose material tweens run: each as its renderer's block first
+// takes the property, and again once it reaches the tween's end.
+void LookAtTheFades(const FrontEnd& frontEnd, const MineMiniGameBase& mine, MineSeen& seen) {
+    std::erase_if(seen.fades, [](const auto& fade) {
+        return !fade.first || !fade.first->IsActiveAndEnabled();
+    });
+    const Engine::Transform* parent = mine.SceneObject()->Transform().Parent();
+    if (parent == nullptr) {
+        return;
+    }
+    for (const auto& animation :
+         parent->SceneObject()->GetComponentsInChildren<MaterialAnimation>()) {
+        if (!animation->IsActiveAndEnabled() || animation->AnimationInfos().empty()) {
+            continue;
+        }
+        const ShaderAnimationInfo& info = animation->AnimationInfos().front();
+        if (info.meshInfos.empty() || !info.meshInfos.front().renderer) {
+            continue;
+        }
+        const MeshInfo& mesh = info.meshInfos.front();
+        const Engine::MaterialPropertyBlock block =
+            mesh.renderer->GetPropertyBlock(mesh.materialIndex);
+        if (block.IsEmpty()) {
+            continue;
+        }
+        const std::string what = "the " + animation->SceneObject()->Name() + " effect's "
+                                 + mesh.renderer->SceneObject()->Name();
+        auto fade = std::find_if(seen.fades.begin(), seen.fades.end(), [&](const auto& each) {
+            return each.first.Get() == animation.Get();
+        });
+        if (fade == seen.fades.end()) {
+            frontEnd.Show(kMine, what + " tweens " + info.animateFieldName + " from "
+                                     + PropertyValue(info.animationValue.Min) + " to "
+                                     + PropertyValue(info.animationValue.Max) + ".");
+            fade = seen.fades.insert(seen.fades.end(), {animation, false});
+        }
+        const float value = block.GetFloat(Engine::Shader::PropertyToID(info.animateFieldName));
+        if (!fade->second && value == info.animationValue.Max) {
+            fade->second = true;
+            frontEnd.Show(kMine, what + " reaches " + info.animateFieldName + " "
+                                     + PropertyValue(value) + ".");
+        }
+    }
+}
+
+// The field's size for the screen's, once its proportional scaling has set it.
+void LookAtTheFieldScale(const FrontEnd& frontEnd, const MineMiniGameBase& mine, MineSeen& seen) {
+    const Engine::Ref<MineMiniGameFieldView>& view = mine.FieldView();
+    if (!view || !view->SceneObject()->GetComponent<ProportionalScaling>()) {
+        return;
+    }
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "%.3g",
+                  static_cast<double>(view->Transform().LocalScale().x));
+    if (seen.fieldScale != scale) {
+        seen.fieldScale = scale;
+        frontEnd.Show(kMine, "the field stands at " + seen.fieldScale + " of its size for the "
+                                 + std::to_string(Engine::Screen::Width()) + " x "
+                                 + std::to_string(Engine::Screen::Height()) + " screen.");
+    }
 }
 
 void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
@@ -381,6 +461,8 @@ void LookAtTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
     } else if (!open && seen.mine.IsSet()) {
         seen.mine = nullptr;
         seen.miner.clear();
+        seen.fades.clear();
+        seen.fieldScale.clear();
         seen.heard.clear();
         seen.progress.clear();
         seen.finger.reset();
@@ -394,6 +476,8 @@ void LookAtTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
                 frontEnd.Show(kMine, "the miner by the field stands on " + layer + ".");
             }
         }
+        LookAtTheFades(frontEnd, *mine, seen);
+        LookAtTheFieldScale(frontEnd, *mine, seen);
     }
     LookAtTheGuidance(frontEnd, seen);
 }

@@ -4537,6 +4537,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: the pickaxe counter reads 20/100." \
         "Mine: the miner by the field shows MinersHelmet, Pickaxe, HeadLamp." \
         "Mine: the miner by the field stands on layer 18, every part with it." \
+        "Mine: the field stands at 1 of its size for the 1080 x 1920 screen." \
         "Screen: MineMiniGameInfoScreen opens." \
         "Mine: the mine's info shows page 1 of 3; its button reads \"Next\"." \
         "Mine: the mine's info shows page 2 of 3; its button reads \"Next\"." \
@@ -4573,6 +4574,16 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         | grep -q "decor plays"; then
         fail "the blow on (3, 1) played a decor piece"
     fi
+    # A piece that raises dust plays the drift effect, whose material animation fades the dust's
+    # alpha from 1 to 0 within the effect's life; a piece without one (Pebbles) fades nothing.
+    expect_in_order "Mine: the GrassTuft decor plays as the blow lands." \
+        "Mine: the ShowDrift effect's Dust tweens _Alpha from 1 to 0." \
+        "Mine: the ShowDrift effect's Dust reaches _Alpha 0."
+    drifts=$(grep -cE '^Mine: the (GrassTuft|Fern|MossPatch|HangingRoots|Cobweb) decor plays' "$log")
+    ((drifts > 0 && $(grep -c "^Mine: the ShowDrift effect's Dust tweens _Alpha from 1 to 0\.$" "$log") == drifts)) \
+        || fail "not every dust-raising piece's drift faded its dust"
+    (($(grep -c "^Mine: the ShowDrift effect's Dust reaches _Alpha 0\.$" "$log") == drifts)) \
+        || fail "a drift's dust did not fade to the end"
     given=$(sed -n 's/^Mine: cell ([0-9], [0-9]) gives up Money \([0-9]*\)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     landed=$(sed -n 's/^Mine: Money +\([0-9]*\) lands (now [0-9]*)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
     ((${given:-0} > 0 && ${given:-0} == ${landed:-0})) \
@@ -4590,6 +4601,16 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         '"_isMinigameEntranceTutorialCompleted": true,'
     run_game --data "$data" --seed 1
     expect_log "Mine: the gate stands open."
+    # On a smaller screen of the reference's shape the field scales down with it (2/3 on
+    # 720 x 1280), and the same taps strike the same cells.
+    mkdir -p "$scratch/small"
+    run_game --data "$scratch/small" --screen 720x1280 --seed 1 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/mine.json"
+    expect_in_order "Screen: MineMiniGameScreen opens." \
+        "Mine: the field stands at 0.667 of its size for the 720 x 1280 screen." \
+        "Mine: the pickaxe strikes (0, 1)." "Mine: cell (0, 1) (Ground) broken." \
+        "Mine: the field scrolls to depth 7." "Mine: cell (4, 5) is out of reach." \
+        "Mine: the mine closes; tools: pickaxe 4, drill 0, dynamite 0."
     ;;
 GameRunner.TheMinesDrillPulsesWhileItBores)
     # In the development build the console gives the player ten drills; the hero opens the mine

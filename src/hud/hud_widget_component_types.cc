@@ -14,8 +14,10 @@
 #include "hud/layer_changer.h"
 #include "hud/loot_chest.h"
 #include "hud/map_target_compass.h"
+#include "hud/material_animation.h"
 #include "hud/outline_scroll_hider.h"
 #include "hud/player_name_field.h"
+#include "hud/proportional_scaling.h"
 #include "hud/scroll_modules.h"
 #include "hud/scroll_text.h"
 #include "hud/tab_buttons.h"
@@ -35,6 +37,8 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<FloatingObjectAnimator>();
     Engine::ComponentTypes::Register<BluredBackgroundImage>();
     Engine::ComponentTypes::Register<LayerChanger>();
+    Engine::ComponentTypes::Register<MaterialAnimation>();
+    Engine::ComponentTypes::Register<ProportionalScaling>();
     Engine::ComponentTypes::Register<ScrollPositionLocker>();
     Engine::ComponentTypes::Register<ScrollFollowerZoneLocker>();
     Engine::ComponentTypes::Register<ScrollZoneCompass>();

@@ -61,6 +61,10 @@ public:
 
     void SetShouldPlayOnEnable(bool value) { _shouldPlayOnEnable = value; }
 
+    [[nodiscard]] const std::vector<ShaderAnimationInfo>& AnimationInfos() const {
+        return _animationInfos;
+    }
+
     template <class Self = MaterialAnimation>
     static constexpr auto Fields() {
         using Runtime::Field;

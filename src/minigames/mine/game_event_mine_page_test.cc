@@ -22,6 +22,7 @@
 #include "minigames/mine/mine_mini_game_mode.h"
 #include "minigames/mine/mine_minigame_resource_indicator.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/mesh_renderer.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
@@ -89,6 +90,9 @@ protected:
         Testing::StartEventPageServices();
         RegisterMineMiniGameComponentTypes();
         Engine::ComponentTypes::Register<EntityId>();
+        // The page's drift dust is a mesh, whose types the world registers in the game.
+        Engine::ComponentTypes::Register<Engine::MeshFilter>();
+        Engine::ComponentTypes::Register<Engine::MeshRenderer>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::Prefab::Register(
             Testing::kMinePagePrefab,

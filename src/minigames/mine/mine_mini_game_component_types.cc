@@ -1,6 +1,7 @@
 #include "minigames/mine/mine_mini_game_component_types.h"
 
 #include "hud/blured_background_image.h"
+#include "hud/material_animation.h"
 #include "minigames/mine/equipment_changer.h"
 #include "minigames/mine/game_event_mine_page.h"
 #include "minigames/mine/game_event_tutorial.h"
@@ -21,13 +22,17 @@
 #include "minigames/mine/mine_mini_game_vfx.h"
 #include "minigames/mine/mine_minigame_resource_indicator.h"
 #include "minigames/mine/minigame_click_tutorial.h"
+#include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
 
 void RegisterMineMiniGameComponentTypes() {
     using Engine::ComponentTypes;
+    // The decor drift's dust, faded by its template's material animation.
+    Engine::RegisterBuiltInMaterials({"Mine_DriftDust"});
     ComponentTypes::Register<BluredBackgroundImage>();
+    ComponentTypes::Register<MaterialAnimation>();
     ComponentTypes::Register<MineMiniGameVfx>();
     ComponentTypes::Register<MineMiniGameVfxFactory>();
     ComponentTypes::Register<MineMiniGameToolButton>();
