@@ -25,6 +25,7 @@
 #include "minigames/mine/mine_mini_game_component_types.h"
 #include "minigames/mine/mine_mini_game_info_screen.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/mesh_renderer.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_object.h"
@@ -97,6 +98,9 @@ protected:
         RegisterMineMiniGameComponentTypes();
         RegisterBannerLayoutComponentTypes();
         Engine::ComponentTypes::Register<EntityId>();
+        // The page's drift dust is a mesh, whose types the world registers in the game.
+        Engine::ComponentTypes::Register<Engine::MeshFilter>();
+        Engine::ComponentTypes::Register<Engine::MeshRenderer>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         for (const char* prefab : {Testing::kMinePagePrefab, Testing::kMineTutorialPrefab}) {
             Engine::Prefab::Register(
