@@ -54,9 +54,13 @@ public:
         }
     };
 
-    // The event `name` of a T, raised with any arguments (the calls take none of them).
-    template <std::derived_from<Component> T, class... Args>
-    static void RegisterEvent(std::string name, Runtime::Event<Args...> T::*event) {
+    // The event `name` of a T (declared by T or a base of it), raised with any arguments (the
+    // calls take none of them). A type registers its own events: a derived type is named by its
+    // own type name in files.
+    template <std::derived_from<Component> T, class Owner, class... Args>
+    requires std::derived_from<T, Owner>
+
+    static void RegisterEvent(std::string name, Runtime::Event<Args...> Owner::*event) {
         AddEvent(Runtime::TypeOf<T>()->FullName(), std::move(name),
                  [event](Component& source, std::function<void()> raised) {
                      return (static_cast<T&>(source).*event)

@@ -37,7 +37,7 @@ protected:
         ComponentTypes::Register<Bell>();
         ComponentTypes::Register<Lamp>();
         ComponentTypes::Register<SceneCalls>();
-        SceneCalls::RegisterEvent("Rung", &Bell::Rung);
+        SceneCalls::RegisterEvent<Bell>("Rung", &Bell::Rung);
         SceneCalls::RegisterMethod<Lamp>(
             "Light", std::function<void(Lamp&)>([](Lamp& lamp) { lamp.log.push_back("lit"); }));
         SceneCalls::RegisterMethod<Lamp>(

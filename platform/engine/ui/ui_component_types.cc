@@ -37,7 +37,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<RichTextLabel>();
     ComponentTypes::Register<Button>();
     ComponentTypes::Register<SceneCalls>();
-    SceneCalls::RegisterEvent("OnClick", &Button::OnClick);
+    SceneCalls::RegisterEvent<Button>("OnClick", &Button::OnClick);
     ComponentTypes::Register<Slider>();
     ComponentTypes::Register<InputField>();
     ComponentTypes::Register<Dropdown>();
