@@ -62,6 +62,11 @@ public:
         if constexpr (Runtime::Record<T>) {
             type.read = [](Component& component, const nlohmann::ordered_json& fields) {
                 ReadFields(fields, Runtime::RecordRef(static_cast<T&>(component)));
+                // A type whose fields must agree with each other or with the file's other
+                // objects checks them here, so that a bad file fails as it is read.
+                if constexpr (requires(T & read) { read.CheckFields(); }) {
+                    static_cast<T&>(component).CheckFields();
+                }
             };
             type.write = [](const Component& component, nlohmann::ordered_json& fields) {
                 WriteFields(Runtime::ConstRecordRef(static_cast<const T&>(component)), fields);

@@ -12,7 +12,7 @@ namespace {
 
 class SceneObjectTest : public ::testing::Test, public Testing::SceneTest {};
 
-class Marker : public Component {};
+class ObjectMarker : public Component {};
 
 TEST_F(SceneObjectTest, ReparentingKeepsTheLocalPlacementAndMovesTheObjectBetweenRoots) {
     auto parent = SceneObject::Create("Parent");
@@ -49,11 +49,11 @@ TEST_F(SceneObjectTest, AnObjectCannotBecomeItsOwnAncestor) {
 
 TEST_F(SceneObjectTest, HandlesCompareByIdentityAndCastToTheComponentsType) {
     auto object = SceneObject::Create("Object");
-    auto marker = object->AddComponent<Marker>();
-    EXPECT_EQ(object->GetComponent<Marker>(), marker);
+    auto marker = object->AddComponent<ObjectMarker>();
+    EXPECT_EQ(object->GetComponent<ObjectMarker>(), marker);
     EXPECT_EQ(marker->SceneObject(), object);
     Ref<Component> asComponent = marker;
-    EXPECT_EQ(asComponent.As<Marker>(), marker);
+    EXPECT_EQ(asComponent.As<ObjectMarker>(), marker);
     EXPECT_FALSE(asComponent.As<Behaviour>().IsSet());
     EXPECT_FALSE(object->GetComponent<Behaviour>().IsSet());
     EXPECT_NE(SceneObject::Create("Other")->InstanceId(), object->InstanceId());
@@ -77,7 +77,7 @@ TEST_F(SceneObjectTest, OnlyRootObjectsAreKeptAcrossLoads) {
     EXPECT_EQ(console.Entries().size(), 1u);
     EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Warning);
 
-    Object::DontDestroyOnLoad(root->AddComponent<Marker>().Get());
+    Object::DontDestroyOnLoad(root->AddComponent<ObjectMarker>().Get());
     EXPECT_EQ(root->Scene().Name(), "DontDestroyOnLoad");
     EXPECT_EQ(child->Scene(), root->Scene());
     EXPECT_EQ(SceneManager::SceneCount(), 1);

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/ui_component_types.h"
 
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_calls.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
@@ -35,6 +36,8 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<UIText>();
     ComponentTypes::Register<RichTextLabel>();
     ComponentTypes::Register<Button>();
+    ComponentTypes::Register<SceneCalls>();
+    SceneCalls::RegisterEvent<Button>("OnClick", &Button::OnClick);
     ComponentTypes::Register<Slider>();
     ComponentTypes::Register<InputField>();
     ComponentTypes::Register<Dropdown>();

@@ -15,6 +15,7 @@
 #include "hud/tutorial_controller.h"
 #include "hud/tutorial_message.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_calls.h"
 #include "ui/screens/ui_shadow.h"
 #include "ui/widgets/currency_control.h"
 #include "ui/widgets/loom_button.h"
@@ -42,6 +43,8 @@ void RegisterHudGameComponentTypes() {
     ComponentTypes::Register<TimerButtonFactory>();
     // The timer buttons' rewarded-video button.
     ComponentTypes::Register<Loomwork::UI::LoomButton>();
+    Engine::SceneCalls::RegisterEvent<Loomwork::UI::LoomButton>("OnClick",
+                                                                &Loomwork::UI::LoomButton::OnClick);
     ComponentTypes::Register<Loomwork::UI::RewardedVideoButtonModule>();
     // The icons' countdown texts.
     ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
