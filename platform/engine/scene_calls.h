@@ -5,7 +5,7 @@
 //
 //     {"id": 9, "type": "Engine.SceneCalls", "fields": {"_source": 4, "_event": "OnClick",
 //      "_calls": [{"_target": 6, "_type": "Ui.Elements.RichTextAnimatedCounter",
-//                  "_method": "CountTo", "_argument": "250"}]}}
+//                  "_method": "SetCount", "_argument": "250"}]}}
 //
 // Only what a component type registers can be named: its events (RegisterEvent) and its
 // callable methods (RegisterMethod, with no argument, a number or a text). The file is checked
