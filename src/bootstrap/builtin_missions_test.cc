@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "bootstrap/shipped_game.h"
+#include "level/travel/common_gate.h"
 #include "level/travel/ship_gate.h"
 #include "missions/conditions/bring_resources_mission_condition.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
@@ -15,6 +16,7 @@
 #include "missions/conditions/spend_resource_mission_conditions.h"
 #include "missions/conditions/state_mirror_mission_conditions.h"
 #include "missions/conditions/upgrade_mission_conditions.h"
+#include "missions/guidance/nearest.h"
 #include "missions/quests/quest_mission.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/island_resource_receiver.h"
@@ -285,6 +287,29 @@ TEST_F(BuiltInMissionsTest, TheFirstIslandsCatalogueListsItsShip) {
     const auto& listed = set->ShipGates().front();
     EXPECT_EQ(listed.Get(), static_cast<IslandShipGate*>(ships.front().Get()));
     EXPECT_FALSE(listed->IsRaidShip());
+}
+
+// Each island lists its gate to the other, so the guidance and the where-to-get screen's card for
+// the other island find the way there.
+TEST_F(BuiltInMissionsTest, EachIslandsCatalogueListsItsGateToTheOther) {
+    const struct {
+        const char* scene;
+        const char* target;
+    } cases[] = {{"Level", "Hub"}, {"Hub", "Level"}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.scene);
+        static_cast<void>(Engine::SceneManager::LoadSceneAsync(each.scene));
+        StepFrame();
+        const auto set = IslandMissionsSet::Instance();
+        ASSERT_TRUE(set);
+        const auto gates = set->SceneObject()->GetComponentsInChildren<CommonGate>(true);
+        ASSERT_EQ(gates.size(), 1u);
+        EXPECT_EQ(gates.front()->TargetLevel(), each.target);
+        EXPECT_EQ(Nearest::LevelPortal(each.target), &gates.front()->Transform());
+        ASSERT_EQ(set->Gates().size(), 1u);
+        EXPECT_EQ(set->Gates().front().Get(), static_cast<IslandGate*>(gates.front().Get()));
+    }
 }
 
 // The camera's wait before a mission's focus and the focus itself are authored, not the code's
