@@ -2065,6 +2065,25 @@ GameRunner.TheHubsSignpostSiteShowsTheWayToTheHomeIslandsWood)
         "Camera: the focus is over." "Script: 1 screens opened, every one closed."
     expect_no_log "Analytics: hint_screen" "the one way home was recorded as a choice"
     ;;
+GameRunner.TheHubsSignpostOffersItsWoodForGoldBesideTheGateHome)
+    # Once the storehouse stands (the settler's quest run), the where-to-get screen of the hub's
+    # signpost offers the missing wood for gold beside the gate home: with 3 of the 10 Wood in the
+    # bag (the rest sold at the market) the buy card asks 2 Gold for 7 Wood. The gate's card is
+    # a choice now, recorded with no price, and the camera flies to the gate.
+    run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/quests.json"
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/hub_level_portal_card.json"
+    expect_in_order "Market: closed; Money " "Level: Hub is loaded." \
+        "World button: SearchResourceButton over Hub_Signpost_Canvas shows." \
+        "Screen: ResourcesHintScreen opens." "Hint screen: Wood x7, buy for 2 Gold; cards: LevelPortal." \
+        'Analytics: hint_screen {"resource":"Wood","price":2}' \
+        "Script: goal 11 (press: the home island's card) begins" \
+        'Analytics: hint_screen_click {"resource":"Wood","amount":7,"source":"levelportal","price":0}' \
+        "Screen: ResourcesHintScreen closes." "Camera: a focus flies to a point of interest." \
+        "Camera: the focus is over." "Script: 3 screens opened, every one closed."
+    grep -q "^Script: goal 13 (closed) reached .*the bag holds Wood 3," "$log" \
+        || fail "the gate's card took or gave wood"
+    ;;
 GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     # In the development build the player opens the console and uses the Gameplay window on the
     # island's save: every equipment as an epic of level 5 (the auto-equipped cap and vest stay
