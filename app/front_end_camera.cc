@@ -12,6 +12,7 @@
 #include "platform/engine/renderer.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
+#include "ui/widgets/loom_button.h"
 #include "world/camera_target.h"
 #include "world/view/gameplay_camera.h"
 
@@ -114,6 +115,26 @@ void WatchCamera(FrontEnd& frontEnd) {
         if (over != shown) {
             frontEnd.Show("Hint", over.empty() ? "the purple arrow goes."
                                                : "a purple arrow points at " + over + ".");
+            shown = std::move(over);
+        }
+    });
+    // The arrow a tip puts on the HUD, named by the button it stands on.
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        std::string over;
+        const auto factory = HintArrowUIFactory::Instance();
+        if (factory && !factory->ActiveProducts().empty() && factory->ActiveProducts().front()) {
+            const Engine::Vector3 at = factory->ActiveProducts().front()->Transform().Position();
+            over = "a point of the screen";
+            for (const auto& button : Engine::FindObjectsByType<Loomwork::UI::LoomButton>()) {
+                if ((button->Transform().Position() - at).SqrMagnitude() < 1) {
+                    over = button->SceneObject()->Name();
+                    break;
+                }
+            }
+        }
+        if (over != shown) {
+            frontEnd.Show("Hint", over.empty() ? "the screen arrow goes."
+                                               : "a screen arrow points at " + over + ".");
             shown = std::move(over);
         }
     });

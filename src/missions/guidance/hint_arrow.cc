@@ -109,6 +109,7 @@ RUNTIME_ENUM_MEMBERS(HintArrowType, Default, Purple, Alert)
 
 RUNTIME_RECORD_CONVERSIONS(HintArrow)
 RUNTIME_RECORD_CONVERSIONS(HintArrowFactory)
+RUNTIME_RECORD_CONVERSIONS(HintArrowUIFactory)
 
 void RegisterHintArrowComponentTypes() {
     using Engine::ComponentTypes;

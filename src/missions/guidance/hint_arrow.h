@@ -97,12 +97,19 @@ public:
 
 RUNTIME_TYPE_NAME(HintArrowUI, "Game.HintArrowUI")
 
-class HintArrowUIFactory final : public Factory<HintArrowUIFactory, HintArrowUI> {};
+class HintArrowUIFactory final : public Factory<HintArrowUIFactory, HintArrowUI> {
+public:
+    template <class Self = HintArrowUIFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
+    }
+};
 
 RUNTIME_TYPE_NAME(HintArrowUIFactory, "Game.HintArrowUIFactory")
 
 // The conversions of these components' fields compile once, in hint_arrow.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HintArrow);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HintArrowFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HintArrowUIFactory);
 
 }  // namespace Game
