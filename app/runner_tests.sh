@@ -6520,7 +6520,43 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     expect_log "Analytics: active_task_window quest"
     read -r from to <<<"$(quest_paid Level_Quest_Stone)"
     ((${to:-0} == ${from:-0} + 60)) || fail "the stone quest paid '$from' -> '$to'"
-    expect_log "Quest: 'Level_Quest_Iron' of Level_Settler_01 runs."
+    # The third, a trip by the portal map, points the tutorial's hand at the fast-travel button.
+    expect_in_order "Quest: 'Level_Quest_Travel' of Level_Settler_01 runs." \
+        'Task cards: additional card reads "Travel by the portal map".' \
+        "Tutorial: pointer on FastTravelButton." "Mission camera focus: PlayerCharacter"
+    ;;
+GameRunner.TheSettlersTripByThePortalMapSendsTheWayToTheFastTravelButton)
+    # The settler's third quest, a trip by the portal map, shows the hand on the fast-travel
+    # button, and from then on fast travel is advised instead of the ship: the bridge site's
+    # where-to-get screen offers the fast-travel card where the ship's stood (the bag sold down
+    # at the market first), and its tap puts an arrow on the fast-travel button. On the hub the
+    # gate home's card, too, points at the button instead of flying the camera to the gate. The
+    # trip from the island by the map pays the token and does the quest.
+    run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/quests.json"
+    run_game --data "$data" --seed 4 --start-time 2027-01-01T01:00:00Z \
+        --script "$(dirname "$0")/testdata/quest_stone.json"
+    expect_in_order "Quest: 'Level_Quest_Travel' of Level_Settler_01 runs." \
+        "Tutorial: pointer on FastTravelButton."
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/fast_travel_advice.json"
+    expect_in_order "Market: closed; Money " \
+        "Screen: ResourcesHintScreen opens." \
+        "Hint screen: Wood x12, buy for 3 Gold; cards: Emitter, FastTravel, ResourceExchanger." \
+        'Analytics: hint_screen_click {"resource":"Wood","amount":12,"source":"fasttravel","price":0}' \
+        "Screen: ResourcesHintScreen closes." "Hint: a screen arrow points at FastTravelButton." \
+        "Hint: the screen arrow goes." "Travel: from Level to Hub." "Level: Hub is loaded." \
+        "Hint screen: Wood x10, buy for 2 Gold; cards: LevelPortal." \
+        'Analytics: hint_screen_click {"resource":"Wood","amount":10,"source":"levelportal","price":0}' \
+        "Screen: ResourcesHintScreen closes." "Hint: a screen arrow points at FastTravelButton." \
+        "Hint: the screen arrow goes." "Travel: from Hub to Level." \
+        "Screen: FastTravelMapScreen opens." "Fast travel: portal tokens 0." \
+        "Task cards: additional card: Quest Level_Quest_Travel 1/1 performed." \
+        "Quest: 'Level_Quest_Travel' is done; its reward waits at Level_Settler_01." \
+        "Travel: from Level to Hub." \
+        "Fast travel: the hero arrives at SpawnPointTeleport on Hub, standing at (0.0, 0.1, -5.0)."
+    expect_no_log "cards: Emitter, Ship" "the ship's card was offered while fast travel was advised"
+    [[ $(sed -n "/goal 17 (press: the home island's card) begins/,/goal 19 (walk/p" "$log" | grep -c "^Camera: a focus flies") == 0 ]] \
+        || fail "the gate home's card flew the camera to the gate while fast travel was advised"
     ;;
 GameRunner.TheSweetsIsleIsListedOnTheFastTravelMapWhileTheSweetsRun)
     # The autumn sweets have an island of their own, reached through a portal on the hub that

@@ -376,7 +376,7 @@ TEST_F(BuiltInMissionsTest, EveryQuestTypeHasATemplateWithItsConditionKind) {
     }
 }
 
-TEST_F(BuiltInMissionsTest, TheFirstIslandsSettlerHasThreeRewardedQuestsWithTheirTexts) {
+TEST_F(BuiltInMissionsTest, TheFirstIslandsSettlerHasFourRewardedQuestsWithTheirTexts) {
     const std::string table = *Engine::Resources::LoadText("Localization/Strings");
     const auto& quests = GameSettings::Get().GetQuestSettings();
     const auto* sequence = quests.GetQuestSequence("level_settler");
@@ -384,7 +384,7 @@ TEST_F(BuiltInMissionsTest, TheFirstIslandsSettlerHasThreeRewardedQuestsWithThei
     EXPECT_NE(quests.GetQuestQuestNPCDescriptor("Level_Settler_01"), nullptr);
     EXPECT_NE(table.find("\n" + sequence->SequenceNameKey() + ","), std::string::npos);
     const auto records = quests.GetQuests(sequence->QuestsIds());
-    ASSERT_EQ(records.size(), 3U);
+    ASSERT_EQ(records.size(), 4U);
     for (const auto& quest : records) {
         SCOPED_TRACE(quest.Id());
         EXPECT_TRUE(quest.Reward().IsValid(false));
