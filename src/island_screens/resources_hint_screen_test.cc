@@ -66,10 +66,13 @@ protected:
     ~ResourcesHintScreenTest() override { MissionServices::SetCurrent(nullptr); }
 
     // Opens the screen for `count` of `resource` and lets it load; its result lands in `result`.
-    Engine::Ref<ResourcesHintScreen> Open(ResourceType resource, int count) {
+    Engine::Ref<ResourcesHintScreen> Open(ResourceType resource, int count,
+                                          bool showStore = false) {
         ResourcesHintScreen::Show(
-            ResourcesHintScreen::Input{
-                .Resource = resource, .RequiredCount = count, .ProductId = "Bridge"},
+            ResourcesHintScreen::Input{.Resource = resource,
+                                       .RequiredCount = count,
+                                       .ProductId = "Bridge",
+                                       .ShowStore = showStore},
             [this](const ResourcesHintScreen::Result& closed) { result = closed.HintType; });
         StepFrames(3, 0.1f);
         return UIScreenLayout::FindScreen<ResourcesHintScreen>();
@@ -170,6 +173,44 @@ TEST_F(ResourcesHintScreenTest, ACardClosesWithItsKindAndTheFirstCloseWins) {
     EXPECT_EQ(Events("hint_screen_click"),
               std::vector<std::string>{
                   R"({"resource":"Stone","amount":5,"source":"emitter","price":0})"});
+}
+
+// The store's card stands for the store's own currencies, only with purchases on and the store
+// offered by the caller, beside the island's places.
+TEST_F(ResourcesHintScreenTest, TheStoreCardOffersTheStoresCurrenciesWithPurchasesOn) {
+    struct Case {
+        const char* name;
+        ResourceType resource;
+        bool purchases;
+        bool showStore;
+        std::vector<HintType> cards;
+    };
+
+    const Case cases[] = {
+        {"Money", ResourceType::Money, true, true, {HintType::Store, HintType::Factory}},
+        {"Gold", ResourceType::Gold, true, true, {HintType::Store, HintType::Factory}},
+        {"Scroll", ResourceType::Scroll, true, true, {HintType::Store, HintType::Factory}},
+        {"Money, purchases off", ResourceType::Money, false, true, {HintType::Factory}},
+        {"Money, the store not offered", ResourceType::Money, true, false, {HintType::Factory}},
+        {"Wood is not sold", ResourceType::Wood, true, true, {HintType::Factory}},
+    };
+    places->kinds = {HintType::Factory};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        places->purchases = c.purchases;
+        result.reset();
+        const Engine::Ref<ResourcesHintScreen> screen = Open(c.resource, 50, c.showStore);
+        if (c.cards.size() == 1) {
+            // One place and no buy card: the answer comes without the screen.
+            EXPECT_FALSE(screen);
+            EXPECT_EQ(result, c.cards.front());
+            continue;
+        }
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->RowCards(0), c.cards);
+        screen->Close();
+        StepFrames(3, 0.1f);
+    }
 }
 
 // The fast-travel map is advised instead of the ship only where the settings enable the map and
