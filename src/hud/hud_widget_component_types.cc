@@ -16,6 +16,7 @@
 #include "hud/map_target_compass.h"
 #include "hud/material_animation.h"
 #include "hud/outline_scroll_hider.h"
+#include "hud/play_particle_animator_event.h"
 #include "hud/player_name_field.h"
 #include "hud/proportional_scaling.h"
 #include "hud/scroll_modules.h"
@@ -38,6 +39,7 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<BluredBackgroundImage>();
     Engine::ComponentTypes::Register<LayerChanger>();
     Engine::ComponentTypes::Register<MaterialAnimation>();
+    Engine::ComponentTypes::Register<PlayParticleAnimatorEvent>();
     Engine::ComponentTypes::Register<ProportionalScaling>();
     Engine::ComponentTypes::Register<ScrollPositionLocker>();
     Engine::ComponentTypes::Register<ScrollFollowerZoneLocker>();
