@@ -1,5 +1,6 @@
 #include "hud/hud_widget_component_types.h"
 
+#include "extensions/components/vfx.h"
 #include "extensions/core/animation_event_invokers.h"
 #include "hud/auto_fit_grid_layout_group.h"
 #include "hud/backpack_filter.h"
@@ -39,6 +40,7 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<BluredBackgroundImage>();
     Engine::ComponentTypes::Register<LayerChanger>();
     Engine::ComponentTypes::Register<MaterialAnimation>();
+    Engine::ComponentTypes::Register<Loomwork::Vfx>();
     Engine::ComponentTypes::Register<PlayParticleAnimatorEvent>();
     Engine::ComponentTypes::Register<ProportionalScaling>();
     Engine::ComponentTypes::Register<ScrollPositionLocker>();
