@@ -985,8 +985,9 @@ GameRunner.TheFrostSwordsAbilityChargesWithTheHerosHitsWhereTheSettingsSaySo)
     run_game --data "$data" --build-configuration Development --start-time 2027-01-01T00:00:00Z \
         --analytics --remote-config "$(dirname "$0")/testdata/ability_hits_remote_config.json" \
         --script "$(dirname "$0")/testdata/ability_hits.json"
-    expect_in_order "Level: Arena_Sand is loaded." \
+    expect_in_order "Ability button: hides." \
         "Ability button: shows Frozen, empty: the veil at 1.00, the bar at 0.00." \
+        "Level: Arena_Sand is loaded." \
         "Script: goal 35 (wait: no charge comes with time) reached" \
         "Ability button: shows Frozen, charging." \
         "Ability button: shows Frozen, charged: the veil at 0.00, the bar at 1.00." \
@@ -994,8 +995,8 @@ GameRunner.TheFrostSwordsAbilityChargesWithTheHerosHitsWhereTheSettingsSaySo)
         "Sound: IceSpell22 plays (AudioPoint)." "Ability: Frozen strikes" \
         "Analytics: ultimate_ability_use" \
         "Ability button: shows Frozen, empty: the veil at 1.00, the bar at 0.00."
-    sed -n '/Level: Arena_Sand is loaded/,/goal 35 (wait: no charge comes with time) reached/p' "$log" |
-        grep -qF "Ability button: shows Frozen, charging." && fail "the ability charged with time"
+    ! sed -n '/Level: Arena_Sand is loaded/,/goal 35 (wait: no charge comes with time) reached/p' "$log" |
+        grep -qF "Ability button: shows Frozen, charging." || fail "the ability charged with time"
     ;;
 GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     # The armed hero buys a common and a special glyph from the hub's trader and takes both into
