@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/enemies/ability_attack.h"
 #include "ai/enemies/enemy_dummy.h"
 #include "ai/enemies/grenade_thrower.h"
 #include "ai/enemies/walking_enemy.h"
@@ -483,6 +484,10 @@ void WatchFight(FrontEnd& frontEnd) {
     frontEnd.EachFrame([fighters] { fighters->Look(); });
     auto ability = std::make_shared<AbilityButtonWatch>(frontEnd);
     frontEnd.EachFrame([ability] { ability->Look(); });
+    frontEnd.Keep(AbilityAttack::Struck().Subscribe([&frontEnd](AbilityAttack& attack, int struck) {
+        frontEnd.Show("Ability", Runtime::EnumName(attack.Type()) + " strikes "
+                                     + std::to_string(struck) + " enemies within its reach.");
+    }));
 }
 
 }  // namespace Game

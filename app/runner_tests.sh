@@ -951,8 +951,10 @@ GameRunner.TheFrostSwordsAbilityChargesOnTheArenasButton)
     # buttons, which show only in the hub and the battle zones. In the hub it shows empty, its
     # veil over it and its bar empty, and fills at the ability's 10 a second up to the full 100,
     # the veil gone and the bar full; the sand arena's button starts empty again, as a charge
-    # belongs to one stay, and fills the same way. No ability attack can be made yet, so the
-    # press spends nothing and reports nothing.
+    # belongs to one stay, and fills the same way. Up to the mummies that come for the hero, the
+    # full press makes the frost attack: its sound, both mummies within its 4 m struck for 12 and
+    # broken, the use reported, the charge spent; its template's clip plays its ring and shards
+    # at once and its mist before it ends.
     run_game --data "$data" --build-configuration Development --start-time 2027-01-01T00:00:00Z \
         --analytics --script "$(dirname "$0")/testdata/ability_button.json"
     expect_in_order "Equipment: the hero collects 'frost_sword' (devconsole)" \
@@ -964,13 +966,37 @@ GameRunner.TheFrostSwordsAbilityChargesOnTheArenasButton)
         "Ability button: shows Frozen, empty: the veil at 1.00, the bar at 0.00." \
         "Level: Arena_Sand is loaded." "Ability button: shows Frozen, charging." \
         "Ability button: shows Frozen, charged: the veil at 0.00, the bar at 1.00." \
-        "Script: goal 36 (press: the charged ability button) reached" \
-        "Script: goal 37 (wait: no attack was made: the charge stays) reached"
+        "Script: goal 38 (press: the charged ability button) begins" \
+        "Sound: IceSpell22 plays (AudioPoint)." "Fight: 'Mummy_1' breaks." \
+        "Fight: 'Mummy_2' breaks." "Ability: Frozen strikes 2 enemies within its reach." \
+        'Analytics: ultimate_ability_use {"LevelName":"Arena_Sand","IsArena":"True","IsBattleZone":"True","IsIsland":"False","IsDistantIsland":"False"}' \
+        "Effect: FrostRing plays." "Effect: IceShards plays." \
+        "Ability button: shows Frozen, charging." \
+        "Script: goal 38 (press: the charged ability button) reached" "Effect: ThawMist plays."
     sed -n '/Level: Arena_Sand is loaded/,$p' "$log" | grep -qF "Ability button: hides." &&
         fail "the ability button hid in the arena"
-    sed -n '/goal 36 (press: the charged ability button) begins/,$p' "$log" |
-        grep -qF "Ability button: " && fail "the press spent the charge though no attack was made"
-    expect_no_log "ultimate_ability_use" "an ability use was reported without an attack"
+    (($(grep -c "^Analytics: ultimate_ability_use" "$log") == 1)) || fail "one press, not one use"
+    expect_no_log "has no receiver" "a clip's event found no receiver"
+    ;;
+GameRunner.TheFrostSwordsAbilityChargesWithTheHerosHitsWhereTheSettingsSaySo)
+    # Remote settings charge the ability by the hero's hits, 50 a hit, and not over time: the
+    # arena's button stays empty while the hero stands, fills as the hero's blows land on the
+    # mummies that come for it, and the full press makes the frost attack and spends the charge.
+    run_game --data "$data" --build-configuration Development --start-time 2027-01-01T00:00:00Z \
+        --analytics --remote-config "$(dirname "$0")/testdata/ability_hits_remote_config.json" \
+        --script "$(dirname "$0")/testdata/ability_hits.json"
+    expect_in_order "Ability button: hides." \
+        "Ability button: shows Frozen, empty: the veil at 1.00, the bar at 0.00." \
+        "Level: Arena_Sand is loaded." \
+        "Script: goal 35 (wait: no charge comes with time) reached" \
+        "Ability button: shows Frozen, charging." \
+        "Ability button: shows Frozen, charged: the veil at 0.00, the bar at 1.00." \
+        "Script: goal 38 (press: the charged ability button) begins" \
+        "Sound: IceSpell22 plays (AudioPoint)." "Ability: Frozen strikes" \
+        "Analytics: ultimate_ability_use" \
+        "Ability button: shows Frozen, empty: the veil at 1.00, the bar at 0.00."
+    ! sed -n '/Level: Arena_Sand is loaded/,/goal 35 (wait: no charge comes with time) reached/p' "$log" |
+        grep -qF "Ability button: shows Frozen, charging." || fail "the ability charged with time"
     ;;
 GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     # The armed hero buys a common and a special glyph from the hub's trader and takes both into

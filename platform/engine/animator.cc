@@ -1,6 +1,7 @@
 #include "platform/engine/animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <type_traits>
@@ -11,6 +12,7 @@
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/exception.h"
 
 namespace Engine {
 
@@ -102,12 +104,13 @@ void Animator::SetTrigger(int hash) {
     }
 }
 
-void Animator::AddStateEvent(std::string_view stateName, float time, std::string function) {
+void Animator::AddStateEvent(std::string_view stateName, float time, std::string function,
+                             std::string argument) {
     auto& events = _states[StringToHash(stateName)].events;
     const auto at = std::upper_bound(
         events.begin(), events.end(), time,
         [](float value, const AnimatorClipEvent& event) { return value < event.time; });
-    events.insert(at, AnimatorClipEvent{time, std::move(function)});
+    events.insert(at, AnimatorClipEvent{time, std::move(function), std::move(argument)});
 }
 
 int Animator::LayerCount() const {
@@ -128,7 +131,7 @@ void Animator::Awake() {
     for (const AnimatorStateData& state : _stateData) {
         SetStateLength(state.name, state.length);
         for (const AnimatorClipEvent& event : state.events) {
-            AddStateEvent(state.name, event.time, event.function);
+            AddStateEvent(state.name, event.time, event.function, event.argument);
         }
         if (!state.trigger.empty()) {
             _triggerStates[StringToHash(state.trigger)] = StringToHash(state.name);
@@ -229,18 +232,24 @@ void Animator::FireDueEvents(int layerIndex, int hash) {
             return;
         }
         ++progress->second.firedEvents;
-        SendAnimationEvent(events[next].function);
+        // A copy: the event may change the states.
+        const AnimatorClipEvent event = events[next];
+        SendAnimationEvent(event);
     }
 }
 
-void Animator::SendAnimationEvent(const std::string& function) {
+void Animator::SendAnimationEvent(const AnimatorClipEvent& event) {
     bool received = false;
     // A copy: a receiver may add or remove components.
     const std::vector<std::shared_ptr<Component>> components = SceneObject()->Components();
     for (const auto& component : components) {
         if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(component.get())) {
             try {
-                received = receiver->ReceiveAnimationEvent(function) || received;
+                const bool taken = event.argument.empty()
+                                       ? receiver->ReceiveAnimationEvent(event.function)
+                                       : receiver->ReceiveAnimationEventWithArgument(
+                                           event.function, event.argument);
+                received = taken || received;
             } catch (const std::exception&) {
                 Runtime::Console::LogException(std::current_exception());
                 received = true;
@@ -248,8 +257,27 @@ void Animator::SendAnimationEvent(const std::string& function) {
         }
     }
     if (!received) {
-        Runtime::Console::LogWarning("'" + SceneObject()->Name() + "' AnimationEvent '" + function
-                                     + "' has no receiver!");
+        Runtime::Console::LogWarning(
+            "'" + SceneObject()->Name() + "' AnimationEvent '" + event.function + "'"
+            + (event.argument.empty() ? "" : " with argument '" + event.argument + "'")
+            + " has no receiver!");
+    }
+}
+
+void Animator::CheckFields() const {
+    for (const AnimatorStateData& state : _stateData) {
+        for (std::size_t i = 0; i < state.events.size(); ++i) {
+            const AnimatorClipEvent& event = state.events[i];
+            const std::string at =
+                "states '" + state.name + "' events[" + std::to_string(i) + "]: ";
+            if (event.function.empty()) {
+                throw Runtime::InvalidDataException(at + "no function");
+            }
+            if (!std::isfinite(event.time) || event.time < 0) {
+                throw Runtime::InvalidDataException(at + "time " + std::to_string(event.time)
+                                                    + " is not a time from 0 on");
+            }
+        }
     }
 }
 

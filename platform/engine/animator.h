@@ -11,6 +11,9 @@
 // A state's clip may carry timed events: once the state has run that long (its time starts at 0
 // on each entry and runs with the animator's speed), the event's function reaches every component
 // of the animator's object that takes animation events (IAnimationEventReceiver), once an entry.
+// An event may carry a text argument, which only a function that takes one receives; an event
+// nothing receives is warned about. A clip file's events are checked as it is read: each names a
+// function and fires at a finite time from 0 on.
 //
 // Animation is a set of local poses for bone transforms (`SetAnimatedPose`): each update, every
 // frame while the animator runs or by hand with Update(deltaTime) even while it is disabled,
@@ -86,19 +89,34 @@ class IAnimationEventReceiver {
 public:
     virtual ~IAnimationEventReceiver() = default;
 
-    // Runs the function when the receiver has one of that name; false when it has none.
-    virtual bool ReceiveAnimationEvent(std::string_view function) = 0;
+    // Runs the function when the receiver has one of that name that takes no argument; false
+    // when it has none.
+    virtual bool ReceiveAnimationEvent(std::string_view function) {
+        (void)function;
+        return false;
+    }
+
+    // Runs the function with the event's argument when the receiver has one of that name that
+    // takes a text; false when it has none.
+    virtual bool ReceiveAnimationEventWithArgument(std::string_view function,
+                                                   std::string_view argument) {
+        (void)function;
+        (void)argument;
+        return false;
+    }
 };
 
-// One timed event of a state's clip.
+// One timed event of a state's clip; an empty argument is none.
 struct AnimatorClipEvent {
     float time = 0;
     std::string function;
+    std::string argument;
 
     template <class Self = AnimatorClipEvent>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("time", &Self::time),
-                          Runtime::Field("function", &Self::function)};
+        using Runtime::Field;
+        return std::tuple{Field("time", &Self::time), Field("function", &Self::function),
+                          Field("argument", &Self::argument)};
     }
 };
 
@@ -193,7 +211,8 @@ public:
     void SetStateLength(std::string_view stateName, float seconds);
 
     // A timed event of the state's clip (the state made when missing).
-    void AddStateEvent(std::string_view stateName, float time, std::string function);
+    void AddStateEvent(std::string_view stateName, float time, std::string function,
+                       std::string argument = {});
 
     // How long the layer has been in its current state; 0 in none.
     float StateTime(int layerIndex = 0) const;
@@ -213,6 +232,10 @@ public:
 
     // Entered each time the animator is enabled; none when empty.
     void SetDefaultState(std::string name) { _defaultState = std::move(name); }
+
+    // Run as a file's fields are read (component_types.h): throws an invalid-data error naming
+    // the first state event without a function or with a time that is negative or not finite.
+    void CheckFields() const;
 
     template <class Self = Animator>
     static constexpr auto Fields() {
@@ -267,7 +290,7 @@ private:
 
     void EnterStateByHash(int hash, int layerIndex);
     void FireDueEvents(int layerIndex, int hash);
-    void SendAnimationEvent(const std::string& function);
+    void SendAnimationEvent(const AnimatorClipEvent& event);
 
     struct Pose {
         Engine::Transform* bone;

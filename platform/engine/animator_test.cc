@@ -13,6 +13,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
 
 namespace Engine {
 namespace {
@@ -142,6 +143,85 @@ TEST_F(AnimatorTest, AStatesDataEntersByItsTriggerAndFiresItsTimedEventsOnceAnEn
     StepFrame(0.2f);  // nobody takes "Shake"
     EXPECT_EQ(console.Messages(),
               std::vector<std::string>{"'Chest' AnimationEvent 'Shake' has no receiver!"});
+}
+
+// Takes "Cheer" with no argument and "Play" with a text one, and writes what it heard.
+class Stage final : public Behaviour, public IAnimationEventReceiver {
+public:
+    bool ReceiveAnimationEvent(std::string_view function) override {
+        if (function != "Cheer") {
+            return false;
+        }
+        heard.push_back("Cheer");
+        return true;
+    }
+
+    bool ReceiveAnimationEventWithArgument(std::string_view function,
+                                           std::string_view argument) override {
+        if (function != "Play") {
+            return false;
+        }
+        heard.push_back("Play " + std::string(argument));
+        return true;
+    }
+
+    std::vector<std::string> heard;
+};
+
+std::string StageFile(const std::string& events) {
+    return R"({"objects": [{"id": 1, "name": "Stage", "active": false, "components": [
+        {"id": 2, "type": "Engine.Animator", "fields": {"defaultState": "Show", "states": [
+            {"name": "Show", "length": 2, "events": [)"
+           + events + "]}]}}]}]}";
+}
+
+TEST_F(AnimatorTest, AClipEventsArgumentReachesOnlyAFunctionThatTakesOne) {
+    ComponentTypes::Register<Animator>();
+    const auto roots =
+        SceneFile::Parse("Stage.json",
+                         StageFile(R"({"time": 0.1, "function": "Play", "argument": "Sparks"},
+                                      {"time": 0.2, "function": "Cheer"},
+                                      {"time": 0.3, "function": "Cheer", "argument": "Loud"},
+                                      {"time": 0.4, "function": "Play"})"))
+            ->Instantiate(SceneManager::GetActiveScene(), nullptr);
+    const Ref<SceneObject> stage = roots[0];
+    const auto heard = stage->AddComponent<Stage>();
+    Runtime::ConsoleCapture console;
+    stage->SetActive(true);
+    StepFrames(5, 0.1f);
+    EXPECT_EQ(heard->heard, (std::vector<std::string>{"Play Sparks", "Cheer"}));
+    EXPECT_EQ(console.Messages(),
+              (std::vector<std::string>{
+                  "'Stage' AnimationEvent 'Cheer' with argument 'Loud' has no receiver!",
+                  "'Stage' AnimationEvent 'Play' has no receiver!"}));
+}
+
+TEST_F(AnimatorTest, AClipFileWithAnEventWithoutAFunctionOrATimeFailsAsItIsRead) {
+    ComponentTypes::Register<Animator>();
+
+    const struct {
+        const char* events;
+        const char* message;
+    } cases[] = {
+        {R"({"time": 0.5, "argument": "Sparks"})", "states 'Show' events[0]: no function"},
+        {R"({"time": 0.5, "function": "Play"}, {"time": -1, "function": "Play"})",
+         "states 'Show' events[1]: time -1.000000 is not a time from 0 on"},
+        {R"({"time": 1e99, "function": "Play"})",
+         "states 'Show' events[0]: time inf is not a time from 0 on"},
+    };
+
+    for (const auto& each : cases) {
+        try {
+            SceneFile::Parse("Stage.json", StageFile(each.events))
+                ->Instantiate(SceneManager::GetActiveScene(), nullptr);
+            ADD_FAILURE() << each.message;
+        } catch (const Runtime::InvalidDataException& error) {
+            EXPECT_EQ(error.Message(),
+                      std::string("Stage.json: object 'Stage' (id 1): components[0] "
+                                  "Engine.Animator: ")
+                          + each.message);
+        }
+    }
 }
 
 }  // namespace

@@ -215,6 +215,13 @@ void IslandPlayerServices::PlayCreateProjectile(BulletType type, const Engine::V
     });
 }
 
+void IslandPlayerServices::PlayAbilityAttack(AbilityAttackType type,
+                                             const Engine::Vector3& position) {
+    WithLibrary([type, &position](FeedbacksLibrary& library) {
+        library.PlayAbilityAttack(type, position);
+    });
+}
+
 void IslandPlayerServices::PlayDeathSound() {
     WithLibrary([](FeedbacksLibrary& library) { library.PlayDeathSound(DeathSound::Player); });
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "ai/enemies/ability_attack.h"
 #include "ai/enemies/active_enemies.h"
 #include "ai/enemies/walking_enemy.h"
 #include "bootstrap/island_service_helpers.h"
@@ -180,6 +181,10 @@ std::optional<std::string> IslandPlayerServices::EnemyTypeName(const Engine::Sce
         }
     }
     return std::nullopt;
+}
+
+bool IslandPlayerServices::CreateAbilityAttack(AbilityAttackType type, PlayerCharacter& hero) {
+    return static_cast<bool>(AbilityAttack::Create(type, hero.Health()));
 }
 
 void IslandPlayerServices::StoreCaveResourceEmitters() {

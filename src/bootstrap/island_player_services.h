@@ -58,6 +58,7 @@ public:
     void PlayHitAttack() override;
     void PlayCreateProjectile(BulletType type, const Engine::Vector3& position) override;
     // The hero's own death sound kind.
+    void PlayAbilityAttack(AbilityAttackType type, const Engine::Vector3& position) override;
     void PlayDeathSound() override;
     void PlayDeathLoop() override;
 
@@ -86,6 +87,7 @@ public:
     // The type of the walking enemy whose health is on the object (its walker sits on the object
     // or a child); none for any other object.
     std::optional<std::string> EnemyTypeName(const Engine::SceneObject& object) override;
+    bool CreateAbilityAttack(AbilityAttackType type, PlayerCharacter& hero) override;
 
     void StoreCaveResourceEmitters() override;
     // Analytics, through the catalogue (island_analytics_answers.cc).

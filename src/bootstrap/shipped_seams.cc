@@ -725,6 +725,7 @@ void VisitSeams(const SeamVisit& visit) {
             GAME_SEAM_HOOK(ToggleFastTravelMap);
             GAME_SEAM_HOOK(EnemyTypeName);
             GAME_SEAM_HOOK(CreateAbilityAttack);
+            GAME_SEAM_HOOK(PlayAbilityAttack);
         });
     Describe<AnimalServices, IslandAnimalServices>(
         visit, "src/production/animals/animal_services.h", Install::Yes, [](auto& table) {

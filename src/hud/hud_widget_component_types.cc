@@ -1,5 +1,6 @@
 #include "hud/hud_widget_component_types.h"
 
+#include "extensions/components/vfx.h"
 #include "extensions/core/animation_event_invokers.h"
 #include "hud/auto_fit_grid_layout_group.h"
 #include "hud/backpack_filter.h"
@@ -16,6 +17,7 @@
 #include "hud/map_target_compass.h"
 #include "hud/material_animation.h"
 #include "hud/outline_scroll_hider.h"
+#include "hud/play_particle_animator_event.h"
 #include "hud/player_name_field.h"
 #include "hud/proportional_scaling.h"
 #include "hud/scroll_modules.h"
@@ -38,6 +40,8 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<BluredBackgroundImage>();
     Engine::ComponentTypes::Register<LayerChanger>();
     Engine::ComponentTypes::Register<MaterialAnimation>();
+    Engine::ComponentTypes::Register<Loomwork::Vfx>();
+    Engine::ComponentTypes::Register<PlayParticleAnimatorEvent>();
     Engine::ComponentTypes::Register<ProportionalScaling>();
     Engine::ComponentTypes::Register<ScrollPositionLocker>();
     Engine::ComponentTypes::Register<ScrollFollowerZoneLocker>();

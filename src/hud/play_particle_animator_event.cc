@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "extensions/components/vfx.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
@@ -24,6 +24,16 @@ void PlayParticleAnimatorEvent::Play(std::string_view name) {
             particles->Play();
         }
     }
+    Played.Raise(info->name);
+}
+
+bool PlayParticleAnimatorEvent::ReceiveAnimationEventWithArgument(std::string_view function,
+                                                                  std::string_view argument) {
+    if (function != "Play") {
+        return false;
+    }
+    Play(argument);
+    return true;
 }
 
 void PlayParticleAnimatorEvent::StartAnimation() {
@@ -38,5 +48,6 @@ void PlayParticleAnimatorEvent::StartAnimation() {
 
 RUNTIME_RECORD_CONVERSIONS(ParticlesInfo)
 RUNTIME_RECORD_CONVERSIONS(PlayParticleAnimatorEvent)
+ENGINE_COMPONENT_TYPE(PlayParticleAnimatorEvent)
 
 }  // namespace Game

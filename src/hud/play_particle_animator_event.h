@@ -1,21 +1,20 @@
 #pragma once
 
-// Plays named groups of effects when an animation event asks for one by name (an animated
-// effect template's "Play" events). A name no group has plays nothing.
+// Plays named groups of effects when an animation event asks for one by name: a clip's "Play"
+// event whose argument is the group's name (an animated effect template's). A name no group has
+// plays nothing. Played raises the group's name once its effects play.
 
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "platform/engine/animator.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
-
-namespace Engine {
-class Animator;
-}  // namespace Engine
 
 namespace Loomwork {
 class Vfx;
@@ -34,9 +33,17 @@ struct ParticlesInfo {
     }
 };
 
-class PlayParticleAnimatorEvent final : public Engine::Behaviour {
+class PlayParticleAnimatorEvent final : public Engine::Behaviour,
+                                        public Engine::IAnimationEventReceiver {
 public:
+    Runtime::Event<const std::string&> Played;
+
     void Play(std::string_view name);
+
+    bool ReceiveAnimationEventWithArgument(std::string_view function,
+                                           std::string_view argument) override;
+
+    const std::vector<ParticlesInfo>& ParticlesInfos() const { return _particlesInfos; }
 
     // A debug aid: the animator (its own when none is set) from "Empty" into the debug state.
     void StartAnimation();
@@ -63,5 +70,6 @@ RUNTIME_TYPE_NAME(ParticlesInfo, "Game.ParticlesInfo")
 RUNTIME_TYPE_NAME(PlayParticleAnimatorEvent, "Game.PlayParticleAnimatorEvent")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ParticlesInfo);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayParticleAnimatorEvent);
+ENGINE_COMPONENT_TYPE_ELSEWHERE(PlayParticleAnimatorEvent);
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 // changer, the material animation, the named effect groups and the proportional scaling.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "hud/material_animation.h"
 #include "hud/play_particle_animator_event.h"
 #include "hud/proportional_scaling.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/graphics.h"
 #include "platform/engine/material.h"
@@ -208,6 +210,28 @@ TEST_F(RenderHelpersTest, AnAnimationEventPlaysTheGroupOfItsName) {
     player->Play("Hit");
     EXPECT_TRUE(sparks->MainSystem()->IsPlaying());
     EXPECT_TRUE(player->GetAnimationsNames().empty());
+}
+
+TEST_F(RenderHelpersTest, AClipsPlayEventNamesTheGroupItPlays) {
+    auto effects = Engine::SceneObject::Create("Effects");
+    effects->SetActive(false);
+    auto object = Engine::SceneObject::Create("Frost", effects->Transform());
+    auto frost = object->AddComponent<Loomwork::Vfx>();
+    frost->SetMainSystem(object->AddComponent<Engine::ParticleSystem>());
+    auto animator = effects->AddComponent<Engine::Animator>();
+    animator->SetDefaultState("Cast");
+    animator->AddStateEvent("Cast", 0.1f, "Play", "Burst");
+    animator->AddStateEvent("Cast", 0.2f, "Play", "Swirl");
+    auto player = effects->AddComponent<PlayParticleAnimatorEvent>();
+    player->SetParticlesInfos({{"Burst", {frost}}});
+    std::vector<std::string> played;
+    const auto heard =
+        player->Played.Subscribe([&](const std::string& name) { played.push_back(name); });
+    effects->SetActive(true);
+    StepFrame(0.15f);
+    EXPECT_TRUE(frost->MainSystem()->IsPlaying());
+    StepFrame(0.1f);  // no group is named "Swirl"
+    EXPECT_EQ(played, std::vector<std::string>{"Burst"});
 }
 
 TEST_F(RenderHelpersTest, ProportionalScalingFollowsTheScreenOrTheCanvasScaler) {

@@ -142,6 +142,12 @@ public:
         (void)position;
     }
 
+    // The sound of an ability attack of `type` as it starts at a world position.
+    virtual void PlayAbilityAttack(AbilityAttackType type, const Engine::Vector3& position) {
+        (void)type;
+        (void)position;
+    }
+
     // Whether any enemy is active on the level; EnemyCountChanged tells when that may change.
     virtual bool AnyActiveEnemy() { return false; }
 

@@ -144,6 +144,10 @@ void RecordingPlayerServices::PlayCreateProjectile(BulletType type, const Engine
     launches.push_back(type);
 }
 
+void RecordingPlayerServices::PlayAbilityAttack(AbilityAttackType type, const Engine::Vector3&) {
+    abilitySounds.push_back(type);
+}
+
 bool RecordingPlayerServices::AnyActiveEnemy() {
     return anyActiveEnemy;
 }

@@ -77,6 +77,7 @@ public:
     int hitAttacks = 0;
     std::vector<Engine::Vector3> arrowHits;
     std::vector<BulletType> launches;
+    std::vector<AbilityAttackType> abilitySounds;
     bool anyActiveEnemy = false;
     IToolBoostOffers* toolBoosts = nullptr;
     // What the hero's death asked, in order ("kill unknown_killer", "revive screen", "cave
@@ -126,6 +127,7 @@ public:
     void PlayHitAttack() override;
     void PlayArrowHit(const Engine::Vector3& position) override;
     void PlayCreateProjectile(BulletType type, const Engine::Vector3&) override;
+    void PlayAbilityAttack(AbilityAttackType type, const Engine::Vector3&) override;
     bool AnyActiveEnemy() override;
     IToolBoostOffers* ToolBoostOffers() override;
     void CreateVfx(CustomVfxType type, const Engine::Vector3& position,

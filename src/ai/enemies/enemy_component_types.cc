@@ -1,5 +1,6 @@
 #include "ai/enemies/enemy_component_types.h"
 
+#include "ai/enemies/ability_attack.h"
 #include "ai/enemies/enemy_dummy.h"
 #include "ai/enemies/grenade_thrower.h"
 #include "ai/enemies/spawned_enemy.h"
@@ -10,6 +11,8 @@
 namespace Game {
 
 void RegisterEnemyComponentTypes() {
+    Engine::ComponentTypes::Register<AbilityAttack>();
+    Engine::ComponentTypes::Register<AbilityAttackFactory>();
     Engine::ComponentTypes::Register<EnemyDummy>();
     Engine::ComponentTypes::Register<GrenadeThrower>();
     Engine::ComponentTypes::Register<SpawnedEnemy>();

@@ -3,13 +3,16 @@
 // A standing enemy laid out in a level (the arena's training dummies): it neither walks nor
 // strikes, and stands at `_maxHealth` each time it is switched on. Its health's id makes it
 // something the hero's attack reaches ("Enemy"); a broken dummy goes down with its object. While
-// switched on it counts among the level's active enemies.
+// switched on it counts among the level's active enemies. Where the settings do not charge the
+// hero's ability over time, each of the hero's blows or shots that lands on it charges the
+// ability by the settings' step, up to a full charge.
 
 #include <tuple>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "player/character_health.h"
 
@@ -38,6 +41,7 @@ protected:
 private:
     Engine::Ref<CharacterHealth> _health;
     float _maxHealth = 10;
+    Runtime::ScopedSubscription _attacked;
 };
 
 RUNTIME_TYPE_NAME(EnemyDummy, "Game.EnemyDummy");

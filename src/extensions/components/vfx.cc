@@ -5,8 +5,10 @@
 #include "extensions/core/array_extensions.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 
 namespace Loomwork {
 
@@ -78,5 +80,7 @@ void Vfx::OnEnable() {
 void Vfx::OnDestroy() {
     Engine::Tweens::KillTarget(this);
 }
+
+RUNTIME_RECORD_CONVERSIONS(Vfx)
 
 }  // namespace Loomwork

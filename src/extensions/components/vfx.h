@@ -6,6 +6,7 @@
 // that were emitting have all died.
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/audio_clip.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/particle_system.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
@@ -56,6 +58,13 @@ public:
     // set to report its stop.
     void Reset();
 
+    template <class Self = Vfx>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_particleSystem", &Self::_particleSystem),
+                          Field("_playOnEnable", &Self::_playOnEnable)};
+    }
+
 protected:
     void OnEnable() override;
     void OnDestroy() override;
@@ -70,5 +79,8 @@ private:
 };
 
 RUNTIME_TYPE_NAME(Vfx, "Loomwork.Vfx")
+
+// The conversions of its fields compile once, in vfx.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Vfx);
 
 }  // namespace Loomwork
