@@ -12064,7 +12064,9 @@ PY
     clan=$(sed -n 's/^Clans report: the cache .* holds {"Clan":{"RequiredLevel":null,"Id":"\([^"]*\)".*/\1/p' "$log")
     [[ -n $clan ]] || fail "the player joined no clan"
     # The season, the league and the profile's one quest come from the server; the take is its
-    # answer: the mission held, the clan's missions of the day all taken.
+    # answer: the mission held, the clan's missions of the day all taken. With no quest left to
+    # deal into the freed slot the grid reloads the race's list and the header keeps the held
+    # mission, its give-up offered: a take that went through is no refusal.
     expect_in_order "Regatta: season state ActiveSeason until 2027-06-01 00:00:00." \
         "Regatta: the race is available." \
         'Analytics: regatta_get_challenge_list [{"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_target":"Wood","score":10,"availability":"available","duration":600}]' \
@@ -12078,7 +12080,9 @@ PY
         'Analytics: regatta_challenge_start_attempt {"challenge_id":"race-q1","success":true,"limit_left":1}' \
         'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"taken","challenge_target":"Wood","time_left":600}' \
         "Regatta: the player holds race-q1 (in progress, CollectResources 10 Wood, 10 points)." \
-        'Message screen: "Mission": "You have taken all of today'"'"'s missions.".' \
+        "Race screen: missions: MissionCell0 race-q1 (in progress, CollectResources 10 Wood, 10 points)." \
+        'Race screen: selected "Collect 10 resources", action button "Give up". It shows 600 s.' \
+        "Script: goal 33 (wait: the held mission stays in the header, its give-up offered) begins" \
         "Script: goal 38 (gather: harvest the mission's ten wood: the bag held 38) begins" \
         'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"reached"' \
         "Regatta: the player holds race-q1 (completed, CollectResources 10 Wood, 10 points)." \
@@ -12099,7 +12103,8 @@ PY
     # The clan joins the board with its first points, once.
     [[ $(grep -c "^Analytics: regatta_lb_join" "$log") == 1 ]] || fail "the clan's join was not told once"
     expect_no_log "Analytics: ui_regatta_show_error" "a call of the race failed"
-    expect_log "Script: 12 screens opened, every one closed."
+    expect_no_log 'Message screen: "Mission"' "the taken mission was explained as a refusal"
+    expect_log "Script: 11 screens opened, every one closed."
     ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in

@@ -383,6 +383,12 @@ Runtime::Task<> RegattaMissionsPage::TryTakeMission() {
         UpdateHeaderButtons();
         co_return;
     }
+    if (manager->ActiveMission() == mission) {
+        // Taken, with nothing dealt into the freed slot: the race's list dropped the slot's
+        // entry, so the grid reloads it and keeps the held mission selected; this is no refusal.
+        co_await RefreshMissions();
+        co_return;
+    }
     SetSelection(nullptr);
     co_await RefreshMissions();
     if (!Exists(alive)) {
