@@ -11988,7 +11988,9 @@ GameRunner.TheLocalRaceLosesACallWhileItLoadsAndTriesAgainAMinuteLater)
     # The local race with the console's disconnection switch on: it loses one call in six. Seed 2:
     # the race's first load for the new clan loses its missions status: the analytics hear the
     # error by its message, and the load tries again a minute later, which makes the race
-    # available and brings its screen to the player who never saw it.
+    # available and brings its screen to the player who never saw it. The new clan races only
+    # once it scores: the load stops at the status, so the race page says how to start while
+    # the missions page stays live, and the missions counter has nothing to count.
     local_race_seed=2
     play_local_race regatta_lost_call.json
     expect_in_order 'Console: "Simulate Disconnections and Interseason" reads on.' \
@@ -11998,8 +12000,10 @@ GameRunner.TheLocalRaceLosesACallWhileItLoadsAndTriesAgainAMinuteLater)
         "LoadRegattaData (will be retried): will be retried in 60000ms..." \
         "Script: goal 31 (wait: the race loads for the new clan, loses a call and tries again a minute later) begins" \
         "LoadRegattaData (invoked): LB name: regatta_lb_local, quests profile: regatta_profile_local" \
+        "LoadRegattaData (success): can't compete...</color> (group: False, user: True)" \
         "LoadRegattaData (success): Regatta data loaded successfully..." \
         "Regatta: the race is available." "Screen: RegattaScreen opens." \
+        'Race screen: the missions tab; missions page live, race page covered: "Finish a mission to enter your clan in the race."; footer, missions --/--; locked while a page loads.' \
         "Screen: RegattaInfoScreen opens." \
         "Script: goal 33 (press: close the race screen) begins" "Screen: RegattaScreen closes."
     # The error is told by its message alone, once.
