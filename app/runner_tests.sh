@@ -12110,6 +12110,43 @@ PY
     expect_no_log 'Message screen: "Mission"' "the taken mission was explained as a refusal"
     expect_log "Script: 11 screens opened, every one closed."
     ;;
+GameRunner.AClanmateWhoTakesARaceMissionFirstIsNamedWhenThePlayersTakeIsRefused)
+    # The release build's race on the game server, as above, whose one quest Marlow takes just
+    # ahead of the player: the server refuses the player's take, the missions page reloads the
+    # server's list, now with the quest as Marlow's, and a message names him; the quest's cell
+    # then shows whose it is.
+    mkdir -p "$data"
+    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+state["leaderboards"].append({"id": "race-lb", "name": "regatta_lb_local", "enrolsClans": True,
+    "end_time": "2027-06-01T00:00:00Z",
+    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3}]})
+state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
+    "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
+                 "quest_league_restrictions": {"0": 4, "1": 4}}}]
+state["profileQuests"] = {"regatta_profile_local": [{"id": "race-q1", "slot_id": "1",
+    "owner_id": "", "taken_first_by": "Marlow", "name": "race_wood_haul",
+    "start_time": "2026-12-30T10:00:00Z", "taken_time": "2026-12-30T10:10:00Z", "duration": 600,
+    "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}}]}
+json.dump(state, open(sys.argv[2], "w"))
+PY
+    start_game_server "$scratch/race-services-state.json"
+    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/regatta_services_taken_first.json"
+    expect_in_order "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q1 (available, CollectResources 10 Wood, 10 points)." \
+        "Script: goal 31 (press: take it: a clanmate took it a moment before) begins" \
+        'Analytics: regatta_challenge_start_attempt {"challenge_id":"race-q1","success":false' \
+        "Race screen: no mission selected." \
+        "Race screen: missions: MissionCell0 race-q1 (a clanmate's, CollectResources 10 Wood, 10 points)." \
+        'Message screen: "Mission": "Marlow is on this mission.".' \
+        "Script: goal 34 (press: the clanmate's mission, now among the taken ones) begins" \
+        'Race screen: a bubble says "Marlow is on this mission.".' \
+        "Script: goal 35 (press: close the race screen) begins"
+    expect_no_log "Regatta: the player holds race-q1" "the refused take was held"
+    expect_log "Script: 8 screens opened, every one closed."
+    ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in
     # sight centred on the player's clan, each ship sailing on to its score on the tracks that
