@@ -331,6 +331,7 @@ std::vector<std::string> RaceRowsText(const Regatta::RegattaRacePage& page) {
     lines.push_back("the tracks span " + std::to_string(range.Min) + " to "
                     + std::to_string(range.Max) + ", scrolled to "
                     + std::to_string(std::lround(page.TrackScroll() * 100)) + "%.");
+    lines.push_back(std::to_string(adapter.List().ItemsCount()) + " rows in the list.");
     for (const Engine::UI::ViewsHolder* holder : adapter.List().VisibleHolders()) {
         const auto& row = static_cast<const Regatta::RegattaRaceRecordView&>(*holder);
         lines.push_back("row " + std::to_string(row.ItemIndex() + 1) + ": " + RowText(row) + ".");

@@ -12114,14 +12114,17 @@ GameRunner.AClanmateWhoTakesARaceMissionFirstIsNamedWhenThePlayersTakeIsRefused)
     # The release build's race on the game server, as above, whose one quest Marlow takes just
     # ahead of the player: the server refuses the player's take, the missions page reloads the
     # server's list, now with the quest as Marlow's, and a message names him; the quest's cell
-    # then shows whose it is.
+    # then shows whose it is. No clan has points yet: the race tab shows the league's division
+    # of empty rows on tracks from 0 to 1000 and the finish line's fifth, and calls the player
+    # to the missions.
     mkdir -p "$data"
     python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" <<'PY'
 import json, sys
 state = json.load(open(sys.argv[1]))
 state["leaderboards"].append({"id": "race-lb", "name": "regatta_lb_local", "enrolsClans": True,
     "end_time": "2027-06-01T00:00:00Z",
-    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3}]})
+    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3},
+                 {"Divisions": {"Number": 1, "PlayersNumber": 12}, "RewardTopN": 3}]})
 state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
     "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
                  "quest_league_restrictions": {"0": 4, "1": 4}}}]
@@ -12129,6 +12132,7 @@ state["profileQuests"] = {"regatta_profile_local": [{"id": "race-q1", "slot_id":
     "owner_id": "", "taken_first_by": "Marlow", "name": "race_wood_haul",
     "start_time": "2026-12-30T10:00:00Z", "taken_time": "2026-12-30T10:10:00Z", "duration": 600,
     "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}}]}
+state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 0}}
 json.dump(state, open(sys.argv[2], "w"))
 PY
     start_game_server "$scratch/race-services-state.json"
@@ -12143,9 +12147,14 @@ PY
         'Message screen: "Mission": "Marlow is on this mission.".' \
         "Script: goal 34 (press: the clanmate's mission, now among the taken ones) begins" \
         'Race screen: a bubble says "Marlow is on this mission.".' \
-        "Script: goal 35 (press: close the race screen) begins"
+        "Script: goal 35 (press: the race tab: no clan has points yet) begins" \
+        "Race page: the tracks span 0 to 1200, scrolled to 0%." \
+        "Race page: 12 rows in the list." \
+        "Race page: row 1: an empty row." \
+        "Screen: RegattaCompleteTaskScreen opens." \
+        "Script: goal 38 (press: close the race screen) begins"
     expect_no_log "Regatta: the player holds race-q1" "the refused take was held"
-    expect_log "Script: 8 screens opened, every one closed."
+    expect_log "Script: 9 screens opened, every one closed."
     ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in
