@@ -12043,14 +12043,19 @@ GameRunner.TheClanRaceOfAReleaseBuildComesFromThePublishersServices)
     # the race's missions, drawn with the icon the daily missions' view settings give its name,
     # and its take is the server's answer. The player harvests the quest's ten wood and finishes
     # it on the race screen: the server scores the quest's points on the profile's board, the
-    # clan's first points, and the race tab shows it behind the other clan.
+    # clan's first points, which reach its league's first reward: once the points have flown to
+    # the race tab, that tab opens by itself and shows the clan behind the other clan, past the
+    # reward's marker; the reward's popup follows the race's call to its missions.
     mkdir -p "$data"
     python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" <<'PY'
 import json, sys
 state = json.load(open(sys.argv[1]))
 state["leaderboards"].append({"id": "race-lb", "name": "regatta_lb_local", "enrolsClans": True,
     "end_time": "2027-06-01T00:00:00Z",
-    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3}]})
+    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3},
+                 {"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3,
+                  "ScoreRewards": [{"Score": 10, "Rewards": {"Resources": [{"Type": "Gold", "Value": 5}]}},
+                                   {"Score": 60, "Rewards": {"Resources": [{"Type": "Gold", "Value": 10}]}}]}]})
 state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
     "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
                  "quest_league_restrictions": {"0": 4, "1": 4}}}]
@@ -12098,17 +12103,21 @@ PY
         "Race screen: 10 icons of the race's points fly to the race tab." \
         "analytics: regatta_lb_send_points 10 40 0 0 | | |" \
         "analytics: regatta_lb_join 0 0 0 0 1 | [{\"clan_id\":\"$clan\",\"score\":10},{\"clan_id\":\"clan-of-the-bay\",\"score\":40}] | |" \
-        "Script: goal 46 (press: the race tab: the clan's first points) begins" \
+        "Analytics: ui_regatta_show_tab race" \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards 1/2; locked while a page loads." \
         "Race page: the ships sail on from the scores last seen." \
-        "Race page: row 1: place 1 clan-of-the-bay 40, its ship at 975, chest Icons/Regatta/ChestGold." \
-        "Race page: row 2: place 2 $clan 10, its ship at -853, chest Icons/Regatta/ChestSilver (your row)." \
+        "Race page: row 1: place 1 clan-of-the-bay 40, its ship at 163, chest Icons/Regatta/ChestGold." \
+        "Race page: row 2: place 2 $clan 10, its ship at -1056, chest Icons/Regatta/ChestSilver, markers 10 collected, 60 (your row)." \
+        "Script: goal 46 (wait: the points land on the race tab, which opens: the clan's first points reach the league's first reward) begins" \
+        "Screen: RegattaCompleteTaskScreen closes." \
+        "Screen: RegattaMilestoneRewardScreen opens." \
         "Regatta report: the race runs on the publisher's services, leaderboard regatta_lb_local, profile regatta_profile_local." \
         "Regatta report: the race is available, missions left today: 0."
     # The clan joins the board with its first points, once.
     [[ $(grep -c "^Analytics: regatta_lb_join" "$log") == 1 ]] || fail "the clan's join was not told once"
     expect_no_log "Analytics: ui_regatta_show_error" "a call of the race failed"
     expect_no_log 'Message screen: "Mission"' "the taken mission was explained as a refusal"
-    expect_log "Script: 11 screens opened, every one closed."
+    expect_log "Script: 12 screens opened, every one closed."
     ;;
 GameRunner.AClanmateWhoTakesARaceMissionFirstIsNamedWhenThePlayersTakeIsRefused)
     # The release build's race on the game server, as above, whose one quest Marlow takes just
