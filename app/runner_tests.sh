@@ -12125,7 +12125,8 @@ GameRunner.AClanmateWhoTakesARaceMissionFirstIsNamedWhenThePlayersTakeIsRefused)
     # server's list, now with the quest as Marlow's, and a message names him; the quest's cell
     # then shows whose it is. No clan has points yet: the race tab shows the league's division
     # of empty rows on tracks from 0 to 1000 and the finish line's fifth, and calls the player
-    # to the missions.
+    # to the missions. The clan's own leaderboard lists its five members, two of them new, in
+    # the clans service's order, all without points.
     mkdir -p "$data"
     python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" <<'PY'
 import json, sys
@@ -12142,6 +12143,7 @@ state["profileQuests"] = {"regatta_profile_local": [{"id": "race-q1", "slot_id":
     "start_time": "2026-12-30T10:00:00Z", "taken_time": "2026-12-30T10:10:00Z", "duration": 600,
     "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}}]}
 state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 0}}
+state["groups"][0]["members"].update({"Osprey": 2, "Heron": 2})
 json.dump(state, open(sys.argv[2], "w"))
 PY
     start_game_server "$scratch/race-services-state.json"
@@ -12161,7 +12163,15 @@ PY
         "Race page: 12 rows in the list." \
         "Race page: row 1: an empty row." \
         "Screen: RegattaCompleteTaskScreen opens." \
-        "Script: goal 38 (press: close the race screen) begins"
+        "Script: goal 38 (press: the clan's own leaderboard: five members, none with points) begins" \
+        "Clanmates page: row 1: Heron 0, Icons/Leaderboard/Place1, shaded." \
+        "Clanmates page: row 2: Kestrel 0, Icons/Leaderboard/Place2, shaded." \
+        "Clanmates page: row 3: Marlow 0, Icons/Leaderboard/Place3, shaded." \
+        "Clanmates page: row 4: Osprey 0, shaded." \
+        "Script: goal 40 (press: close the race screen) begins"
+    # Past the three medals the places show their plain badge; the player's row keeps its colours.
+    grep -q "^Clanmates page: row 5: player[0-9a-f]* 0, shaded (your row).$" "$log" ||
+        fail "the player's own row is not fifth in its colours"
     expect_no_log "Regatta: the player holds race-q1" "the refused take was held"
     expect_log "Script: 9 screens opened, every one closed."
     ;;
