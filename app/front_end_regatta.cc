@@ -407,7 +407,7 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
                         rows = std::vector<std::string>(), sailing = false,
                         racePreview = std::string(), clanmates = std::vector<std::string>(),
                         storeBadge = std::optional<bool>(), league = std::string(),
-                        scoreIcons = 0]() mutable {
+                        storeCounter = std::optional<std::string>(), scoreIcons = 0]() mutable {
         const Engine::Ref<Regatta::RegattaScreen> screen = Regatta::RegattaScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
             frame = cells = icons = header = headerLook = skipPrice = bubble = racePreview =
@@ -416,11 +416,21 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
             scoreIcons = 0;
             clanmates.clear();
             storeBadge.reset();
+            storeCounter.reset();
             return;
         }
         if (const std::string now = ScreenText(*screen); now != frame) {
             frame = now;
             frontEnd.Show("Race screen", now);
+        }
+        if (const Regatta::RegattaFooter* footer = screen->Footer().Get()) {
+            if (const std::string now = footer->StoreCounterText(); now != storeCounter) {
+                storeCounter = now;
+                frontEnd.Show("Race screen", now.empty()
+                                                 ? "the footer hides the store's currency."
+                                                 : "the footer shows the store's currency: " + now
+                                                       + ".");
+            }
         }
         if (const std::string now = LeagueText(screen->Footer().Get()); now != league) {
             league = now;

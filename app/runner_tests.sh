@@ -12126,7 +12126,8 @@ GameRunner.AClanmateWhoTakesARaceMissionFirstIsNamedWhenThePlayersTakeIsRefused)
     # then shows whose it is. No clan has points yet: the race tab shows the league's division
     # of empty rows on tracks from 0 to 1000 and the finish line's fifth, and calls the player
     # to the missions. The clan's own leaderboard lists its five members, two of them new, in
-    # the clans service's order, all without points.
+    # the clans service's order, all without points. The footer counts the store's Money beside
+    # the missions, and hides it on the race tab.
     mkdir -p "$data"
     python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" <<'PY'
 import json, sys
@@ -12150,7 +12151,9 @@ PY
     run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/regatta_services_taken_first.json"
-    expect_in_order "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q1 (available, CollectResources 10 Wood, 10 points)." \
+    expect_in_order "Race screen: the missions tab; missions page live, race page live; footer, missions 3/4." \
+        "Race screen: the footer shows the store's currency: Money 169." \
+        "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q1 (available, CollectResources 10 Wood, 10 points)." \
         "Script: goal 31 (press: take it: a clanmate took it a moment before) begins" \
         'Analytics: regatta_challenge_start_attempt {"challenge_id":"race-q1","success":false' \
         "Race screen: no mission selected." \
@@ -12159,6 +12162,8 @@ PY
         "Script: goal 34 (press: the clanmate's mission, now among the taken ones) begins" \
         'Race screen: a bubble says "Marlow is on this mission.".' \
         "Script: goal 35 (press: the race tab: no clan has points yet) begins" \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards --/--." \
+        "Race screen: the footer hides the store's currency." \
         "Race page: the tracks span 0 to 1200, scrolled to 0%." \
         "Race page: 12 rows in the list." \
         "Race page: row 1: an empty row." \
@@ -12222,6 +12227,7 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Themed store: regatta_store shows row 1: regatta_gold \"2 left\" for Money 60 (layer 22, icon Gold:10 x10); regatta_wood for Money 500 (layer 23, icon Wood:50 x50)." \
         "Themed store: regatta_store wears the look village_fair_look: counters of regatta_gold in 0.96,0.82,0.43." \
         "Race screen: the store tab; missions page live, race page live; footer without counters." \
+        "Race screen: the footer shows the store's currency: Money 169." \
         "Script: goal 51 (press: the race timber, short of money: the bubble of the money it needs) begins" \
         'Resource bubble: "169<color=#FF0000FF> / 500</color>", the tail at 0.' \
         "Script: goal 53 (action: a touch beside the bubble leaves it open) begins" \
