@@ -426,10 +426,9 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
         if (const Regatta::RegattaFooter* footer = screen->Footer().Get()) {
             if (const std::string now = footer->StoreCounterText(); now != storeCounter) {
                 storeCounter = now;
-                frontEnd.Show("Race screen", now.empty()
-                                                 ? "the footer hides the store's currency."
-                                                 : "the footer shows the store's currency: " + now
-                                                       + ".");
+                frontEnd.Show("Race screen",
+                              now.empty() ? "the footer hides the store's currency."
+                                          : "the footer shows the store's currency: " + now + ".");
             }
         }
         if (const std::string now = LeagueText(screen->Footer().Get()); now != league) {

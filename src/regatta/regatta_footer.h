@@ -23,7 +23,7 @@ class SceneObject;
 namespace Sunmeadow::UI::RichText {
 class LimitedCounterView;
 class ResourceCounter;
-}
+}  // namespace Sunmeadow::UI::RichText
 
 namespace Loomwork::UI {
 class LoomButton;
