@@ -304,6 +304,38 @@ play_local_race() {
         --script "$(dirname "$0")/testdata/$1"
 }
 
+# Plays the script $1 as a release build racing on the publisher's services over the game
+# server (started here): its usual state with the built-in binding's leaderboard, which enrols
+# every clan, whose first league is a division of 30, and the binding's quests profile, four
+# missions a day. The python lines $2 shape `state` and the board's further leagues
+# (`board["settings"]`); `quest(id, slot, ...)` makes a ten-wood haul for ten points.
+play_services_race() {
+    mkdir -p "$data"
+    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" \
+        "$2" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+board = {"id": "race-lb", "name": "regatta_lb_local", "enrolsClans": True,
+    "end_time": "2027-06-01T00:00:00Z",
+    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3}]}
+state["leaderboards"].append(board)
+state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
+    "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
+                 "quest_league_restrictions": {"0": 4, "1": 4}}}]
+def quest(id, slot, **more):
+    return dict({"id": id, "slot_id": slot, "owner_id": "", "name": "race_wood_haul",
+        "start_time": "2026-12-30T10:00:00Z", "taken_time": "2026-12-30T10:10:00Z",
+        "duration": 600, "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}},
+        **more)
+exec(sys.argv[3])
+json.dump(state, open(sys.argv[2], "w"))
+PY
+    start_game_server "$scratch/race-services-state.json"
+    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/$1"
+}
+
 # The ids of the wood hand-ins (ten wood, ten points) the player holds in the state $1, as the
 # race tells them, in order.
 held_wood_mission() {
@@ -12046,30 +12078,13 @@ GameRunner.TheClanRaceOfAReleaseBuildComesFromThePublishersServices)
     # clan's first points, which reach its league's first reward: once the points have flown to
     # the race tab, that tab opens by itself and shows the clan behind the other clan, past the
     # reward's marker; the reward's popup follows the race's call to its missions.
-    mkdir -p "$data"
-    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" <<'PY'
-import json, sys
-state = json.load(open(sys.argv[1]))
-state["leaderboards"].append({"id": "race-lb", "name": "regatta_lb_local", "enrolsClans": True,
-    "end_time": "2027-06-01T00:00:00Z",
-    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3},
-                 {"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3,
-                  "ScoreRewards": [{"Score": 10, "Rewards": {"Resources": [{"Type": "Gold", "Value": 5}]}},
-                                   {"Score": 60, "Rewards": {"Resources": [{"Type": "Gold", "Value": 10}]}}]}]})
-state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
-    "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
-                 "quest_league_restrictions": {"0": 4, "1": 4}}}]
-quest = lambda id, slot: {"id": id, "slot_id": slot, "owner_id": "", "name": "race_wood_haul",
-    "start_time": "2026-12-30T10:00:00Z", "taken_time": "2026-12-30T10:10:00Z", "duration": 600,
-    "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}}
+    play_services_race regatta_services.json '
+board["settings"].append({"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3,
+    "ScoreRewards": [{"Score": 10, "Rewards": {"Resources": [{"Type": "Gold", "Value": 5}]}},
+                     {"Score": 60, "Rewards": {"Resources": [{"Type": "Gold", "Value": 10}]}}]})
 state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 40}}
 state["profileQuests"] = {"regatta_profile_local": [quest("race-q1", "1")]}
-json.dump(state, open(sys.argv[2], "w"))
-PY
-    start_game_server "$scratch/race-services-state.json"
-    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/regatta_services.json"
+'
     clan=$(sed -n 's/^Clans report: the cache .* holds {"Clan":{"RequiredLevel":null,"Id":"\([^"]*\)".*/\1/p' "$log")
     [[ -n $clan ]] || fail "the player joined no clan"
     # The season, the league and the profile's one quest come from the server; the take is its
@@ -12128,29 +12143,13 @@ GameRunner.AClanmateWhoTakesARaceMissionFirstIsNamedWhenThePlayersTakeIsRefused)
     # to the missions. The clan's own leaderboard lists its five members, two of them new, in
     # the clans service's order, all without points. The footer counts the store's Money beside
     # the missions, and hides it on the race tab.
-    mkdir -p "$data"
-    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" <<'PY'
-import json, sys
-state = json.load(open(sys.argv[1]))
-state["leaderboards"].append({"id": "race-lb", "name": "regatta_lb_local", "enrolsClans": True,
-    "end_time": "2027-06-01T00:00:00Z",
-    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3},
-                 {"Divisions": {"Number": 1, "PlayersNumber": 12}, "RewardTopN": 3}]})
-state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
-    "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
-                 "quest_league_restrictions": {"0": 4, "1": 4}}}]
-state["profileQuests"] = {"regatta_profile_local": [{"id": "race-q1", "slot_id": "1",
-    "owner_id": "", "taken_first_by": "Marlow", "name": "race_wood_haul",
-    "start_time": "2026-12-30T10:00:00Z", "taken_time": "2026-12-30T10:10:00Z", "duration": 600,
-    "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}}]}
+    play_services_race regatta_services_taken_first.json '
+board["settings"].append({"Divisions": {"Number": 1, "PlayersNumber": 12}, "RewardTopN": 3})
 state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 0}}
+state["profileQuests"] = {"regatta_profile_local": [
+    quest("race-q1", "1", taken_first_by="Marlow")]}
 state["groups"][0]["members"].update({"Osprey": 2, "Heron": 2})
-json.dump(state, open(sys.argv[2], "w"))
-PY
-    start_game_server "$scratch/race-services-state.json"
-    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/regatta_services_taken_first.json"
+'
     expect_in_order "Race screen: the missions tab; missions page live, race page live; footer, missions 3/4." \
         "Race screen: the footer shows the store's currency: Money 169." \
         "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q1 (available, CollectResources 10 Wood, 10 points)." \
