@@ -12088,9 +12088,10 @@ state["profileQuests"] = {"regatta_profile_local": [quest("race-q1", "1")]}
     clan=$(sed -n 's/^Clans report: the cache .* holds {"Clan":{"RequiredLevel":null,"Id":"\([^"]*\)".*/\1/p' "$log")
     [[ -n $clan ]] || fail "the player joined no clan"
     # The season, the league and the profile's one quest come from the server; the take is its
-    # answer: the mission held, the clan's missions of the day all taken. With no quest left to
-    # deal into the freed slot the grid reloads the race's list and the header keeps the held
-    # mission, its give-up offered: a take that went through is no refusal.
+    # answer: the mission held, the clan's missions of the day all taken (the race screen opens
+    # on the race tab from then on). With no quest left to deal into the freed slot the grid
+    # reloads the race's list and the header keeps the held mission, its give-up offered: a take
+    # that went through is no refusal.
     expect_in_order "Regatta: season state ActiveSeason until 2027-06-01 00:00:00." \
         "Regatta: the race is available." \
         'Analytics: regatta_get_challenge_list [{"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_target":"Wood","score":10,"availability":"available","duration":600}]' \
@@ -12110,6 +12111,7 @@ state["profileQuests"] = {"regatta_profile_local": [quest("race-q1", "1")]}
         "Script: goal 38 (gather: harvest the mission's ten wood: the bag held 38) begins" \
         'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"reached"' \
         "Regatta: the player holds race-q1 (completed, CollectResources 10 Wood, 10 points)." \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards 0/2." \
         "Screen: RegattaCompleteTaskScreen opens." \
         'Race screen: selected "Collect 10 resources", action button "Finish".' \
         "Script: goal 44 (press: finish it) begins" \
