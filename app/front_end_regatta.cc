@@ -331,6 +331,7 @@ std::vector<std::string> RaceRowsText(const Regatta::RegattaRacePage& page) {
     lines.push_back("the tracks span " + std::to_string(range.Min) + " to "
                     + std::to_string(range.Max) + ", scrolled to "
                     + std::to_string(std::lround(page.TrackScroll() * 100)) + "%.");
+    lines.push_back(std::to_string(adapter.List().ItemsCount()) + " rows in the list.");
     for (const Engine::UI::ViewsHolder* holder : adapter.List().VisibleHolders()) {
         const auto& row = static_cast<const Regatta::RegattaRaceRecordView&>(*holder);
         lines.push_back("row " + std::to_string(row.ItemIndex() + 1) + ": " + RowText(row) + ".");
@@ -406,7 +407,7 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
                         rows = std::vector<std::string>(), sailing = false,
                         racePreview = std::string(), clanmates = std::vector<std::string>(),
                         storeBadge = std::optional<bool>(), league = std::string(),
-                        scoreIcons = 0]() mutable {
+                        storeCounter = std::optional<std::string>(), scoreIcons = 0]() mutable {
         const Engine::Ref<Regatta::RegattaScreen> screen = Regatta::RegattaScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
             frame = cells = icons = header = headerLook = skipPrice = bubble = racePreview =
@@ -415,11 +416,20 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
             scoreIcons = 0;
             clanmates.clear();
             storeBadge.reset();
+            storeCounter.reset();
             return;
         }
         if (const std::string now = ScreenText(*screen); now != frame) {
             frame = now;
             frontEnd.Show("Race screen", now);
+        }
+        if (const Regatta::RegattaFooter* footer = screen->Footer().Get()) {
+            if (const std::string now = footer->StoreCounterText(); now != storeCounter) {
+                storeCounter = now;
+                frontEnd.Show("Race screen",
+                              now.empty() ? "the footer hides the store's currency."
+                                          : "the footer shows the store's currency: " + now + ".");
+            }
         }
         if (const std::string now = LeagueText(screen->Footer().Get()); now != league) {
             league = now;

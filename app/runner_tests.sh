@@ -304,6 +304,38 @@ play_local_race() {
         --script "$(dirname "$0")/testdata/$1"
 }
 
+# Plays the script $1 as a release build racing on the publisher's services over the game
+# server (started here): its usual state with the built-in binding's leaderboard, which enrols
+# every clan, whose first league is a division of 30, and the binding's quests profile, four
+# missions a day. The python lines $2 shape `state` and the board's further leagues
+# (`board["settings"]`); `quest(id, slot, ...)` makes a ten-wood haul for ten points.
+play_services_race() {
+    mkdir -p "$data"
+    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" \
+        "$2" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+board = {"id": "race-lb", "name": "regatta_lb_local", "enrolsClans": True,
+    "end_time": "2027-06-01T00:00:00Z",
+    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3}]}
+state["leaderboards"].append(board)
+state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
+    "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
+                 "quest_league_restrictions": {"0": 4, "1": 4}}}]
+def quest(id, slot, **more):
+    return dict({"id": id, "slot_id": slot, "owner_id": "", "name": "race_wood_haul",
+        "start_time": "2026-12-30T10:00:00Z", "taken_time": "2026-12-30T10:10:00Z",
+        "duration": 600, "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}},
+        **more)
+exec(sys.argv[3])
+json.dump(state, open(sys.argv[2], "w"))
+PY
+    start_game_server "$scratch/race-services-state.json"
+    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/$1"
+}
+
 # The ids of the wood hand-ins (ten wood, ten points) the player holds in the state $1, as the
 # race tells them, in order.
 held_wood_mission() {
@@ -12069,7 +12101,9 @@ GameRunner.TheLocalRaceLosesACallWhileItLoadsAndTriesAgainAMinuteLater)
     # The local race with the console's disconnection switch on: it loses one call in six. Seed 2:
     # the race's first load for the new clan loses its missions status: the analytics hear the
     # error by its message, and the load tries again a minute later, which makes the race
-    # available and brings its screen to the player who never saw it.
+    # available and brings its screen to the player who never saw it. The new clan races only
+    # once it scores: the load stops at the status, so the race page says how to start while
+    # the missions page stays live, and the missions counter has nothing to count.
     local_race_seed=2
     play_local_race regatta_lost_call.json
     expect_in_order 'Console: "Simulate Disconnections and Interseason" reads on.' \
@@ -12079,8 +12113,10 @@ GameRunner.TheLocalRaceLosesACallWhileItLoadsAndTriesAgainAMinuteLater)
         "LoadRegattaData (will be retried): will be retried in 60000ms..." \
         "Script: goal 31 (wait: the race loads for the new clan, loses a call and tries again a minute later) begins" \
         "LoadRegattaData (invoked): LB name: regatta_lb_local, quests profile: regatta_profile_local" \
+        "LoadRegattaData (success): can't compete...</color> (group: False, user: True)" \
         "LoadRegattaData (success): Regatta data loaded successfully..." \
         "Regatta: the race is available." "Screen: RegattaScreen opens." \
+        'Race screen: the missions tab; missions page live, race page covered: "Finish a mission to enter your clan in the race."; footer, missions --/--; locked while a page loads.' \
         "Screen: RegattaInfoScreen opens." \
         "Script: goal 33 (press: close the race screen) begins" "Screen: RegattaScreen closes."
     # The error is told by its message alone, once.
@@ -12120,32 +12156,23 @@ GameRunner.TheClanRaceOfAReleaseBuildComesFromThePublishersServices)
     # the race's missions, drawn with the icon the daily missions' view settings give its name,
     # and its take is the server's answer. The player harvests the quest's ten wood and finishes
     # it on the race screen: the server scores the quest's points on the profile's board, the
-    # clan's first points, and the race tab shows it behind the other clan.
-    mkdir -p "$data"
-    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" <<'PY'
-import json, sys
-state = json.load(open(sys.argv[1]))
-state["leaderboards"].append({"id": "race-lb", "name": "regatta_lb_local", "enrolsClans": True,
-    "end_time": "2027-06-01T00:00:00Z",
-    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3}]})
-state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
-    "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
-                 "quest_league_restrictions": {"0": 4, "1": 4}}}]
-quest = lambda id, slot: {"id": id, "slot_id": slot, "owner_id": "", "name": "race_wood_haul",
-    "start_time": "2026-12-30T10:00:00Z", "taken_time": "2026-12-30T10:10:00Z", "duration": 600,
-    "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}}
+    # clan's first points, which reach its league's first reward: once the points have flown to
+    # the race tab, that tab opens by itself and shows the clan behind the other clan, past the
+    # reward's marker; the reward's popup follows the race's call to its missions.
+    play_services_race regatta_services.json '
+board["settings"].append({"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3,
+    "ScoreRewards": [{"Score": 10, "Rewards": {"Resources": [{"Type": "Gold", "Value": 5}]}},
+                     {"Score": 60, "Rewards": {"Resources": [{"Type": "Gold", "Value": 10}]}}]})
 state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 40}}
 state["profileQuests"] = {"regatta_profile_local": [quest("race-q1", "1")]}
-json.dump(state, open(sys.argv[2], "w"))
-PY
-    start_game_server "$scratch/race-services-state.json"
-    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/regatta_services.json"
+'
     clan=$(sed -n 's/^Clans report: the cache .* holds {"Clan":{"RequiredLevel":null,"Id":"\([^"]*\)".*/\1/p' "$log")
     [[ -n $clan ]] || fail "the player joined no clan"
     # The season, the league and the profile's one quest come from the server; the take is its
-    # answer: the mission held, the clan's missions of the day all taken.
+    # answer: the mission held, the clan's missions of the day all taken (the race screen opens
+    # on the race tab from then on). With no quest left to deal into the freed slot the grid
+    # reloads the race's list and the header keeps the held mission, its give-up offered: a take
+    # that went through is no refusal.
     expect_in_order "Regatta: season state ActiveSeason until 2027-06-01 00:00:00." \
         "Regatta: the race is available." \
         'Analytics: regatta_get_challenge_list [{"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_target":"Wood","score":10,"availability":"available","duration":600}]' \
@@ -12159,10 +12186,13 @@ PY
         'Analytics: regatta_challenge_start_attempt {"challenge_id":"race-q1","success":true,"limit_left":1}' \
         'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"taken","challenge_target":"Wood","time_left":600}' \
         "Regatta: the player holds race-q1 (in progress, CollectResources 10 Wood, 10 points)." \
-        'Message screen: "Mission": "You have taken all of today'"'"'s missions.".' \
+        "Race screen: missions: MissionCell0 race-q1 (in progress, CollectResources 10 Wood, 10 points)." \
+        'Race screen: selected "Collect 10 resources", action button "Give up". It shows 600 s.' \
+        "Script: goal 33 (wait: the held mission stays in the header, its give-up offered) begins" \
         "Script: goal 38 (gather: harvest the mission's ten wood: the bag held 38) begins" \
         'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"reached"' \
         "Regatta: the player holds race-q1 (completed, CollectResources 10 Wood, 10 points)." \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards 0/2." \
         "Screen: RegattaCompleteTaskScreen opens." \
         'Race screen: selected "Collect 10 resources", action button "Finish".' \
         "Script: goal 44 (press: finish it) begins" \
@@ -12171,16 +12201,66 @@ PY
         "Race screen: 10 icons of the race's points fly to the race tab." \
         "analytics: regatta_lb_send_points 10 40 0 0 | | |" \
         "analytics: regatta_lb_join 0 0 0 0 1 | [{\"clan_id\":\"$clan\",\"score\":10},{\"clan_id\":\"clan-of-the-bay\",\"score\":40}] | |" \
-        "Script: goal 46 (press: the race tab: the clan's first points) begins" \
+        "Analytics: ui_regatta_show_tab race" \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards 1/2; locked while a page loads." \
         "Race page: the ships sail on from the scores last seen." \
-        "Race page: row 1: place 1 clan-of-the-bay 40, its ship at 975, chest Icons/Regatta/ChestGold." \
-        "Race page: row 2: place 2 $clan 10, its ship at -853, chest Icons/Regatta/ChestSilver (your row)." \
+        "Race page: row 1: place 1 clan-of-the-bay 40, its ship at 163, chest Icons/Regatta/ChestGold." \
+        "Race page: row 2: place 2 $clan 10, its ship at -1056, chest Icons/Regatta/ChestSilver, markers 10 collected, 60 (your row)." \
+        "Script: goal 46 (wait: the points land on the race tab, which opens: the clan's first points reach the league's first reward) begins" \
+        "Screen: RegattaCompleteTaskScreen closes." \
+        "Screen: RegattaMilestoneRewardScreen opens." \
         "Regatta report: the race runs on the publisher's services, leaderboard regatta_lb_local, profile regatta_profile_local." \
         "Regatta report: the race is available, missions left today: 0."
     # The clan joins the board with its first points, once.
     [[ $(grep -c "^Analytics: regatta_lb_join" "$log") == 1 ]] || fail "the clan's join was not told once"
     expect_no_log "Analytics: ui_regatta_show_error" "a call of the race failed"
+    expect_no_log 'Message screen: "Mission"' "the taken mission was explained as a refusal"
     expect_log "Script: 12 screens opened, every one closed."
+    ;;
+GameRunner.AClanmateWhoTakesARaceMissionFirstIsNamedWhenThePlayersTakeIsRefused)
+    # The release build's race on the game server, as above, whose one quest Marlow takes just
+    # ahead of the player: the server refuses the player's take, the missions page reloads the
+    # server's list, now with the quest as Marlow's, and a message names him; the quest's cell
+    # then shows whose it is. No clan has points yet: the race tab shows the league's division
+    # of empty rows on tracks from 0 to 1000 and the finish line's fifth, and calls the player
+    # to the missions. The clan's own leaderboard lists its five members, two of them new, in
+    # the clans service's order, all without points. The footer counts the store's Money beside
+    # the missions, and hides it on the race tab.
+    play_services_race regatta_services_taken_first.json '
+board["settings"].append({"Divisions": {"Number": 1, "PlayersNumber": 12}, "RewardTopN": 3})
+state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 0}}
+state["profileQuests"] = {"regatta_profile_local": [
+    quest("race-q1", "1", taken_first_by="Marlow")]}
+state["groups"][0]["members"].update({"Osprey": 2, "Heron": 2})
+'
+    expect_in_order "Race screen: the missions tab; missions page live, race page live; footer, missions 3/4." \
+        "Race screen: the footer shows the store's currency: Money 169." \
+        "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q1 (available, CollectResources 10 Wood, 10 points)." \
+        "Script: goal 31 (press: take it: a clanmate took it a moment before) begins" \
+        'Analytics: regatta_challenge_start_attempt {"challenge_id":"race-q1","success":false' \
+        "Race screen: no mission selected." \
+        "Race screen: missions: MissionCell0 race-q1 (a clanmate's, CollectResources 10 Wood, 10 points)." \
+        'Message screen: "Mission": "Marlow is on this mission.".' \
+        "Script: goal 34 (press: the clanmate's mission, now among the taken ones) begins" \
+        'Race screen: a bubble says "Marlow is on this mission.".' \
+        "Script: goal 35 (press: the race tab: no clan has points yet) begins" \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards --/--." \
+        "Race screen: the footer hides the store's currency." \
+        "Race page: the tracks span 0 to 1200, scrolled to 0%." \
+        "Race page: 12 rows in the list." \
+        "Race page: row 1: an empty row." \
+        "Screen: RegattaCompleteTaskScreen opens." \
+        "Script: goal 38 (press: the clan's own leaderboard: five members, none with points) begins" \
+        "Clanmates page: row 1: Heron 0, Icons/Leaderboard/Place1, shaded." \
+        "Clanmates page: row 2: Kestrel 0, Icons/Leaderboard/Place2, shaded." \
+        "Clanmates page: row 3: Marlow 0, Icons/Leaderboard/Place3, shaded." \
+        "Clanmates page: row 4: Osprey 0, shaded." \
+        "Script: goal 40 (press: close the race screen) begins"
+    # Past the three medals the places show their plain badge; the player's row keeps its colours.
+    grep -q "^Clanmates page: row 5: player[0-9a-f]* 0, shaded (your row).$" "$log" ||
+        fail "the player's own row is not fifth in its colours"
+    expect_no_log "Regatta: the player holds race-q1" "the refused take was held"
+    expect_log "Script: 9 screens opened, every one closed."
     ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in
@@ -12229,6 +12309,7 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Themed store: regatta_store shows row 1: regatta_gold \"2 left\" for Money 60 (layer 22, icon Gold:10 x10); regatta_wood for Money 500 (layer 23, icon Wood:50 x50)." \
         "Themed store: regatta_store wears the look village_fair_look: counters of regatta_gold in 0.96,0.82,0.43." \
         "Race screen: the store tab; missions page live, race page live; footer without counters." \
+        "Race screen: the footer shows the store's currency: Money 169." \
         "Script: goal 51 (press: the race timber, short of money: the bubble of the money it needs) begins" \
         'Resource bubble: "169<color=#FF0000FF> / 500</color>", the tail at 0.' \
         "Script: goal 53 (action: a touch beside the bubble leaves it open) begins" \

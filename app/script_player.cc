@@ -716,7 +716,7 @@ private:
     // The player taps the row in sight of the race screen's clanmates board whose member is
     // `name`.
     bool PressClanmateRow(const std::string& name) {
-        const Regatta::RegattaLeaderboardRecordView* found = nullptr;
+        Regatta::RegattaLeaderboardRecordView* found = nullptr;
         if (!RunUntil([&] {
                 for (const auto& board :
                      Engine::FindObjectsByType<Regatta::RegattaLeaderboardPage>()) {
@@ -725,8 +725,7 @@ private:
                     }
                     for (Engine::UI::ViewsHolder* holder :
                          board->Adapter()->List().VisibleHolders()) {
-                        const auto* row =
-                            static_cast<const Regatta::RegattaLeaderboardRecordView*>(holder);
+                        auto* row = static_cast<Regatta::RegattaLeaderboardRecordView*>(holder);
                         if (row->Record() && row->Record()->Name == name) {
                             found = row;
                             return true;

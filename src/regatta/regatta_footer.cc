@@ -6,6 +6,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/enum_traits.h"
 #include "regatta/regatta_info_screen.h"
 #include "regatta/regatta_league_indicator.h"
 #include "ui/widgets/loom_button.h"
@@ -15,13 +16,20 @@ namespace Game::Regatta {
 namespace {
 
 using Sunmeadow::UI::RichText::LimitedCounterView;
+using Sunmeadow::UI::RichText::ResourceCounter;
 using Tarn::Extensions::EngineClassesExtensions;
 
-std::string ShownText(const Engine::Ref<LimitedCounterView>& counter) {
-    return counter && counter->SceneObject()->ActiveSelf() ? counter->Text() : std::string();
+template <class Counter>
+bool IsShown(const Engine::Ref<Counter>& counter) {
+    return counter && counter->SceneObject()->ActiveSelf();
 }
 
-void SetShown(const Engine::Ref<LimitedCounterView>& counter, bool shown) {
+std::string ShownText(const Engine::Ref<LimitedCounterView>& counter) {
+    return IsShown(counter) ? counter->Text() : std::string();
+}
+
+template <class Counter>
+void SetShown(const Engine::Ref<Counter>& counter, bool shown) {
     if (counter) {
         counter->SceneObject()->SetActive(shown);
     }
@@ -46,6 +54,13 @@ std::string RegattaFooter::MissionsCounterText() const {
 
 std::string RegattaFooter::RewardsCounterText() const {
     return ShownText(_rewardsCounter);
+}
+
+std::string RegattaFooter::StoreCounterText() const {
+    return IsShown(_storeResourceCounter)
+               ? std::string(Runtime::EnumName(_storeResourceCounter->Type())) + " "
+                     + std::to_string(_storeResourceCounter->Count())
+               : std::string();
 }
 
 bool RegattaFooter::IsLocked() const {
@@ -78,6 +93,7 @@ void RegattaFooter::SetFooterType(FooterType type) {
     _type = type;
     SetShown(_missionsCounter, type == FooterType::Missions);
     SetShown(_rewardsCounter, type == FooterType::Rewards);
+    SetShown(_storeResourceCounter, type == FooterType::Missions || type == FooterType::Store);
     EngineClassesExtensions::SetActiveIfPresent(_twoCountersSpacer, type == FooterType::Missions);
 }
 

@@ -22,7 +22,8 @@ class SceneObject;
 
 namespace Sunmeadow::UI::RichText {
 class LimitedCounterView;
-}
+class ResourceCounter;
+}  // namespace Sunmeadow::UI::RichText
 
 namespace Loomwork::UI {
 class LoomButton;
@@ -47,6 +48,8 @@ public:
     // The counters' texts while shown, else empty.
     [[nodiscard]] std::string MissionsCounterText() const;
     [[nodiscard]] std::string RewardsCounterText() const;
+    // The store's currency as the counter shows it ("Money 169") while shown, else empty.
+    [[nodiscard]] std::string StoreCounterText() const;
     [[nodiscard]] bool IsLocked() const;
 
     const Engine::Ref<LeagueIndicator>& League() const { return _leagueIndicator; }
@@ -64,6 +67,7 @@ public:
         return std::tuple{Field("_leagueIndicator", &Self::_leagueIndicator),
                           Field("_missionsCounter", &Self::_missionsCounter),
                           Field("_rewardsCounter", &Self::_rewardsCounter),
+                          Field("_storeResourceCounter", &Self::_storeResourceCounter),
                           Field("_twoCountersSpacer", &Self::_twoCountersSpacer),
                           Field("_lockingShade", &Self::_lockingShade),
                           Field("_infoButton", &Self::_infoButton)};
@@ -77,6 +81,8 @@ private:
     Engine::Ref<LeagueIndicator> _leagueIndicator;
     Engine::Ref<Sunmeadow::UI::RichText::LimitedCounterView> _missionsCounter;
     Engine::Ref<Sunmeadow::UI::RichText::LimitedCounterView> _rewardsCounter;
+    // What the player holds of the store's currency, beside the missions and on the store tab.
+    Engine::Ref<Sunmeadow::UI::RichText::ResourceCounter> _storeResourceCounter;
     Engine::Ref<Engine::SceneObject> _twoCountersSpacer;
     Engine::Ref<Engine::SceneObject> _lockingShade;
     Engine::Ref<Loomwork::UI::LoomButton> _infoButton;

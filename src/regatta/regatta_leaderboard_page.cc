@@ -12,6 +12,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/string_utils.h"
 #include "regatta/regatta_manager.h"
 
 namespace Game::Regatta {
@@ -26,11 +27,25 @@ void RegattaLeaderboardRecordView::SetData(UserLeaderboardRecordData record,
     _usesMyColors = usesMyColors;
 }
 
-void RegattaLeaderboardRecordView::OpenProfile() const {
+void RegattaLeaderboardRecordView::OpenProfile() {
     const Engine::Ref<Clans::ClansManager> manager = Clans::ClansManager::Instance();
-    if (_record && manager) {
-        manager->TryOpenClanUserInfoScreen(Clans::ClanUserInfoInput(_record->UserId, _record->Name),
-                                           nullptr);
+    if (!_record || !manager) {
+        return;
+    }
+    manager->TryOpenClanUserInfoScreen(
+        Clans::ClanUserInfoInput(_record->UserId, _record->Name),
+        [this, alive = std::weak_ptr<bool>(_alive),
+         userId = _record->UserId](const Clans::ClanUserInfoResult& result) {
+            if (alive.lock()) {
+                ShowNameFromProfile(userId, result.NewPlayerName);
+            }
+        });
+}
+
+void RegattaLeaderboardRecordView::ShowNameFromProfile(const std::string& userId,
+                                                       const std::string& name) {
+    if (_record && _record->UserId == userId && !Runtime::IsNullOrWhiteSpace(name)) {
+        _record->Name = name;
     }
 }
 

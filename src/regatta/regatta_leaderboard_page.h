@@ -53,13 +53,20 @@ public:
     // A member without points.
     bool IsShaded() const { return _record && _record->Score == 0; }
 
-    // The row's tap: the member's profile, view only, loaded by id.
-    void OpenProfile() const;
+    // The row's tap: the member's profile, view only, loaded by id; once it closes the row shows
+    // the name it showed.
+    void OpenProfile();
+
+    // A profile of the member `userId` closed showing `name`: a member renamed since the list
+    // was loaded shows the new name, while the row still holds that member.
+    void ShowNameFromProfile(const std::string& userId, const std::string& name);
 
 private:
     std::optional<UserLeaderboardRecordData> _record;
     std::optional<SpriteReference> _customPlaceIcon;
     bool _usesMyColors = false;
+    // Lets a profile that closes after the row is gone find it gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 class RegattaLeaderboardScrollAdapter;

@@ -58,5 +58,29 @@ TEST(RegattaLeaderboardPageTest, AMemberWithoutPointsIsShaded) {
     EXPECT_TRUE(row.UsesMyColors());
 }
 
+// A profile closing with another name renames the row while it still holds that member; a blank
+// name or another member's profile changes nothing.
+TEST(RegattaLeaderboardPageTest, AProfileClosedWithANewNameRenamesTheMembersRow) {
+    const struct {
+        const char* name;
+        const char* profileOf;
+        const char* closedWith;
+        const char* shown;
+    } cases[] = {
+        {"renamed", "a", "Skipper", "Skipper"},
+        {"the same name", "a", "A", "A"},
+        {"a blank name", "a", "  ", "A"},
+        {"the row now holds another member", "b", "Skipper", "A"},
+    };
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        RegattaLeaderboardRecordView row;
+        row.SetData({1, "a", "A", 5, false}, std::nullopt, false);
+        row.ShowNameFromProfile(each.profileOf, each.closedWith);
+        EXPECT_EQ(row.Record()->Name, each.shown);
+    }
+}
+
 }  // namespace
 }  // namespace Game::Regatta

@@ -122,10 +122,10 @@ void RegattaMissionsPage::OnDestroy() {
 }
 
 void RegattaMissionsPage::LoadData() {
-    Halden::Threading::TaskExtensions::Forget(RefreshMissions());
+    Halden::Threading::TaskExtensions::Forget(RefreshMissions(ShowingLoadOptions()));
 }
 
-Runtime::Task<> RegattaMissionsPage::RefreshMissions() {
+Runtime::Task<> RegattaMissionsPage::RefreshMissions(RequestOptions options) {
     const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
     if (!manager) {
         co_return;
@@ -135,8 +135,7 @@ Runtime::Task<> RegattaMissionsPage::RefreshMissions() {
     {
         const LoadingScope loading(*this);
         _totalSlots = -1;
-        missions = co_await manager->GetMissions(RequestOptions(false, 0, RequestInitiator::Game),
-                                                 Token());
+        missions = co_await manager->GetMissions(options, Token());
         if (!Exists(alive)) {
             co_return;
         }
@@ -383,8 +382,15 @@ Runtime::Task<> RegattaMissionsPage::TryTakeMission() {
         UpdateHeaderButtons();
         co_return;
     }
+    if (manager->ActiveMission() == mission) {
+        // Taken, with nothing dealt into the freed slot: the race's list dropped the slot's
+        // entry, so the grid reloads it and keeps the held mission selected; this is no refusal.
+        co_await RefreshMissions(ShowingLoadOptions());
+        co_return;
+    }
     SetSelection(nullptr);
-    co_await RefreshMissions();
+    // The server's own list tells why: the cached one still shows the mission free.
+    co_await RefreshMissions(RequestOptions(true, 0, RequestInitiator::Game));
     if (!Exists(alive)) {
         co_return;
     }

@@ -64,7 +64,7 @@ public:
 
     [[nodiscard]] std::string GetClanmateInProgressMessage(const std::string& clanmateName) const;
 
-    Runtime::Task<> RefreshMissions();
+    Runtime::Task<> RefreshMissions(RequestOptions options);
     void SetSelection(std::shared_ptr<RegattaMission> mission);
     void UpdateHeaderButtons();
 

@@ -221,6 +221,7 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
         Engine::ComponentTypes::Register<UIProgressBar>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::LimitedCounterView>();
+        Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::ResourceCounter>();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModule>();
         // The store tab embeds the shipped themed store, with its badge and the bubble of a
         // missing resource.
@@ -376,6 +377,40 @@ TEST_F(RegattaScreenTest, TheFooterShowsTheLeagueAndKeepsItForAnUnknownOne) {
     footer.SetStatus(pack->GetLeagueData(9));
     EXPECT_EQ(footer.League()->LeagueName(), "Reef League");
     EXPECT_EQ(footer.League()->IconName(), "Icons/Regatta/League2");
+}
+
+// Each tab's footer: the missions counter and the store's currency on the missions tab, the
+// rewards counter alone on the race tab, nothing on the leaderboards tab, the store's currency
+// alone on the store tab, which counts what the player holds.
+TEST_F(RegattaScreenTest, EachTabsFooterShowsItsOwnCounters) {
+    ASSERT_TRUE(_screen);
+    RegattaFooter& footer = *_screen->Footer();
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    ASSERT_TRUE(storage);
+    storage->AddResource("PlayerStorage", ResourceType::Money, 169, "test");
+    footer.SetMissionsCounter(1, 4);
+    footer.SetRewardsCounter(0, 2);
+
+    const struct {
+        Tab tab;
+        const char* missions;
+        const char* rewards;
+        const char* store;
+    } tabs[] = {
+        {Tab::Missions, "1/4", "", "Money 169"},
+        {Tab::Race, "", "0/2", ""},
+        {Tab::Leaderboards, "", "", ""},
+        {Tab::Store, "", "", "Money 169"},
+    };
+
+    for (const auto& each : tabs) {
+        SCOPED_TRACE(static_cast<int>(each.tab));
+        _screen->SelectTab(each.tab);
+        StepFrame(0.1f);
+        EXPECT_EQ(footer.MissionsCounterText(), each.missions);
+        EXPECT_EQ(footer.RewardsCounterText(), each.rewards);
+        EXPECT_EQ(footer.StoreCounterText(), each.store);
+    }
 }
 
 TEST_F(RegattaScreenTest, TheStoreTabWithoutAStoreStaysEmptyAndAShortPurchaseCanLeadToTheMissions) {

@@ -244,6 +244,23 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
         if (Listed(taken, questId) && !body.value("force", false)) {
             return ErrorAnswer(409, "Quest already taken.");
         }
+        // A quest that the member named by "taken_first_by" takes just ahead of the caller: the
+        // take is refused, and from then on the quest is listed as that member's.
+        if (Json quests = profileQuests(); !Listed(taken, questId)) {
+            for (Json& quest : quests) {
+                const std::string first =
+                    quest.is_object() ? quest.value("taken_first_by", "") : std::string();
+                if (first.empty() || quest.value("id", "") != questId) {
+                    continue;
+                }
+                const auto member = std::ranges::find(_users, first, &User::username);
+                quest.erase("taken_first_by");
+                quest["owner_id"] = member != _users.end() ? member->id : first;
+                _profileQuests[profile] = quests.dump();
+                taken.push_back(questId);
+                return ErrorAnswer(409, "Quest already taken.");
+            }
+        }
         if (!Listed(taken, questId)) {
             taken.push_back(questId);
         }

@@ -10,6 +10,8 @@
 
 #include "backend/publisher/nakama_room_designs_extensions.h"
 #include "backend/publisher/publisher_test_support.h"
+#include "platform/gameserver/api_response_exception.h"
+#include "platform/gameserver/testing/game_server_standin.h"
 #include "platform/net/testing/await_task.h"
 
 namespace Quillbay::Services {
@@ -116,6 +118,35 @@ TEST_F(NakamaQuestsExtensionsTest, ATakeAnswersTheTakenQuestThenTheOneDealtIntoI
     EXPECT_EQ(take("free"), (Ids{"free*"}));
     Await(QuestCalls::DeclineQuestAsync(client, session, "b", "clan-1", "p2"));
     EXPECT_EQ(listed(), (Ids{"a*", "b", "free*"}));
+}
+
+// A quest that a member takes just ahead of the caller: the caller's take is refused (409), and
+// the quest is listed taken, as that member's (a name the server does not know stays as written);
+// a second try is refused as an ordinary taken quest.
+TEST_F(NakamaQuestsExtensionsTest, AQuestTakenFirstByAMemberRefusesTheTakeAndIsListedAsTheirs) {
+    ::Nakama::Testing::GameServerStandin::User member;
+    member.username = "Marlow";
+    const std::string marlow = server.AddUser(member);
+    server.SetProfileQuests("p3", R"([{"id": "a", "slot_id": "1", "taken_first_by": "Marlow"},
+        {"id": "b", "slot_id": "2", "taken_first_by": "Nobody"}, {"id": "c", "slot_id": "3"}])");
+    const auto take = [&](const std::string& quest) {
+        try {
+            static_cast<void>(
+                Await(QuestCalls::TakeQuestAsync(client, session, quest, "clan-1", "p3", false)));
+            return 200L;
+        } catch (const ::Nakama::ApiResponseException& refused) {
+            return refused.StatusCode();
+        }
+    };
+    for (const std::string quest : {"a", "b", "a"}) {
+        EXPECT_EQ(take(quest), 409L) << quest;
+    }
+    EXPECT_EQ(take("c"), 200L);
+    std::vector<std::string> shown;
+    for (const auto& quest : Await(QuestCalls::ListQuestsAsync(client, session, "clan-1", "p3"))) {
+        shown.push_back(quest.Id + (quest.Status == 1 ? "* " : " ") + quest.OwnerId);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"a* " + marlow, "b* Nobody", "c* "}));
 }
 
 TEST_F(NakamaQuestsExtensionsTest, ATypedTaskKeepsItsFurtherMembersInExtra) {
