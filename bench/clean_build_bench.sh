@@ -5,7 +5,8 @@
 # Times scripts/play (every library and the game), then scripts/test after it (the test programs
 # and every test), each as a whole command; with "ci", .ci/run in a second fresh clone instead (both
 # build configurations and every test twice). Then the build-weight figures of the first clone
-# (scripts/build-weight). Nothing else should run on the machine meanwhile.
+# (scripts/build-weight) and its play build's schedule (scripts/build-schedule). Nothing else
+# should run on the machine meanwhile.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${1:-8}"
@@ -34,4 +35,6 @@ else
     timed "scripts/play --help" env CMAKE_OPTIONS=-DGAME_COMPILE_METER=ON scripts/play --help
     timed "scripts/test" scripts/test
     scripts/build-weight build
+    # Where the play build's wall time went: its measured compiles scheduled on the same slots.
+    scripts/build-schedule build --jobs "$jobs"
 fi
