@@ -292,6 +292,34 @@ TEST_F(QBRegattaDataProviderTest, AReservationTakesTheFirstQuestsTimeAndDealsThe
     EXPECT_EQ(lone.Value().TakenTime, Runtime::DateTime::MinValue());
 }
 
+// A board scripted in stages answers each stage's reads with its state and tick, then the last
+// stage's every read after: the season's tick, then the pause that follows it.
+TEST_F(QBRegattaDataProviderTest, TheRacesStateFollowsTheBoardsStagesReadByRead) {
+    SignIn();
+    server.SetPublisherLeaderboards(R"([{"id": "lb-1", "name": "regatta_lb", "stages": [
+        {"next_tick": "2026-01-02T00:00:00Z", "reads": 2},
+        {"running_state": 1, "next_tick": "2026-01-03T00:00:00Z"}]}])");
+
+    struct Read {
+        RegattaRunningState state;
+        Runtime::DateTime end;
+    };
+
+    const Runtime::DateTime seasonEnd(2026, 1, 2, 0, 0, 0, Runtime::DateTimeKind::Utc);
+    const Runtime::DateTime pauseEnd(2026, 1, 3, 0, 0, 0, Runtime::DateTimeKind::Utc);
+    int read = 0;
+    for (const Read& expected : {Read{RegattaRunningState::ActiveSeason, seasonEnd},
+                                 Read{RegattaRunningState::ActiveSeason, seasonEnd},
+                                 Read{RegattaRunningState::MidSeasonPause, pauseEnd},
+                                 Read{RegattaRunningState::MidSeasonPause, pauseEnd}}) {
+        SCOPED_TRACE(++read);
+        const auto status = Await(provider->GetRegattaStatus("regatta_lb")).Value();
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->RegattaState(), expected.state);
+        EXPECT_EQ(status->StateEndTime, expected.end);
+    }
+}
+
 TEST_F(QBRegattaDataProviderTest, ACancelledReadEndsWith499AndIsReported) {
     SignIn();
     Runtime::CancellationTokenSource cancel;

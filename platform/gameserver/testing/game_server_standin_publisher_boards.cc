@@ -1,8 +1,9 @@
 // The stand-in's publisher routes for leaderboards, quests and room designs: the leaderboards
 // listed plainly and as static data with an entity tag (304 when the caller holds it), joins and
-// the owner's state, the debug score write (kept as a record of the protocol's board), quest
-// profiles with the quests a subject takes, declines and completes (a completion scoring the
-// quest's reward on the profile's main board), and room designs with their votes.
+// the owner's state (scripted by the board's season stages), the debug score write (kept as a
+// record of the protocol's board), quest profiles with the quests a subject takes, declines and
+// completes (a completion scoring the quest's reward on the profile's main board), and room designs
+// with their votes.
 
 #include <algorithm>
 #include <cstdint>
@@ -70,6 +71,28 @@ std::pair<std::string, std::int64_t> CompletionScore(const Json& profiles,
         }
     }
     return score;
+}
+
+// The stage of the board's season that a player's read number `read` (from 0) gets: the board's
+// "stages" each answer their "reads" reads, the last one every read after; none without stages.
+Json StageOf(const Json& board, int read) {
+    const Json stages = board.value("stages", Json::array());
+    Json stage = Json::object();
+    if (!stages.is_array()) {
+        return stage;
+    }
+    for (const Json& each : stages) {
+        if (!each.is_object()) {
+            continue;
+        }
+        stage = each;
+        const Json reads = each.value("reads", Json());
+        if (!reads.is_number_integer() || read < reads.get<int>()) {
+            break;
+        }
+        read -= reads.get<int>();
+    }
+    return stage;
 }
 
 }  // namespace
@@ -163,13 +186,17 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
             // A board that enrols every player's clan lets each one compete unjoined.
             const bool enrolsClans = found->value("enrolsClans", false);
             const bool joined = enrolsClans || _joinedBoards[name].contains(user.id);
-            return Answer{200, Json{{"running_state", 2},
-                                    {"owner_league", joined ? 1 : 0},
-                                    {"owner_bucket", joined ? 1 : 0},
-                                    {"is_group_competing", enrolsClans},
-                                    {"is_receiving_reward", false},
-                                    {"can_user_compete", joined}}
-                                   .dump()};
+            const Json stage = StageOf(*found, _ownerStateReads[{name, user.id}]++);
+            Json state = {{"running_state", stage.value("running_state", Json(2))},
+                          {"owner_league", joined ? 1 : 0},
+                          {"owner_bucket", joined ? 1 : 0},
+                          {"is_group_competing", enrolsClans},
+                          {"is_receiving_reward", false},
+                          {"can_user_compete", joined}};
+            if (stage.contains("next_tick")) {
+                state["next_tick"] = stage["next_tick"];
+            }
+            return Answer{200, state.dump()};
         }
         if (request.method == "POST" && action.empty()) {
             if (!body.is_object() || !body["score"].is_string()) {
