@@ -328,6 +328,35 @@ play_test_clans() {
         --script "$(dirname "$0")/testdata/$1"
 }
 
+# The game server's usual state with a release build's race, written to
+# $scratch/race-services-state.json: the built-in binding's leaderboard, which enrols every clan
+# (the season's end 2027-06-01; $2, when given, its JSON list of season stages), and quests profile,
+# whose quests $1 (a JSON list of {"id", "slot", "start"}: a start after the clock's cools the
+# quest down) each ask for ten wood and score 10.
+race_services_state() {
+    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" \
+        "$1" "${2:-[]}" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+state["leaderboards"].append({"id": "race-lb", "name": "regatta_lb_local", "enrolsClans": True,
+    "end_time": "2027-06-01T00:00:00Z",
+    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3}]})
+if json.loads(sys.argv[4]):
+    state["leaderboards"][-1]["stages"] = json.loads(sys.argv[4])
+state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
+    "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
+                 "quest_league_restrictions": {"0": 4, "1": 4}}}]
+quest = lambda each: {"id": each["id"], "slot_id": each["slot"], "owner_id": "",
+    "name": "race_wood_haul", "start_time": each.get("start", "2026-12-30T10:00:00Z"),
+    "taken_time": "2026-12-30T10:10:00Z", "duration": 600,
+    "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}}
+state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 40}}
+state["profileQuests"] = {"regatta_profile_local": [quest(each) for each in json.loads(sys.argv[3])]}
+json.dump(state, open(sys.argv[2], "w"))
+PY
+    echo "$scratch/race-services-state.json"
+}
+
 # The game server's usual state with the clan race's reward letters (a season's place, a
 # milestone's score) among its letters, written to $scratch/race-letters-state.json.
 race_letters_state() {
@@ -4834,7 +4863,7 @@ GameRunner.TheWrecksMapPartMergesIntoTheMysteryMap)
     expect_no_log "Loot: no cards." "the loot screen was printed before its cards were laid out"
     grep -q "^Script summary: the hero stands at .*, the bag holds SpecialMap 1; " "$log" ||
         fail "the five parts did not become one map"
-    expect_log "Script: 5 screens opened, every one closed."
+    expect_log "Script: 8 screens opened, every one closed."
     ;;
 GameRunner.TheTradePortWaitsForItsFirstShip)
     # The port's berth stays closed until the port's first ship is bought on the port's upgrade
@@ -9106,7 +9135,7 @@ GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
     # The way to the dig site passes the villager, whose talk the player taps through.
     expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
     # The mine's gate bought first (so that the dig site holds no key) levels the island up.
-    expect_log "Script: 5 screens opened, every one closed."
+    expect_log "Script: 8 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_distance": 5'
     ;;
@@ -12041,23 +12070,7 @@ GameRunner.TheClanRaceOfAReleaseBuildComesFromThePublishersServices)
     # it on the race screen: the server scores the quest's points on the profile's board, the
     # clan's first points, and the race tab shows it behind the other clan.
     mkdir -p "$data"
-    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" <<'PY'
-import json, sys
-state = json.load(open(sys.argv[1]))
-state["leaderboards"].append({"id": "race-lb", "name": "regatta_lb_local", "enrolsClans": True,
-    "end_time": "2027-06-01T00:00:00Z",
-    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3}]})
-state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
-    "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
-                 "quest_league_restrictions": {"0": 4, "1": 4}}}]
-quest = lambda id, slot: {"id": id, "slot_id": slot, "owner_id": "", "name": "race_wood_haul",
-    "start_time": "2026-12-30T10:00:00Z", "taken_time": "2026-12-30T10:10:00Z", "duration": 600,
-    "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}}
-state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 40}}
-state["profileQuests"] = {"regatta_profile_local": [quest("race-q1", "1")]}
-json.dump(state, open(sys.argv[2], "w"))
-PY
-    start_game_server "$scratch/race-services-state.json"
+    start_game_server "$(race_services_state '[{"id": "race-q1", "slot": "1"}]')"
     run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/regatta_services.json"
@@ -12100,6 +12113,63 @@ PY
     [[ $(grep -c "^Analytics: regatta_lb_join" "$log") == 1 ]] || fail "the clan's join was not told once"
     expect_no_log "Analytics: ui_regatta_show_error" "a call of the race failed"
     expect_log "Script: 12 screens opened, every one closed."
+    ;;
+GameRunner.AReleaseBuildsRaceSeasonEndsAtItsServersTickAndTheNextOneStarts)
+    # A release build's race on the game server, whose board gives the season's tick before the
+    # board's own end. The slot holds a second quest: the take deals it into the freed slot,
+    # cooling down, and the player gives the taken mission up, which the server takes back.
+    # Back seven hours later, past the tick but not the board's end, the season is over at once:
+    # its finish screen (the clan holds no record: no place), then the race waits five minutes
+    # before it asks the server again. The server still gives the ended season's tick, which
+    # starts no new season: the race waits five more minutes; then the server has moved on, and
+    # the race tells the season's end and the next season's start.
+    mkdir -p "$data"
+    start_game_server "$(race_services_state \
+        '[{"id": "race-q1", "slot": "1"}, {"id": "race-q2", "slot": "1", "start": "2026-12-30T10:40:00Z"}]' \
+        '[{"next_tick": "2026-12-30T16:00:00Z", "reads": 3}, {"next_tick": "2027-01-06T00:00:00Z"}]')"
+    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/regatta_services_season.json"
+    expect_in_order "Regatta: season state ActiveSeason until 2026-12-30 16:00:00." \
+        "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q1 (available, CollectResources 10 Wood, 10 points)." \
+        "Script: goal 31 (press: take it) begins" \
+        'Analytics: regatta_challenge_start_attempt {"challenge_id":"race-q1","success":true,"limit_left":2}' \
+        "Regatta: the player holds race-q1 (in progress, CollectResources 10 Wood, 10 points)." \
+        'Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q2 (cooling down, CollectResources 10 Wood, 10 points), MissionCell3 race-q1 (in progress, CollectResources 10 Wood, 10 points); a title "Taken missions" over the taken missions.' \
+        'Race screen: selected "Collect 10 resources", action button "Give up".' \
+        "Script: goal 33 (press: give it up) begins" \
+        'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"canceled","challenge_target":"Wood"}' \
+        "Regatta: missions: race-q2 (cooling down, CollectResources 10 Wood, 10 points)." \
+        "Regatta: no mission held." \
+        "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q2 (cooling down, CollectResources 10 Wood, 10 points)."
+    expect_no_log "Message screen: \"Mission\"" "the take was refused"
+    expect_log "Script: 8 screens opened, every one closed."
+    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" --away 7h \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/regatta_services_next_season.json"
+    clan=$(sed -n 's/^Clans report: the cache .* holds {"Clan":{"RequiredLevel":null,"Id":"\([^"]*\)".*/\1/p' "$log")
+    [[ -n $clan ]] || fail "the player is in no clan"
+    expect_in_order "Regatta: season state ActiveSeason until 2026-12-30 16:00:00." \
+        "State timer ended: ActiveSeason" \
+        "Regatta: season state Synchronizing until " \
+        "Screen: RegattaFinishScreen opens." \
+        'Finish screen: place -1, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
+        "Script: goal 8 (wait: the race waits its five minutes, then asks the server for its state: the next season) begins" \
+        "State timer ended: Synchronizing" \
+        "Regatta: season state Synchronizing until " \
+        "Script: goal 9 (wait: the server still gives the ended season's tick: the race waits five more minutes) begins" \
+        "State timer ended: Synchronizing" \
+        "Season changed: ActiveSeason (" \
+        "Analytics: regatta_stage_end {\"clan_id\":\"$clan\",\"regatta_end_time\":\"2026-12-30 16:00:00\"}" \
+        "Analytics: regatta_stage_start {\"clan_id\":\"$clan\",\"regatta_end_time\":\"2027-01-06 00:00:00\"}" \
+        "Regatta: season state ActiveSeason until 2027-01-06 00:00:00." \
+        "Regatta: the race is available."
+    # The ended season ends once: the server's late tick starts no season of its own.
+    [[ $(grep -c "^Season changed: " "$log") == 1 ]] || fail "the season did not change once"
+    [[ $(grep -c "^Analytics: regatta_stage_end " "$log") == 1 ]] || fail "the season's end was not told once"
+    [[ $(grep -c "^Screen: RegattaFinishScreen opens.$" "$log") == 1 ]] ||
+        fail "the season's end was not presented once"
+    expect_log "Script: 3 screens opened, every one closed."
     ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in
