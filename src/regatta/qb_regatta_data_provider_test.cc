@@ -1,5 +1,6 @@
 #include "regatta/qb_regatta_data_provider.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -290,6 +291,33 @@ TEST_F(QBRegattaDataProviderTest, AReservationTakesTheFirstQuestsTimeAndDealsThe
     EXPECT_TRUE(lone.IsSuccess());
     EXPECT_EQ(lone.Value().NewMission, nullptr);
     EXPECT_EQ(lone.Value().TakenTime, Runtime::DateTime::MinValue());
+}
+
+// The server resets the cooldown of a quest a take dealt into the freed slot, once: from then on
+// the quest starts when its slot's first one did. A quest not dealt yet, or taken, has none.
+TEST_F(QBRegattaDataProviderTest, AResetEndsTheCooldownOfAQuestDealtIntoAFreedSlotOnce) {
+    SignIn();
+    nlohmann::json cooling = nlohmann::json::parse(Quest("q3", "1", ""));
+    cooling["start_time"] = "2026-01-01T02:00:00Z";
+    server.SetProfileQuests("p", "[" + Quest("q1", "1", "") + "," + cooling.dump() + "]");
+    const auto skipped = [&](const char* id) {
+        const auto answer = Await(provider->SkipTimer("p", id));
+        EXPECT_TRUE(answer.IsSuccess()) << id;
+        return answer.Value().TimerWasSkipped;
+    };
+    EXPECT_FALSE(skipped("q3")) << "not dealt yet";
+    ASSERT_TRUE(Await(provider->ReserveMission("p", "q1")).IsSuccess());
+    EXPECT_FALSE(skipped("q1")) << "taken";
+    EXPECT_TRUE(skipped("q3"));
+    EXPECT_FALSE(skipped("q3")) << "reset already";
+
+    const auto missions = Await(provider->GetMissions("p", 0)).Value();
+    ASSERT_TRUE(missions);
+    const auto dealt = std::ranges::find_if(
+        *missions, [](const auto& mission) { return mission->Record()->Id == "q3"; });
+    ASSERT_NE(dealt, missions->end());
+    EXPECT_EQ((*dealt)->Record()->StartTime,
+              Runtime::DateTime(2026, 1, 1, 0, 0, 0, Runtime::DateTimeKind::Utc));
 }
 
 // A board scripted in stages answers each stage's reads with its state and tick, then the last

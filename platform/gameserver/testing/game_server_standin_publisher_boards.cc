@@ -1,12 +1,13 @@
 // The stand-in's publisher routes for leaderboards, quests and room designs: the leaderboards
 // listed plainly and as static data with an entity tag (304 when the caller holds it), joins and
 // the owner's state (scripted by the board's season stages), the debug score write (kept as a
-// record of the protocol's board), quest profiles with the quests a subject takes, declines and
-// completes (a completion scoring the quest's reward on the profile's main board), and room designs
-// with their votes.
+// record of the protocol's board), quest profiles with the quests a subject takes, declines,
+// completes (a completion scoring the quest's reward on the profile's main board) and resets the
+// cooldown of, and room designs with their votes.
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -217,25 +218,31 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
     const std::string profile =
         body.is_object() ? body.value("profile_id", "") : QueryText(request, "profile_id");
     auto& taken = _takenQuests[{subject, profile}];
+    auto& finished = _finishedQuests[{subject, profile}];
     auto profileQuests = [&] {
         auto found = _profileQuests.find(profile);
         return found != _profileQuests.end() ? Array(found->second) : Json::array();
     };
+    auto& resetStarts = _resetQuestStarts[{subject, profile}];
     // A quest as the subject sees it.
     auto shown = [&](Json quest) {
         quest["subject_id"] = subject;
         quest["profile_id"] = profile;
         quest["status"] = Listed(taken, quest.value("id", "")) ? 1 : 0;
+        if (const auto reset = resetStarts.find(quest.value("id", ""));
+            reset != resetStarts.end()) {
+            quest["start_time"] = Json::parse(reset->second);
+        }
         return quest;
     };
     // The quests on offer: every taken one, and in each slot the first quest not taken yet (the
     // profile's further quests of a slot wait to be dealt into it; a quest without a slot is
-    // always on offer).
+    // always on offer); a quest given up or completed is gone.
     auto offered = [&] {
         Json quests = Json::array();
         std::vector<std::string> filledSlots;
         for (const Json& quest : profileQuests()) {
-            if (!quest.is_object()) {
+            if (!quest.is_object() || Listed(finished, quest.value("id", ""))) {
                 continue;
             }
             const std::string slot = quest.value("slot_id", "");
@@ -261,7 +268,11 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
         return listQuests();
     }
     if (route == "GET v1/quests/info") {
-        const int left = std::max(0, static_cast<int>(profileQuests().size() - taken.size()));
+        const auto count = [](std::size_t size) {
+            return static_cast<std::int64_t>(size);
+        };
+        const std::int64_t left = std::max<std::int64_t>(
+            0, count(profileQuests().size()) - count(taken.size()) - count(finished.size()));
         return Answer{200, Json{{"quests_left", left}, {"payed_quests_taken", 0}}.dump()};
     }
     if (route == "POST v1/quests/take") {
@@ -273,6 +284,7 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
         }
         if (!Listed(taken, questId)) {
             taken.push_back(questId);
+            std::erase(finished, questId);
         }
         // The answer holds the quest just taken, then the quest dealt into the slot it freed,
         // when the slot has one more.
@@ -293,13 +305,42 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
         return Answer{200, answer.dump()};
     }
     if (route == "POST v1/quests/reset") {
-        return Answer{200, Json{{"success", Listed(taken, questId)}}.dump()};
+        // A quest cools down once a take has dealt it into the slot it freed: the reset ends the
+        // wait, the quest starting from then on when its slot's first quest did.
+        std::optional<Json> slotStart;
+        bool takenBefore = false;
+        bool cooling = false;
+        std::string slot;
+        for (const Json& quest : profileQuests()) {
+            if (quest.is_object() && quest.value("id", "") == questId) {
+                slot = quest.value("slot_id", "");
+            }
+        }
+        for (const Json& quest : profileQuests()) {
+            if (slot.empty() || !quest.is_object() || quest.value("slot_id", "") != slot) {
+                continue;
+            }
+            if (!slotStart) {
+                slotStart = quest.value("start_time", Json());
+            }
+            const std::string id = quest.value("id", "");
+            if (id == questId) {
+                cooling = takenBefore && !Listed(taken, id) && !resetStarts.contains(id);
+                break;
+            }
+            takenBefore = takenBefore || Listed(taken, id) || Listed(finished, id);
+        }
+        if (cooling) {
+            resetStarts[questId] = slotStart->dump();
+        }
+        return Answer{200, Json{{"success", cooling}}.dump()};
     }
     if (route == "POST v1/quests/decline" || route == "POST v1/quests/complete") {
         if (!Listed(taken, questId)) {
             return ErrorAnswer(404, "Quest not taken.");
         }
         std::erase(taken, questId);
+        finished.push_back(questId);
         // A completed quest's reward scores add to its subject's record on the profile's main
         // board, as the publisher's server keeps a group's race points.
         if (route.ends_with("/complete")) {
