@@ -12114,10 +12114,13 @@ GameRunner.TheClanRaceOfAReleaseBuildComesFromThePublishersServices)
     expect_no_log "Analytics: ui_regatta_show_error" "a call of the race failed"
     expect_log "Script: 12 screens opened, every one closed."
     ;;
-GameRunner.AReleaseBuildsRaceSeasonEndsAtItsServersTickAndTheNextOneStarts)
+GameRunner.AReleaseBuildsRaceSkipsACooldownAndEndsItsSeasonAtTheServersTick)
     # A release build's race on the game server, whose board gives the season's tick before the
     # board's own end. The slot holds a second quest: the take deals it into the freed slot,
-    # cooling down, and the player gives the taken mission up, which the server takes back.
+    # cooling down, and the player gives the taken mission up, which the server takes back. The
+    # cooldown's skip finds no skip items and opens the store at them; three bought, the quick
+    # skip spends them (the change comes back as smaller items), the server resets the cooldown
+    # and the second quest is free to take.
     # Back seven hours later, past the tick but not the board's end, the season is over at once:
     # its finish screen (the clan holds no record: no place), then the race waits five minutes
     # before it asks the server again. The server still gives the ended season's tick, which
@@ -12141,9 +12144,19 @@ GameRunner.AReleaseBuildsRaceSeasonEndsAtItsServersTickAndTheNextOneStarts)
         'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"canceled","challenge_target":"Wood"}' \
         "Regatta: missions: race-q2 (cooling down, CollectResources 10 Wood, 10 points)." \
         "Regatta: no mission held." \
-        "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q2 (cooling down, CollectResources 10 Wood, 10 points)."
+        "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q2 (cooling down, CollectResources 10 Wood, 10 points)." \
+        "Script: goal 35 (press: skip the second quest's cooldown: without skip items the store opens at them) begins" \
+        "Store: opened from regatta_mission_skip_timer at Special (skip_time);" \
+        "Store: bought skip_time for \$1.99: SkipTimeTier1 3." \
+        "Screen: SkipTimeQuickScreen opens." \
+        "Script: goal 41 (press: skip) begins" \
+        'analytics: skip_time_use 0 0 0 0 {"skip_type":"SkipTimeTier1","skip_action_type":"quick","amount":3,"time":45} | regatta_mission_skip_timer | |' \
+        'Analytics: skip_time_get {"skip_type":"SkipTimeTier0","amount":2,"source":"regatta_mission_skip_timer"}' \
+        "Regatta: missions: race-q2 (available, CollectResources 10 Wood, 10 points)." \
+        "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q2 (available, CollectResources 10 Wood, 10 points)." \
+        "HUD: the bag holds Wood 38, Stone 14, KtulhuCoin 50, SkipTimeTier0 2."
     expect_no_log "Message screen: \"Mission\"" "the take was refused"
-    expect_log "Script: 8 screens opened, every one closed."
+    expect_log "Script: 10 screens opened, every one closed."
     run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" --away 7h \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/regatta_services_next_season.json"
