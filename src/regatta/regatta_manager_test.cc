@@ -368,6 +368,33 @@ TEST_F(RegattaManagerTest, AnOffSwitchStartsNothingAndAnEarlyDeinitDoesNothing) 
             .GetAbsolutePath()));
 }
 
+// A second deinit finds nothing to stop; an init after a deinit activates the race again, its
+// cache read back from the file the deinit wrote.
+TEST_F(RegattaManagerTest, ADeinitTwiceDoesNothingAndAnInitAfterItActivatesAgain) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    ASSERT_TRUE(manager->IsInited());
+    ASSERT_NE(manager->Cache(), nullptr);
+    const Runtime::Guid season = manager->Cache()->SeasonID;
+    int heard = 0;
+    const Runtime::ScopedSubscription listener =
+        manager->RegattaAvailabilityUpdated.Subscribe([&] { ++heard; });
+    manager->Deinit();
+    EXPECT_EQ(heard, 1) << "the race going off is told";
+    EXPECT_FALSE(manager->IsInited());
+    EXPECT_EQ(manager->Cache(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(
+        Halden::Storage::JsonFileProvider<RegattaCache>(RegattaCache::kFileName)
+            .GetAbsolutePath()));
+    manager->Deinit();
+    EXPECT_FALSE(manager->IsInited());
+
+    manager->Init();
+    StepFrames(4);
+    EXPECT_TRUE(manager->IsInited());
+    ASSERT_NE(manager->Cache(), nullptr);
+    EXPECT_EQ(manager->Cache()->SeasonID, season);
+}
+
 TEST_F(RegattaManagerTest, AMissingRaceDeinitsTheManagerAndItsListenersHearTheRaceGo) {
     const Engine::Ref<RegattaManager> manager = StartRunningRace();
     JoinClan(*manager);
