@@ -862,6 +862,58 @@ TEST_F(RegattaManagerTest, ABoardIsPaddedToItsDivisionsPlacesHeldToTheMost) {
     }
 }
 
+// The flags follow the held mission and the missions list: a held mission under way blocks
+// taking another, a finished one waits to be handed in beside the missions to take, a list past
+// its lifetime offers none, an expired held mission is told on its own.
+TEST_F(RegattaManagerTest, TheFlagsFollowTheHeldMissionAndTheMissionsList) {
+    using Type = RegattaNotificationType;
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    StepFrames(120);  // the new clan's own load
+    RegattaNotifications& notifications = manager->Notifications();
+    notifications.Initialize(*manager);
+    // A fresh missions list with its slots free: the local race deals its cooldowns on the
+    // device's clock, so they are skipped here.
+    const auto freeMission = [&]() -> std::shared_ptr<RegattaMission> {
+        const auto missions = Testing::AwaitFrames(manager->GetMissions(
+            Sunmeadow::Nakama::RequestOptions(true, 0, Sunmeadow::Nakama::RequestInitiator::Game)));
+        std::shared_ptr<RegattaMission> free;
+        for (const auto& mission : missions.value_or(RegattaMissions{})) {
+            if (mission && mission->GetMissionState() == RegattaMission::State::Cooldown) {
+                mission->SkipTimer();
+            }
+            if (!free && mission
+                && mission->GetMissionState() == RegattaMission::State::Available) {
+                free = mission;
+            }
+        }
+        return free;
+    };
+    const auto flags = [&] {
+        notifications.HandleNotifications();
+        return notifications.NotificationStatus();
+    };
+
+    const std::shared_ptr<RegattaMission> held = freeMission();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(flags(), Type::HasMissions) << "nothing held";
+    ASSERT_TRUE(Testing::AwaitFrames(manager->ReserveMission(held)));
+    ASSERT_EQ(manager->ActiveMission(), held);
+    EXPECT_EQ(flags(), Type::None) << "a held mission under way";
+    held->CompleteTarget();
+    EXPECT_EQ(flags(), Type::MissionCompleted | Type::HasMissions) << "a finished held mission";
+    manager->Cache()->MissionsList->SetExpired();
+    EXPECT_EQ(flags(), Type::MissionCompleted) << "a stale list";
+
+    const std::shared_ptr<RegattaMission> next = freeMission();
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(Testing::AwaitFrames(manager->ReserveMission(next)));
+    ASSERT_EQ(manager->ActiveMission(), next);
+    next->ForceExpire();
+    EXPECT_EQ(flags(), Type::MissionExpired) << "an expired held mission";
+    manager->Deinit();
+}
+
 TEST_F(RegattaManagerTest, ListenersHearAtOnceNewestFirstAndAThrowingOneStopsNoOther) {
     RegattaNotifications notifications;
     std::vector<std::string> heard;
