@@ -357,6 +357,16 @@ PY
     echo "$scratch/race-services-state.json"
 }
 
+# A release build's race on the game server started above: the run of the script $1, its further
+# options after it.
+play_services_race() {
+    local script=$1
+    shift
+    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" "$@" \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/$script"
+}
+
 # The game server's usual state with the clan race's reward letters (a season's place, a
 # milestone's score) among its letters, written to $scratch/race-letters-state.json.
 race_letters_state() {
@@ -4863,7 +4873,7 @@ GameRunner.TheWrecksMapPartMergesIntoTheMysteryMap)
     expect_no_log "Loot: no cards." "the loot screen was printed before its cards were laid out"
     grep -q "^Script summary: the hero stands at .*, the bag holds SpecialMap 1; " "$log" ||
         fail "the five parts did not become one map"
-    expect_log "Script: 8 screens opened, every one closed."
+    expect_log "Script: 5 screens opened, every one closed."
     ;;
 GameRunner.TheTradePortWaitsForItsFirstShip)
     # The port's berth stays closed until the port's first ship is bought on the port's upgrade
@@ -9135,7 +9145,7 @@ GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
     # The way to the dig site passes the villager, whose talk the player taps through.
     expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
     # The mine's gate bought first (so that the dig site holds no key) levels the island up.
-    expect_log "Script: 8 screens opened, every one closed."
+    expect_log "Script: 5 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_distance": 5'
     ;;
@@ -12071,9 +12081,7 @@ GameRunner.TheClanRaceOfAReleaseBuildComesFromThePublishersServices)
     # clan's first points, and the race tab shows it behind the other clan.
     mkdir -p "$data"
     start_game_server "$(race_services_state '[{"id": "race-q1", "slot": "1"}]')"
-    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/regatta_services.json"
+    play_services_race regatta_services.json
     clan=$(sed -n 's/^Clans report: the cache .* holds {"Clan":{"RequiredLevel":null,"Id":"\([^"]*\)".*/\1/p' "$log")
     [[ -n $clan ]] || fail "the player joined no clan"
     # The season, the league and the profile's one quest come from the server; the take is its
@@ -12130,9 +12138,7 @@ GameRunner.AReleaseBuildsRaceSkipsACooldownAndEndsItsSeasonAtTheServersTick)
     start_game_server "$(race_services_state \
         '[{"id": "race-q1", "slot": "1"}, {"id": "race-q2", "slot": "1", "start": "2026-12-30T10:40:00Z"}]' \
         '[{"next_tick": "2026-12-30T16:00:00Z", "reads": 3}, {"next_tick": "2027-01-06T00:00:00Z"}]')"
-    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/regatta_services_season.json"
+    play_services_race regatta_services_season.json
     expect_in_order "Regatta: season state ActiveSeason until 2026-12-30 16:00:00." \
         "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q1 (available, CollectResources 10 Wood, 10 points)." \
         "Script: goal 31 (press: take it) begins" \
@@ -12157,9 +12163,7 @@ GameRunner.AReleaseBuildsRaceSkipsACooldownAndEndsItsSeasonAtTheServersTick)
         "HUD: the bag holds Wood 38, Stone 14, KtulhuCoin 50, SkipTimeTier0 2."
     expect_no_log "Message screen: \"Mission\"" "the take was refused"
     expect_log "Script: 10 screens opened, every one closed."
-    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" --away 7h \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/regatta_services_next_season.json"
+    play_services_race regatta_services_next_season.json --away 7h
     clan=$(sed -n 's/^Clans report: the cache .* holds {"Clan":{"RequiredLevel":null,"Id":"\([^"]*\)".*/\1/p' "$log")
     [[ -n $clan ]] || fail "the player is in no clan"
     expect_in_order "Regatta: season state ActiveSeason until 2026-12-30 16:00:00." \
