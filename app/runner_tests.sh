@@ -12125,10 +12125,10 @@ GameRunner.TheClanRaceOfAReleaseBuildComesFromThePublishersServices)
 GameRunner.AReleaseBuildsRaceSkipsACooldownAndEndsItsSeasonAtTheServersTick)
     # A release build's race on the game server, whose board gives the season's tick before the
     # board's own end. The slot holds a second quest: the take deals it into the freed slot,
-    # cooling down, and the player gives the taken mission up, which the server takes back. The
-    # cooldown's skip finds no skip items and opens the store at them; three bought, the quick
-    # skip spends them (the change comes back as smaller items), the server resets the cooldown
-    # and the second quest is free to take.
+    # cooling down. The cooldown's skip finds no skip items and opens the store at them; three
+    # bought, the quick skip spends them (the change comes back as smaller items), the server
+    # resets the cooldown and the second quest is free to take. The player gives the taken
+    # mission up, which the server takes back.
     # Back seven hours later, past the tick but not the board's end, the season is over at once:
     # its finish screen (the clan holds no record: no place), then the race waits five minutes
     # before it asks the server again. The server still gives the ended season's tick, which
@@ -12145,22 +12145,19 @@ GameRunner.AReleaseBuildsRaceSkipsACooldownAndEndsItsSeasonAtTheServersTick)
         'Analytics: regatta_challenge_start_attempt {"challenge_id":"race-q1","success":true,"limit_left":2}' \
         "Regatta: the player holds race-q1 (in progress, CollectResources 10 Wood, 10 points)." \
         'Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q2 (cooling down, CollectResources 10 Wood, 10 points), MissionCell3 race-q1 (in progress, CollectResources 10 Wood, 10 points); a title "Taken missions" over the taken missions.' \
-        'Race screen: selected "Collect 10 resources", action button "Give up".' \
-        "Script: goal 33 (press: give it up) begins" \
-        'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"canceled","challenge_target":"Wood"}' \
-        "Regatta: missions: race-q2 (cooling down, CollectResources 10 Wood, 10 points)." \
-        "Regatta: no mission held." \
-        "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q2 (cooling down, CollectResources 10 Wood, 10 points)." \
-        "Script: goal 35 (press: skip the second quest's cooldown: without skip items the store opens at them) begins" \
+        "Script: goal 33 (press: skip the second quest's cooldown: without skip items the store opens at them) begins" \
         "Store: opened from regatta_mission_skip_timer at Special (skip_time);" \
         "Store: bought skip_time for \$1.99: SkipTimeTier1 3." \
         "Screen: SkipTimeQuickScreen opens." \
-        "Script: goal 41 (press: skip) begins" \
+        "Script: goal 39 (press: skip) begins" \
         'analytics: skip_time_use 0 0 0 0 {"skip_type":"SkipTimeTier1","skip_action_type":"quick","amount":3,"time":45} | regatta_mission_skip_timer | |' \
         'Analytics: skip_time_get {"skip_type":"SkipTimeTier0","amount":2,"source":"regatta_mission_skip_timer"}' \
-        "Regatta: missions: race-q2 (available, CollectResources 10 Wood, 10 points)." \
-        "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q2 (available, CollectResources 10 Wood, 10 points)." \
-        "HUD: the bag holds Wood 38, Stone 14, KtulhuCoin 50, SkipTimeTier0 2."
+        "Regatta: missions: race-q2 (available, CollectResources 10 Wood, 10 points), race-q1 (in progress, CollectResources 10 Wood, 10 points)." \
+        "HUD: the bag holds Wood 38, Stone 14, KtulhuCoin 50, SkipTimeTier0 2." \
+        "Script: goal 42 (press: give it up) begins" \
+        'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"canceled","challenge_target":"Wood"}' \
+        "Regatta: no mission held." \
+        "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q2 (available, CollectResources 10 Wood, 10 points)."
     expect_no_log "Message screen: \"Mission\"" "the take was refused"
     expect_log "Script: 10 screens opened, every one closed."
     play_services_race regatta_services_next_season.json --away 7h

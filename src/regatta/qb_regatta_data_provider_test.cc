@@ -294,7 +294,7 @@ TEST_F(QBRegattaDataProviderTest, AReservationTakesTheFirstQuestsTimeAndDealsThe
 }
 
 // The server resets the cooldown of a quest a take dealt into the freed slot, once: from then on
-// the quest starts when its slot's first one did. A quest not dealt yet, or taken, has none.
+// the quest starts when its slot's first one did. A quest not dealt yet has none.
 TEST_F(QBRegattaDataProviderTest, AResetEndsTheCooldownOfAQuestDealtIntoAFreedSlotOnce) {
     SignIn();
     nlohmann::json cooling = nlohmann::json::parse(Quest("q3", "1", ""));
@@ -307,7 +307,6 @@ TEST_F(QBRegattaDataProviderTest, AResetEndsTheCooldownOfAQuestDealtIntoAFreedSl
     };
     EXPECT_FALSE(skipped("q3")) << "not dealt yet";
     ASSERT_TRUE(Await(provider->ReserveMission("p", "q1")).IsSuccess());
-    EXPECT_FALSE(skipped("q1")) << "taken";
     EXPECT_TRUE(skipped("q3"));
     EXPECT_FALSE(skipped("q3")) << "reset already";
 

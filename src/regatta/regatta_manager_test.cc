@@ -27,6 +27,7 @@
 #include "host/storage/json_file_provider.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/application_messages.h"
+#include "platform/engine/random.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -865,15 +866,29 @@ TEST_F(RegattaManagerTest, ABoardIsPaddedToItsDivisionsPlacesHeldToTheMost) {
 // The flags follow the held mission and the missions list: a held mission under way blocks
 // taking another, a finished one waits to be handed in beside the missions to take, a list past
 // its lifetime offers none, an expired held mission is told on its own.
+// Every draw at the top of its range: the local race then deals no cooldown and the most
+// missions a day, whatever the draws before the test.
+class TopDraws final : public Engine::RandomGenerator {
+public:
+    float Range(float, float maxInclusive) override { return maxInclusive; }
+
+    int Range(int minInclusive, int maxExclusive) override {
+        return maxExclusive > minInclusive ? maxExclusive - 1 : minInclusive;
+    }
+};
+
 TEST_F(RegattaManagerTest, TheFlagsFollowTheHeldMissionAndTheMissionsList) {
     using Type = RegattaNotificationType;
+    Engine::Random::SetGenerator(std::make_shared<TopDraws>());
+    const std::shared_ptr<void> restore(nullptr,
+                                        [](void*) { Engine::Random::SetGenerator(nullptr); });
     const Engine::Ref<RegattaManager> manager = StartRunningRace();
     JoinClan(*manager);
     StepFrames(120);  // the new clan's own load
     RegattaNotifications& notifications = manager->Notifications();
     notifications.Initialize(*manager);
-    // A fresh missions list with its slots free: the local race deals its cooldowns on the
-    // device's clock, so they are skipped here.
+    // A fresh missions list with its slots free: the local race deals the freed slot's cooldown
+    // on the device's clock, so cooldowns are skipped here.
     const auto freeMission = [&]() -> std::shared_ptr<RegattaMission> {
         const auto missions = Testing::AwaitFrames(manager->GetMissions(
             Sunmeadow::Nakama::RequestOptions(true, 0, Sunmeadow::Nakama::RequestInitiator::Game)));

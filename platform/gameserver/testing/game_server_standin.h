@@ -321,8 +321,6 @@ private:
     std::map<std::string, std::string> _profileQuests;
     // Quests taken, by subject and profile: quest ids in the order taken.
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> _takenQuests;
-    // Quests given up or completed, by subject and profile: no longer on offer.
-    std::map<std::pair<std::string, std::string>, std::vector<std::string>> _finishedQuests;
     // Quests whose cooldown was reset, by subject and profile: the start each is answered with
     // (JSON text).
     std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>>

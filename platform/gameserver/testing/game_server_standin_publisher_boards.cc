@@ -3,7 +3,7 @@
 // the owner's state (scripted by the board's season stages), the debug score write (kept as a
 // record of the protocol's board), quest profiles with the quests a subject takes, declines,
 // completes (a completion scoring the quest's reward on the profile's main board) and resets the
-// cooldown of, and room designs with their votes.
+// timer or cooldown of, and room designs with their votes.
 
 #include <algorithm>
 #include <cstdint>
@@ -218,7 +218,6 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
     const std::string profile =
         body.is_object() ? body.value("profile_id", "") : QueryText(request, "profile_id");
     auto& taken = _takenQuests[{subject, profile}];
-    auto& finished = _finishedQuests[{subject, profile}];
     auto profileQuests = [&] {
         auto found = _profileQuests.find(profile);
         return found != _profileQuests.end() ? Array(found->second) : Json::array();
@@ -237,12 +236,12 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
     };
     // The quests on offer: every taken one, and in each slot the first quest not taken yet (the
     // profile's further quests of a slot wait to be dealt into it; a quest without a slot is
-    // always on offer); a quest given up or completed is gone.
+    // always on offer).
     auto offered = [&] {
         Json quests = Json::array();
         std::vector<std::string> filledSlots;
         for (const Json& quest : profileQuests()) {
-            if (!quest.is_object() || Listed(finished, quest.value("id", ""))) {
+            if (!quest.is_object()) {
                 continue;
             }
             const std::string slot = quest.value("slot_id", "");
@@ -268,11 +267,7 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
         return listQuests();
     }
     if (route == "GET v1/quests/info") {
-        const auto count = [](std::size_t size) {
-            return static_cast<std::int64_t>(size);
-        };
-        const std::int64_t left = std::max<std::int64_t>(
-            0, count(profileQuests().size()) - count(taken.size()) - count(finished.size()));
+        const int left = std::max(0, static_cast<int>(profileQuests().size() - taken.size()));
         return Answer{200, Json{{"quests_left", left}, {"payed_quests_taken", 0}}.dump()};
     }
     if (route == "POST v1/quests/take") {
@@ -284,7 +279,6 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
         }
         if (!Listed(taken, questId)) {
             taken.push_back(questId);
-            std::erase(finished, questId);
         }
         // The answer holds the quest just taken, then the quest dealt into the slot it freed,
         // when the slot has one more.
@@ -305,8 +299,9 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
         return Answer{200, answer.dump()};
     }
     if (route == "POST v1/quests/reset") {
-        // A quest cools down once a take has dealt it into the slot it freed: the reset ends the
-        // wait, the quest starting from then on when its slot's first quest did.
+        // A taken quest's timer resets; a quest cools down once a take has dealt it into the slot
+        // it freed, and the reset ends that wait once, the quest starting from then on when its
+        // slot's first quest did.
         std::optional<Json> slotStart;
         bool takenBefore = false;
         bool cooling = false;
@@ -328,19 +323,18 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
                 cooling = takenBefore && !Listed(taken, id) && !resetStarts.contains(id);
                 break;
             }
-            takenBefore = takenBefore || Listed(taken, id) || Listed(finished, id);
+            takenBefore = takenBefore || Listed(taken, id);
         }
         if (cooling) {
             resetStarts[questId] = slotStart->dump();
         }
-        return Answer{200, Json{{"success", cooling}}.dump()};
+        return Answer{200, Json{{"success", cooling || Listed(taken, questId)}}.dump()};
     }
     if (route == "POST v1/quests/decline" || route == "POST v1/quests/complete") {
         if (!Listed(taken, questId)) {
             return ErrorAnswer(404, "Quest not taken.");
         }
         std::erase(taken, questId);
-        finished.push_back(questId);
         // A completed quest's reward scores add to its subject's record on the profile's main
         // board, as the publisher's server keeps a group's race points.
         if (route.ends_with("/complete")) {
