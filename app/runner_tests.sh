@@ -358,13 +358,15 @@ PY
 }
 
 # A release build's race on the game server started above: the run of the script $1, its further
-# options after it.
+# options after it; $clan is then the player's clan, as the clans report gives it.
 play_services_race() {
     local script=$1
     shift
     run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" "$@" \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/$script"
+    clan=$(sed -n 's/^Clans report: the cache .* holds {"Clan":{"RequiredLevel":null,"Id":"\([^"]*\)".*/\1/p' "$log")
+    [[ -n $clan ]] || fail "the player is in no clan"
 }
 
 # The game server's usual state with the clan race's reward letters (a season's place, a
@@ -12082,8 +12084,6 @@ GameRunner.TheClanRaceOfAReleaseBuildComesFromThePublishersServices)
     mkdir -p "$data"
     start_game_server "$(race_services_state '[{"id": "race-q1", "slot": "1"}]')"
     play_services_race regatta_services.json
-    clan=$(sed -n 's/^Clans report: the cache .* holds {"Clan":{"RequiredLevel":null,"Id":"\([^"]*\)".*/\1/p' "$log")
-    [[ -n $clan ]] || fail "the player joined no clan"
     # The season, the league and the profile's one quest come from the server; the take is its
     # answer: the mission held, the clan's missions of the day all taken.
     expect_in_order "Regatta: season state ActiveSeason until 2027-06-01 00:00:00." \
@@ -12161,8 +12161,6 @@ GameRunner.AReleaseBuildsRaceSkipsACooldownAndEndsItsSeasonAtTheServersTick)
     expect_no_log "Message screen: \"Mission\"" "the take was refused"
     expect_log "Script: 10 screens opened, every one closed."
     play_services_race regatta_services_next_season.json --away 7h
-    clan=$(sed -n 's/^Clans report: the cache .* holds {"Clan":{"RequiredLevel":null,"Id":"\([^"]*\)".*/\1/p' "$log")
-    [[ -n $clan ]] || fail "the player is in no clan"
     expect_in_order "Regatta: season state ActiveSeason until 2026-12-30 16:00:00." \
         "State timer ended: ActiveSeason" \
         "Regatta: season state Synchronizing until " \
