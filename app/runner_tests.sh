@@ -360,6 +360,47 @@ play_test_clans() {
         --script "$(dirname "$0")/testdata/$1"
 }
 
+# The game server's usual state with a release build's race, written to
+# $scratch/race-services-state.json: the built-in binding's leaderboard, which enrols every clan
+# (the season's end 2027-06-01; $2, when given, its JSON list of season stages), and quests profile,
+# whose quests $1 (a JSON list of {"id", "slot", "start"}: a start after the clock's cools the
+# quest down) each ask for ten wood and score 10.
+race_services_state() {
+    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" \
+        "$1" "${2:-[]}" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+state["leaderboards"].append({"id": "race-lb", "name": "regatta_lb_local", "enrolsClans": True,
+    "end_time": "2027-06-01T00:00:00Z",
+    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3}]})
+if json.loads(sys.argv[4]):
+    state["leaderboards"][-1]["stages"] = json.loads(sys.argv[4])
+state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
+    "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
+                 "quest_league_restrictions": {"0": 4, "1": 4}}}]
+quest = lambda each: {"id": each["id"], "slot_id": each["slot"], "owner_id": "",
+    "name": "race_wood_haul", "start_time": each.get("start", "2026-12-30T10:00:00Z"),
+    "taken_time": "2026-12-30T10:10:00Z", "duration": 600,
+    "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}}
+state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 40}}
+state["profileQuests"] = {"regatta_profile_local": [quest(each) for each in json.loads(sys.argv[3])]}
+json.dump(state, open(sys.argv[2], "w"))
+PY
+    echo "$scratch/race-services-state.json"
+}
+
+# A release build's race on the game server started above: the run of the script $1, its further
+# options after it; $clan is then the player's clan, as the clans report gives it.
+play_services_race() {
+    local script=$1
+    shift
+    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" "$@" \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/$script"
+    clan=$(sed -n 's/^Clans report: the cache .* holds {"Clan":{"RequiredLevel":null,"Id":"\([^"]*\)".*/\1/p' "$log")
+    [[ -n $clan ]] || fail "the player is in no clan"
+}
+
 # The game server's usual state with the clan race's reward letters (a season's place, a
 # milestone's score) among its letters, written to $scratch/race-letters-state.json.
 race_letters_state() {
@@ -12168,6 +12209,10 @@ state["profileQuests"] = {"regatta_profile_local": [quest("race-q1", "1")]}
 '
     clan=$(sed -n 's/^Clans report: the cache .* holds {"Clan":{"RequiredLevel":null,"Id":"\([^"]*\)".*/\1/p' "$log")
     [[ -n $clan ]] || fail "the player joined no clan"
+    # clan's first points, and the race tab shows it behind the other clan.
+    mkdir -p "$data"
+    start_game_server "$(race_services_state '[{"id": "race-q1", "slot": "1"}]')"
+    play_services_race regatta_services.json
     # The season, the league and the profile's one quest come from the server; the take is its
     # answer: the mission held, the clan's missions of the day all taken (the race screen opens
     # on the race tab from then on). With no quest left to deal into the freed slot the grid
@@ -12261,6 +12306,66 @@ state["groups"][0]["members"].update({"Osprey": 2, "Heron": 2})
         fail "the player's own row is not fifth in its colours"
     expect_no_log "Regatta: the player holds race-q1" "the refused take was held"
     expect_log "Script: 9 screens opened, every one closed."
+GameRunner.AReleaseBuildsRaceSkipsACooldownAndEndsItsSeasonAtTheServersTick)
+    # A release build's race on the game server, whose board gives the season's tick before the
+    # board's own end. The slot holds a second quest: the take deals it into the freed slot,
+    # cooling down. The cooldown's skip finds no skip items and opens the store at them; three
+    # bought, the quick skip spends them (the change comes back as smaller items), the server
+    # resets the cooldown and the second quest is free to take. The player gives the taken
+    # mission up, which the server takes back.
+    # Back seven hours later, past the tick but not the board's end, the season is over at once:
+    # its finish screen (the clan holds no record: no place), then the race waits five minutes
+    # before it asks the server again. The server still gives the ended season's tick, which
+    # starts no new season: the race waits five more minutes; then the server has moved on, and
+    # the race tells the season's end and the next season's start.
+    mkdir -p "$data"
+    start_game_server "$(race_services_state \
+        '[{"id": "race-q1", "slot": "1"}, {"id": "race-q2", "slot": "1", "start": "2026-12-30T10:40:00Z"}]' \
+        '[{"next_tick": "2026-12-30T16:00:00Z", "reads": 3}, {"next_tick": "2027-01-06T00:00:00Z"}]')"
+    play_services_race regatta_services_season.json
+    expect_in_order "Regatta: season state ActiveSeason until 2026-12-30 16:00:00." \
+        "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q1 (available, CollectResources 10 Wood, 10 points)." \
+        "Script: goal 31 (press: take it) begins" \
+        'Analytics: regatta_challenge_start_attempt {"challenge_id":"race-q1","success":true,"limit_left":2}' \
+        "Regatta: the player holds race-q1 (in progress, CollectResources 10 Wood, 10 points)." \
+        'Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q2 (cooling down, CollectResources 10 Wood, 10 points), MissionCell3 race-q1 (in progress, CollectResources 10 Wood, 10 points); a title "Taken missions" over the taken missions.' \
+        "Script: goal 33 (press: skip the second quest's cooldown: without skip items the store opens at them) begins" \
+        "Store: opened from regatta_mission_skip_timer at Special (skip_time);" \
+        "Store: bought skip_time for \$1.99: SkipTimeTier1 3." \
+        "Screen: SkipTimeQuickScreen opens." \
+        "Script: goal 39 (press: skip) begins" \
+        'analytics: skip_time_use 0 0 0 0 {"skip_type":"SkipTimeTier1","skip_action_type":"quick","amount":3,"time":45} | regatta_mission_skip_timer | |' \
+        'Analytics: skip_time_get {"skip_type":"SkipTimeTier0","amount":2,"source":"regatta_mission_skip_timer"}' \
+        "Regatta: missions: race-q2 (available, CollectResources 10 Wood, 10 points), race-q1 (in progress, CollectResources 10 Wood, 10 points)." \
+        "HUD: the bag holds Wood 38, Stone 14, KtulhuCoin 50, SkipTimeTier0 2." \
+        "Script: goal 42 (press: give it up) begins" \
+        'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_status":"canceled","challenge_target":"Wood"}' \
+        "Regatta: no mission held." \
+        "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q2 (available, CollectResources 10 Wood, 10 points)."
+    expect_no_log "Message screen: \"Mission\"" "the take was refused"
+    expect_log "Script: 10 screens opened, every one closed."
+    play_services_race regatta_services_next_season.json --away 7h
+    expect_in_order "Regatta: season state ActiveSeason until 2026-12-30 16:00:00." \
+        "State timer ended: ActiveSeason" \
+        "Regatta: season state Synchronizing until " \
+        "Screen: RegattaFinishScreen opens." \
+        'Finish screen: place -1, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
+        "Script: goal 8 (wait: the race waits its five minutes, then asks the server for its state: the next season) begins" \
+        "State timer ended: Synchronizing" \
+        "Regatta: season state Synchronizing until " \
+        "Script: goal 9 (wait: the server still gives the ended season's tick: the race waits five more minutes) begins" \
+        "State timer ended: Synchronizing" \
+        "Season changed: ActiveSeason (" \
+        "Analytics: regatta_stage_end {\"clan_id\":\"$clan\",\"regatta_end_time\":\"2026-12-30 16:00:00\"}" \
+        "Analytics: regatta_stage_start {\"clan_id\":\"$clan\",\"regatta_end_time\":\"2027-01-06 00:00:00\"}" \
+        "Regatta: season state ActiveSeason until 2027-01-06 00:00:00." \
+        "Regatta: the race is available."
+    # The ended season ends once: the server's late tick starts no season of its own.
+    [[ $(grep -c "^Season changed: " "$log") == 1 ]] || fail "the season did not change once"
+    [[ $(grep -c "^Analytics: regatta_stage_end " "$log") == 1 ]] || fail "the season's end was not told once"
+    [[ $(grep -c "^Screen: RegattaFinishScreen opens.$" "$log") == 1 ]] ||
+        fail "the season's end was not presented once"
+    expect_log "Script: 3 screens opened, every one closed."
     ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in

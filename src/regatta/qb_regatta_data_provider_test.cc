@@ -1,5 +1,6 @@
 #include "regatta/qb_regatta_data_provider.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -290,6 +291,60 @@ TEST_F(QBRegattaDataProviderTest, AReservationTakesTheFirstQuestsTimeAndDealsThe
     EXPECT_TRUE(lone.IsSuccess());
     EXPECT_EQ(lone.Value().NewMission, nullptr);
     EXPECT_EQ(lone.Value().TakenTime, Runtime::DateTime::MinValue());
+}
+
+// The server resets the cooldown of a quest a take dealt into the freed slot, once: from then on
+// the quest starts when its slot's first one did. A quest not dealt yet has none.
+TEST_F(QBRegattaDataProviderTest, AResetEndsTheCooldownOfAQuestDealtIntoAFreedSlotOnce) {
+    SignIn();
+    nlohmann::json cooling = nlohmann::json::parse(Quest("q3", "1", ""));
+    cooling["start_time"] = "2026-01-01T02:00:00Z";
+    server.SetProfileQuests("p", "[" + Quest("q1", "1", "") + "," + cooling.dump() + "]");
+    const auto skipped = [&](const char* id) {
+        const auto answer = Await(provider->SkipTimer("p", id));
+        EXPECT_TRUE(answer.IsSuccess()) << id;
+        return answer.Value().TimerWasSkipped;
+    };
+    EXPECT_FALSE(skipped("q3")) << "not dealt yet";
+    ASSERT_TRUE(Await(provider->ReserveMission("p", "q1")).IsSuccess());
+    EXPECT_TRUE(skipped("q3"));
+    EXPECT_FALSE(skipped("q3")) << "reset already";
+
+    const auto missions = Await(provider->GetMissions("p", 0)).Value();
+    ASSERT_TRUE(missions);
+    const auto dealt = std::ranges::find_if(
+        *missions, [](const auto& mission) { return mission->Record()->Id == "q3"; });
+    ASSERT_NE(dealt, missions->end());
+    EXPECT_EQ((*dealt)->Record()->StartTime,
+              Runtime::DateTime(2026, 1, 1, 0, 0, 0, Runtime::DateTimeKind::Utc));
+}
+
+// A board scripted in stages answers each stage's reads with its state and tick, then the last
+// stage's every read after: the season's tick, then the pause that follows it.
+TEST_F(QBRegattaDataProviderTest, TheRacesStateFollowsTheBoardsStagesReadByRead) {
+    SignIn();
+    server.SetPublisherLeaderboards(R"([{"id": "lb-1", "name": "regatta_lb", "stages": [
+        {"next_tick": "2026-01-02T00:00:00Z", "reads": 2},
+        {"running_state": 1, "next_tick": "2026-01-03T00:00:00Z"}]}])");
+
+    struct Read {
+        RegattaRunningState state;
+        Runtime::DateTime end;
+    };
+
+    const Runtime::DateTime seasonEnd(2026, 1, 2, 0, 0, 0, Runtime::DateTimeKind::Utc);
+    const Runtime::DateTime pauseEnd(2026, 1, 3, 0, 0, 0, Runtime::DateTimeKind::Utc);
+    int read = 0;
+    for (const Read& expected : {Read{RegattaRunningState::ActiveSeason, seasonEnd},
+                                 Read{RegattaRunningState::ActiveSeason, seasonEnd},
+                                 Read{RegattaRunningState::MidSeasonPause, pauseEnd},
+                                 Read{RegattaRunningState::MidSeasonPause, pauseEnd}}) {
+        SCOPED_TRACE(++read);
+        const auto status = Await(provider->GetRegattaStatus("regatta_lb")).Value();
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->RegattaState(), expected.state);
+        EXPECT_EQ(status->StateEndTime, expected.end);
+    }
 }
 
 TEST_F(QBRegattaDataProviderTest, ACancelledReadEndsWith499AndIsReported) {

@@ -158,8 +158,13 @@ bool RegattaCache::IsTheSameSeason(const std::optional<RegattaStatus>& status) c
     return GetSeasonEndTime(*status) == StateEndTime;
 }
 
+bool RegattaCache::IsLateSeasonTick(const RegattaStatus& status) const {
+    return RunningState == RegattaRunningState::Synchronizing
+           && GetSeasonEndTime(status) <= TimeManager::UTCNow();
+}
+
 bool RegattaCache::RecalculateLocalSeasonData() {
-    if (!Status || IsTheSameSeason(Status->Value)) {
+    if (!Status || IsTheSameSeason(Status->Value) || IsLateSeasonTick(Status->Value)) {
         return false;
     }
     const RegattaStatus status = Status->Value;

@@ -103,6 +103,9 @@ public:
     // A new season state from the cached status; true when one was found.
     bool RecalculateLocalSeasonData();
     bool IsTheSameSeason(const std::optional<RegattaStatus>& status) const;
+    // While the race synchronizes, a status whose season end is not after now: the server's late
+    // tick of the season that ended, which starts no new one.
+    [[nodiscard]] bool IsLateSeasonTick(const RegattaStatus& status) const;
     // The earlier of the status's and the metadata's ends; the smallest date-time for neither.
     Runtime::DateTime GetSeasonEndTime(const RegattaStatus& status) const;
     void StartSynchronizingState(float interseasonSyncDelay);

@@ -192,6 +192,45 @@ TEST_F(RegattaCacheTest, ANewSeasonStateIsFoundOnlyWhenTheStateOrItsEndDiffers) 
     EXPECT_TRUE(cache.Status);  // kept through the season's clear
 }
 
+// While the race synchronizes after a season, a status whose end is not after now is the server's
+// late tick of that season: no new season; a later end or another state is one.
+TEST_F(RegattaCacheTest, WhileSynchronizingAStatusPastItsEndStartsNoNewSeason) {
+    struct Case {
+        const char* what;
+        int runningState;
+        std::optional<std::int64_t> endSeconds;
+        bool lateTick;
+    };
+
+    int changes = 0;
+    cache.SeasonChanged.Add([&](RegattaRunningState, Guid, Guid, bool) { ++changes; });
+    for (const Case& each :
+         {Case{"the ended season's tick", 2, -10, true},
+          Case{"a tick at this very second", 2, 0, true},
+          Case{"no end at all", 2, std::nullopt, true}, Case{"the next season", 2, 3600, false},
+          Case{"a pause", 1, 3600, false}}) {
+        SCOPED_TRACE(each.what);
+        cache.RunningState = RegattaRunningState::ActiveSeason;
+        cache.StateEndTime = CacheTime(-20);
+        cache.StartSynchronizingState(0);
+        const RegattaStatus status = StatusOf(
+            each.runningState,
+            each.endSeconds ? std::optional<DateTime>(CacheTime(*each.endSeconds)) : std::nullopt);
+        cache.Status = CachedTimedValue(status, 60);
+        const Guid season = cache.SeasonID;
+        const int before = changes;
+        EXPECT_EQ(cache.IsLateSeasonTick(status), each.lateTick);
+        EXPECT_EQ(cache.RecalculateLocalSeasonData(), !each.lateTick);
+        EXPECT_EQ(changes - before, each.lateTick ? 0 : 1);
+        EXPECT_EQ(cache.RunningState == RegattaRunningState::Synchronizing, each.lateTick);
+        EXPECT_EQ(cache.SeasonID == season, each.lateTick);
+    }
+    // Outside the synchronizing wait a past end is a state of its own: a first run after a
+    // season still ends it once.
+    cache.RunningState = RegattaRunningState::MidSeasonPause;
+    EXPECT_FALSE(cache.IsLateSeasonTick(StatusOf(2, CacheTime(-10))));
+}
+
 TEST_F(RegattaCacheTest, TheSeasonEndIsTheEarlierEndAndTheSmallestDateWithoutEither) {
     EXPECT_EQ(cache.GetSeasonEndTime(StatusOf(2, std::nullopt)), DateTime::MinValue());
     EXPECT_EQ(cache.GetSeasonEndTime(StatusOf(2, CacheTime(100))), CacheTime(100));

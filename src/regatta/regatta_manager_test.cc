@@ -27,6 +27,7 @@
 #include "host/storage/json_file_provider.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/application_messages.h"
+#include "platform/engine/random.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -366,6 +367,33 @@ TEST_F(RegattaManagerTest, AnOffSwitchStartsNothingAndAnEarlyDeinitDoesNothing) 
     EXPECT_FALSE(std::filesystem::exists(
         Halden::Storage::JsonFileProvider<RegattaCache>(RegattaCache::kFileName)
             .GetAbsolutePath()));
+}
+
+// A second deinit finds nothing to stop; an init after a deinit activates the race again, its
+// cache read back from the file the deinit wrote.
+TEST_F(RegattaManagerTest, ADeinitTwiceDoesNothingAndAnInitAfterItActivatesAgain) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    ASSERT_TRUE(manager->IsInited());
+    ASSERT_NE(manager->Cache(), nullptr);
+    const Runtime::Guid season = manager->Cache()->SeasonID;
+    int heard = 0;
+    const Runtime::ScopedSubscription listener =
+        manager->RegattaAvailabilityUpdated.Subscribe([&] { ++heard; });
+    manager->Deinit();
+    EXPECT_EQ(heard, 1) << "the race going off is told";
+    EXPECT_FALSE(manager->IsInited());
+    EXPECT_EQ(manager->Cache(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(
+        Halden::Storage::JsonFileProvider<RegattaCache>(RegattaCache::kFileName)
+            .GetAbsolutePath()));
+    manager->Deinit();
+    EXPECT_FALSE(manager->IsInited());
+
+    manager->Init();
+    StepFrames(4);
+    EXPECT_TRUE(manager->IsInited());
+    ASSERT_NE(manager->Cache(), nullptr);
+    EXPECT_EQ(manager->Cache()->SeasonID, season);
 }
 
 TEST_F(RegattaManagerTest, AMissingRaceDeinitsTheManagerAndItsListenersHearTheRaceGo) {
@@ -833,6 +861,72 @@ TEST_F(RegattaManagerTest, ABoardIsPaddedToItsDivisionsPlacesHeldToTheMost) {
         }
         EXPECT_EQ(RegattaManager::LeaderboardSizeOf(c.divisions ? &league : nullptr), c.size);
     }
+}
+
+// The flags follow the held mission and the missions list: a held mission under way blocks
+// taking another, a finished one waits to be handed in beside the missions to take, a list past
+// its lifetime offers none, an expired held mission is told on its own.
+// Every draw at the top of its range: the local race then deals no cooldown and the most
+// missions a day, whatever the draws before the test.
+class TopDraws final : public Engine::RandomGenerator {
+public:
+    float Range(float, float maxInclusive) override { return maxInclusive; }
+
+    int Range(int minInclusive, int maxExclusive) override {
+        return maxExclusive > minInclusive ? maxExclusive - 1 : minInclusive;
+    }
+};
+
+TEST_F(RegattaManagerTest, TheFlagsFollowTheHeldMissionAndTheMissionsList) {
+    using Type = RegattaNotificationType;
+    Engine::Random::SetGenerator(std::make_shared<TopDraws>());
+    const std::shared_ptr<void> restore(nullptr,
+                                        [](void*) { Engine::Random::SetGenerator(nullptr); });
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    StepFrames(120);  // the new clan's own load
+    RegattaNotifications& notifications = manager->Notifications();
+    notifications.Initialize(*manager);
+    // A fresh missions list with its slots free: the local race deals the freed slot's cooldown
+    // on the device's clock, so cooldowns are skipped here.
+    const auto freeMission = [&]() -> std::shared_ptr<RegattaMission> {
+        const auto missions = Testing::AwaitFrames(manager->GetMissions(
+            Sunmeadow::Nakama::RequestOptions(true, 0, Sunmeadow::Nakama::RequestInitiator::Game)));
+        std::shared_ptr<RegattaMission> free;
+        for (const auto& mission : missions.value_or(RegattaMissions{})) {
+            if (mission && mission->GetMissionState() == RegattaMission::State::Cooldown) {
+                mission->SkipTimer();
+            }
+            if (!free && mission
+                && mission->GetMissionState() == RegattaMission::State::Available) {
+                free = mission;
+            }
+        }
+        return free;
+    };
+    const auto flags = [&] {
+        notifications.HandleNotifications();
+        return notifications.NotificationStatus();
+    };
+
+    const std::shared_ptr<RegattaMission> held = freeMission();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(flags(), Type::HasMissions) << "nothing held";
+    ASSERT_TRUE(Testing::AwaitFrames(manager->ReserveMission(held)));
+    ASSERT_EQ(manager->ActiveMission(), held);
+    EXPECT_EQ(flags(), Type::None) << "a held mission under way";
+    held->CompleteTarget();
+    EXPECT_EQ(flags(), Type::MissionCompleted | Type::HasMissions) << "a finished held mission";
+    manager->Cache()->MissionsList->SetExpired();
+    EXPECT_EQ(flags(), Type::MissionCompleted) << "a stale list";
+
+    const std::shared_ptr<RegattaMission> next = freeMission();
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(Testing::AwaitFrames(manager->ReserveMission(next)));
+    ASSERT_EQ(manager->ActiveMission(), next);
+    next->ForceExpire();
+    EXPECT_EQ(flags(), Type::MissionExpired) << "an expired held mission";
+    manager->Deinit();
 }
 
 TEST_F(RegattaManagerTest, ListenersHearAtOnceNewestFirstAndAThrowingOneStopsNoOther) {

@@ -41,9 +41,17 @@ bool RegattaStateHelper::IsTimerRunning() const {
 }
 
 void RegattaStateHelper::OnStatusUpdated(const std::optional<RegattaStatus>& status) {
-    const RegattaCache* cache = _manager.Cache();
-    if (cache && cache->CanUpdateRegattaStatus()
-        && (!cache->IsTheSameSeason(status) || !_timer->IsRunning())) {
+    RegattaCache* cache = _manager.Cache();
+    if (!cache || !cache->CanUpdateRegattaStatus()) {
+        return;
+    }
+    if (status && cache->IsLateSeasonTick(*status)) {
+        // The server has not moved on from the season that ended: wait once more, then ask again.
+        cache->StartSynchronizingState(GameSettings::Get().Regatta().InterseasonSyncDelay());
+        RestartStateEndTimer(cache->StateEndTime);
+        return;
+    }
+    if (!cache->IsTheSameSeason(status) || !_timer->IsRunning()) {
         RestartStateEndTimer(cache->StateEndTime);
     }
 }

@@ -3,7 +3,9 @@
 // The season's clock: one countdown to the end of the race's current state, restarted by every
 // status of another season (or when it is not running). When a season ends the race screens
 // close and the race waits InterseasonSyncDelay seconds in its synchronizing state, as after a
-// pause; when that wait ends the race loads again, forced, for the server's next state.
+// pause; when that wait ends the race loads again, forced, for the server's next state. A status
+// that still gives the ended season's end (the server's tick comes late) starts no new season:
+// the race waits once more.
 //
 // A season the player could race in ends with its finish screen, queued as an island action
 // once no race screen is open and the player is on an island: from the clock, or, for a season

@@ -163,6 +163,10 @@ public:
     // "name"), the quest profiles (a JSON array) and each profile's quests (a JSON array of quest
     // objects with "id"), which a subject takes, declines and completes. A leaderboard with
     // "enrolsClans": true answers every player's owner state as competing, in a competing clan.
+    // A leaderboard's "stages" script its season as a player reads it: each stage
+    // {"running_state": n, "next_tick": RFC 3339, "reads": n} answers that many of the player's
+    // owner-state reads with its state (2 when absent) and tick (none when absent), the last stage
+    // every read after, as the server moves from a season to its pause or the next one.
     void SetPublisherLeaderboards(std::string leaderboards);
     void SetQuestProfiles(std::string profiles);
     void SetProfileQuests(std::string profileId, std::string quests);
@@ -311,10 +315,16 @@ private:
     std::string _publisherLeaderboards = "[]";
     // Users that joined a publisher leaderboard, by board name.
     std::map<std::string, std::set<std::string>> _joinedBoards;
+    // Owner-state reads so far, by board name and user, which pick the board's season stage.
+    std::map<std::pair<std::string, std::string>, int> _ownerStateReads;
     std::string _questProfiles = "[]";
     std::map<std::string, std::string> _profileQuests;
     // Quests taken, by subject and profile: quest ids in the order taken.
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> _takenQuests;
+    // Quests whose cooldown was reset, by subject and profile: the start each is answered with
+    // (JSON text).
+    std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>>
+        _resetQuestStarts;
     // Room designs as JSON object texts, in the order created.
     std::vector<std::string> _roomDesigns;
     std::string _offers = "[]";

@@ -1,11 +1,13 @@
 // The stand-in's publisher routes for leaderboards, quests and room designs: the leaderboards
 // listed plainly and as static data with an entity tag (304 when the caller holds it), joins and
-// the owner's state, the debug score write (kept as a record of the protocol's board), quest
-// profiles with the quests a subject takes, declines and completes (a completion scoring the
-// quest's reward on the profile's main board), and room designs with their votes.
+// the owner's state (scripted by the board's season stages), the debug score write (kept as a
+// record of the protocol's board), quest profiles with the quests a subject takes, declines,
+// completes (a completion scoring the quest's reward on the profile's main board) and resets the
+// timer or cooldown of, and room designs with their votes.
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -70,6 +72,28 @@ std::pair<std::string, std::int64_t> CompletionScore(const Json& profiles,
         }
     }
     return score;
+}
+
+// The stage of the board's season that a player's read number `read` (from 0) gets: the board's
+// "stages" each answer their "reads" reads, the last one every read after; none without stages.
+Json StageOf(const Json& board, int read) {
+    const Json stages = board.value("stages", Json::array());
+    Json stage = Json::object();
+    if (!stages.is_array()) {
+        return stage;
+    }
+    for (const Json& each : stages) {
+        if (!each.is_object()) {
+            continue;
+        }
+        stage = each;
+        const Json reads = each.value("reads", Json());
+        if (!reads.is_number_integer() || read < reads.get<int>()) {
+            break;
+        }
+        read -= reads.get<int>();
+    }
+    return stage;
 }
 
 }  // namespace
@@ -163,13 +187,17 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
             // A board that enrols every player's clan lets each one compete unjoined.
             const bool enrolsClans = found->value("enrolsClans", false);
             const bool joined = enrolsClans || _joinedBoards[name].contains(user.id);
-            return Answer{200, Json{{"running_state", 2},
-                                    {"owner_league", joined ? 1 : 0},
-                                    {"owner_bucket", joined ? 1 : 0},
-                                    {"is_group_competing", enrolsClans},
-                                    {"is_receiving_reward", false},
-                                    {"can_user_compete", joined}}
-                                   .dump()};
+            const Json stage = StageOf(*found, _ownerStateReads[{name, user.id}]++);
+            Json state = {{"running_state", stage.value("running_state", Json(2))},
+                          {"owner_league", joined ? 1 : 0},
+                          {"owner_bucket", joined ? 1 : 0},
+                          {"is_group_competing", enrolsClans},
+                          {"is_receiving_reward", false},
+                          {"can_user_compete", joined}};
+            if (stage.contains("next_tick")) {
+                state["next_tick"] = stage["next_tick"];
+            }
+            return Answer{200, state.dump()};
         }
         if (request.method == "POST" && action.empty()) {
             if (!body.is_object() || !body["score"].is_string()) {
@@ -194,11 +222,16 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
         auto found = _profileQuests.find(profile);
         return found != _profileQuests.end() ? Array(found->second) : Json::array();
     };
+    auto& resetStarts = _resetQuestStarts[{subject, profile}];
     // A quest as the subject sees it.
     auto shown = [&](Json quest) {
         quest["subject_id"] = subject;
         quest["profile_id"] = profile;
         quest["status"] = Listed(taken, quest.value("id", "")) ? 1 : 0;
+        if (const auto reset = resetStarts.find(quest.value("id", ""));
+            reset != resetStarts.end()) {
+            quest["start_time"] = Json::parse(reset->second);
+        }
         return quest;
     };
     // The quests on offer: every taken one, and in each slot the first quest not taken yet (the
@@ -283,7 +316,36 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
         return Answer{200, answer.dump()};
     }
     if (route == "POST v1/quests/reset") {
-        return Answer{200, Json{{"success", Listed(taken, questId)}}.dump()};
+        // A taken quest's timer resets; a quest cools down once a take has dealt it into the slot
+        // it freed, and the reset ends that wait once, the quest starting from then on when its
+        // slot's first quest did.
+        std::optional<Json> slotStart;
+        bool takenBefore = false;
+        bool cooling = false;
+        std::string slot;
+        for (const Json& quest : profileQuests()) {
+            if (quest.is_object() && quest.value("id", "") == questId) {
+                slot = quest.value("slot_id", "");
+            }
+        }
+        for (const Json& quest : profileQuests()) {
+            if (slot.empty() || !quest.is_object() || quest.value("slot_id", "") != slot) {
+                continue;
+            }
+            if (!slotStart) {
+                slotStart = quest.value("start_time", Json());
+            }
+            const std::string id = quest.value("id", "");
+            if (id == questId) {
+                cooling = takenBefore && !Listed(taken, id) && !resetStarts.contains(id);
+                break;
+            }
+            takenBefore = takenBefore || Listed(taken, id);
+        }
+        if (cooling) {
+            resetStarts[questId] = slotStart->dump();
+        }
+        return Answer{200, Json{{"success", cooling || Listed(taken, questId)}}.dump()};
     }
     if (route == "POST v1/quests/decline" || route == "POST v1/quests/complete") {
         if (!Listed(taken, questId)) {
