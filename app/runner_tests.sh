@@ -304,15 +304,16 @@ play_local_race() {
         --script "$(dirname "$0")/testdata/$1"
 }
 
-# Plays the script $1 as a release build racing on the publisher's services over the game
-# server (started here): its usual state with the built-in binding's leaderboard, which enrols
-# every clan, whose first league is a division of 30, and the binding's quests profile, four
-# missions a day. The python lines $2 shape `state` and the board's further leagues
-# (`board["settings"]`); `quest(id, slot, ...)` makes a ten-wood haul for ten points.
-play_services_race() {
-    mkdir -p "$data"
-    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" \
-        "$2" <<'PY'
+# The game server's usual state with a release build's race, written to
+# $scratch/race-services-state.json (its path echoed): the built-in binding's leaderboard, which
+# enrols every clan (the season's end 2027-06-01), whose first league is a division of 30, and
+# the binding's quests profile, four missions a day. The python lines $1 shape `state` and the
+# board (`board["settings"]` its further leagues, `board["stages"]` the ticks of its season);
+# `quest(id, slot, ...)` makes a ten-wood haul for ten points (a `start_time` after the clock's
+# cools it down).
+race_services_state() {
+    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$1" \
+        "$scratch/race-services-state.json" <<'PY'
 import json, sys
 state = json.load(open(sys.argv[1]))
 board = {"id": "race-lb", "name": "regatta_lb_local", "enrolsClans": True,
@@ -327,13 +328,18 @@ def quest(id, slot, **more):
         "start_time": "2026-12-30T10:00:00Z", "taken_time": "2026-12-30T10:10:00Z",
         "duration": 600, "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}},
         **more)
-exec(sys.argv[3])
-json.dump(state, open(sys.argv[2], "w"))
+exec(sys.argv[2])
+json.dump(state, open(sys.argv[3], "w"))
 PY
-    start_game_server "$scratch/race-services-state.json"
-    run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/$1"
+    echo "$scratch/race-services-state.json"
+}
+
+# Plays the script $1 as a release build racing on the publisher's services over the game
+# server, started here with the race's state shaped by the python lines $2.
+play_services_race() {
+    mkdir -p "$data"
+    start_game_server "$(race_services_state "$2")"
+    run_services_race "$1"
 }
 
 # The ids of the wood hand-ins (ten wood, ten points) the player holds in the state $1, as the
@@ -360,38 +366,9 @@ play_test_clans() {
         --script "$(dirname "$0")/testdata/$1"
 }
 
-# The game server's usual state with a release build's race, written to
-# $scratch/race-services-state.json: the built-in binding's leaderboard, which enrols every clan
-# (the season's end 2027-06-01; $2, when given, its JSON list of season stages), and quests profile,
-# whose quests $1 (a JSON list of {"id", "slot", "start"}: a start after the clock's cools the
-# quest down) each ask for ten wood and score 10.
-race_services_state() {
-    python3 - "$(dirname "$0")/testdata/game_server_state.json" "$scratch/race-services-state.json" \
-        "$1" "${2:-[]}" <<'PY'
-import json, sys
-state = json.load(open(sys.argv[1]))
-state["leaderboards"].append({"id": "race-lb", "name": "regatta_lb_local", "enrolsClans": True,
-    "end_time": "2027-06-01T00:00:00Z",
-    "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 30}, "RewardTopN": 3}]})
-if json.loads(sys.argv[4]):
-    state["leaderboards"][-1]["stages"] = json.loads(sys.argv[4])
-state["questProfiles"] = [{"id": "regatta_profile_local", "name": "Race", "type": 1,
-    "settings": {"main_leaderboard": "regatta_lb_local", "quest_cooldown": 300,
-                 "quest_league_restrictions": {"0": 4, "1": 4}}}]
-quest = lambda each: {"id": each["id"], "slot_id": each["slot"], "owner_id": "",
-    "name": "race_wood_haul", "start_time": each.get("start", "2026-12-30T10:00:00Z"),
-    "taken_time": "2026-12-30T10:10:00Z", "duration": 600,
-    "task": {"target": 10, "parameter": "Wood"}, "reward": {"scores": 10}}
-state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 40}}
-state["profileQuests"] = {"regatta_profile_local": [quest(each) for each in json.loads(sys.argv[3])]}
-json.dump(state, open(sys.argv[2], "w"))
-PY
-    echo "$scratch/race-services-state.json"
-}
-
 # A release build's race on the game server started above: the run of the script $1, its further
 # options after it; $clan is then the player's clan, as the clans report gives it.
-play_services_race() {
+run_services_race() {
     local script=$1
     shift
     run_game --data "$data" "${game_server[@]}" --analytics --seed "$local_race_seed" "$@" \
@@ -12207,12 +12184,6 @@ board["settings"].append({"Divisions": {"Number": 1, "PlayersNumber": 30}, "Rewa
 state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 40}}
 state["profileQuests"] = {"regatta_profile_local": [quest("race-q1", "1")]}
 '
-    clan=$(sed -n 's/^Clans report: the cache .* holds {"Clan":{"RequiredLevel":null,"Id":"\([^"]*\)".*/\1/p' "$log")
-    [[ -n $clan ]] || fail "the player joined no clan"
-    # clan's first points, and the race tab shows it behind the other clan.
-    mkdir -p "$data"
-    start_game_server "$(race_services_state '[{"id": "race-q1", "slot": "1"}]')"
-    play_services_race regatta_services.json
     # The season, the league and the profile's one quest come from the server; the take is its
     # answer: the mission held, the clan's missions of the day all taken (the race screen opens
     # on the race tab from then on). With no quest left to deal into the freed slot the grid
@@ -12306,6 +12277,7 @@ state["groups"][0]["members"].update({"Osprey": 2, "Heron": 2})
         fail "the player's own row is not fifth in its colours"
     expect_no_log "Regatta: the player holds race-q1" "the refused take was held"
     expect_log "Script: 9 screens opened, every one closed."
+    ;;
 GameRunner.AReleaseBuildsRaceSkipsACooldownAndEndsItsSeasonAtTheServersTick)
     # A release build's race on the game server, whose board gives the season's tick before the
     # board's own end. The slot holds a second quest: the take deals it into the freed slot,
@@ -12319,10 +12291,14 @@ GameRunner.AReleaseBuildsRaceSkipsACooldownAndEndsItsSeasonAtTheServersTick)
     # starts no new season: the race waits five more minutes; then the server has moved on, and
     # the race tells the season's end and the next season's start.
     mkdir -p "$data"
-    start_game_server "$(race_services_state \
-        '[{"id": "race-q1", "slot": "1"}, {"id": "race-q2", "slot": "1", "start": "2026-12-30T10:40:00Z"}]' \
-        '[{"next_tick": "2026-12-30T16:00:00Z", "reads": 3}, {"next_tick": "2027-01-06T00:00:00Z"}]')"
-    play_services_race regatta_services_season.json
+    start_game_server "$(race_services_state '
+board["stages"] = [{"next_tick": "2026-12-30T16:00:00Z", "reads": 3},
+                   {"next_tick": "2027-01-06T00:00:00Z"}]
+state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 40}}
+state["profileQuests"] = {"regatta_profile_local": [quest("race-q1", "1"),
+    quest("race-q2", "1", start_time="2026-12-30T10:40:00Z")]}
+')"
+    run_services_race regatta_services_season.json
     expect_in_order "Regatta: season state ActiveSeason until 2026-12-30 16:00:00." \
         "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q1 (available, CollectResources 10 Wood, 10 points)." \
         "Script: goal 31 (press: take it) begins" \
@@ -12344,7 +12320,7 @@ GameRunner.AReleaseBuildsRaceSkipsACooldownAndEndsItsSeasonAtTheServersTick)
         "Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q2 (available, CollectResources 10 Wood, 10 points)."
     expect_no_log "Message screen: \"Mission\"" "the take was refused"
     expect_log "Script: 10 screens opened, every one closed."
-    play_services_race regatta_services_next_season.json --away 7h
+    run_services_race regatta_services_next_season.json --away 7h
     expect_in_order "Regatta: season state ActiveSeason until 2026-12-30 16:00:00." \
         "State timer ended: ActiveSeason" \
         "Regatta: season state Synchronizing until " \
