@@ -5542,6 +5542,31 @@ GameRunner.TheHomeUpgradeMissionOpensTheHomePanelAtTheHomesFirstShowOnce)
     expect_in_order '"_previousUpgradeHomeTutorial": "UpgradeHome_Level_2",' \
         '"_upgradeHomeTutorialCount": 1,'
     ;;
+GameRunner.TheHomeUpgradePanelTakesTheBuildersSuppliesAndCountsThemIn)
+    # Under the home upgrade mission the panel opens by itself at the home's first show. Its
+    # supplies button asks two wood and a plank, which the hero carries back from the island's
+    # story: the button takes them from the bag, turns to its delivered look, and the counter
+    # beside it counts the three pieces in, popping at each.
+    play_to_home_carpet
+    run_game --data "$data" --build-configuration Development --seed 1 --away 14460s \
+        --script "$(dirname "$0")/testdata/home_bed_bought.json"
+    run_game --data "$data" --seed 1 --hud --script "$(dirname "$0")/testdata/home_supplies.json"
+    expect_in_order "Price button: 'HomeSuppliesBuy' asks Wood 2, WoodenPlank 1, affordable." \
+        "Screen: UpgradeHomeScreen opens." \
+        "Script: goal 3 (press: deliver the supplies) begins" \
+        "Price button: 'HomeSuppliesBuy' paid Wood 2, WoodenPlank 1." \
+        "Price button: 'HomeSuppliesBuy' looks sold." \
+        "Counter: 'HomeSuppliesCounter' reads \"1\", popping." \
+        "Counter: 'HomeSuppliesCounter' reads \"2\", popping." \
+        "Counter: 'HomeSuppliesCounter' reads \"3\", popping." \
+        "Script: goal 5 (press: close it) begins" "Screen: UpgradeHomeScreen closes."
+    (($(grep -c "^Counter: 'HomeSuppliesCounter' reads" "$log") == 3)) ||
+        fail "the counter wrote other texts than the three pieces counted in"
+    expect_no_log "Price button: 'HomeSuppliesBuy' is short of" "the bag's supplies fell short"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A4 '"PlayerStorage": {' "$log" | tr -d ' \n' | grep -qF '"r":{"Wood":0,' ||
+        fail "the bag still holds the delivered wood"
+    ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The
     # console's "Upgrade House" goes through the house: the cottage gives way to the villa, the

@@ -17,6 +17,11 @@
 
 namespace Ui::Elements {
 
+Runtime::Event<const BaseAnimatedCounter&, bool>& BaseAnimatedCounter::Written() {
+    static Runtime::Event<const BaseAnimatedCounter&, bool> written;
+    return written;
+}
+
 void BaseAnimatedCounter::Awake() {
     if (Engine::Transform* container = TextContainer()) {
         _popBaseScale = container->LocalScale().x;
@@ -38,6 +43,7 @@ void BaseAnimatedCounter::SetCount(float targetCount, std::string addStringForma
     if (!isAnimated || !(_countAnimationSpeed > 0) || !(distance > 0) || !std::isfinite(distance)) {
         _currentCount = targetCount;
         SetCurrentText(MakeText(targetCount));
+        Written().Raise(*this, false);
         return;
     }
     Engine::Tween count = Engine::Tweens::To(
@@ -55,6 +61,7 @@ void BaseAnimatedCounter::CountStep(float value) {
     if (text != CurrentText()) {
         SetCurrentText(std::move(text));
         PlayPop();
+        Written().Raise(*this, true);
     }
 }
 

@@ -65,6 +65,18 @@ void ResourceSetButtonModule::Indicator::SetActive(bool value) const {
     }
 }
 
+Runtime::Event<const ResourceSetButtonModule&, ResourceSetButtonModule::Outcome, Game::ResourceSet>&
+ResourceSetButtonModule::Changed() {
+    static Runtime::Event<const ResourceSetButtonModule&, Outcome, Game::ResourceSet> changed;
+    return changed;
+}
+
+void ResourceSetButtonModule::Start() {
+    if (!_price.empty()) {
+        Initialize(_price, _placement);
+    }
+}
+
 void ResourceSetButtonModule::Initialize(std::vector<Game::ResourceSet> price,
                                          std::string placement) {
     _price = std::move(price);
@@ -107,6 +119,7 @@ void ResourceSetButtonModule::UpdateView() {
         }
     }
     PriceUpdated.Raise(enough);
+    Changed().Raise(*this, Outcome::Refreshed, {});
 }
 
 void ResourceSetButtonModule::OnEnable() {
@@ -145,7 +158,13 @@ void ResourceSetButtonModule::OnResourceUpdated(Game::ResourceType type, int, in
 }
 
 void ResourceSetButtonModule::OnClick() {
-    if (!IsEnough(&NotEnough)) {
+    Runtime::Event<Game::ResourceType, int> missing;
+    const Runtime::ScopedSubscription relay =
+        missing.Subscribe([this](Game::ResourceType type, int count) {
+            Changed().Raise(*this, Outcome::Short, Game::ResourceSet::Create(type, count));
+            NotEnough.Raise(type, count);
+        });
+    if (!IsEnough(&missing)) {
         return;
     }
     if (const auto storages = Game::CurrentSaveArea<Game::ResourceStorageArea>()) {
@@ -153,6 +172,7 @@ void ResourceSetButtonModule::OnClick() {
             storages->RemoveResource(BagId(), set.Type(), set.Count(), _placement);
         }
     }
+    Changed().Raise(*this, Outcome::Paid, {});
     SuccessPurchase.Raise();
 }
 
@@ -170,9 +190,16 @@ void ResourceSetButtonView::SetLooks(Look available, Look locked, Look sold) {
     _soldStrokeColor = sold.stroke;
 }
 
+Runtime::Event<const ResourceSetButtonView&, ResourceSetButtonView::Shown>&
+ResourceSetButtonView::Changed() {
+    static Runtime::Event<const ResourceSetButtonView&, Shown> changed;
+    return changed;
+}
+
 void ResourceSetButtonView::SetActive() {
     Apply(_mainColor, _secondaryColor, _strokeColor, true);
     SetIconsMaterial({});
+    Changed().Raise(*this, Shown::Available);
 }
 
 void ResourceSetButtonView::SetNotAvailable() {
@@ -181,10 +208,12 @@ void ResourceSetButtonView::SetNotAvailable() {
         _blacknwhiteMaterial = Engine::Material::Create(*_blacknwhiteMaterialSource);
     }
     SetIconsMaterial(_blacknwhiteMaterial);
+    Changed().Raise(*this, Shown::NotAvailable);
 }
 
 void ResourceSetButtonView::SetSold() {
     Apply(_soldMainColor, _soldSecondaryColor, _soldStrokeColor, false);
+    Changed().Raise(*this, Shown::Sold);
 }
 
 void ResourceSetButtonView::Apply(const Engine::Color& main, const Engine::Color& secondary,
