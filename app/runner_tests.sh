@@ -5567,6 +5567,27 @@ GameRunner.TheHomeUpgradePanelTakesTheBuildersSuppliesAndCountsThemIn)
     grep -A4 '"PlayerStorage": {' "$log" | tr -d ' \n' | grep -qF '"r":{"Wood":0,' ||
         fail "the bag still holds the delivered wood"
     ;;
+GameRunner.TheIslandsXPLocksBehindTheHarbourOfficeAfterTheHomesSecondLevel)
+    # The home's second level, reached with the panel's supplies, completes the home upgrade
+    # mission, and the island's next one locks its XP behind the harbour office: the lock sign
+    # shows beside the level bar with what the office's site still asks, ten wood, at once in
+    # the home and again in the next game on the island, as the save keeps the lock.
+    play_to_home_carpet
+    run_game --data "$data" --build-configuration Development --seed 1 --away 14460s \
+        --script "$(dirname "$0")/testdata/home_bed_bought.json"
+    expect_no_log "the level bar's lock" "the lock showed before its mission"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_supplies.json"
+    expect_in_order "Script: goal 3 (press: deliver the supplies) begins" \
+        "Mission: 'UpgradeHome_Level_2' is completed (Level_015_UpgradeHome_Level_2)" \
+        "HUD: the level bar's lock shows, 10 Wood to bring." \
+        "Mission: 'Level_Unlock_Level_Progress' (Level_016_Level_Unlock_Level_Progress) starts." \
+        "HUD: the home bar shows level 2, 50 / 130, its chest shown."
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
+    expect_in_order "HUD: the level bar's lock shows, 10 Wood to bring." \
+        "Building site: 'TradingPortPurchase' waits for 10 resources."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_lockXPProduct": "TradingPort",'
+    ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The
     # console's "Upgrade House" goes through the house: the cottage gives way to the villa, the
