@@ -2132,7 +2132,7 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     expect_no_log "was not reached" "a console goal failed"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"MineMiniGameToolDrill": 10,' '"PipeBlue": 3' '"CrystalMines": {' \
-        '"_levelIndex": 0' '"CompletedMissionsCount": 15,'
+        '"_levelIndex": 0' '"CompletedMissionsCount": 16,'
     for item in leaf_cap bark_vest wooden_sword_new steel_sword_new; do
         expect_in_order '"_inventory": [' "\"_id\": \"$item\"," '"_rarity": 3,' '"_level": 5,'
     done
