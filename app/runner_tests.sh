@@ -5571,7 +5571,7 @@ GameRunner.TheIslandsXPLocksBehindTheHarbourOfficeAfterTheHomesSecondLevel)
     # The home's second level, reached with the panel's supplies, completes the home upgrade
     # mission, and the island's next one locks its XP behind the harbour office: the lock sign
     # shows beside the level bar with what the office's site still asks, ten wood, at once in
-    # the home and again in the next game on the island, as the save keeps the lock.
+    # the home, and the save keeps the lock.
     play_to_home_carpet
     run_game --data "$data" --build-configuration Development --seed 1 --away 14460s \
         --script "$(dirname "$0")/testdata/home_bed_bought.json"
@@ -5582,11 +5582,24 @@ GameRunner.TheIslandsXPLocksBehindTheHarbourOfficeAfterTheHomesSecondLevel)
         "HUD: the level bar's lock shows, 10 Wood to bring." \
         "Mission: 'Level_Unlock_Level_Progress' (Level_016_Level_Unlock_Level_Progress) starts." \
         "HUD: the home bar shows level 2, 50 / 130, its chest shown."
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
-    expect_in_order "HUD: the level bar's lock shows, 10 Wood to bring." \
-        "Building site: 'TradingPortPurchase' waits for 10 resources."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lockXPProduct": "TradingPort",'
+    # The next game on the island shows it again; the hero brings ten wood from the north grove
+    # to the office's site, which the sign counts down, and the lock goes with the purchase, the
+    # mission completed and the island's XP growing again.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/harbour_office_lock.json"
+    expect_in_order "HUD: the level bar's lock shows, 10 Wood to bring." \
+        "Header: level 6, 598 / 740; Money 73, Ticket 30." \
+        "Script: goal 3 (walk: to the harbour office's site) begins" \
+        "HUD: the level bar's lock shows, 9 Wood to bring." \
+        "HUD: the level bar's lock shows, 1 Wood to bring." \
+        "HUD: the level bar's lock shows, 0 Wood to bring." \
+        "Building site: 'TradingPortPurchase' is bought" \
+        "HUD: the level bar's lock goes." \
+        "Mission: 'Level_Unlock_Level_Progress' is completed (Level_016_Level_Unlock_Level_Progress)" \
+        "Header: level 6, 648 / 740; Money 73, Ticket 30."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_lockXPProduct": null,'
     ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The
