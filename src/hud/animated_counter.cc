@@ -1,9 +1,11 @@
 #include "hud/animated_counter.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_calls.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -133,5 +135,14 @@ Engine::Transform* RichTextAnimatedCounter::TextContainer() {
 
 RUNTIME_RECORD_CONVERSIONS(RichTextAnimatedCounter)
 ENGINE_COMPONENT_TYPE(RichTextAnimatedCounter)
+
+void RegisterAnimatedCounterComponentTypes() {
+    Engine::ComponentTypes::Register<RichTextAnimatedCounter>();
+    Engine::SceneCalls::RegisterMethod<RichTextAnimatedCounter>(
+        "SetCount", std::function<void(RichTextAnimatedCounter&, float)>(
+                        [](RichTextAnimatedCounter& counter, float count) {
+                            counter.SetCount(count, "", true);
+                        }));
+}
 
 }  // namespace Ui::Elements

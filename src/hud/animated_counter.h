@@ -115,4 +115,8 @@ RUNTIME_TYPE_NAME(RichTextAnimatedCounter, "Ui.Elements.RichTextAnimatedCounter"
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RichTextAnimatedCounter);
 ENGINE_COMPONENT_TYPE_ELSEWHERE(RichTextAnimatedCounter);
 
+// The rich-text counter's type, with its "SetCount" for scene files (scene_calls.h): a number,
+// counted to with the counter's own format.
+void RegisterAnimatedCounterComponentTypes();
+
 }  // namespace Ui::Elements

@@ -1,10 +1,12 @@
 #include "hud/resource_set_price.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
 #include "host/framework/aa_notation_number_formatter.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_calls.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
@@ -316,5 +318,29 @@ RUNTIME_RECORD_CONVERSIONS(ResourcePriceModule)
 ENGINE_COMPONENT_TYPE(ResourcePriceModule)
 RUNTIME_RECORD_CONVERSIONS(PriceView)
 ENGINE_COMPONENT_TYPE(PriceView)
+
+void RegisterResourceSetPriceComponentTypes() {
+    using Engine::SceneCalls;
+    Engine::ComponentTypes::Register<ResourceSetButtonModule>();
+    Engine::ComponentTypes::Register<ResourceSetButtonView>();
+    Engine::ComponentTypes::Register<ResourcePriceModule>();
+    Engine::ComponentTypes::Register<PriceView>();
+    SceneCalls::RegisterEvent<ResourceSetButtonModule>("SuccessPurchase",
+                                                       &ResourceSetButtonModule::SuccessPurchase);
+    SceneCalls::RegisterEvent<ResourceSetButtonModule>("NotEnough",
+                                                       &ResourceSetButtonModule::NotEnough);
+    SceneCalls::RegisterMethod<ResourceSetButtonModule>(
+        "UpdateView", std::function<void(ResourceSetButtonModule&)>(
+                          [](ResourceSetButtonModule& module) { module.UpdateView(); }));
+    SceneCalls::RegisterMethod<ResourceSetButtonView>(
+        "SetActive", std::function<void(ResourceSetButtonView&)>(
+                         [](ResourceSetButtonView& view) { view.SetActive(); }));
+    SceneCalls::RegisterMethod<ResourceSetButtonView>(
+        "SetNotAvailable", std::function<void(ResourceSetButtonView&)>(
+                               [](ResourceSetButtonView& view) { view.SetNotAvailable(); }));
+    SceneCalls::RegisterMethod<ResourceSetButtonView>(
+        "SetSold", std::function<void(ResourceSetButtonView&)>(
+                       [](ResourceSetButtonView& view) { view.SetSold(); }));
+}
 
 }  // namespace Sunmeadow::UI

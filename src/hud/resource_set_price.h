@@ -299,4 +299,8 @@ ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourcePriceModule);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PriceView);
 ENGINE_COMPONENT_TYPE_ELSEWHERE(PriceView);
 
+// The four component types, with what scene files may wire to the set-price button and its view
+// (scene_calls.h).
+void RegisterResourceSetPriceComponentTypes();
+
 }  // namespace Sunmeadow::UI
