@@ -13,6 +13,7 @@
 #include "hud/game/flag.h"
 #include "hud/header/game_hud_header_panel.h"
 #include "hud/header/level_progress_bar.h"
+#include "hud/header/level_progress_lock.h"
 #include "hud/header/level_progress_vfx.h"
 #include "hud/header/player_level_progress_bar.h"
 #include "hud/hero_button.h"
@@ -236,6 +237,24 @@ void WatchHeader(FrontEnd& frontEnd) {
             return true;
         });
     });
+    // The lock sign beside the level bar, told as it shows, counts down and goes; quiet while it
+    // stays hidden.
+    auto lockShown = std::make_shared<std::string>();
+    frontEnd.Keep(LevelProgressLock::Refreshed().Subscribe(
+        [&frontEnd, lockShown](const LevelProgressLock& lock) {
+            std::string text;
+            if (lock.SceneObject()->ActiveSelf()) {
+                text = lock.Price() ? "the level bar's lock shows, " + lock.PriceShown() + " "
+                                          + Runtime::EnumName(lock.Price()->Type()) + " to bring."
+                                    : "the level bar's lock shows, without a price.";
+            } else if (!lockShown->empty()) {
+                text = "the level bar's lock goes.";
+            }
+            if (!text.empty() && text != *lockShown) {
+                *lockShown = text;
+                frontEnd.Show("HUD", text);
+            }
+        }));
     // The hero button's badge: something new waits on the hero screen.
     frontEnd.Keep(HeroButton::BadgeChanged().Subscribe([&frontEnd](const HeroButton& button) {
         frontEnd.Show("HUD", std::string("the hero button's badge ")

@@ -1,17 +1,22 @@
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hud/animated_counter.h"
 #include "hud/island/store_button.h"
 #include "hud/island/ui_alert_button.h"
 #include "hud/island/ui_alert_icon.h"
 #include "hud/island/ui_inventory_button.h"
 #include "hud/island/workers_counter.h"
+#include "hud/resource_set_price.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/image.h"
+#include "platform/runtime/enum_traits.h"
 
 namespace Game {
 
@@ -36,7 +41,60 @@ struct HudWidgetsShown {
     std::string inventory;
     std::string inventoryIcon;
     std::string workers;
+    std::map<const Sunmeadow::UI::ResourceSetButtonModule*, std::string> prices;
 };
+
+// "Wood 20, Stone 10".
+std::string SetsText(const std::vector<ResourceSet>& sets) {
+    std::string text;
+    for (const ResourceSet& set : sets) {
+        text += (text.empty() ? "" : ", ") + Runtime::EnumName(set.Type()) + " "
+                + std::to_string(set.Count());
+    }
+    return text;
+}
+
+std::string ObjectName(const Engine::Component& component) {
+    return "'" + component.SceneObject()->Name() + "'";
+}
+
+void WatchPriceButtons(FrontEnd& frontEnd, const std::shared_ptr<HudWidgetsShown>& shown) {
+    using Sunmeadow::UI::ResourceSetButtonModule;
+    using Sunmeadow::UI::ResourceSetButtonView;
+    frontEnd.Keep(ResourceSetButtonModule::Changed().Subscribe(
+        [&frontEnd, shown](const ResourceSetButtonModule& button,
+                           ResourceSetButtonModule::Outcome outcome, const ResourceSet& missing) {
+            const std::string name = ObjectName(button);
+            switch (outcome) {
+            case ResourceSetButtonModule::Outcome::Refreshed: {
+                std::string text = name + " asks " + SetsText(button.Price())
+                                   + (button.IsEnough() ? ", affordable." : ", not affordable.");
+                if (std::string& last = shown->prices[&button]; text != last) {
+                    last = text;
+                    frontEnd.Show("Price button", text);
+                }
+                break;
+            }
+            case ResourceSetButtonModule::Outcome::Paid:
+                frontEnd.Show("Price button", name + " paid " + SetsText(button.Price()) + ".");
+                break;
+            case ResourceSetButtonModule::Outcome::Short:
+                frontEnd.Show("Price button", name + " is short of " + SetsText({missing}) + ".");
+                break;
+            }
+        }));
+    frontEnd.Keep(ResourceSetButtonView::Changed().Subscribe(
+        [&frontEnd](const ResourceSetButtonView& view, ResourceSetButtonView::Shown look) {
+            constexpr const char* looks[] = {"available", "not available", "sold"};
+            frontEnd.Show("Price button",
+                          ObjectName(view) + " looks " + looks[static_cast<int>(look)] + ".");
+        }));
+    frontEnd.Keep(Ui::Elements::BaseAnimatedCounter::Written().Subscribe(
+        [&frontEnd](const Ui::Elements::BaseAnimatedCounter& counter, bool popped) {
+            frontEnd.Show("Counter", ObjectName(counter) + " reads \"" + counter.CurrentText()
+                                         + "\"" + (popped ? ", popping." : "."));
+        }));
+}
 
 // The picture on the inventory button: the backpack's icon as drawn; empty without one.
 std::string IconShown(const UIInventoryButton& button) {
@@ -51,6 +109,7 @@ void WatchHudWidgets(FrontEnd& frontEnd) {
         return;
     }
     auto shown = std::make_shared<HudWidgetsShown>();
+    WatchPriceButtons(frontEnd, shown);
     frontEnd.Keep(UIInventoryButton::Changed().Subscribe(
         [&frontEnd, shown](const UIInventoryButton& button, UIInventoryButton::Shake shake) {
             if (std::string text = Readable(button.CounterText()); text != shown->inventory) {

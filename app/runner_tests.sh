@@ -2227,7 +2227,7 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     expect_no_log "was not reached" "a console goal failed"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"MineMiniGameToolDrill": 10,' '"PipeBlue": 3' '"CrystalMines": {' \
-        '"_levelIndex": 0' '"CompletedMissionsCount": 15,'
+        '"_levelIndex": 0' '"CompletedMissionsCount": 16,'
     for item in leaf_cap bark_vest wooden_sword_new steel_sword_new; do
         expect_in_order '"_inventory": [' "\"_id\": \"$item\"," '"_rarity": 3,' '"_level": 5,'
     done
@@ -5636,6 +5636,65 @@ GameRunner.TheHomeUpgradeMissionOpensTheHomePanelAtTheHomesFirstShowOnce)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_previousUpgradeHomeTutorial": "UpgradeHome_Level_2",' \
         '"_upgradeHomeTutorialCount": 1,'
+    ;;
+GameRunner.TheHomeUpgradePanelTakesTheBuildersSuppliesAndCountsThemIn)
+    # Under the home upgrade mission the panel opens by itself at the home's first show. Its
+    # supplies button asks two wood and a plank, which the hero carries back from the island's
+    # story: the button takes them from the bag, turns to its delivered look, and the counter
+    # beside it counts the three pieces in, popping at each.
+    play_to_home_carpet
+    run_game --data "$data" --build-configuration Development --seed 1 --away 14460s \
+        --script "$(dirname "$0")/testdata/home_bed_bought.json"
+    run_game --data "$data" --seed 1 --hud --script "$(dirname "$0")/testdata/home_supplies.json"
+    expect_in_order "Price button: 'HomeSuppliesBuy' asks Wood 2, WoodenPlank 1, affordable." \
+        "Screen: UpgradeHomeScreen opens." \
+        "Script: goal 3 (press: deliver the supplies) begins" \
+        "Price button: 'HomeSuppliesBuy' paid Wood 2, WoodenPlank 1." \
+        "Price button: 'HomeSuppliesBuy' looks sold." \
+        "Counter: 'HomeSuppliesCounter' reads \"1\", popping." \
+        "Counter: 'HomeSuppliesCounter' reads \"2\", popping." \
+        "Counter: 'HomeSuppliesCounter' reads \"3\", popping." \
+        "Script: goal 5 (press: close it) begins" "Screen: UpgradeHomeScreen closes."
+    (($(grep -c "^Counter: 'HomeSuppliesCounter' reads" "$log") == 3)) ||
+        fail "the counter wrote other texts than the three pieces counted in"
+    expect_no_log "Price button: 'HomeSuppliesBuy' is short of" "the bag's supplies fell short"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A4 '"PlayerStorage": {' "$log" | tr -d ' \n' | grep -qF '"r":{"Wood":0,' ||
+        fail "the bag still holds the delivered wood"
+    ;;
+GameRunner.TheIslandsXPLocksBehindTheHarbourOfficeAfterTheHomesSecondLevel)
+    # The home's second level, reached with the panel's supplies, completes the home upgrade
+    # mission, and the island's next one locks its XP behind the harbour office: the lock sign
+    # shows beside the level bar with what the office's site still asks, ten wood, at once in
+    # the home, and the save keeps the lock.
+    play_to_home_carpet
+    run_game --data "$data" --build-configuration Development --seed 1 --away 14460s \
+        --script "$(dirname "$0")/testdata/home_bed_bought.json"
+    expect_no_log "the level bar's lock" "the lock showed before its mission"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_supplies.json"
+    expect_in_order "Script: goal 3 (press: deliver the supplies) begins" \
+        "Mission: 'UpgradeHome_Level_2' is completed (Level_015_UpgradeHome_Level_2)" \
+        "HUD: the level bar's lock shows, 10 Wood to bring." \
+        "Mission: 'Level_Unlock_Level_Progress' (Level_016_Level_Unlock_Level_Progress) starts." \
+        "HUD: the home bar shows level 2, 50 / 130, its chest shown."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_lockXPProduct": "TradingPort",'
+    # The next game on the island shows it again; the hero brings ten wood from the north grove
+    # to the office's site, which the sign counts down, and the lock goes with the purchase, the
+    # mission completed and the island's XP growing again.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/harbour_office_lock.json"
+    expect_in_order "HUD: the level bar's lock shows, 10 Wood to bring." \
+        "Header: level 6, 598 / 740; Money 73, Ticket 30." \
+        "Script: goal 3 (walk: to the harbour office's site) begins" \
+        "HUD: the level bar's lock shows, 9 Wood to bring." \
+        "HUD: the level bar's lock shows, 1 Wood to bring." \
+        "HUD: the level bar's lock shows, 0 Wood to bring." \
+        "Building site: 'TradingPortPurchase' is bought" \
+        "HUD: the level bar's lock goes." \
+        "Mission: 'Level_Unlock_Level_Progress' is completed (Level_016_Level_Unlock_Level_Progress)" \
+        "Header: level 6, 648 / 740; Money 73, Ticket 30."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_lockXPProduct": null,'
     ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The

@@ -1,14 +1,20 @@
 #include "buildings/upgrade_home_screen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "buildings/buildings_component_types.h"
 #include "buildings/popup_animation.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_calls.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
+#include "save/current_save.h"
+#include "save/home_area.h"
 #include "ui/screens/back_button_handler.h"
 
 namespace Game {
@@ -66,6 +72,16 @@ void UpgradeHomeScreen::OnTicketAdUseCompleted(bool, bool isWatched) {
     }
 }
 
+void UpgradeHomeScreen::AddHomeXP(float xp) {
+    const auto home = CurrentSaveArea<HomeArea>();
+    if (!home || !(xp >= 1)) {
+        return;
+    }
+    constexpr double kMost = std::numeric_limits<int>::max();
+    const double total = std::min(kMost, static_cast<double>(home->HomeXp()) + std::floor(xp));
+    home->SetHomeXp(static_cast<int>(total));
+}
+
 void UpgradeHomeScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
     if (Interactable()) {
         Close();
@@ -78,6 +94,9 @@ RUNTIME_RECORD_CONVERSIONS(UpgradeHomeScreen)
 
 void RegisterUpgradeHomeScreenComponentTypes() {
     Engine::ComponentTypes::Register<UpgradeHomeScreen>();
+    Engine::SceneCalls::RegisterMethod<UpgradeHomeScreen>(
+        "AddHomeXP", std::function<void(UpgradeHomeScreen&, float)>(
+                         [](UpgradeHomeScreen&, float xp) { UpgradeHomeScreen::AddHomeXP(xp); }));
 }
 
 }  // namespace Game

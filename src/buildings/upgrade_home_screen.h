@@ -3,7 +3,8 @@
 // The panel of the home upgrade: a screen without request or result whose content is laid out
 // in its scene. It opens with its shade and panel fading in (the panel growing, ease-out-back)
 // in 0.3 s and closes in 0.2 s, on unscaled time; a watched rewarded advert or spent ticket of a
-// control on the panel closes it.
+// control on the panel closes it. A scene call of the panel's own offers ("AddHomeXP") adds their
+// home XP.
 
 #include <tuple>
 
@@ -37,6 +38,10 @@ public:
 
     // Closes when the advert was watched (or the ticket spent); nothing otherwise.
     void OnTicketAdUseCompleted(bool isTicket, bool isWatched);
+
+    // The reward of an offer laid out on the panel (a scene call): home XP added to the save,
+    // saturated; none for 0 or less.
+    static void AddHomeXP(float xp);
 
     // Closes while the panel is interactable; otherwise the press ends here.
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "buildings/upgrade_test_support.h"
+#include "hud/animated_counter.h"
+#include "hud/resource_set_price.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -65,7 +67,14 @@ TEST_F(UpgradeHomeScreenTest, OpensInAThirdOfASecondAndClosesOnAWatchedAdvertOnl
 }
 
 // The panel as the game ships it: its shade, panel and close button are wired.
-class UpgradeHomeScreenSceneTest : public Testing::UpgradeScreensTest {};
+class UpgradeHomeScreenSceneTest : public Testing::UpgradeScreensTest {
+protected:
+    // The panel's supplies row: its set-price button and counter.
+    UpgradeHomeScreenSceneTest() {
+        Sunmeadow::UI::RegisterResourceSetPriceComponentTypes();
+        Ui::Elements::RegisterAnimatedCounterComponentTypes();
+    }
+};
 
 TEST_F(UpgradeHomeScreenSceneTest, TheShippedPanelOpensOverItsShadeAndClosesFromItsButton) {
     StartUpgrades();

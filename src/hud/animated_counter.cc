@@ -1,9 +1,11 @@
 #include "hud/animated_counter.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_calls.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -16,6 +18,11 @@
 #include "platform/runtime/string_utils.h"
 
 namespace Ui::Elements {
+
+Runtime::Event<const BaseAnimatedCounter&, bool>& BaseAnimatedCounter::Written() {
+    static Runtime::Event<const BaseAnimatedCounter&, bool> written;
+    return written;
+}
 
 void BaseAnimatedCounter::Awake() {
     if (Engine::Transform* container = TextContainer()) {
@@ -38,6 +45,7 @@ void BaseAnimatedCounter::SetCount(float targetCount, std::string addStringForma
     if (!isAnimated || !(_countAnimationSpeed > 0) || !(distance > 0) || !std::isfinite(distance)) {
         _currentCount = targetCount;
         SetCurrentText(MakeText(targetCount));
+        Written().Raise(*this, false);
         return;
     }
     Engine::Tween count = Engine::Tweens::To(
@@ -55,6 +63,7 @@ void BaseAnimatedCounter::CountStep(float value) {
     if (text != CurrentText()) {
         SetCurrentText(std::move(text));
         PlayPop();
+        Written().Raise(*this, true);
     }
 }
 
@@ -126,5 +135,14 @@ Engine::Transform* RichTextAnimatedCounter::TextContainer() {
 
 RUNTIME_RECORD_CONVERSIONS(RichTextAnimatedCounter)
 ENGINE_COMPONENT_TYPE(RichTextAnimatedCounter)
+
+void RegisterAnimatedCounterComponentTypes() {
+    Engine::ComponentTypes::Register<RichTextAnimatedCounter>();
+    Engine::SceneCalls::RegisterMethod<RichTextAnimatedCounter>(
+        "SetCount", std::function<void(RichTextAnimatedCounter&, float)>(
+                        [](RichTextAnimatedCounter& counter, float count) {
+                            counter.SetCount(count, "", true);
+                        }));
+}
 
 }  // namespace Ui::Elements

@@ -18,6 +18,7 @@
 #include "platform/engine/tween/tween.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
@@ -34,6 +35,9 @@ public:
 
     // A pop runs (its delay included).
     bool IsPopping() const { return _scaleUpTextTween.IsPlaying(); }
+
+    // Any counter's write of its text, as a player sees it; `popped` when the write popped it.
+    static Runtime::Event<const BaseAnimatedCounter&, bool>& Written();
 
     virtual std::string CurrentText() const = 0;
     virtual void SetCurrentText(std::string text) = 0;
@@ -110,5 +114,9 @@ RUNTIME_TYPE_NAME(RichTextAnimatedCounter, "Ui.Elements.RichTextAnimatedCounter"
 // The conversions of the component's fields compile once, in animated_counter.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RichTextAnimatedCounter);
 ENGINE_COMPONENT_TYPE_ELSEWHERE(RichTextAnimatedCounter);
+
+// The rich-text counter's type, with its "SetCount" for scene files (scene_calls.h): a number,
+// counted to with the counter's own format.
+void RegisterAnimatedCounterComponentTypes();
 
 }  // namespace Ui::Elements

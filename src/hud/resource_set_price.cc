@@ -1,10 +1,12 @@
 #include "hud/resource_set_price.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
 #include "host/framework/aa_notation_number_formatter.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_calls.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
@@ -65,6 +67,18 @@ void ResourceSetButtonModule::Indicator::SetActive(bool value) const {
     }
 }
 
+Runtime::Event<const ResourceSetButtonModule&, ResourceSetButtonModule::Outcome, Game::ResourceSet>&
+ResourceSetButtonModule::Changed() {
+    static Runtime::Event<const ResourceSetButtonModule&, Outcome, Game::ResourceSet> changed;
+    return changed;
+}
+
+void ResourceSetButtonModule::Start() {
+    if (!_price.empty()) {
+        Initialize(_price, _placement);
+    }
+}
+
 void ResourceSetButtonModule::Initialize(std::vector<Game::ResourceSet> price,
                                          std::string placement) {
     _price = std::move(price);
@@ -107,6 +121,7 @@ void ResourceSetButtonModule::UpdateView() {
         }
     }
     PriceUpdated.Raise(enough);
+    Changed().Raise(*this, Outcome::Refreshed, {});
 }
 
 void ResourceSetButtonModule::OnEnable() {
@@ -145,7 +160,13 @@ void ResourceSetButtonModule::OnResourceUpdated(Game::ResourceType type, int, in
 }
 
 void ResourceSetButtonModule::OnClick() {
-    if (!IsEnough(&NotEnough)) {
+    Runtime::Event<Game::ResourceType, int> missing;
+    const Runtime::ScopedSubscription relay =
+        missing.Subscribe([this](Game::ResourceType type, int count) {
+            Changed().Raise(*this, Outcome::Short, Game::ResourceSet::Create(type, count));
+            NotEnough.Raise(type, count);
+        });
+    if (!IsEnough(&missing)) {
         return;
     }
     if (const auto storages = Game::CurrentSaveArea<Game::ResourceStorageArea>()) {
@@ -153,6 +174,7 @@ void ResourceSetButtonModule::OnClick() {
             storages->RemoveResource(BagId(), set.Type(), set.Count(), _placement);
         }
     }
+    Changed().Raise(*this, Outcome::Paid, {});
     SuccessPurchase.Raise();
 }
 
@@ -170,9 +192,16 @@ void ResourceSetButtonView::SetLooks(Look available, Look locked, Look sold) {
     _soldStrokeColor = sold.stroke;
 }
 
+Runtime::Event<const ResourceSetButtonView&, ResourceSetButtonView::Shown>&
+ResourceSetButtonView::Changed() {
+    static Runtime::Event<const ResourceSetButtonView&, Shown> changed;
+    return changed;
+}
+
 void ResourceSetButtonView::SetActive() {
     Apply(_mainColor, _secondaryColor, _strokeColor, true);
     SetIconsMaterial({});
+    Changed().Raise(*this, Shown::Available);
 }
 
 void ResourceSetButtonView::SetNotAvailable() {
@@ -181,10 +210,12 @@ void ResourceSetButtonView::SetNotAvailable() {
         _blacknwhiteMaterial = Engine::Material::Create(*_blacknwhiteMaterialSource);
     }
     SetIconsMaterial(_blacknwhiteMaterial);
+    Changed().Raise(*this, Shown::NotAvailable);
 }
 
 void ResourceSetButtonView::SetSold() {
     Apply(_soldMainColor, _soldSecondaryColor, _soldStrokeColor, false);
+    Changed().Raise(*this, Shown::Sold);
 }
 
 void ResourceSetButtonView::Apply(const Engine::Color& main, const Engine::Color& secondary,
@@ -287,5 +318,29 @@ RUNTIME_RECORD_CONVERSIONS(ResourcePriceModule)
 ENGINE_COMPONENT_TYPE(ResourcePriceModule)
 RUNTIME_RECORD_CONVERSIONS(PriceView)
 ENGINE_COMPONENT_TYPE(PriceView)
+
+void RegisterResourceSetPriceComponentTypes() {
+    using Engine::SceneCalls;
+    Engine::ComponentTypes::Register<ResourceSetButtonModule>();
+    Engine::ComponentTypes::Register<ResourceSetButtonView>();
+    Engine::ComponentTypes::Register<ResourcePriceModule>();
+    Engine::ComponentTypes::Register<PriceView>();
+    SceneCalls::RegisterEvent<ResourceSetButtonModule>("SuccessPurchase",
+                                                       &ResourceSetButtonModule::SuccessPurchase);
+    SceneCalls::RegisterEvent<ResourceSetButtonModule>("NotEnough",
+                                                       &ResourceSetButtonModule::NotEnough);
+    SceneCalls::RegisterMethod<ResourceSetButtonModule>(
+        "UpdateView", std::function<void(ResourceSetButtonModule&)>(
+                          [](ResourceSetButtonModule& module) { module.UpdateView(); }));
+    SceneCalls::RegisterMethod<ResourceSetButtonView>(
+        "SetActive", std::function<void(ResourceSetButtonView&)>(
+                         [](ResourceSetButtonView& view) { view.SetActive(); }));
+    SceneCalls::RegisterMethod<ResourceSetButtonView>(
+        "SetNotAvailable", std::function<void(ResourceSetButtonView&)>(
+                               [](ResourceSetButtonView& view) { view.SetNotAvailable(); }));
+    SceneCalls::RegisterMethod<ResourceSetButtonView>(
+        "SetSold", std::function<void(ResourceSetButtonView&)>(
+                       [](ResourceSetButtonView& view) { view.SetSold(); }));
+}
 
 }  // namespace Sunmeadow::UI

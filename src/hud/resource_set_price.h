@@ -4,7 +4,8 @@
 // - ResourceSetButtonModule: a button whose price is a list of resource sets, one indicator per
 //   set (spare indicators hidden, sets past the last indicator still charged), amounts coloured
 //   by affordability; a click spends every set from "PlayerStorage" or names the first that
-//   falls short. A type listed twice is needed in the sum of its counts.
+//   falls short. A type listed twice is needed in the sum of its counts. A price written in the
+//   scene is shown when the module starts, as if `Initialize` had been given it.
 // - ResourceSetButtonView: the button's three looks, available, not available (grey-scale
 //   icons) and sold.
 // - ResourcePriceModule: a price label of one resource whose text and outlines take the
@@ -65,6 +66,17 @@ public:
 
     void Initialize(std::vector<Game::ResourceSet> price, std::string placement);
 
+    const std::vector<Game::ResourceSet>& Price() const { return _price; }
+
+    // What a player sees of any module: a refresh of its price, or a click that paid it or fell
+    // short of `set` (the first set missing; empty otherwise).
+    enum class Outcome {
+        Refreshed,
+        Paid,
+        Short
+    };
+    static Runtime::Event<const ResourceSetButtonModule&, Outcome, Game::ResourceSet>& Changed();
+
     // At the first type short of its total count, `notEnough` (when given) hears that entry.
     bool IsEnough(const Runtime::Event<Game::ResourceType, int>* notEnough = nullptr) const;
 
@@ -86,13 +98,17 @@ public:
     template <class Self = ResourceSetButtonModule>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("button", &Self::_button), Field("_priceView", &Self::_priceView),
+        return std::tuple{Field("button", &Self::_button),
+                          Field("_priceView", &Self::_priceView),
                           Field("_useNotEnoughPriceColor", &Self::_useNotEnoughPriceColor),
                           Field("_defaultPriceColor", &Self::_defaultPriceColor),
-                          Field("_notEnoughPriceColor", &Self::_notEnoughPriceColor)};
+                          Field("_notEnoughPriceColor", &Self::_notEnoughPriceColor),
+                          Field("_price", &Self::_price),
+                          Field("_placement", &Self::_placement)};
     }
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -123,11 +139,20 @@ public:
         Engine::Color stroke = Engine::Color::White();
     };
 
+    enum class Shown {
+        Available,
+        NotAvailable,
+        Sold
+    };
+
     void SetActive();
     // The icons take a grey-scale copy of the source material, made once.
     void SetNotAvailable();
     // The icons keep their material.
     void SetSold();
+
+    // Any view's change of look, as a player sees it.
+    static Runtime::Event<const ResourceSetButtonView&, Shown>& Changed();
 
     // Scene configuration.
     void SetParts(Engine::Ref<Engine::UI::Graphic> top, Engine::Ref<Engine::UI::Graphic> side,
@@ -273,5 +298,9 @@ RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourcePriceModule);
 ENGINE_COMPONENT_TYPE_ELSEWHERE(ResourcePriceModule);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PriceView);
 ENGINE_COMPONENT_TYPE_ELSEWHERE(PriceView);
+
+// The four component types, with what scene files may wire to the set-price button and its view
+// (scene_calls.h).
+void RegisterResourceSetPriceComponentTypes();
 
 }  // namespace Sunmeadow::UI

@@ -4,6 +4,7 @@
 // when drawing, so the string itself keeps its case).
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/engine/font.h"
@@ -49,6 +50,13 @@ public:
     float PreferredWidth() { return PreferredTextSize(_font.Get(), _text, _fontSize).x; }
 
     float PreferredHeight() { return PreferredTextSize(_font.Get(), _text, _fontSize).y; }
+
+    // A file writes the text the label shows before anything sets it.
+    template <class Self = RichTextLabel>
+    static constexpr auto Fields() {
+        return std::tuple_cat(Runtime::InheritedFields<MaskableGraphic, Self>(),
+                              std::tuple{Runtime::Property("text", &Self::Text, &Self::SetText)});
+    }
 
 private:
     std::string _text;

@@ -22,6 +22,7 @@
 #include "save/current_save.h"
 #include "save/experience_area.h"
 #include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
 #include "ui/widgets/widgets_test_support.h"
@@ -237,6 +238,34 @@ TEST_F(LevelProgressBarTest, TheLockSignShowsExactlyWhileXPIsLockedAndWithoutAPr
     CurrentSaveArea<PurchasesArea>()->PurchaseProduct("xp_lockPurchase", true);
     CurrentSaveArea<ExperienceArea>()->SetXP(20);
     EXPECT_FALSE(sign->ActiveSelf());
+}
+
+TEST_F(LevelProgressBarTest, ThePricedLockSignCountsWhatTheReceiverStillLacksNeverBelowZero) {
+    Testing::InstallSettings(R"({"_xpSettings": {"_levelProgressDescriptor": [0, 100, 200]},
+        "_productsSettings": {"_priceDescriptorsOverrides": [
+            {"_id": "xp_lock", "_price": [{"_type": "Wood", "_count": 10}]}]}})");
+    Make(10);
+    const auto sign = Element("LockSign", _header->SceneObject().Get());
+    const auto icon = Add<Engine::UI::Image>("Icon", sign.Get());
+    const auto count = Add<Engine::UI::UIText>("Count", sign.Get());
+    const auto lock = sign->AddComponent<LevelProgressLock>();
+    lock->SetParts(icon, count, {});
+    Loomwork::DeferredSceneBehaviour::InvokeDeferredEvents();
+    EXPECT_FALSE(sign->ActiveSelf());
+
+    // The lock starts while the sign is hidden: shown, it follows the receiver from then on.
+    CurrentSaveArea<ExperienceArea>()->SetLockXPProduct("xp_lock");
+    Loomwork::DeferredSceneBehaviour::InvokeDeferredEvents();
+    ASSERT_TRUE(sign->ActiveSelf());
+    EXPECT_EQ(lock->Price()->Count(), 10);
+    EXPECT_TRUE(icon->SceneObject()->ActiveSelf());
+    auto& storages = *CurrentSaveArea<ResourceStorageArea>();
+    std::vector<std::string> shown{count->Text()};
+    for (const int held : {4, 10, 12}) {
+        storages.SetResourceAmount("xp_lockPurchase", ResourceType::Wood, held, "test");
+        shown.push_back(count->Text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"10", "6", "0", "0"}));
 }
 
 }  // namespace

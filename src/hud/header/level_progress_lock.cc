@@ -32,6 +32,15 @@ constexpr const char* kPurchaseSuffix = "Purchase";
 
 }  // namespace
 
+Runtime::Event<const LevelProgressLock&>& LevelProgressLock::Refreshed() {
+    static Runtime::Event<const LevelProgressLock&> refreshed;
+    return refreshed;
+}
+
+std::string LevelProgressLock::PriceShown() const {
+    return _price && _priceText ? _priceText->Text() : std::string();
+}
+
 void LevelProgressLock::DeferredAwake() {
     if (const std::shared_ptr<GameSaveData> save = CurrentSave()) {
         _xpUpdated = AreaOf<ExperienceArea>(*save).XPUpdated.Subscribe(
@@ -86,6 +95,7 @@ void LevelProgressLock::Refresh() {
     const bool locked = AreaOf<ExperienceArea>(*save).XPLocked();
     SceneObject()->SetActive(locked);
     if (!locked) {
+        Refreshed().Raise(*this);
         return;
     }
     // No price ever found: the sign alone, without an icon or a count to show.
@@ -105,6 +115,7 @@ void LevelProgressLock::Refresh() {
             _priceText->SetText(std::to_string(std::max(0, _price->Count() - held)));
         }
     }
+    Refreshed().Raise(*this);
 }
 
 void LevelProgressLock::OnClick() {

@@ -38,6 +38,12 @@ public:
 
     const std::optional<ResourceSet>& Price() const { return _price; }
 
+    // The count still missing, as shown; empty without a known price.
+    std::string PriceShown() const;
+
+    // Any lock sign's refresh, as a player sees it: shown or not, and its count.
+    static Runtime::Event<const LevelProgressLock&>& Refreshed();
+
     void SetParts(Engine::Ref<Engine::UI::Image> icon, Engine::Ref<Engine::UI::UIText> priceText,
                   Engine::Ref<Loomwork::UI::LoomButton> button) {
         _icon = std::move(icon);

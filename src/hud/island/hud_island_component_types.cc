@@ -1,7 +1,5 @@
 #include "hud/island/hud_island_component_types.h"
 
-#include <functional>
-
 #include "hud/animated_counter.h"
 #include "hud/confetti.h"
 #include "hud/island/ability_attack_button.h"
@@ -28,41 +26,8 @@
 #include "hud/visibility_trigger.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/rigidbody_2d.h"
-#include "platform/engine/scene_calls.h"
 
 namespace Game {
-namespace {
-
-// What scene files may wire to the island HUD's widgets (scene_calls.h).
-void RegisterHudIslandSceneCalls() {
-    using Engine::SceneCalls;
-    using Sunmeadow::UI::ResourceSetButtonModule;
-    using Sunmeadow::UI::ResourceSetButtonView;
-    using Ui::Elements::RichTextAnimatedCounter;
-    SceneCalls::RegisterMethod<RichTextAnimatedCounter>(
-        "SetCount", std::function<void(RichTextAnimatedCounter&, float)>(
-                        [](RichTextAnimatedCounter& counter, float count) {
-                            counter.SetCount(count, "", true);
-                        }));
-    SceneCalls::RegisterEvent<ResourceSetButtonModule>("SuccessPurchase",
-                                                       &ResourceSetButtonModule::SuccessPurchase);
-    SceneCalls::RegisterEvent<ResourceSetButtonModule>("NotEnough",
-                                                       &ResourceSetButtonModule::NotEnough);
-    SceneCalls::RegisterMethod<ResourceSetButtonModule>(
-        "UpdateView", std::function<void(ResourceSetButtonModule&)>(
-                          [](ResourceSetButtonModule& module) { module.UpdateView(); }));
-    SceneCalls::RegisterMethod<ResourceSetButtonView>(
-        "SetActive", std::function<void(ResourceSetButtonView&)>(
-                         [](ResourceSetButtonView& view) { view.SetActive(); }));
-    SceneCalls::RegisterMethod<ResourceSetButtonView>(
-        "SetNotAvailable", std::function<void(ResourceSetButtonView&)>(
-                               [](ResourceSetButtonView& view) { view.SetNotAvailable(); }));
-    SceneCalls::RegisterMethod<ResourceSetButtonView>(
-        "SetSold", std::function<void(ResourceSetButtonView&)>(
-                       [](ResourceSetButtonView& view) { view.SetSold(); }));
-}
-
-}  // namespace
 
 void RegisterHudIslandComponentTypes() {
     Engine::ComponentTypes::Register<UIFlareFx>();
@@ -75,16 +40,12 @@ void RegisterHudIslandComponentTypes() {
     Engine::ComponentTypes::Register<Engine::Rigidbody2D>();
     Engine::ComponentTypes::Register<UIProgressBar>();
     Engine::ComponentTypes::Register<UIScreenActivityTracker>();
-    Engine::ComponentTypes::Register<Ui::Elements::RichTextAnimatedCounter>();
+    Ui::Elements::RegisterAnimatedCounterComponentTypes();
     Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::UIIntTextValue>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::ResourceCounter>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::LimitedResourceCounter>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::LimitedCounterView>();
-    Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceSetButtonModule>();
-    Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceSetButtonView>();
-    RegisterHudIslandSceneCalls();
-    Engine::ComponentTypes::Register<Sunmeadow::UI::ResourcePriceModule>();
-    Engine::ComponentTypes::Register<Sunmeadow::UI::PriceView>();
+    Sunmeadow::UI::RegisterResourceSetPriceComponentTypes();
     Engine::ComponentTypes::Register<StoreButton>();
     Engine::ComponentTypes::Register<FreePaidOfferButton>();
     Engine::ComponentTypes::Register<UIInventoryButton>();
