@@ -1048,6 +1048,59 @@ GameRunner.TheFrostSwordsAbilityChargesWithTheHerosHitsWhereTheSettingsSaySo)
     ! sed -n '/Level: Arena_Sand is loaded/,/goal 35 (wait: no charge comes with time) reached/p' "$log" |
         grep -qF "Ability button: shows Frozen, charging." || fail "the ability charged with time"
     ;;
+GameRunner.TheSpringEventsSwordBasketGivesTheFrostSwordWhoseAbilityFreezesTheMummies)
+    # The spring event's first three days leave the bag two Easter eggs and the wood the trees
+    # gave; the hero holds no ability, so its button stays hidden. On the fourth the sword
+    # basket's purchase, eight eggs, opens the exchange on the six missing at ten wood an egg;
+    # with them the basket gives its frost sword (its single purchase is the main reward's, not
+    # its chest). The hero screen equips it; the hub shows the ability's button, which charges,
+    # and in the sand arena, entered from the dungeon selection (the first mission is done), the
+    # full press freezes the mummies that came for the hero and reports the use.
+    start_time_server
+    days=(1803902400:2027-03-01:live_event 1803988800:2027-03-02:live_event_store
+        1804075200:2027-03-03:live_event_chest)
+    for day in "${days[@]}"; do
+        IFS=: read -r stamp date script <<<"$day"
+        echo "$stamp" >"$scratch/time"
+        run_game --data "$data" --start-time "${date}T12:00:00Z" --seed 1 "${time_server[@]}" \
+            --script "$(dirname "$0")/testdata/$script.json"
+        ! grep -q "^Ability button: shows\|^HUD: AbilityButton shows" "$log" \
+            || fail "the ability button showed on $date without an ability"
+    done
+    echo 1804161600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-04T12:00:00Z --seed 1 "${time_server[@]}" \
+        --analytics --script "$(dirname "$0")/testdata/live_event_sword_basket.json"
+    expect_in_order 'live event challenge chest info: "Sword basket", 1 left,' \
+        '"id":"spring_drops_sword_basket","price":8,"success":0}' \
+        'live event exchange: "Swap your Wood for EasterEgg of the event": EasterEgg 6 of 6 for Wood 60' \
+        "live event spring_drops: EasterEgg 8 (+6)" \
+        '"product_id":"spring_drops_sword_basket","chest_id":"island_chest","price":["EasterEgg:8"],"buy_num":0,"reward":["Item:frost_sword"],"main_reward":1}' \
+        'live event preview: item:frost_sword in 404x404 cells, "New equipment for your adventures!"' \
+        "live event spring_drops: EasterEgg 0 (-8)" \
+        "Equipment: the hero collects 'frost_sword' (event_store_screen)" \
+        "live event spring_drops: store bought spring_drops_sword_basket" \
+        "Script: goal 21 (walk: up from the arrival, so that the HUD shows) begins" \
+        "Equipment: the hero puts on 'frost_sword'." \
+        "Hero: slots: Helmet empty, Armor empty, Weapon frost_sword." \
+        "HUD: AbilityButton shows." \
+        "Ability button: shows Frozen, empty: the veil at 1.00, the bar at 0.00." \
+        "Level: Hub is loaded." \
+        "Ability button: shows Frozen, charging." \
+        "Ability button: shows Frozen, charged: the veil at 0.00, the bar at 1.00." \
+        "Screen: DungeonSelectionScreen opens." "Ability button: hides." \
+        "Level: Arena_Sand is loaded." "Ability button: shows Frozen, charging." \
+        "Ability button: shows Frozen, charged: the veil at 0.00, the bar at 1.00." \
+        "Script: goal 55 (press: the charged ability button) begins" \
+        "Sound: IceSpell22 plays (AudioPoint)." "Fight: 'Mummy_1' breaks." \
+        "Fight: 'Mummy_2' breaks." "Ability: Frozen strikes 2 enemies within its reach." \
+        'Analytics: ultimate_ability_use {"LevelName":"Arena_Sand","IsArena":"True","IsBattleZone":"True","IsIsland":"False","IsDistantIsland":"False"}' \
+        "Effect: FrostRing plays." "Effect: IceShards plays." \
+        "Ability button: shows Frozen, charging." "Effect: ThawMist plays."
+    sed -n "/Equipment: the hero puts on 'frost_sword'/q;p" "$log" | grep -q "Ability button: shows" \
+        && fail "the ability button showed before the sword was on"
+    (($(grep -c "^Analytics: ultimate_ability_use" "$log") == 1)) || fail "one press, not one use"
+    expect_no_log "devconsole" "the sword came from the console"
+    ;;
 GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     # The armed hero buys a common and a special glyph from the hub's trader and takes both into
     # the sand arena from the glyph altar: its two mummies and its guardian walk up to the hero

@@ -16,6 +16,7 @@
 #include "settings/game_settings_remote_config.h"
 #include "settings/game_settings_sections.h"
 #include "settings/havenloft_types.h"
+#include "settings/store_descriptor.h"
 #include "testing/source_tree.h"
 
 namespace Game {
@@ -109,6 +110,17 @@ TEST(GameEventsSettingsTest, TheBuiltInEventsLoadAndRunInTheirMonths) {
         }
         for (const GameEventProduct& product : event.EventProducts()) {
             EXPECT_TRUE(keys.contains(product.NameKey())) << product.NameKey();
+            // A chest product's early purchases yield its chest: some purchase, the chest left
+            // undrawn, has to be the main reward's, or its reward is never given.
+            if (product.IsChestBehavior()) {
+                bool mainReachable = false;
+                for (int made = 0; made < product.Count(); ++made) {
+                    mainReachable = mainReachable
+                                    || !RevealsStoreChest(false, made, product.Count(),
+                                                          product.ChanceOffset(), false);
+                }
+                EXPECT_TRUE(mainReachable) << product.Id();
+            }
         }
         // A premium's emblem is one the island flag lists only under its conditions, so that
         // the editor shows it locked until the premium unlocks it.
