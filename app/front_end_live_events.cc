@@ -46,6 +46,7 @@
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_product_character.h"
 #include "events_ui/game_event_store_product_rewards_info.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_travel_button.h"
@@ -56,6 +57,7 @@
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "island_screens/base_exchange_resource_item.h"
 #include "island_screens/item_info_summary.h"
+#include "level/pets/character_pet.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -874,8 +876,22 @@ private:
     std::string _last;
 };
 
+// ", staging XmasSleigh ridden by the Hero": the pet the preview stages, with its rider or alone.
+std::string DescribeStagedPet(const GameEventStorePreviewScreen& screen) {
+    const Engine::Ref<Engine::SceneObject> model = screen.StagedPet();
+    const Engine::Ref<CharacterPet> pet = model ? model->GetComponent<CharacterPet>() : nullptr;
+    if (!pet) {
+        return "";
+    }
+    const std::string kind(Runtime::EnumName(pet->PetType()));
+    return ", staging " + kind
+           + (screen.StagedRider()
+                  ? " ridden by the " + Runtime::EnumName(screen.StagedRider()->CharacterType())
+                  : " alone");
+}
+
 // "Wood:20 in 404x404 cells": the products of the store's preview of what a purchase or a claim
-// obtained, or the previewed item's description.
+// obtained, or the previewed item's description and staged pet.
 std::string DescribeStorePreview(const GameEventStorePreviewScreen& screen) {
     std::string cells;
     for (const Engine::Ref<ProductViewItem>& item : screen.Items()) {
@@ -889,7 +905,7 @@ std::string DescribeStorePreview(const GameEventStorePreviewScreen& screen) {
     return (cells.empty()
                 ? "no products"
                 : cells + " in " + std::to_string(size) + "x" + std::to_string(size) + " cells")
-           + (description.empty() ? "" : ", \"" + description + "\"");
+           + (description.empty() ? "" : ", \"" + description + "\"") + DescribeStagedPet(screen);
 }
 
 // ", price EasterEgg 4": a chest info screen's prices.

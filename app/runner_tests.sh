@@ -9424,6 +9424,38 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     (($(grep -c "Screen: MarkersScreen opens." "$log") == 1)) || fail "the markers opened more than once"
     expect_in_order "Screen: GameEventEndedScreen opens." "Screen: MarkersScreen closes."
     ;;
+GameRunner.TheSpringEventsSleighIsPreviewedWithTheHeroRidingIt)
+    # The spring event's store sells the snow sleigh, the pet its event unlocks, for four eggs.
+    # After the first two days (the eggs, the wood pack, the exchange) the third day's card buys
+    # it: the preview stages the sleigh with the hero riding it under the pet's description, a
+    # tap closes it, and the sleigh is the player's: the stall's card of it is no longer locked.
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event.json"
+    echo 1803988800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_store.json"
+    expect_log "Script summary: 'PlayerStorage' holds Wood "
+    echo 1804075200 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-03T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_sleigh.json"
+    expect_in_order \
+        'live event screen GameEventScreenFull: store card spring_drops_sleigh at (0, 2), 1x1, "Snow sleigh", price EasterEgg 4' \
+        "Script: goal 6 (press: the sleigh's card, for the four eggs) begins" \
+        "Screen: GameEventStorePreviewScreen opens." \
+        'live event preview: pet:xmas_sleigh in 404x404 cells, "A new companion joins you!", staging XmasSleigh ridden by the Hero' \
+        "Script: goal 8 (press: close the preview) begins" \
+        "live event preview: closed" \
+        "live event spring_drops: EasterEgg 0 (-4)" \
+        "live event spring_drops: store bought spring_drops_sleigh"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save" || fail "save-dump failed"
+    python3 - "$scratch/save" <<'CHECK' || fail "the save does not hold the sleigh"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert "xmas_sleigh" in save["_unlockedPets"], save["_unlockedPets"]
+CHECK
+    ;;
 GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     # On the server's 3 April the spring fair runs. Its looks come with the event's content,
     # which the island downloads first; once they are in, the fair starts and is reported with

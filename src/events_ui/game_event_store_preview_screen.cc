@@ -5,6 +5,7 @@
 
 #include "events_ui/event_reward_reveal.h"
 #include "events_ui/game_event_product_preview.h"
+#include "events_ui/game_event_store_product_character.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
@@ -87,6 +88,9 @@ void GameEventStorePreviewScreen::OnLoaded(const Parameters& parameters) {
 
 void GameEventStorePreviewScreen::InitializePreview() {
     const RewardType type = PreviewDescriptionType(_screenParameters);
+    if (type == RewardType::Pet) {
+        StagePet();
+    }
     const auto info = std::ranges::find(_descriptionInfos, type,
                                         &GameEventStorePreviewDescriptionInfo::rewardType);
     const bool described = type != RewardType::None && info != _descriptionInfos.end();
@@ -111,6 +115,30 @@ void GameEventStorePreviewScreen::InitializePreview() {
             }
         });
     }
+}
+
+void GameEventStorePreviewScreen::StagePet() {
+    const Parameters& p = _screenParameters;
+    if (!_productPreview) {
+        return;
+    }
+    if (!p.PetWithCharacter) {
+        static_cast<void>(_productPreview->CreateCharacterPetPreview(
+            p.PetType, _petLocalPosition, _petLocalRotation, _petLocalScale));
+        return;
+    }
+    const auto hero = std::ranges::find_if(_characters, [](const auto& character) {
+        return character && character->CharacterType() == WardrobeCharacterType::Hero;
+    });
+    if (hero == _characters.end()) {
+        return;
+    }
+    _stagedRider = _productPreview->CreateCharacterPetPreview(p.PetType, *(*hero)->SceneObject())
+                       ->GetComponent<GameEventStoreProductCharacter>();
+}
+
+Engine::Ref<Engine::SceneObject> GameEventStorePreviewScreen::StagedPet() const {
+    return _productPreview ? _productPreview->ShownPet() : Engine::Ref<Engine::SceneObject>{};
 }
 
 void GameEventStorePreviewScreen::InitializeProducts() {
