@@ -519,8 +519,8 @@ private:
     // ", missions collect_wood_event 10/10 take, collect_coins 0/30 locked": the quests page's
     // views in their order, each with its progress and the button it shows.
     static std::string MissionsText(const GameEventScreenPage& page) {
-        static constexpr std::array<const char*, 4> kButtons = {"locked", "take", "premium",
-                                                                "next time"};
+        static constexpr std::array<const char*, 6> kButtons = {
+            "locked", "take", "premium", "mega premium", "super premium", "next time"};
         const auto missions = page.SceneObject()->GetComponent<GameEventScreenMissionsPage>();
         std::string text;
         for (const Engine::Ref<GameEventMissionView>& view :

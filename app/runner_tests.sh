@@ -9799,6 +9799,33 @@ GameRunner.TheHarvestMoonsFooterSellsItsMegaTierAndItsTrackPays)
         fail "the locked super premium reward was claimed, or a claim was lost"
     expect_no_log "offers harvest_moon_super_premium" "the super premium tier was offered"
     ;;
+GameRunner.TheHarvestMoonsMegaQuestSellsItsTierThroughTheFooter)
+    # On the server's 3 August the harvest moon's wood quest, a mega premium one, is done by the
+    # wood the hero cuts for the moon's eggs. On the quests page it shows the mega premium
+    # purchase button in place of its take button; the button asks the screen's footer, whose
+    # mega premium button opens that tier's popup. Once bought, the quest's take button comes
+    # and pays the mega premium reward.
+    start_time_server
+    echo 1817283600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-08-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/harvest_moon_quest.json"
+    screen="live event screen GameEventScreenFull"
+    expect_in_order "Script: goal 11 (press: the quests: the wood quest, done, asks for the mega premium tier) begins" \
+        "$screen: page Quests \"Harvest quests\", missions collect_coins 0/30 locked, collect_wood_event 5/5 mega premium" \
+        "$screen: on Quests: footer with the mega pass, its premium button offers MegaPass" \
+        "Script: goal 12 (press: its purchase button offers the tier through the footer) begins" \
+        "Screen: GameEventSuperPremiumScreen opens." \
+        "Super-premium screen: PremiumColumnPopup offers harvest_moon_mega_premium (MegaPass)" \
+        "Analytics: event_pass_premium_paid harvest_moon" \
+        "Screen: GameEventSuperPremiumScreen closes." \
+        "$screen: page Quests \"Harvest quests\", missions collect_wood_event 5/5 take, collect_coins 0/30 locked" \
+        "Script: goal 17 (press: take the quest's mega premium reward) begins" \
+        "live event harvest_moon: mission collect_wood_event 5/5 (mega premium), rewarded" \
+        "HUD: KtulhuCoin 1 flies in." \
+        "$screen: closed"
+    expect_log "Script summary: 'PlayerStorage' holds Wood 18, EasterEgg 2, KtulhuCoin 2."
+    expect_no_log "offers harvest_moon_super_premium" "the super premium tier was offered"
+    ;;
 GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)
     # On the server's 3 April the spring fair's screen opens by itself. Under its pass the
     # footer's premium button offers the fair's premium pass, on the footer's back in the fair's
