@@ -126,8 +126,9 @@ std::string DescribeGameEventStoreCard(const GameEventStoreProduct& card) {
 
 namespace {
 
-// "colours: back 0.26,0.64,0.29, bottom …, top …, name white": the card's back, its two bands
-// and its name as the product's colour scheme paints them; a part the card lacks is left out.
+// "colours: back 0.26,0.64,0.29, bottom …, top …, name white, outline …": the card's back, its
+// two bands, its name, its frame, shine and light spot as the product's colour scheme paints
+// them; a part the card lacks is left out.
 std::string DescribeGameEventStoreCardColors(const GameEventStoreProduct& card) {
     std::string colors;
     const auto add = [&colors](const char* part, const Engine::UI::Graphic* graphic) {
@@ -144,6 +145,10 @@ std::string DescribeGameEventStoreCardColors(const GameEventStoreProduct& card) 
     add("bottom", band(card.BottomBack()));
     add("top", band(card.TopBack()));
     add("name", card.Name() ? card.Name().Get() : nullptr);
+    add("outline", card.Outline() ? card.Outline().Get() : nullptr);
+    add("side", card.Side() ? card.Side().Get() : nullptr);
+    add("shine", card.Shine() ? card.Shine().Get() : nullptr);
+    add("light spot", card.LightSpot() ? card.LightSpot().Get() : nullptr);
     return "store card " + card.Product().Id() + " " + colors;
 }
 
