@@ -466,6 +466,7 @@ public:
                                    + PageText(*screen) + ", tabs " + tabs + countdown);
         LookAtPassLadder(screen.Get());
         ShowStoreCards(*screen);
+        ShowPassCellColours(*screen);
         ShowPanelLooks(*screen);
         ShowHeaderDecorations(*screen);
         ShowTravelButton(*screen);
@@ -474,6 +475,7 @@ public:
             _frontEnd.Show(_label, PageText(*shown));
             LookAtPassLadder(shown);
             ShowStoreCards(*shown);
+            ShowPassCellColours(*shown);
             ShowPanelLooks(*shown);
             ShowTravelButton(*shown);
         });
@@ -495,6 +497,35 @@ private:
             _frontEnd.Show(_label,
                            "the footer's button travels to " + events->GetActiveEventIslandName());
         }
+    }
+
+    // "pass level 1 colours: side 0.80,0.60,0.10, top …, top 2 …, shine … | side …": the pass
+    // page's first level, each cell in its pass product's colours; a colour the scheme leaves to
+    // the template is left out.
+    void ShowPassCellColours(const GameEventScreenBase& screen) const {
+        const auto& pages = screen.PagesController();
+        const auto& page = pages ? pages->SelectedPage() : nullptr;
+        const auto pass =
+            page ? page->SceneObject()->GetComponent<GameEventScreenPassPage>() : nullptr;
+        if (!pass || pass->PassSlots().empty()) {
+            return;
+        }
+        std::string cells;
+        for (const auto& cell : pass->PassSlots().front()->Cells()) {
+            const PassScreenSlotButton::Colors& colors = cell->GetColors();
+            std::string text;
+            for (const auto& [part, color] :
+                 {std::pair{"side", colors.side}, std::pair{"top", colors.top},
+                  std::pair{"top 2", colors.top2}, std::pair{"shine", colors.shine}}) {
+                if (color) {
+                    text +=
+                        (text.empty() ? "" : ", ") + std::string(part) + " " + ColorName(*color);
+                }
+            }
+            cells += (cells.empty() ? "" : " | ") + (text.empty() ? "the template's" : text);
+        }
+        _frontEnd.Show(_label, "pass level " + std::to_string(pass->PassSlots().front()->Level())
+                                   + " colours: " + cells);
     }
 
     // "page Pass "Pass"": the page shown and its title.

@@ -9269,6 +9269,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         --script "$(dirname "$0")/testdata/live_event_store.json"
     # Its quests list yesterday's wood mission, done and waiting for its reward, first, today's
     # running one, then the premium tier's coins mission, done but locked behind the pass. The
+    # pass's free cells wear the yellow of their products' scheme, its premium ones violet. The
     # info card follows again, and its close button closes it.
     expect_in_order "Screen: GameEventScreenFull opens." "Screen: GameEventInfoScreen opens." \
         'live event info: page 1/3 "Now and then the trees you cut drop Easter eggs", arrows' \
@@ -9298,6 +9299,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_coins 30/30 premium, collect_wood_event 10/10 next time' \
         'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 4' \
         "live event screen GameEventScreenFull: pass fill at the middle of level 1, 620 high, the ladder scrolled to 0" \
+        'live event screen GameEventScreenFull: pass level 1 colours: side 0.85,0.60,0.16, top 0.55,0.36,0.08, top 2 0.99,0.86,0.40, shine 1.00,0.95,0.70 | side 0.46,0.26,0.71, top 0.27,0.12,0.45, top 2 0.72,0.55,0.95, shine 0.90,0.80,1.00' \
         "live event screen GameEventScreenFull: pass fill at the middle of level 2, 820 high, the ladder scrolled to 120" \
         "live event preview: Money:20 in 404x404 cells" "live event preview: closed" \
         "Analytics: event_pass_get_rewards spring_drops" \
