@@ -228,6 +228,19 @@ SERVER
 # The project's own network-time responder on a free UDP port of 127.0.0.1: it answers each
 # request with a 48-byte reply whose transmit time is the Unix seconds that "$scratch/ntp-time"
 # holds. Sets ntp_server to the game's option; the responder ends with the test.
+# The spring event's first two days on the project's time server: its eggs, the wood pack, the
+# pass's first claim and the exchange's four eggs (testdata/live_event.json, then
+# live_event_store.json).
+play_the_spring_events_first_two_days() {
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event.json"
+    echo 1803988800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_store.json"
+}
+
 start_ntp_server() {
     python3 - "$scratch/ntp-time" "$scratch/ntp-port" <<'SERVER' &
 import os, socket, struct, sys
@@ -9369,13 +9382,7 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     # 2.5 times larger.
     # down. The sword basket's info shows, below its chest's contents, the summary of the frost
     # sword it may give: its ability's name, then its attack, unsigned.
-    start_time_server
-    echo 1803902400 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/live_event.json"
-    echo 1803988800 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/live_event_store.json"
+    play_the_spring_events_first_two_days
     wood=$(sed -n "s/^Script summary: 'PlayerStorage' holds Wood \([0-9]*\), EasterEgg 4, Stone 20\.$/\1/p" "$log")
     [[ -n "$wood" ]] || fail "the second day did not end with the exchange's four eggs"
     echo 1804075200 >"$scratch/time"
@@ -9432,13 +9439,7 @@ GameRunner.TheSpringEventsSleighIsPreviewedWithTheHeroRidingIt)
     # After the first two days (the eggs, the wood pack, the exchange) the third day's card buys
     # it: the preview stages the sleigh with the hero riding it under the pet's description, a
     # tap closes it, and the sleigh is the player's: the stall's card of it is no longer locked.
-    start_time_server
-    echo 1803902400 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/live_event.json"
-    echo 1803988800 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/live_event_store.json"
+    play_the_spring_events_first_two_days
     expect_log "Script summary: 'PlayerStorage' holds Wood "
     echo 1804075200 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-03T12:00:00Z --seed 1 "${time_server[@]}" \
