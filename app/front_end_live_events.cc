@@ -500,32 +500,60 @@ private:
     }
 
     // "pass level 1 colours: side 0.80,0.60,0.10, top …, top 2 …, shine … | side …": the pass
-    // page's first level, each cell in its pass product's colours; a colour the scheme leaves to
-    // the template is left out.
+    // or mega-pass page's first level, each cell in its pass product's colours (a mega cell also
+    // its background's outline and special layer's); a colour the scheme leaves to the template
+    // is left out.
     void ShowPassCellColours(const GameEventScreenBase& screen) const {
         const auto& pages = screen.PagesController();
         const auto& page = pages ? pages->SelectedPage() : nullptr;
-        const auto pass =
-            page ? page->SceneObject()->GetComponent<GameEventScreenPassPage>() : nullptr;
-        if (!pass || pass->PassSlots().empty()) {
+        if (!page) {
             return;
         }
-        std::string cells;
-        for (const auto& cell : pass->PassSlots().front()->Cells()) {
-            const PassScreenSlotButton::Colors& colors = cell->GetColors();
-            std::string text;
-            for (const auto& [part, color] :
-                 {std::pair{"side", colors.side}, std::pair{"top", colors.top},
-                  std::pair{"top 2", colors.top2}, std::pair{"shine", colors.shine}}) {
+        using Part = std::pair<const char*, std::optional<Engine::Color>>;
+        const auto text = [](std::initializer_list<Part> parts) {
+            std::string shown;
+            for (const auto& [part, color] : parts) {
                 if (color) {
-                    text +=
-                        (text.empty() ? "" : ", ") + std::string(part) + " " + ColorName(*color);
+                    shown +=
+                        (shown.empty() ? "" : ", ") + std::string(part) + " " + ColorName(*color);
                 }
             }
-            cells += (cells.empty() ? "" : " | ") + (text.empty() ? "the template's" : text);
+            return shown.empty() ? std::string("the template's") : shown;
+        };
+        std::string cells;
+        std::string name;
+        int level = 0;
+        if (const auto pass = page->SceneObject()->GetComponent<GameEventScreenPassPage>();
+            pass && !pass->PassSlots().empty()) {
+            name = "pass";
+            level = pass->PassSlots().front()->Level();
+            for (const auto& cell : pass->PassSlots().front()->Cells()) {
+                const PassScreenSlotButton::Colors& colors = cell->GetColors();
+                cells += (cells.empty() ? "" : " | ")
+                         + text({{"side", colors.side},
+                                 {"top", colors.top},
+                                 {"top 2", colors.top2},
+                                 {"shine", colors.shine}});
+            }
+        } else if (const auto mega =
+                       page->SceneObject()->GetComponent<GameEventScreenMegaPassPage>();
+                   mega && !mega->PassSlots().empty()) {
+            name = "mega pass";
+            level = mega->PassSlots().front()->Level();
+            for (const auto& cell : mega->PassSlots().front()->Cells()) {
+                const MegaPassScreenSlotButton::Colors& colors = cell->GetColors();
+                cells += (cells.empty() ? "" : " | ")
+                         + text({{"side", colors.cell.side},
+                                 {"top", colors.cell.top},
+                                 {"top 2", colors.cell.top2},
+                                 {"shine", colors.cell.shine},
+                                 {"background", colors.background},
+                                 {"special layer", colors.specialLayer}});
+            }
         }
-        _frontEnd.Show(_label, "pass level " + std::to_string(pass->PassSlots().front()->Level())
-                                   + " colours: " + cells);
+        if (!cells.empty()) {
+            _frontEnd.Show(_label, name + " level " + std::to_string(level) + " colours: " + cells);
+        }
     }
 
     // "page Pass "Pass"": the page shown and its title.

@@ -9800,6 +9800,9 @@ GameRunner.TheHarvestMoonsFooterSellsItsMegaTierAndItsTrackPays)
         'Alert: "Not available yet" shows.' \
         "$screen: closed"
     expect_log "Script summary: 'PlayerStorage' holds Wood 18, EasterEgg 2, KtulhuCoin 3."
+    # Each track's cells wear their pass products' scheme: the free one yellow, the mega one
+    # violet, the super one blue, each with its background's outline and special layer.
+    expect_log "$screen: mega pass level 1 colours: side 0.85,0.60,0.16, top 0.55,0.36,0.08, top 2 0.99,0.86,0.40, shine 1.00,0.95,0.70, background 0.40,0.25,0.05, special layer 0.95,0.75,0.28 | side 0.46,0.26,0.71, top 0.27,0.12,0.45, top 2 0.72,0.55,0.95, shine 0.90,0.80,1.00, background 0.20,0.08,0.35, special layer 0.58,0.40,0.86 | side 0.20,0.45,0.78, top 0.08,0.20,0.42, top 2 0.50,0.78,0.98, shine 0.80,0.92,1.00, background 0.05,0.14,0.30, special layer 0.35,0.62,0.92"
     (($(grep -c "Analytics: event_pass_get_rewards harvest_moon" "$log") == 2)) ||
         fail "the locked super premium reward was claimed, or a claim was lost"
     expect_no_log "offers harvest_moon_super_premium" "the super premium tier was offered"

@@ -1,7 +1,6 @@
 #include "events_ui/game_event_screen_pass_page.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,33 +12,9 @@
 #include "platform/runtime/data_value.h"
 #include "save/game_events_data.h"
 #include "settings/game_event_settings.h"
-#include "settings/game_events_settings.h"
-#include "settings/game_settings.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
-namespace {
-
-// A track's colours from the pass product's scheme in the events' table; a scheme the table
-// lacks leaves the cell in its template's colours.
-std::optional<PassScreenSlotButton::SlotButtonColorScheme>
-PassProductColors(const GameEventPassProduct& product) {
-    const GameEventPassProductColorSchemeData* colors =
-        GameSettings::Get().GameEventsSettings().ViewSettings().PassProductColorDataByScheme(
-            product.ColorScheme());
-    if (colors == nullptr) {
-        return std::nullopt;
-    }
-    PassScreenSlotButton::SlotButtonColorScheme scheme{};
-    scheme.topColor0 = colors->_outlineColor;
-    scheme.topColor1 = colors->_topColor;
-    scheme.sideColor0 = colors->_sideColor;
-    scheme.glowColor = colors->_glowColor;
-    return scheme;
-}
-
-}  // namespace
-
 GameEventScreenPassSlot::GameEventScreenPassSlot() = default;
 
 GameEventScreenPassSlot::~GameEventScreenPassSlot() = default;
@@ -56,7 +31,6 @@ void GameEventScreenPassSlot::Initialize(const GameEventPassProductsSet& set, in
            const GameEventPassProduct& product, std::size_t track) {
             setup.reward = product.Rewards().empty() ? nullptr : &product.Rewards().front();
             setup.isPremium = track == 1;
-            setup.colorScheme = PassProductColors(product);
             cell.Initialize(std::move(setup));
         });
 }
