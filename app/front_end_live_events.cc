@@ -27,6 +27,7 @@
 #include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_orders_character_info_panel.h"
 #include "events_ui/game_event_popup.h"
+#include "events_ui/game_event_product_reward_item.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_base.h"
 #include "events_ui/game_event_screen_footer.h"
@@ -955,12 +956,17 @@ std::string DescribeStagedPet(const GameEventStorePreviewScreen& screen) {
 }
 
 // "Wood:20 in 404x404 cells": the products of the store's preview of what a purchase or a claim
-// obtained, or the previewed item's description and staged pet.
+// obtained, or the previewed item's description and staged pet; then the cells' main colours
+// where their reward type's colours painted them.
 std::string DescribeStorePreview(const GameEventStorePreviewScreen& screen) {
     std::string cells;
-    for (const Engine::Ref<ProductViewItem>& item : screen.Items()) {
+    std::string colours;
+    for (const Engine::Ref<GameEventProductRewardItem>& item : screen.Items()) {
         cells += (cells.empty() ? "" : ", ")
                  + (item->Product() ? item->Product()->AnalyticsRepresentation() : "none");
+        if (item->MainColor()) {
+            colours += (colours.empty() ? ", cells in " : ", ") + ColorName(*item->MainColor());
+        }
     }
     const auto size = static_cast<int>(screen.Items().size() == 1
                                            ? GameEventStorePreviewScreen::kOneProductCellSize
@@ -969,7 +975,8 @@ std::string DescribeStorePreview(const GameEventStorePreviewScreen& screen) {
     return (cells.empty()
                 ? "no products"
                 : cells + " in " + std::to_string(size) + "x" + std::to_string(size) + " cells")
-           + (description.empty() ? "" : ", \"" + description + "\"") + DescribeStagedPet(screen);
+           + (description.empty() ? "" : ", \"" + description + "\"") + DescribeStagedPet(screen)
+           + colours;
 }
 
 // ", price EasterEgg 4": a chest info screen's prices.

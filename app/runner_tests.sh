@@ -9437,8 +9437,8 @@ GameRunner.TheSpringEventsSleighIsPreviewedWithTheHeroRidingIt)
     # The spring event's store sells the snow sleigh, the pet its event unlocks, for four eggs.
     # Its card wears the purple scheme on its back, bands, name, frame, shine and light spot.
     # After the first two days (the eggs, the wood pack, the exchange) the third day's card buys
-    # it: the preview stages the sleigh with the hero riding it under the pet's description, a
-    # tap closes it, and the sleigh is the player's: the stall's card of it is no longer locked.
+    # it: the preview stages the sleigh with the hero riding it under the pet's description, its
+    # cell in the pets' reward colours, a tap closes it, and the sleigh is the player's: the stall's card of it is no longer locked.
     play_the_spring_events_first_two_days
     expect_log "Script summary: 'PlayerStorage' holds Wood "
     echo 1804075200 >"$scratch/time"
@@ -9449,7 +9449,7 @@ GameRunner.TheSpringEventsSleighIsPreviewedWithTheHeroRidingIt)
         'live event screen GameEventScreenFull: store card spring_drops_sleigh colours: back 0.48,0.25,0.69, bottom 0.29,0.13,0.44, top 0.60,0.39,0.82, name white, outline 0.17,0.09,0.27, side 0.35,0.18,0.51, shine 0.85,0.72,1.00, light spot 0.90,0.80,1.00' \
         "Script: goal 6 (press: the sleigh's card, for the four eggs) begins" \
         "Screen: GameEventStorePreviewScreen opens." \
-        'live event preview: pet:xmas_sleigh in 404x404 cells, "A new companion joins you!", staging XmasSleigh ridden by the Hero' \
+        'live event preview: pet:xmas_sleigh in 404x404 cells, "A new companion joins you!", staging XmasSleigh ridden by the Hero, cells in 0.93,0.88,1.00' \
         "Script: goal 8 (press: close the preview) begins" \
         "live event preview: closed" \
         "live event spring_drops: EasterEgg 0 (-4)" \

@@ -38,8 +38,8 @@ class UIText;
 namespace Game {
 
 class GameEventProductPreview;
+class GameEventProductRewardItem;
 class GameEventStoreProductCharacter;
-class ProductViewItem;
 
 // The description the screen shows for a previewed reward of one type.
 struct GameEventStorePreviewDescriptionInfo {
@@ -68,8 +68,8 @@ public:
     // The previewed reward's description type: None without a preview.
     [[nodiscard]] static RewardType PreviewDescriptionType(const Parameters& parameters);
 
-    // The product cells in their order.
-    const std::vector<Engine::Ref<ProductViewItem>>& Items() const { return _items; }
+    // The product cells in their order, each in its reward type's colours.
+    const std::vector<Engine::Ref<GameEventProductRewardItem>>& Items() const { return _items; }
 
     bool IsPreviewStage() const { return _isPreviewStage; }
 
@@ -138,13 +138,13 @@ private:
     Engine::Ref<Engine::UI::UIText> _description;
     std::vector<GameEventStorePreviewDescriptionInfo> _descriptionInfos;
     Engine::Ref<Engine::UI::GridLayoutGroup> _grid;
-    Engine::Ref<ProductViewItem> _rewardItemTemplate;
+    Engine::Ref<GameEventProductRewardItem> _rewardItemTemplate;
 
     Parameters _screenParameters;
     bool _isCompleted = false;
     bool _isPreviewStage = false;
     float _tapToContinueAlpha = 1;
-    std::vector<Engine::Ref<ProductViewItem>> _items;
+    std::vector<Engine::Ref<GameEventProductRewardItem>> _items;
     Engine::Ref<GameEventStoreProductCharacter> _stagedRider;
     Runtime::ScopedSubscription _tap;
     Runtime::ScopedSubscription _previewEnded;

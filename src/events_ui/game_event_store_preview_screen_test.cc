@@ -9,9 +9,9 @@
 #include "buildings/buildings_test_support.h"
 #include "events_ui/game_event_preview_pets.h"
 #include "events_ui/game_event_product_preview.h"
+#include "events_ui/game_event_product_reward_item.h"
 #include "events_ui/game_event_store_product_character.h"
 #include "events_ui/gems_mine_loot_screen.h"
-#include "events_ui/product_view_item.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
@@ -25,8 +25,10 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
+#include "save/save_test_support.h"
 #include "settings/character_pet_type.h"
 #include "settings/wardrobe_character_type.h"
+#include "store/rewards/product_view.h"
 #include "store/rewards/products.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -188,6 +190,33 @@ TEST_F(GameEventStorePreviewScreenTest, APreviewClosesOnceByItsEndOrByATap) {
     Tap(*screen);
     StepFrames(5, 0.1f);
     EXPECT_EQ(closed, 2);
+}
+
+// Each cell takes the colours of its product's kind from the events' table of reward colours;
+// a kind the table lacks, a kind without a row, or no product keeps the template's.
+TEST_F(GameEventStorePreviewScreenTest, TheCellsWearTheirRewardTypesColours) {
+    Testing::InstallSettings(R"({"_gameEventsSettings": {"_viewSettings": {
+        "_productRewardColorSchemes": [
+          {"rewardType": "Resource", "mainColor": {"r": 0, "g": 1, "b": 0, "a": 1}},
+          {"rewardType": "Pet", "mainColor": {"r": 1, "g": 0, "b": 1, "a": 1}}]}}})");
+    const auto wood = std::make_shared<ResourceProduct>(
+        ResourceType::Wood, 5,
+        ProductViewsHandler::Instance().GetProductView(ResourceType::Wood, 5));
+    const auto outfit = std::make_shared<OutfitProduct>(
+        "hat", ProductViewsHandler::Instance().GetProductView(RewardType::Outfit, "hat"));
+    ASSERT_TRUE(GameEventProductRewardColors(wood.get()));
+    EXPECT_EQ(GameEventProductRewardColors(wood.get())->mainColor, Engine::Color::Green());
+    EXPECT_FALSE(GameEventProductRewardColors(outfit.get())) << "no row for outfits";
+    EXPECT_FALSE(GameEventProductRewardColors(nullptr));
+
+    GameEventStorePreviewParameters parameters;
+    parameters.IsRewardsEnabled = true;
+    parameters.ProductRewards = {wood, outfit};
+    const auto screen = Open(parameters);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->Items().size(), 2u);
+    EXPECT_EQ(screen->Items()[0]->MainColor(), Engine::Color::Green());
+    EXPECT_FALSE(screen->Items()[1]->MainColor());
 }
 
 // A pet is staged with the scene's hero riding it, or, when the caller asks for it alone, at the
