@@ -37,28 +37,14 @@ std::string GameEventProductRewardText(const IProduct& product) {
 
 std::optional<GameEventProductRewardColorSchemeData>
 GameEventProductRewardColors(const IProduct* product) {
-    const ProductView* view = product == nullptr ? nullptr : product->View().get();
-    switch (view == nullptr ? RewardType::None : view->Kind) {
-    case RewardType::Resource:
-    case RewardType::Outfit:
-    case RewardType::Bag:
-    case RewardType::BuildingSkin:
-    case RewardType::Blueprint:
-    case RewardType::Item:
-    case RewardType::Pet:
-    case RewardType::Chest:
-    case RewardType::TierChest:
-        if (const GameEventProductRewardColorSchemeData* colors =
-                GameSettings::Get()
-                    .GameEventsSettings()
-                    .ViewSettings()
-                    .ProductRewardColorDataByScheme(view->Kind)) {
-            return *colors;
-        }
-        return std::nullopt;
-    default:
-        return std::nullopt;
-    }
+    const RewardType kind = RewardColorKind(product == nullptr ? nullptr : product->View().get());
+    const GameEventProductRewardColorSchemeData* colors =
+        kind == RewardType::None ? nullptr
+                                 : GameSettings::Get()
+                                       .GameEventsSettings()
+                                       .ViewSettings()
+                                       .ProductRewardColorDataByScheme(kind);
+    return colors != nullptr ? std::optional(*colors) : std::nullopt;
 }
 
 void GameEventProductRewardItem::Initialize(
