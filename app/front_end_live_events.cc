@@ -27,6 +27,7 @@
 #include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_orders_character_info_panel.h"
 #include "events_ui/game_event_popup.h"
+#include "events_ui/game_event_product_reward_item.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_base.h"
 #include "events_ui/game_event_screen_footer.h"
@@ -46,6 +47,7 @@
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_product_character.h"
 #include "events_ui/game_event_store_product_rewards_info.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_travel_button.h"
@@ -56,6 +58,7 @@
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "island_screens/base_exchange_resource_item.h"
 #include "island_screens/item_info_summary.h"
+#include "level/pets/character_pet.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -124,8 +127,9 @@ std::string DescribeGameEventStoreCard(const GameEventStoreProduct& card) {
 
 namespace {
 
-// "colours: back 0.26,0.64,0.29, bottom …, top …, name white": the card's back, its two bands
-// and its name as the product's colour scheme paints them; a part the card lacks is left out.
+// "colours: back 0.26,0.64,0.29, bottom …, top …, name white, outline …": the card's back, its
+// two bands, its name, its frame, shine and light spot as the product's colour scheme paints
+// them; a part the card lacks is left out.
 std::string DescribeGameEventStoreCardColors(const GameEventStoreProduct& card) {
     std::string colors;
     const auto add = [&colors](const char* part, const Engine::UI::Graphic* graphic) {
@@ -142,6 +146,10 @@ std::string DescribeGameEventStoreCardColors(const GameEventStoreProduct& card) 
     add("bottom", band(card.BottomBack()));
     add("top", band(card.TopBack()));
     add("name", card.Name() ? card.Name().Get() : nullptr);
+    add("outline", card.Outline() ? card.Outline().Get() : nullptr);
+    add("side", card.Side() ? card.Side().Get() : nullptr);
+    add("shine", card.Shine() ? card.Shine().Get() : nullptr);
+    add("light spot", card.LightSpot() ? card.LightSpot().Get() : nullptr);
     return "store card " + card.Product().Id() + " " + colors;
 }
 
@@ -459,6 +467,7 @@ public:
                                    + PageText(*screen) + ", tabs " + tabs + countdown);
         LookAtPassLadder(screen.Get());
         ShowStoreCards(*screen);
+        ShowPassCellColours(*screen);
         ShowPanelLooks(*screen);
         ShowHeaderDecorations(*screen);
         ShowTravelButton(*screen);
@@ -467,6 +476,7 @@ public:
             _frontEnd.Show(_label, PageText(*shown));
             LookAtPassLadder(shown);
             ShowStoreCards(*shown);
+            ShowPassCellColours(*shown);
             ShowPanelLooks(*shown);
             ShowTravelButton(*shown);
         });
@@ -487,6 +497,63 @@ private:
             && footer->IslandTravelButton()->IsShown() && events) {
             _frontEnd.Show(_label,
                            "the footer's button travels to " + events->GetActiveEventIslandName());
+        }
+    }
+
+    // "pass level 1 colours: side 0.80,0.60,0.10, top …, top 2 …, shine … | side …": the pass
+    // or mega-pass page's first level, each cell in its pass product's colours (a mega cell also
+    // its background's outline and special layer's); a colour the scheme leaves to the template
+    // is left out.
+    void ShowPassCellColours(const GameEventScreenBase& screen) const {
+        const auto& pages = screen.PagesController();
+        const auto& page = pages ? pages->SelectedPage() : nullptr;
+        if (!page) {
+            return;
+        }
+        using Part = std::pair<const char*, std::optional<Engine::Color>>;
+        const auto text = [](std::initializer_list<Part> parts) {
+            std::string shown;
+            for (const auto& [part, color] : parts) {
+                if (color) {
+                    shown +=
+                        (shown.empty() ? "" : ", ") + std::string(part) + " " + ColorName(*color);
+                }
+            }
+            return shown.empty() ? std::string("the template's") : shown;
+        };
+        std::string cells;
+        std::string name;
+        int level = 0;
+        if (const auto pass = page->SceneObject()->GetComponent<GameEventScreenPassPage>();
+            pass && !pass->PassSlots().empty()) {
+            name = "pass";
+            level = pass->PassSlots().front()->Level();
+            for (const auto& cell : pass->PassSlots().front()->Cells()) {
+                const PassScreenSlotButton::Colors& colors = cell->GetColors();
+                cells += (cells.empty() ? "" : " | ")
+                         + text({{"side", colors.side},
+                                 {"top", colors.top},
+                                 {"top 2", colors.top2},
+                                 {"shine", colors.shine}});
+            }
+        } else if (const auto mega =
+                       page->SceneObject()->GetComponent<GameEventScreenMegaPassPage>();
+                   mega && !mega->PassSlots().empty()) {
+            name = "mega pass";
+            level = mega->PassSlots().front()->Level();
+            for (const auto& cell : mega->PassSlots().front()->Cells()) {
+                const MegaPassScreenSlotButton::Colors& colors = cell->GetColors();
+                cells += (cells.empty() ? "" : " | ")
+                         + text({{"side", colors.cell.side},
+                                 {"top", colors.cell.top},
+                                 {"top 2", colors.cell.top2},
+                                 {"shine", colors.cell.shine},
+                                 {"background", colors.background},
+                                 {"special layer", colors.specialLayer}});
+            }
+        }
+        if (!cells.empty()) {
+            _frontEnd.Show(_label, name + " level " + std::to_string(level) + " colours: " + cells);
         }
     }
 
@@ -517,8 +584,8 @@ private:
     // ", missions collect_wood_event 10/10 take, collect_coins 0/30 locked": the quests page's
     // views in their order, each with its progress and the button it shows.
     static std::string MissionsText(const GameEventScreenPage& page) {
-        static constexpr std::array<const char*, 4> kButtons = {"locked", "take", "premium",
-                                                                "next time"};
+        static constexpr std::array<const char*, 6> kButtons = {
+            "locked", "take", "premium", "mega premium", "super premium", "next time"};
         const auto missions = page.SceneObject()->GetComponent<GameEventScreenMissionsPage>();
         std::string text;
         for (const Engine::Ref<GameEventMissionView>& view :
@@ -874,13 +941,32 @@ private:
     std::string _last;
 };
 
+// ", staging XmasSleigh ridden by the Hero": the pet the preview stages, with its rider or alone.
+std::string DescribeStagedPet(const GameEventStorePreviewScreen& screen) {
+    const Engine::Ref<Engine::SceneObject> model = screen.StagedPet();
+    const Engine::Ref<CharacterPet> pet = model ? model->GetComponent<CharacterPet>() : nullptr;
+    if (!pet) {
+        return "";
+    }
+    const std::string kind(Runtime::EnumName(pet->PetType()));
+    return ", staging " + kind
+           + (screen.StagedRider()
+                  ? " ridden by the " + Runtime::EnumName(screen.StagedRider()->CharacterType())
+                  : " alone");
+}
+
 // "Wood:20 in 404x404 cells": the products of the store's preview of what a purchase or a claim
-// obtained, or the previewed item's description.
+// obtained, or the previewed item's description and staged pet; then the cells' main colours
+// where their reward type's colours painted them.
 std::string DescribeStorePreview(const GameEventStorePreviewScreen& screen) {
     std::string cells;
-    for (const Engine::Ref<ProductViewItem>& item : screen.Items()) {
+    std::string colours;
+    for (const Engine::Ref<GameEventProductRewardItem>& item : screen.Items()) {
         cells += (cells.empty() ? "" : ", ")
                  + (item->Product() ? item->Product()->AnalyticsRepresentation() : "none");
+        if (item->MainColor()) {
+            colours += (colours.empty() ? ", cells in " : ", ") + ColorName(*item->MainColor());
+        }
     }
     const auto size = static_cast<int>(screen.Items().size() == 1
                                            ? GameEventStorePreviewScreen::kOneProductCellSize
@@ -889,7 +975,8 @@ std::string DescribeStorePreview(const GameEventStorePreviewScreen& screen) {
     return (cells.empty()
                 ? "no products"
                 : cells + " in " + std::to_string(size) + "x" + std::to_string(size) + " cells")
-           + (description.empty() ? "" : ", \"" + description + "\"");
+           + (description.empty() ? "" : ", \"" + description + "\"") + DescribeStagedPet(screen)
+           + colours;
 }
 
 // ", price EasterEgg 4": a chest info screen's prices.

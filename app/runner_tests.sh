@@ -228,6 +228,19 @@ SERVER
 # The project's own network-time responder on a free UDP port of 127.0.0.1: it answers each
 # request with a 48-byte reply whose transmit time is the Unix seconds that "$scratch/ntp-time"
 # holds. Sets ntp_server to the game's option; the responder ends with the test.
+# The spring event's first two days on the project's time server: its eggs, the wood pack, the
+# pass's first claim and the exchange's four eggs (testdata/live_event.json, then
+# live_event_store.json).
+play_the_spring_events_first_two_days() {
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event.json"
+    echo 1803988800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_store.json"
+}
+
 start_ntp_server() {
     python3 - "$scratch/ntp-time" "$scratch/ntp-port" <<'SERVER' &
 import os, socket, struct, sys
@@ -9512,6 +9525,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         --script "$(dirname "$0")/testdata/live_event_store.json"
     # Its quests list yesterday's wood mission, done and waiting for its reward, first, today's
     # running one, then the premium tier's coins mission, done but locked behind the pass. The
+    # pass's free cells wear the yellow of their products' scheme, its premium ones violet. The
     # info card follows again, and its close button closes it.
     expect_in_order "Screen: GameEventScreenFull opens." "Screen: GameEventInfoScreen opens." \
         'live event info: page 1/3 "Now and then the trees you cut drop Easter eggs", arrows' \
@@ -9541,6 +9555,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_coins 30/30 premium, collect_wood_event 10/10 next time' \
         'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 4' \
         "live event screen GameEventScreenFull: pass fill at the middle of level 1, 620 high, the ladder scrolled to 0" \
+        'live event screen GameEventScreenFull: pass level 1 colours: side 0.85,0.60,0.16, top 0.55,0.36,0.08, top 2 0.99,0.86,0.40, shine 1.00,0.95,0.70 | side 0.46,0.26,0.71, top 0.27,0.12,0.45, top 2 0.72,0.55,0.95, shine 0.90,0.80,1.00' \
         "live event screen GameEventScreenFull: pass fill at the middle of level 2, 820 high, the ladder scrolled to 120" \
         "live event preview: Money:20 in 404x404 cells" "live event preview: closed" \
         "Analytics: event_pass_get_rewards spring_drops" \
@@ -9610,13 +9625,7 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     # 2.5 times larger.
     # down. The sword basket's info shows, below its chest's contents, the summary of the frost
     # sword it may give: its ability's name, then its attack, unsigned.
-    start_time_server
-    echo 1803902400 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/live_event.json"
-    echo 1803988800 >"$scratch/time"
-    run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/live_event_store.json"
+    play_the_spring_events_first_two_days
     wood=$(sed -n "s/^Script summary: 'PlayerStorage' holds Wood \([0-9]*\), EasterEgg 4, Stone 20\.$/\1/p" "$log")
     [[ -n "$wood" ]] || fail "the second day did not end with the exchange's four eggs"
     echo 1804075200 >"$scratch/time"
@@ -9666,6 +9675,34 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
         "Screen: GameEventEndedScreen closes." "live event spring_drops: removed"
     (($(grep -c "Screen: MarkersScreen opens." "$log") == 1)) || fail "the markers opened more than once"
     expect_in_order "Screen: GameEventEndedScreen opens." "Screen: MarkersScreen closes."
+    ;;
+GameRunner.TheSpringEventsSleighIsPreviewedWithTheHeroRidingIt)
+    # The spring event's store sells the snow sleigh, the pet its event unlocks, for four eggs.
+    # Its card wears the purple scheme on its back, bands, name, frame, shine and light spot.
+    # After the first two days (the eggs, the wood pack, the exchange) the third day's card buys
+    # it: the preview stages the sleigh with the hero riding it under the pet's description, its
+    # cell in the pets' reward colours, a tap closes it, and the sleigh is the player's: the stall's card of it is no longer locked.
+    play_the_spring_events_first_two_days
+    expect_log "Script summary: 'PlayerStorage' holds Wood "
+    echo 1804075200 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-03T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_sleigh.json"
+    expect_in_order \
+        'live event screen GameEventScreenFull: store card spring_drops_sleigh at (0, 2), 1x1, "Snow sleigh", price EasterEgg 4' \
+        'live event screen GameEventScreenFull: store card spring_drops_sleigh colours: back 0.48,0.25,0.69, bottom 0.29,0.13,0.44, top 0.60,0.39,0.82, name white, outline 0.17,0.09,0.27, side 0.35,0.18,0.51, shine 0.85,0.72,1.00, light spot 0.90,0.80,1.00' \
+        "Script: goal 6 (press: the sleigh's card, for the four eggs) begins" \
+        "Screen: GameEventStorePreviewScreen opens." \
+        'live event preview: pet:xmas_sleigh in 404x404 cells, "A new companion joins you!", staging XmasSleigh ridden by the Hero, cells in 0.93,0.88,1.00' \
+        "Script: goal 8 (press: close the preview) begins" \
+        "live event preview: closed" \
+        "live event spring_drops: EasterEgg 0 (-4)" \
+        "live event spring_drops: store bought spring_drops_sleigh"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save" || fail "save-dump failed"
+    python3 - "$scratch/save" <<'CHECK' || fail "the save does not hold the sleigh"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert "xmas_sleigh" in save["_unlockedPets"], save["_unlockedPets"]
+CHECK
     ;;
 GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
     # On the server's 3 April the spring fair runs. Its looks come with the event's content,
@@ -10006,8 +10043,38 @@ GameRunner.TheHarvestMoonsFooterSellsItsMegaTierAndItsTrackPays)
         'Alert: "Not available yet" shows.' \
         "$screen: closed"
     expect_log "Script summary: 'PlayerStorage' holds Wood 18, EasterEgg 2, KtulhuCoin 3."
+    # Each track's cells wear their pass products' scheme: the free one yellow, the mega one
+    # violet, the super one blue, each with its background's outline and special layer.
+    expect_log "$screen: mega pass level 1 colours: side 0.85,0.60,0.16, top 0.55,0.36,0.08, top 2 0.99,0.86,0.40, shine 1.00,0.95,0.70, background 0.40,0.25,0.05, special layer 0.95,0.75,0.28 | side 0.46,0.26,0.71, top 0.27,0.12,0.45, top 2 0.72,0.55,0.95, shine 0.90,0.80,1.00, background 0.20,0.08,0.35, special layer 0.58,0.40,0.86 | side 0.20,0.45,0.78, top 0.08,0.20,0.42, top 2 0.50,0.78,0.98, shine 0.80,0.92,1.00, background 0.05,0.14,0.30, special layer 0.35,0.62,0.92"
     (($(grep -c "Analytics: event_pass_get_rewards harvest_moon" "$log") == 2)) ||
         fail "the locked super premium reward was claimed, or a claim was lost"
+    expect_no_log "offers harvest_moon_super_premium" "the super premium tier was offered"
+    ;;
+GameRunner.TheHarvestMoonsMegaQuestSellsItsTierThroughTheFooter)
+    # On the server's 3 August the harvest moon's wood quest, a mega premium one, is done by the
+    # wood the hero cuts for the moon's eggs. On the quests page it shows the mega premium
+    # purchase button in place of its take button; the button asks the screen's footer, whose
+    # mega premium button opens that tier's popup. Once bought, the quest's take button comes
+    # and pays the mega premium reward.
+    start_time_server
+    echo 1817283600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-08-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/harvest_moon_quest.json"
+    screen="live event screen GameEventScreenFull"
+    expect_in_order "Script: goal 11 (press: the quests: the wood quest, done, asks for the mega premium tier) begins" \
+        "$screen: page Quests \"Harvest quests\", missions collect_coins 0/30 locked, collect_wood_event 5/5 mega premium" \
+        "$screen: on Quests: footer with the mega pass, its premium button offers MegaPass" \
+        "Script: goal 12 (press: its purchase button offers the tier through the footer) begins" \
+        "Screen: GameEventSuperPremiumScreen opens." \
+        "Super-premium screen: PremiumColumnPopup offers harvest_moon_mega_premium (MegaPass)" \
+        "Analytics: event_pass_premium_paid harvest_moon" \
+        "Screen: GameEventSuperPremiumScreen closes." \
+        "$screen: page Quests \"Harvest quests\", missions collect_wood_event 5/5 take, collect_coins 0/30 locked" \
+        "Script: goal 17 (press: take the quest's mega premium reward) begins" \
+        "live event harvest_moon: mission collect_wood_event 5/5 (mega premium), rewarded" \
+        "HUD: KtulhuCoin 1 flies in." \
+        "$screen: closed"
+    expect_log "Script summary: 'PlayerStorage' holds Wood 18, EasterEgg 2, KtulhuCoin 2."
     expect_no_log "offers harvest_moon_super_premium" "the super premium tier was offered"
     ;;
 GameRunner.TheSpringFairsFooterSellsItsPremiumPassAndShowsItOwned)

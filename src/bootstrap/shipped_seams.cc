@@ -22,6 +22,7 @@
 #include "bootstrap/island_feedbacks.h"
 #include "bootstrap/island_game_event_log_services.h"
 #include "bootstrap/island_game_event_mini_games.h"
+#include "bootstrap/island_game_event_preview_pets.h"
 #include "bootstrap/island_game_event_reward_screens.h"
 #include "bootstrap/island_game_event_screens.h"
 #include "bootstrap/island_game_manager_services.h"
@@ -998,6 +999,12 @@ void VisitSeams(const SeamVisit& visit) {
             GAME_SEAM_HOOK(ArenaWaveNumber);
             GAME_SEAM_HOOK(OnLocationExit);
             GAME_SEAM_HOOK(FollowPlayerCharacterLife);
+        });
+    Describe<GameEventPreviewPets, IslandGameEventPreviewPets>(
+        visit, "src/events_ui/game_event_preview_pets.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(SeatRider);
+            GAME_SEAM_HOOK(CreatePet);
         });
     Describe<GameEventRewardScreens, IslandGameEventRewardScreens>(
         visit, "src/events/game_event_reward_screens.h", Install::Yes, [](auto& table) {

@@ -1,6 +1,7 @@
 #include "events_ui/game_event_pass_ladder.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "events/game_event_view_content.h"
@@ -9,6 +10,7 @@
 #include "events_ui/game_event_screen_mega_pass_page.h"
 #include "events_ui/game_event_screen_pass_page.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "missions/passes/pass_screen_slot_button.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/tween/ease.h"
@@ -21,6 +23,8 @@
 #include "platform/engine/ui/ui_text.h"
 #include "save/game_events_data.h"
 #include "settings/game_event_settings.h"
+#include "settings/game_events_settings.h"
+#include "settings/game_settings.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -272,6 +276,30 @@ void GameEventPassLadder<Slot>::OnDestroy() {
     _subscriptions.clear();
 }
 
+namespace {
+
+// A track's colours from its pass product's scheme in the events' table; a scheme the table
+// lacks leaves the cell in its template's colours. A one-reward cell reads the first four.
+std::optional<PassScreenSlotButton::SlotButtonColorScheme>
+PassProductColors(const GameEventPassProduct& product) {
+    const GameEventPassProductColorSchemeData* colors =
+        GameSettings::Get().GameEventsSettings().ViewSettings().PassProductColorDataByScheme(
+            product.ColorScheme());
+    if (colors == nullptr) {
+        return std::nullopt;
+    }
+    PassScreenSlotButton::SlotButtonColorScheme scheme{};
+    scheme.topColor0 = colors->_outlineColor;
+    scheme.topColor1 = colors->_topColor;
+    scheme.sideColor0 = colors->_sideColor;
+    scheme.glowColor = colors->_glowColor;
+    scheme.backgroundOutlineColor = colors->_mainOutLineColor;
+    scheme.extraColor0 = colors->_extraColor0;
+    return scheme;
+}
+
+}  // namespace
+
 template <class Cell>
 void SetUpPassLevel(
     PassLevelCells<Cell> parts, const GameEventPassProductsSet& set, int level, bool isReached,
@@ -298,6 +326,7 @@ void SetUpPassLevel(
         setup.availableReward = isReached && owned(track);
         setup.isReached = isReached;
         setup.isRewardTaken = data != nullptr && data->IsRewardTaken(level, setup.rewardIndex);
+        setup.colorScheme = PassProductColors(product);
         setup.takeReward = [weak = controller.weak_from_this(), product](auto& claimed) {
             if (const auto events = weak.lock()) {
                 (void)events->TryGetActiveEventPassReward(product, claimed.Index(),

@@ -162,7 +162,8 @@ struct PassLevelCells {
 
 // What both pass slots do to set up a level: the level's number, then a cell per button from the
 // level's product for its track (a set with fewer products than buttons gives the extra buttons
-// its last product), told the looks' locked alert. Each cell's setup is given its place, whether
+// its last product), told the looks' locked alert and coloured by the product's scheme from the
+// events' table of pass-product colours. Each cell's setup is given its place, whether
 // the track is `owned` (its tier bought) and reached, its saved claim and its claim through the
 // controller; `initialize` adds the slot's own part and initializes the cell. The buttons are
 // named "<namePrefix>_<level>_<track>" and tap their cells.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "events_ui/game_event_chest_animations.h"
+#include "events_ui/game_event_preview_pets.h"
 #include "events_ui/game_event_store_product_character.h"
 #include "extensions/core/animation_event_invokers.h"
 #include "extensions/core/engine_classes_extensions.h"
@@ -137,6 +138,35 @@ void GameEventProductPreview::CreateBlueprintPreview(Engine::Ref<Engine::Sprite>
         _ui2DScene->Show();
     }
     _previewDuration = previewDuration;
+}
+
+Engine::Ref<Engine::SceneObject>
+GameEventProductPreview::CreateCharacterPetPreview(CharacterPetType petType,
+                                                   const Engine::SceneObject& characterTemplate) {
+    Engine::Ref<Engine::SceneObject> shown = CreateCharacterPreview(characterTemplate);
+    _shownPet =
+        GameEventPreviewPets::Current().SeatRider(*shown, petType, ObjectLayer::Render3Dto2D());
+    return shown;
+}
+
+Engine::Ref<Engine::SceneObject> GameEventProductPreview::CreateCharacterPetPreview(
+    CharacterPetType petType, const Engine::Vector3& localPosition,
+    const Engine::Vector3& localRotation, const Engine::Vector3& localScale) {
+    if (_outline) {
+        _outline->SetActive(true);
+    }
+    Engine::Transform& parent = _characterRoot ? _characterRoot->Transform() : Transform();
+    _shownPet = GameEventPreviewPets::Current().CreatePet(parent, petType);
+    _shown = _shownPet;
+    if (!_shownPet) {
+        return {};
+    }
+    Engine::Transform& pet = _shownPet->Transform();
+    pet.SetLocalPosition(localPosition);
+    pet.SetLocalEulerAngles(localRotation);
+    pet.SetLocalScale(localScale);
+    EngineClassesExtensions::SetLayerRecursively(_shownPet.Get(), ObjectLayer::Render3Dto2D());
+    return _shownPet;
 }
 
 void GameEventProductPreview::StartPreviewAnimation() {

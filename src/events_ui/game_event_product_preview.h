@@ -1,15 +1,16 @@
 #pragma once
 
-// The prize preview of the event screens: one chest, character, building skin or blueprint shown
-// on the render layer of the UI's 3D picture, which raises PreviewCompleted once its show is
-// over. A chest flies in, and its effect moves onto the UI under the effects root. A shown object
-// with an animation event relay ends the preview at the relay's next event; otherwise a preview
-// given a duration ends that long after it starts (game time ignored); with neither it never ends
-// by itself.
+// The prize preview of the event screens: one chest, character, building skin, blueprint or pet
+// (with its rider or alone) shown on the render layer of the UI's 3D picture, which raises
+// PreviewCompleted once its show is over. A chest flies in, and its effect moves onto the UI under
+// the effects root. A shown object with an animation event relay ends the preview at the relay's
+// next event; otherwise a preview given a duration ends that long after it starts (game time
+// ignored); with neither it never ends by itself.
 //
 // The blueprint is a 2D sub-stage: its icon pops in over turning rays and pops out again after
 // 2 s, 2.6 s in all.
 
+#include <cstdint>
 #include <optional>
 #include <tuple>
 
@@ -19,11 +20,14 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
 namespace Game {
+
+enum class CharacterPetType : std::int32_t;
 
 class GameEventProductPreview2DScene final : public Engine::Behaviour {
 public:
@@ -85,6 +89,20 @@ public:
     Engine::Ref<Engine::SceneObject> CreateBuildingSkinPreview(const Engine::SceneObject& skin,
                                                                float animationDuration);
     void CreateBlueprintPreview(Engine::Ref<Engine::Sprite> icon, float previewDuration);
+    // The character of `characterTemplate` riding the first pet of `petType`; gives back the
+    // character.
+    Engine::Ref<Engine::SceneObject>
+    CreateCharacterPetPreview(CharacterPetType petType,
+                              const Engine::SceneObject& characterTemplate);
+    // The first pet of `petType` alone, placed under the character root (rotation in degrees);
+    // gives back the pet, none when the level has no model of it.
+    Engine::Ref<Engine::SceneObject> CreateCharacterPetPreview(CharacterPetType petType,
+                                                               const Engine::Vector3& localPosition,
+                                                               const Engine::Vector3& localRotation,
+                                                               const Engine::Vector3& localScale);
+
+    // The staged pet's model, none without one.
+    const Engine::Ref<Engine::SceneObject>& ShownPet() const { return _shownPet; }
 
     // Starts waiting for the end of the shown object's show.
     void StartPreviewAnimation();
@@ -115,6 +133,7 @@ private:
     Engine::Ref<Engine::SceneObject> _vfxRoot;
 
     Engine::Ref<Engine::SceneObject> _shown;
+    Engine::Ref<Engine::SceneObject> _shownPet;
     std::optional<float> _previewDuration;
     Runtime::ScopedSubscription _relay;
 };

@@ -497,6 +497,12 @@ GameEventScreenBase::GetTabObject(GameEventScreenSectionType section) const {
     return tab ? tab->SceneObject() : nullptr;
 }
 
+bool GameEventScreenBase::OnPurchasePremiumClicked(bool isPremium, bool isMegaPremium,
+                                                   bool isSuperPremium) {
+    return _screenFooter
+           && _screenFooter->OnPurchasePremiumClicked(isPremium, isMegaPremium, isSuperPremium);
+}
+
 void GameEventScreenBase::ForceClose(std::function<void()> onClosed) {
     if (onClosed) {
         ScreenClosed().Add([onClosed = std::move(onClosed)](const auto&) { onClosed(); });

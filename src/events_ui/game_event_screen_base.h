@@ -142,6 +142,10 @@ public:
     // Closes from outside; `onClosed` runs once it has closed.
     virtual void ForceClose(std::function<void()> onClosed);
 
+    // A mission's purchase button for its tiers: the footer offers the matching tier; a screen
+    // without a footer offers nothing. False when nothing opened.
+    bool OnPurchasePremiumClicked(bool isPremium, bool isMegaPremium, bool isSuperPremium);
+
     static constexpr float kSuperPremiumPopupDelaySeconds = 0.1f;
     static constexpr const char* kSuperPremiumButtonError =
         "At least one(and only one) button is expected to be active";

@@ -4,6 +4,7 @@
 
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_screen_iap_premium_state_button.h"
 #include "events_ui/game_event_travel_button.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/ads_banner.h"
@@ -64,6 +65,21 @@ void GameEventScreenFooter::Initialize(const GameEventSettings* settings,
     if (looks != nullptr && looks->ShouldFooterResizeBySafeArea() && !tall && unsafe > 0) {
         layout->SetPreferredHeight(layout->PreferredHeight() - unsafe);
     }
+}
+
+bool GameEventScreenFooter::OnPurchasePremiumClicked(bool isPremium, bool isMegaPremium,
+                                                     bool isSuperPremium) {
+    static_cast<void>(isPremium);
+    const IAPPremiumPassType tier = isSuperPremium  ? IAPPremiumPassType::SuperPass
+                                    : isMegaPremium ? IAPPremiumPassType::MegaPass
+                                                    : IAPPremiumPassType::SinglePass;
+    for (const auto& button :
+         SceneObject()->GetComponentsInChildren<GameEventScreenIAPPremiumStateButton>(true)) {
+        if (button->PremiumType() == tier) {
+            return button->ShowSuperPremiumPopup();
+        }
+    }
+    return GameEventScreenIAPPremiumStateButton::OfferTier(tier);
 }
 
 void GameEventScreenFooter::HandleSelectedSection(GameEventScreenSectionType section) {

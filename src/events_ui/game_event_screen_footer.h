@@ -45,6 +45,11 @@ public:
     void Initialize(const GameEventSettings* settings, const GameEventViewContent* looks);
     void HandleSelectedSection(GameEventScreenSectionType section);
 
+    // A mission's purchase button for the tier its flags name (super, else mega, else the
+    // premium pass): the footer's own button of that tier offers it, or, without one, the
+    // tier's popup opens as it would. False when nothing opened.
+    bool OnPurchasePremiumClicked(bool isPremium, bool isMegaPremium, bool isSuperPremium);
+
     bool IsMegaPassUsed() const { return _isMegaPassUsed; }
 
     const Engine::Ref<GameEventTravelButton>& IslandTravelButton() const {

@@ -993,9 +993,10 @@ TEST_F(GameEventScreenFullTest, ACardListsItsRewardsBadgesButAChestProductNone) 
               Engine::Color::Green());
 }
 
-// A card wears its product's colour scheme from the events' table: its back, its two bands and
-// its name; a product whose scheme the table lacks keeps the template's own colours rather than
-// the scheme's zero defaults, which would leave it invisible.
+// A card wears its product's colour scheme from the events' table: its back, its two bands, its
+// name, its frame's outline and side, its shine and its light spot; a product whose scheme the
+// table lacks keeps the template's own colours rather than the scheme's zero defaults, which would
+// leave it invisible.
 TEST_F(GameEventScreenFullTest, ACardWearsItsProductsColourSchemeOrKeepsItsTemplatesWithoutOne) {
     std::string settings = FullScreenFairWithProducts(R"({"_id": "kit", "_colorScheme": "Green",
         "_rewards": [{"_resourceType": "Gold", "_amount": 3}],
@@ -1004,7 +1005,11 @@ TEST_F(GameEventScreenFullTest, ACardWearsItsProductsColourSchemeOrKeepsItsTempl
             {"_colorScheme": "Green", "_backColor": {"r": 0, "g": 1, "b": 0, "a": 1},
              "_bottomColor": {"r": 0, "g": 0, "b": 1, "a": 1},
              "_topColor": {"r": 1, "g": 0, "b": 0, "a": 1},
-             "_nameColor": {"r": 1, "g": 1, "b": 0, "a": 1}}]}}})");
+             "_nameColor": {"r": 1, "g": 1, "b": 0, "a": 1},
+             "_outlineColor": {"r": 0, "g": 1, "b": 1, "a": 1},
+             "_sideColor": {"r": 1, "g": 0, "b": 1, "a": 1},
+             "_shineColor": {"r": 0.5, "g": 0.5, "b": 0.5, "a": 1},
+             "_lightSpotColor": {"r": 0, "g": 0, "b": 0, "a": 1}}]}}})");
     Launch(settings);
     const auto screen = Open({});
     ASSERT_TRUE(screen);
@@ -1012,16 +1017,27 @@ TEST_F(GameEventScreenFullTest, ACardWearsItsProductsColourSchemeOrKeepsItsTempl
     for (const auto& card :
          screen->PagesController()->SelectedPage()->StoreProducts()->Products()) {
         ASSERT_TRUE(card->Back() && card->BottomBack() && card->TopBack() && card->Name());
+        ASSERT_TRUE(card->Outline() && card->Side() && card->Shine() && card->LightSpot());
         colors[card->Product().Id()] = {
-            card->Back()->Color(), card->BottomBack()->GetComponent<Engine::UI::Image>()->Color(),
-            card->TopBack()->GetComponent<Engine::UI::Image>()->Color(), card->Name()->Color()};
+            card->Back()->Color(),
+            card->BottomBack()->GetComponent<Engine::UI::Image>()->Color(),
+            card->TopBack()->GetComponent<Engine::UI::Image>()->Color(),
+            card->Name()->Color(),
+            card->Outline()->Color(),
+            card->Side()->Color(),
+            card->Shine()->Color(),
+            card->LightSpot()->Color()};
     }
-    EXPECT_EQ(
-        colors["kit"],
-        (std::vector<Engine::Color>{
-            Engine::Color::Green(), Engine::Color::Blue(), Engine::Color::Red(), {1, 1, 0, 1}}));
+    EXPECT_EQ(colors["kit"], (std::vector<Engine::Color>{Engine::Color::Green(),
+                                                         Engine::Color::Blue(),
+                                                         Engine::Color::Red(),
+                                                         {1, 1, 0, 1},
+                                                         {0, 1, 1, 1},
+                                                         {1, 0, 1, 1},
+                                                         {0.5f, 0.5f, 0.5f, 1},
+                                                         {0, 0, 0, 1}}));
     // The plain pack's scheme is not in the table.
-    EXPECT_EQ(colors["pack"], std::vector<Engine::Color>(4, Engine::Color::White()));
+    EXPECT_EQ(colors["pack"], std::vector<Engine::Color>(8, Engine::Color::White()));
 }
 
 // The chest loot screens asked for, with the chest each was handed and "chest id title key";

@@ -43,11 +43,15 @@ void GameEventScreenIAPPremiumStateButton::Start() {
 }
 
 bool GameEventScreenIAPPremiumStateButton::IsTierOwned() const {
+    return IsTierOwned(_premiumType);
+}
+
+bool GameEventScreenIAPPremiumStateButton::IsTierOwned(IAPPremiumPassType type) {
     const auto controller = CurrentGameEventsController();
     if (!controller) {
         return false;
     }
-    switch (_premiumType) {
+    switch (type) {
     case IAPPremiumPassType::MegaPass:
         return controller->IsActiveEventMegaPremiumPurchased();
     case IAPPremiumPassType::SuperPass:
@@ -58,15 +62,19 @@ bool GameEventScreenIAPPremiumStateButton::IsTierOwned() const {
 }
 
 bool GameEventScreenIAPPremiumStateButton::ShowSuperPremiumPopup() {
+    return OfferTier(_premiumType);
+}
+
+bool GameEventScreenIAPPremiumStateButton::OfferTier(IAPPremiumPassType type) {
     const auto controller = CurrentGameEventsController();
-    if (!controller || IsTierOwned()) {
+    if (!controller || IsTierOwned(type)) {
         return false;
     }
-    const std::string productId = controller->ActiveEventPremiumProductId(_premiumType);
+    const std::string productId = controller->ActiveEventPremiumProductId(type);
     if (productId.empty()) {
         return false;
     }
-    controller->OpenSuperPremiumPopup(productId, _premiumType);
+    controller->OpenSuperPremiumPopup(productId, type);
     return true;
 }
 

@@ -33,6 +33,11 @@ public:
 
     bool IsTierOwned() const;
 
+    // The running event's super-premium popup of `type` with that tier's product; false
+    // without a running event, with no product for the tier or with the tier owned already.
+    static bool OfferTier(IAPPremiumPassType type);
+    [[nodiscard]] static bool IsTierOwned(IAPPremiumPassType type);
+
     IAPPremiumPassType PremiumType() const { return _premiumType; }
 
     // For buttons built in code.

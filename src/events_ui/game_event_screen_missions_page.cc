@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "events/game_events_controller.h"
@@ -36,11 +37,12 @@ GameEventMissionView::GameEventMissionView() = default;
 
 GameEventMissionView::~GameEventMissionView() = default;
 
-void GameEventMissionView::Initialize(std::shared_ptr<GameEventActiveMission> mission,
-                                      bool isPremiumBought, int rewardAmount,
-                                      ResourceType rewardType) {
+void GameEventMissionView::Initialize(std::shared_ptr<GameEventActiveMission> mission, Tiers bought,
+                                      int rewardAmount, ResourceType rewardType,
+                                      PurchaseCallback purchase) {
     _mission = std::move(mission);
-    _isPremiumBought = isPremiumBought;
+    _bought = bought;
+    _purchase = std::move(purchase);
     _rewardAmount = rewardAmount;
     _rewardResourceType = rewardType;
     if (_timer == nullptr && _timerView) {
@@ -50,14 +52,18 @@ void GameEventMissionView::Initialize(std::shared_ptr<GameEventActiveMission> mi
     if (_takeRewardButton) {
         _takeTap = _takeRewardButton->OnClick.Subscribe([this] { OnTakeRewardClick(); });
     }
-    if (_purchasePremiumButton) {
-        _purchaseTap = _purchasePremiumButton->OnClick.Subscribe([] {
-            const auto controller = CurrentGameEventsController();
-            if (controller != nullptr && controller->GetActiveEventPremiumSettings() != nullptr) {
-                controller->OpenSuperPremiumPopup(controller->ActiveEventPremiumProductId(),
-                                                  IAPPremiumPassType::SinglePass);
-            }
-        });
+    _purchaseTaps.clear();
+    for (const auto* button :
+         {&_purchasePremiumButton, &_purchaseMegaPremiumButton, &_purchaseSuperPremiumButton}) {
+        if (*button) {
+            _purchaseTaps.push_back((*button)->OnClick.Subscribe([this] {
+                if (_purchase && _mission != nullptr) {
+                    _purchase({.premium = _mission->IsPremium(),
+                               .megaPremium = _mission->IsMegaPremium(),
+                               .superPremium = _mission->IsSuperPremium()});
+                }
+            }));
+        }
     }
     if (_lockButton) {
         _lockTap = _lockButton->OnClick.Subscribe(
@@ -70,8 +76,14 @@ void GameEventMissionView::Initialize(std::shared_ptr<GameEventActiveMission> mi
     if (_mission == nullptr) {
         return;
     }
-    if (_takeRewardButton) {
-        _takeRewardButton->SceneObject()->SetName("TakeReward_" + _mission->Id());
+    for (const auto& [button, name] :
+         {std::pair{&_takeRewardButton, "TakeReward_"},
+          std::pair{&_purchasePremiumButton, "PurchasePremium_"},
+          std::pair{&_purchaseMegaPremiumButton, "PurchaseMegaPremium_"},
+          std::pair{&_purchaseSuperPremiumButton, "PurchaseSuperPremium_"}}) {
+        if (*button) {
+            (*button)->SceneObject()->SetName(name + _mission->Id());
+        }
     }
     const std::string* key =
         GameSettings::Get().DailyMissionViewSettings().GetDescriptionKey(_mission->Id());
@@ -105,16 +117,40 @@ void GameEventMissionView::SyncProgress() {
     }
 }
 
+GameEventMissionView::Button GameEventMissionView::MissingTierButton() const {
+    Button shown = Button::Take;
+    if (_mission == nullptr) {
+        return shown;
+    }
+    for (const auto& [needed, owned, button] :
+         {std::tuple{_mission->IsPremium(), _bought.premium, Button::PurchasePremium},
+          std::tuple{_mission->IsMegaPremium(), _bought.megaPremium, Button::PurchaseMegaPremium},
+          std::tuple{_mission->IsSuperPremium(), _bought.superPremium,
+                     Button::PurchaseSuperPremium}}) {
+        if (needed && !owned) {
+            shown = button;
+        }
+    }
+    return shown;
+}
+
+bool GameEventMissionView::OwnsTier() const {
+    return MissingTierButton() == Button::Take;
+}
+
 void GameEventMissionView::UpdateTakeButton() {
     const bool completed = _mission != nullptr && _mission->IsCompleted();
-    const bool tierMissing = _mission != nullptr && _mission->IsPremium() && !_isPremiumBought;
+    const Button shown = completed ? MissingTierButton() : Button::Locked;
     Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_lockTakeRewardButton,
                                                                   !completed);
-    if (_takeRewardButton) {
-        _takeRewardButton->SceneObject()->SetActive(completed && !tierMissing);
-    }
-    if (_purchasePremiumButton) {
-        _purchasePremiumButton->SceneObject()->SetActive(completed && tierMissing);
+    for (const auto& [button, kind] :
+         {std::pair{&_takeRewardButton, Button::Take},
+          std::pair{&_purchasePremiumButton, Button::PurchasePremium},
+          std::pair{&_purchaseMegaPremiumButton, Button::PurchaseMegaPremium},
+          std::pair{&_purchaseSuperPremiumButton, Button::PurchaseSuperPremium}}) {
+        if (*button) {
+            (*button)->SceneObject()->SetActive(shown == kind);
+        }
     }
 }
 
@@ -129,20 +165,25 @@ void GameEventMissionView::SetCompletedView(bool wasRewardTaken) {
         });
     }
     Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_lockTakeRewardButton, false);
-    if (_takeRewardButton) {
-        _takeRewardButton->SceneObject()->SetActive(false);
-    }
-    if (_purchasePremiumButton) {
-        _purchasePremiumButton->SceneObject()->SetActive(false);
+    for (const auto* button : {&_takeRewardButton, &_purchasePremiumButton,
+                               &_purchaseMegaPremiumButton, &_purchaseSuperPremiumButton}) {
+        if (*button) {
+            (*button)->SceneObject()->SetActive(false);
+        }
     }
     Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_nextTimeLayout, true);
 }
 
-void GameEventMissionView::SyncState(bool isPremiumBought, int index) {
+void GameEventMissionView::SyncState(Tiers bought, int index) {
     SyncProgress();
-    const bool offered = ShownButton() == Button::PurchasePremium;
-    _isPremiumBought = isPremiumBought;
-    if (_mission == nullptr || !_mission->IsPremium() || !isPremiumBought || !offered) {
+    const Button before = ShownButton();
+    const bool offered =
+        before != Button::Take && before != Button::Locked && before != Button::NextTime;
+    _bought = bought;
+    const bool tiered =
+        _mission != nullptr
+        && (_mission->IsPremium() || _mission->IsMegaPremium() || _mission->IsSuperPremium());
+    if (!tiered || !OwnsTier() || !offered) {
         return;
     }
     UpdateTakeButton();
@@ -164,15 +205,20 @@ GameEventMissionView::Button GameEventMissionView::ShownButton() const {
     if (_takeRewardButton && _takeRewardButton->SceneObject()->ActiveSelf()) {
         return Button::Take;
     }
-    if (_purchasePremiumButton && _purchasePremiumButton->SceneObject()->ActiveSelf()) {
-        return Button::PurchasePremium;
+    for (const auto& [button, kind] :
+         {std::pair{&_purchasePremiumButton, Button::PurchasePremium},
+          std::pair{&_purchaseMegaPremiumButton, Button::PurchaseMegaPremium},
+          std::pair{&_purchaseSuperPremiumButton, Button::PurchaseSuperPremium}}) {
+        if (*button && (*button)->SceneObject()->ActiveSelf()) {
+            return kind;
+        }
     }
     return Button::Locked;
 }
 
 void GameEventMissionView::OnTakeRewardClick() {
     if (_mission == nullptr || !_mission->IsCompleted() || _mission->RewardWasTaken()
-        || (_mission->IsPremium() && !_isPremiumBought)) {
+        || !OwnsTier()) {
         return;
     }
     _mission->TakeReward(true);
@@ -204,7 +250,7 @@ void GameEventMissionView::OnDisable() {
 void GameEventMissionView::OnDestroy() {
     Engine::Tweens::Kill(this);
     _takeTap.Reset();
-    _purchaseTap.Reset();
+    _purchaseTaps.clear();
     _lockTap.Reset();
     _lockTimerTap.Reset();
     if (_timer != nullptr) {
@@ -299,10 +345,9 @@ void GameEventScreenMissionsPage::UpdateMissionViews() {
             }
         }
     }
-    const bool premium = controller && controller->IsActiveEventPremiumPurchased();
-    SortMissions(missions, controller && controller->IsTriplePassEnabled(), premium,
-                 controller && controller->IsActiveEventMegaPremiumPurchased(),
-                 controller && controller->IsActiveEventSuperPremiumPurchased());
+    const GameEventMissionView::Tiers bought = BoughtTiers();
+    SortMissions(missions, controller && controller->IsTriplePassEnabled(), bought.premium,
+                 bought.megaPremium, bought.superPremium);
     while (_missionViews.size() > missions.size()) {
         _rewardFlights.pop_back();
         Engine::Object::Destroy(_missionViews.back()->SceneObject().Get());
@@ -327,19 +372,38 @@ void GameEventScreenMissionsPage::UpdateMissionViews() {
             settings->GetMissionReward(mission.Mission().Type(), mission.IsPremium(),
                                        mission.IsMegaPremium(), mission.IsSuperPremium());
         _missionViews[index]->SceneObject()->SetName("EventMission_" + mission.Id());
-        _missionViews[index]->Initialize(missions[index], premium, reward.Amount(),
-                                         reward.RewardType() == RewardType::Resource
-                                             ? reward.ResourceType()
-                                             : ResourceType::None);
+        _missionViews[index]->Initialize(
+            missions[index], bought, reward.Amount(),
+            reward.RewardType() == RewardType::Resource ? reward.ResourceType()
+                                                        : ResourceType::None,
+            [this](const GameEventMissionView::Tiers& tiers) {
+                static_cast<void>(
+                    OnPurchasePremiumClicked(tiers.premium, tiers.megaPremium, tiers.superPremium));
+            });
     }
 }
 
 void GameEventScreenMissionsPage::UnlockPurchasedViews() {
-    const auto controller = CurrentGameEventsController();
-    const bool premium = controller && controller->IsActiveEventPremiumPurchased();
+    const GameEventMissionView::Tiers bought = BoughtTiers();
     for (std::size_t index = 0; index < _missionViews.size(); ++index) {
-        _missionViews[index]->SyncState(premium, static_cast<int>(index));
+        _missionViews[index]->SyncState(bought, static_cast<int>(index));
     }
+}
+
+GameEventMissionView::Tiers GameEventScreenMissionsPage::BoughtTiers() {
+    const auto controller = CurrentGameEventsController();
+    if (controller == nullptr) {
+        return {};
+    }
+    return {.premium = controller->IsActiveEventPremiumPurchased(),
+            .megaPremium = controller->IsActiveEventMegaPremiumPurchased(),
+            .superPremium = controller->IsActiveEventSuperPremiumPurchased()};
+}
+
+bool GameEventScreenMissionsPage::OnPurchasePremiumClicked(bool isPremium, bool isMegaPremium,
+                                                           bool isSuperPremium) {
+    const auto screen = SceneObject()->GetComponentInParent<GameEventScreenBase>();
+    return screen && screen->OnPurchasePremiumClicked(isPremium, isMegaPremium, isSuperPremium);
 }
 
 void GameEventScreenMissionsPage::FlyReward(const GameEventMissionView& view) const {

@@ -3,11 +3,13 @@
 // The quests page of the main event screen: the event's missions of the day, one view each,
 // claimable ones first. A view shows what to do, its progress and reward, and one button by the
 // mission's state: a locked placeholder while it runs, the take button once completed (or the
-// premium pass's purchase button while its tier is not bought), and after the take the next-time
+// purchase button of a tier it needs and the player has not bought, which the main screen's
+// footer offers), and after the take the next-time
 // layout counting down to the daily reset. The page rebuilds at the reset and whenever it shows
 // again; each view looks at its mission's progress every two seconds.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -64,8 +66,20 @@ public:
         Locked,
         Take,
         PurchasePremium,
+        PurchaseMegaPremium,
+        PurchaseSuperPremium,
         NextTime
     };
+
+    // The event's tiers the player owns, or a mission's own tier flags.
+    struct Tiers {
+        bool premium = false;
+        bool megaPremium = false;
+        bool superPremium = false;
+    };
+
+    // A purchase button's tap: the mission's own tier flags.
+    using PurchaseCallback = std::function<void(const Tiers&)>;
 
     static constexpr float kSyncSeconds = 2;
     static constexpr float kAlertSeconds = 0.8f;
@@ -76,9 +90,10 @@ public:
     GameEventMissionView();
     ~GameEventMissionView() override;
 
-    // `rewardType` is the resource the reward gives, which flies from the view once taken.
-    void Initialize(std::shared_ptr<GameEventActiveMission> mission, bool isPremiumBought,
-                    int rewardAmount, ResourceType rewardType = ResourceType::None);
+    // `rewardType` is the resource the reward gives, which flies from the view once taken; a
+    // purchase button's tap calls `purchase` with the mission's tiers.
+    void Initialize(std::shared_ptr<GameEventActiveMission> mission, Tiers bought, int rewardAmount,
+                    ResourceType rewardType = ResourceType::None, PurchaseCallback purchase = {});
     // The progress and the button row from the mission as it is now.
     void SyncProgress();
     // The take button's tap: only a completed mission of an owned tier whose reward is not
@@ -88,7 +103,7 @@ public:
     // The mission's tier bought while the view offered it: the take button replaces the
     // purchase button and the view's unlock plays `index` × 0.2 s later, so that the list
     // unlocks view after view.
-    void SyncState(bool isPremiumBought, int index);
+    void SyncState(Tiers bought, int index);
 
     [[nodiscard]] Button ShownButton() const;
 
@@ -121,6 +136,8 @@ public:
                           Field("_lockTimerButton", &Self::_lockTimerButton),
                           Field("_takeRewardButton", &Self::_takeRewardButton),
                           Field("_purchasePremiumButton", &Self::_purchasePremiumButton),
+                          Field("_purchaseMegaPremiumButton", &Self::_purchaseMegaPremiumButton),
+                          Field("_purchaseSuperPremiumButton", &Self::_purchaseSuperPremiumButton),
                           Field("_nextTimeLayout", &Self::_nextTimeLayout),
                           Field("_timerView", &Self::_timerView)};
     }
@@ -131,6 +148,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The purchase button of the tier the mission needs and the player lacks (premium, then mega,
+    // then super premium: the last that applies), Take when it needs none.
+    [[nodiscard]] Button MissingTierButton() const;
+    // The mission's own tier is owned.
+    [[nodiscard]] bool OwnsTier() const;
     void UpdateTakeButton();
     void SetCompletedView(bool wasRewardTaken);
     Engine::Routine SyncEvery();
@@ -143,18 +165,21 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _lockTimerButton;
     Engine::Ref<Loomwork::UI::LoomButton> _takeRewardButton;
     Engine::Ref<Loomwork::UI::LoomButton> _purchasePremiumButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _purchaseMegaPremiumButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _purchaseSuperPremiumButton;
     Engine::Ref<Engine::SceneObject> _nextTimeLayout;
     Engine::Ref<Loomwork::Timer::LegacyTextTimerView> _timerView;
 
     std::shared_ptr<GameEventActiveMission> _mission;
-    bool _isPremiumBought = false;
+    Tiers _bought;
+    PurchaseCallback _purchase;
     int _rewardAmount = 0;
     ResourceType _rewardResourceType = ResourceType::None;
     int _unlockPlays = 0;
     // One countdown per view, made with it and disposed with it.
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
     Runtime::ScopedSubscription _takeTap;
-    Runtime::ScopedSubscription _purchaseTap;
+    std::vector<Runtime::ScopedSubscription> _purchaseTaps;
     Runtime::ScopedSubscription _lockTap;
     Runtime::ScopedSubscription _lockTimerTap;
     Engine::RoutineHandle _sync;
@@ -175,6 +200,10 @@ public:
 
     // Rebuilds the list from the running event's missions, reusing the views by position.
     void UpdateMissionViews();
+
+    // A view's purchase button: the owner screen offers the tier the flags name (its footer's);
+    // false when nothing opened.
+    bool OnPurchasePremiumClicked(bool isPremium, bool isMegaPremium, bool isSuperPremium);
 
     const std::vector<Engine::Ref<GameEventMissionView>>& MissionViews() const {
         return _missionViews;
@@ -203,6 +232,8 @@ private:
 
     // A tier bought: the views that offered it unlock one after another.
     void UnlockPurchasedViews();
+    // The running event's tiers the player owns; none without a running event.
+    static GameEventMissionView::Tiers BoughtTiers();
     // The taken reward's icons fly from the view to the screen's counter of an event resource,
     // other resources to the page's common target; the mission gave it.
     void FlyReward(const GameEventMissionView& view) const;

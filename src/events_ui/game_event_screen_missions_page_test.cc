@@ -176,7 +176,7 @@ TEST_F(GameEventMissionViewTest, ACompletedMissionIsTakenOnceAndWaitsForTheNextD
     const auto mission = MakeMission({.progress = 3});
     int taken = 0;
     auto subscription = view->RewardTaken.Subscribe([&] { ++taken; });
-    view->Initialize(mission, false, 20);
+    view->Initialize(mission, {}, 20);
     EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Locked);
     EXPECT_EQ(view->Progress()->Text(), "3/10");
     view->OnTakeRewardClick();
@@ -203,12 +203,69 @@ TEST_F(GameEventMissionViewTest, ACompletedMissionIsTakenOnceAndWaitsForTheNextD
 // A completed premium mission offers the pass until it is bought and takes no tap before.
 TEST_F(GameEventMissionViewTest, APremiumMissionOffersThePassUntilItIsBought) {
     const auto mission = MakeMission({.premium = true, .progress = 10});
-    view->Initialize(mission, false, 50);
+    view->Initialize(mission, {}, 50);
     EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::PurchasePremium);
     view->OnTakeRewardClick();
     EXPECT_FALSE(mission->RewardWasTaken());
-    view->Initialize(mission, true, 50);
+    view->Initialize(mission, {.premium = true}, 50);
     EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Take);
+}
+
+// A completed mission needing a tier the player lacks shows that tier's purchase button (the
+// last of premium, mega and super premium that applies), whose tap hands the mission's tiers to
+// the page; buying that tier brings the take button.
+TEST_F(GameEventMissionViewTest, AMissingTierShowsItsOwnPurchaseButton) {
+    using Button = GameEventMissionView::Button;
+    using Tiers = GameEventMissionView::Tiers;
+
+    struct Case {
+        MissionCase mission;
+        Tiers bought;
+        Button shown;
+        const char* tap;
+    };
+
+    for (const Case& test : {
+             Case{
+                 {.premium = true, .progress = 10}, {}, Button::PurchasePremium, "PurchasePremium"},
+             Case{{.mega = true, .progress = 10},
+                  {},
+                  Button::PurchaseMegaPremium,
+                  "PurchaseMegaPremium"},
+             Case{{.mega = true, .progress = 10},
+                  {.premium = true},
+                  Button::PurchaseMegaPremium,
+                  "PurchaseMegaPremium"},
+             Case{{.super = true, .progress = 10},
+                  {.megaPremium = true},
+                  Button::PurchaseSuperPremium,
+                  "PurchaseSuperPremium"},
+             Case{{.mega = true, .super = true, .progress = 10},
+                  {},
+                  Button::PurchaseSuperPremium,
+                  "PurchaseSuperPremium"},
+             Case{{.mega = true, .progress = 10}, {.megaPremium = true}, Button::Take, nullptr},
+             Case{{.mega = true, .progress = 3}, {}, Button::Locked, nullptr},
+         }) {
+        SCOPED_TRACE(static_cast<int>(test.shown));
+        const auto mission = MakeMission(test.mission);
+        std::vector<Tiers> asked;
+        view->Initialize(mission, test.bought, 50, ResourceType::None,
+                         [&asked](const Tiers& tiers) { asked.push_back(tiers); });
+        EXPECT_EQ(view->ShownButton(), test.shown);
+        view->OnTakeRewardClick();
+        EXPECT_EQ(mission->RewardWasTaken(), test.shown == Button::Take);
+        if (test.tap == nullptr) {
+            continue;
+        }
+        Tap(std::string(test.tap) + "_" + mission->Id());
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked.front().premium, test.mission.premium);
+        EXPECT_EQ(asked.front().megaPremium, test.mission.mega);
+        EXPECT_EQ(asked.front().superPremium, test.mission.super);
+        view->SyncState({.premium = true, .megaPremium = true, .superPremium = true}, 0);
+        EXPECT_EQ(view->ShownButton(), Button::Take);
+    }
 }
 
 // A tier bought while the view offers it: the take button comes at once and the view's unlock
@@ -230,9 +287,9 @@ TEST_F(GameEventMissionViewTest, ABoughtTierUnlocksTheViewsOneAfterAnother) {
           Case{true, 3, 3, Button::Locked, 0}}) {
         SCOPED_TRACE(std::to_string(test.index) + (test.premium ? " premium" : " basic"));
         const auto mission = MakeMission({.premium = test.premium, .progress = test.progress});
-        view->Initialize(mission, false, 50);
+        view->Initialize(mission, {}, 50);
         const int before = view->UnlockPlays();
-        view->SyncState(true, test.index);
+        view->SyncState({.premium = true}, test.index);
         EXPECT_EQ(view->ShownButton(), test.shown);
         const float at = GameEventMissionView::kUnlockStepSeconds * static_cast<float>(test.index);
         if (test.index > 0) {

@@ -5,7 +5,8 @@
 
 #include "events_ui/event_reward_reveal.h"
 #include "events_ui/game_event_product_preview.h"
-#include "events_ui/product_view_item.h"
+#include "events_ui/game_event_product_reward_item.h"
+#include "events_ui/game_event_store_product_character.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
@@ -87,6 +88,9 @@ void GameEventStorePreviewScreen::OnLoaded(const Parameters& parameters) {
 
 void GameEventStorePreviewScreen::InitializePreview() {
     const RewardType type = PreviewDescriptionType(_screenParameters);
+    if (type == RewardType::Pet) {
+        StagePet();
+    }
     const auto info = std::ranges::find(_descriptionInfos, type,
                                         &GameEventStorePreviewDescriptionInfo::rewardType);
     const bool described = type != RewardType::None && info != _descriptionInfos.end();
@@ -113,11 +117,35 @@ void GameEventStorePreviewScreen::InitializePreview() {
     }
 }
 
+void GameEventStorePreviewScreen::StagePet() {
+    const Parameters& p = _screenParameters;
+    if (!_productPreview) {
+        return;
+    }
+    if (!p.PetWithCharacter) {
+        static_cast<void>(_productPreview->CreateCharacterPetPreview(
+            p.PetType, _petLocalPosition, _petLocalRotation, _petLocalScale));
+        return;
+    }
+    const auto hero = std::ranges::find_if(_characters, [](const auto& character) {
+        return character && character->CharacterType() == WardrobeCharacterType::Hero;
+    });
+    if (hero == _characters.end()) {
+        return;
+    }
+    _stagedRider = _productPreview->CreateCharacterPetPreview(p.PetType, *(*hero)->SceneObject())
+                       ->GetComponent<GameEventStoreProductCharacter>();
+}
+
+Engine::Ref<Engine::SceneObject> GameEventStorePreviewScreen::StagedPet() const {
+    return _productPreview ? _productPreview->ShownPet() : Engine::Ref<Engine::SceneObject>{};
+}
+
 void GameEventStorePreviewScreen::InitializeProducts() {
     if (!_screenParameters.IsRewardsEnabled || _screenParameters.ProductRewards.empty()) {
         return;
     }
-    for (const Engine::Ref<ProductViewItem>& item : std::exchange(_items, {})) {
+    for (const Engine::Ref<GameEventProductRewardItem>& item : std::exchange(_items, {})) {
         if (item) {
             Engine::Object::Destroy(item->SceneObject().Get());
         }
@@ -134,10 +162,11 @@ void GameEventStorePreviewScreen::InitializeProducts() {
         if (product == nullptr) {
             continue;
         }
-        Engine::Ref<ProductViewItem> item = Tarn::Extensions::EngineClassesExtensions::Instantiate(
-            *_rewardItemTemplate, _grid ? &_grid->Transform() : nullptr);
+        Engine::Ref<GameEventProductRewardItem> item =
+            Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                *_rewardItemTemplate, _grid ? &_grid->Transform() : nullptr);
         item->SceneObject()->SetActive(true);
-        item->Init(product, ProductViewItem::ProductViewState::Common);
+        item->Initialize(product, GameEventProductRewardColors(product.get()));
         _items.push_back(item);
     }
 }
@@ -174,7 +203,7 @@ void GameEventStorePreviewScreen::ShowProducts() {
         _grid->SceneObject()->SetActive(true);
     }
     std::vector<Engine::Transform*> cells;
-    for (const Engine::Ref<ProductViewItem>& item : _items) {
+    for (const Engine::Ref<GameEventProductRewardItem>& item : _items) {
         cells.push_back(&item->Transform());
     }
     // Taps are taken once the last cell has started to appear.

@@ -1,10 +1,11 @@
 #pragma once
 
 // What the player has just obtained in a live event: with a preview, the item's description on
-// the preview stage, which the first tap (or, when the rewards follow, the stage's own end)
-// closes with a fade; without one, a grid of the obtained products that bounce in one after
-// another and close on the first tap once the last has appeared. A tap while the screen fades in
-// or out is not taken; the closing fade runs once.
+// the preview stage (a pet staged with the hero riding it, or alone at the screen's pet place),
+// which the first tap (or, when the rewards follow, the stage's own end) closes with a fade;
+// without one, a grid of the obtained products that bounce in one after another and close on the
+// first tap once the last has appeared. A tap while the screen fades in or out is not taken; the
+// closing fade runs once.
 //
 //     GameEventStorePreviewScreen::Show(parameters, [](const auto&) { goOn(); });
 
@@ -14,6 +15,7 @@
 
 #include "events/game_event_store_preview_parameters.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -36,7 +38,8 @@ class UIText;
 namespace Game {
 
 class GameEventProductPreview;
-class ProductViewItem;
+class GameEventProductRewardItem;
+class GameEventStoreProductCharacter;
 
 // The description the screen shows for a previewed reward of one type.
 struct GameEventStorePreviewDescriptionInfo {
@@ -65,10 +68,15 @@ public:
     // The previewed reward's description type: None without a preview.
     [[nodiscard]] static RewardType PreviewDescriptionType(const Parameters& parameters);
 
-    // The product cells in their order.
-    const std::vector<Engine::Ref<ProductViewItem>>& Items() const { return _items; }
+    // The product cells in their order, each in its reward type's colours.
+    const std::vector<Engine::Ref<GameEventProductRewardItem>>& Items() const { return _items; }
 
     bool IsPreviewStage() const { return _isPreviewStage; }
+
+    // The staged pet's model and its rider; none without them.
+    [[nodiscard]] Engine::Ref<Engine::SceneObject> StagedPet() const;
+
+    const Engine::Ref<GameEventStoreProductCharacter>& StagedRider() const { return _stagedRider; }
 
     bool IsCompleted() const { return _isCompleted; }
 
@@ -90,6 +98,10 @@ public:
                           Field("_touchBlocker", &Self::_touchBlocker),
                           Field("_tapToContinue", &Self::_tapToContinue),
                           Field("_productPreview", &Self::_productPreview),
+                          Field("_characters", &Self::_characters),
+                          Field("_petLocalPosition", &Self::_petLocalPosition),
+                          Field("_petLocalRotation", &Self::_petLocalRotation),
+                          Field("_petLocalScale", &Self::_petLocalScale),
                           Field("_descriptionPanel", &Self::_descriptionPanel),
                           Field("_descriptionIcon", &Self::_descriptionIcon),
                           Field("_description", &Self::_description),
@@ -104,6 +116,7 @@ protected:
 
 private:
     void InitializePreview();
+    void StagePet();
     void InitializeProducts();
     void Prepare();
     void Present();
@@ -114,18 +127,25 @@ private:
     Engine::Ref<Engine::UI::Button> _touchBlocker;
     Engine::Ref<Engine::UI::UIText> _tapToContinue;
     Engine::Ref<GameEventProductPreview> _productPreview;
+    // One template per character type; the hero rides a staged pet.
+    std::vector<Engine::Ref<GameEventStoreProductCharacter>> _characters;
+    // Where a pet shown without its rider stands (rotation in degrees).
+    Engine::Vector3 _petLocalPosition;
+    Engine::Vector3 _petLocalRotation;
+    Engine::Vector3 _petLocalScale{1, 1, 1};
     Engine::Ref<Engine::SceneObject> _descriptionPanel;
     Engine::Ref<Engine::UI::Image> _descriptionIcon;
     Engine::Ref<Engine::UI::UIText> _description;
     std::vector<GameEventStorePreviewDescriptionInfo> _descriptionInfos;
     Engine::Ref<Engine::UI::GridLayoutGroup> _grid;
-    Engine::Ref<ProductViewItem> _rewardItemTemplate;
+    Engine::Ref<GameEventProductRewardItem> _rewardItemTemplate;
 
     Parameters _screenParameters;
     bool _isCompleted = false;
     bool _isPreviewStage = false;
     float _tapToContinueAlpha = 1;
-    std::vector<Engine::Ref<ProductViewItem>> _items;
+    std::vector<Engine::Ref<GameEventProductRewardItem>> _items;
+    Engine::Ref<GameEventStoreProductCharacter> _stagedRider;
     Runtime::ScopedSubscription _tap;
     Runtime::ScopedSubscription _previewEnded;
 };

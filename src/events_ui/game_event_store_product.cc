@@ -132,8 +132,13 @@ void GameEventStoreProduct::ApplyColorScheme(const GameEventProductColorSchemeDa
             image->SetColor(color);
         }
     };
-    if (_back) {
-        _back->SetColor(colors._backColor);
+    for (const auto& [graphic, color] :
+         {std::pair{&_outline, colors._outlineColor}, std::pair{&_side, colors._sideColor},
+          std::pair{&_back, colors._backColor}, std::pair{&_shine, colors._shineColor},
+          std::pair{&_lightSpotelement, colors._lightSpotColor}}) {
+        if (*graphic) {
+            (*graphic)->SetColor(color);
+        }
     }
     paint(_bottomBack, colors._bottomColor);
     paint(_topBack, colors._topColor);

@@ -96,6 +96,16 @@ public:
     // The card's back and the two bands above and below it, in the product's colours.
     const Engine::Ref<Engine::UI::Image>& Back() const { return _back; }
 
+    // Its frame's outline and side, its shine and the light spot under its picture, in the
+    // product's colours; none in a card without them.
+    const Engine::Ref<Engine::UI::Image>& Outline() const { return _outline; }
+
+    const Engine::Ref<Engine::UI::Image>& Side() const { return _side; }
+
+    const Engine::Ref<Engine::UI::Image>& Shine() const { return _shine; }
+
+    const Engine::Ref<Engine::UI::Image>& LightSpot() const { return _lightSpotelement; }
+
     const Engine::Ref<Engine::SceneObject>& BottomBack() const { return _bottomBack; }
 
     const Engine::Ref<Engine::SceneObject>& TopBack() const { return _topBack; }
@@ -119,9 +129,13 @@ public:
                           Field("_pricesRoot", &Self::_pricesRoot),
                           Field("_priceContainer", &Self::_priceContainer),
                           Field("_lockState", &Self::_lockState),
+                          Field("_outline", &Self::_outline),
+                          Field("_side", &Self::_side),
                           Field("_back", &Self::_back),
                           Field("_bottomBack", &Self::_bottomBack),
                           Field("_topBack", &Self::_topBack),
+                          Field("_shine", &Self::_shine),
+                          Field("_lightSpotelement", &Self::_lightSpotelement),
                           Field("_contentIcon", &Self::_contentIcon),
                           Field("_contentAmount", &Self::_contentAmount),
                           Field("_infoButton", &Self::_infoButton),
@@ -152,7 +166,11 @@ private:
     Engine::Ref<Engine::SceneObject> _pricesRoot;
     Engine::Ref<Engine::UI::RectTransform> _priceContainer;
     Engine::Ref<Engine::SceneObject> _lockState;
+    Engine::Ref<Engine::UI::Image> _outline;
+    Engine::Ref<Engine::UI::Image> _side;
     Engine::Ref<Engine::UI::Image> _back;
+    Engine::Ref<Engine::UI::Image> _shine;
+    Engine::Ref<Engine::UI::Image> _lightSpotelement;
     Engine::Ref<Engine::SceneObject> _bottomBack;
     Engine::Ref<Engine::SceneObject> _topBack;
     Engine::Ref<Engine::UI::Image> _contentIcon;

@@ -34,6 +34,7 @@
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_premium_popups.h"
 #include "events_ui/game_event_premium_rewards_display.h"
+#include "events_ui/game_event_product_reward_item.h"
 #include "events_ui/game_event_quests_tutorial.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_footer.h"
@@ -528,6 +529,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventStoreProductContentLayout>();
     Engine::ComponentTypes::Register<GemsMineLootScreen>();
     Engine::ComponentTypes::Register<ProductViewItem>();
+    Engine::ComponentTypes::Register<GameEventProductRewardItem>();
     Engine::ComponentTypes::Register<GameEventGoldenTicketButton>();
     Engine::ComponentTypes::Register<GameEventButton>();
     Engine::ComponentTypes::Register<GameEventScreenTab>();

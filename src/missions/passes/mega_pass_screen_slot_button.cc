@@ -46,6 +46,16 @@ void MegaPassScreenSlotButton::Initialize(Setup setup) {
     }
     _takeReward = std::move(setup.takeReward);
     _isSuperPremium = setup.isSuperPremium;
+    _colors = {};
+    if (const auto& scheme = setup.colorScheme) {
+        _colors.cell = {.side = scheme->sideColor0,
+                        .top = scheme->topColor0,
+                        .top2 = scheme->topColor1,
+                        .shine = scheme->glowColor.a > 0 ? std::optional(scheme->glowColor)
+                                                         : std::nullopt};
+        _colors.background = scheme->backgroundOutlineColor;
+        _colors.specialLayer = scheme->extraColor0;
+    }
 
     PassScreenServices& services = PassScreenServices::Current();
     std::vector<std::shared_ptr<PassRewardView>> views;

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "missions/passes/pass_reward_cell.h"
+#include "missions/passes/pass_screen_slot_button.h"
+#include "platform/engine/color.h"
 #include "platform/runtime/event.h"
 #include "resources/reward_settings.h"
 
@@ -45,6 +47,16 @@ public:
         std::optional<RewardSettings> defaultProduct;
         bool isSuperPremium = false;
         TakeReward takeReward;
+        // The track's colours; none keeps the designer's.
+        std::optional<PassScreenSlotButton::SlotButtonColorScheme> colorScheme;
+    };
+
+    // The colours the cell's parts take from its scheme: a one-reward cell's four, its
+    // background's outline and its special layer's.
+    struct Colors {
+        PassScreenSlotButton::Colors cell;
+        std::optional<Engine::Color> background;
+        std::optional<Engine::Color> specialLayer;
     };
 
     Runtime::Event<MegaPassScreenSlotButton&> RewardClaimed;
@@ -74,6 +86,8 @@ public:
 
     const std::vector<SpecialRewardIcon>& SpecialRewardIcons() const { return _specialRewardIcons; }
 
+    const Colors& GetColors() const { return _colors; }
+
 protected:
     void OnClaimed() override;
 
@@ -84,6 +98,7 @@ private:
     RewardType _specialRewardType = RewardType::None;
     bool _isSuperPremium = false;
     TakeReward _takeReward;
+    Colors _colors;
 };
 
 }  // namespace Game

@@ -150,6 +150,33 @@ TEST_F(MegaPassScreenSlotButtonTest, AnEmptyCellHasNoItemsAndShowsItsRaysAtOnce)
     EXPECT_EQ(cell.SpecialRewardType(), RewardType::Pet);
 }
 
+// A track's scheme gives the cell its side, tops, shine (only with some alpha), background
+// outline and special layer; a cell set up again without one keeps none of them.
+TEST_F(MegaPassScreenSlotButtonTest, ACellWearsItsTracksSchemeOrNone) {
+    for (const float glowAlpha : {1.0f, 0.0f}) {
+        PassScreenSlotButton::SlotButtonColorScheme scheme{};
+        scheme.topColor0 = Engine::Color::Red();
+        scheme.topColor1 = Engine::Color::Green();
+        scheme.sideColor0 = Engine::Color::Blue();
+        scheme.glowColor = {1, 1, 1, glowAlpha};
+        scheme.backgroundOutlineColor = Engine::Color::Black();
+        scheme.extraColor0 = {1, 1, 0, 1};
+        MegaPassScreenSlotButton::Setup setup;
+        setup.colorScheme = scheme;
+        cell.Initialize(std::move(setup));
+        const MegaPassScreenSlotButton::Colors& colors = cell.GetColors();
+        EXPECT_EQ(colors.cell.side, Engine::Color::Blue());
+        EXPECT_EQ(colors.cell.top, Engine::Color::Red());
+        EXPECT_EQ(colors.cell.top2, Engine::Color::Green());
+        EXPECT_EQ(colors.cell.shine.has_value(), glowAlpha > 0);
+        EXPECT_EQ(colors.background, Engine::Color::Black());
+        EXPECT_EQ(colors.specialLayer, (Engine::Color{1, 1, 0, 1}));
+    }
+    cell.Initialize({});
+    EXPECT_FALSE(cell.GetColors().cell.side || cell.GetColors().background
+                 || cell.GetColors().specialLayer);
+}
+
 TEST_F(MegaPassScreenSlotButtonTest, LoadingEndsOnceEveryRewardsViewIsAvailable) {
     // The hat's view is ready from the start and counts at once; the cat's view serves two
     // rewards and counts for both when it turns available.

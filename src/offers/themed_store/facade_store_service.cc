@@ -114,22 +114,10 @@ FacadeStoreService::GetProductRewardColorSchemeData(const std::string& storeId,
     if (!look) {
         return std::nullopt;
     }
-    const ProductView* view = product == nullptr ? nullptr : product->View().get();
-    switch (view == nullptr ? RewardType::None : view->Kind) {
-    case RewardType::Resource:
-    case RewardType::Outfit:
-    case RewardType::Bag:
-    case RewardType::BuildingSkin:
-    case RewardType::Blueprint:
-    case RewardType::Item:
-    case RewardType::Pet:
-    case RewardType::Chest:
-    case RewardType::TierChest:
-        return look->RewardColorScheme(view->Kind);
-    default:
-        // Every colour zero.
-        return GameEventProductRewardColorSchemeData{};
-    }
+    const RewardType kind = RewardColorKind(product == nullptr ? nullptr : product->View().get());
+    // Every colour zero for a kind without colours.
+    return kind != RewardType::None ? look->RewardColorScheme(kind)
+                                    : GameEventProductRewardColorSchemeData{};
 }
 
 void FacadeStoreService::TryLoadViewSettingsByStoreId(const std::string& storeId) {

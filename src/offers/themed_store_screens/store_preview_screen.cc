@@ -27,64 +27,11 @@ namespace {
 
 using Engine::TimeMode;
 
-// A shine colour with no more alpha than this is no shine.
-constexpr float kColorEpsilon = 1e-6f;
-
-std::string StorePreviewProductText(const IProduct& product) {
-    const std::shared_ptr<const ProductView>& view = product.View();
-    if (view == nullptr) {
-        return product.AnalyticsRepresentation();
-    }
-    if (view->Kind == RewardType::Resource) {
-        return std::string(Runtime::EnumName(view->Resource)) + " "
-               + std::to_string(product.Amount());
-    }
-    return std::string(Runtime::EnumName(view->Kind)) + " " + view->Id;
-}
-
 }  // namespace
 
 Runtime::Event<const StorePreviewShown&>& StorePreviewsShown() {
     static Runtime::Event<const StorePreviewShown&> event;
     return event;
-}
-
-void StorePreviewRewardTile::Initialize(
-    const std::shared_ptr<IProduct>& product,
-    const std::optional<GameEventProductRewardColorSchemeData>& colors) {
-    _shown = product ? StorePreviewProductText(*product) : "";
-    const ProductView* view = product ? product->View().get() : nullptr;
-    if (_icon) {
-        _icon->SetSprite(view != nullptr && view->Icon
-                             ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
-                             : Engine::Ref<Engine::Sprite>{});
-        _icon->SetPreserveAspect(true);
-        // The icon's outlines, lit from the first: one for equipment, two for an outfit.
-        const RewardType kind = view != nullptr ? view->Kind : RewardType::None;
-        const std::size_t lit = kind == RewardType::Outfit ? 2 : kind == RewardType::Item ? 1 : 0;
-        const auto outlines =
-            _icon->SceneObject()->GetComponentsInChildren<Engine::UI::Outline>(true);
-        for (std::size_t index = 0; index < outlines.size(); ++index) {
-            outlines[index]->SetEnabled(index < lit);
-        }
-    }
-    if (_amount) {
-        const bool counted = view != nullptr && view->Kind == RewardType::Resource;
-        _amount->SetText(counted ? std::to_string(product->Amount()) : "");
-    }
-    if (!colors) {
-        return;
-    }
-    for (const auto& [graphic, color] :
-         {std::pair{&_stroke0, colors->strokeColor0}, std::pair{&_stroke1, colors->strokeColor1},
-          std::pair{&_main, colors->mainColor}, std::pair{&_shine, colors->shineColor}}) {
-        if (*graphic) {
-            (*graphic)->SetColor(color);
-        }
-    }
-    if (_shine) {
-        _shine->SceneObject()->SetActive(std::abs(colors->shineColor.a) > kColorEpsilon);
-    }
 }
 
 void StorePreviewScreen::Awake() {
@@ -348,7 +295,7 @@ void StorePreviewScreen::Report(RewardType staged) const {
     }
     for (const std::shared_ptr<IProduct>& product : _screenParameters.ProductRewards) {
         if (product) {
-            shown.tiles.push_back(StorePreviewProductText(*product));
+            shown.tiles.push_back(GameEventProductRewardText(*product));
         }
     }
     shown.logo = StoreScreenDecorName(_logoCopy);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "events/game_event_screen_colors.h"
+#include "events_ui/game_event_product_reward_item.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
@@ -79,33 +80,13 @@ struct StorePreviewDescriptionInfo {
     }
 };
 
-// One rewarded product of the rewards stage: its icon, and the amount of a resource; with the
-// store's colours of its reward type its two strokes, its main part and its shine take them (a
-// shine without alpha is hidden).
-class StorePreviewRewardTile final : public Engine::Behaviour {
+// One rewarded product of the rewards stage, in the store's colours of its reward type.
+class StorePreviewRewardTile final : public GameEventProductRewardItem {
 public:
-    void Initialize(const std::shared_ptr<IProduct>& product,
-                    const std::optional<GameEventProductRewardColorSchemeData>& colors);
-
-    // "Gold 5", "Bag basket": what the tile shows, as the player reads it.
-    const std::string& Shown() const { return _shown; }
-
     template <class Self = StorePreviewRewardTile>
     static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_icon", &Self::_icon),       Field("_amount", &Self::_amount),
-                          Field("_stroke0", &Self::_stroke0), Field("_stroke1", &Self::_stroke1),
-                          Field("_main", &Self::_main),       Field("_shine", &Self::_shine)};
+        return Runtime::InheritedFields<GameEventProductRewardItem, Self>();
     }
-
-private:
-    Engine::Ref<Engine::UI::Image> _icon;
-    Engine::Ref<Engine::UI::UIText> _amount;
-    Engine::Ref<Engine::UI::Image> _stroke0;
-    Engine::Ref<Engine::UI::Image> _stroke1;
-    Engine::Ref<Engine::UI::Image> _main;
-    Engine::Ref<Engine::UI::Image> _shine;
-    std::string _shown;
 };
 
 // What a preview screen shows as it opens.

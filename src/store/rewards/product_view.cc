@@ -36,6 +36,23 @@ ProductViewsHandler& ProductViewsHandler::Instance() {
     return *Held();
 }
 
+RewardType RewardColorKind(const ProductView* view) {
+    switch (view == nullptr ? RewardType::None : view->Kind) {
+    case RewardType::Resource:
+    case RewardType::Outfit:
+    case RewardType::Bag:
+    case RewardType::BuildingSkin:
+    case RewardType::Blueprint:
+    case RewardType::Item:
+    case RewardType::Pet:
+    case RewardType::Chest:
+    case RewardType::TierChest:
+        return view->Kind;
+    default:
+        return RewardType::None;
+    }
+}
+
 std::shared_ptr<const ProductView>
 ProductViewsHandler::GetProductView(RewardType kind, const std::string& id, int amount) {
     auto& view = _views[Key{kind, ResourceType::None, id, amount}];

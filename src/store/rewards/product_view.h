@@ -25,6 +25,11 @@ struct ProductView {
     std::optional<SpriteReference> Icon;
 };
 
+// The reward type whose colours a product of this view wears: its kind for the kinds the colour
+// tables list (resources, outfits, backpacks, building skins, blueprints, equipment, pets,
+// chests and tier chests), None for any other kind or without a view.
+[[nodiscard]] RewardType RewardColorKind(const ProductView* view);
+
 // The shared views, made on first request with their icon from the settings.
 class ProductViewsHandler {
 public:
