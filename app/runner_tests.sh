@@ -17,6 +17,16 @@ stop_at_exit() {
     trap 'kill "${exit_pids[@]}" 2>/dev/null || true' EXIT
 }
 
+# Waits for every run started in the background (their pids given): false if any failed, each
+# having said why.
+all_succeeded() {
+    local failed=0 pid
+    for pid in "$@"; do
+        wait "$pid" || failed=1
+    done
+    ((failed == 0))
+}
+
 fail() {
     echo "FAILED: $*" >&2
     echo "--- last output:" >&2
@@ -8261,15 +8271,23 @@ GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
     # A fixed start time and seed make a run repeat itself: the second new save of the whole
     # first island's script is the first one byte for byte; another seed draws other values (the
     # save's instance id among them).
-    start=(--data "$data" --start-time 2027-01-01T00:00:00Z --script "$(dirname "$0")/testdata/first_island.json")
-    run_game "${start[@]}" --seed 7
-    expect_log "Script summary: missions completed: $story_missions."
-    mv "$data" "$scratch/first"
-    run_game "${start[@]}" --seed 7
-    cmp "$scratch/first/gamesave.json" "$data/gamesave.json" || fail "the saves differ"
-    rm -rf "$data"
-    run_game "${start[@]}" --seed 8
-    ! cmp -s "$scratch/first/gamesave.json" "$data/gamesave.json" || fail "the seed changed nothing"
+    start=(--start-time 2027-01-01T00:00:00Z --script "$(dirname "$0")/testdata/first_island.json")
+    # The three runs share nothing: they play at once, each in a folder and a log of its own.
+    run_pids=()
+    for run in first second other; do
+        seed=7
+        [[ $run != other ]] || seed=8
+        (
+            log="$scratch/$run.log"
+            run_game --data "$scratch/$run" "${start[@]}" --seed "$seed"
+            [[ $run != first ]] || expect_log "Script summary: missions completed: $story_missions."
+        ) &
+        run_pids+=($!)
+    done
+    all_succeeded "${run_pids[@]}" || exit 1
+    cmp "$scratch/first/gamesave.json" "$scratch/second/gamesave.json" || fail "the saves differ"
+    ! cmp -s "$scratch/first/gamesave.json" "$scratch/other/gamesave.json" \
+        || fail "the seed changed nothing"
     status=0
     "$game" --data "$data" --start-time 2027-01-01T00:00:00 >"$log" 2>&1 || status=$?
     ((status != 0)) || fail "a start time without its zone was taken"
@@ -8512,56 +8530,71 @@ GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
     frames=$(sed -n 's/^Script summary: XP .* (\([0-9]*\) frames)\.$/\1/p' "$log")
     [[ -n $frames ]] || fail "no frame count in the summary"
     RANDOM=${KILL_SEED:-5}
+    kill_frames=()
     for quarter in 0 1 2 3; do
-        frame=$((frames * quarter / 4 + (RANDOM << 15 | RANDOM) % (frames / 4)))
-        echo "The run is killed at frame $frame of $frames (quarter $((quarter + 1)), KILL_SEED=${KILL_SEED:-5})."
-        rm -rf "$data"
-        status=0
-        "$game" --data "$data" "${start[@]}" "${play[@]}" --ntp-server off \
-            --kill-at-frame "$frame" >"$log" 2>&1 \
-            || status=$?
-        ((status == 137)) || fail "exit code $status for a killed run, not 137"
-        expect_log "Script: stopped at frame $frame without quitting."
-        ! grep -q "Script summary" "$log" || fail "the killed run went on to its summary"
-        # What the killed run completed, bought and upgraded before its last save.
-        last_save=$(grep -n "^Script: goal [0-9]* (away: .*) reached" "$log" | tail -1 | cut -d: -f1 \
-            || true)
-        saved=()
-        while IFS=: read -r line mission; do
-            [[ -n $last_save ]] && ((line < last_save)) && saved+=("$mission")
-        done < <(grep -n "^Mission: '[^']*' is completed" "$log" \
-            | sed "s/^\([0-9]*\):Mission: '\([^']*\)'.*/\1:\2/")
-        bought=()
-        for product in $story_products; do
-            build_line=$(grep -n "Analytics: build {\"Id\":\"$product\"}" "$log" | cut -d: -f1 || true)
-            [[ -n $build_line && -n $last_save ]] && ((build_line < last_save)) && bought+=("$product")
-        done
-        upgraded=0
-        upgrade_line=$(grep -n "^Upgrade: Axe reaches level 2\.$" "$log" | cut -d: -f1 || true)
-        [[ -n $upgrade_line && -n $last_save ]] && ((upgrade_line < last_save)) && upgraded=1
-        echo "Saved before the kill: ${saved[*]:-no mission}; bought: ${bought[*]:-nothing}; axe upgraded: $upgraded."
-        run_game --data "$data" "${play[@]}"
-        IFS=, read -ra missions <<<"${story_missions// /}"
-        for mission in "${missions[@]}"; do
-            if [[ " ${saved[*]} " == *" $mission "* ]]; then
-                expect_log "skipped, '$mission' is completed."
-                ! grep -q "^Mission: '$mission' is completed" "$log" \
-                    || fail "'$mission' was completed again"
-            else
-                expect_log "Mission: '$mission' is completed"
-            fi
-        done
-        for product in $story_products; do
-            builds=$(grep -c "Analytics: build {\"Id\":\"$product\"}" "$log" || true)
-            expected=1
-            [[ " ${bought[*]} " == *" $product "* ]] && expected=0
-            ((builds == expected)) || fail "'$product' was bought $builds times after the kill"
-        done
-        upgrades=$(grep -c "^Upgrade: Axe reaches level 2\.$" "$log" || true)
-        ((upgrades == 1 - upgraded)) || fail "the axe's level was bought $upgrades times after the kill"
-        [[ -n $(goal_line "walk: home" reached) ]] || fail "the hero did not walk home"
-        expect_log "Script summary: XP 508, time played"
+        kill_frames+=($((frames * quarter / 4 + (RANDOM << 15 | RANDOM) % (frames / 4))))
     done
+    # Each quarter's killed run and the run after it share nothing with another quarter's: the
+    # four play at once, each in a folder of its own, and their lines are shown in order.
+    quarter_pids=()
+    for quarter in 0 1 2 3; do
+        (
+            data="$scratch/quarter$quarter/data" log="$scratch/quarter$quarter/log"
+            frame=${kill_frames[quarter]}
+            echo "The run is killed at frame $frame of $frames (quarter $((quarter + 1)), KILL_SEED=${KILL_SEED:-5})."
+            mkdir -p "$scratch/quarter$quarter"
+            status=0
+            "$game" --data "$data" "${start[@]}" "${play[@]}" --ntp-server off \
+                --kill-at-frame "$frame" >"$log" 2>&1 \
+                || status=$?
+            ((status == 137)) || fail "exit code $status for a killed run, not 137"
+            expect_log "Script: stopped at frame $frame without quitting."
+            ! grep -q "Script summary" "$log" || fail "the killed run went on to its summary"
+            # What the killed run completed, bought and upgraded before its last save.
+            last_save=$(grep -n "^Script: goal [0-9]* (away: .*) reached" "$log" | tail -1 | cut -d: -f1 \
+                || true)
+            saved=()
+            while IFS=: read -r line mission; do
+                [[ -n $last_save ]] && ((line < last_save)) && saved+=("$mission")
+            done < <(grep -n "^Mission: '[^']*' is completed" "$log" \
+                | sed "s/^\([0-9]*\):Mission: '\([^']*\)'.*/\1:\2/")
+            bought=()
+            for product in $story_products; do
+                build_line=$(grep -n "Analytics: build {\"Id\":\"$product\"}" "$log" | cut -d: -f1 || true)
+                [[ -n $build_line && -n $last_save ]] && ((build_line < last_save)) && bought+=("$product")
+            done
+            upgraded=0
+            upgrade_line=$(grep -n "^Upgrade: Axe reaches level 2\.$" "$log" | cut -d: -f1 || true)
+            [[ -n $upgrade_line && -n $last_save ]] && ((upgrade_line < last_save)) && upgraded=1
+            echo "Saved before the kill: ${saved[*]:-no mission}; bought: ${bought[*]:-nothing}; axe upgraded: $upgraded."
+            run_game --data "$data" "${play[@]}"
+            IFS=, read -ra missions <<<"${story_missions// /}"
+            for mission in "${missions[@]}"; do
+                if [[ " ${saved[*]} " == *" $mission "* ]]; then
+                    expect_log "skipped, '$mission' is completed."
+                    ! grep -q "^Mission: '$mission' is completed" "$log" \
+                        || fail "'$mission' was completed again"
+                else
+                    expect_log "Mission: '$mission' is completed"
+                fi
+            done
+            for product in $story_products; do
+                builds=$(grep -c "Analytics: build {\"Id\":\"$product\"}" "$log" || true)
+                expected=1
+                [[ " ${bought[*]} " == *" $product "* ]] && expected=0
+                ((builds == expected)) || fail "'$product' was bought $builds times after the kill"
+            done
+            upgrades=$(grep -c "^Upgrade: Axe reaches level 2\.$" "$log" || true)
+            ((upgrades == 1 - upgraded)) || fail "the axe's level was bought $upgrades times after the kill"
+            [[ -n $(goal_line "walk: home" reached) ]] || fail "the hero did not walk home"
+            expect_log "Script summary: XP 508, time played"
+        ) >"$scratch/quarter$quarter.out" 2>&1 &
+        quarter_pids+=($!)
+    done
+    quarters_passed=true
+    all_succeeded "${quarter_pids[@]}" || quarters_passed=false
+    cat "$scratch"/quarter[0-3].out
+    $quarters_passed || exit 1
     ;;
 GameRunner.TheHeroWalksASquareAndStartsThereNextRun)
     # The scripted stick raises the hero from its arrival pose and walks it around a square,

@@ -41,7 +41,7 @@ if(GAME_BUILD_TESTS)
     add_library(game_test_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/precompiled_header.cc)
     target_link_libraries(game_test_pch PRIVATE GTest::gmock)
     target_compile_options(game_test_pch PRIVATE -Wall -Wextra -Wpedantic -Werror
-        $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+        ${GAME_TEST_OPTIMIZATION_OPTION})
     target_precompile_headers(game_test_pch PRIVATE ${game_pch_headers}
         <gmock/gmock.h> <gtest/gtest.h>)
 endif()

@@ -83,12 +83,28 @@ function(game_warnings target)
     endif()
 endfunction()
 
-# game_test_program(<target>): the warnings of every target, and -Og in the optimised build
-# types. A test's code runs once per test, so the optimiser's passes buy nothing there, and they
-# are a quarter of a test file's compile time.
+# The optimisation of the test programs' own units wherever the libraries they test are
+# optimised. A test's code runs once per test, so the optimiser's passes buy nothing there: -Og
+# compiles a test batch about a third faster than -O2 (and than the sanitizer build's -O1, which
+# the instrumentation makes dearer) and no slower than -O0, whose test programs run three to
+# four times longer (docs/PERFORMANCE.md, "The test programs' optimisation level").
+set(GAME_TEST_OPTIMIZATION -Og CACHE STRING
+    "Optimisation flag of the test programs' own units where the libraries are optimised")
+# Where the libraries are optimised: the optimised build types, and the sanitizer build's Debug
+# (CMakeLists.txt).
+if(GAME_SANITIZE)
+    set(GAME_TEST_OPTIMIZATION_OPTION
+        $<$<CONFIG:Debug,RelWithDebInfo,Release,MinSizeRel>:${GAME_TEST_OPTIMIZATION}>)
+else()
+    set(GAME_TEST_OPTIMIZATION_OPTION
+        $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:${GAME_TEST_OPTIMIZATION}>)
+endif()
+
+# game_test_program(<target>): the warnings of every target, and GAME_TEST_OPTIMIZATION where
+# the libraries are optimised.
 function(game_test_program target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-        $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+        ${GAME_TEST_OPTIMIZATION_OPTION})
     # A test program of the optimised build keeps no debug sections: nothing reads them (a
     # failure names its test and line, and the sanitizer build, whose reports need them, keeps
     # them), and they were three quarters of its size, 6 GB of a build folder. Its own units are

@@ -12,6 +12,7 @@
 
 #include "buildings/unlimited_stages_resource_receiver.h"
 #include "content/service/content_service_test_support.h"
+#include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events/game_events_view_library_test_support.h"
 #include "events/show_game_event_screen_action.h"
