@@ -20,7 +20,7 @@ struct ShownAlert {
 };
 
 // What the alert's texts say as it shows; its message when it shows none.
-std::string ShownText(const Loomwork::Alert& alert) {
+std::string AlertText(const Loomwork::Alert& alert) {
     std::string text;
     for (const auto& view : alert.SceneObject()->GetComponentsInChildren<Engine::UI::UIText>()) {
         if (!view->Text().empty()) {
@@ -36,7 +36,7 @@ std::string ShownText(const Loomwork::Alert& alert) {
 void WatchAlerts(FrontEnd& frontEnd) {
     auto shown = std::make_shared<std::vector<ShownAlert>>();
     frontEnd.Keep(Loomwork::Alert::Shown().Subscribe([&frontEnd, shown](Loomwork::Alert& alert) {
-        std::string text = ShownText(alert);
+        std::string text = AlertText(alert);
         frontEnd.Show("Alert", "\"" + text + "\" shows.");
         shown->push_back({Engine::Ref<Loomwork::Alert>::From(&alert), std::move(text)});
     }));

@@ -34,7 +34,7 @@ std::string PagesText(const DungeonPreviewAdapter& carousel) {
     return (pages.empty() ? "no page" : pages) + ".";
 }
 
-std::string PageText(const DungeonSelectionScreen& screen, const DungeonPreview& page) {
+std::string DungeonPageText(const DungeonSelectionScreen& screen, const DungeonPreview& page) {
     std::string enemies;
     for (const Engine::Ref<DungeonEnemyPreview>& slot : page.EnemyPreviews()) {
         if (!slot->SceneObject()->ActiveSelf()) {
@@ -83,7 +83,7 @@ void WatchDungeons(FrontEnd& frontEnd) {
         if (page == nullptr || carousel.IsScrolling() || !screen->AreEnterButtonsInteractable()) {
             return;
         }
-        const std::string text = PageText(*screen, *page);
+        const std::string text = DungeonPageText(*screen, *page);
         if (text != watch->page) {
             watch->page = text;
             frontEnd.Show("Dungeon", text);

@@ -15,7 +15,7 @@ namespace {
 
 // "Crystal for Ruby at 3, ..." of the shown rows; "nothing" without one.
 template <class TScreen>
-std::string Rows(const TScreen& screen) {
+std::string OfferedRows(const TScreen& screen) {
     std::string rows;
     for (const auto& row : screen.ExchangeElements()) {
         if (row && row->SceneObject()->ActiveInHierarchy()) {
@@ -51,8 +51,8 @@ public:
         const Engine::Ref<TScreen> screen = Loomwork::UI::UIScreenLayout::FindScreen<TScreen>();
         if (screen && !_open && screen->Interactable()) {
             _open = true;
-            _frontEnd.Show("Exchange", _name + " offers " + Rows(*screen) + "; the player holds "
-                                           + Previews(*screen) + ".");
+            _frontEnd.Show("Exchange", _name + " offers " + OfferedRows(*screen)
+                                           + "; the player holds " + Previews(*screen) + ".");
             _previews =
                 screen->PreviewsUpdated.Subscribe([this, shown = Engine::Ref<TScreen>(screen)] {
                     if (shown) {

@@ -31,7 +31,7 @@ namespace Game {
 
 namespace {
 
-std::string Place(const Engine::Vector3& at) {
+std::string AnimalPlace(const Engine::Vector3& at) {
     return "(" + std::to_string(std::lround(at.x)) + ", " + std::to_string(std::lround(at.z)) + ")";
 }
 
@@ -55,7 +55,7 @@ private:
             out.push_back(animal.Get());
             if (std::find(_out.begin(), _out.end(), animal.Get()) == _out.end()) {
                 _frontEnd.Show("Farm", "a " + Runtime::EnumName(animal->Type()) + " comes out at "
-                                           + Place(animal->Transform().Position()) + ".");
+                                           + AnimalPlace(animal->Transform().Position()) + ".");
             }
         }
         _out = std::move(out);

@@ -47,7 +47,7 @@ namespace Game {
 namespace {
 
 // "4 Wood, the item 'leaf_cap'": the units of each resource summed over its pickups.
-std::string Describe(const BaseResourceEmitter::Drops& pickups) {
+std::string DropsText(const BaseResourceEmitter::Drops& pickups) {
     std::map<ResourceType, int> units;
     std::string items;
     for (const Engine::Ref<IBaseResource>& pickup : pickups) {
@@ -428,7 +428,7 @@ public:
         std::string text;
         for (const auto& button : Engine::FindObjectsByType<AbilityAttackButton>()) {
             if (button->SceneObject()->ActiveInHierarchy()) {
-                text = Describe(*button);
+                text = DropsText(*button);
                 break;
             }
         }
@@ -439,7 +439,7 @@ public:
     }
 
 private:
-    static std::string Describe(const AbilityAttackButton& button) {
+    static std::string DropsText(const AbilityAttackButton& button) {
         const auto boosts = CurrentSaveArea<BoostsArea>();
         std::string text = "shows "
                            + (boosts ? Runtime::EnumName(boosts->CurrentAbilityAttackType())
@@ -470,7 +470,7 @@ private:
 void WatchFight(FrontEnd& frontEnd) {
     frontEnd.Keep(ResourceHoleEmitter::Dug().Subscribe(
         [&frontEnd](const ResourceHoleEmitter&, const BaseResourceEmitter::Drops& drops) {
-            frontEnd.Show("Drops", "the hole gives " + Describe(drops) + ".");
+            frontEnd.Show("Drops", "the hole gives " + DropsText(drops) + ".");
         }));
     auto sites = std::make_shared<SiteWatch>(frontEnd);
     frontEnd.EachFrame([sites] { sites->Look(); });

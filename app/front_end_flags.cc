@@ -58,7 +58,7 @@ std::string PreviewText(const HavenloftScreen& editor) {
            + (drawn ? drawn->ToString() : std::string("not drawn"));
 }
 
-std::string OpenedText(HavenloftScreen& editor) {
+std::string OpenedEditorText(HavenloftScreen& editor) {
     std::string tabs;
     for (const Engine::Ref<HavenloftFlagPartButton>& tab : editor.TabButtons()) {
         tabs += (tabs.empty() ? "" : ", ") + std::string(Runtime::EnumName(tab->TypeFlags()))
@@ -110,7 +110,7 @@ void WatchFlagEditor(FrontEnd& frontEnd) {
             watch->open = true;
             watch->shown = shown;
             watch->premium = FlagEditorPremiumChoices(*editor);
-            frontEnd.Show("Flag editor", OpenedText(*editor));
+            frontEnd.Show("Flag editor", OpenedEditorText(*editor));
             return;
         }
         const std::vector<std::string> premium = FlagEditorPremiumChoices(*editor);

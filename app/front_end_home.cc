@@ -56,7 +56,7 @@ std::string Kind(UpgradeType type) {
 
 // The open tab's rows as the player reads them: the factory's name and its price, or its
 // upgrade's level once bought. Empty while the rows are let go, as the screen closes.
-std::string Rows(const FarmHouseScreen& screen) {
+std::string FarmHouseRows(const FarmHouseScreen& screen) {
     std::string text;
     for (const FarmHouseScreen::Row& row : screen.Rows()) {
         if (!row.upgrade->IsInitialized()) {
@@ -172,7 +172,7 @@ std::string PieceSpot(const InteriorObject& piece) {
 }
 
 // The editor's open tab and its buttons, the ticked ones marked.
-std::string PageText(const HomeScreen& screen) {
+std::string HomePageText(const HomeScreen& screen) {
     for (const Engine::Ref<RoomObjectSelectTab>& page : screen.Pages()) {
         if (!page || page->Type() != screen.CurrentType()) {
             continue;
@@ -205,7 +205,7 @@ void WatchHomeEditor(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, page, selected, pieces, heroAway] {
         const auto screens = Engine::FindObjectsByType<HomeScreen>();
         const HomeScreen* screen = screens.empty() ? nullptr : screens.front().Get();
-        std::string nowPage = screen ? PageText(*screen) : std::string();
+        std::string nowPage = screen ? HomePageText(*screen) : std::string();
         if (nowPage != *page) {
             *page = nowPage;
             if (!nowPage.empty()) {
@@ -402,7 +402,7 @@ void WatchFarmHouse(FrontEnd& frontEnd) {
             shown->clear();
             return;
         }
-        const std::string rows = Rows(*screen);
+        const std::string rows = FarmHouseRows(*screen);
         if (!rows.empty() && rows != *shown) {
             *shown = rows;
             frontEnd.Show("Farm house", rows + ".");

@@ -51,7 +51,7 @@ Counters BagCounters(const GameSaveData& save) {
 }
 
 // "Wood 10, Stone 3", or "nothing".
-std::string Describe(const Counters& counters) {
+std::string BagText(const Counters& counters) {
     std::string text;
     for (const auto& [type, count] : counters) {
         text += (text.empty() ? "" : ", ") + Runtime::EnumName(type) + " " + std::to_string(count);
@@ -84,7 +84,7 @@ public:
             _still = 0;
         } else if (++_still == kHudSettleFrames && _counters != _shown) {
             _shown = _counters;
-            _frontEnd.Show("HUD", "the bag holds " + Describe(_shown) + ".");
+            _frontEnd.Show("HUD", "the bag holds " + BagText(_shown) + ".");
         }
     }
 

@@ -16,7 +16,7 @@ namespace Game {
 namespace {
 
 // "Money 171, Wood 3", or "empty".
-std::string Rows(const LevelCountersScrollAdapter& counters) {
+std::string CounterRows(const LevelCountersScrollAdapter& counters) {
     std::string rows;
     for (const auto& pair : counters.Data()) {
         rows += (rows.empty() ? "" : ", ") + Runtime::EnumName(pair->Type()) + " "
@@ -41,8 +41,9 @@ public:
             return;
         }
         _shown = shown;
-        _frontEnd.Show("HUD", shown ? "the island counters list shows: " + Rows(*counters) + "."
-                                    : std::string("the island counters list is hidden."));
+        _frontEnd.Show("HUD",
+                       shown ? "the island counters list shows: " + CounterRows(*counters) + "."
+                             : std::string("the island counters list is hidden."));
     }
 
 private:
@@ -110,7 +111,7 @@ void WatchHudLists(FrontEnd& frontEnd) {
     frontEnd.Keep(LevelCountersScrollAdapter::RowsChanged().Subscribe(
         [&frontEnd](const LevelCountersScrollAdapter& counters) {
             if (counters.SceneObject()->ActiveInHierarchy()) {
-                frontEnd.Show("HUD", "the island counters: " + Rows(counters) + ".");
+                frontEnd.Show("HUD", "the island counters: " + CounterRows(counters) + ".");
             }
         }));
 }

@@ -62,7 +62,7 @@ void ShowReceiverState(FrontEnd& frontEnd, const ResourceReceiverStateScreen& sc
 }
 
 // The text a localized module shows; empty without one or while it is hidden.
-std::string ShownText(const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& module) {
+std::string ModuleText(const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& module) {
     if (!module || !module->SceneObject()->ActiveInHierarchy()) {
         return {};
     }
@@ -73,7 +73,7 @@ std::string ShownText(const Engine::Ref<Loomwork::Localization::LocalizedTextMod
 // ""Watch and take" x20 for a ticket or an ad, "2 free"": an offer row as the player reads it,
 // with its countdown in place of its button while it cools down.
 std::string DescribeExchangeRow(const BaseExchangeResourceItem& row) {
-    std::string text = "\"" + ShownText(row.Title()) + "\" " + row.QuantityText();
+    std::string text = "\"" + ModuleText(row.Title()) + "\" " + row.QuantityText();
     const auto prices =
         row.SceneObject()->GetComponentsInChildren<Sunmeadow::UI::ResourceButtonModuleBase>();
     if (!prices.empty()) {
@@ -85,7 +85,7 @@ std::string DescribeExchangeRow(const BaseExchangeResourceItem& row) {
     if (const std::string timer = row.TimerText(); !timer.empty()) {
         text += ", cooling " + timer;
     }
-    if (const std::string free = ShownText(row.FreeAmount()); !free.empty()) {
+    if (const std::string free = ModuleText(row.FreeAmount()); !free.empty()) {
         text += ", \"" + free + "\"";
     }
     return text;
@@ -97,8 +97,8 @@ void ShowNotEnoughScreen(FrontEnd& frontEnd, const BaseNotEnoughResourcesScreen&
         rows += (rows.empty() ? "" : "; ") + DescribeExchangeRow(*row);
     }
     frontEnd.Show("Not enough screen",
-                  Runtime::EnumName(screen.Tool()) + ": \"" + ShownText(screen.Header()) + "\": \""
-                      + ShownText(screen.Description())
+                  Runtime::EnumName(screen.Tool()) + ": \"" + ModuleText(screen.Header()) + "\": \""
+                      + ModuleText(screen.Description())
                       + "\"; rows: " + (rows.empty() ? std::string("none") : rows) + ".");
 }
 

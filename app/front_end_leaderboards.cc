@@ -64,7 +64,7 @@ struct LeaderboardSeen {
     bool tournament = false;
 };
 
-std::string TextOf(const Engine::Ref<Engine::UI::UIText>& label) {
+std::string LeaderboardLabelText(const Engine::Ref<Engine::UI::UIText>& label) {
     return label && label->SceneObject()->ActiveSelf() ? label->Text() : std::string();
 }
 
@@ -82,12 +82,13 @@ void ShowLines(FrontEnd& frontEnd, const std::string& topic, const std::string& 
 std::string DescribeLeaderboardPage(const LeaderboardTabPage& page) {
     std::string podium;
     for (const Engine::Ref<LeaderboardPedestal>& pedestal : page.Pedestals()) {
-        const std::string name = pedestal ? TextOf(pedestal->PlayerName()) : std::string();
+        const std::string name =
+            pedestal ? LeaderboardLabelText(pedestal->PlayerName()) : std::string();
         podium += (podium.empty() ? "" : ", ") + (name.empty() ? "(empty)" : name);
     }
     std::string text = "podium " + podium;
     if (const auto& places = page.PlacesControl()) {
-        text += "; place change \"" + TextOf(places->Text()) + "\""
+        text += "; place change \"" + LeaderboardLabelText(places->Text()) + "\""
                 + (places->ShownIcon() ? " " + places->ShownIcon()->Name() : "");
     }
     const auto& adapter = page.ScrollAdapter();

@@ -36,7 +36,7 @@ namespace {
 constexpr const char* kLotteryTopic = "live event lottery";
 
 // "Wood:20", "chest island_chest".
-std::string RewardText(const RewardSettings* reward) {
+std::string CellRewardText(const RewardSettings* reward) {
     if (reward == nullptr) {
         return "nothing";
     }
@@ -47,7 +47,7 @@ std::string RewardText(const RewardSettings* reward) {
 }
 
 // "Rare": the rarity whose colours the cell is painted in, "locked" for the locked colours.
-std::string ColorsText(const Lottery::LotteryCellViewBase& cell) {
+std::string CellColorsText(const Lottery::LotteryCellViewBase& cell) {
     const Tarn::ColorScheme* painted = cell.PaintedColors();
     const Lottery::LotteryColorSchemeSelector* selector = cell.ColorSchemeSelector();
     if (painted == nullptr || selector == nullptr) {
@@ -133,8 +133,9 @@ private:
                 _frontEnd.Show(kLotteryTopic, "cell (" + std::to_string(cell->X()) + ", "
                                                   + std::to_string(cell->Y()) + ") "
                                                   + (_turned.contains(key) ? "turns over and " : "")
-                                                  + "opens " + RewardText(cell->Reward())
-                                                  + " in the " + ColorsText(*cell) + " colours");
+                                                  + "opens " + CellRewardText(cell->Reward())
+                                                  + " in the " + CellColorsText(*cell)
+                                                  + " colours");
                 _turned.erase(key);
             } else if (!open) {
                 _open.erase(key);
@@ -197,7 +198,7 @@ private:
                 LineName(cell, isColumn) + "'s reward "
                 + (cell.IconName().empty() ? std::string("no icon") : cell.IconName())
                 + (count && !count->Text().empty() ? " " + count->Text() : "") + " in the "
-                + ColorsText(cell) + " colours" + (parts.empty() ? "" : ":" + parts.substr(1));
+                + CellColorsText(cell) + " colours" + (parts.empty() ? "" : ":" + parts.substr(1));
             std::string& shown = _lineLooks[&cell];
             if (line != shown) {
                 shown = line;
@@ -312,7 +313,7 @@ private:
                 for (const Engine::Ref<Lottery::LotteryBorderCellView>& cell : cells) {
                     if (cell->State() != Lottery::CellState::Locked) {
                         text += (text.empty() ? ", lines " : ", ") + std::string(kind) + " "
-                                + std::to_string(cell->Id()) + " " + RewardText(cell->Reward())
+                                + std::to_string(cell->Id()) + " " + CellRewardText(cell->Reward())
                                 + (cell->State() == Lottery::CellState::Unlocked ? " unlocked"
                                                                                  : " collected");
                     }

@@ -46,7 +46,7 @@ namespace Game {
 
 namespace {
 
-std::string Rows(const MailListScreen& inbox) {
+std::string InboxRows(const MailListScreen& inbox) {
     if (inbox.Rows().empty()) {
         return "the inbox is empty.";
     }
@@ -126,7 +126,7 @@ public:
     void Look() {
         // Screens count once they have opened: their rows and pages are made then.
         const auto inbox = Loomwork::UI::UIScreenLayout::FindScreen<MailListScreen>();
-        std::string rows = inbox && inbox->IsActive() ? Rows(*inbox) : std::string();
+        std::string rows = inbox && inbox->IsActive() ? InboxRows(*inbox) : std::string();
         if (rows != _rows) {
             if (!rows.empty()) {
                 _frontEnd.Show("Mail list", rows);

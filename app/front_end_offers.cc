@@ -30,7 +30,7 @@ namespace Game {
 namespace {
 
 // "(x, z)" in tenths: where on the island.
-std::string Place(const Engine::Transform& transform) {
+std::string StandPlace(const Engine::Transform& transform) {
     const Engine::Vector3 at = transform.Position();
     char text[64];
     std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(at.x),
@@ -102,7 +102,7 @@ private:
             const bool stands = trader->IsActive();
             _traders.Look(*trader, stands ? "stands" : "hidden", [&](bool first) {
                 Show("Trader", "the bundle trader " + name + (stands ? " stands" : " is hidden")
-                                   + (first ? " at " + Place(trader->Transform()) : "") + ".");
+                                   + (first ? " at " + StandPlace(trader->Transform()) : "") + ".");
             });
             const bool near = !trader->Targets().empty();
             _traderHero.Look(*trader, near ? "near" : "away", [&](bool first) {
@@ -130,7 +130,8 @@ private:
             _points.Look(*point, state, [&](bool) {
                 if (pet) {
                     Show("Pets", CharacterPetSpawnPointId::Serialize(pet->SpawnPointId()) + " "
-                                     + state + " at its point " + Place(point->Transform()) + ".");
+                                     + state + " at its point " + StandPlace(point->Transform())
+                                     + ".");
                 }
             });
         }
@@ -199,7 +200,7 @@ private:
             const bool shown = stand->IsPedestalShown();
             _stands.Look(*stand, shown ? "shown" : "hidden", [&](bool first) {
                 const std::string pedestal = shown ? "shown" : "hidden";
-                Show("Offers", first ? "a " + tool + " stand at " + Place(stand->Transform())
+                Show("Offers", first ? "a " + tool + " stand at " + StandPlace(stand->Transform())
                                            + ", its pedestal " + pedestal + "."
                                      : "the " + tool + " stand's pedestal is " + pedestal + ".");
             });

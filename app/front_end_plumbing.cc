@@ -44,8 +44,8 @@ namespace Game {
 namespace {
 
 // "2 pieces (PlumbingPipeStart, PlumbingPipeLaid), open, pouring Lava at (-30.0, 24.0)"
-std::string Describe(const ConstructionController& controller, const std::string& start,
-                     const ConstructionSequence& sequence) {
+std::string PipelineText(const ConstructionController& controller, const std::string& start,
+                         const ConstructionSequence& sequence) {
     std::string ids;
     for (const Engine::Ref<Construction>& piece : sequence) {
         ids += (ids.empty() ? "" : ", ") + (piece ? piece->Id() : std::string("?"));
@@ -307,7 +307,7 @@ void WatchPlumbing(FrontEnd& frontEnd) {
         WatchConveyors(frontEnd, *delivered);
         WatchBeltDrops(frontEnd, *beltDrops);
         for (const auto& [start, sequence] : controller->Sequences()) {
-            std::string text = Describe(*controller, start, sequence);
+            std::string text = PipelineText(*controller, start, sequence);
             std::string& last = (*seen)[start];
             if (text != last) {
                 last = text;

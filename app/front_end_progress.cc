@@ -55,18 +55,18 @@ bool IsSeen(std::weak_ptr<T>& seen, const Engine::Ref<T>& object) {
 constexpr const char* kFarmPass = "Farm pass";
 constexpr const char* kSeasonPass = "Season pass";
 
-std::string Describe(const RewardSettings& reward) {
+std::string ProgressText(const RewardSettings& reward) {
     if (reward.RewardType() == RewardType::Resource) {
         return std::to_string(reward.Amount()) + " " + Runtime::EnumName(reward.ResourceType());
     }
     return Runtime::EnumName(reward.RewardType()) + " '" + reward.Id() + "'";
 }
 
-std::string Describe(const PassScreenSlotButton& cell) {
-    return Describe(cell.Reward()) + " (" + Runtime::EnumName(cell.State()) + ")";
+std::string ProgressText(const PassScreenSlotButton& cell) {
+    return ProgressText(cell.Reward()) + " (" + Runtime::EnumName(cell.State()) + ")";
 }
 
-std::string Describe(const ActivePassMission& mission) {
+std::string ProgressText(const ActivePassMission& mission) {
     return "'" + mission.Id() + "' (" + Runtime::EnumName(mission.Mission().Type()) + ", "
            + (mission.IsPremium() ? "premium" : "basic") + ") " + std::to_string(mission.Progress())
            + "/" + std::to_string(mission.Target());
@@ -114,12 +114,12 @@ public:
                 seen.listed = true;
                 seen.completed = mission->IsCompleted();
                 seen.claimed = mission->RewardWasTaken();
-                _frontEnd.Show(kFarmPass, "mission " + Describe(*mission)
+                _frontEnd.Show(kFarmPass, "mission " + ProgressText(*mission)
                                               + (seen.claimed ? ", claimed." : "."));
             }
             if (mission->IsCompleted() && !seen.completed) {
                 seen.completed = true;
-                _frontEnd.Show(kFarmPass, "mission " + Describe(*mission) + " completed.");
+                _frontEnd.Show(kFarmPass, "mission " + ProgressText(*mission) + " completed.");
             }
             if (mission->RewardWasTaken() && !seen.claimed) {
                 seen.claimed = true;
@@ -159,12 +159,13 @@ void ShowScreen(const FrontEnd& frontEnd, FarmPassScreen& screen) {
     std::string claimable;
     for (const auto& slot : screen.Slots()) {
         frontEnd.Show(kFarmPass, "stage " + std::to_string(slot->Index() + 1) + ": free "
-                                     + Describe(slot->Button(0)) + ", premium "
-                                     + Describe(slot->Button(1)) + ".");
+                                     + ProgressText(slot->Button(0)) + ", premium "
+                                     + ProgressText(slot->Button(1)) + ".");
         for (int t = 0; t < slot->ButtonCount(); ++t) {
             if (slot->Button(t).State() == SlotButtonState::Active) {
-                claimable += (claimable.empty() ? "" : ", ") + Describe(slot->Button(t).Reward())
-                             + " of stage " + std::to_string(slot->Index() + 1);
+                claimable += (claimable.empty() ? "" : ", ")
+                             + ProgressText(slot->Button(t).Reward()) + " of stage "
+                             + std::to_string(slot->Index() + 1);
             }
         }
     }
@@ -187,7 +188,7 @@ void ShowPremiumScreen(const FrontEnd& frontEnd, FarmPassPremiumScreen& screen) 
     std::string row;
     for (const FarmPassPremiumPreviewCell& cell : screen.PreviewCells()) {
         const int outlines = (cell.Outline1 ? 1 : 0) + (cell.Outline2 ? 1 : 0);
-        row += (row.empty() ? "" : ", ") + Describe(cell.Reward)
+        row += (row.empty() ? "" : ", ") + ProgressText(cell.Reward)
                + (outlines == 0 ? std::string() : " (" + std::to_string(outlines) + " outlines)");
     }
     frontEnd.Show(kFarmPass, "the premium screen shows "
@@ -239,14 +240,14 @@ void ShowScreen(const FrontEnd& frontEnd, PassScreen& screen) {
         std::string cells;
         for (int t = 0; t < 3; ++t) {
             const PassScreenSlotButton& cell = slot->Button(t);
-            std::string shown = Describe(cell);
+            std::string shown = ProgressText(cell);
             if (cell.Reward().RewardType() == RewardType::Outfit) {
                 shown.insert(shown.size() - 1, OwnerMark(screen, slot->NumberText(), t));
             }
             cells += std::string(t == 0 ? "" : ", ") + kTracks[t] + " " + shown;
             if (cell.State() == SlotButtonState::Active) {
-                claimable += (claimable.empty() ? "" : ", ") + Describe(cell.Reward()) + " of tier "
-                             + slot->NumberText();
+                claimable += (claimable.empty() ? "" : ", ") + ProgressText(cell.Reward())
+                             + " of tier " + slot->NumberText();
             }
         }
         frontEnd.Show(kSeasonPass, "tier " + slot->NumberText() + ": " + cells + ".");

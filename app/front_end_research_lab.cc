@@ -60,7 +60,7 @@ std::string Listing(const ResearchLabScreen& screen) {
            + std::to_string(screen.ActiveBlueprintIndex());
 }
 
-std::string Place(const Engine::Vector3& position) {
+std::string LabPlace(const Engine::Vector3& position) {
     std::ostringstream text;
     text.setf(std::ios::fixed);
     text.precision(1);
@@ -134,7 +134,7 @@ void LookAtThePickups(const FrontEnd& frontEnd, ResearchLabSeen& seen) {
             continue;
         }
         const Engine::Vector3 at = pickup->Transform().Position();
-        std::string where = "at " + Place(at);
+        std::string where = "at " + LabPlace(at);
         if (hero && (hero->Transform().Position() - at).Magnitude() < 1) {
             where = "at the hero";
         }

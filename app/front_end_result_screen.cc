@@ -25,13 +25,13 @@ bool Shows(const Engine::Component* part) {
     return part != nullptr && part->SceneObject()->ActiveInHierarchy();
 }
 
-std::string TextOf(const Engine::Ref<Engine::UI::UIText>& text) {
+std::string ResultLabelText(const Engine::Ref<Engine::UI::UIText>& text) {
     return text ? text->Text() : std::string("?");
 }
 
 // What the screen shows, its parts in their order on the screen; the gift meter's percentage is
 // read as it stands but does not count as a change of its own.
-std::string Describe(const ResultScreen& screen, bool withPercent) {
+std::string ResultText(const ResultScreen& screen, bool withPercent) {
     std::string parts;
     const auto add = [&parts](const std::string& part) {
         parts += (parts.empty() ? "" : ", ") + part;
@@ -46,9 +46,9 @@ std::string Describe(const ResultScreen& screen, bool withPercent) {
     }
     if (const Engine::Ref<CurrencyRewardControl>& panel = screen.RewardControl();
         panel && panel->IsVisible() && Shows(panel.Get())) {
-        add("the reward \"" + TextOf(panel->RewardText()) + "\" "
+        add("the reward \"" + ResultLabelText(panel->RewardText()) + "\" "
             + std::string(Runtime::EnumName(screen.Input().Currency)) + " "
-            + TextOf(panel->RewardValueText()) + " with its ad for X"
+            + ResultLabelText(panel->RewardValueText()) + " with its ad for X"
             + std::to_string(panel->RewardMultiplier()));
     }
     if (Shows(screen.NextButton().Get())) {
@@ -86,9 +86,9 @@ public:
         if (_shown == "closing") {
             return;
         }
-        const std::string shown = Describe(*screen, false);
+        const std::string shown = ResultText(*screen, false);
         if (shown != _shown) {
-            _frontEnd.Show(kResultTopic, Describe(*screen, true) + ".");
+            _frontEnd.Show(kResultTopic, ResultText(*screen, true) + ".");
             _shown = shown;
         }
     }

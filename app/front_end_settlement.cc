@@ -359,7 +359,7 @@ void LookAtTheLibrary(const FrontEnd& frontEnd, SettlementSeen& seen) {
     seen.gemsOverview = shown;
 }
 
-std::string RewardText(const TradePortShipContainer& container) {
+std::string ContainerRewardText(const TradePortShipContainer& container) {
     std::string text;
     for (const auto& [type, count] : container.CurrentReward()) {
         text += (text.empty() ? "" : ", ") + Amount(type, count);
@@ -376,10 +376,10 @@ std::string BerthText(TradePortOrderContainer& berth, bool open) {
     TradePortShipContainer& container = berth.Container();
     std::string state;
     if (berth.DeliveryActive()) {
-        state = "its ship is away with " + RewardText(container);
+        state = "its ship is away with " + ContainerRewardText(container);
     } else if (container.HasReward()) {
-        state =
-            "its ship is back with " + RewardText(container) + "; the reward waits for the hero";
+        state = "its ship is back with " + ContainerRewardText(container)
+                + "; the reward waits for the hero";
     } else if (container.HasOrder()) {
         std::string order;
         for (const ResourceSet& set : container.CurrentOrderSet()) {

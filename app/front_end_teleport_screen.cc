@@ -35,7 +35,7 @@ std::string ColorText(const Engine::Color& color) {
     return text;
 }
 
-std::string OpenedText(const TeleportScreen& screen) {
+std::string OpenedTeleportText(const TeleportScreen& screen) {
     const Engine::Ref<TeleportScreenMap> map = screen.ShownMap();
     if (!map) {
         return "no map of the island.";
@@ -93,7 +93,7 @@ void WatchTeleportScreen(FrontEnd& frontEnd) {
         }
         if (screen != watch->screen) {
             watch->screen = screen;
-            frontEnd.Show("Teleport screen", OpenedText(*screen));
+            frontEnd.Show("Teleport screen", OpenedTeleportText(*screen));
             frontEnd.Show("Teleport screen", ShadeColorsText(screen->SidesFrameBorders(),
                                                              screen->ShadeBackground().Get())
                                                  + ".");

@@ -45,7 +45,7 @@ std::string ThemedStoreListText(const std::vector<std::string>& items) {
 }
 
 // "1.00,0.97,0.88, 0.93,0.36,0.27": the colours in order.
-std::string ColorsText(const std::vector<Engine::Color>& colors) {
+std::string ElementColorsText(const std::vector<Engine::Color>& colors) {
     std::vector<std::string> names;
     for (const Engine::Color& color : colors) {
         names.push_back(ColorName(color));
@@ -58,7 +58,7 @@ std::string ColorsText(const std::vector<Engine::Color>& colors) {
 void ShowColourElements(FrontEnd& frontEnd, const std::string& label,
                         const std::vector<Engine::Color>& colors) {
     if (!colors.empty()) {
-        frontEnd.Show(label, "its colour elements in " + ColorsText(colors) + ".");
+        frontEnd.Show(label, "its colour elements in " + ElementColorsText(colors) + ".");
     }
 }
 
@@ -261,7 +261,7 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                                             + " left, for " + info.prices + ".");
             if (!info.priceColors.empty()) {
                 frontEnd.Show("Chest info",
-                              "its prices read in " + ColorsText(info.priceColors) + ".");
+                              "its prices read in " + ElementColorsText(info.priceColors) + ".");
             }
             ShowColourElements(frontEnd, "Chest info", info.elementColors);
             ShowDecoration(frontEnd, "Chest info", info.decor);

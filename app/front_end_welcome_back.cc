@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kWelcomeBackTopic = "Welcome back";
 
 // "Money 120, OrbsShards 20": the screen's rows in order, as their icons and texts read.
-std::string Rows(const WelcomeBackScreen& screen) {
+std::string WelcomeBackRows(const WelcomeBackScreen& screen) {
     std::string rows;
     if (screen.Rows()) {
         for (int i = 0; i < screen.Rows()->Count(); ++i) {
@@ -49,7 +49,7 @@ public:
                                                                     : "closed without giving.");
             });
         }
-        const std::string rows = Rows(*screen);
+        const std::string rows = WelcomeBackRows(*screen);
         if (rows != _rows) {
             _frontEnd.Show(kWelcomeBackTopic, rows + "; the double and close buttons.");
         }

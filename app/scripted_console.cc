@@ -56,7 +56,7 @@ std::string Greyed(const Console::IConsoleInteractableWidget& widget) {
 }
 
 // What one control shows, or nothing for spaces and lines.
-std::string Describe(const Console::IConsoleWidget& widget) {
+std::string WidgetText(const Console::IConsoleWidget& widget) {
     if (const auto* toggle = dynamic_cast<const Console::ConsoleToggle*>(&widget)) {
         return std::string(toggle->Value() ? "on" : "off") + Greyed(*toggle);
     }
@@ -108,7 +108,7 @@ void PrintRows(const Console::IConsoleContainerWidget& container, const std::str
                 if (!each->Visible()) {
                     continue;
                 }
-                if (const std::string shown = Describe(*each); !shown.empty()) {
+                if (const std::string shown = WidgetText(*each); !shown.empty()) {
                     line += (line == indent ? "" : " ") + shown;
                 }
             }
@@ -120,7 +120,7 @@ void PrintRows(const Console::IConsoleContainerWidget& container, const std::str
             std::string line;
             for (const std::shared_ptr<Console::IConsoleWidget>& each : stack->Widgets()) {
                 const auto* text = dynamic_cast<const Console::ConsoleText*>(each.get());
-                std::string shown = each->Visible() ? Describe(*each) : "";
+                std::string shown = each->Visible() ? WidgetText(*each) : "";
                 if (line.empty() && text != nullptr && text->Text().ends_with(':')) {
                     shown = text->Text();
                 }
@@ -134,7 +134,7 @@ void PrintRows(const Console::IConsoleContainerWidget& container, const std::str
         } else if (const auto* inner =
                        dynamic_cast<const Console::IConsoleContainerWidget*>(widget.get())) {
             PrintRows(*inner, indent);
-        } else if (const std::string shown = Describe(*widget); !shown.empty()) {
+        } else if (const std::string shown = WidgetText(*widget); !shown.empty()) {
             Print(indent + shown);
         }
     }
@@ -472,7 +472,7 @@ bool PickInDevConsole(const std::string& window, const std::string& row, const s
         return false;
     }
     if (picked) {
-        Print("\"" + row + "\" reads " + Describe(*list));
+        Print("\"" + row + "\" reads " + WidgetText(*list));
     }
     return picked;
 }
@@ -496,7 +496,7 @@ bool FlipInDevConsole(const std::string& window, const std::string& row) {
     for (Console::IConsoleWidget* control : OpenRowControls(window, row)) {
         if (auto* toggle = dynamic_cast<Console::ConsoleToggle*>(control)) {
             toggle->OnPointerClick();
-            Print("\"" + row + "\" reads " + Describe(*toggle));
+            Print("\"" + row + "\" reads " + WidgetText(*toggle));
             return true;
         }
     }
@@ -509,7 +509,7 @@ bool TypeInDevConsole(const std::string& window, const std::string& row, const s
         if (const auto* slider = dynamic_cast<const Console::FloatSlider*>(control)) {
             // The player drags the slider's handle to the value.
             slider->Slider()->SetValue(std::strtof(text.c_str(), nullptr));
-            Print("\"" + row + "\" reads " + Describe(*control));
+            Print("\"" + row + "\" reads " + WidgetText(*control));
             return true;
         }
         Engine::Ref<Engine::UI::InputField> field;
@@ -531,7 +531,7 @@ bool TypeInDevConsole(const std::string& window, const std::string& row, const s
             i == 0 ? field->TypeOverAll(text[i]) : field->Type(text[i]);
         }
         field->EndEdit();
-        Print("\"" + row + "\" reads " + Describe(*control));
+        Print("\"" + row + "\" reads " + WidgetText(*control));
         return true;
     }
     Runtime::Console::LogError("Console: no field in the row \"" + row + "\".");

@@ -18,33 +18,33 @@ struct ApplicationState {
     std::vector<std::string> refusedSchemes;
 };
 
-ApplicationState& State() {
+ApplicationState& AppRecord() {
     static ApplicationState state;
     return state;
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Engine, [] { State() = ApplicationState{}; });
+RUNTIME_PROCESS_RESET(Engine, [] { AppRecord() = ApplicationState{}; });
 
 bool Application::IsEditor() {
-    return State().isEditor;
+    return AppRecord().isEditor;
 }
 
 void Application::SetIsEditor(bool isEditor) {
-    State().isEditor = isEditor;
+    AppRecord().isEditor = isEditor;
 }
 
 int Application::TargetFrameRate() {
-    return State().targetFrameRate;
+    return AppRecord().targetFrameRate;
 }
 
 void Application::SetTargetFrameRate(int frameRate) {
-    State().targetFrameRate = frameRate;
+    AppRecord().targetFrameRate = frameRate;
 }
 
 void Application::Quit() {
-    State().quitRequested = true;
+    AppRecord().quitRequested = true;
 }
 
 void Application::ForceCrash(ForcedCrashCategory category) {
@@ -53,24 +53,24 @@ void Application::ForceCrash(ForcedCrashCategory category) {
 }
 
 bool Application::IsQuitRequested() {
-    return State().quitRequested;
+    return AppRecord().quitRequested;
 }
 
 void Application::OpenURL(const std::string& url) {
     const std::string scheme = url.substr(0, url.find(':'));
-    const std::vector<std::string>& refused = State().refusedSchemes;
+    const std::vector<std::string>& refused = AppRecord().refusedSchemes;
     if (std::find(refused.begin(), refused.end(), scheme) != refused.end()) {
         throw Runtime::InvalidOperationException("No application opens " + scheme + " addresses.");
     }
-    State().openedUrls.push_back(url);
+    AppRecord().openedUrls.push_back(url);
 }
 
 const std::vector<std::string>& Application::OpenedUrls() {
-    return State().openedUrls;
+    return AppRecord().openedUrls;
 }
 
 void Application::RefuseScheme(std::string scheme) {
-    State().refusedSchemes.push_back(std::move(scheme));
+    AppRecord().refusedSchemes.push_back(std::move(scheme));
 }
 
 }  // namespace Engine

@@ -6,44 +6,44 @@ namespace Engine {
 
 namespace {
 
-struct Info {
+struct ApplicationInfoRecord {
     std::string version = "0.1.0";
     std::string identifier = "com.example.island";
     std::string engineName = "Headless Engine";
     std::string engineVersion = "1.0.0";
 };
 
-Info& State() {
-    static Info info;
+ApplicationInfoRecord& ApplicationInfoState() {
+    static ApplicationInfoRecord info;
     return info;
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Engine, [] { State() = Info{}; });
+RUNTIME_PROCESS_RESET(Engine, [] { ApplicationInfoState() = ApplicationInfoRecord{}; });
 
 const std::string& ApplicationInfo::Version() {
-    return State().version;
+    return ApplicationInfoState().version;
 }
 
 const std::string& ApplicationInfo::Identifier() {
-    return State().identifier;
+    return ApplicationInfoState().identifier;
 }
 
 const std::string& ApplicationInfo::EngineName() {
-    return State().engineName;
+    return ApplicationInfoState().engineName;
 }
 
 const std::string& ApplicationInfo::EngineVersion() {
-    return State().engineVersion;
+    return ApplicationInfoState().engineVersion;
 }
 
 void ApplicationInfo::SetVersion(std::string version) {
-    State().version = std::move(version);
+    ApplicationInfoState().version = std::move(version);
 }
 
 void ApplicationInfo::SetIdentifier(std::string identifier) {
-    State().identifier = std::move(identifier);
+    ApplicationInfoState().identifier = std::move(identifier);
 }
 
 }  // namespace Engine

@@ -38,7 +38,7 @@ struct ClipList {
 };
 
 // False for a text that is no JSON list of the kind, as for one that does not fit it.
-bool ReadList(const std::string& text, ClipList& list) {
+bool ReadClipList(const std::string& text, ClipList& list) {
     try {
         return Runtime::PopulateFromJsonText(text, Runtime::RecordRef(list));
     } catch (const std::exception&) {
@@ -51,7 +51,7 @@ bool ReadList(const std::string& text, ClipList& list) {
 int AudioClipAssets::Register(const std::string& listPath) {
     const std::optional<std::string> text = Resources::LoadText(listPath);
     ClipList list;
-    if (!text || !ReadList(*text, list)) {
+    if (!text || !ReadClipList(*text, list)) {
         Runtime::Console::LogError("The sound list \"" + listPath + "\" cannot be read.");
         return 0;
     }

@@ -14,21 +14,21 @@ struct PauseState {
     double pausedTotal = 0;
 };
 
-PauseState& State() {
+PauseState& ListenerPause() {
     static PauseState state;
     return state;
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Engine, [] { State() = PauseState{}; });
+RUNTIME_PROCESS_RESET(Engine, [] { ListenerPause() = PauseState{}; });
 
 bool AudioListener::Pause() {
-    return State().paused;
+    return ListenerPause().paused;
 }
 
 void AudioListener::SetPause(bool paused) {
-    PauseState& state = State();
+    PauseState& state = ListenerPause();
     if (state.paused == paused) {
         return;
     }
@@ -42,7 +42,7 @@ void AudioListener::SetPause(bool paused) {
 }
 
 double AudioListener::AudioTime(bool ignoreListenerPause) {
-    const PauseState& state = State();
+    const PauseState& state = ListenerPause();
     double now = Time::UnscaledTime();
     if (ignoreListenerPause) {
         return now;

@@ -8,21 +8,21 @@ namespace Engine {
 
 namespace {
 
-std::string& State() {
+std::string& ClipboardText() {
     static std::string text;
     return text;
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Engine, [] { State().clear(); });
+RUNTIME_PROCESS_RESET(Engine, [] { ClipboardText().clear(); });
 
 const std::string& Clipboard::Text() {
-    return State();
+    return ClipboardText();
 }
 
 void Clipboard::SetText(std::string text) {
-    State() = std::move(text);
+    ClipboardText() = std::move(text);
 }
 
 }  // namespace Engine

@@ -17,7 +17,7 @@ struct IndexState {
 };
 
 // Never freed: components held by other static state may be freed after this file's statics.
-IndexState& Index() {
+IndexState& IndexHeld() {
     static auto* state = new IndexState;
     return *state;
 }
@@ -28,7 +28,7 @@ void ComponentIndex::Add(Component& component) {
     if (component._indexSlot >= 0) {
         return;
     }
-    IndexState& state = Index();
+    IndexState& state = IndexHeld();
     const int type = component.ConcreteTypeIndex();
     const auto slot = static_cast<std::size_t>(type);
     if (slot >= state.byType.size()) {
@@ -49,7 +49,7 @@ void ComponentIndex::Remove(Component& component) {
         return;
     }
     auto& ofType =
-        Index().byType[static_cast<std::size_t>(component._concreteTypeIndex)].components;
+        IndexHeld().byType[static_cast<std::size_t>(component._concreteTypeIndex)].components;
     const auto slot = static_cast<std::size_t>(component._indexSlot);
     Component* last = ofType.back();
     ofType[slot] = last;
@@ -60,13 +60,13 @@ void ComponentIndex::Remove(Component& component) {
 
 const std::vector<Component*>& ComponentIndex::OfType(int concreteTypeIndex) {
     static const std::vector<Component*> none;
-    const auto& byType = Index().byType;
+    const auto& byType = IndexHeld().byType;
     const auto slot = static_cast<std::size_t>(concreteTypeIndex);
     return slot < byType.size() ? byType[slot].components : none;
 }
 
 const std::vector<int>& ComponentIndex::TypesSeen() {
-    return Index().typesSeen;
+    return IndexHeld().typesSeen;
 }
 
 }  // namespace Engine::Detail

@@ -10,7 +10,7 @@ namespace Engine {
 
 namespace {
 
-std::map<std::string, ComponentTypes::Type, std::less<>>& Table() {
+std::map<std::string, ComponentTypes::Type, std::less<>>& TypeTable() {
     static std::map<std::string, ComponentTypes::Type, std::less<>> table;
     return table;
 }
@@ -24,8 +24,8 @@ std::map<std::type_index, std::string>& Names() {
 }  // namespace
 
 const ComponentTypes::Type* ComponentTypes::Find(std::string_view name) {
-    auto it = Table().find(name);
-    return it != Table().end() ? &it->second : nullptr;
+    auto it = TypeTable().find(name);
+    return it != TypeTable().end() ? &it->second : nullptr;
 }
 
 void ComponentTypes::DropReferences(Component& component) {
@@ -43,7 +43,7 @@ const ComponentTypes::Type* ComponentTypes::FindOf(const Component& component) {
 void ComponentTypes::Add(std::type_index key, Type type) {
     Names().insert_or_assign(key, type.name);
     std::string name = type.name;
-    Table().insert_or_assign(std::move(name), std::move(type));
+    TypeTable().insert_or_assign(std::move(name), std::move(type));
 }
 
 void ComponentTypes::ReadFields(const nlohmann::ordered_json& fields, Runtime::RecordRef record) {

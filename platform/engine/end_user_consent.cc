@@ -5,21 +5,21 @@
 namespace Engine {
 namespace {
 
-ConsentRecord& State() {
+ConsentRecord& ConsentHeld() {
     static ConsentRecord record;
     return record;
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Engine, [] { State() = ConsentRecord{}; });
+RUNTIME_PROCESS_RESET(Engine, [] { ConsentHeld() = ConsentRecord{}; });
 
 ConsentRecord EndUserConsent::GetConsentRecord() {
-    return State();
+    return ConsentHeld();
 }
 
 void EndUserConsent::SetConsentRecord(const ConsentRecord& record) {
-    State() = record;
+    ConsentHeld() = record;
 }
 
 }  // namespace Engine

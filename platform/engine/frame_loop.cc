@@ -35,13 +35,13 @@ std::int64_t ToNanoseconds(double seconds) {
     return std::llround(seconds * 1e9);
 }
 
-FramePhase& Current() {
+FramePhase& PhaseNow() {
     static FramePhase phase = FramePhase::EndOfFrame;
     return phase;
 }
 
 void RunPhase(FramePhase phase) {
-    Current() = phase;
+    PhaseNow() = phase;
     // A copy: the handler may replace itself while it runs.
     const FrameLoop::PhaseHandler handler = Handlers()[static_cast<std::size_t>(phase)];
     if (!handler) {
@@ -58,7 +58,7 @@ void RunPhase(FramePhase phase) {
 
 RUNTIME_PROCESS_RESET(Engine, [] {
     Handlers() = StartupHandlers();
-    Current() = FramePhase::EndOfFrame;
+    PhaseNow() = FramePhase::EndOfFrame;
     FrameLoop::Stepped().Clear();
 });
 
@@ -68,7 +68,7 @@ Runtime::Event<>& FrameLoop::Stepped() {
 }
 
 FramePhase FrameLoop::CurrentPhase() {
-    return Current();
+    return PhaseNow();
 }
 
 void FrameLoop::SetPhaseHandler(FramePhase phase, PhaseHandler handler) {

@@ -9,7 +9,7 @@ namespace Engine {
 
 namespace {
 
-struct State {
+struct GlCalls {
     int depth = 0;
     const Material* material = nullptr;
     int pass = 0;
@@ -18,21 +18,21 @@ struct State {
     std::vector<GL::Batch> recorded;
 };
 
-State& GetState() {
-    static State state;
+GlCalls& GlState() {
+    static GlCalls state;
     return state;
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Engine, [] { GetState() = State(); });
+RUNTIME_PROCESS_RESET(Engine, [] { GlState() = GlCalls(); });
 
 void GL::PushMatrix() {
-    ++GetState().depth;
+    ++GlState().depth;
 }
 
 void GL::PopMatrix() {
-    State& state = GetState();
+    GlCalls& state = GlState();
     if (state.depth == 0) {
         Runtime::Console::LogError("GL.PopMatrix: nothing to pop.");
         return;
@@ -41,33 +41,33 @@ void GL::PopMatrix() {
 }
 
 int GL::MatrixDepth() {
-    return GetState().depth;
+    return GlState().depth;
 }
 
 void GL::SetPass(const Engine::Material& material, int pass) {
-    State& state = GetState();
+    GlCalls& state = GlState();
     state.material = &material;
     state.pass = pass;
 }
 
 void GL::Begin(Mode mode) {
-    State& state = GetState();
+    GlCalls& state = GlState();
     state.open = Batch{mode, state.material, state.pass, state.depth, {}};
 }
 
 void GL::Color(const Engine::Color& color) {
-    GetState().color = color;
+    GlState().color = color;
 }
 
 void GL::Vertex3(const Vector3& position) {
-    State& state = GetState();
+    GlCalls& state = GlState();
     if (state.open) {
         state.open->vertices.push_back({position, state.color});
     }
 }
 
 void GL::End() {
-    State& state = GetState();
+    GlCalls& state = GlState();
     if (state.open) {
         state.recorded.push_back(std::move(*state.open));
         state.open.reset();
@@ -75,11 +75,11 @@ void GL::End() {
 }
 
 const std::vector<GL::Batch>& GL::Recorded() {
-    return GetState().recorded;
+    return GlState().recorded;
 }
 
 void GL::ClearRecorded() {
-    GetState().recorded.clear();
+    GlState().recorded.clear();
 }
 
 }  // namespace Engine

@@ -29,7 +29,7 @@ Globals& GetGlobals() {
 
 RUNTIME_PROCESS_RESET(Engine, [] { GetGlobals() = Globals{}; });
 
-std::size_t Index(int x, int y, int width) {
+std::size_t PixelIndex(int x, int y, int width) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width)
            + static_cast<std::size_t>(x);
 }
@@ -59,8 +59,9 @@ std::vector<std::uint8_t> Scaled(const std::vector<std::uint8_t>& source, int so
         columns[static_cast<std::size_t>(x)] = Nearest(x, width, sourceWidth);
     }
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = &source[Index(0, Nearest(y, height, sourceHeight), sourceWidth)];
-        std::uint8_t* out = &pixels[Index(0, y, width)];
+        const std::uint8_t* row =
+            &source[PixelIndex(0, Nearest(y, height, sourceHeight), sourceWidth)];
+        std::uint8_t* out = &pixels[PixelIndex(0, y, width)];
         for (int x = 0; x < width; ++x) {
             out[x] = row[columns[static_cast<std::size_t>(x)]];
         }
@@ -123,8 +124,8 @@ void BoxBlur(const std::vector<std::uint8_t>& source, int sourceWidth, int sourc
         rows[static_cast<std::size_t>(y)] = Nearest(y, height, sourceHeight);
     }
     const auto scaled = [&](int x, int y) {
-        return source[Index(columns[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)],
-                            sourceWidth)];
+        return source[PixelIndex(columns[static_cast<std::size_t>(x)],
+                                 rows[static_cast<std::size_t>(y)], sourceWidth)];
     };
     const bool alongX = pass == 0;
     const int length = alongX ? width : height;
@@ -137,7 +138,7 @@ void BoxBlur(const std::vector<std::uint8_t>& source, int sourceWidth, int sourc
             return alongX ? scaled(i, line) : scaled(line, i);
         };
         const auto out = [&](int i) -> std::uint8_t& {
-            return alongX ? pixels[Index(i, line, width)] : pixels[Index(line, i, width)];
+            return alongX ? pixels[PixelIndex(i, line, width)] : pixels[PixelIndex(line, i, width)];
         };
         int sum = 0;
         for (int i = std::max(0, from - radius); i < std::min(length - 1, from + radius) + 1; ++i) {
@@ -243,13 +244,13 @@ PixelRect DrawTexture(RenderTexture& target, const PixelMatrix& matrix, const Re
                 const int sy =
                     std::clamp(static_cast<int>(v * static_cast<float>(picture.Height())), 0,
                                picture.Height() - 1);
-                value = source[Index(sx, sy, picture.Width())];
+                value = source[PixelIndex(sx, sy, picture.Width())];
             } else {
                 const float distance = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
                 value = static_cast<std::uint8_t>(
                     std::lround(std::clamp(distance, 0.0f, 1.0f) * 255.0f));
             }
-            std::uint8_t& pixel = pixels[Index(x, y, width)];
+            std::uint8_t& pixel = pixels[PixelIndex(x, y, width)];
             pixel = std::min(pixel, value);
         }
     }

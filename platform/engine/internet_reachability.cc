@@ -7,21 +7,21 @@ namespace {
 
 constexpr NetworkReachability kDefault = NetworkReachability::ReachableViaLocalAreaNetwork;
 
-NetworkReachability& State() {
+NetworkReachability& ReachabilityHeld() {
     static NetworkReachability reachability = kDefault;
     return reachability;
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Engine, [] { State() = kDefault; });
+RUNTIME_PROCESS_RESET(Engine, [] { ReachabilityHeld() = kDefault; });
 
 NetworkReachability InternetReachability::Current() {
-    return State();
+    return ReachabilityHeld();
 }
 
 void InternetReachability::Set(NetworkReachability reachability) {
-    State() = reachability;
+    ReachabilityHeld() = reachability;
 }
 
 }  // namespace Engine

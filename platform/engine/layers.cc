@@ -16,13 +16,13 @@ namespace Engine {
 
 namespace {
 
-struct Table {
+struct LayerMatrix {
     std::array<std::string, Layers::kCount> names;
     // Bit b of row a: layers a and b collide.
     std::array<std::uint32_t, Layers::kCount> collide;
     unsigned matrixVersion = 0;
 
-    Table() {
+    LayerMatrix() {
         names[0] = "Default";
         names[1] = "TransparentFX";
         names[2] = "Ignore Raycast";
@@ -32,15 +32,15 @@ struct Table {
     }
 };
 
-Table& LayerTable() {
-    static Table table;
+LayerMatrix& LayerTable() {
+    static LayerMatrix table;
     return table;
 }
 
 // The version keeps growing, so that a cache never mistakes the reset table for its own.
 RUNTIME_PROCESS_RESET(Engine, [] {
     const unsigned version = LayerTable().matrixVersion + 1;
-    LayerTable() = Table();
+    LayerTable() = LayerMatrix();
     LayerTable().matrixVersion = version;
 });
 
@@ -65,7 +65,7 @@ struct LayersFile {
     }
 };
 
-int LayerOf(const Table& table, const std::string& name) {
+int LayerOf(const LayerMatrix& table, const std::string& name) {
     if (name.empty()) {
         return -1;
     }
@@ -77,7 +77,7 @@ int LayerOf(const Table& table, const std::string& name) {
     return -1;
 }
 
-void SetPair(Table& table, int a, int b, bool collide) {
+void SetPair(LayerMatrix& table, int a, int b, bool collide) {
     const auto bit = [](int layer) {
         return 1u << static_cast<unsigned>(layer);
     };
@@ -144,7 +144,7 @@ void Layers::Load(const std::string& path) {
         fail(error.Message());
     }
     // Built into a copy, so a bad entry leaves the table as it was.
-    Table table = LayerTable();
+    LayerMatrix table = LayerTable();
     for (const auto& [index, name] : file.layers) {
         int layer = -1;
         try {

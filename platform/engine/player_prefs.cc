@@ -78,7 +78,7 @@ std::optional<Values>& Loaded() {
     return values;
 }
 
-Values& State() {
+Values& PrefsValues() {
     std::optional<Values>& values = Loaded();
     if (!values) {
         values = ReadFile(PlayerPrefs::FilePath());
@@ -88,7 +88,7 @@ Values& State() {
 
 template <class T>
 T Get(const std::string& key, T defaultValue) {
-    Values& values = State();
+    Values& values = PrefsValues();
     auto found = values.find(key);
     if (found == values.end()) {
         return defaultValue;
@@ -102,15 +102,15 @@ T Get(const std::string& key, T defaultValue) {
 RUNTIME_PROCESS_RESET(Engine, [] { Loaded().reset(); });
 
 bool PlayerPrefs::HasKey(const std::string& key) {
-    return State().contains(key);
+    return PrefsValues().contains(key);
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    State().erase(key);
+    PrefsValues().erase(key);
 }
 
 void PlayerPrefs::DeleteAll() {
-    State().clear();
+    PrefsValues().clear();
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
@@ -126,19 +126,19 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
 }
 
 void PlayerPrefs::SetString(const std::string& key, std::string value) {
-    State()[key] = std::move(value);
+    PrefsValues()[key] = std::move(value);
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
-    State()[key] = value;
+    PrefsValues()[key] = value;
 }
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
-    State()[key] = value;
+    PrefsValues()[key] = value;
 }
 
 std::string PlayerPrefs::KeepAsUnreadable(const std::string& key) {
-    Values& values = State();
+    Values& values = PrefsValues();
     std::string copy = key + ".unreadable";
     if (auto found = values.find(key); found != values.end()) {
         values[copy] = found->second;
@@ -148,7 +148,7 @@ std::string PlayerPrefs::KeepAsUnreadable(const std::string& key) {
 
 void PlayerPrefs::Save() {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : State()) {
+    for (const auto& [key, value] : PrefsValues()) {
         std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
     }
     ReplaceFileText(FilePath(), document.dump(), FilePermissions::OwnerOnly);

@@ -76,7 +76,7 @@ struct Generators {
     std::shared_ptr<RandomGenerator> installed;
 };
 
-Generators& State() {
+Generators& RandomGenerators() {
     static Generators generators;
     return generators;
 }
@@ -84,15 +84,15 @@ Generators& State() {
 }  // namespace
 
 void Random::SetGenerator(std::shared_ptr<RandomGenerator> generator) {
-    State().installed = std::move(generator);
+    RandomGenerators().installed = std::move(generator);
 }
 
 void SeedRandom(std::uint32_t seed) {
-    State().engine.Seed(seed);
+    RandomGenerators().engine.Seed(seed);
 }
 
 RandomGenerator& Random::Generator() {
-    Generators& generators = State();
+    Generators& generators = RandomGenerators();
     if (generators.installed != nullptr) {
         return *generators.installed;
     }
@@ -104,12 +104,12 @@ RandomGenerator& Random::Generator() {
 
 RandomStreamScope::RandomStreamScope(std::string_view name)
     : _name(name)
-    , _previous(State().stream.name) {
-    State().stream.name = &_name;
+    , _previous(RandomGenerators().stream.name) {
+    RandomGenerators().stream.name = &_name;
 }
 
 RandomStreamScope::~RandomStreamScope() {
-    State().stream.name = _previous;
+    RandomGenerators().stream.name = _previous;
 }
 
 }  // namespace Engine

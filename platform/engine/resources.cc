@@ -21,31 +21,31 @@ struct Registry {
     int unloadUnusedAssetsCount = 0;
 };
 
-Registry& State() {
+Registry& ResourceRegistry() {
     static Registry registry;
     return registry;
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Engine, [] { State() = Registry{}; });
+RUNTIME_PROCESS_RESET(Engine, [] { ResourceRegistry() = Registry{}; });
 
 void Resources::UnloadUnusedAssets() {
-    ++State().unloadUnusedAssetsCount;
+    ++ResourceRegistry().unloadUnusedAssetsCount;
 }
 
 int Resources::UnloadUnusedAssetsCount() {
-    return State().unloadUnusedAssetsCount;
+    return ResourceRegistry().unloadUnusedAssetsCount;
 }
 
 void Resources::Register(const std::string& path, Factory factory) {
-    Registry& registry = State();
+    Registry& registry = ResourceRegistry();
     registry.factories[path] = std::move(factory);
     registry.loaded.erase(path);
 }
 
 Ref<Object> Resources::LoadObject(const std::string& path) {
-    Registry& registry = State();
+    Registry& registry = ResourceRegistry();
     if (auto found = registry.loaded.find(path);
         found != registry.loaded.end() && !found->second->IsDestroyed()) {
         return Ref<Object>(found->second);
@@ -91,7 +91,7 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
 }
 
 bool Resources::IsRegistered(const std::string& path) {
-    return State().factories.contains(path);
+    return ResourceRegistry().factories.contains(path);
 }
 
 std::shared_ptr<Object>

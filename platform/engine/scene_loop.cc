@@ -14,7 +14,7 @@ namespace Engine {
 
 namespace {
 
-struct State {
+struct LoopCounters {
     // Registered behaviours in call order: execution order, then registration.
     std::vector<std::shared_ptr<Behaviour>> behaviours;
     // The same order as the passes walk it, made on the first pass after a change, so that a
@@ -27,14 +27,14 @@ struct State {
     std::vector<std::shared_ptr<Object>> destroyQueue;
 };
 
-State& GetState() {
-    static State state;
+LoopCounters& LoopState() {
+    static LoopCounters state;
     return state;
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Engine, [] { GetState() = State(); });
+RUNTIME_PROCESS_RESET(Engine, [] { LoopState() = LoopCounters(); });
 
 void SceneLoop::Install() {
     FrameLoop::SetPhaseHandler(FramePhase::FixedUpdate, RunFixedUpdate);
@@ -47,7 +47,7 @@ void SceneLoop::Install() {
 
 template <class Callback>
 void SceneLoop::ForEachRunning(const Callback& callback) {
-    State& state = GetState();
+    LoopCounters& state = LoopState();
     if (state.walk == nullptr) {
         auto walk = std::make_shared<std::vector<Behaviour*>>();
         walk->reserve(state.behaviours.size());
@@ -71,13 +71,13 @@ void SceneLoop::ForEachRunning(const Callback& callback) {
 }
 
 void SceneLoop::RunPendingStarts() {
-    if (GetState().pendingStarts == 0) {
+    if (LoopState().pendingStarts == 0) {
         return;
     }
     ForEachRunning([](Behaviour& behaviour) {
         if (!behaviour._started) {
             behaviour._started = true;
-            --GetState().pendingStarts;
+            --LoopState().pendingStarts;
             behaviour.Start();
         }
     });
@@ -102,18 +102,18 @@ void SceneLoop::RunUpdate() {
 }
 
 void SceneLoop::CountRoutines(int change) {
-    GetState().routines += change;
+    LoopState().routines += change;
 }
 
 void SceneLoop::RunFixedStepRoutines() {
-    if (GetState().routines <= 0) {
+    if (LoopState().routines <= 0) {
         return;
     }
     ForEachRunning([](Behaviour& behaviour) { behaviour.ResumeRoutines(true); });
 }
 
 void SceneLoop::RunRoutines() {
-    if (GetState().routines <= 0) {
+    if (LoopState().routines <= 0) {
         return;
     }
     ForEachRunning([](Behaviour& behaviour) { behaviour.ResumeRoutines(false); });
@@ -140,7 +140,7 @@ void SceneLoop::RunEndOfFrame() {
 }
 
 void SceneLoop::Register(const std::shared_ptr<Behaviour>& behaviour) {
-    State& state = GetState();
+    LoopCounters& state = LoopState();
     behaviour->_registrationIndex = state.nextRegistrationIndex++;
     auto position = std::upper_bound(
         state.behaviours.begin(), state.behaviours.end(), behaviour->_executionOrder,
@@ -151,7 +151,7 @@ void SceneLoop::Register(const std::shared_ptr<Behaviour>& behaviour) {
 }
 
 void SceneLoop::Unregister(const Behaviour* behaviour) {
-    State& state = GetState();
+    LoopCounters& state = LoopState();
     if (std::erase_if(state.behaviours,
                       [behaviour](const auto& each) { return each.get() == behaviour; })
         > 0) {
@@ -161,11 +161,11 @@ void SceneLoop::Unregister(const Behaviour* behaviour) {
 }
 
 void SceneLoop::QueueDestroy(std::shared_ptr<Object> object) {
-    GetState().destroyQueue.push_back(std::move(object));
+    LoopState().destroyQueue.push_back(std::move(object));
 }
 
 void SceneLoop::ProcessDestroys() {
-    State& state = GetState();
+    LoopCounters& state = LoopState();
     while (!state.destroyQueue.empty()) {
         auto queue = std::move(state.destroyQueue);
         state.destroyQueue.clear();

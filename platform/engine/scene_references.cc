@@ -5,7 +5,7 @@ namespace Engine {
 namespace {
 
 // Files are read on the main thread only.
-ReferenceScope*& Current() {
+ReferenceScope*& CurrentScope() {
     static ReferenceScope* current = nullptr;
     return current;
 }
@@ -14,8 +14,8 @@ ReferenceScope*& Current() {
 
 ReferenceScope::ReferenceScope(const std::map<int, std::shared_ptr<Object>>& ids)
     : _ids(ids)
-    , _outer(Current()) {
-    Current() = this;
+    , _outer(CurrentScope()) {
+    CurrentScope() = this;
 }
 
 ReferenceScope::ReferenceScope(std::map<int, std::shared_ptr<Object>>& ids, AddOutside)
@@ -24,27 +24,27 @@ ReferenceScope::ReferenceScope(std::map<int, std::shared_ptr<Object>>& ids, AddO
 }
 
 ReferenceScope::~ReferenceScope() {
-    Current() = _outer;
+    CurrentScope() = _outer;
 }
 
 std::shared_ptr<Object> ReferenceScope::Find(int id) {
-    if (Current() == nullptr) {
+    if (CurrentScope() == nullptr) {
         return nullptr;
     }
-    auto it = Current()->_ids.find(id);
-    return it != Current()->_ids.end() ? it->second : nullptr;
+    auto it = CurrentScope()->_ids.find(id);
+    return it != CurrentScope()->_ids.end() ? it->second : nullptr;
 }
 
 int ReferenceScope::IdOf(const Object* object) {
-    if (Current() == nullptr) {
+    if (CurrentScope() == nullptr) {
         return 0;
     }
-    for (const auto& [id, each] : Current()->_ids) {
+    for (const auto& [id, each] : CurrentScope()->_ids) {
         if (each.get() == object) {
             return id;
         }
     }
-    if (auto* addTo = Current()->_addTo; addTo != nullptr && object != nullptr) {
+    if (auto* addTo = CurrentScope()->_addTo; addTo != nullptr && object != nullptr) {
         const int id = addTo->empty() ? 1 : addTo->rbegin()->first + 1;
         addTo->emplace(id, const_cast<Object*>(object)->shared_from_this());
         return id;

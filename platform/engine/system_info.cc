@@ -14,7 +14,7 @@ namespace Engine {
 
 namespace {
 
-struct Info {
+struct SystemInfoRecord {
     std::string operatingSystem = "Headless OS";
     std::string deviceModel = "Headless";
     std::string deviceId = SystemInfo::NotAvailable;
@@ -55,12 +55,12 @@ const Machine& TheMachine() {
     return machine;
 }
 
-Info& SystemInfoState() {
-    static Info info;
+SystemInfoRecord& SystemInfoState() {
+    static SystemInfoRecord info;
     return info;
 }
 
-RUNTIME_PROCESS_RESET(Engine, [] { SystemInfoState() = Info{}; });
+RUNTIME_PROCESS_RESET(Engine, [] { SystemInfoState() = SystemInfoRecord{}; });
 
 }  // namespace
 

@@ -64,7 +64,7 @@ bool IsSide(int pixels) {
 }
 
 // False for a text that is no JSON list of the kind, as for one that does not fit it.
-bool ReadList(const std::string& text, TextureList& list) {
+bool ReadTextureList(const std::string& text, TextureList& list) {
     try {
         return Runtime::PopulateFromJsonText(text, Runtime::RecordRef(list));
     } catch (const std::exception&) {
@@ -77,7 +77,7 @@ bool ReadList(const std::string& text, TextureList& list) {
 int TextureAssets::Register(const std::string& listPath) {
     const std::optional<std::string> text = Resources::LoadText(listPath);
     TextureList list;
-    if (!text || !ReadList(*text, list)) {
+    if (!text || !ReadTextureList(*text, list)) {
         Runtime::Console::LogError("The texture list \"" + listPath + "\" cannot be read.");
         return 0;
     }

@@ -13,7 +13,7 @@ struct ClockState {
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-ClockState& State() {
+ClockState& ClockHeld() {
     static ClockState state;
     return state;
 }
@@ -21,7 +21,7 @@ ClockState& State() {
 }  // namespace
 
 std::int64_t Clock::MonotonicNanoseconds() {
-    ClockState& state = State();
+    ClockState& state = ClockHeld();
     if (state.manual) {
         return state.manualMonotonic;
     }
@@ -31,7 +31,7 @@ std::int64_t Clock::MonotonicNanoseconds() {
 }
 
 std::int64_t Clock::UnixWallNanoseconds() {
-    ClockState& state = State();
+    ClockState& state = ClockHeld();
     if (state.manual) {
         return state.manualWall;
     }
@@ -41,14 +41,14 @@ std::int64_t Clock::UnixWallNanoseconds() {
 }
 
 void Clock::UseManualTime(std::int64_t unixWallNanoseconds) {
-    ClockState& state = State();
+    ClockState& state = ClockHeld();
     state.manual = true;
     state.manualMonotonic = 0;
     state.manualWall = unixWallNanoseconds;
 }
 
 void Clock::Advance(std::int64_t nanoseconds) {
-    ClockState& state = State();
+    ClockState& state = ClockHeld();
     if (state.manual) {
         state.manualMonotonic += nanoseconds;
         state.manualWall += nanoseconds;
@@ -56,15 +56,15 @@ void Clock::Advance(std::int64_t nanoseconds) {
 }
 
 void Clock::SetManualWallTime(std::int64_t unixWallNanoseconds) {
-    State().manualWall = unixWallNanoseconds;
+    ClockHeld().manualWall = unixWallNanoseconds;
 }
 
 void Clock::UseSystemTime() {
-    State().manual = false;
+    ClockHeld().manual = false;
 }
 
 bool Clock::IsManual() {
-    return State().manual;
+    return ClockHeld().manual;
 }
 
 }  // namespace Runtime

@@ -33,7 +33,7 @@ struct ContextState {
 };
 
 // Never destroyed: task states released during static destruction may still remove timers.
-ContextState& State() {
+ContextState& ContextHeld() {
     static ContextState* state = new ContextState();
     return *state;
 }
@@ -62,7 +62,7 @@ void RunAndDrain(ContextState& state, MainThreadContext::Work& work) {
 }  // namespace
 
 RUNTIME_PROCESS_RESET(Runtime, [] {
-    ContextState& state = State();
+    ContextState& state = ContextHeld();
     Detail::ResumeQueuedContinuations();
     {
         std::lock_guard lock(state.postedMutex);
@@ -78,7 +78,7 @@ RUNTIME_PROCESS_RESET(Runtime, [] {
 // Destroying a suspended frame instead is not sound: handles to its task may still live, and
 // only the coroutine's own completion may release its reference.
 void Detail::ResumeQueuedContinuations() {
-    ContextState& state = State();
+    ContextState& state = ContextHeld();
     for (;;) {
         std::deque<std::coroutine_handle<>> queued = std::exchange(state.continuations, {});
         {
@@ -103,14 +103,14 @@ void Detail::ResumeQueuedContinuations() {
 }
 
 void MainThreadContext::Post(Work work) {
-    ContextState& state = State();
+    ContextState& state = ContextHeld();
     std::lock_guard lock(state.postedMutex);
     const bool held = state.holdingFor && *state.holdingFor != std::this_thread::get_id();
     (held ? state.held : state.posted).push_back(std::move(work));
 }
 
 void MainThreadContext::HoldWorkFromOtherThreads(bool hold) {
-    ContextState& state = State();
+    ContextState& state = ContextHeld();
     {
         std::lock_guard lock(state.postedMutex);
         state.holdingFor = hold ? std::optional(std::this_thread::get_id()) : std::nullopt;
@@ -121,7 +121,7 @@ void MainThreadContext::HoldWorkFromOtherThreads(bool hold) {
 }
 
 void MainThreadContext::AdmitHeldWork() {
-    ContextState& state = State();
+    ContextState& state = ContextHeld();
     std::lock_guard lock(state.postedMutex);
     for (Work& work : state.held) {
         state.posted.push_back(std::move(work));
@@ -130,7 +130,7 @@ void MainThreadContext::AdmitHeldWork() {
 }
 
 void MainThreadContext::ScheduleContinuation(std::coroutine_handle<> continuation) {
-    ContextState& state = State();
+    ContextState& state = ContextHeld();
     if (state.pumping) {
         state.continuations.push_back(continuation);
     } else {
@@ -140,22 +140,22 @@ void MainThreadContext::ScheduleContinuation(std::coroutine_handle<> continuatio
 
 MainThreadContext::TimerKey MainThreadContext::AddTimer(std::int64_t dueMonotonicNanoseconds,
                                                         Work callback) {
-    ContextState& state = State();
+    ContextState& state = ContextHeld();
     TimerKey key{dueMonotonicNanoseconds, state.nextTimerSequence++};
     state.timers.emplace(key, std::move(callback));
     return key;
 }
 
 bool MainThreadContext::RemoveTimer(TimerKey key) {
-    return State().timers.erase(key) != 0;
+    return ContextHeld().timers.erase(key) != 0;
 }
 
 void MainThreadContext::AddNextFrameWaiter(Work work) {
-    State().nextFrameWaiters.push_back(std::move(work));
+    ContextHeld().nextFrameWaiters.push_back(std::move(work));
 }
 
 void MainThreadContext::RunPending() {
-    ContextState& state = State();
+    ContextState& state = ContextHeld();
     if (state.pumping) {
         return;
     }
@@ -195,7 +195,7 @@ void MainThreadContext::RunPending() {
 }
 
 std::size_t MainThreadContext::PendingTimerCount() {
-    return State().timers.size();
+    return ContextHeld().timers.size();
 }
 
 }  // namespace Runtime

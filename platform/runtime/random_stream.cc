@@ -21,7 +21,7 @@ struct Streams {
     std::map<std::string, RandomStream, std::less<>> byName;
 };
 
-Streams& State() {
+Streams& NamedStreams() {
     static Streams streams;
     return streams;
 }
@@ -36,7 +36,7 @@ std::uint64_t SeedOf(std::uint64_t gameSeed, std::string_view name) {
 }
 
 // The seed the game was given survives: it is the run's setting, not state the game built.
-RUNTIME_PROCESS_RESET(Runtime, [] { State().byName.clear(); });
+RUNTIME_PROCESS_RESET(Runtime, [] { NamedStreams().byName.clear(); });
 
 }  // namespace
 
@@ -49,7 +49,7 @@ RandomStream::result_type RandomStream::operator()() {
 }
 
 RandomStream& NamedRandomStream(std::string_view name) {
-    Streams& streams = State();
+    Streams& streams = NamedStreams();
     auto found = streams.byName.find(name);
     if (found == streams.byName.end()) {
         found =
@@ -60,7 +60,7 @@ RandomStream& NamedRandomStream(std::string_view name) {
 }
 
 void SeedRandomStreams(std::uint64_t seed) {
-    Streams& streams = State();
+    Streams& streams = NamedStreams();
     streams.gameSeed = seed;
     streams.byName.clear();
 }

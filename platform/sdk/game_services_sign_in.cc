@@ -15,7 +15,7 @@ struct Player {
     std::string displayName;
 };
 
-struct State {
+struct SignInRecord {
     int activations = 0;
     int signIns[2] = {0, 0};
     std::deque<std::optional<SignInStatus>> scriptedSignIns[2];
@@ -24,8 +24,8 @@ struct State {
     Player signedIn;
 };
 
-State& GetState() {
-    static State state;
+SignInRecord& SignInState() {
+    static SignInRecord state;
     return state;
 }
 
@@ -41,18 +41,18 @@ std::optional<T> NextAnswer(std::deque<std::optional<T>>& script, T unscripted) 
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Engine, [] { GetState() = State(); });
+RUNTIME_PROCESS_RESET(Engine, [] { SignInState() = SignInRecord(); });
 
 void GameServicesSignIn::Activate() {
-    ++GetState().activations;
+    ++SignInState().activations;
 }
 
 int GameServicesSignIn::ActivationCount() {
-    return GetState().activations;
+    return SignInState().activations;
 }
 
 void GameServicesSignIn::SignIn(SignInKind kind, StatusCallback callback) {
-    State& state = GetState();
+    SignInRecord& state = SignInState();
     const auto index = static_cast<std::size_t>(kind);
     ++state.signIns[index];
     std::optional<SignInStatus> answer =
@@ -62,22 +62,22 @@ void GameServicesSignIn::SignIn(SignInKind kind, StatusCallback callback) {
     }
     Runtime::MainThreadContext::Post([status = *answer, callback = std::move(callback)] {
         if (status == SignInStatus::Success) {
-            GetState().signedIn = GetState().player;
+            SignInState().signedIn = SignInState().player;
         }
         callback(status);
     });
 }
 
 const std::string& GameServicesSignIn::UserId() {
-    return GetState().signedIn.id;
+    return SignInState().signedIn.id;
 }
 
 const std::string& GameServicesSignIn::UserDisplayName() {
-    return GetState().signedIn.displayName;
+    return SignInState().signedIn.displayName;
 }
 
 void GameServicesSignIn::RequestServerSideAccess(bool, CodeCallback callback) {
-    std::optional<std::string> answer = NextAnswer(GetState().scriptedCodes, std::string());
+    std::optional<std::string> answer = NextAnswer(SignInState().scriptedCodes, std::string());
     if (!answer) {
         return;
     }
@@ -86,19 +86,19 @@ void GameServicesSignIn::RequestServerSideAccess(bool, CodeCallback callback) {
 }
 
 int GameServicesSignIn::SignInCount(SignInKind kind) {
-    return GetState().signIns[static_cast<std::size_t>(kind)];
+    return SignInState().signIns[static_cast<std::size_t>(kind)];
 }
 
 void GameServicesSignIn::ScriptSignIn(SignInKind kind, std::optional<SignInStatus> status) {
-    GetState().scriptedSignIns[static_cast<std::size_t>(kind)].push_back(status);
+    SignInState().scriptedSignIns[static_cast<std::size_t>(kind)].push_back(status);
 }
 
 void GameServicesSignIn::SetPlayer(std::string id, std::string displayName) {
-    GetState().player = {std::move(id), std::move(displayName)};
+    SignInState().player = {std::move(id), std::move(displayName)};
 }
 
 void GameServicesSignIn::ScriptServerAuthCode(std::optional<std::string> code) {
-    GetState().scriptedCodes.push_back(std::move(code));
+    SignInState().scriptedCodes.push_back(std::move(code));
 }
 
 RUNTIME_ENUM_MEMBERS(SignInStatus, Success, InternalError, Canceled)

@@ -38,7 +38,7 @@ struct CatalogueDocument {
 };
 
 template <class Document>
-Document ReadDocument(const std::string& path) {
+Document ReadStoreDocument(const std::string& path) {
     Document document;
     if (!ReadDocumentFile(path, Runtime::RecordRef(document), "store")) {
         return Document();
@@ -62,7 +62,7 @@ RUNTIME_PROCESS_RESET(Engine, [] { HeldStore() = StoreState(); });
 OrdersDocument& Orders() {
     std::optional<OrdersDocument>& orders = HeldStore().orders;
     if (!orders) {
-        orders = ReadDocument<OrdersDocument>(InAppStore::OrdersFilePath());
+        orders = ReadStoreDocument<OrdersDocument>(InAppStore::OrdersFilePath());
     }
     return *orders;
 }
@@ -70,7 +70,7 @@ OrdersDocument& Orders() {
 const CatalogueDocument& Catalogue() {
     std::optional<CatalogueDocument>& catalogue = HeldStore().catalogue;
     if (!catalogue) {
-        catalogue = ReadDocument<CatalogueDocument>(InAppStore::CatalogueFilePath());
+        catalogue = ReadStoreDocument<CatalogueDocument>(InAppStore::CatalogueFilePath());
     }
     return *catalogue;
 }

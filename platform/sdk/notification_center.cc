@@ -31,7 +31,7 @@ struct Document {
     }
 };
 
-Document ReadDocument(const std::string& path) {
+Document ReadNotificationsDocument(const std::string& path) {
     Document document;
     if (!ReadDocumentFile(path, Runtime::RecordRef(document), "notifications")) {
         return Document();
@@ -44,17 +44,17 @@ std::optional<Document>& Loaded() {
     return document;
 }
 
-Document& State() {
+Document& StoredNotifications() {
     std::optional<Document>& document = Loaded();
     if (!document) {
-        document = ReadDocument(NotificationCenter::FilePath());
+        document = ReadNotificationsDocument(NotificationCenter::FilePath());
     }
     return *document;
 }
 
 void Save() {
     Engine::ReplaceFileText(NotificationCenter::FilePath(),
-                            Runtime::ToJsonText(Runtime::RecordRef(State())));
+                            Runtime::ToJsonText(Runtime::RecordRef(StoredNotifications())));
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void Save() {
 RUNTIME_PROCESS_RESET(Engine, [] { Loaded().reset(); });
 
 NotificationChannel NotificationCenter::GetNotificationChannel(const std::string& id) {
-    const auto& channels = State().Channels;
+    const auto& channels = StoredNotifications().Channels;
     auto found =
         std::find_if(channels.begin(), channels.end(),
                      [&id](const NotificationChannel& channel) { return channel.Id == id; });
@@ -70,7 +70,7 @@ NotificationChannel NotificationCenter::GetNotificationChannel(const std::string
 }
 
 void NotificationCenter::RegisterNotificationChannel(const NotificationChannel& channel) {
-    auto& channels = State().Channels;
+    auto& channels = StoredNotifications().Channels;
     auto found =
         std::find_if(channels.begin(), channels.end(),
                      [&channel](const NotificationChannel& c) { return c.Id == channel.Id; });
@@ -84,7 +84,7 @@ void NotificationCenter::RegisterNotificationChannel(const NotificationChannel& 
 
 std::int32_t NotificationCenter::SendNotification(const Notification& notification,
                                                   const std::string& channelId) {
-    Document& document = State();
+    Document& document = StoredNotifications();
     std::int32_t id = document.LastId;
     const auto taken = [&document](std::int32_t candidate) {
         return std::any_of(
@@ -102,7 +102,7 @@ std::int32_t NotificationCenter::SendNotification(const Notification& notificati
 void NotificationCenter::SendNotificationWithExplicitId(const Notification& notification,
                                                         const std::string& channelId,
                                                         std::int32_t id) {
-    auto& notifications = State().Notifications;
+    auto& notifications = StoredNotifications().Notifications;
     auto found = std::find_if(notifications.begin(), notifications.end(),
                               [id](const ScheduledNotification& n) { return n.Id == id; });
     if (found != notifications.end()) {
@@ -114,22 +114,22 @@ void NotificationCenter::SendNotificationWithExplicitId(const Notification& noti
 }
 
 void NotificationCenter::CancelNotification(std::int32_t id) {
-    std::erase_if(State().Notifications,
+    std::erase_if(StoredNotifications().Notifications,
                   [id](const ScheduledNotification& n) { return n.Id == id; });
     Save();
 }
 
 void NotificationCenter::CancelAllNotifications() {
-    State().Notifications.clear();
+    StoredNotifications().Notifications.clear();
     Save();
 }
 
 std::vector<NotificationChannel> NotificationCenter::Channels() {
-    return State().Channels;
+    return StoredNotifications().Channels;
 }
 
 std::vector<ScheduledNotification> NotificationCenter::Scheduled() {
-    return State().Notifications;
+    return StoredNotifications().Notifications;
 }
 
 std::string NotificationCenter::FilePath() {

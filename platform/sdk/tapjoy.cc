@@ -14,7 +14,7 @@ namespace Sdk {
 
 namespace {
 
-struct State {
+struct TapjoyRecord {
     Tapjoy::Script script;
     std::vector<std::string> calls;
     std::string connectedKey;
@@ -23,8 +23,8 @@ struct State {
     std::vector<std::shared_ptr<TJPlacement>> placements;
 };
 
-State& GetState() {
-    static State state;
+TapjoyRecord& TapjoyState() {
+    static TapjoyRecord state;
     return state;
 }
 
@@ -54,17 +54,17 @@ Callbacks& GetCallbacks() {
 }
 
 RUNTIME_PROCESS_RESET(Engine, [] {
-    GetState() = State();
+    TapjoyState() = TapjoyRecord();
     CallbacksHolder() = std::make_unique<Callbacks>();
 });
 
 void Record(std::string call) {
-    GetState().calls.push_back(std::move(call));
+    TapjoyState().calls.push_back(std::move(call));
 }
 
 // Keeps the placement alive until the answer posted for it has run.
 void PostFor(TJPlacement* placement, std::function<void(TJPlacement*)> answer) {
-    for (const std::shared_ptr<TJPlacement>& each : GetState().placements) {
+    for (const std::shared_ptr<TJPlacement>& each : TapjoyState().placements) {
         if (each.get() == placement) {
             Runtime::MainThreadContext::Post(
                 [keep = each, answer = std::move(answer)] { answer(keep.get()); });
@@ -79,7 +79,7 @@ TJPlacement::TJPlacement(std::string name) : _name(std::move(name)) {}
 
 std::shared_ptr<TJPlacement> TJPlacement::CreatePlacement(const std::string& name) {
     auto placement = std::make_shared<TJPlacement>(name);
-    std::vector<std::shared_ptr<TJPlacement>>& placements = GetState().placements;
+    std::vector<std::shared_ptr<TJPlacement>>& placements = TapjoyState().placements;
     // Only placements someone else still holds can get callbacks that matter.
     std::erase_if(placements, [](const auto& each) { return each.use_count() == 1; });
     placements.push_back(placement);
@@ -119,7 +119,7 @@ void TJPlacement::ShowContent() {
     });
     // The player spends a while on the wall; its offers pay as it closes.
     const auto wait = static_cast<std::int64_t>(std::max(0.0, script.wallSeconds) * 1e9);
-    for (const std::shared_ptr<TJPlacement>& each : GetState().placements) {
+    for (const std::shared_ptr<TJPlacement>& each : TapjoyState().placements) {
         if (each.get() == this) {
             Runtime::MainThreadContext::AddTimer(
                 Runtime::Clock::MonotonicNanoseconds() + wait, [keep = each, show] {
@@ -161,7 +161,7 @@ bool Tapjoy::IsValidSdkKey(const std::string& key) {
 
 void Tapjoy::Connect(const std::string& sdkKey) {
     Record("Connect");
-    GetState().connectedKey = sdkKey;
+    TapjoyState().connectedKey = sdkKey;
     if (!Scripted().connectAnswered) {
         return;
     }
@@ -171,13 +171,13 @@ void Tapjoy::Connect(const std::string& sdkKey) {
         return;
     }
     Runtime::MainThreadContext::Post([] {
-        GetState().connected = true;
+        TapjoyState().connected = true;
         GetCallbacks().connectSuccess.Raise();
     });
 }
 
 bool Tapjoy::IsConnected() {
-    return GetState().connected;
+    return TapjoyState().connected;
 }
 
 void Tapjoy::GetCurrencyBalance() {
@@ -242,15 +242,15 @@ Runtime::Event<std::string>& Tapjoy::OnSpendCurrencyResponseFailure() {
 }
 
 Tapjoy::Script& Tapjoy::Scripted() {
-    return GetState().script;
+    return TapjoyState().script;
 }
 
 const std::vector<std::string>& Tapjoy::Calls() {
-    return GetState().calls;
+    return TapjoyState().calls;
 }
 
 const std::string& Tapjoy::ConnectedKey() {
-    return GetState().connectedKey;
+    return TapjoyState().connectedKey;
 }
 
 Engine::Ref<TapjoyComponent> TapjoyComponent::FindInstance() {

@@ -24,10 +24,10 @@ namespace {
 
 namespace Console = Halden::DevConsole;
 
-constexpr float kButtonWidth = 200;
+constexpr float kEventButtonWidth = 200;
 
 // The game's live-events controller; none, with the console's warning, before the game has one.
-std::shared_ptr<GameEventsController> Controller() {
+std::shared_ptr<GameEventsController> EventsController() {
     std::shared_ptr<GameEventsController> controller = CurrentGameEventsController();
     if (controller == nullptr) {
         Console::ConsoleUtils::WarnNotAvailable("GameEventsController");
@@ -54,21 +54,21 @@ GameEventsConsoleWindow::GameEventsConsoleWindow() {
         Console::ConsolePropertyLayoutExtensions::AddPropertyLayout(*this, "Event Pass Points");
     auto points = Console::IntInputFieldExtensions::AddIntInputField(*passPoints);
     Console::LayoutWidthApiExtensions::SetFixedWidth(
-        Console::ConsoleButtonExtensions::AddButton(*passPoints, "Add",
-                                                    [points] {
-                                                        if (const auto controller = Controller()) {
-                                                            controller->AddActiveEventPassPoints(
-                                                                points->Value());
-                                                        }
-                                                    }),
-        kButtonWidth);
+        Console::ConsoleButtonExtensions::AddButton(
+            *passPoints, "Add",
+            [points] {
+                if (const auto controller = EventsController()) {
+                    controller->AddActiveEventPassPoints(points->Value());
+                }
+            }),
+        kEventButtonWidth);
     Console::ConsoleButtonExtensions::AddButton(*this, "Reset Per Day Event Data", [] {
-        if (const auto controller = Controller()) {
+        if (const auto controller = EventsController()) {
             controller->ResetPerDayEventData();
         }
     });
     Console::ConsoleButtonExtensions::AddButton(*this, "Remove All Events Data", [] {
-        if (const auto controller = Controller()) {
+        if (const auto controller = EventsController()) {
             controller->RemoveAllEventsData();
         }
     });
@@ -117,7 +117,7 @@ void GameEventsConsoleWindow::SelectFirstEvent() {
 
 void GameEventsConsoleWindow::OnDebugToggleValueChanged(bool on) {
     _debugGroup->SetInteractable(on);
-    const auto controller = Controller();
+    const auto controller = EventsController();
     if (controller == nullptr) {
         return;
     }
@@ -125,7 +125,7 @@ void GameEventsConsoleWindow::OnDebugToggleValueChanged(bool on) {
 }
 
 void GameEventsConsoleWindow::OnModifyEventClicked() {
-    const auto controller = Controller();
+    const auto controller = EventsController();
     if (controller == nullptr) {
         return;
     }

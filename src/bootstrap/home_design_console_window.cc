@@ -25,7 +25,7 @@ namespace {
 
 namespace Console = Halden::DevConsole;
 
-constexpr float kButtonWidth = 200;
+constexpr float kDesignButtonWidth = 200;
 constexpr float kPartsWidth = 420;
 
 void PurchaseHomeProduct(const std::string& id) {
@@ -47,7 +47,8 @@ std::shared_ptr<Console::ConsoleButton> AddButton(Console::IConsoleContainerWidg
                                                   const std::string& text,
                                                   std::function<void()> click) {
     return Console::LayoutWidthApiExtensions::SetFixedWidth(
-        Console::ConsoleButtonExtensions::AddButton(row, text, std::move(click)), kButtonWidth);
+        Console::ConsoleButtonExtensions::AddButton(row, text, std::move(click)),
+        kDesignButtonWidth);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 namespace Game {
 namespace {
 
-std::shared_ptr<GameEventsController> Controller() {
+std::shared_ptr<GameEventsController> IslandEventsController() {
     const auto manager = GameManager::Instance();
     return manager
                ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
@@ -34,7 +34,7 @@ std::shared_ptr<GameEventsController> Controller() {
 std::vector<ResourceType> EventDrops(GameEventResourceSource source, int tier = -1,
                                      ResourceType linkedType = ResourceType::None,
                                      AIEnemyClass enemyClass = AIEnemyClass::None) {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     if (controller == nullptr) {
         return {};
     }
@@ -79,11 +79,11 @@ IGameEventsController* IslandGameplayDataServices::GameEventsController() {
 }
 
 bool IslandOrderStallServices::HasGameEventsController() {
-    return Controller() != nullptr;
+    return IslandEventsController() != nullptr;
 }
 
 std::optional<OrderStallEvent> IslandOrderStallServices::ActiveEvent() {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     if (controller == nullptr || controller->GetActiveGameEvent() == nullptr) {
         return std::nullopt;
     }
@@ -103,19 +103,19 @@ std::optional<OrderStallEvent> IslandOrderStallServices::ActiveEvent() {
 }
 
 bool IslandOrderStallServices::IsStoreScreenActive() {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     return controller != nullptr && controller->IsStoreScreenActive();
 }
 
 void IslandOrderStallServices::AddActiveEventPassPoints(int points) {
-    if (const auto controller = Controller()) {
+    if (const auto controller = IslandEventsController()) {
         controller->AddActiveEventPassPoints(points);
     }
 }
 
 std::optional<Runtime::DateTime>
 IslandOrderStallServices::EventRefreshTime(const std::string& eventId) {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     const std::shared_ptr<GameEvent> record =
         controller != nullptr ? controller->GetEventData(eventId) : nullptr;
     return record != nullptr ? std::optional(record->RefreshDateTime) : std::nullopt;
@@ -153,7 +153,7 @@ void IslandOrderStallServices::Follow(const std::shared_ptr<GameEventsController
 }
 
 std::optional<ResourceType> IslandMissionServices::ActiveEventLotteryResource() {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     const GameEventSettings* settings = controller != nullptr && controller->IsEventActive()
                                             ? controller->GetActiveGameEventSettings()
                                             : nullptr;
@@ -162,7 +162,7 @@ std::optional<ResourceType> IslandMissionServices::ActiveEventLotteryResource() 
 }
 
 std::optional<ActiveGameEventInfo> IslandMissionServices::ActiveGameEvent() {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     if (controller == nullptr || !controller->IsEventActive()) {
         return std::nullopt;
     }
@@ -170,7 +170,7 @@ std::optional<ActiveGameEventInfo> IslandMissionServices::ActiveGameEvent() {
 }
 
 void IslandMissionServices::ShowActiveGameEventHint() {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     const GameEventSettings* settings = controller != nullptr && controller->IsEventActive()
                                             ? controller->GetActiveGameEventSettings()
                                             : nullptr;
@@ -203,12 +203,12 @@ void IslandOrderStallServices::FollowRunningEvent(GameEventsController& controll
 }
 
 std::string IslandSaveServices::ActiveGameEventId() const {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     return controller ? controller->ActiveEventId() : std::string();
 }
 
 double IslandSaveServices::ActiveGameEventMinutesLeft() const {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     return controller && !controller->ActiveEventId().empty()
                ? static_cast<double>(controller->GetTimeToEventEndInMinutes())
                : 0;
@@ -226,32 +226,32 @@ IslandProductionServices::GetPickupEventResources(ResourceType pickupType) {
 
 // The world's pass bridges feed the running event's pass.
 std::optional<std::string> IslandProductionServices::ActiveGameEventId() {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     return controller && controller->IsEventActive()
                ? std::optional<std::string>(controller->ActiveEventId())
                : std::nullopt;
 }
 
 std::optional<std::string> IslandProductionServices::ActiveGameEventIsland() {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     std::string island = controller ? controller->GetActiveEventIslandName() : std::string();
     return island.empty() ? std::nullopt : std::optional<std::string>(std::move(island));
 }
 
 void IslandProductionServices::AddGameEventPassPoints(int points) {
-    if (const auto controller = Controller()) {
+    if (const auto controller = IslandEventsController()) {
         controller->AddActiveEventPassPoints(points);
     }
 }
 
 void IslandProductionServices::InvokeGameEventPassLevelChanged() {
-    if (const auto controller = Controller()) {
+    if (const auto controller = IslandEventsController()) {
         controller->InvokePassLevelChanged();
     }
 }
 
 std::optional<std::string> IslandDailyMissionServices::ActiveEventMinePassId() {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     return controller ? controller->ActiveEventMinePassId() : std::nullopt;
 }
 
@@ -268,7 +268,7 @@ std::vector<ResourceType> IslandDropServices::GetEnemyEventResources(AIEnemyClas
 
 std::vector<ResourceType> IslandWorldObjectServices::PortTradeEventResources() {
     std::vector<ResourceType> resources;
-    if (const auto controller = Controller()) {
+    if (const auto controller = IslandEventsController()) {
         controller->AddActiveEventRewards([&](ResourceType type) { resources.push_back(type); });
     }
     return resources;
@@ -276,14 +276,14 @@ std::vector<ResourceType> IslandWorldObjectServices::PortTradeEventResources() {
 
 bool IslandWorldObjectServices::IsPastEventResource(ResourceType type) {
     bool past = false;
-    if (const auto controller = Controller()) {
+    if (const auto controller = IslandEventsController()) {
         controller->RemoveInactiveEventRewards([&](ResourceType other) { past |= other == type; });
     }
     return past;
 }
 
 std::optional<LiveEventMusic> IslandLocationVisitServices::ActiveEventMusic() {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     const Engine::Ref<GameEventViewContent> content =
         controller ? controller->ActiveEventViewContent() : Engine::Ref<GameEventViewContent>();
     if (!content) {
@@ -296,12 +296,12 @@ std::optional<LiveEventMusic> IslandLocationVisitServices::ActiveEventMusic() {
 }
 
 std::string IslandGameZoneServices::ActiveGameEventId() {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     return controller && controller->IsEventActive() ? controller->ActiveEventId() : std::string();
 }
 
 std::optional<GameEventSpawnCondition> IslandGameZoneServices::GetSpawnPointCondition(int tier) {
-    const auto controller = Controller();
+    const auto controller = IslandEventsController();
     if (controller == nullptr) {
         return std::nullopt;
     }

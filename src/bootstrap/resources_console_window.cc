@@ -37,7 +37,7 @@ namespace {
 
 namespace Console = Halden::DevConsole;
 
-constexpr float kButtonWidth = 160;
+constexpr float kResourceButtonWidth = 160;
 constexpr float kRefreshWidth = 60;
 constexpr float kQuantityWidth = 180;
 constexpr int kQuantity = 10;
@@ -65,11 +65,11 @@ void AddRemoveAndAddButtons(Console::IConsoleContainerWidget& row,
     Console::LayoutWidthApiExtensions::SetFixedWidth(
         Console::ConsoleButtonExtensions::AddButton(
             row, "Remove", [field, remove = std::move(remove)] { remove(field->Value()); }),
-        kButtonWidth);
+        kResourceButtonWidth);
     Console::LayoutWidthApiExtensions::SetFixedWidth(
         Console::ConsoleButtonExtensions::AddButton(
             row, "Add", [field, add = std::move(add)] { add(field->Value()); }),
-        kButtonWidth);
+        kResourceButtonWidth);
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ namespace {
 
 using Loomwork::Timer::TimerFormatter;
 
-constexpr float kShadeAlpha = 0.5f;
-constexpr float kOpenSeconds = 0.2f;
-constexpr float kCloseSeconds = 0.3f;
+constexpr float kGemsMineShadeAlpha = 0.5f;
+constexpr float kGemsMineOpenSeconds = 0.2f;
+constexpr float kGemsMineCloseSeconds = 0.3f;
 constexpr float kPanelSeconds = 0.2f;
 constexpr float kTickSeconds = 1;
 constexpr float kSkipAnimationSeconds = 1;
@@ -288,7 +288,7 @@ void GemsMineUpgradeScreen::OnLoaded(const Input& input) {
         _views.caption->SetAlpha(0);
     }
     if (_views.shade) {
-        Engine::UI::UiTweens::Fade(*_views.shade, kShadeAlpha, kOpenSeconds)
+        Engine::UI::UiTweens::Fade(*_views.shade, kGemsMineShadeAlpha, kGemsMineOpenSeconds)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this);
     }
@@ -296,14 +296,14 @@ void GemsMineUpgradeScreen::OnLoaded(const Input& input) {
         UIAnimationExtensions::ShowCanvasGroup(*_views.canvasGroup, 0, kPanelSeconds, true, false);
     }
     Engine::Tweens::Sequence()
-        .AppendInterval(kOpenSeconds)
+        .AppendInterval(kGemsMineOpenSeconds)
         .AppendCallback([self = Engine::Ref<GemsMineUpgradeScreen>::From(this)] {
             if (!self || self->IsClosing()) {
                 return;
             }
             self->EnableInteraction(true);
             if (self->_views.caption) {
-                Engine::UI::UiTweens::Fade(*self->_views.caption, 1, kOpenSeconds)
+                Engine::UI::UiTweens::Fade(*self->_views.caption, 1, kGemsMineOpenSeconds)
                     .SetTimeMode(Engine::TimeMode::Unscaled)
                     .SetId(self.Get());
             }
@@ -713,12 +713,12 @@ void GemsMineUpgradeScreen::Close(const Loomwork::UI::UntypedScreenValue& result
     }
     ClosingStarted();
     if (_views.shade) {
-        Engine::UI::UiTweens::Fade(*_views.shade, 0, kCloseSeconds)
+        Engine::UI::UiTweens::Fade(*_views.shade, 0, kGemsMineCloseSeconds)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this);
     }
     if (_views.caption) {
-        Engine::UI::UiTweens::Fade(*_views.caption, 0, kCloseSeconds)
+        Engine::UI::UiTweens::Fade(*_views.caption, 0, kGemsMineCloseSeconds)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this);
     }
@@ -726,7 +726,7 @@ void GemsMineUpgradeScreen::Close(const Loomwork::UI::UntypedScreenValue& result
         UIAnimationExtensions::HideCanvasGroup(*_views.canvasGroup, 0, kPanelSeconds, true, false);
     }
     Engine::Tweens::Sequence()
-        .AppendInterval(kCloseSeconds)
+        .AppendInterval(kGemsMineCloseSeconds)
         .AppendCallback([self = Engine::Ref<GemsMineUpgradeScreen>::From(this), result] {
             if (!self) {
                 return;

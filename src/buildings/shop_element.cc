@@ -23,7 +23,7 @@ namespace {
 
 using Numbers = Tarn::Extensions::NumericExtensions;
 
-const std::string& PlayerStorageId() {
+const std::string& ShopStorageId() {
     static const std::string kId(PlayerStorage::kPlayerStorageId);
     return kId;
 }
@@ -111,10 +111,10 @@ void ShopElement::Sell(bool sellShopAll) {
     // The holding may have fallen since the row was made: sell and pay only what is there.
     const int share = ValueToSell();
     const int sold =
-        std::min(share, std::max(0, save->GetResource(PlayerStorageId(), _resourceType)));
+        std::min(share, std::max(0, save->GetResource(ShopStorageId(), _resourceType)));
     const int money = Numbers::TruncateToInt(_rate * static_cast<float>(sold));
-    save->RemoveResource(PlayerStorageId(), _resourceType, sold, Placement);
-    (void)save->AddResource(PlayerStorageId(), _moneyType, money, Placement, true);
+    save->RemoveResource(ShopStorageId(), _resourceType, sold, Placement);
+    (void)save->AddResource(ShopStorageId(), _moneyType, money, Placement, true);
     if (!sellShopAll) {
         BuildingsServices& services = BuildingsServices::Current();
         if (_valueToSell >= 1) {

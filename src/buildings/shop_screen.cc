@@ -22,7 +22,7 @@ namespace Game {
 
 namespace {
 
-constexpr float kAnimationSeconds = 0.3f;
+constexpr float kShopAnimationSeconds = 0.3f;
 constexpr float kCloseDelaySeconds = 0.5f;
 
 }  // namespace
@@ -106,7 +106,7 @@ void ShopScreen::OnLoaded(const Parameters& parameters) {
 
     SetInteractable(false);
     HidePopup(_shade, _canvasGroup);
-    AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, kAnimationSeconds,
+    AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, kShopAnimationSeconds,
                  Engine::Ease::OutBack, Engine::Ease::OutBack,
                  [self = Engine::Ref<ShopScreen>::From(this)] {
                      if (self && !self->IsClosing()) {
@@ -184,7 +184,7 @@ void ShopScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
         _canvasGroup->SetInteractable(false);
     }
     ClosingStarted();
-    AnimatePopup(_shade, _canvasGroup, this, 0, 0, kAnimationSeconds, Engine::Ease::OutExpo,
+    AnimatePopup(_shade, _canvasGroup, this, 0, 0, kShopAnimationSeconds, Engine::Ease::OutExpo,
                  Engine::Ease::OutQuad, [self = Engine::Ref<ShopScreen>::From(this), result] {
                      if (self) {
                          self->ReturnRows();

@@ -31,7 +31,7 @@ constexpr float kTimeAnimationSeconds = 1;
 constexpr float kTutorialDelaySeconds = 0.2f;
 const std::string kTutorialPlacement = "time_skip_tutorial";
 
-std::string PlayerStorageId() {
+std::string SkipTimeStorageId() {
     return std::string(PlayerStorage::kPlayerStorageId);
 }
 
@@ -50,7 +50,7 @@ void SkipTimeScreen::Awake() {
     _save = CurrentSave();
     if (_save) {
         _resourceUpdates = AreaOf<ResourceStorageArea>(*_save).SubscribeResourceUpdates(
-            PlayerStorageId(), this, &SkipTimeScreen::OnResourceUpdated);
+            SkipTimeStorageId(), this, &SkipTimeScreen::OnResourceUpdated);
     }
 }
 
@@ -139,7 +139,7 @@ void SkipTimeScreen::RecountAvailableMinutes() {
     int held = 0;
     for (const auto& selector : _selectors) {
         selector->SetCount(_save ? AreaOf<ResourceStorageArea>(*_save).GetResource(
-                               PlayerStorageId(), selector->ResourceType())
+                               SkipTimeStorageId(), selector->ResourceType())
                                  : 0);
         if (selector->Count() >= 1) {
             _availableMinutesToSkip = Numbers::SafePlus(
@@ -308,7 +308,7 @@ void SkipTimeScreen::Apply() {
     const ResourceType type = _currentSelector->ResourceType();
     const int count = _selectedCount;
     int minutes = Numbers::SafeMultiply(count, _currentSelector->MinutesToSkip());
-    const std::string storage = PlayerStorageId();
+    const std::string storage = SkipTimeStorageId();
     // Counts on the screen follow events; the holding is what decides.
     if (AreaOf<ResourceStorageArea>(*_save).GetResource(storage, type) < count) {
         RecountAvailableMinutes();
@@ -469,7 +469,7 @@ void SkipTimeScreen::StartTutorial() {
         // A one-time gift: forced, so that a full storage keeps all of it.
         for (const ResourceSet& set : tutorial.TutorialResourceSets()) {
             (void)AreaOf<ResourceStorageArea>(*_save).AddResource(
-                PlayerStorageId(), set.Type(), set.Count(), kTutorialPlacement, true);
+                SkipTimeStorageId(), set.Type(), set.Count(), kTutorialPlacement, true);
         }
         AreaOf<ExperienceArea>(*_save).SetSkipTimeTutorialStarted();
     }

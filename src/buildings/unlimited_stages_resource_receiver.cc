@@ -22,7 +22,7 @@ namespace Game {
 namespace {
 
 template <class Area>
-Area& Save() {
+Area& ReceiverSave() {
     return *CurrentSaveArea<Area>();
 }
 
@@ -54,11 +54,11 @@ bool UnlimitedStagesResourceReceiver::IsFull() const {
 }
 
 void UnlimitedStagesResourceReceiver::MarkPurchased() {
-    Save<PurchasesArea>().PurchaseMultyStageProduct(Id());
+    ReceiverSave<PurchasesArea>().PurchaseMultyStageProduct(Id());
 }
 
 int UnlimitedStagesResourceReceiver::PurchasedStages() const {
-    return Save<PurchasesArea>().GetMultyStageProductPurchasesCount(Id());
+    return ReceiverSave<PurchasesArea>().GetMultyStageProductPurchasesCount(Id());
 }
 
 bool UnlimitedStagesResourceReceiver::IsResorcesSearchEnabled() const {
@@ -95,43 +95,44 @@ bool UnlimitedStagesResourceReceiver::HasMoreOrders() {
     if (!IsOrdersLimited()) {
         return true;
     }
-    if (!Save<LiveFeaturesArea>().HasAnyUnlimitedReceiverOrdersAmountValue(Id())) {
+    if (!ReceiverSave<LiveFeaturesArea>().HasAnyUnlimitedReceiverOrdersAmountValue(Id())) {
         ResetOrdersState();
     }
-    return Save<LiveFeaturesArea>().GetUnlimitedReceiverOrdersAmount(Id()) > 0;
+    return ReceiverSave<LiveFeaturesArea>().GetUnlimitedReceiverOrdersAmount(Id()) > 0;
 }
 
 void UnlimitedStagesResourceReceiver::UpdateOrdersState() {
     if (!IsOrdersLimited()) {
         return;
     }
-    if (!Save<LiveFeaturesArea>().HasAnyUnlimitedReceiverOrdersAmountValue(Id())) {
+    if (!ReceiverSave<LiveFeaturesArea>().HasAnyUnlimitedReceiverOrdersAmountValue(Id())) {
         ResetOrdersState();
     }
-    const int left = Save<LiveFeaturesArea>().GetUnlimitedReceiverOrdersAmount(Id());
+    const int left = ReceiverSave<LiveFeaturesArea>().GetUnlimitedReceiverOrdersAmount(Id());
     if (left > 0) {
-        Save<LiveFeaturesArea>().SetUnlimitedReceiverOrdersAmount(Id(), left - 1);
+        ReceiverSave<LiveFeaturesArea>().SetUnlimitedReceiverOrdersAmount(Id(), left - 1);
     }
 }
 
 void UnlimitedStagesResourceReceiver::ResetOrdersState() {
     if (IsOrdersLimited()) {
-        Save<LiveFeaturesArea>().SetUnlimitedReceiverOrdersAmount(
+        ReceiverSave<LiveFeaturesArea>().SetUnlimitedReceiverOrdersAmount(
             Id(), Descriptor()->MaxOrdersPerEventInterval());
     }
     ResetTime();
 }
 
 void UnlimitedStagesResourceReceiver::ResetTime() {
-    Save<LiveFeaturesArea>().ResetUnlimitedReceiverNextRefreshTime(Id());
+    ReceiverSave<LiveFeaturesArea>().ResetUnlimitedReceiverNextRefreshTime(Id());
 }
 
 bool UnlimitedStagesResourceReceiver::HasSavedRefreshTimer() const {
-    return Save<LiveFeaturesArea>().UnlimitedReceiverNextRefreshTimeHasSavedRefreshTime(Id());
+    return ReceiverSave<LiveFeaturesArea>().UnlimitedReceiverNextRefreshTimeHasSavedRefreshTime(
+        Id());
 }
 
 Runtime::DateTime UnlimitedStagesResourceReceiver::GetRefereshTime() const {
-    return Save<LiveFeaturesArea>().GetUnlimitedReceiverNextRefreshTime(Id());
+    return ReceiverSave<LiveFeaturesArea>().GetUnlimitedReceiverNextRefreshTime(Id());
 }
 
 void UnlimitedStagesResourceReceiver::UpdateRefreshOrderTime(int seconds) {
@@ -139,12 +140,12 @@ void UnlimitedStagesResourceReceiver::UpdateRefreshOrderTime(int seconds) {
         const auto* descriptor = Descriptor();
         seconds = descriptor != nullptr ? descriptor->RefreshInterval() : 0;
     }
-    Save<LiveFeaturesArea>().SetUnlimitedReceiverNextRefreshTime(
+    ReceiverSave<LiveFeaturesArea>().SetUnlimitedReceiverNextRefreshTime(
         Id(), GameSaveServices::Current().UtcNow().AddSeconds(seconds));
 }
 
 TimeContainer& UnlimitedStagesResourceReceiver::GetTimeContainer() {
-    return Save<LiveFeaturesArea>().GetUnlimitedResourceReceiverTimerContainer(Id());
+    return ReceiverSave<LiveFeaturesArea>().GetUnlimitedResourceReceiverTimerContainer(Id());
 }
 
 const Rewards* UnlimitedStagesResourceReceiver::GetReward() {
@@ -154,10 +155,10 @@ const Rewards* UnlimitedStagesResourceReceiver::GetReward() {
     }
     const int stage = std::max(PurchasedStages() - 1, 0);
     const bool useLoop = descriptor->UseLoop(stage);
-    const int loopIndex = Save<LiveFeaturesArea>().GetUnlimitedResourceLoopIndex(Id());
+    const int loopIndex = ReceiverSave<LiveFeaturesArea>().GetUnlimitedResourceLoopIndex(Id());
     const Rewards* reward = descriptor->GetRewardPerStage(stage, loopIndex);
     if (useLoop) {
-        Save<LiveFeaturesArea>().UpdateUnlimitedResourceReceiverLoopIndex(
+        ReceiverSave<LiveFeaturesArea>().UpdateUnlimitedResourceReceiverLoopIndex(
             Id(), descriptor->MaxLoopRewardsIdx());
     }
     return reward;
@@ -167,20 +168,20 @@ void UnlimitedStagesResourceReceiver::ResetState() {
     _completedOrder = _resourceSets.value_or(std::vector<ResourceSet>{});
     _resourceSets.reset();
     ResetReceiverState();
-    Save<LiveFeaturesArea>().ClearOrderUnlimitedResourceReceiver(ProductId());
+    ReceiverSave<LiveFeaturesArea>().ClearOrderUnlimitedResourceReceiver(ProductId());
     ResetTime();
 }
 
 void UnlimitedStagesResourceReceiver::TrackOrderAvailable() {
     LiveFeaturesArea::Order saved =
-        Save<LiveFeaturesArea>().GetOrderUnlimitedResourceReceiver(ProductId());
+        ReceiverSave<LiveFeaturesArea>().GetOrderUnlimitedResourceReceiver(ProductId());
     ProductionServices::Current().TrackGameEventCharacterOrderAvailable(
         Id(), saved ? *saved : std::vector<ResourceSet>{});
 }
 
 void UnlimitedStagesResourceReceiver::TrackAnaliticsData() {
     LiveFeaturesArea::Order saved =
-        Save<LiveFeaturesArea>().GetOrderUnlimitedResourceReceiver(ProductId());
+        ReceiverSave<LiveFeaturesArea>().GetOrderUnlimitedResourceReceiver(ProductId());
     ProductionServices::Current().TrackGameEventCharacterCreatedOrder(
         Id(), saved ? *saved : std::vector<ResourceSet>{});
 }

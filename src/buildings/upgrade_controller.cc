@@ -21,7 +21,7 @@ namespace Game {
 
 namespace {
 
-PurchasesArea& Save() {
+PurchasesArea& PurchasesSave() {
     std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     if (!save) {
         throw Runtime::InvalidOperationException("The upgrade controller was used without a save.");
@@ -37,7 +37,7 @@ bool Contains(const std::array<UpgradeType, N>& types, UpgradeType type) {
 }  // namespace
 
 void UpgradeController::Initialize() {
-    (void)Save();
+    (void)PurchasesSave();
     _bound = true;
     FollowDelayedUpgradesSetting();
     // The publisher's configuration may come after the level has started; timed upgrades follow
@@ -67,7 +67,7 @@ void UpgradeController::Deinit() {
 
 bool UpgradeController::AddLevel(const std::string& ownerId, UpgradeType type) {
     if (_active) {
-        PurchasesArea& save = Save();
+        PurchasesArea& save = PurchasesSave();
         if (save.IsUpgradeInProgress(ownerId, type)) {
             return false;
         }
@@ -82,7 +82,7 @@ bool UpgradeController::AddLevel(const std::string& ownerId, UpgradeType type) {
 }
 
 bool UpgradeController::IsUpgradeInProgress(const std::string& ownerId, UpgradeType type) const {
-    return _active && Save().IsUpgradeInProgress(ownerId, type);
+    return _active && PurchasesSave().IsUpgradeInProgress(ownerId, type);
 }
 
 TimeContainer* UpgradeController::TryGetUpgradeTimeContainer(const std::string& ownerId,
@@ -90,16 +90,16 @@ TimeContainer* UpgradeController::TryGetUpgradeTimeContainer(const std::string& 
     if (type == UpgradeType::None || !_active) {
         return nullptr;
     }
-    return Save().TryGetUpgradeTimeContainer(ownerId, type);
+    return PurchasesSave().TryGetUpgradeTimeContainer(ownerId, type);
 }
 
 float UpgradeController::GetUpgradeTime(const std::string& ownerId, UpgradeType type) const {
-    const int level = Save().GetUpgradeLevelContainer(ownerId, type).LevelIndex() + 1;
+    const int level = PurchasesSave().GetUpgradeLevelContainer(ownerId, type).LevelIndex() + 1;
     return GameSettings::Get().GetUpgradeSettings().GetUpgradeTime(type, ownerId, level);
 }
 
 void UpgradeController::UnlockUpgrade(UpgradeType type) {
-    UpgradeLevelContainer& level = Save().GetUpgradeLevelContainer("", type);
+    UpgradeLevelContainer& level = PurchasesSave().GetUpgradeLevelContainer("", type);
     if (level.LevelIndex() >= 0) {
         return;
     }
@@ -114,15 +114,15 @@ int UpgradeController::UpgradeSlotCount() const {
 }
 
 int UpgradeController::AdditionalUpgradeSlotCount() const {
-    return Save().AdditionalUpgradeSlotCount();
+    return PurchasesSave().AdditionalUpgradeSlotCount();
 }
 
 void UpgradeController::SetAdditionalUpgradeSlotCount(int value) {
-    Save().SetAdditionalUpgradeSlotCount(value);
+    PurchasesSave().SetAdditionalUpgradeSlotCount(value);
 }
 
 bool UpgradeController::HasFreeUpgradeSlot() const {
-    const auto& running = Save().DelayedUpgrades();
+    const auto& running = PurchasesSave().DelayedUpgrades();
     const auto owners = std::count_if(running.begin(), running.end(),
                                       [](const auto& owner) { return !owner.second.empty(); });
     return owners < UpgradeSlotCount();
@@ -134,15 +134,15 @@ bool UpgradeController::HasUpgradeSlotToUnlock() const {
 
 Runtime::ScopedSubscription UpgradeController::SubscribeUpgradeStarted(
     std::function<void(UpgradeType, const std::string&, const TimeContainer&)> listener) {
-    return Save().UpgradeStarted.Subscribe(std::move(listener));
+    return PurchasesSave().UpgradeStarted.Subscribe(std::move(listener));
 }
 
 int UpgradeController::DBG_GetUpgradeLevel(UpgradeType type) const {
-    return std::max(0, Save().GetUpgradeLevelContainer("", type).LevelIndex() + 1);
+    return std::max(0, PurchasesSave().GetUpgradeLevelContainer("", type).LevelIndex() + 1);
 }
 
 void UpgradeController::DBG_SetUpgradeLevel(UpgradeType type, int level) {
-    UpgradeLevelContainer& record = Save().GetUpgradeLevelContainer("", type);
+    UpgradeLevelContainer& record = PurchasesSave().GetUpgradeLevelContainer("", type);
     const int previous = record.LevelIndex();
     record.SetLevelIndex(std::max(0, level - 1));
     if (previous < 0) {
@@ -152,7 +152,7 @@ void UpgradeController::DBG_SetUpgradeLevel(UpgradeType type, int level) {
 }
 
 void UpgradeController::Update() {
-    if (!_active || !_bound || Save().DelayedUpgrades().empty()) {
+    if (!_active || !_bound || PurchasesSave().DelayedUpgrades().empty()) {
         return;
     }
     CompleteRunning([](const TimeContainer& timer) { return timer.Timer() >= timer.Interval(); });
@@ -161,7 +161,7 @@ void UpgradeController::Update() {
 template <class Done>
 void UpgradeController::CompleteRunning(const Done& done) {
     _completed.clear();
-    for (const auto& [ownerId, upgrades] : Save().DelayedUpgrades()) {
+    for (const auto& [ownerId, upgrades] : PurchasesSave().DelayedUpgrades()) {
         for (const auto& [type, timer] : upgrades) {
             if (done(timer)) {
                 _completed.emplace_back(ownerId, type);
@@ -175,13 +175,13 @@ void UpgradeController::CompleteRunning(const Done& done) {
 }
 
 void UpgradeController::CompleteUpgrade(const std::string& ownerId, UpgradeType type) {
-    Save().StopUpgrade(ownerId, type);
+    PurchasesSave().StopUpgrade(ownerId, type);
     AddLevelInternal(ownerId, type);
     BuildingsServices::Current().ForceCompletePassMission(type);
 }
 
 void UpgradeController::AddLevelInternal(const std::string& ownerId, UpgradeType type) {
-    PurchasesArea& save = Save();
+    PurchasesArea& save = PurchasesSave();
     const std::shared_ptr<ExperienceArea> experience = CurrentSaveArea<ExperienceArea>();
     UpgradeLevelContainer& record = save.GetUpgradeLevelContainer(ownerId, type);
     const int index = record.LevelIndex();
@@ -214,7 +214,7 @@ void UpgradeController::AddLevelInternal(const std::string& ownerId, UpgradeType
 
 Runtime::ScopedSubscription
 UpgradeController::SubscribeUpgradeSlotCountChanged(std::function<void()> listener) {
-    return Save().UpgradeSlotCountChanged.Subscribe(std::move(listener));
+    return PurchasesSave().UpgradeSlotCountChanged.Subscribe(std::move(listener));
 }
 
 void UpgradeChangesListener::Subscribe(std::function<void()> changed) {

@@ -21,8 +21,8 @@ namespace Game {
 
 namespace {
 
-constexpr float kOpenSeconds = 0.3f;
-constexpr float kCloseSeconds = 0.2f;
+constexpr float kHomeOpenSeconds = 0.3f;
+constexpr float kHomeCloseSeconds = 0.2f;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void UpgradeHomeScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& paramet
     UIScreen::OnLoaded(parameters);
     SetInteractable(false);
     HidePopup(_shade, _canvasGroup);
-    AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, kOpenSeconds, Engine::Ease::OutQuad,
+    AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, kHomeOpenSeconds, Engine::Ease::OutQuad,
                  Engine::Ease::OutBack, [self = Engine::Ref<UpgradeHomeScreen>::From(this)] {
                      if (self && !self->IsClosing()) {
                          if (self->_canvasGroup) {
@@ -57,7 +57,7 @@ void UpgradeHomeScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     }
     Engine::Tweens::Kill(this);
     ClosingStarted();
-    AnimatePopup(_shade, _canvasGroup, this, 0, 0, kCloseSeconds, Engine::Ease::OutExpo,
+    AnimatePopup(_shade, _canvasGroup, this, 0, 0, kHomeCloseSeconds, Engine::Ease::OutExpo,
                  Engine::Ease::OutQuad,
                  [self = Engine::Ref<UpgradeHomeScreen>::From(this), result] {
                      if (self) {

@@ -18,8 +18,8 @@ namespace Game {
 
 namespace {
 
-constexpr float kAnimationSeconds = 0.3f;
-constexpr float kShadeAlpha = 0.5f;
+constexpr float kListAnimationSeconds = 0.3f;
+constexpr float kListShadeAlpha = 0.5f;
 
 }  // namespace
 
@@ -173,7 +173,7 @@ void UpgradeListScreen::OnNotEnoughHid(bool hid) {
 }
 
 void UpgradeListScreen::PlayOpen(std::function<void()> then) {
-    AnimatePopup(_views.shade, _views.canvasGroup, this, kShadeAlpha, 1, kAnimationSeconds,
+    AnimatePopup(_views.shade, _views.canvasGroup, this, kListShadeAlpha, 1, kListAnimationSeconds,
                  Engine::Ease::Unset, Engine::Ease::OutBack,
                  InteractableWhenPopped(Engine::Ref<UpgradeListScreen>::From(this),
                                         _views.canvasGroup, std::move(then)));
@@ -184,7 +184,7 @@ void UpgradeListScreen::PlayClose(std::function<void()> then) {
     if (_views.canvasGroup) {
         _views.canvasGroup->SetInteractable(false);
     }
-    AnimatePopup(_views.shade, _views.canvasGroup, this, 0, 0, kAnimationSeconds,
+    AnimatePopup(_views.shade, _views.canvasGroup, this, 0, 0, kListAnimationSeconds,
                  Engine::Ease::OutExpo, Engine::Ease::Unset, std::move(then));
 }
 

@@ -27,7 +27,7 @@ namespace Game {
 
 namespace {
 
-const std::string& PlayerStorageId() {
+const std::string& RequirementStorageId() {
     static const std::string id(PlayerStorage::kPlayerStorageId);
     return id;
 }
@@ -120,10 +120,10 @@ void ResourceUpgradeRequirementElement::Initialize(ResourceType resourceType, in
         SetResourceIcon(*icon, resourceType);
     }
     const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
-    UpdateAmount(save ? save->GetResource(PlayerStorageId(), resourceType) : 0);
+    UpdateAmount(save ? save->GetResource(RequirementStorageId(), resourceType) : 0);
     if (save && _resourceUpdates.empty()) {
         _resourceUpdates = save->SubscribeResourceUpdates(
-            PlayerStorageId(), this, &ResourceUpgradeRequirementElement::OnResourceUpdated);
+            RequirementStorageId(), this, &ResourceUpgradeRequirementElement::OnResourceUpdated);
     }
 }
 
@@ -143,7 +143,7 @@ void ResourceUpgradeRequirementElement::OnResourceUpdated(ResourceType type, int
 
 void ResourceUpgradeRequirementElement::ApplyCondition() {
     if (const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
-        save->RemoveResource(PlayerStorageId(), _resourceType, _requiredCount, Placement());
+        save->RemoveResource(RequirementStorageId(), _resourceType, _requiredCount, Placement());
     }
 }
 
@@ -319,14 +319,14 @@ bool UpgradeRequirementInfo::TryPurchase() {
         if (auto* resource = dynamic_cast<ResourceUpgradeRequirementElement*>(row.Get())) {
             required[resource->RequiredType()] += resource->RequiredCount();
             resource->UpdateAmount(
-                save ? save->GetResource(PlayerStorageId(), resource->RequiredType()) : 0);
+                save ? save->GetResource(RequirementStorageId(), resource->RequiredType()) : 0);
         }
     }
     if (!AreConditionsValid()) {
         return false;
     }
     for (const auto& [type, count] : required) {
-        if (!save || save->GetResource(PlayerStorageId(), type) < count) {
+        if (!save || save->GetResource(RequirementStorageId(), type) < count) {
             return false;
         }
     }

@@ -26,8 +26,8 @@ namespace Game {
 
 namespace {
 
-constexpr float kAnimationSeconds = 0.3f;
-constexpr float kShadeAlpha = 0.5f;
+constexpr float kUpgradeAnimationSeconds = 0.3f;
+constexpr float kUpgradeShadeAlpha = 0.5f;
 // How far the town hall's and the blacksmith's screens sit higher.
 constexpr float kRaisedRoot = 225;
 // What the list's view gains in height on every look but the blacksmith's.
@@ -311,8 +311,8 @@ void UpgradeScreen::OnNotEnoughHid(bool hid) {
 
 void UpgradeScreen::PlayOpen(std::function<void()> then) {
     Engine::Tweens::Kill(Engine::TweenId(this));
-    AnimatePopup(_views.shade, _views.canvasGroup, this, kShadeAlpha, 1, kAnimationSeconds,
-                 Engine::Ease::Unset, Engine::Ease::OutBack,
+    AnimatePopup(_views.shade, _views.canvasGroup, this, kUpgradeShadeAlpha, 1,
+                 kUpgradeAnimationSeconds, Engine::Ease::Unset, Engine::Ease::OutBack,
                  InteractableWhenPopped(Engine::Ref<UpgradeScreen>::From(this), _views.canvasGroup,
                                         std::move(then)));
 }
@@ -324,7 +324,7 @@ void UpgradeScreen::PlayClose(std::function<void()> then) {
     if (_views.canvasGroup) {
         _views.canvasGroup->SetInteractable(false);
     }
-    AnimatePopup(_views.shade, _views.canvasGroup, this, 0, 0, kAnimationSeconds,
+    AnimatePopup(_views.shade, _views.canvasGroup, this, 0, 0, kUpgradeAnimationSeconds,
                  Engine::Ease::OutExpo, Engine::Ease::Unset, std::move(then));
 }
 

@@ -6,7 +6,7 @@
 namespace Game::Clans {
 namespace {
 
-bool IsBlank(const std::string& text) {
+bool IsBlankName(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
@@ -75,7 +75,7 @@ std::optional<std::string> ClanUser::TryGetUsername(const ClanUserData* userData
     if (!userData)
         return std::nullopt;
     // No profanity filter runs on this platform: display names are shown as written.
-    return IsBlank(userData->DisplayName) ? userData->Username : userData->DisplayName;
+    return IsBlankName(userData->DisplayName) ? userData->Username : userData->DisplayName;
 }
 
 const UserFlagData& ClanUser::FlagData() const {

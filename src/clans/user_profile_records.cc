@@ -8,7 +8,7 @@
 namespace Game::Clans {
 namespace {
 
-bool IsBlank(const std::string& text) {
+bool IsBlankRecord(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
@@ -54,7 +54,7 @@ bool IsNullOrEmpty(const std::optional<T>& value) {
 }  // namespace
 
 UserFlagData UserFlagData::FromJson(const std::string& text) {
-    if (IsBlank(text))
+    if (IsBlankRecord(text))
         return {};
     UserFlagData flag;
     std::string failure;
@@ -87,7 +87,7 @@ UserMetadata UserMetadata::Default() {
 }
 
 UserMetadata UserMetadata::FromJson(const std::string& text) {
-    if (IsBlank(text))
+    if (IsBlankRecord(text))
         return Default();
     UserMetadata profile;
     std::string failure;
@@ -133,7 +133,7 @@ LegacyUserAvatarData LegacyUserAvatarData::Default() {
 }
 
 LegacyUserAvatarData LegacyUserAvatarData::FromJson(const std::string& text) {
-    if (IsBlank(text))
+    if (IsBlankRecord(text))
         return Default();
     LegacyUserAvatarData record;
     std::string failure;

@@ -27,7 +27,7 @@ namespace Halden::DevConsole {
 
 namespace {
 
-Engine::Ref<Engine::UI::RectTransform> Node(std::string name, Engine::Transform& parent) {
+Engine::Ref<Engine::UI::RectTransform> SelectionNode(std::string name, Engine::Transform& parent) {
     return Engine::SceneObject::Create(std::move(name), parent)
         ->AddComponent<Engine::UI::RectTransform>();
 }
@@ -73,7 +73,7 @@ private:
 }  // namespace
 
 Engine::Ref<SelectionItemView> SelectionItemView::Create(Engine::UI::RectTransform& parent) {
-    auto rect = Node("SelectionItemView", parent.Transform());
+    auto rect = SelectionNode("SelectionItemView", parent.Transform());
     rect->SetAnchorMin({0, 1});
     rect->SetAnchorMax({1, 1});
     rect->SetPivot({0.5f, 0.5f});
@@ -82,14 +82,14 @@ Engine::Ref<SelectionItemView> SelectionItemView::Create(Engine::UI::RectTransfo
     auto row = node.AddComponent<SelectionItemView>();
     row->_background = node.AddComponent<Engine::UI::Image>();
     row->_button = node.AddComponent<Engine::UI::Button>();
-    auto icon = Node("Icon", rect->Transform());
+    auto icon = SelectionNode("Icon", rect->Transform());
     icon->SetAnchorMin({0, 0.5f});
     icon->SetAnchorMax({0, 0.5f});
     icon->SetSizeDelta({Height - 8, Height - 8});
     icon->SetAnchoredPosition({Height / 2, 0});
     row->_icon = icon->SceneObject()->AddComponent<Engine::UI::Image>();
     icon->SceneObject()->SetActive(false);
-    auto text = Node("Text", rect->Transform());
+    auto text = SelectionNode("Text", rect->Transform());
     Stretch(*text);
     text->SetOffsetMin({Height, 0});
     row->_text = text->SceneObject()->AddComponent<Engine::UI::UIText>();
@@ -146,12 +146,12 @@ Engine::Ref<SelectionWindowView> SelectionWindowView::CreateView() {
     auto window = root->AddComponent<SelectionWindowView>();
 
     // The top bar: the search field, its button, the close button.
-    auto bar = Node("SearchBar", rect->Transform());
+    auto bar = SelectionNode("SearchBar", rect->Transform());
     bar->SetAnchorMin({0, 1});
     bar->SetAnchorMax({1, 1});
     bar->SetPivot({0.5f, 1});
     bar->SetSizeDelta({0, SelectionItemView::Height});
-    auto field = Node("SearchInputField", bar->Transform());
+    auto field = SelectionNode("SearchInputField", bar->Transform());
     Stretch(*field);
     field->SetOffsetMax({-300, 0});
     window->_searchInputField = field->SceneObject()->AddComponent<Engine::UI::InputField>();
@@ -172,7 +172,7 @@ Engine::Ref<SelectionWindowView> SelectionWindowView::CreateView() {
     }
 
     // The rows' scroll view under the bar.
-    auto scroll = Node("Scroll", rect->Transform());
+    auto scroll = SelectionNode("Scroll", rect->Transform());
     scroll->SetAnchorMin({0, 1});
     scroll->SetAnchorMax({1, 1});
     scroll->SetPivot({0.5f, 1});
@@ -180,7 +180,7 @@ Engine::Ref<SelectionWindowView> SelectionWindowView::CreateView() {
     scroll->SetAnchoredPosition({0, -SelectionItemView::Height});
     window->_scroll = scroll->SceneObject()->AddComponent<Engine::UI::ScrollRect>();
     window->_scroll->SetHorizontal(false);
-    auto content = Node("Content", scroll->Transform());
+    auto content = SelectionNode("Content", scroll->Transform());
     content->SetAnchorMin({0, 1});
     content->SetAnchorMax({1, 1});
     content->SetPivot({0.5f, 1});

@@ -40,12 +40,12 @@ int KindBit(LogType type) {
     return 1 << static_cast<int>(type);
 }
 
-Engine::Ref<Engine::UI::RectTransform> Node(const char* name, Engine::Transform& parent) {
+Engine::Ref<Engine::UI::RectTransform> LogNode(const char* name, Engine::Transform& parent) {
     return Engine::SceneObject::Create(name, parent)->AddComponent<Engine::UI::RectTransform>();
 }
 
 Engine::Ref<Engine::UI::RectTransform> Stretched(const char* name, Engine::Transform& parent) {
-    auto rect = Node(name, parent);
+    auto rect = LogNode(name, parent);
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
@@ -139,14 +139,15 @@ std::string EngineLogUtils::CopyText(const LogRecord& record) {
 }
 
 Engine::Ref<LogRecordView> LogRecordView::Create(Engine::Transform& parent) {
-    auto rect = Node("LogRecordView", parent);
+    auto rect = LogNode("LogRecordView", parent);
     rect->SetAnchorMin({0, 1});
     rect->SetAnchorMax({0, 1});
     rect->SetPivot({0, 1});
     auto view = rect->SceneObject()->AddComponent<LogRecordView>();
-    view->_icon = Node("Icon", rect->Transform())->SceneObject()->AddComponent<Engine::UI::Image>();
+    view->_icon =
+        LogNode("Icon", rect->Transform())->SceneObject()->AddComponent<Engine::UI::Image>();
     view->_text =
-        Node("Text", rect->Transform())->SceneObject()->AddComponent<Engine::UI::UIText>();
+        LogNode("Text", rect->Transform())->SceneObject()->AddComponent<Engine::UI::UIText>();
     return view;
 }
 
@@ -245,10 +246,10 @@ const std::string& OverlayCounter::BadgeText() const {
 
 Engine::Ref<OverlayCounter> OverlayCounter::Create(const char* name, Engine::Transform& parent,
                                                    float y) {
-    auto rect = Node(name, parent);
+    auto rect = LogNode(name, parent);
     auto counter = rect->SceneObject()->AddComponent<OverlayCounter>();
-    counter->_indicator = Node("Indicator", rect->Transform());
-    counter->_content = Node("Content", rect->Transform());
+    counter->_indicator = LogNode("Indicator", rect->Transform());
+    counter->_content = LogNode("Content", rect->Transform());
     counter->_content->SetSizeDelta({60, 30});
     counter->_content->SetAnchoredPosition({0, y});
     counter->_counter = counter->_content->SceneObject()->AddComponent<Engine::UI::UIText>();
@@ -320,7 +321,7 @@ void LogRecordDetailsView::OnPointerClick(const Engine::UI::PointerEventData& ev
 EngineLogConsolePage::EngineLogConsolePage() : ConsolePage(false) {
     SetTitle("Log");
     Engine::Transform& root = ContentRoot()->Transform();
-    Engine::Ref<Engine::UI::RectTransform> toolbar = Node("Toolbar", root);
+    Engine::Ref<Engine::UI::RectTransform> toolbar = LogNode("Toolbar", root);
     const auto addButton = [&toolbar](const char* text) {
         auto button = std::make_shared<ToolbarToggleButton>();
         button->SetTopText(text);
@@ -336,7 +337,7 @@ EngineLogConsolePage::EngineLogConsolePage() : ConsolePage(false) {
     auto scrollNode = Stretched("Scroll", root);
     _scroll = scrollNode->SceneObject()->AddComponent<NestedScrollRect>();
     _scroll->SetViewport(Stretched("Viewport", scrollNode->Transform()));
-    auto content = Node("Content", _scroll->Viewport()->Transform());
+    auto content = LogNode("Content", _scroll->Viewport()->Transform());
     content->SetAnchorMin({0, 1});
     content->SetAnchorMax({0, 1});
     content->SetPivot({0, 1});

@@ -22,7 +22,7 @@ namespace Game {
 
 namespace {
 
-void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
+void SetWidgetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
@@ -80,14 +80,14 @@ void PagingTutorial::Start() {
         _infoPopup->DisableCloseButton();
     }
     if (_gotItButton) {
-        SetShown(_gotItButton->SceneObject(), false);
+        SetWidgetShown(_gotItButton->SceneObject(), false);
         _taps.push_back(_gotItButton->OnClick.Subscribe([this] {
             if (_infoPopup) {
                 _infoPopup->Close(false);
             }
         }));
     }
-    SetShown(_controllsRoot, true);
+    SetWidgetShown(_controllsRoot, true);
     if (_nextButton) {
         _taps.push_back(_nextButton->OnClick.Subscribe([this] { Next(); }));
     }
@@ -114,9 +114,9 @@ void PagingTutorial::Next() {
     ColorPoints();
     const bool last = _step == static_cast<int>(_pages.size()) - 1;
     if (_gotItButton) {
-        SetShown(_gotItButton->SceneObject(), last);
+        SetWidgetShown(_gotItButton->SceneObject(), last);
     }
-    SetShown(_controllsRoot, !last);
+    SetWidgetShown(_controllsRoot, !last);
 }
 
 void PagingTutorial::Previous() {

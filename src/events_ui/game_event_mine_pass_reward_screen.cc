@@ -28,7 +28,7 @@
 namespace Game {
 namespace {
 
-void SetShown(const Engine::Ref<ProductViewItem>& slot, bool shown) {
+void SetSlotShown(const Engine::Ref<ProductViewItem>& slot, bool shown) {
     if (slot) {
         slot->SceneObject()->SetActive(shown);
     }
@@ -175,10 +175,10 @@ void GameEventMinePassRewardScreen::UpdateView(const std::optional<ViewData>& vi
     if (_showPremiumButton) {
         _showPremiumButton->SceneObject()->SetActive(!active);
     }
-    SetShown(_commonRewardPremiumUnlocked, active);
-    SetShown(_premiumRewardPremiumUnlocked, active);
-    SetShown(_commonRewardPremiumLocked, !active);
-    SetShown(_premiumRewardPremiumLocked, !active);
+    SetSlotShown(_commonRewardPremiumUnlocked, active);
+    SetSlotShown(_premiumRewardPremiumUnlocked, active);
+    SetSlotShown(_commonRewardPremiumLocked, !active);
+    SetSlotShown(_premiumRewardPremiumLocked, !active);
     Fill(active ? _commonRewardPremiumUnlocked : _commonRewardPremiumLocked,
          viewData->CommonRewardModel);
     Fill(active ? _premiumRewardPremiumUnlocked : _premiumRewardPremiumLocked,

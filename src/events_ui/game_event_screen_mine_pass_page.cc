@@ -48,9 +48,9 @@
 namespace Game {
 namespace {
 
-constexpr const char* kPlayerStorage = "PlayerStorage";
+constexpr const char* kPassPlayerStorage = "PlayerStorage";
 
-void ShowPart(const Engine::Ref<Loomwork::UI::LoomButton>& button, bool shown) {
+void ShowPassButton(const Engine::Ref<Loomwork::UI::LoomButton>& button, bool shown) {
     if (button) {
         button->SceneObject()->SetActive(shown);
     }
@@ -98,7 +98,7 @@ void GameEventScreenMinePassPage::OnEnable() {
     _gameEventsController = controller;
     if (_isInitialized) {
         _premiumPurchased = controller->PremiumPurchased.Subscribe(
-            [this] { ShowPart(_bntUnlockPremiumRewards, false); });
+            [this] { ShowPassButton(_bntUnlockPremiumRewards, false); });
         _previewScroll->ReCenter();
         CreatePrizePreview(false);
         UpdateButtons();
@@ -114,7 +114,7 @@ void GameEventScreenMinePassPage::TryInitializePage(GameEventsController& contro
             eventId, controller.IsActiveEventNotificationActiveForSection(
                          GameEventScreenSectionType::MinePass));
     }
-    ShowPart(_bntUnlockPremiumRewards, !controller.IsActiveEventPremiumPurchased());
+    ShowPassButton(_bntUnlockPremiumRewards, !controller.IsActiveEventPremiumPurchased());
     if (_isInitialized) {
         return;
     }
@@ -136,14 +136,14 @@ void GameEventScreenMinePassPage::TryInitializePage(GameEventsController& contro
     _subscriptions.push_back(_previewScroll->OnItemFocused.Subscribe([this] { OnItemFocused(); }));
     if (const auto storage = CurrentSaveArea<ResourceStorageArea>()) {
         for (auto& subscription : storage->SubscribeResourceUpdates(
-                 kPlayerStorage, this, &GameEventScreenMinePassPage::OnResourceUpdated)) {
+                 kPassPlayerStorage, this, &GameEventScreenMinePassPage::OnResourceUpdated)) {
             _subscriptions.push_back(std::move(subscription));
         }
     }
     CreatePrizePreview(false);
     UpdateButtons();
     _premiumPurchased = controller.PremiumPurchased.Subscribe(
-        [this] { ShowPart(_bntUnlockPremiumRewards, false); });
+        [this] { ShowPassButton(_bntUnlockPremiumRewards, false); });
     if (_minePassRewardsView) {
         _minePassRewardsController = std::make_unique<MinePassRewardsController>(
             controller.weak_from_this(), *_minePassRewardsView, _animationConfig);
@@ -200,8 +200,8 @@ void GameEventScreenMinePassPage::UpdateButtons() {
     if (_buttonsRoot) {
         _buttonsRoot->SetInteractable(false);
     }
-    ShowPart(_loadCartButton, stock >= target);
-    ShowPart(_getMoreOreButton, stock < target);
+    ShowPassButton(_loadCartButton, stock >= target);
+    ShowPassButton(_getMoreOreButton, stock < target);
     MinePassView* focused = _previewScroll->GetFocusedView();
     if (_buttonsRoot && focused != nullptr && focused->IsCurrent()) {
         _buttonsRoot->SetInteractable(true);

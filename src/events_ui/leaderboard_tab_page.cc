@@ -67,14 +67,14 @@ int ParsedRank(const std::string& text) {
     return error == std::errc() && end == text.data() + text.size() ? value : -1;
 }
 
-void SetShown(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
+void SetPartShown(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
     if (part) {
         part->SetActive(shown);
     }
 }
 
 template <class T>
-void SetShown(const Engine::Ref<T>& part, bool shown) {
+void SetPartShown(const Engine::Ref<T>& part, bool shown) {
     if (part) {
         part->SceneObject()->SetActive(shown);
     }
@@ -98,7 +98,7 @@ RUNTIME_RECORD_CONVERSIONS(LeaderboardPedestal)
 ENGINE_COMPONENT_TYPE(LeaderboardPedestal)
 
 void LeaderboardPlacesControl::SetNoDiff() {
-    SetShown(_icon, false);
+    SetPartShown(_icon, false);
     _shownIcon.reset();
     if (_text) {
         _text->SetText(Localized("lb_place_no_change_key"));
@@ -283,7 +283,7 @@ void LeaderboardTabPage::Awake() {
     _manager = LeaderboardsManager::Instance();
     if (_manager) {
         _errorHandled = _manager->ErrorHandled.Subscribe(
-            [this](const LeaderboardsManager::Status&) { SetShown(_loadingIndicator, false); });
+            [this](const LeaderboardsManager::Status&) { SetPartShown(_loadingIndicator, false); });
     }
 }
 
@@ -345,7 +345,7 @@ void LeaderboardTabPage::Fetch(bool force, bool focusToPlayer) {
                 return;
             }
             if (isSuccess && page && !page->records.empty()) {
-                SetShown(_loadingIndicator, false);
+                SetPartShown(_loadingIndicator, false);
                 ConnectData(page, focusToPlayer);
             } else {
                 SetEmptyListState();
@@ -406,13 +406,13 @@ void LeaderboardTabPage::UpdatePlacesControl(const LeaderboardsManager::Page& da
 }
 
 void LeaderboardTabPage::SetLoadingState() {
-    SetShown(_loadingIndicator, true);
-    SetShown(_emptyListText, false);
+    SetPartShown(_loadingIndicator, true);
+    SetPartShown(_emptyListText, false);
 }
 
 void LeaderboardTabPage::SetEmptyListState() {
-    SetShown(_emptyListText, true);
-    SetShown(_loadingIndicator, false);
+    SetPartShown(_emptyListText, true);
+    SetPartShown(_loadingIndicator, false);
 }
 
 RUNTIME_RECORD_CONVERSIONS(LeaderboardTabPage)

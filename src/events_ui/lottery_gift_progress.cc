@@ -31,7 +31,7 @@ namespace {
 constexpr const char* kTitleKey = "your_reward_key";
 
 template <class Part>
-void ShowPart(const Engine::Ref<Part>& part, bool shown) {
+void ShowGiftPart(const Engine::Ref<Part>& part, bool shown) {
     if (part) {
         part->SceneObject()->SetActive(shown);
     }
@@ -77,9 +77,9 @@ void LotteryGiftProgressView::SetProgress(int progress, int maxValue, bool anima
 }
 
 void LotteryGiftProgressView::ShowParts(bool button, bool chest, bool text) const {
-    ShowPart(_btnPreview, button);
-    ShowPart(_chest, chest);
-    ShowPart(_txtProgress, text);
+    ShowGiftPart(_btnPreview, button);
+    ShowGiftPart(_chest, chest);
+    ShowGiftPart(_txtProgress, text);
 }
 
 void LotteryGiftProgressView::SetActiveState() {

@@ -40,7 +40,7 @@
 namespace Game::Lottery {
 namespace {
 
-constexpr const char* kPlayerStorage = "PlayerStorage";
+constexpr const char* kLotteryPlayerStorage = "PlayerStorage";
 constexpr const char* kChestPlacement = "event_lottery_chest";
 constexpr const char* kChestLootPlacement = "event_lottery_key_chest";
 // The currencies whose icons fly from their cell when given.
@@ -55,7 +55,7 @@ constexpr float kHintSeconds = 1;
 // How much of the lottery resource the exchange offers when a paid step is short of it.
 constexpr int kKeysExchangeValue = 30;
 
-void ShowPart(const Engine::Ref<Loomwork::UI::LoomButton>& button, bool shown) {
+void ShowLotteryButton(const Engine::Ref<Loomwork::UI::LoomButton>& button, bool shown) {
     if (button) {
         button->SceneObject()->SetActive(shown);
     }
@@ -108,7 +108,7 @@ void LotteryView::Start() {
 void LotteryView::OnEnable() {
     _resourceUpdates.clear();
     if (const auto storage = CurrentSaveArea<ResourceStorageArea>()) {
-        _resourceUpdates = storage->SubscribeResourceUpdates(kPlayerStorage, this,
+        _resourceUpdates = storage->SubscribeResourceUpdates(kLotteryPlayerStorage, this,
                                                              &LotteryView::OnResourceUpdated);
     }
     UpdateCounter();
@@ -487,10 +487,10 @@ void LotteryView::UpdateButtonsStatus() {
     const int steps = _model->GetAvailableSteps();
     const bool freeUsed = _model->IsFreeSpinUsed();
     // A free spin outlasts the round, but not the field's last locked cell.
-    ShowPart(_btnFreeOpenCell, !freeUsed && _model->HasLockedCell());
-    ShowPart(_btnOpenCell, running && freeUsed && steps > 0);
-    ShowPart(_btnOutOfChances, running && steps < 1 && freeUsed);
-    ShowPart(_btnNewRound, !running);
+    ShowLotteryButton(_btnFreeOpenCell, !freeUsed && _model->HasLockedCell());
+    ShowLotteryButton(_btnOpenCell, running && freeUsed && steps > 0);
+    ShowLotteryButton(_btnOutOfChances, running && steps < 1 && freeUsed);
+    ShowLotteryButton(_btnNewRound, !running);
 }
 
 void LotteryView::OnPlayClicked() {

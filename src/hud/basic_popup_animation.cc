@@ -16,7 +16,7 @@ namespace Sunmeadow {
 
 namespace {
 
-void Run(const std::function<void()>& callback) {
+void RunCallback(const std::function<void()>& callback) {
     if (callback) {
         callback();
     }
@@ -41,7 +41,7 @@ void BasicPopupAnimation::AnimateIn(std::function<void()> onComplete) {
             .SetId(id);
     }
     if (!_canvasGroup) {
-        Run(onComplete);
+        RunCallback(onComplete);
         return;
     }
     Engine::Transform& body = _canvasGroup->Transform();
@@ -57,7 +57,7 @@ void BasicPopupAnimation::AnimateIn(std::function<void()> onComplete) {
             if (group) {
                 group->SetInteractable(true);
             }
-            Run(onComplete);
+            RunCallback(onComplete);
         });
 }
 
@@ -73,7 +73,7 @@ void BasicPopupAnimation::AnimateOut(std::function<void()> onComplete) {
             .SetId(id);
     }
     if (!_canvasGroup) {
-        Run(onComplete);
+        RunCallback(onComplete);
         return;
     }
     _canvasGroup->SetInteractable(false);
@@ -84,7 +84,7 @@ void BasicPopupAnimation::AnimateOut(std::function<void()> onComplete) {
     Engine::TransformTweens::Scale(_canvasGroup->Transform(), 0, _duration)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(id)
-        .OnComplete([onComplete = std::move(onComplete)] { Run(onComplete); });
+        .OnComplete([onComplete = std::move(onComplete)] { RunCallback(onComplete); });
 }
 
 RUNTIME_RECORD_CONVERSIONS(BasicPopupAnimation)

@@ -8,7 +8,7 @@ namespace Game {
 
 namespace {
 
-constexpr float kShowDelaySeconds = 0.2f;
+constexpr float kButtonBadgeDelaySeconds = 0.2f;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void ButtonWithBadgeExtended::SetBadgeActive(bool active, bool animated) {
         return;
     }
     if (active && animated) {
-        _badge->Show(kShowDelaySeconds, true);
+        _badge->Show(kButtonBadgeDelaySeconds, true);
     } else if (active) {
         _badge->ShowImmediate(true);
     } else if (animated) {

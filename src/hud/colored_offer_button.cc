@@ -11,7 +11,7 @@ namespace Game {
 
 namespace {
 
-bool IsBlank(const std::string& text) {
+bool IsBlankLabel(const std::string& text) {
     return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
@@ -56,7 +56,7 @@ void ColoredOfferButton::SetBestPriceLabel(bool isActive) {
 }
 
 void ColoredOfferButton::SetSaleValue(const std::string& saleValue) {
-    const bool blank = IsBlank(saleValue);
+    const bool blank = IsBlankLabel(saleValue);
     // A value after a blank one shows the label again, which a hidden root would not.
     if (_saleRoot) {
         _saleRoot->SetActive(!blank);

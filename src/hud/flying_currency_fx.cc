@@ -32,7 +32,7 @@ constexpr float kBurstSeconds = 0.2f;
 constexpr float kFlySeconds = 0.7f;
 // Between two icons' departures from the burst, hence between their landings.
 constexpr float kStep = 0.03f;
-constexpr float kFadeSeconds = 0.1f;
+constexpr float kCurrencyFadeSeconds = 0.1f;
 constexpr float kFadeHold = 0.75f;
 constexpr int kFewIcons = 15;
 constexpr int kManyIcons = 30;
@@ -57,7 +57,7 @@ void SetCounterOnTop(const FlyingCurrencyFx::ShowOptions& options, bool onTop) {
     }
 }
 
-void Run(const std::function<void()>& action) {
+void RunAction(const std::function<void()>& action) {
     if (action) {
         action();
     }
@@ -158,7 +158,7 @@ Runtime::Event<Currency, int>& FlyingCurrencyFx::Launched() {
 
 void FlyingCurrencyFx::Show(ShowOptions options) {
     if (!options.Validate()) {
-        Run(options.callback);
+        RunAction(options.callback);
         return;
     }
     Launched().Raise(options.GetCurrency(), options.ParticlesCount());
@@ -192,10 +192,10 @@ void FlyingCurrencyFx::Show(ShowOptions options,
             flight->lastLaunched = i - 1;
             // Without any icon on its way the counter still moves to its value.
             if (i == 0) {
-                Run(show.firstHitCallback);
+                RunAction(show.firstHitCallback);
                 SetCounterOnTop(show, false);
             }
-            Run(show.callback);
+            RunAction(show.callback);
             return;
         }
         SetCounterOnTop(show, true);
@@ -219,18 +219,18 @@ void FlyingCurrencyFx::Show(ShowOptions options,
         sequence.AppendCallback([flight, particlesPool, image, last, i] {
             Engine::Tweens::Kill(IconTweenId(*image));
             particlesPool->Return(image);
-            Run(flight->options.flyEndRepeatFx);
+            RunAction(flight->options.flyEndRepeatFx);
             if (i == flight->lastLaunched) {
                 SetCounterOnTop(flight->options, false);
             }
             if (i == last) {
-                Run(flight->options.callback);
+                RunAction(flight->options.callback);
             }
         });
         sequence.SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(IconTweenId(*image))
             .SetLink(image->SceneObject());
-        FadeIconInAndOut(*image, kFadeSeconds, kFadeHold + shift, kFadeSeconds);
+        FadeIconInAndOut(*image, kCurrencyFadeSeconds, kFadeHold + shift, kCurrencyFadeSeconds);
         GrowIcon(*image, Engine::Random::Range(show.startingScaleMin, show.startingScaleMax),
                  kFlySeconds, kBurstSeconds + shift);
     }

@@ -42,7 +42,7 @@ std::string Localize(const std::string& key) {
     return service->GetLocalizedString(key);
 }
 
-bool IsBlank(const std::string& text) {
+bool IsBlankMessage(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
                        [](unsigned char c) { return std::isspace(c) != 0; });
 }
@@ -120,17 +120,17 @@ RUNTIME_PROCESS_RESET(Game, [] {
 
 std::string ComposeMessageInfoText(const MessageInfoData& data, bool keyFallback) {
     const auto line = [keyFallback](const std::string& key) {
-        if (IsBlank(key)) {
+        if (IsBlankMessage(key)) {
             return std::string();
         }
         std::string text = Localize(key);
-        return keyFallback && IsBlank(text) ? key : text;
+        return keyFallback && IsBlankMessage(text) ? key : text;
     };
     const std::string name = line(data.NameKey);
     const std::string description = line(data.DescriptionKey);
-    const std::string separator = !IsBlank(name) && !IsBlank(description) ? "\n" : "";
+    const std::string separator = !IsBlankMessage(name) && !IsBlankMessage(description) ? "\n" : "";
     std::string text = name + separator + "<b>" + description + "</b>";
-    if (data.Formatter && !IsBlank(text)) {
+    if (data.Formatter && !IsBlankMessage(text)) {
         text = data.Formatter(CurrentCulture(), text);
     }
     return text;

@@ -15,8 +15,8 @@ namespace Game {
 
 namespace {
 
-constexpr float kFadeSeconds = 0.2f;
-constexpr float kShowDelaySeconds = 0.2f;
+constexpr float kBadgeFadeSeconds = 0.2f;
+constexpr float kBadgeDelaySeconds = 0.2f;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void NotificationBadge::SetActive(bool active, bool animated) {
     if (active) {
         SceneObject()->SetActive(true);
         if (animated) {
-            Show(kShowDelaySeconds, _isBouncing);
+            Show(kBadgeDelaySeconds, _isBouncing);
         } else {
             ShowImmediate(_isBouncing);
         }
@@ -47,10 +47,11 @@ void NotificationBadge::SetActive(bool active, bool animated) {
 
 void NotificationBadge::Show(float delay, bool startBouncingAfter) {
     if (_canvasGroup) {
-        UIAnimationExtensions::ShowCanvasGroup(*_canvasGroup, delay, kFadeSeconds, true, false);
+        UIAnimationExtensions::ShowCanvasGroup(*_canvasGroup, delay, kBadgeFadeSeconds, true,
+                                               false);
         if (startBouncingAfter) {
             Engine::Sequence bounce = Engine::Tweens::Sequence();
-            bounce.AppendInterval(delay + kFadeSeconds)
+            bounce.AppendInterval(delay + kBadgeFadeSeconds)
                 .AppendCallback([badge = Engine::Ref<NotificationBadge>::From(this)] {
                     if (badge) {
                         badge->StartBouncing();
@@ -79,7 +80,7 @@ void NotificationBadge::ShowImmediate(bool startBouncing) {
 
 void NotificationBadge::Hide(std::function<void()> callback) {
     if (_canvasGroup) {
-        UIAnimationExtensions::HideCanvasGroup(*_canvasGroup, 0, kFadeSeconds, true, false);
+        UIAnimationExtensions::HideCanvasGroup(*_canvasGroup, 0, kBadgeFadeSeconds, true, false);
         if (callback) {
             // The next tween update, once the fade has started.
             Engine::Tweens::Sequence()

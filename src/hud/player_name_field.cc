@@ -25,11 +25,11 @@ namespace {
 
 using Sunmeadow::InputFieldValidator;
 
-Engine::Ref<Engine::UI::RectTransform> RectOf(const Engine::Behaviour& component) {
+Engine::Ref<Engine::UI::RectTransform> FieldRectOf(const Engine::Behaviour& component) {
     return component.SceneObject()->GetComponent<Engine::UI::RectTransform>();
 }
 
-bool IsBlank(const std::string& text) {
+bool IsBlankName(const std::string& text) {
     return InputFieldValidator::Trim(text).empty();
 }
 
@@ -104,13 +104,13 @@ void PlayerNameField::InitAsNameView(const std::string& playerName) {
 
 void PlayerNameField::Init(const std::string& playerName) {
     if (_playerNamePlaceholder) {
-        if (const auto rect = RectOf(*_playerNamePlaceholder)) {
+        if (const auto rect = FieldRectOf(*_playerNamePlaceholder)) {
             Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
             _placeholderWidth = rect->Rect().width;
         }
     }
     StopRoutine(_nameDelayRoutine);
-    if (IsBlank(playerName)) {
+    if (IsBlankName(playerName)) {
         if (IsActiveAndEnabled()) {
             _nameDelayRoutine = StartRoutine(UpdateWidthAfterDelay());
         }
@@ -174,10 +174,10 @@ void PlayerNameField::WriteText(const std::string& text) {
 void PlayerNameField::UpdateWidth() {
     float width = _placeholderWidth;
     if (_fakePlayerName) {
-        if (const auto rect = RectOf(*_fakePlayerName)) {
+        if (const auto rect = FieldRectOf(*_fakePlayerName)) {
             Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
         }
-        if (_playerName && !IsBlank(_playerName->Text())) {
+        if (_playerName && !IsBlankName(_playerName->Text())) {
             width = std::min(_placeholderWidth, _fakePlayerName->PreferredWidth());
         }
     }
@@ -186,7 +186,7 @@ void PlayerNameField::UpdateWidth() {
                 _playerName->SceneObject()->GetComponent<Engine::UI::LayoutElement>()) {
             element->SetPreferredWidth(width);
         }
-        if (const auto rect = RectOf(*_playerName)) {
+        if (const auto rect = FieldRectOf(*_playerName)) {
             rect->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Horizontal, width);
             if (const Engine::Transform* parent =
                     _playerName->SceneObject()->Transform().Parent()) {

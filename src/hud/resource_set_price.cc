@@ -19,7 +19,7 @@ namespace Sunmeadow::UI {
 
 namespace {
 
-const std::string& BagId() {
+const std::string& PriceBagId() {
     static const std::string id(Game::PlayerStorage::kPlayerStorageId);
     return id;
 }
@@ -102,7 +102,7 @@ bool ResourceSetButtonModule::IsEnough(
         needed[set.Type()] += set.Count();
     }
     for (const Game::ResourceSet& set : _price) {
-        const std::int64_t held = storages ? storages->GetResource(BagId(), set.Type()) : 0;
+        const std::int64_t held = storages ? storages->GetResource(PriceBagId(), set.Type()) : 0;
         if (held < needed[set.Type()]) {
             if (notEnough != nullptr) {
                 notEnough->Raise(set.Type(), set.Count());
@@ -139,7 +139,7 @@ void ResourceSetButtonModule::OnEnable() {
     if (_useNotEnoughPriceColor) {
         if (const auto storages = Game::CurrentSaveArea<Game::ResourceStorageArea>()) {
             _resourceUpdates = storages->SubscribeResourceUpdates(
-                BagId(), this, &ResourceSetButtonModule::OnResourceUpdated);
+                PriceBagId(), this, &ResourceSetButtonModule::OnResourceUpdated);
         }
     }
 }
@@ -171,7 +171,7 @@ void ResourceSetButtonModule::OnClick() {
     }
     if (const auto storages = Game::CurrentSaveArea<Game::ResourceStorageArea>()) {
         for (const Game::ResourceSet& set : _price) {
-            storages->RemoveResource(BagId(), set.Type(), set.Count(), _placement);
+            storages->RemoveResource(PriceBagId(), set.Type(), set.Count(), _placement);
         }
     }
     Changed().Raise(*this, Outcome::Paid, {});
@@ -246,7 +246,7 @@ void ResourceSetButtonView::SetIconsMaterial(const Engine::Ref<Engine::Material>
 void ResourcePriceModule::Awake() {
     if (const auto storages = Game::CurrentSaveArea<Game::ResourceStorageArea>()) {
         _resourceUpdates = storages->SubscribeResourceUpdates(
-            BagId(), this, &ResourcePriceModule::OnResourceUpdated);
+            PriceBagId(), this, &ResourcePriceModule::OnResourceUpdated);
     }
 }
 
@@ -287,7 +287,7 @@ void ResourcePriceModule::OnResourceUpdated(Game::ResourceType type, int, int, c
 
 void ResourcePriceModule::UpdateView() {
     const auto storages = Game::CurrentSaveArea<Game::ResourceStorageArea>();
-    const bool enough = storages && storages->GetResource(BagId(), _resourceType) >= _amount;
+    const bool enough = storages && storages->GetResource(PriceBagId(), _resourceType) >= _amount;
     if (_priceText) {
         _priceText->SetColor(enough ? _defaultPriceColor : _notEnoughPriceColor);
     }

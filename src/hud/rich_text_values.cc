@@ -16,7 +16,7 @@ namespace Sunmeadow::UI::RichText {
 
 namespace {
 
-const std::string& BagId() {
+const std::string& ValuesBagId() {
     static const std::string id(Game::PlayerStorage::kPlayerStorageId);
     return id;
 }
@@ -33,10 +33,10 @@ void ResourceCounter::OnEnable() {
         return;
     }
     if (const auto storages = Game::CurrentSaveArea<Game::ResourceStorageArea>()) {
-        _updates =
-            storages->SubscribeResourceUpdates(BagId(), this, &ResourceCounter::OnResourceUpdated);
+        _updates = storages->SubscribeResourceUpdates(ValuesBagId(), this,
+                                                      &ResourceCounter::OnResourceUpdated);
         RefreshIcon();
-        UpdateCounter(storages->GetResource(BagId(), _resourceType));
+        UpdateCounter(storages->GetResource(ValuesBagId(), _resourceType));
     }
 }
 

@@ -31,7 +31,7 @@ ENGINE_COMPONENT_TYPE(JumpingTab)
 
 namespace {
 
-Engine::UI::RectTransform* RectOf(Engine::Component* component) {
+Engine::UI::RectTransform* TabRectOf(Engine::Component* component) {
     return component != nullptr
                ? component->SceneObject()->GetComponent<Engine::UI::RectTransform>().Get()
                : nullptr;
@@ -41,7 +41,7 @@ Engine::UI::RectTransform* RectOf(Engine::Component* component) {
 // fitter says.
 void FitHorizontally(Engine::UI::ContentSizeFitter& fitter) {
     using FitMode = Engine::UI::ContentSizeFitter::FitMode;
-    Engine::UI::RectTransform* rect = RectOf(&fitter);
+    Engine::UI::RectTransform* rect = TabRectOf(&fitter);
     if (rect == nullptr || fitter.HorizontalFit() == FitMode::Unconstrained) {
         return;
     }
@@ -99,7 +99,7 @@ void AnimatedSimpleTab::SetWidth(float width) {
 }
 
 void AnimatedSimpleTab::PlaceIconAndCaption() {
-    Engine::UI::RectTransform* caption = RectOf(_text.Get());
+    Engine::UI::RectTransform* caption = TabRectOf(_text.Get());
     if (!_icon || caption == nullptr) {
         return;
     }

@@ -28,7 +28,7 @@ namespace Game {
 
 namespace {
 
-constexpr const char* kNotEnoughSource = "Animal_farm";
+constexpr const char* kAnimalNotEnoughSource = "Animal_farm";
 
 int AnimalCount(const std::string& farmId) {
     const std::shared_ptr<ProductionArea> production = CurrentSaveArea<ProductionArea>();
@@ -164,7 +164,7 @@ void AnimalPurchasePopup::OnEnable() {
             UpdateState();
         });
         _notEnough = _priceButton->NotEnough.Subscribe([](ResourceType type, int missing) {
-            NotEnough::Something(type, missing, kNotEnoughSource, false);
+            NotEnough::Something(type, missing, kAnimalNotEnoughSource, false);
         });
     }
 }

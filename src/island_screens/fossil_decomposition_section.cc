@@ -50,7 +50,7 @@ namespace {
 using Engine::Ease;
 using Engine::UI::UiTweens;
 
-constexpr float kAlertSeconds = 0.8f;
+constexpr float kFossilAlertSeconds = 0.8f;
 constexpr float kProgressSeconds = 0.25f;
 constexpr float kChestWaitSeconds = 0.15f;
 constexpr float kPunchStepSeconds = 0.15f;
@@ -143,7 +143,8 @@ void FossilDecompositionResourceElement::OnDestroy() {
 void FossilDecompositionSelectionSlot::Awake() {
     if (_timeoutButton) {
         _wait = _timeoutButton->OnClick.Subscribe([] {
-            Loomwork::AlertsServiceExtensions::TryShowLocalizedMessage(WaitKey, kAlertSeconds);
+            Loomwork::AlertsServiceExtensions::TryShowLocalizedMessage(WaitKey,
+                                                                       kFossilAlertSeconds);
         });
     }
 }

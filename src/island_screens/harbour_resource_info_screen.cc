@@ -15,8 +15,8 @@ namespace Game {
 
 namespace {
 
-constexpr float kShowSeconds = 0.2f;
-constexpr float kCloseSeconds = 0.3f;
+constexpr float kHarbourShowSeconds = 0.2f;
+constexpr float kHarbourCloseSeconds = 0.3f;
 
 }  // namespace
 
@@ -35,10 +35,10 @@ void HarbourResourceInfoScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue&
     if (_canvasGroup) {
         _canvasGroup->SetAlpha(0);
         _canvasGroup->Transform().SetLocalScale({0, 0, 0});
-        UIAnimationExtensions::ShowCanvasGroup(*_canvasGroup, 0, kShowSeconds, true, false);
+        UIAnimationExtensions::ShowCanvasGroup(*_canvasGroup, 0, kHarbourShowSeconds, true, false);
     }
     Engine::Tweens::Sequence()
-        .AppendInterval(kShowSeconds)
+        .AppendInterval(kHarbourShowSeconds)
         .AppendCallback([self = Engine::Ref<HarbourResourceInfoScreen>::From(this)] {
             if (self && !self->IsClosing()) {
                 self->SetInteraction(true);
@@ -71,10 +71,10 @@ void HarbourResourceInfoScreen::Close(const Result& result) {
     SetInteraction(false);
     ClosingStarted();
     if (_canvasGroup) {
-        UIAnimationExtensions::HideCanvasGroup(*_canvasGroup, 0, kShowSeconds, true, false);
+        UIAnimationExtensions::HideCanvasGroup(*_canvasGroup, 0, kHarbourShowSeconds, true, false);
     }
     Engine::Tweens::Sequence()
-        .AppendInterval(kCloseSeconds)
+        .AppendInterval(kHarbourCloseSeconds)
         .AppendCallback([self = Engine::Ref<HarbourResourceInfoScreen>::From(this), result] {
             if (self) {
                 self->UIScreen::Close(result);

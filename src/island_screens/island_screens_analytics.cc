@@ -9,24 +9,26 @@ namespace Game::IslandScreensAnalytics {
 
 namespace {
 
-void Send(const std::string& name, const std::string& source, const nlohmann::ordered_json& data) {
+void SendScreenEvent(const std::string& name, const std::string& source,
+                     const nlohmann::ordered_json& data) {
     QuillKitInternal::QuillKit::trackEvent(name, data.dump(), source);
 }
 
 }  // namespace
 
 void TrackResourceHintScreenOpening(const std::string& source, ResourceType resource, int price) {
-    Send("hint_screen", source,
-         nlohmann::ordered_json{{"resource", Runtime::EnumName(resource)}, {"price", price}});
+    SendScreenEvent(
+        "hint_screen", source,
+        nlohmann::ordered_json{{"resource", Runtime::EnumName(resource)}, {"price", price}});
 }
 
 void TrackResourceHintOptionSelected(const std::string& source, ResourceType resource, int amount,
                                      const std::string& option, int price) {
-    Send("hint_screen_click", source,
-         nlohmann::ordered_json{{"resource", Runtime::EnumName(resource)},
-                                {"amount", amount},
-                                {"source", option},
-                                {"price", price}});
+    SendScreenEvent("hint_screen_click", source,
+                    nlohmann::ordered_json{{"resource", Runtime::EnumName(resource)},
+                                           {"amount", amount},
+                                           {"source", option},
+                                           {"price", price}});
 }
 
 void TrackExchangerScreenOpened(const std::string& mission) {

@@ -20,7 +20,7 @@ namespace Game {
 
 namespace {
 
-constexpr float kFadeSeconds = 0.2f;
+constexpr float kLibraryFadeSeconds = 0.2f;
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void LibraryScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
         return;
     }
     _rootContent->SetInteractable(false);
-    Engine::UI::UiTweens::Fade(*_rootContent, 0, kFadeSeconds)
+    Engine::UI::UiTweens::Fade(*_rootContent, 0, kLibraryFadeSeconds)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this)
         .OnComplete([self = Engine::Ref<LibraryScreen>::From(this), result] {

@@ -37,7 +37,7 @@ constexpr float kSwapSeconds = 0.45f;
 constexpr float kUnlockSeconds = 2.75f;
 constexpr const char* kMaxLevelKey = "max_upgrade_description_key";
 
-int Held(ResourceType type) {
+int HeldForCard(ResourceType type) {
     const std::shared_ptr<ResourceStorageArea> storage = CurrentSaveArea<ResourceStorageArea>();
     return storage ? storage->GetResource(std::string(PlayerStorage::kPlayerStorageId), type) : 0;
 }
@@ -88,7 +88,7 @@ void MonumentBlueprintItemResource::Initialize(ResourceType resourceType,
         }
         return;
     }
-    const int held = Held(resourceType);
+    const int held = HeldForCard(resourceType);
     _missing = held < requiredResourceCount;
     if (_counterText) {
         _counterText->SetText(_missing ? Runtime::Format("{0}/{1}", held, requiredResourceCount)
@@ -102,7 +102,7 @@ void MonumentBlueprintItemResource::Initialize(ResourceType resourceType,
 }
 
 void MonumentBlueprintItemResource::Search() {
-    const int missing = _requiredResourceCount - Held(_resourceType);
+    const int missing = _requiredResourceCount - HeldForCard(_resourceType);
     if (missing <= 0) {
         return;
     }
@@ -226,7 +226,7 @@ void MonumentResourcePanel::UpdateResources(const std::vector<ResourceSet>& requ
 void MonumentResourcePanel::OnNotEnoughFossils(const ResourceSet& fossil) {
     for (std::size_t i = 0; i < _shown; ++i) {
         const Engine::Ref<MonumentBlueprintItemResource>& view = _counters[i].view;
-        if (view->Type() != fossil.Type() || Held(fossil.Type()) >= fossil.Count()) {
+        if (view->Type() != fossil.Type() || HeldForCard(fossil.Type()) >= fossil.Count()) {
             continue;
         }
         Engine::Ref<Engine::SceneObject> object = view->SceneObject();

@@ -27,7 +27,7 @@ RUNTIME_ENUM_MEMBERS(MonumentState, Locked, Unbuilt, BuiltNoUpgrade, BuiltCanUpg
 
 namespace {
 
-void Send(const std::string& name, const nlohmann::ordered_json& data) {
+void SendMonumentEvent(const std::string& name, const nlohmann::ordered_json& data) {
     QuillKitInternal::QuillKit::trackEvent(name, data.dump());
 }
 
@@ -81,7 +81,8 @@ void MonumentAnalytics::TrackMuseumScreenOpened() const {
                              {"level", _manager.GetUpgradeLevel(descriptor)},
                              {"state", Runtime::EnumName(state)}});
     }
-    Send("museum_screen_open", nlohmann::ordered_json{{"monuments", std::move(monuments)}});
+    SendMonumentEvent("museum_screen_open",
+                      nlohmann::ordered_json{{"monuments", std::move(monuments)}});
 }
 
 void MonumentAnalytics::TrackMonumentScreenOpened(MonumentType type,
@@ -90,22 +91,22 @@ void MonumentAnalytics::TrackMonumentScreenOpened(MonumentType type,
     if (descriptor == nullptr) {
         return;
     }
-    Send("monument_screen_open",
-         nlohmann::ordered_json{{"name", descriptor->Id()},
-                                {"level", _manager.GetUpgradeLevel(*descriptor)},
-                                {"source", source}});
+    SendMonumentEvent("monument_screen_open",
+                      nlohmann::ordered_json{{"name", descriptor->Id()},
+                                             {"level", _manager.GetUpgradeLevel(*descriptor)},
+                                             {"source", source}});
 }
 
 void MonumentAnalytics::TrackMonumentSearch(const std::string& monumentId) const {
-    Send("monument_hint", nlohmann::ordered_json{{"name", monumentId}});
+    SendMonumentEvent("monument_hint", nlohmann::ordered_json{{"name", monumentId}});
 }
 
 void MonumentAnalytics::FossilRecycleScreenOpened(bool isRecyclePossible, int currentProgress,
                                                   int maxProgress) const {
-    Send("fossil_recycler_screen_open",
-         nlohmann::ordered_json{{"is_recycle_possible", isRecyclePossible ? 1 : 0},
-                                {"current_progress", currentProgress},
-                                {"max_progress", maxProgress}});
+    SendMonumentEvent("fossil_recycler_screen_open",
+                      nlohmann::ordered_json{{"is_recycle_possible", isRecyclePossible ? 1 : 0},
+                                             {"current_progress", currentProgress},
+                                             {"max_progress", maxProgress}});
 }
 
 void MonumentAnalytics::TrackFossilRecycleRewardReceived(const IProduct* product,
@@ -113,9 +114,9 @@ void MonumentAnalytics::TrackFossilRecycleRewardReceived(const IProduct* product
     if (product == nullptr) {
         return;
     }
-    Send("fossil_recycler_chest_taken",
-         nlohmann::ordered_json{{"rewards", product->AnalyticsRepresentation()},
-                                {"reward_index", rewardIndex}});
+    SendMonumentEvent("fossil_recycler_chest_taken",
+                      nlohmann::ordered_json{{"rewards", product->AnalyticsRepresentation()},
+                                             {"reward_index", rewardIndex}});
 }
 
 void MonumentManager::Initialize() {

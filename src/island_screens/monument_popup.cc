@@ -11,7 +11,7 @@ namespace Game::MonumentPopup {
 
 namespace {
 
-constexpr float kShadeAlpha = 0.6f;
+constexpr float kMonumentShadeAlpha = 0.6f;
 constexpr float kSeconds = 0.3f;
 
 }  // namespace
@@ -43,7 +43,7 @@ void AnimateIn(const Engine::Ref<Engine::UI::Image>& shade,
     if (panel) {
         panel->SetInteractable(false);
     }
-    AnimatePopup(shade, panel, screen, kShadeAlpha, 1, kSeconds, Engine::Ease::Unset,
+    AnimatePopup(shade, panel, screen, kMonumentShadeAlpha, 1, kSeconds, Engine::Ease::Unset,
                  Engine::Ease::OutBack, [panel, then = std::move(then)] {
                      if (panel) {
                          panel->SetInteractable(true);

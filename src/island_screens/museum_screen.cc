@@ -28,7 +28,7 @@ namespace Game {
 namespace {
 
 constexpr int kCellsPerRow = 4;
-constexpr float kAlertSeconds = 0.8f;
+constexpr float kMuseumAlertSeconds = 0.8f;
 
 void SetShown(const Engine::Ref<Engine::UI::Image>& image, bool shown) {
     if (image) {
@@ -45,7 +45,7 @@ void ShowMonumentNotAvailableAlert() {
     if (const std::shared_ptr<Loomwork::IAlertsService> alerts =
             Halden::Ioc::ServiceNullableSingleton<Loomwork::IAlertsService>::Instance()) {
         static_cast<void>(Loomwork::AlertsServiceExtensions::ShowMessage(
-            *alerts, "", "monument_not_available_hint_key", kAlertSeconds));
+            *alerts, "", "monument_not_available_hint_key", kMuseumAlertSeconds));
     }
 }
 

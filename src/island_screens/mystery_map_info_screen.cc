@@ -32,8 +32,8 @@ namespace Game {
 
 namespace {
 
-constexpr float kShowSeconds = 0.2f;
-constexpr float kShadeAlpha = 0.8f;
+constexpr float kMysteryMapShowSeconds = 0.2f;
+constexpr float kMysteryMapShadeAlpha = 0.8f;
 constexpr float kMergeWaitSeconds = 0.8f;
 constexpr float kFlySeconds = 0.3f;
 constexpr float kFlyScale = 3;
@@ -86,18 +86,21 @@ void MysteryMapInfoScreen::OnLoaded(const Input& parameters) {
     float delay = 0.1f;
     for (const auto& group : {_icon, _caption, _info1, _mapCanvas}) {
         if (group) {
-            UIAnimationExtensions::ShowCanvasGroup(*group, delay, kShowSeconds).SetId(this);
+            UIAnimationExtensions::ShowCanvasGroup(*group, delay, kMysteryMapShowSeconds)
+                .SetId(this);
         }
         delay += 0.1f;
     }
     if (!_input.AnimateMerge && _okButtonCanvas) {
-        UIAnimationExtensions::ShowCanvasGroup(*_okButtonCanvas, delay, kShowSeconds).SetId(this);
+        UIAnimationExtensions::ShowCanvasGroup(*_okButtonCanvas, delay, kMysteryMapShowSeconds)
+            .SetId(this);
     }
     auto entrance = Engine::Tweens::Sequence();
     if (_shade) {
-        entrance.Append(Engine::UI::UiTweens::Fade(*_shade, kShadeAlpha, kShowSeconds));
+        entrance.Append(
+            Engine::UI::UiTweens::Fade(*_shade, kMysteryMapShadeAlpha, kMysteryMapShowSeconds));
     } else {
-        entrance.AppendInterval(kShowSeconds);
+        entrance.AppendInterval(kMysteryMapShowSeconds);
     }
     entrance
         .AppendCallback([self = Engine::Ref<MysteryMapInfoScreen>::From(this)] {
@@ -173,7 +176,8 @@ Engine::Routine MysteryMapInfoScreen::Merge() {
         _input.ShowMapLoot();
     }
     if (_okButtonCanvas) {
-        UIAnimationExtensions::ShowCanvasGroup(*_okButtonCanvas, 0, kShowSeconds).SetId(this);
+        UIAnimationExtensions::ShowCanvasGroup(*_okButtonCanvas, 0, kMysteryMapShowSeconds)
+            .SetId(this);
     }
 }
 
@@ -221,10 +225,10 @@ void MysteryMapInfoScreen::Close(const Loomwork::UI::UntypedScreenValue& result)
     Engine::Tweens::Kill(this);
     auto closing = Engine::Tweens::Sequence();
     if (_rootContent) {
-        closing.Append(Engine::UI::UiTweens::Fade(*_rootContent, 0, kShowSeconds));
+        closing.Append(Engine::UI::UiTweens::Fade(*_rootContent, 0, kMysteryMapShowSeconds));
     }
     if (_shade) {
-        closing.Append(Engine::UI::UiTweens::Fade(*_shade, 0, kShowSeconds));
+        closing.Append(Engine::UI::UiTweens::Fade(*_shade, 0, kMysteryMapShowSeconds));
     }
     closing.AppendInterval(0)
         .AppendCallback([self = Engine::Ref<MysteryMapInfoScreen>::From(this), result] {

@@ -36,7 +36,7 @@ namespace Game {
 namespace {
 
 constexpr const char* kPlacement = "research_lab";
-constexpr const char* kNotEnoughSource = "Research_lab";
+constexpr const char* kLabNotEnoughSource = "Research_lab";
 
 using Engine::Ease;
 using Engine::TransformTweens;
@@ -447,7 +447,7 @@ void ResearchLabBlueprintItemView::OnNotEnough(ResourceType type, int missing) {
                 self->HintCompleted.Raise(shown);
             }
         },
-        kNotEnoughSource, false);
+        kLabNotEnoughSource, false);
 }
 
 void ResearchLabBlueprintItemView::OnDestroy() {

@@ -27,7 +27,7 @@ namespace Game {
 
 namespace {
 
-constexpr float kFadeSeconds = 0.2f;
+constexpr float kLabFadeSeconds = 0.2f;
 constexpr float kMoveSeconds = 0.4f;
 
 }  // namespace
@@ -254,7 +254,7 @@ void ResearchLabScreen::OnHintCompleted(bool shown) {
         return;
     }
     Engine::Tweens::Kill(this);
-    Engine::UI::UiTweens::Fade(*_rootContent, 1, kFadeSeconds)
+    Engine::UI::UiTweens::Fade(*_rootContent, 1, kLabFadeSeconds)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this)
         .OnComplete([group = _rootContent] {
@@ -273,7 +273,7 @@ void ResearchLabScreen::FadeOut(std::function<void()> then) {
         return;
     }
     _rootContent->SetInteractable(false);
-    Engine::UI::UiTweens::Fade(*_rootContent, 0, kFadeSeconds)
+    Engine::UI::UiTweens::Fade(*_rootContent, 0, kLabFadeSeconds)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this)
         .OnComplete(std::move(then));

@@ -37,7 +37,7 @@ std::shared_ptr<ResourceStorageArea> Storages() {
     return CurrentSaveArea<ResourceStorageArea>();
 }
 
-int Held(ResourceType type) {
+int HeldForFactory(ResourceType type) {
     const auto storages = Storages();
     return storages ? storages->GetResource(std::string(PlayerStorage::kPlayerStorageId), type) : 0;
 }
@@ -184,7 +184,7 @@ void ResourceConvertingFactoryScreen::OnLoaded(
             _subscriptions.push_back(std::move(subscription));
         }
     }
-    SetSourceResourceCount(Held(SourceResourceType()));
+    SetSourceResourceCount(HeldForFactory(SourceResourceType()));
     if (!targets.empty()) {
         OnSelectToResource(targets.front());
     } else {
@@ -264,7 +264,7 @@ void ResourceConvertingFactoryScreen::OnSuccessPurchase() {
     const ResourceType source = SourceResourceType();
     ResourceConvertingFactoryContainer* queue = _factory ? _factory->QueueContainer() : nullptr;
     const auto storages = Storages();
-    if (count < 1 || queue == nullptr || !storages || Held(source) < count) {
+    if (count < 1 || queue == nullptr || !storages || HeldForFactory(source) < count) {
         // The source went meanwhile: the order stands only as priced, so the price goes back.
         if (storages && _convertButtonModule) {
             (void)storages->AddResourceForPlayer(_convertButtonModule->ResourceType(),

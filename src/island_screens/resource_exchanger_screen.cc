@@ -37,8 +37,8 @@ namespace {
 
 using Rate = ResourceExchangerSettings::ExchangeRate;
 
-constexpr float kOpenSeconds = 0.3f;
-constexpr float kCloseSeconds = 0.2f;
+constexpr float kExchangerOpenSeconds = 0.3f;
+constexpr float kExchangerCloseSeconds = 0.2f;
 
 const ResourceExchangerSettings& Exchanger() {
     return GameSettings::Get().ResourceExchanger();
@@ -213,10 +213,10 @@ void ResourceExchangerScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& p
     HidePopup({}, _content);
     if (_content) {
         _content->SetInteractable(false);
-        Engine::UI::UiTweens::Fade(*_content, 1, kOpenSeconds)
+        Engine::UI::UiTweens::Fade(*_content, 1, kExchangerOpenSeconds)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this);
-        Engine::TransformTweens::Scale(_content->Transform(), 1.0f, kOpenSeconds)
+        Engine::TransformTweens::Scale(_content->Transform(), 1.0f, kExchangerOpenSeconds)
             .SetEase(Engine::Ease::OutBack)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this)
@@ -411,7 +411,7 @@ void ResourceExchangerScreen::Close(const Loomwork::UI::UntypedScreenValue& resu
         return;
     }
     _content->SetInteractable(false);
-    AnimatePopup({}, _content, this, 0, 0, kCloseSeconds, Engine::Ease::OutExpo,
+    AnimatePopup({}, _content, this, 0, 0, kExchangerCloseSeconds, Engine::Ease::OutExpo,
                  Engine::Ease::Unset, finish);
 }
 

@@ -47,7 +47,7 @@ namespace {
 
 using HintType = ResourcesHintScreen::HintType;
 
-constexpr float kShadeAlpha = 0.5f;
+constexpr float kHintShadeAlpha = 0.5f;
 constexpr float kHintOpenSeconds = 0.3f;
 constexpr float kHintCloseSeconds = 0.2f;
 constexpr const char* kUndergroundLevel = "UndergroundLevel";
@@ -139,7 +139,7 @@ void ResourcesHintScreen::OnLoaded(const Input& input) {
         return;
     }
     if (_shade) {
-        Engine::UI::UiTweens::Fade(*_shade, kShadeAlpha, kHintOpenSeconds)
+        Engine::UI::UiTweens::Fade(*_shade, kHintShadeAlpha, kHintOpenSeconds)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this);
     }

@@ -28,9 +28,9 @@ namespace Game {
 
 namespace {
 
-constexpr float kShowSeconds = 0.2f;
+constexpr float kShipShowSeconds = 0.2f;
 constexpr float kHideSeconds = 0.2f;
-constexpr float kCloseSeconds = 0.3f;
+constexpr float kShipCloseSeconds = 0.3f;
 constexpr float kSkipRunSeconds = 1.0f;
 // The skip button's pop: up to 1.1, down to 0.85 and back to 1 in 0.6 s.
 constexpr float kPopMax = 1.1f;
@@ -85,7 +85,8 @@ void ShipWaitingScreen::OnLoaded(const Input& input) {
     };
     if (_canvasGroup) {
         _canvasGroup->SetAlpha(0);
-        UIAnimationExtensions::ShowCanvasGroup(*_canvasGroup, 0, kShowSeconds).OnComplete(popped);
+        UIAnimationExtensions::ShowCanvasGroup(*_canvasGroup, 0, kShipShowSeconds)
+            .OnComplete(popped);
     } else {
         popped();
     }
@@ -182,7 +183,7 @@ void ShipWaitingScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
         UIAnimationExtensions::HideCanvasGroup(*_canvasGroup, 0, kHideSeconds);
     }
     Engine::Tweens::Sequence()
-        .AppendInterval(kCloseSeconds)
+        .AppendInterval(kShipCloseSeconds)
         .AppendCallback([self = Engine::Ref<ShipWaitingScreen>::From(this), result] {
             if (!self) {
                 return;
@@ -253,10 +254,10 @@ void ShipRewardScreen::OnLoaded(const Input& input) {
     SetInteractable(false);
     if (_canvasGroup) {
         _canvasGroup->SetAlpha(0);
-        UIAnimationExtensions::ShowCanvasGroup(*_canvasGroup, 0, kShowSeconds);
+        UIAnimationExtensions::ShowCanvasGroup(*_canvasGroup, 0, kShipShowSeconds);
     }
     Engine::Tweens::Sequence()
-        .AppendInterval(kShowSeconds)
+        .AppendInterval(kShipShowSeconds)
         .AppendCallback([self = Engine::Ref<ShipRewardScreen>::From(this)] {
             if (self && !self->IsClosing()) {
                 self->SetInteractable(true);
@@ -277,7 +278,7 @@ void ShipRewardScreen::Close(const Result& result) {
         UIAnimationExtensions::HideCanvasGroup(*_canvasGroup, 0, kHideSeconds);
     }
     Engine::Tweens::Sequence()
-        .AppendInterval(kCloseSeconds)
+        .AppendInterval(kShipCloseSeconds)
         .AppendCallback([self = Engine::Ref<ShipRewardScreen>::From(this), result] {
             if (self) {
                 self->UIScreen::Close(result);

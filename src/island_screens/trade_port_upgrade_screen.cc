@@ -24,7 +24,7 @@ namespace Game {
 
 namespace {
 
-constexpr float kOpenSeconds = 0.2f;
+constexpr float kTradePortOpenSeconds = 0.2f;
 constexpr float kCaptionDelaySeconds = 0.2f;
 constexpr float kUpgradeCloseSeconds = 0.3f;
 constexpr float kStartScale = 0.1f;
@@ -121,8 +121,8 @@ void TradePortUpgradeScreen::PopIn() {
     if (_caption) {
         _caption->SetAlpha(0);
     }
-    AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, kOpenSeconds, Engine::Ease::Unset,
-                 Engine::Ease::OutBack,
+    AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, kTradePortOpenSeconds,
+                 Engine::Ease::Unset, Engine::Ease::OutBack,
                  InteractableWhenPopped(Engine::Ref<Engine::Object>::From(this), _canvasGroup,
                                         [self = Engine::Ref<TradePortUpgradeScreen>::From(this)] {
                                             if (self && !self->IsClosing()) {
@@ -132,7 +132,7 @@ void TradePortUpgradeScreen::PopIn() {
     if (_caption) {
         Engine::Tweens::Sequence()
             .AppendInterval(kCaptionDelaySeconds)
-            .Append(Engine::UI::UiTweens::Fade(*_caption, 1, kOpenSeconds))
+            .Append(Engine::UI::UiTweens::Fade(*_caption, 1, kTradePortOpenSeconds))
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this);
     }

@@ -14,7 +14,7 @@ namespace Game {
 namespace {
 
 // The next step of a wind-up of `time` seconds.
-float Advance(float t, float time) {
+float AimAdvance(float t, float time) {
     return t + Engine::Time::DeltaTime() / time;
 }
 
@@ -69,7 +69,7 @@ Engine::Routine BaseAimMultyLine::BeginAttack(float time) {
     float t = time > 0 ? 0.0f : 1.0f;
     ForEachAimLine([t](BaseAimLine& line) { line.UpdateFill(t); });
     while (t < 1) {
-        t = Advance(t, time);
+        t = AimAdvance(t, time);
         ForEachAimLine([t](BaseAimLine& line) { line.UpdateFill(t); });
         co_yield nullptr;
     }
@@ -102,7 +102,7 @@ Engine::Routine EnemyAimCircle::BeginAttack(float time) {
         _explosionIndicatorDot->Transform().SetLocalScale(Engine::Vector3::One() * t);
     }
     while (t < 1) {
-        t = Advance(t, time);
+        t = AimAdvance(t, time);
         if (_explosionIndicatorDot) {
             _explosionIndicatorDot->Transform().SetLocalScale(Engine::Vector3::One() * t);
         }
@@ -131,7 +131,7 @@ Engine::Routine EnemyAimLine::BeginAttack(float time) {
         _aimLine->UpdateFill(t);
     }
     while (t < 1) {
-        t = Advance(t, time);
+        t = AimAdvance(t, time);
         if (_aimLine) {
             if (_trigger && !_trigger->Targets().empty() && _trigger->Targets().front()) {
                 _aimLine->UpdateAim(_trigger->Targets().front()->Transform().Position());

@@ -33,7 +33,7 @@ const EnemySettings::GrenadeDescriptor* FindGrenadeDescriptor(BulletType type) {
 }
 
 // The next step of a countdown of `time` seconds; one of 0 or less is over at once.
-float Advance(float t, float time) {
+float GrenadeAdvance(float t, float time) {
     return time > 0 ? t + Engine::Time::DeltaTime() / time : 1.0f;
 }
 
@@ -171,7 +171,7 @@ Engine::Routine Grenade::ExplosionRoutine() {
     float t = 0;
     ScaleRoot(1);
     while (t < 1) {
-        t = Advance(t, _explosionTime);
+        t = GrenadeAdvance(t, _explosionTime);
         Scale(std::pow(t, _explosionSpeedPower));
         co_yield nullptr;
     }

@@ -40,7 +40,7 @@ int NoTargetsId() {
     return id;
 }
 
-Engine::Vector3 Flat(Engine::Vector3 vector) {
+Engine::Vector3 FlatAttack(Engine::Vector3 vector) {
     vector.y = 0;
     return vector;
 }
@@ -181,7 +181,8 @@ Engine::Routine PlayerCharacterAttack::AttackRoutine() {
                 t = StartAttackTime > 0 ? t + Engine::Time::DeltaTime() / StartAttackTime : 1.0f;
                 Engine::Transform& hero = Transform();
                 const Engine::Vector3 direction =
-                    Flat(CurrentTarget->Transform().Position() - hero.Position()).Normalized();
+                    FlatAttack(CurrentTarget->Transform().Position() - hero.Position())
+                        .Normalized();
                 const Engine::Vector3 facing = hero.Forward();
                 const Engine::Vector3 turned =
                     facing + (direction - facing) * std::clamp(t, 0.0f, 1.0f);
@@ -221,7 +222,8 @@ void PlayerCharacterAttack::AttackEnemy(CharacterHealth& enemy) {
         if (!target) {
             continue;
         }
-        const Engine::Vector3 toTarget = Flat(target->Transform().Position() - hero.Position());
+        const Engine::Vector3 toTarget =
+            FlatAttack(target->Transform().Position() - hero.Position());
         if (Engine::Vector3::Angle(toTarget, hero.Forward()) <= AttackAngle) {
             target->TakeDamage(_attacker, DamageSourceType::Melee, damage, critical);
         }

@@ -53,7 +53,7 @@ CharacterHealth* CharacterOf(Engine::Collider& collider) {
     return object ? object->GetComponent<CharacterHealth>().Get() : nullptr;
 }
 
-Engine::Vector3 Flat(Engine::Vector3 vector) {
+Engine::Vector3 FlatFlight(Engine::Vector3 vector) {
     vector.y = 0;
     return vector;
 }
@@ -397,7 +397,7 @@ void HookProjectile::Initialize(const ProjectileLaunch& launch) {
     const Engine::Vector3 reach = from != nullptr
                                       ? from->Position() + from->Forward() * _maxDistance
                                       : launch.position + launch.direction * _maxDistance;
-    _velocityDirection = Flat(reach - launch.position).Normalized();
+    _velocityDirection = FlatFlight(reach - launch.position).Normalized();
     if (_velocityDirection != Engine::Vector3::Zero()) {
         Transform().SetForward(_velocityDirection);
     }
@@ -448,7 +448,7 @@ void HookProjectile::Update() {
     const float distance = toAnchor.Magnitude();
     _velocityDirection = toAnchor.Normalized();
     if (_isMovingTarget) {
-        if (distance == 0 || Flat(toAnchor).Magnitude() <= _freeTargetDistance) {
+        if (distance == 0 || FlatFlight(toAnchor).Magnitude() <= _freeTargetDistance) {
             Release();
         } else if (_hookTarget != nullptr) {
             _hookTarget->SetPosition(position);

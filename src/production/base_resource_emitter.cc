@@ -25,7 +25,7 @@ namespace Game {
 
 namespace {
 
-bool IsIntroScene() {
+bool EmitterInIntroScene() {
     const Engine::Ref<Location>& location = Location::Instance();
     return location && location->IntroScene();
 }
@@ -707,7 +707,7 @@ BaseResourceEmitter::DropEventContents(const Engine::Vector3& /*position*/, int 
 
 void BaseResourceEmitter::TryDropOfferResource(ResourceCollector& collector,
                                                const Engine::Vector3& position) {
-    if (_isOfferLootSkipped || IsIntroScene() || !collector.IsPlayer()) {
+    if (_isOfferLootSkipped || EmitterInIntroScene() || !collector.IsPlayer()) {
         return;
     }
     static constexpr std::array kOfferTools{UpgradeType::Axe, UpgradeType::Pickaxe,

@@ -20,8 +20,8 @@ namespace Game {
 
 namespace {
 
-constexpr float kFadeSeconds = 0.2f;
-constexpr float kCheckSeconds = 0.1f;
+constexpr float kFactoryFadeSeconds = 0.2f;
+constexpr float kFactoryCheckSeconds = 0.1f;
 
 // A whole count worked out in double, clamped into [0, largest int].
 int ClampCount(double value) {
@@ -162,7 +162,7 @@ Engine::Routine BaseResourceProcessingFactory::ConvertingRoutine() {
         } else if (ResourceMineContainer* container = Container()) {
             container->UpdateLastIterationTime(0);
         }
-        co_yield Engine::WaitForSeconds{kCheckSeconds};
+        co_yield Engine::WaitForSeconds{kFactoryCheckSeconds};
     }
 }
 
@@ -256,7 +256,7 @@ void BaseResourceProcessingFactory::ShowProgress(bool value) {
     }
     if (_progressGroup) {
         Engine::Tweens::KillTarget(_progressGroup.Get());
-        Engine::UI::UiTweens::Fade(*_progressGroup, value ? 1.0f : 0.0f, kFadeSeconds);
+        Engine::UI::UiTweens::Fade(*_progressGroup, value ? 1.0f : 0.0f, kFactoryFadeSeconds);
     }
     _showProgress = value;
     ProgressBarStateChanged.Raise(value);

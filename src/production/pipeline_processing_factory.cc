@@ -18,7 +18,7 @@ namespace Game {
 
 namespace {
 
-constexpr float kFadeSeconds = 0.2f;
+constexpr float kPipelineFadeSeconds = 0.2f;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void PipelineProcessingFactoryPack::ShowProgress(bool value) {
     }
     if (_progressGroup) {
         Engine::Tweens::KillTarget(_progressGroup.Get());
-        Engine::UI::UiTweens::Fade(*_progressGroup, value ? 1.0f : 0.0f, kFadeSeconds);
+        Engine::UI::UiTweens::Fade(*_progressGroup, value ? 1.0f : 0.0f, kPipelineFadeSeconds);
     }
     _showProress = value;
 }

@@ -30,7 +30,7 @@ const GameSettings::CommonResourceEmitterSettings& CommonSettings() {
     return GameSettings::Get().GetCommonResourceEmitterSettings();
 }
 
-bool IsIntroScene() {
+bool CollectorInIntroScene() {
     const Engine::Ref<Location>& location = Location::Instance();
     return location && location->IntroScene();
 }
@@ -361,7 +361,7 @@ Engine::Routine ResourceCollector::CollectResource(Engine::Ref<IBaseResource> pi
         ForgetPickup(*pickup, false);
         co_return;
     }
-    if (IsIntroScene()) {
+    if (CollectorInIntroScene()) {
         if (IsPlayer()) {
             resource->Collect(*this);
         }

@@ -12,7 +12,7 @@ namespace Game {
 
 namespace {
 
-constexpr float kCheckSeconds = 0.1f;
+constexpr float kSimultaneousCheckSeconds = 0.1f;
 
 }  // namespace
 
@@ -72,7 +72,7 @@ Engine::Routine ResourceSimultaniousProcessingFactory::ConvertingRoutine() {
                 StartRoutine(Convert());
             }
         }
-        co_yield Engine::WaitForSeconds{kCheckSeconds};
+        co_yield Engine::WaitForSeconds{kSimultaneousCheckSeconds};
     }
 }
 

@@ -19,19 +19,19 @@ struct Check {
     bool answer = false;
 };
 
-struct State {
+struct AdsState {
     std::map<std::string, Check> interstitialChecks;
     std::map<std::string, Check> rewardedChecks;
     std::function<void()> interstitialClose;
     std::function<void(bool)> rewardedClose;
 };
 
-State& Current() {
-    static State state;
+AdsState& CurrentAds() {
+    static AdsState state;
     return state;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { Current() = State(); });
+RUNTIME_PROCESS_RESET(Game, [] { CurrentAds() = AdsState(); });
 
 long long NowMs() {
     return Runtime::Clock::MonotonicNanoseconds() / 1'000'000;
@@ -55,7 +55,7 @@ bool Throttled(std::map<std::string, Check>& checks, const std::string& place, c
 
 bool AdsManager::IsInterstitialAvailable(const std::string& place, int countdown) {
     return Throttled(
-        Current().interstitialChecks, place,
+        CurrentAds().interstitialChecks, place,
         "Method IsInterstitialAvailable is called more than once within 500 ms.", [&] {
             // The one query that stays on the calling thread.
             return QuillKitBridge::Query<bool>("isInterstitialAvailable", {place, countdown});
@@ -63,7 +63,7 @@ bool AdsManager::IsInterstitialAvailable(const std::string& place, int countdown
 }
 
 bool AdsManager::IsRewardedAvailable(const std::string& place) {
-    return Throttled(Current().rewardedChecks, place,
+    return Throttled(CurrentAds().rewardedChecks, place,
                      "Method IsRewardedAvailable is called more than once within 500 ms.",
                      [&] { return QKBridgeManager::Ask<bool>("isRewardedAvailable", {place}); });
 }
@@ -79,7 +79,7 @@ bool AdsManager::ShowInterstitial(const std::string& place, std::function<void()
     if (!IsInterstitialAvailable(place, 0)) {
         return false;
     }
-    State& state = Current();
+    AdsState& state = CurrentAds();
     if (state.interstitialClose) {
         Runtime::Console::LogWarning("[AdsManager] An interstitial is showing; " + place
                                      + " is refused.");
@@ -92,7 +92,7 @@ bool AdsManager::ShowInterstitial(const std::string& place, std::function<void()
         onShow();
     }
     if (!QKBridgeManager::Ask<bool>("showInterstitial", {place, 0})) {
-        Current().interstitialClose = nullptr;
+        CurrentAds().interstitialClose = nullptr;
         return false;
     }
     return true;
@@ -138,7 +138,7 @@ void AdsManager::ShowRewarded(const std::string& place, std::function<void(bool)
         onClose(false);
         return;
     }
-    State& state = Current();
+    AdsState& state = CurrentAds();
     if (state.rewardedClose) {
         Runtime::Console::LogWarning("[AdsManager] A rewarded video is showing; " + place
                                      + " is refused.");
@@ -147,7 +147,7 @@ void AdsManager::ShowRewarded(const std::string& place, std::function<void(bool)
     }
     state.rewardedClose = std::move(onClose);
     if (QKBridgeManager::Ask<bool>("showRewarded", {place})) {
-        Current().rewardedChecks.erase(place);
+        CurrentAds().rewardedChecks.erase(place);
         return;
     }
     OnRewardedClosed(false);
@@ -166,13 +166,13 @@ void AdsManager::HideBanner() {
 }
 
 void AdsManager::OnInterstitialClosed() {
-    if (std::function<void()> close = std::exchange(Current().interstitialClose, nullptr)) {
+    if (std::function<void()> close = std::exchange(CurrentAds().interstitialClose, nullptr)) {
         close();
     }
 }
 
 void AdsManager::OnRewardedClosed(bool rewarded) {
-    if (std::function<void(bool)> close = std::exchange(Current().rewardedClose, nullptr)) {
+    if (std::function<void(bool)> close = std::exchange(CurrentAds().rewardedClose, nullptr)) {
         close(rewarded);
     }
 }

@@ -24,13 +24,13 @@ struct Dispatcher {
     std::optional<std::thread::id> mainThread;
 };
 
-Dispatcher& Current() {
+Dispatcher& CurrentDispatcher() {
     static Dispatcher dispatcher;
     return dispatcher;
 }
 
 RUNTIME_PROCESS_RESET(Game, [] {
-    Dispatcher& dispatcher = Current();
+    Dispatcher& dispatcher = CurrentDispatcher();
     const std::scoped_lock locked(dispatcher.lock);
     dispatcher.queue.clear();
     dispatcher.mainThread.reset();
@@ -51,7 +51,7 @@ void RunLogged(const std::function<void()>& action) {
 void Drain() {
     std::vector<std::function<void()>> actions;
     {
-        Dispatcher& dispatcher = Current();
+        Dispatcher& dispatcher = CurrentDispatcher();
         const std::scoped_lock locked(dispatcher.lock);
         actions.swap(dispatcher.queue);
     }
@@ -63,7 +63,7 @@ void Drain() {
 }  // namespace
 
 void QKThreadService::Initialize() {
-    Dispatcher& dispatcher = Current();
+    Dispatcher& dispatcher = CurrentDispatcher();
     const std::scoped_lock locked(dispatcher.lock);
     if (!dispatcher.mainThread) {
         dispatcher.mainThread = std::this_thread::get_id();
@@ -72,7 +72,7 @@ void QKThreadService::Initialize() {
 
 bool QKThreadService::IsMainThread() {
     Initialize();
-    Dispatcher& dispatcher = Current();
+    Dispatcher& dispatcher = CurrentDispatcher();
     const std::scoped_lock locked(dispatcher.lock);
     return dispatcher.mainThread == std::this_thread::get_id();
 }
@@ -82,7 +82,7 @@ void QKThreadService::RunOnMainThread(std::function<void()> action) {
         RunLogged(action);
         return;
     }
-    Dispatcher& dispatcher = Current();
+    Dispatcher& dispatcher = CurrentDispatcher();
     bool first = false;
     {
         const std::scoped_lock locked(dispatcher.lock);

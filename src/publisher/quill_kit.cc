@@ -42,12 +42,12 @@ struct Manager {
     std::unique_ptr<Runtime::Event<>> remoteConfigChanged = std::make_unique<Runtime::Event<>>();
 };
 
-Manager& Current() {
+Manager& CurrentManager() {
     static Manager manager;
     return manager;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { Current() = Manager(); });
+RUNTIME_PROCESS_RESET(Game, [] { CurrentManager() = Manager(); });
 
 void TrackNative(const std::string& eventName, const std::string& tag, std::int64_t param1,
                  std::int64_t param2, std::int64_t param3, const std::string& extra1,
@@ -57,7 +57,7 @@ void TrackNative(const std::string& eventName, const std::string& tag, std::int6
 
 // The finishing work of the start, once per process.
 void Finish() {
-    Manager& manager = Current();
+    Manager& manager = CurrentManager();
     if (manager.finished) {
         return;
     }
@@ -73,7 +73,7 @@ void Finish() {
 }
 
 void ReadRemoteConfig(const std::string& text) {
-    Manager& manager = Current();
+    Manager& manager = CurrentManager();
     if (text.empty() || text.front() != '{') {
         Runtime::Console::LogError("[RemoteConfigManager] No data: " + text);
         return;
@@ -100,7 +100,7 @@ void ReadRemoteConfig(const std::string& text) {
 }  // namespace
 
 const QuillKitConfig& QuillKit::config() {
-    Manager& manager = Current();
+    Manager& manager = CurrentManager();
     if (!manager.config) {
         manager.config = std::make_unique<QuillKitConfig>();
     }
@@ -122,23 +122,23 @@ RuntimeInfo QuillKit::runtimeInfo() {
 }
 
 const QuillKitGameConfig& QuillKit::gameConfig() {
-    return Current().remote.game_settings;
+    return CurrentManager().remote.game_settings;
 }
 
 const RemoteConfig& QuillKit::remoteConfig() {
-    return Current().remote;
+    return CurrentManager().remote;
 }
 
 EInitState QuillKit::initState() {
-    return Current().state;
+    return CurrentManager().state;
 }
 
 bool QuillKit::isInitialized() {
-    return Current().state == EInitState::Done;
+    return CurrentManager().state == EInitState::Done;
 }
 
 DebugService& QuillKit::debugService() {
-    return Current().debug;
+    return CurrentManager().debug;
 }
 
 bool QuillKit::isPremium() {
@@ -146,7 +146,7 @@ bool QuillKit::isPremium() {
 }
 
 void QuillKit::init(QuillKitConfig config) {
-    Manager& manager = Current();
+    Manager& manager = CurrentManager();
     if (++manager.initCalls > 1) {
         Runtime::Console::LogError("QuillKit Initialize method has already been called.");
         return;
@@ -161,7 +161,7 @@ void QuillKit::init(QuillKitConfig config) {
 
 void QuillKit::UpdateInitState(int number, float /*progress*/) {
     // The progress only feeds the SDK's own debug screen, which the game does not use.
-    Manager& manager = Current();
+    Manager& manager = CurrentManager();
     if (number < 1 || number > 7) {
         return;
     }
@@ -200,12 +200,12 @@ void QuillKit::hideBanner() {
 }
 
 bool QuillKit::isInterstitialAvailable(const std::string& place, int countdown) {
-    return Current().debug.InterstitialDisabled
+    return CurrentManager().debug.InterstitialDisabled
            || AdsManager::IsInterstitialAvailable(place, countdown);
 }
 
 bool QuillKit::isRewardedAvailable(const std::string& place) {
-    return Current().debug.RewardedDisabled || AdsManager::IsRewardedAvailable(place);
+    return CurrentManager().debug.RewardedDisabled || AdsManager::IsRewardedAvailable(place);
 }
 
 bool QuillKit::showInterstitialWithPopup(const std::string& place, int countdown,
@@ -434,11 +434,11 @@ bool QuillKit::overrideSystemLanguage(const Runtime::CulturePtr& culture) {
 }
 
 Runtime::Event<bool>& QuillKit::LogInStateChanged() {
-    return *Current().logInStateChanged;
+    return *CurrentManager().logInStateChanged;
 }
 
 Runtime::Event<>& QuillKit::RemoteConfigChanged() {
-    return *Current().remoteConfigChanged;
+    return *CurrentManager().remoteConfigChanged;
 }
 
 void QuillKit::quillLogin() {

@@ -22,18 +22,18 @@ namespace QuillKitInternal {
 
 namespace {
 
-struct State {
+struct PopupState {
     Engine::Ref<QuillKitInterstitialCirclePopup> instance;
     // The placement of the running countdown.
     std::string place;
 };
 
-State& Current() {
-    static State state;
+PopupState& CurrentPopup() {
+    static PopupState state;
     return state;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { Current() = State(); });
+RUNTIME_PROCESS_RESET(Game, [] { CurrentPopup() = PopupState(); });
 
 Engine::Ref<QuillKitInterstitialCirclePopup> FindInActiveScene() {
     for (const auto& root : Engine::SceneManager::GetActiveScene().GetRootSceneObjects()) {
@@ -70,7 +70,7 @@ std::string SecondsText(float remaining) {
 }  // namespace
 
 Engine::Ref<QuillKitInterstitialCirclePopup> QuillKitInterstitialCirclePopup::GetInstance() {
-    State& state = Current();
+    PopupState& state = CurrentPopup();
     if (state.instance) {
         return state.instance;
     }
@@ -99,11 +99,11 @@ void QuillKitInterstitialCirclePopup::ShowPopup(const std::string& place,
         return;
     }
     if (popup->_isShowing) {
-        QuillKit::trackEvent(kSkipEvent, 0, 0, place, Current().place);
+        QuillKit::trackEvent(kSkipEvent, 0, 0, place, CurrentPopup().place);
         return;
     }
     popup->_interstitialCloseCallback = std::move(onInterstitialClosed);
-    Current().place = place;
+    CurrentPopup().place = place;
     popup->ShowWithCountdown(countdown);
 }
 
@@ -116,7 +116,7 @@ void QuillKitInterstitialCirclePopup::ShowWithCountdown(int countdown) {
     if (_timerText) {
         _timerText->SetText(SecondsText(_remainingTime));
     }
-    QuillKit::trackEvent(kShowEvent, 0, countdown > 0 ? countdown : 0, Current().place, "");
+    QuillKit::trackEvent(kShowEvent, 0, countdown > 0 ? countdown : 0, CurrentPopup().place, "");
     SceneObject()->SetActive(true);
     _isShowing = true;
     _shouldSkipUpdate = false;
@@ -156,7 +156,7 @@ void QuillKitInterstitialCirclePopup::HidePopUp(const std::string& eventName, bo
                                                 const std::string& rewardPlace) {
     SceneObject()->SetActive(false);
     _isShowing = false;
-    const std::string place = Current().place;
+    const std::string place = CurrentPopup().place;
     QuillKit::trackEvent(eventName, 0, 0, place,
                          rewardPlace.empty() ? "" : "rewarded_placement: " + rewardPlace);
     std::function<void()> callback = std::move(_interstitialCloseCallback);
@@ -181,8 +181,8 @@ void QuillKitInterstitialCirclePopup::OnApplicationPause(bool paused) {
 }
 
 void QuillKitInterstitialCirclePopup::OnDestroy() {
-    if (Current().instance.Get() == this) {
-        Current().instance = {};
+    if (CurrentPopup().instance.Get() == this) {
+        CurrentPopup().instance = {};
     }
 }
 

@@ -56,7 +56,7 @@ Engine::RandomStreamScope RaceDraws() {
 }
 
 // A uniform draw over [from, to], both included.
-int Between(int from, int to) {
+int LocalBetween(int from, int to) {
     const auto draws = RaceDraws();
     return Engine::Random::Range(from, to + 1);
 }
@@ -105,8 +105,8 @@ Runtime::Task<Checked> Validate(std::shared_ptr<State> state, std::string source
             NakamaOperationStatus(NakamaResultCode::ClientAbortedError, "No clan found.", source);
         co_return checked;
     }
-    const int wait = std::max(Between(RegattaDataProviderLocal::MinRequestDelay,
-                                      RegattaDataProviderLocal::MaxRequestDelay),
+    const int wait = std::max(LocalBetween(RegattaDataProviderLocal::MinRequestDelay,
+                                           RegattaDataProviderLocal::MaxRequestDelay),
                               minimalLoadingTime);
     co_await Runtime::Delay(wait, token);
     if (Simulating() && OneIn(6)) {
@@ -127,7 +127,7 @@ std::optional<RegattaMissionRecord> MissionFor(const State& state, int group,
         return std::nullopt;
     }
     const RegattaMissionBlueprint& blueprint = found->second[static_cast<std::size_t>(
-        Between(0, static_cast<int>(found->second.size()) - 1))];
+        LocalBetween(0, static_cast<int>(found->second.size()) - 1))];
     RegattaMissionRecord mission;
     mission.Id = Runtime::Guid::NewGuid().ToString();
     mission.Name = blueprint.Name;
@@ -137,7 +137,7 @@ std::optional<RegattaMissionRecord> MissionFor(const State& state, int group,
     mission.Duration = blueprint.Duration;
     if (!blueprint.Tasks.empty()) {
         mission.Task = blueprint.Tasks[static_cast<std::size_t>(
-            Between(0, static_cast<int>(blueprint.Tasks.size()) - 1))];
+            LocalBetween(0, static_cast<int>(blueprint.Tasks.size()) - 1))];
     }
     mission.Reward = blueprint.Rewards;
     return mission;
@@ -158,14 +158,14 @@ std::vector<RegattaMissionRecord> GenerateMissions(const State& state) {
     if (const auto active = RegattaContext::Current().ActiveMission()) {
         missions.push_back(*active->Record());
     }
-    const int count = Between(RegattaDataProviderLocal::MinTakenMissions,
-                              RegattaDataProviderLocal::MaxTakenMissions);
+    const int count = LocalBetween(RegattaDataProviderLocal::MinTakenMissions,
+                                   RegattaDataProviderLocal::MaxTakenMissions);
     std::vector<std::string> clanmates =
         state.sources.clanmates ? state.sources.clanmates() : std::vector<std::string>{};
     std::vector<std::string> takers;
     while (static_cast<int>(takers.size()) < count && !clanmates.empty()) {
         const std::size_t pick =
-            static_cast<std::size_t>(Between(0, static_cast<int>(clanmates.size()) - 1));
+            static_cast<std::size_t>(LocalBetween(0, static_cast<int>(clanmates.size()) - 1));
         takers.push_back(clanmates[pick]);
         clanmates.erase(clanmates.begin() + static_cast<std::ptrdiff_t>(pick));
     }
@@ -175,7 +175,7 @@ std::vector<RegattaMissionRecord> GenerateMissions(const State& state) {
     const int firstGroup = *std::ranges::min_element(RegattaDataProviderLocal::SlotsMap);
     const int lastGroup = *std::ranges::max_element(RegattaDataProviderLocal::SlotsMap);
     for (const std::string& taker : takers) {
-        if (auto mission = MissionFor(state, Between(firstGroup, lastGroup), taker, 0)) {
+        if (auto mission = MissionFor(state, LocalBetween(firstGroup, lastGroup), taker, 0)) {
             missions.push_back(std::move(*mission));
         }
     }
@@ -193,7 +193,7 @@ Rewards Bundle(std::vector<ResourceIntPair> resources, std::vector<EquipmentRewa
 
 LeaderboardMetadata GenerateMetadata(const std::string& leaderboardName) {
     auto amount = [] {
-        return Between(5000, 19999);
+        return LocalBetween(5000, 19999);
     };
     std::vector<RegattaReward> finals = {
         {1, Bundle({{ResourceType::Wool, 100}},
@@ -205,7 +205,7 @@ LeaderboardMetadata GenerateMetadata(const std::string& leaderboardName) {
                     {ResourceType::Wood, amount()},
                     {ResourceType::Stone, amount()}})},
         {11, Bundle({{ResourceType::Money, amount()}, {ResourceType::Wood, amount()}})},
-        {20, Bundle({{ResourceType::Money, Between(2, 6)}})},
+        {20, Bundle({{ResourceType::Money, LocalBetween(2, 6)}})},
         {29, Bundle({})},
     };
     std::vector<RegattaLeagueConfig> leagues;
@@ -222,8 +222,8 @@ LeaderboardMetadata GenerateMetadata(const std::string& leaderboardName) {
         const auto targets =
             Tarn::Random::RangeWithGaps(200, 700, 3, 150, true, Tarn::SortingOrder::Ascending);
         for (const int target : targets.value_or(std::vector<int>{})) {
-            ongoing.emplace_back(target, Bundle({{ResourceType::Gold, Between(10, 49)},
-                                                 {ResourceType::Wood, Between(1000, 4999)}}));
+            ongoing.emplace_back(target, Bundle({{ResourceType::Gold, LocalBetween(10, 49)},
+                                                 {ResourceType::Wood, LocalBetween(1000, 4999)}}));
         }
         league.OngoingRewards = std::move(ongoing);
         leagues.push_back(std::move(league));
@@ -271,7 +271,7 @@ StatusTask(std::shared_ptr<State> state, Token token) {
     if (checked.failure) {
         co_return OperationResultOf<std::optional<RegattaStatus>>(*checked.failure, std::nullopt);
     }
-    const int league = Between(0, RegattaDataProviderLocal::TotalLeagues - 1);
+    const int league = LocalBetween(0, RegattaDataProviderLocal::TotalLeagues - 1);
     const bool simulating = Simulating();
     RegattaStatus status;
     if (simulating && OneIn(6)) {
@@ -316,7 +316,7 @@ MissionsStatusTask(std::shared_ptr<State> state, Token token) {
                                                                           std::nullopt);
     }
     co_return OperationResultOf<std::optional<RegattaMissionsStatus>>(
-        Success("GetMissionsStatus"), RegattaMissionsStatus(Between(1, 4)));
+        Success("GetMissionsStatus"), RegattaMissionsStatus(LocalBetween(1, 4)));
 }
 
 Runtime::Task<OperationResultOf<std::optional<RegattaMissions>>>
@@ -352,7 +352,7 @@ ReserveTask(std::shared_ptr<State> state, std::string missionId, Token token) {
         co_return OperationResultOf<ReserveMissionResult>(*checked.failure, {});
     }
     const int group = RegattaDataProviderLocal::SlotsMap[static_cast<std::size_t>(
-        Between(0, static_cast<int>(RegattaDataProviderLocal::SlotsMap.size()) - 1))];
+        LocalBetween(0, static_cast<int>(RegattaDataProviderLocal::SlotsMap.size()) - 1))];
     std::optional<RegattaMissionRecord> replacement =
         MissionFor(*state, group, "", RegattaDataProviderLocal::SlotCooldown);
     ReserveMissionResult result;

@@ -19,14 +19,14 @@ constexpr int kCorridorHalfWidth = 100;
 constexpr int kMaxLevel = 1000;
 
 // A uniform draw over [from, to], both included.
-int Between(RandomSource& random, int from, int to) {
+int RandomBetween(RandomSource& random, int from, int to) {
     return random.Next(from, to + 1);
 }
 
 std::int32_t AnyDuration(RandomSource& random) {
     const auto& durations = RegattaTestMissionsGenerator::Durations;
     return durations[static_cast<std::size_t>(
-        Between(random, 0, static_cast<int>(durations.size()) - 1))];
+        RandomBetween(random, 0, static_cast<int>(durations.size()) - 1))];
 }
 
 RegattaBlueprintConditions Corridor(int from, int to) {
@@ -37,20 +37,22 @@ std::vector<RegattaMissionTask> TasksOf(const DailyMission& mission, RandomSourc
     const std::vector<ResourceType>& resources = mission.Resources();
     if (resources.empty()) {
         if (mission.Type() == DailyMission::MissionType::KillEnemy) {
-            return {{10 * Between(random, 1, 3), std::string(Runtime::EnumName(mission.Enemy()))}};
+            return {{10 * RandomBetween(random, 1, 3),
+                     std::string(Runtime::EnumName(mission.Enemy()))}};
         }
-        return {{Between(random, 1, 10), ""}};
+        return {{RandomBetween(random, 1, 10), ""}};
     }
     if (mission.MultipleResources()) {
         nlohmann::json names = nlohmann::json::array();
         for (ResourceType resource : resources) {
             names.push_back(std::string(Runtime::EnumName(resource)));
         }
-        return {{10 * Between(random, 1, 10), names.dump()}};
+        return {{10 * RandomBetween(random, 1, 10), names.dump()}};
     }
     std::vector<RegattaMissionTask> tasks;
     for (ResourceType resource : resources) {
-        tasks.push_back({10 * Between(random, 1, 10), std::string(Runtime::EnumName(resource))});
+        tasks.push_back(
+            {10 * RandomBetween(random, 1, 10), std::string(Runtime::EnumName(resource))});
     }
     return tasks;
 }
@@ -71,11 +73,11 @@ RegattaMissionBlueprint FromChallenge(const DailyMission& mission,
         blueprint.CustomData = RegattaMissionCustomData{mission.Parameter()};
     }
     blueprint.GenerateData.Group =
-        Between(random, 0, RegattaTestMissionsGenerator::GeneratedGroupsCount - 1);
+        RandomBetween(random, 0, RegattaTestMissionsGenerator::GeneratedGroupsCount - 1);
     blueprint.Duration = AnyDuration(random);
-    blueprint.Rewards =
-        RegattaMissionReward(Between(random, 5, 14),
-                             ResourceIntPair(ResourceType::RegattaPoint, Between(random, 5, 14)));
+    blueprint.Rewards = RegattaMissionReward(
+        RandomBetween(random, 5, 14),
+        ResourceIntPair(ResourceType::RegattaPoint, RandomBetween(random, 5, 14)));
     blueprint.Name = mission.Id();
     return blueprint;
 }

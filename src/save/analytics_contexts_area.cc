@@ -33,7 +33,7 @@ void ForEachEquipped(const GameSaveData& save, Visit visit) {
 }
 
 template <class Map>
-nlohmann::ordered_json ToJson(const Map& map) {
+nlohmann::ordered_json ContextsJson(const Map& map) {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& [key, value] : map) {
         json[key] = value;
@@ -100,8 +100,8 @@ nlohmann::ordered_json DungeonContext(AnalyticsContextsArea& area, GameSaveData&
             Boost::FormatAdditionalValue(power->criticalChance, StatType::None);
         context["passage"] = save.GetDungeonCompletedStat(dungeonName);
         context["monsters_level"] = save.PlayerXPLevel() - 1;
-        context["equipment_levels"] = ToJson(area.GetEquipmentLevelMap());
-        context["equipment_type"] = ToJson(area.GetEquipmentTypeMap());
+        context["equipment_levels"] = ContextsJson(area.GetEquipmentLevelMap());
+        context["equipment_type"] = ContextsJson(area.GetEquipmentTypeMap());
     }
     if (completionTime > 0) {
         context["kills"] = monstersKilled;

@@ -24,7 +24,7 @@ namespace Game {
 
 namespace {
 
-nlohmann::ordered_json ToJson(const Runtime::OrderedMap<std::string, int>& map) {
+nlohmann::ordered_json CountsJson(const Runtime::OrderedMap<std::string, int>& map) {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& [key, value] : map) {
         json[key] = value;
@@ -32,7 +32,7 @@ nlohmann::ordered_json ToJson(const Runtime::OrderedMap<std::string, int>& map) 
     return json;
 }
 
-nlohmann::ordered_json ToJson(const MedalAnalyticsData& medal) {
+nlohmann::ordered_json CountsJson(const MedalAnalyticsData& medal) {
     return {{"medal_id", medal.Id}, {"medal_name", medal.Name}, {"medal_grade", medal.Grade}};
 }
 
@@ -107,14 +107,14 @@ nlohmann::ordered_json GameSaveData::GetGameContextData() {
     context["backpack_size"] = power.playerBag + static_cast<float>(CalculateFullBackpackBonus());
     context["health"] = power.health;
     context["attack"] = power.attackPower;
-    context["equipment_levels"] = ToJson(GetEquipmentLevelMap());
+    context["equipment_levels"] = CountsJson(GetEquipmentLevelMap());
     const std::optional<MedalAnalyticsData> main = GetFirstMedal();
-    context["main_medal"] = main ? ToJson(*main) : nlohmann::ordered_json();
+    context["main_medal"] = main ? CountsJson(*main) : nlohmann::ordered_json();
     nlohmann::ordered_json equipped;
     if (std::optional<std::vector<MedalAnalyticsData>> medals = GetEquippedMedals()) {
         equipped = nlohmann::ordered_json::array();
         for (const MedalAnalyticsData& medal : *medals) {
-            equipped.push_back(ToJson(medal));
+            equipped.push_back(CountsJson(medal));
         }
     }
     context["equipped_medals"] = std::move(equipped);
@@ -126,8 +126,8 @@ nlohmann::ordered_json GameSaveData::GetGameContextData() {
     Runtime::OrderedMap<std::string, int> workerPower;
     Runtime::OrderedMap<std::string, int> workerBag;
     GetWorkerUpgradeLevelMaps(workerPower, workerBag);
-    context["worker_power"] = ToJson(workerPower);
-    context["worker_bag_capacity"] = ToJson(workerBag);
+    context["worker_power"] = CountsJson(workerPower);
+    context["worker_bag_capacity"] = CountsJson(workerBag);
 
     const std::string player(PlayerStorage::kPlayerStorageId);
     for (const auto& member : Runtime::EnumMembers<ResourceType>()) {

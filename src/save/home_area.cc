@@ -23,12 +23,12 @@ const GameSettings::HomeSettings& Home() {
     return GameSettings::Get().GetHomeSettings();
 }
 
-bool Contains(const std::vector<std::string>& list, const std::string& id) {
+bool ListsHomeId(const std::vector<std::string>& list, const std::string& id) {
     return std::ranges::find(list, id) != list.end();
 }
 
 void AppendOnce(std::vector<std::string>& list, const std::string& id) {
-    if (!Contains(list, id)) {
+    if (!ListsHomeId(list, id)) {
         list.push_back(id);
     }
 }
@@ -80,7 +80,7 @@ const std::vector<std::string>& HomeArea::GetPurchasedHomeProducts() {
 }
 
 bool HomeArea::WasHomeProductPurchased(const std::string& id) {
-    return Contains(GetPurchasedHomeProducts(), id);
+    return ListsHomeId(GetPurchasedHomeProducts(), id);
 }
 
 void HomeArea::PurchaseHomeProduct(const std::string& id) {
@@ -112,7 +112,7 @@ void HomeArea::PlacedHomeProduct(const std::string& id) {
     }
     _placedHomeProducts.push_back(id);
     const auto* economy = Home().GetHomePartEconomyDescriptor(id);
-    if (!Contains(Home().PrepurchasedHomeParts(), id) && economy != nullptr) {
+    if (!ListsHomeId(Home().PrepurchasedHomeParts(), id) && economy != nullptr) {
         _homeXp += GameSettings::Get().GetHomeXPValueByPrice(economy->Price());
         HomeXPUpdated.Raise(_homeXp);
     }
@@ -121,11 +121,11 @@ void HomeArea::PlacedHomeProduct(const std::string& id) {
 }
 
 bool HomeArea::WasHomeProductPlaced(const std::string& id) const {
-    return Contains(_placedHomeProducts, id);
+    return ListsHomeId(_placedHomeProducts, id);
 }
 
 bool HomeArea::WasHomeProductPresented(const std::string& id) const {
-    return Contains(_presentedInShopHomeProducts, id);
+    return ListsHomeId(_presentedInShopHomeProducts, id);
 }
 
 void HomeArea::AddNewPurchasedHomeProduct(const std::string& productID) {
@@ -164,7 +164,7 @@ int HomeArea::NewPurchasedHomeProductsCount() const {
 
 bool HomeArea::IsNewPurchasedHomeProduct(const std::string& productId) const {
     return std::ranges::any_of(_newPurchasedHomeProducts, [&](const auto& entry) {
-        return Contains(entry.second, productId);
+        return ListsHomeId(entry.second, productId);
     });
 }
 

@@ -7,7 +7,8 @@ namespace Game {
 namespace {
 
 // The stored id, or `fallback` stored first.
-const std::string& StoredOr(std::optional<std::string>& stored, const std::string& fallback) {
+const std::string& StoredContainerOr(std::optional<std::string>& stored,
+                                     const std::string& fallback) {
     if (!stored) {
         stored = fallback;
     }
@@ -17,11 +18,11 @@ const std::string& StoredOr(std::optional<std::string>& stored, const std::strin
 }  // namespace
 
 const std::string& HomeRoomContainer::Floor() {
-    return StoredOr(_floor, GameSettings::Get().GetHomeSettings().DefaultRoomFloor());
+    return StoredContainerOr(_floor, GameSettings::Get().GetHomeSettings().DefaultRoomFloor());
 }
 
 const std::string& HomeRoomContainer::Walls() {
-    return StoredOr(_walls, GameSettings::Get().GetHomeSettings().DefaultRoomWalls());
+    return StoredContainerOr(_walls, GameSettings::Get().GetHomeSettings().DefaultRoomWalls());
 }
 
 void HomeRoomContainer::SetRoomData(const std::vector<PlacedInteriorObject>& interiorObjects,

@@ -16,7 +16,7 @@ namespace {
 
 using UnlockedParts = Runtime::OrderedMap<std::string, std::vector<std::string>>;
 
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
+bool ListsIsland(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -25,7 +25,7 @@ template <class E>
 void Unlock(UnlockedParts& parts, E part, HavenloftSettingsDataType dataType, bool once) {
     std::vector<std::string>& names = parts[Runtime::EnumName(dataType)];
     std::string name = Runtime::EnumName(part);
-    if (!once || !Contains(names, name)) {
+    if (!once || !ListsIsland(names, name)) {
         names.push_back(std::move(name));
     }
 }
@@ -33,7 +33,7 @@ void Unlock(UnlockedParts& parts, E part, HavenloftSettingsDataType dataType, bo
 template <class E>
 bool IsUnlocked(const UnlockedParts& parts, E part, HavenloftSettingsDataType dataType) {
     auto found = parts.find(Runtime::EnumName(dataType));
-    return found != parts.end() && Contains(found->second, Runtime::EnumName(part));
+    return found != parts.end() && ListsIsland(found->second, Runtime::EnumName(part));
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ void IslandsArea::AddIslandToCleanPurchasedData(const std::string& islandId) {
 }
 
 bool IslandsArea::IsNeedCleanPurchasedData(const std::string& islandId) const {
-    return Contains(_scheduledToResetAllPurchases, islandId);
+    return ListsIsland(_scheduledToResetAllPurchases, islandId);
 }
 
 void IslandsArea::RemoveFromCleanPurhcasedDataScheduller(const std::string& islandId) {

@@ -22,7 +22,7 @@ const FreePaidOfferSettings& FreePaid() {
     return GameSettings::Get().FreePaidOfferSettings();
 }
 
-Runtime::DateTime DeviceNow() {
+Runtime::DateTime MineOffersNow() {
     return GameSaveServices::Current().DeviceUtcNow();
 }
 
@@ -98,7 +98,7 @@ MineAndFreePaidOffersArea::GetCurrentFreePaidSession(const std::string& offerId)
 }
 
 bool MineAndFreePaidOffersArea::IsFreePaidCanStart() const {
-    return DeviceNow() >= _nextFreePaidOfferStartTime;
+    return MineOffersNow() >= _nextFreePaidOfferStartTime;
 }
 
 bool MineAndFreePaidOffersArea::IsLockMissionCompleted(const FreePaidSessionData& session) const {
@@ -165,7 +165,7 @@ MineAndFreePaidOffersArea::SessionPtr MineAndFreePaidOffersArea::PrepareRegularS
                                      + "\" is not valid; the next one follows after the "
                                        "cooldown.");
     }
-    Runtime::DateTime now = DeviceNow();
+    Runtime::DateTime now = MineOffersNow();
     if (broken || session->IsCompleted() || session->IsExpired(now)
         || session->IsExpireByProgress(OwningSave(*this))) {
         _nextFreePaidOfferStartTime =
@@ -195,7 +195,7 @@ void MineAndFreePaidOffersArea::UpdateFreePaidOfferState(const SessionCallback& 
     }
     if (!session->IsActive()) {
         if (IsFreePaidOfferReady(session)) {
-            session->Start(DeviceNow());
+            session->Start(MineOffersNow());
             UpdateFreePaidOpenCounter(session->OfferId());
         }
         if (!callback || !session->IsActive()) {
@@ -248,7 +248,7 @@ bool MineAndFreePaidOffersArea::IsLocationHasActiveEventFreePaidOffer(
     }
     SessionPtr session = GetActiveGameEventFreePaidOffer(activeGameEventId);
     return session != nullptr && session->IsActive() && !session->IsCompleted()
-           && !session->IsExpired(DeviceNow());
+           && !session->IsExpired(MineOffersNow());
 }
 
 MineAndFreePaidOffersArea::SessionPtr
@@ -303,7 +303,8 @@ bool MineAndFreePaidOffersArea::TryGetGameEventFreePaidOffer(const SessionCallba
         }
         return false;
     }
-    if (!session->ValidateIndexes() || session->IsCompleted() || session->IsExpired(DeviceNow())) {
+    if (!session->ValidateIndexes() || session->IsCompleted()
+        || session->IsExpired(MineOffersNow())) {
         return false;
     }
     if (!IsLockMissionCompleted(*session) || session->IsExpireByProgress(OwningSave(*this))) {
@@ -318,7 +319,7 @@ bool MineAndFreePaidOffersArea::TryGetGameEventFreePaidOffer(const SessionCallba
 void MineAndFreePaidOffersArea::UpdateGameEventFreePaidOfferState(const SessionCallback& callback) {
     SessionPtr session = PrepareEventSession(true);
     if (session == nullptr || !session->ValidateIndexes() || session->IsCompleted()
-        || session->IsExpired(DeviceNow())) {
+        || session->IsExpired(MineOffersNow())) {
         return;
     }
     if (!session->IsActive()) {
@@ -326,7 +327,7 @@ void MineAndFreePaidOffersArea::UpdateGameEventFreePaidOfferState(const SessionC
             // The event's whole minutes left, truncated.
             int minutes =
                 static_cast<int>(GameSaveServices::Current().ActiveGameEventMinutesLeft());
-            session->Start(DeviceNow(), minutes);
+            session->Start(MineOffersNow(), minutes);
             UpdateFreePaidOpenCounter(session->OfferId());
         }
         if (!callback || !session->IsActive()) {

@@ -13,7 +13,7 @@ namespace Game {
 
 namespace {
 
-Runtime::DateTime DeviceNow() {
+Runtime::DateTime OffersNow() {
     return GameSaveServices::Current().DeviceUtcNow();
 }
 
@@ -103,7 +103,7 @@ void OffersArea::MarkRemoteOfferAsShown(const std::string& offerId) {
 bool OffersArea::IsIAPResourceOfferAvailable(IAPStoreBundleType type) {
     Runtime::DateTime purchased =
         _lastIAPResourceOfferTimes.try_emplace(type, kNever).first->second;
-    double elapsed = (DeviceNow() - purchased).TotalSeconds();
+    double elapsed = (OffersNow() - purchased).TotalSeconds();
     return elapsed >= GameSettings::Get().GetIAPResourceOfferCooldown(type);
 }
 
@@ -113,7 +113,7 @@ Runtime::DateTime OffersArea::GetIAPResourceOfferPurchaseTime(IAPStoreBundleType
 }
 
 void OffersArea::UpdateIAPResourceOfferTime(IAPStoreBundleType type) {
-    _lastIAPResourceOfferTimes.insert_or_assign(type, DeviceNow());
+    _lastIAPResourceOfferTimes.insert_or_assign(type, OffersNow());
 }
 
 std::vector<IAPStoreBundleType> OffersArea::GetLimitedOffers() const {
@@ -175,7 +175,7 @@ void OffersArea::SetResourceOfferCooldown(const std::string& offerId) {
         return;
     }
     ResetOfferPurchaseTime(offerId);
-    ResourceOfferPurchaseTimes().emplace_back(offerId, DeviceNow());
+    ResourceOfferPurchaseTimes().emplace_back(offerId, OffersNow());
 }
 
 void OffersArea::ResetOfferPurchaseTime(const std::string& offerId) {
@@ -189,7 +189,7 @@ void OffersArea::ResetOfferPurchaseTime(const std::string& offerId) {
 
 bool OffersArea::GetActiveNoAdsOffer(std::optional<std::string>& offerId,
                                      std::optional<Runtime::DateTime>& timeLimit) {
-    return _noAdsOffer.GetActiveOffer(DeviceNow(), offerId, timeLimit);
+    return _noAdsOffer.GetActiveOffer(OffersNow(), offerId, timeLimit);
 }
 
 }  // namespace Game

@@ -20,7 +20,7 @@ const GameSettings::BackpackSettings& Backpacks() {
     return GameSettings::Get().Backpacks();
 }
 
-bool Contains(const std::vector<std::string>& list, const std::string& id) {
+bool ListsPetId(const std::vector<std::string>& list, const std::string& id) {
     return std::ranges::find(list, id) != list.end();
 }
 
@@ -31,7 +31,7 @@ void Remove(std::vector<std::string>& list, const std::string& id) {
 }
 
 // The stored id, or `fallback` stored first.
-const std::string& StoredOr(std::optional<std::string>& stored, const std::string& fallback) {
+const std::string& StoredPetOr(std::optional<std::string>& stored, const std::string& fallback) {
     if (!stored) {
         stored = fallback;
     }
@@ -113,7 +113,7 @@ PetsAndBackpacksArea::GetPurchasedPrincessInventoryItemsOfType(PrincessInventory
     const std::vector<std::string>& bought = GetPurchasedPrincessInventoryItems();
     std::vector<std::string> pieces;
     for (std::string& id : GameSettings::Get().Settlement().GetPrincessInventoryItemsOfType(type)) {
-        if (Contains(bought, id)) {
+        if (ListsPetId(bought, id)) {
             pieces.push_back(std::move(id));
         }
     }
@@ -121,7 +121,7 @@ PetsAndBackpacksArea::GetPurchasedPrincessInventoryItemsOfType(PrincessInventory
 }
 
 void PetsAndBackpacksArea::AddPurchasedPrincessInventory(const std::string& id) {
-    if (Contains(_purchasedPrincessInventoryItems, id)) {
+    if (ListsPetId(_purchasedPrincessInventoryItems, id)) {
         return;
     }
     _purchasedPrincessInventoryItems.push_back(id);
@@ -158,7 +158,7 @@ const std::vector<std::string>& PetsAndBackpacksArea::GetBackpacksInventory() {
 }
 
 bool PetsAndBackpacksArea::IsBackpackOwned(const std::string& id) {
-    return Contains(GetBackpacksInventory(), id);
+    return ListsPetId(GetBackpacksInventory(), id);
 }
 
 bool PetsAndBackpacksArea::TryCollectBackpack(const std::string& id, bool markAsNew) {
@@ -169,7 +169,7 @@ bool PetsAndBackpacksArea::TryCollectBackpack(const std::string& id, bool markAs
     _lastOwnedBackpack = id;
     Remove(_seenBackpacks, id);
     Remove(_newBackpackInCollection, id);
-    if (markAsNew && !Contains(_newBackpacks, id)) {
+    if (markAsNew && !ListsPetId(_newBackpacks, id)) {
         _newBackpacks.push_back(id);
     }
     BackpackCollected.Raise(id);
@@ -177,7 +177,7 @@ bool PetsAndBackpacksArea::TryCollectBackpack(const std::string& id, bool markAs
 }
 
 const std::string& PetsAndBackpacksArea::GetActivePlayerBackpack() {
-    return StoredOr(_activePlayerBackpack, Backpacks().DefaultBackpack());
+    return StoredPetOr(_activePlayerBackpack, Backpacks().DefaultBackpack());
 }
 
 void PetsAndBackpacksArea::SetActivePlayerBackpack(const std::string& value) {
@@ -194,11 +194,11 @@ void PetsAndBackpacksArea::SetActivePlayerBackpack(const std::string& value) {
 }
 
 const std::string& PetsAndBackpacksArea::LastOwnedBackpack() {
-    return StoredOr(_lastOwnedBackpack, Backpacks().DefaultBackpack());
+    return StoredPetOr(_lastOwnedBackpack, Backpacks().DefaultBackpack());
 }
 
 bool PetsAndBackpacksArea::IsBackpackNewlyOwned(const std::string& id) const {
-    return Contains(_newBackpacks, id);
+    return ListsPetId(_newBackpacks, id);
 }
 
 void PetsAndBackpacksArea::ClearNewOwnedBackpackMark(const std::string& id) {
@@ -206,7 +206,7 @@ void PetsAndBackpacksArea::ClearNewOwnedBackpackMark(const std::string& id) {
 }
 
 bool PetsAndBackpacksArea::IsBackpackSeen(const std::string& id) {
-    return IsBackpackOwned(id) || Contains(_seenBackpacks, id);
+    return IsBackpackOwned(id) || ListsPetId(_seenBackpacks, id);
 }
 
 void PetsAndBackpacksArea::MarkBackpackSeen(const std::string& id, bool markAsNew) {
@@ -228,7 +228,7 @@ void PetsAndBackpacksArea::MarkBackpackNewInCollection(const std::string& id, bo
 }
 
 bool PetsAndBackpacksArea::IsBackpackNewInCollection(const std::string& id) const {
-    return Contains(_newBackpackInCollection, id);
+    return ListsPetId(_newBackpackInCollection, id);
 }
 
 void PetsAndBackpacksArea::ClearNewInCollectionBackpackMark(const std::string& id) {

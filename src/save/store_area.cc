@@ -22,13 +22,13 @@ namespace {
 
 using Loomwork::DateTimeUtils;
 
-Runtime::DateTime DeviceNow() {
+Runtime::DateTime StoreNow() {
     return GameSaveServices::Current().DeviceUtcNow();
 }
 
 // At least one whole day (compared as fractional days) since `since`.
 bool ADayHasPassed(Runtime::DateTime since) {
-    return (DeviceNow() - since).TotalDays() >= 1.0;
+    return (StoreNow() - since).TotalDays() >= 1.0;
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void StoreArea::UpdateRewardedDailyProduct() {
     _previousStoreScreenRewardedDailyProduct = _storeScreenRewardedDailyProduct;
     _storeScreenRewardedDailyProduct = StoreScreenDailyProductDescriptor::Create(
         resource, amount, ResourceType::Money, 0, settings.ShopMoneyRewardedVideoCount());
-    _storeScreenDailyRewardedUpdateTime = DeviceNow();
+    _storeScreenDailyRewardedUpdateTime = StoreNow();
     GameSaveServices::Current().TryAddNewDailyProduct(Runtime::EnumName(resource));
     StoreScreenDailyProductsUpdated.Raise(ResourceType::None);
 }
@@ -71,7 +71,7 @@ void StoreArea::UpdateDailyProducts(const std::string& tutorialId, DailyProducts
     _previousStoreScreenDailyProducts = std::move(_storeScreenDailyProducts);
     _storeScreenDailyProducts = std::move(descriptors);
     _storeScreenDailyProductsTutorialId = tutorialId;
-    _storeScreenDailyUpdateTime = DeviceNow();
+    _storeScreenDailyUpdateTime = StoreNow();
     GameSaveServices& services = GameSaveServices::Current();
     for (const StoreScreenDailyProductDescriptor& product : _storeScreenDailyProducts) {
         services.TryAddNewDailyProduct(Runtime::EnumName(product.GetResourceType()));

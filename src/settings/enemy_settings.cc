@@ -15,7 +15,7 @@ namespace Game {
 namespace {
 
 template <class List, class Type>
-auto FirstOfType(const List& list, Type type) {
+auto FirstEnemyOfType(const List& list, Type type) {
     return FirstMatch(list, [type](const auto& entry) { return entry.Type() == type; });
 }
 
@@ -34,7 +34,7 @@ float EnemyDescriptor::GetHealth(int levelIndex) const {
 }
 
 const EnemyAttackDescriptor* EnemyDescriptor::GetAttackDescriptor(std::string_view type) const {
-    return FirstOfType(_attacks, type);
+    return FirstEnemyOfType(_attacks, type);
 }
 
 float EnemySettings::DungeonTrapDescriptor::GetDamage(int levelIndex) const {
@@ -55,7 +55,7 @@ int EnemySettings::EnemyUpgradeDescriptor::CalculatePower(float value, float pow
 }
 
 const EnemyDescriptor* EnemySettings::GetEnemyDescriptor(AIEnemyType type) const {
-    return FirstOfType(_enemies, type);
+    return FirstEnemyOfType(_enemies, type);
 }
 
 int EnemySettings::GetEnemyKillXP(AIEnemyClass enemyClass) const {
@@ -65,22 +65,22 @@ int EnemySettings::GetEnemyKillXP(AIEnemyClass enemyClass) const {
 }
 
 EnemySettings::GrenadeDescriptor EnemySettings::GetGrenadeDescriptor(BulletType type) const {
-    const GrenadeDescriptor* grenade = FirstOfType(_grenades, type);
+    const GrenadeDescriptor* grenade = FirstEnemyOfType(_grenades, type);
     return grenade == nullptr ? GrenadeDescriptor::Create(type) : *grenade;
 }
 
 const EnemySettings::GrenadeDescriptor*
 EnemySettings::FindGrenadeDescriptor(BulletType type) const {
-    return FirstOfType(_grenades, type);
+    return FirstEnemyOfType(_grenades, type);
 }
 
 const EnemySettings::DungeonTrapDescriptor*
 EnemySettings::GetDangeonTrapDescriptor(DungeonTrapType type) const {
-    return FirstOfType(_traps, type);
+    return FirstEnemyOfType(_traps, type);
 }
 
 const SpriteReference* EnemySettings::GetEnemyIcon(AIEnemyType type) const {
-    const EnemyContentDescriptor* content = FirstOfType(_enemyContentDescriptors, type);
+    const EnemyContentDescriptor* content = FirstEnemyOfType(_enemyContentDescriptors, type);
     return content == nullptr ? nullptr : &content->Icon();
 }
 

@@ -11,7 +11,7 @@ using Home = GameSettings::HomeSettings;
 namespace {
 
 template <class Descriptor>
-const Descriptor* FirstWithId(const std::vector<Descriptor>& list, std::string_view id) {
+const Descriptor* FirstHomeWithId(const std::vector<Descriptor>& list, std::string_view id) {
     return FirstMatch(list, [id](const auto& descriptor) { return descriptor.Id() == id; });
 }
 
@@ -59,17 +59,17 @@ Home::GetHomePartContentDescriptors(HomeScreenType screenType) const {
 
 const GameSettings::HomePartContentDescriptor*
 Home::GetHomePartContentDescriptor(std::string_view id) const {
-    return FirstWithId(_homePartContentDescriptors, id);
+    return FirstHomeWithId(_homePartContentDescriptors, id);
 }
 
 const GameSettings::HomePartEconomyDescriptor*
 Home::GetHomePartEconomyDescriptor(std::string_view id) const {
-    return FirstWithId(_homePartEconomyDescriptors, id);
+    return FirstHomeWithId(_homePartEconomyDescriptors, id);
 }
 
 const GameSettings::HomeShopPlaceDescriptor*
 Home::GetHomeShopPlaceDescriptor(std::string_view id) const {
-    return FirstWithId(_homeShopPlaces, id);
+    return FirstHomeWithId(_homeShopPlaces, id);
 }
 
 const GameSettings::HomeRoomDescriptor* Home::GetHomeRoomDescriptor(HomeRoomType roomType) const {

@@ -29,7 +29,7 @@ struct MonumentState {
         std::make_unique<Runtime::Event<MonumentType>>();
 };
 
-MonumentState& State() {
+MonumentState& MonumentsHeld() {
     static MonumentState state;
     return state;
 }
@@ -64,24 +64,24 @@ int SecondsSince(Runtime::DateTime time, Runtime::DateTime now) {
 }  // namespace
 
 IMonumentServices& IMonumentServices::Current() {
-    return *State().services;
+    return *MonumentsHeld().services;
 }
 
 void IMonumentServices::SetCurrent(IMonumentServices* services) {
-    State().services = services != nullptr ? services : &State().fallback;
+    MonumentsHeld().services = services != nullptr ? services : &MonumentsHeld().fallback;
 }
 
 Runtime::Event<MonumentType>& MonumentDescriptor::MonumentCrafted() {
-    return *State().crafted;
+    return *MonumentsHeld().crafted;
 }
 
 Runtime::Event<MonumentType>& MonumentDescriptor::MonumentUpgraded() {
-    return *State().upgraded;
+    return *MonumentsHeld().upgraded;
 }
 
 void MonumentDescriptor::Deinit() {
-    State().crafted = std::make_unique<Runtime::Event<MonumentType>>();
-    State().upgraded = std::make_unique<Runtime::Event<MonumentType>>();
+    MonumentsHeld().crafted = std::make_unique<Runtime::Event<MonumentType>>();
+    MonumentsHeld().upgraded = std::make_unique<Runtime::Event<MonumentType>>();
 }
 
 bool FossilData::IsAllFossilsDroped(const MonumentDescriptor& monument) const {

@@ -13,7 +13,8 @@ namespace Game {
 namespace {
 
 template <class Descriptor>
-const Descriptor* FirstWithId(const std::vector<Descriptor>& descriptors, std::string_view id) {
+const Descriptor* FirstProductWithId(const std::vector<Descriptor>& descriptors,
+                                     std::string_view id) {
     return FirstMatch(descriptors,
                       [id](const Descriptor& descriptor) { return descriptor.Id() == id; });
 }
@@ -56,7 +57,7 @@ const ProductsSettings::Index& ProductsSettings::PriceIndex() const {
 const GameSettings::ProductEconomyDescriptor*
 ProductsSettings::GetProductPriceDescriptor(std::string_view id, bool allowOverride) const {
     if (allowOverride) {
-        if (const auto* descriptor = FirstWithId(_priceDescriptorsOverrides, id)) {
+        if (const auto* descriptor = FirstProductWithId(_priceDescriptorsOverrides, id)) {
             return descriptor;
         }
     }
@@ -93,7 +94,7 @@ bool ProductsSettings::ContainsProductPriceDescriptor(std::string_view id,
 
 const GameSettings::ProductContentDescriptor*
 ProductsSettings::GetProductContentDescriptor(std::string_view id) const {
-    return FirstWithId(_productContentDescriptors, id);
+    return FirstProductWithId(_productContentDescriptors, id);
 }
 
 const SpriteReference* ProductsSettings::GetProductIcon(std::string_view id) const {
@@ -103,7 +104,7 @@ const SpriteReference* ProductsSettings::GetProductIcon(std::string_view id) con
 
 const GameSettings::ProductTextDescriptor*
 ProductsSettings::GetProductTextDescriptor(std::string_view id) const {
-    return FirstWithId(_productTextDescriptors, id);
+    return FirstProductWithId(_productTextDescriptors, id);
 }
 
 const std::string* ProductsSettings::GetProductPurchaseMessage(std::string_view id) const {
@@ -113,7 +114,7 @@ const std::string* ProductsSettings::GetProductPurchaseMessage(std::string_view 
 
 const GameSettings::EndlessProductEconomyDescriptor*
 ProductsSettings::GetEndlessProductPriceDescriptor(std::string_view id) const {
-    return FirstWithId(_endlessPriceDescriptors, id);
+    return FirstProductWithId(_endlessPriceDescriptors, id);
 }
 
 std::optional<std::vector<ResourceSet>>
@@ -132,7 +133,7 @@ bool ProductsSettings::IsBlueprintRequiredForEndlessProduct(std::string_view id)
 
 const GameSettings::MultyStageProductEconomyDescriptor*
 ProductsSettings::GetMultyStageProductPriceDescriptor(std::string_view id) const {
-    return FirstWithId(_multyStagePriceDescriptors, id);
+    return FirstProductWithId(_multyStagePriceDescriptors, id);
 }
 
 const std::vector<ResourceSet>*
@@ -143,7 +144,7 @@ ProductsSettings::GetMultyStageProductPrice(std::string_view id, int productLeve
 
 const GameSettings::BlueprintContentDescriptor*
 ProductsSettings::GetBlueprintContentDescriptor(std::string_view id) const {
-    return FirstWithId(_blueprintContentDescriptors, id);
+    return FirstProductWithId(_blueprintContentDescriptors, id);
 }
 
 const SpriteReference* ProductsSettings::GetBlueprintIcon(std::string_view id) const {
@@ -162,7 +163,7 @@ ResourceSet ProductsSettings::GetBlueprintPrice(int index) const {
 }
 
 const ResourceSet& ProductsSettings::GetBlueprintCraftPrice(std::string_view id) const {
-    const auto* entry = FirstWithId(_blueprintCraftPrices, id);
+    const auto* entry = FirstProductWithId(_blueprintCraftPrices, id);
     if (entry != nullptr && entry->Price()) {
         return *entry->Price();
     }

@@ -19,7 +19,7 @@ using Sequence = GameSettings::QuestSequenceDescriptor;
 namespace {
 
 template <class List>
-auto FirstWithId(List& list, std::string_view id) {
+auto FirstQuestWithId(List& list, std::string_view id) {
     return FirstMatch(list, [id](const auto& entry) { return entry.Id() == id; });
 }
 
@@ -83,7 +83,7 @@ std::string_view GameSettings::NPCQuestDescriptor::Location() const {
 }
 
 bool Quests::TryGetQuest(std::string_view id, QuestMissionDescriptor& descriptor) const {
-    const QuestMissionDescriptor* quest = _questsEnabled ? FirstWithId(_quests, id) : nullptr;
+    const QuestMissionDescriptor* quest = _questsEnabled ? FirstQuestWithId(_quests, id) : nullptr;
     descriptor = quest == nullptr ? QuestMissionDescriptor() : *quest;
     return descriptor.IsValid();
 }
@@ -113,17 +113,18 @@ const Sequence* Quests::GetQuestSequenceOfQuest(std::string_view questId) const 
 }
 
 const Sequence* Quests::GetQuestSequence(std::string_view sequenceId) const {
-    return FirstWithId(_questSequences, sequenceId);
+    return FirstQuestWithId(_questSequences, sequenceId);
 }
 
 const SpriteReference* Quests::GetQuestSequenceIcon(std::string_view sequenceId) const {
-    const QuestSequenceContentDescriptor* content = FirstWithId(_questSequenceContent, sequenceId);
+    const QuestSequenceContentDescriptor* content =
+        FirstQuestWithId(_questSequenceContent, sequenceId);
     return content == nullptr ? nullptr : &content->Icon();
 }
 
 const GameSettings::NPCQuestDescriptor*
 Quests::GetQuestQuestNPCDescriptor(std::string_view owner) const {
-    return FirstWithId(_npcs, owner);
+    return FirstQuestWithId(_npcs, owner);
 }
 
 bool Quests::IsLocationWithQuestTaskCardPriority(std::string_view location) const {

@@ -12,20 +12,20 @@ namespace Game {
 
 namespace {
 
-struct State {
+struct QuillKitAppState {
     bool applyRemoteConfigRequired = false;
     std::unique_ptr<Runtime::Event<>> reapplied = std::make_unique<Runtime::Event<>>();
 };
 
-State& Current() {
-    static State state;
+QuillKitAppState& Current() {
+    static QuillKitAppState state;
     return state;
 }
 
 }  // namespace
 
 RUNTIME_PROCESS_RESET(Game, [] {
-    State& state = Current();
+    QuillKitAppState& state = Current();
     state.applyRemoteConfigRequired = false;
     state.reapplied = std::make_unique<Runtime::Event<>>();
 });
@@ -51,7 +51,7 @@ void QuillKitApp::OnRemoteConfigUpdated() {
 }
 
 void QuillKitApp::ApplyRemoteConfig() {
-    State& state = Current();
+    QuillKitAppState& state = Current();
     if (!state.applyRemoteConfigRequired) {
         return;
     }

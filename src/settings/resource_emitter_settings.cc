@@ -10,7 +10,7 @@ using Emitters = GameSettings::ResourceEmitterParameters;
 namespace {
 
 template <class List, class Type>
-auto FirstOfType(const List& list, Type type) {
+auto FirstEmitterOfType(const List& list, Type type) {
     return FirstMatch(list, [type](const auto& entry) { return entry.Type() == type; });
 }
 
@@ -32,16 +32,16 @@ Emitters::GetLiquidEmitterSettings(ResourceType resourceType) const {
 }
 
 const GameSettings::FishResourceSet* Emitters::GetFishCountSettings(FishResourceType type) const {
-    return FirstOfType(_fishCountSettings, type);
+    return FirstEmitterOfType(_fishCountSettings, type);
 }
 
 int Emitters::GetFishLevel(FishResourceType type) const {
-    const FishResourceDescriptor* fish = FirstOfType(_fishSettings, type);
+    const FishResourceDescriptor* fish = FirstEmitterOfType(_fishSettings, type);
     return fish == nullptr ? 0 : fish->Level();
 }
 
 float Emitters::GetFishCatchTime(FishResourceType type) const {
-    const FishResourceDescriptor* fish = FirstOfType(_fishSettings, type);
+    const FishResourceDescriptor* fish = FirstEmitterOfType(_fishSettings, type);
     return fish == nullptr ? 1 : fish->CatchTime();
 }
 

@@ -9,7 +9,7 @@ namespace Game {
 namespace {
 
 template <class List>
-auto FirstOfType(const List& list, ResourceType type) {
+auto FirstViewOfType(const List& list, ResourceType type) {
     return FirstMatch(list, [type](const auto& entry) { return entry.Type() == type; });
 }
 
@@ -55,25 +55,25 @@ GameSettings::ResourceViewSettings::GetResourceIcon(ResourceType type) const {
 
 const SpriteReference*
 GameSettings::ResourceViewSettings::FindResourceIcon(ResourceType type) const {
-    const ResourceIcon* icon = FirstOfType(_resourceIcons, type);
+    const ResourceIcon* icon = FirstViewOfType(_resourceIcons, type);
     return icon != nullptr ? &icon->Sprite() : nullptr;
 }
 
 const SpriteReference*
 GameSettings::ResourceViewSettings::GetResourceStackIcon(ResourceType type, int stackSize) const {
-    const ResourceStackIcon* stack = FirstOfType(_resourceStackIcons, type);
+    const ResourceStackIcon* stack = FirstViewOfType(_resourceStackIcons, type);
     return stack != nullptr ? stack->GetIcon(stackSize) : GetResourceIcon(type);
 }
 
 const GameSettings::ResourceStackIcon*
 GameSettings::ResourceViewSettings::GetResourceStackIconInfo(ResourceType type,
                                                              int /*stackSize*/) const {
-    return FirstOfType(_resourceStackIcons, type);
+    return FirstViewOfType(_resourceStackIcons, type);
 }
 
 const GameSettings::ResourceDescription*
 GameSettings::ResourceViewSettings::GetResourceDescription(ResourceType type) const {
-    return FirstOfType(_resourceDescriptions, type);
+    return FirstViewOfType(_resourceDescriptions, type);
 }
 
 const std::string* GameSettings::ResourceViewSettings::GetResourceNameKey(ResourceType type) const {

@@ -12,7 +12,7 @@ bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
-int Characters(const std::string& text) {
+int CharacterCount(const std::string& text) {
     int count = 0;
     for (const char byte : text) {
         count += StartsCharacter(byte) ? 1 : 0;
@@ -72,7 +72,7 @@ void InputField::SetText(std::string text) {
 
 void InputField::Type(char added) {
     _focused = true;
-    if (_characterLimit > 0 && StartsCharacter(added) && Characters(_text) >= _characterLimit) {
+    if (_characterLimit > 0 && StartsCharacter(added) && CharacterCount(_text) >= _characterLimit) {
         return;
     }
     const char accepted =

@@ -21,7 +21,7 @@ float LineHeightAt(const Font& font, int fontSize) {
 }
 
 // The characters of a text, already in the font's atlas.
-std::u32string Characters(Font& font, std::string_view text, int fontSize) {
+std::u32string DrawnCharacters(Font& font, std::string_view text, int fontSize) {
     std::u32string characters;
     utf8::utf8to32(text.begin(), text.end(), std::back_inserter(characters));
     font.RequestCharactersInTexture(characters, fontSize);
@@ -43,7 +43,7 @@ Vector2 PreferredTextSize(Font* font, std::string_view text, int fontSize) {
     int widest = 0;
     int width = 0;
     int lines = 1;
-    for (const char32_t character : Characters(*font, text, fontSize)) {
+    for (const char32_t character : DrawnCharacters(*font, text, fontSize)) {
         if (character == U'\n') {
             ++lines;
             width = 0;
@@ -67,7 +67,7 @@ float PreferredWrappedTextHeight(Font* font, std::string_view text, int fontSize
     double word = 0;
     bool lineHasSpace = false;
     int lines = 1;
-    for (const char32_t character : Characters(*font, text, fontSize)) {
+    for (const char32_t character : DrawnCharacters(*font, text, fontSize)) {
         if (character == U'\n') {
             ++lines;
             width = word = 0;

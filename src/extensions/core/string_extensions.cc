@@ -18,15 +18,15 @@ namespace Tarn::Extensions {
 
 namespace {
 
-bool IsWhiteSpace(char c) {
+bool IsAsciiWhiteSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front())) {
+    while (!text.empty() && IsAsciiWhiteSpace(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && IsWhiteSpace(text.back())) {
+    while (!text.empty() && IsAsciiWhiteSpace(text.back())) {
         text.remove_suffix(1);
     }
     return text;

@@ -13,17 +13,17 @@ enum class ParseError {
     Overflow,
 };
 
-constexpr bool IsWhiteSpace(char c) {
+constexpr bool IsNameWhiteSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // Decimal integer text as the platform's integer parser reads it: white space around, an
 // optional sign, then one or more digits. The whole text is checked before the range.
 ParseError Parse(std::string_view text, std::int32_t& number) {
-    while (!text.empty() && IsWhiteSpace(text.front())) {
+    while (!text.empty() && IsNameWhiteSpace(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && IsWhiteSpace(text.back())) {
+    while (!text.empty() && IsNameWhiteSpace(text.back())) {
         text.remove_suffix(1);
     }
     bool negative = false;

@@ -44,7 +44,7 @@ namespace {
 
 using Loomwork::Nakama::CloudSave::CloudSaveService;
 
-struct HelperState {
+struct CloudSavesState {
     Runtime::ScopedSubscription firstSync;
     Runtime::ScopedSubscription missionCompleted;
     Runtime::ScopedSubscription uploadCompleted;
@@ -53,14 +53,14 @@ struct HelperState {
     bool running = false;
 };
 
-HelperState& State() {
-    static HelperState state;
+CloudSavesState& CloudSavesHeld() {
+    static CloudSavesState state;
     return state;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { State() = {}; });
+RUNTIME_PROCESS_RESET(Game, [] { CloudSavesHeld() = {}; });
 
-const CloudSaveSettings& Settings() {
+const CloudSaveSettings& CloudSettings() {
     return GameSettings::Get().CloudSaveSettings();
 }
 
@@ -112,7 +112,7 @@ std::string SaveText(GameSaveData& save) {
 
 void CloudSavesHelper::Configure(Loomwork::Nakama::CloudSave::CloudSaveServiceConfig& config,
                                  Loomwork::Loggers::LogLevel consoleLevel) {
-    const CloudSaveSettings& settings = Settings();
+    const CloudSaveSettings& settings = CloudSettings();
     config.Enabled = ShouldEnableService();
     config.AutosyncEnabled = false;
     config.AutouploadAfterSync = true;
@@ -128,13 +128,13 @@ void CloudSavesHelper::Configure(Loomwork::Nakama::CloudSave::CloudSaveServiceCo
     config.Loggers.push_back(std::make_shared<QuillKitInternal::QuillKitLogger>(
         "cloud_save", Loomwork::Loggers::LogLevel::Error));
     const auto service = CloudSaveService::Instance();
-    State().uploadCompleted =
+    CloudSavesHeld().uploadCompleted =
         service->UploadGameSaveCompleted().Subscribe([](bool success, std::exception_ptr failure) {
             AnalyticsHelper::TrackCloudSaveUploadResult(success, failure);
         });
-    State().migrationStarting = service->StorageMigrationStarting().Subscribe(
+    CloudSavesHeld().migrationStarting = service->StorageMigrationStarting().Subscribe(
         [](const std::string& id) { AnalyticsHelper::TrackCloudSaveStorageMigrationStarting(id); });
-    State().migrationCompleted = service->StorageMigrationCompleted().Subscribe(
+    CloudSavesHeld().migrationCompleted = service->StorageMigrationCompleted().Subscribe(
         [](bool success, const std::string& id, std::exception_ptr failure) {
             AnalyticsHelper::TrackCloudSaveStorageMigrationCompleted(success, id, failure);
         });
@@ -142,7 +142,7 @@ void CloudSavesHelper::Configure(Loomwork::Nakama::CloudSave::CloudSaveServiceCo
 
 bool CloudSavesHelper::ShouldEnableService() {
     const auto save = GameSaveData::Instance();
-    return Settings().IsEnabled() && save
+    return CloudSettings().IsEnabled() && save
            && (save->IsCloudSaveActivated() || save->IsCloudSaveFirstSyncRequired());
 }
 
@@ -151,16 +151,16 @@ void CloudSavesHelper::Run() {
     const auto save = GameSaveData::Instance();
     const auto service = CloudSaveService::Instance();
     if (save && save->IsCloudSaveFirstSyncRequired()) {
-        State().firstSync = service->BeforeUploadAfterSync().Subscribe(
+        CloudSavesHeld().firstSync = service->BeforeUploadAfterSync().Subscribe(
             [](SyncGameSaveResult result) { OnFirstSyncBeforeUpload(result); });
     }
-    State().running = true;
+    CloudSavesHeld().running = true;
     WatchMissions();
     service->SetAutosyncEnabled(true);
 }
 
 void CloudSavesHelper::WatchMissions() {
-    HelperState& state = State();
+    CloudSavesState& state = CloudSavesHeld();
     state.missionCompleted.Reset();
     // The missions manager exists once the first island has loaded.
     if (!state.running || !MissionsManager::IsReady()) {
@@ -176,7 +176,7 @@ void CloudSavesHelper::OnFirstSyncBeforeUpload(SyncGameSaveResult result) {
             "first_sync", "Failed to do a first sync. Will try again later.");
         return;
     }
-    State().firstSync.Reset();
+    CloudSavesHeld().firstSync.Reset();
     const auto save = GameSaveData::Instance();
     if (!save) {
         return;
@@ -193,7 +193,7 @@ void CloudSavesHelper::OnFirstSyncBeforeUpload(SyncGameSaveResult result) {
         message = "User already has a cloud save.";
         break;
     case SyncGameSaveResult::NoData:
-        if (save->LevelNumber() > Settings().AutoLoginAfterLevel()) {
+        if (save->LevelNumber() > CloudSettings().AutoLoginAfterLevel()) {
             return;
         }
         save->SetIsCloudSaveActivated(false);
@@ -212,7 +212,7 @@ void CloudSavesHelper::OnFirstSyncBeforeUpload(SyncGameSaveResult result) {
 
 void CloudSavesHelper::OnMissionCompleted(Mission& mission) {
     const auto save = GameSaveData::Instance();
-    const CloudSaveSettings& settings = Settings();
+    const CloudSaveSettings& settings = CloudSettings();
     const auto service = CloudSaveService::Instance();
     if (!save || !settings.IsEnabled() || save->IsCloudSaveChangedManually()
         || save->IsCloudSaveActivated() || !service->IsReady() || service->Enabled()
@@ -275,7 +275,7 @@ void CloudSavesHelper::DisableCloudSaves(CloudSaveEnableTrigger trigger) {
 
 bool CloudSavesHelper::ShouldUploadGameSave(CloudSaveTriggers trigger) {
     const auto save = GameSaveData::Instance();
-    const CloudSaveSettings& settings = Settings();
+    const CloudSaveSettings& settings = CloudSettings();
     if (!save || !save->IsCloudSaveActivated() || !settings.IsTriggerEnabled(trigger)
         || !CloudSaveService::Instance()->CanUpload()) {
         return false;
@@ -347,7 +347,7 @@ bool CloudSavesHelper::ShouldShowSaveSelectionScreen(GameSaveData& local,
         return true;
     }
     Runtime::DateTime cloudTime = remote.CloudSaveTime().ToUniversalTime();
-    if (const int delta = Settings().SyncDeltaSeconds(); delta > 0) {
+    if (const int delta = CloudSettings().SyncDeltaSeconds(); delta > 0) {
         cloudTime = cloudTime.AddSeconds(-delta);
     }
     return WholeMinutes(local.CloudSaveTime().ToUniversalTime()) < WholeMinutes(cloudTime);

@@ -27,19 +27,19 @@ namespace {
 
 using ClientStartupMode = Loomwork::Nakama::StartupConnectionMode;
 
-struct HelperState {
+struct ClientHelperState {
     // Read once per run.
     std::optional<bool> forceLogin;
     Runtime::ScopedSubscription accountChanged;
     Runtime::ScopedSubscription cultureChanged;
 };
 
-HelperState& State() {
-    static HelperState state;
+ClientHelperState& ClientHeld() {
+    static ClientHelperState state;
     return state;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { State() = {}; });
+RUNTIME_PROCESS_RESET(Game, [] { ClientHeld() = {}; });
 
 std::shared_ptr<Loomwork::Localization::ILocalizationService> Localization() {
     if (Halden::AppHost::Instance() == nullptr) {
@@ -99,13 +99,13 @@ void NakamaClientHelper::Configure(Loomwork::Nakama::QuillbayServicesClientConfi
     config.Loggers.push_back(
         std::make_shared<QuillKitNakamaLogger>(Loomwork::Loggers::LogLevel::Error));
     if (const auto client = NakamaClientHelper::ServicesClient()) {
-        State().accountChanged = client->AccountChanged().Subscribe(
+        ClientHeld().accountChanged = client->AccountChanged().Subscribe(
             [](std::shared_ptr<Loomwork::Nakama::IAccount> account) {
                 LogAccountChanged(account);
             });
     }
     if (const auto localization = Localization()) {
-        State().cultureChanged =
+        ClientHeld().cultureChanged =
             localization->ChangedCurrentCulture().Subscribe([] { UpdateAccountData(); });
     }
 }
@@ -139,7 +139,7 @@ std::string NakamaClientHelper::UserId() {
 }
 
 bool NakamaClientHelper::Hotfix_ShouldForceLoginToQBS() {
-    std::optional<bool>& cached = State().forceLogin;
+    std::optional<bool>& cached = ClientHeld().forceLogin;
     if (!cached) {
         cached = Engine::PlayerPrefs::GetInt(ForceLoginPreference, 1) != 0;
     }
@@ -147,7 +147,7 @@ bool NakamaClientHelper::Hotfix_ShouldForceLoginToQBS() {
 }
 
 void NakamaClientHelper::SetHotfix_ShouldForceLoginToQBS(bool value) {
-    State().forceLogin = value;
+    ClientHeld().forceLogin = value;
     Engine::PlayerPrefs::SetInt(ForceLoginPreference, value ? 1 : 0);
     Engine::PlayerPrefs::Save();
 }

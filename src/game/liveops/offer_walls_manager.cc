@@ -35,7 +35,7 @@ std::optional<PayerData>& LatestPayerInfo() {
 
 RUNTIME_PROCESS_RESET(Game, [] { LatestPayerInfo().reset(); });
 
-const OfferWallsSettings& Settings() {
+const OfferWallsSettings& OfferWallSettings() {
     return GameSettings::Get().OfferWallsSettings();
 }
 
@@ -144,7 +144,7 @@ bool OfferWallsManager::IsOfferWallsAvailable(OfferWallsPlacementFilterType plac
     if (!service || !service->IsConnected() || !service->IsAvailable() || !service->IsReady()) {
         return false;
     }
-    const OfferWallsSettings& settings = Settings();
+    const OfferWallsSettings& settings = OfferWallSettings();
     if (!settings.IsEnabled() || !IsMissionDone(settings.MissionRequired())
         || !IsPayerAllowed(settings)) {
         return false;
@@ -198,7 +198,7 @@ void OfferWallsManager::CurrencyChange_Handler(CurrencyBalanceChangingSource sou
     if (source == CurrencyBalanceChangingSource::Spend) {
         return;
     }
-    const ResourceType resource = Settings().RewardResource();
+    const ResourceType resource = OfferWallSettings().RewardResource();
     if (lastChange <= 0) {
         _currencyAmountChanged.Raise(resource, lastChange);
         return;

@@ -59,7 +59,7 @@ PredictionHelperState& PredictionState() {
 
 RUNTIME_PROCESS_RESET(Game, [] { PredictionState() = {}; });
 
-const PayerPredictionSettings& Settings() {
+const PayerPredictionSettings& PredictionSettings() {
     return GameSettings::Get().PayerPrediction();
 }
 
@@ -105,8 +105,9 @@ void RequestPrediction(Mission& mission, int step, const char* source) {
         return;
     }
     AreaOf<CoreSaveArea>(*save).PayerPrediction().SetLastPredictionStep(step);
-    PayerPredictionService::Instance().SyncUserData(PayerPredictionTrackingPayload{
-        mission.TrackingId(), step, source, ActionInitiator::Game, Settings().IsDryRun()});
+    PayerPredictionService::Instance().SyncUserData(
+        PayerPredictionTrackingPayload{mission.TrackingId(), step, source, ActionInitiator::Game,
+                                       PredictionSettings().IsDryRun()});
 }
 
 // The 1-based position of the first incomplete main island mission; the list's length plus one
@@ -148,7 +149,7 @@ std::shared_ptr<IPayerPredictor> PayerPredictionHelper::CreatePredictor() {
 void PayerPredictionHelper::Configure(
     Loomwork::PayerPrediction::PayerPredictionServiceConfig& config) {
     using Loomwork::Loggers::LogLevel;
-    const PayerPredictionSettings& settings = Settings();
+    const PayerPredictionSettings& settings = PredictionSettings();
     config.Predictor = CreatePredictor();
     config.Enabled = config.Predictor && settings.IsEnabled();
     config.Resolver = &PayerPredictionHelper::ResolveUserTier;
@@ -195,7 +196,7 @@ void PayerPredictionHelper::WatchMissions() {
 
 std::optional<int>
 PayerPredictionHelper::ResolveUserTier(const Loomwork::PayerPrediction::IPayerPredictionData&) {
-    const PayerPredictionSettings& settings = Settings();
+    const PayerPredictionSettings& settings = PredictionSettings();
     const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (settings.IsDryRun() || !save
         || !AreaOf<CoreSaveArea>(*save).PayerPrediction().HasUserTier()) {
@@ -216,7 +217,7 @@ std::string PayerPredictionHelper::GetTrackingPayload(const std::any& userData) 
 }
 
 bool PayerPredictionHelper::ShouldShowNoAdsOfferOnMission(const std::string& missionId) {
-    return Settings().ShouldShowNoAdsOfferOnMission(missionId, MainIslandMissions());
+    return PredictionSettings().ShouldShowNoAdsOfferOnMission(missionId, MainIslandMissions());
 }
 
 void PayerPredictionHelper::OnMissionComplete(Mission& mission) {
@@ -225,7 +226,8 @@ void PayerPredictionHelper::OnMissionComplete(Mission& mission) {
         if (!save || mission.LevelName() != kMainIsland) {
             return;
         }
-        const int step = Settings().GetPredictionStep(mission.LevelNumber(), MainIslandMissions());
+        const int step =
+            PredictionSettings().GetPredictionStep(mission.LevelNumber(), MainIslandMissions());
         if (step == AreaOf<CoreSaveArea>(*save).PayerPrediction().LastPredictionStep()) {
             return;
         }
@@ -245,7 +247,7 @@ void PayerPredictionHelper::OnMissionStarted(Mission& mission) {
         }
         const int level =
             mission.LevelName() == kMainIsland ? mission.LevelNumber() : LastMissionNumber(*save);
-        const int step = Settings().GetPredictionStep(level, MainIslandMissions());
+        const int step = PredictionSettings().GetPredictionStep(level, MainIslandMissions());
         if (step == 0) {
             return;
         }
@@ -265,7 +267,7 @@ void PayerPredictionHelper::OnPredictionCompleted(const PayerPredictionResult& r
     if (!save) {
         return;
     }
-    const PayerPredictionSettings& settings = Settings();
+    const PayerPredictionSettings& settings = PredictionSettings();
     PayerPredictionData& record = AreaOf<CoreSaveArea>(*save).PayerPrediction();
     int predicted = -1;
     bool downgrade = false;

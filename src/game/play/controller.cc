@@ -23,7 +23,7 @@ namespace Loomwork::ControllerInput {
 
 namespace {
 
-constexpr std::string_view kGamepadScheme = "Gamepad";
+constexpr std::string_view kControllerGamepadScheme = "Gamepad";
 
 // Under reversed buttons, the face buttons' partners: Accept and Cancel, Action1 and Action2.
 constexpr std::array<ControllerButtonType, 4> kReversed = {
@@ -90,7 +90,7 @@ Controller::TryGetButton(const Engine::Input::InputAction& context) const {
 }
 
 void Controller::OnControlsChanged(Engine::Input::PlayerInput& playerInput) {
-    const bool isGamepad = playerInput.CurrentControlScheme() == kGamepadScheme;
+    const bool isGamepad = playerInput.CurrentControlScheme() == kControllerGamepadScheme;
     for (const auto& stack : _registeredButtons) {
         // A copy: a binding's change may enable or disable others.
         for (const auto bindings = stack; const auto& binding : bindings) {
@@ -131,7 +131,7 @@ void Controller::Listen() {
 }
 
 bool Controller::IsGamepad() const {
-    return _playerInput && _playerInput->CurrentControlScheme() == kGamepadScheme;
+    return _playerInput && _playerInput->CurrentControlScheme() == kControllerGamepadScheme;
 }
 
 void Controller::OnDestroy() {

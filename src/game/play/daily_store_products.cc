@@ -20,7 +20,7 @@ namespace {
 // The price ladder serves at most this many offers, gem offers included.
 constexpr int kPriceOrderOffers = 5;
 
-bool Contains(std::span<const ResourceType> types, ResourceType type) {
+bool HoldsType(std::span<const ResourceType> types, ResourceType type) {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
@@ -43,7 +43,7 @@ ResourceRequirements PricedOnly(const ResourceRequirements& requirements,
     const GameSettings& settings = GameSettings::Get();
     ResourceRequirements kept;
     for (const auto& [type, amount] : requirements) {
-        if (settings.GetStoreResourceExchangeRate(type) && Contains(priority, type)
+        if (settings.GetStoreResourceExchangeRate(type) && HoldsType(priority, type)
             && (collected == nullptr || collected->contains(type))) {
             kept.insert_or_assign(type, amount);
         }

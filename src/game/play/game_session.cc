@@ -56,7 +56,7 @@ Engine::Ref<GameSession> GameSession::Create() {
 namespace {
 
 // The length of a button's reveal on the HUD element queue, and the step between reveals.
-constexpr float kRevealSeconds = 0.15f;
+constexpr float kSessionRevealSeconds = 0.15f;
 
 // Finds the canvas group on the button's object once.
 Engine::Ref<Engine::UI::CanvasGroup>
@@ -283,27 +283,28 @@ void GameSession::ShowUI() {
     if (GameSaveServices::Current().IsIntroSceneLoaded()) {
         return;
     }
-    float delay = SessionLevelServices::Current().TryShowTaskCardTutorials(0, kRevealSeconds);
+    float delay =
+        SessionLevelServices::Current().TryShowTaskCardTutorials(0, kSessionRevealSeconds);
     if (!Settings().HideInventoryButton() && _inventoryButton) {
         _inventoryButton->SceneObject()->SetActive(true);
         SessionLevelServices::Current().RefreshInventoryCounter();
         if (_elementsActionScheduler) {
             _elementsActionScheduler->AddAction(std::make_shared<CanvasElementShowingAction>(
-                InventoryButtonCanvas(), 1, kRevealSeconds, delay));
+                InventoryButtonCanvas(), 1, kSessionRevealSeconds, delay));
         }
-        delay += kRevealSeconds;
+        delay += kSessionRevealSeconds;
     }
     UpdateFastTravelmapState();
     if (!Settings().HideHeroButton()) {
-        static_cast<void>(UpdateHeroButton(kRevealSeconds));
+        static_cast<void>(UpdateHeroButton(kSessionRevealSeconds));
     }
     if (!Settings().HideStoreButton()) {
-        static_cast<void>(UpdateStoreButton(kRevealSeconds));
+        static_cast<void>(UpdateStoreButton(kSessionRevealSeconds));
     }
-    static_cast<void>(UpdateSeasonPassButton(kRevealSeconds));
-    static_cast<void>(UpdateFarmPassButton(kRevealSeconds));
-    static_cast<void>(UpdateFreePaidOfferButton(kRevealSeconds));
-    static_cast<void>(UpdateSocialSubscriptionButton(kRevealSeconds));
+    static_cast<void>(UpdateSeasonPassButton(kSessionRevealSeconds));
+    static_cast<void>(UpdateFarmPassButton(kSessionRevealSeconds));
+    static_cast<void>(UpdateFreePaidOfferButton(kSessionRevealSeconds));
+    static_cast<void>(UpdateSocialSubscriptionButton(kSessionRevealSeconds));
     UpdateOfferWallsHUDButtonState();
     if (const auto button = EventButton()) {
         button->SetActionScheduler(_elementsActionScheduler);
@@ -317,7 +318,7 @@ void GameSession::ShowUI() {
 
 void GameSession::OnInventoryItemCollected() {
     if (!Settings().HideHeroButton()) {
-        static_cast<void>(UpdateHeroButton(kRevealSeconds));
+        static_cast<void>(UpdateHeroButton(kSessionRevealSeconds));
     }
 }
 

@@ -31,7 +31,7 @@ namespace Game {
 
 namespace {
 
-constexpr float kRevealSeconds = 0.15f;
+constexpr float kButtonRevealSeconds = 0.15f;
 constexpr int kStoreButtonOrder = 2;
 constexpr int kFreePaidButtonOrder = 7;
 constexpr int kFastTravelButtonOrder = 8;
@@ -283,7 +283,7 @@ void GameSession::TryShowFastTravelButton() {
                 session->ShowFastTravelMapButton();
             }
         },
-        kRevealSeconds);
+        kButtonRevealSeconds);
     _elementsActionScheduler->AddAction(_fastTravelButtonAction);
 }
 
@@ -330,7 +330,7 @@ void GameSession::TryShowOfferWallsHUDButton() {
                 session->ShowOfferWallsHUDButton();
             }
         },
-        kRevealSeconds);
+        kButtonRevealSeconds);
     _elementsActionScheduler->AddAction(_offerWallsHudButtonAction);
 }
 
@@ -339,10 +339,10 @@ void GameSession::SetOfferWallsHUDButtonState(bool active) {
 }
 
 void GameSession::OnMissionCompete_Handler(const std::string& mission) {
-    static_cast<void>(UpdateSocialSubscriptionButton(kRevealSeconds));
+    static_cast<void>(UpdateSocialSubscriptionButton(kButtonRevealSeconds));
     TryAutoShowSocialPopupScreen(mission);
     UpdateFastTravelmapState();
-    static_cast<void>(UpdateFreePaidOfferButton(kRevealSeconds));
+    static_cast<void>(UpdateFreePaidOfferButton(kButtonRevealSeconds));
     UpdateOfferWallsHUDButtonState();
 }
 
@@ -374,13 +374,13 @@ void GameSession::SubscribeButtonEvents() {
     }
     if (const auto controller = EventsController()) {
         const auto refresh = [this](IGameEventsController&, const std::string&) {
-            static_cast<void>(UpdateFreePaidOfferButton(kRevealSeconds));
+            static_cast<void>(UpdateFreePaidOfferButton(kButtonRevealSeconds));
         };
         _eventSubscriptions = {controller->EventStarted.Subscribe(refresh),
                                controller->EventCompleted.Subscribe(refresh),
                                controller->EventForceComplete.Subscribe(refresh)};
         _eventsUpdated = controller->EventsUpdated.Subscribe(
-            [this] { static_cast<void>(UpdateFreePaidOfferButton(kRevealSeconds)); });
+            [this] { static_cast<void>(UpdateFreePaidOfferButton(kButtonRevealSeconds)); });
     }
     SessionOfferServices& offers = SessionOfferServices::Current();
     _offerWallConnectionChanged =

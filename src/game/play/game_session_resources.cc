@@ -39,11 +39,11 @@ const std::string& PlayerStorageId() {
     return id;
 }
 
-bool Contains(const std::vector<ResourceType>& types, ResourceType type) {
+bool ListsType(const std::vector<ResourceType>& types, ResourceType type) {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-bool IsBlank(std::string_view text) {
+bool IsBlankText(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
@@ -148,7 +148,7 @@ void GameSession::OnResourceUpdated(ResourceType resourceType, int amount, int p
     } else if (resourceType == ResourceType::SpecialMapPart && gain) {
         ConvertMapParts(amount, placement);
     } else if (resourceType == ResourceType::Diamond
-               && !IsBlank(SaveArea<ExperienceArea>(save)->CollectDiamondTutorial())) {
+               && !IsBlankText(SaveArea<ExperienceArea>(save)->CollectDiamondTutorial())) {
         SaveArea<ExperienceArea>(save)->SetTutorialCollectDiamondCounter(
             SaveArea<ExperienceArea>(save)->TutorialCollectDiamondCounter() + 1);
     }
@@ -157,8 +157,8 @@ void GameSession::OnResourceUpdated(ResourceType resourceType, int amount, int p
         std::find(kIgnorePlacements.begin(), kIgnorePlacements.end(), placement)
         != kIgnorePlacements.end();
     if (gain && !ignoredPlacement
-        && Contains(settings.ResourceOfferSettings().ResourceOfferWithSpecialUnlock(),
-                    resourceType)) {
+        && ListsType(settings.ResourceOfferSettings().ResourceOfferWithSpecialUnlock(),
+                     resourceType)) {
         ResourceOfferBlockerUpdated(resourceType, amount - previousValue);
     }
     if (const auto cache = _resourcesCache.find(resourceType); cache != _resourcesCache.end()) {
@@ -167,7 +167,7 @@ void GameSession::OnResourceUpdated(ResourceType resourceType, int amount, int p
     if (gain && ResourceStorageContainer::IsFossil(resourceType)) {
         ReportAffordableMonuments(resourceType, previousValue);
     }
-    if (gain && Contains(_skipTimeResources, resourceType)) {
+    if (gain && ListsType(_skipTimeResources, resourceType)) {
         services.TrackSkipTimeGet(resourceType, amount - previousValue, placement);
     }
 }

@@ -78,7 +78,7 @@ void Schedule(const Notice& notice, Runtime::DateTime fireTime) {
     services.AddNotification(notification);
 }
 
-bool IsBlank(const std::string& text) {
+bool IsBlankMessage(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
                        [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
@@ -148,7 +148,8 @@ void LocalNotificationsHelper::TryAddGemsReadyNotification() {
     std::string report;
     for (const auto& mine :
          GameSettings::Get().GetResourceFactoryAndMineSettings().SpecialMineFactories()) {
-        if (IsBlank(mine.StorageId()) || !save->IsSpecialResourceMineActive(mine.StorageId())) {
+        if (IsBlankMessage(mine.StorageId())
+            || !save->IsSpecialResourceMineActive(mine.StorageId())) {
             continue;
         }
         auto& container = save->GetResourceMineContainer(mine.StorageId());

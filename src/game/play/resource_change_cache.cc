@@ -7,7 +7,7 @@
 namespace Game {
 namespace {
 
-bool IsBlank(std::string_view text) {
+bool IsBlankKey(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
@@ -30,7 +30,7 @@ bool ResourceChangeCache::TryGetMergeableState(std::string_view source, int diff
 }
 
 void ResourceChangeCache::AddValue(int total, int diff, std::string_view placement) {
-    const std::string source(IsBlank(placement) ? kUnknownPlacement : placement);
+    const std::string source(IsBlankKey(placement) ? kUnknownPlacement : placement);
     std::size_t index = 0;
     if (TryGetMergeableState(source, diff, index)) {
         // Saturating: a run of changes near the int range must not wrap into the other direction.

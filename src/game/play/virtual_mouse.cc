@@ -20,7 +20,7 @@ namespace Loomwork::ControllerInput {
 
 namespace {
 
-constexpr std::string_view kGamepadScheme = "Gamepad";
+constexpr std::string_view kMouseGamepadScheme = "Gamepad";
 
 // Within [padding, size - padding]; the centre when the screen is too small for the padding.
 float ClampToScreen(float value, float padding, float size) {
@@ -101,8 +101,8 @@ void VirtualMouse::SyncView(Engine::Vector2 position) {
 
 void VirtualMouse::OnControlsChanged(Engine::Input::PlayerInput& playerInput) {
     const std::string& scheme = playerInput.CurrentControlScheme();
-    const bool wasGamepad = _previousScheme == kGamepadScheme;
-    const bool isGamepad = scheme == kGamepadScheme;
+    const bool wasGamepad = _previousScheme == kMouseGamepadScheme;
+    const bool isGamepad = scheme == kMouseGamepadScheme;
     if (wasGamepad == isGamepad) {
         return;
     }

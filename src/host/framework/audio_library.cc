@@ -7,17 +7,17 @@ namespace Loomwork {
 
 namespace {
 
-Engine::Ref<AudioLibrary>& Cached() {
+Engine::Ref<AudioLibrary>& CachedLibrary() {
     static Engine::Ref<AudioLibrary> library;
     return library;
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Host, [] { Cached() = {}; });
+RUNTIME_PROCESS_RESET(Host, [] { CachedLibrary() = {}; });
 
 Engine::Ref<AudioLibrary> AudioLibrary::Instance() {
-    Engine::Ref<AudioLibrary>& library = Cached();
+    Engine::Ref<AudioLibrary>& library = CachedLibrary();
     if (!library) {
         library = Engine::Resources::Load<AudioLibrary>(AssetName);
         if (!library) {

@@ -16,7 +16,7 @@ struct State {
     std::shared_ptr<BootstrapLogger> stopped;
 };
 
-State& Statics() {
+State& LoggerStatics() {
     static State state;
     return state;
 }
@@ -29,21 +29,21 @@ void LogStage(const char* line) {
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Host, [] { Statics() = State{}; });
+RUNTIME_PROCESS_RESET(Host, [] { LoggerStatics() = State{}; });
 
 BootstrapLogger::BootstrapLogger(const BootstrapLoggerSettings& settings)
     : CommonBootstrapLogger(settings.LoggingMode(), true) {}
 
 const std::shared_ptr<BootstrapLogger>& BootstrapLogger::Current() {
-    return Statics().current;
+    return LoggerStatics().current;
 }
 
 void BootstrapLogger::SetCurrent(std::shared_ptr<BootstrapLogger> logger) {
-    Statics().current = std::move(logger);
+    LoggerStatics().current = std::move(logger);
 }
 
 std::shared_ptr<BootstrapLogger> BootstrapLogger::GetInstanceOrNull() {
-    State& state = Statics();
+    State& state = LoggerStatics();
     if (state.current != nullptr) {
         return state.current;
     }
@@ -100,7 +100,7 @@ void BootstrapLogger::LoggerStopped() {
     CommonBootstrapLogger::LoggerStopped();
     _started = false;
     ForEachExtension([](IBootstrapLoggerExtension& extension) { extension.LoggerStopped(); });
-    State& state = Statics();
+    State& state = LoggerStatics();
     if (state.current.get() == this) {
         state.stopped = std::move(state.current);
     }

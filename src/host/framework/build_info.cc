@@ -6,14 +6,14 @@ namespace Loomwork {
 
 namespace {
 
-Engine::Ref<BuildInfoData>& Cached() {
+Engine::Ref<BuildInfoData>& CachedBuildInfo() {
     static Engine::Ref<BuildInfoData> data;
     return data;
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Host, [] { Cached() = {}; });
+RUNTIME_PROCESS_RESET(Host, [] { CachedBuildInfo() = {}; });
 
 BuildInfo::BuildInfoEditor& BuildInfo::BuildInfoEditor::SetRevision(int revision) {
     _data->SetRevision(revision);
@@ -26,7 +26,7 @@ BuildInfo::BuildInfoEditor& BuildInfo::BuildInfoEditor::SetCommitId(std::string 
 }
 
 Engine::Ref<BuildInfoData> BuildInfo::Data() {
-    Engine::Ref<BuildInfoData>& data = Cached();
+    Engine::Ref<BuildInfoData>& data = CachedBuildInfo();
     if (!data) {
         data = BuildInfoData::LoadOrCreate();
     }

@@ -11,7 +11,7 @@ namespace Loomwork {
 
 namespace {
 
-std::optional<EmbeddedSavesRepository::Index>& Cached() {
+std::optional<EmbeddedSavesRepository::Index>& CachedIndex() {
     static std::optional<EmbeddedSavesRepository::Index> index;
     return index;
 }
@@ -80,7 +80,7 @@ int ParseCount(std::string_view text, std::string_view collection) {
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Host, [] { Cached().reset(); });
+RUNTIME_PROCESS_RESET(Host, [] { CachedIndex().reset(); });
 
 EmbeddedSavesRepository::Index EmbeddedSavesRepository::Parse(std::string_view text) {
     Index index;
@@ -117,7 +117,7 @@ EmbeddedSavesRepository::Index EmbeddedSavesRepository::LoadFromResources() {
 }
 
 const EmbeddedSavesRepository::Index& EmbeddedSavesRepository::RepositoryIndex() {
-    std::optional<Index>& index = Cached();
+    std::optional<Index>& index = CachedIndex();
     if (!index) {
         index = LoadFromResources();
     }

@@ -12,7 +12,7 @@ namespace Loomwork {
 namespace {
 
 // Never destroyed at exit: the manager talks to the engine, which may be gone by then.
-GameDataManager*& Held() {
+GameDataManager*& HeldManager() {
     static GameDataManager* manager = nullptr;
     return manager;
 }
@@ -20,8 +20,8 @@ GameDataManager*& Held() {
 }  // namespace
 
 RUNTIME_PROCESS_RESET(Host, [] {
-    delete Held();
-    Held() = nullptr;
+    delete HeldManager();
+    HeldManager() = nullptr;
 });
 
 void GameDataManagerEventsHandler::OnApplicationPause(bool paused) {
@@ -38,7 +38,7 @@ void GameDataManagerEventsHandler::OnDestroy() {
 }
 
 GameDataManager& GameDataManager::Instance() {
-    GameDataManager*& manager = Held();
+    GameDataManager*& manager = HeldManager();
     if (manager == nullptr) {
         manager = new GameDataManager();
     }

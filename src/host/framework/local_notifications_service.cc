@@ -13,17 +13,17 @@ namespace Loomwork::LocalNotifications {
 
 namespace {
 
-std::optional<LocalNotificationsService>& Held() {
+std::optional<LocalNotificationsService>& HeldService() {
     static std::optional<LocalNotificationsService> service;
     return service;
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Host, [] { Held().reset(); });
+RUNTIME_PROCESS_RESET(Host, [] { HeldService().reset(); });
 
 LocalNotificationsService& LocalNotificationsService::Instance() {
-    std::optional<LocalNotificationsService>& service = Held();
+    std::optional<LocalNotificationsService>& service = HeldService();
     if (!service) {
         service.emplace();
     }

@@ -24,13 +24,13 @@ struct SaveState {
     Runtime::MainThreadContext::TimerKey pendingSave;
 };
 
-SaveState& Statics() {
+SaveState& SaveStatics() {
     static SaveState state;
     return state;
 }
 
 void CancelPendingSave() {
-    SaveState& state = Statics();
+    SaveState& state = SaveStatics();
     if (state.pendingSave) {
         Runtime::MainThreadContext::RemoveTimer(state.pendingSave);
         state.pendingSave = {};
@@ -38,7 +38,7 @@ void CancelPendingSave() {
 }
 
 void DeferSave() {
-    SaveState& state = Statics();
+    SaveState& state = SaveStatics();
     if (state.pendingSave) {
         return;
     }
@@ -46,7 +46,7 @@ void DeferSave() {
         static_cast<double>(state.lastSaveTimestamp) + LoomGameSaveData::IntervalBetweenSaves;
     state.pendingSave =
         Runtime::MainThreadContext::AddTimer(static_cast<std::int64_t>(std::ceil(due * 1e9)), [] {
-            Statics().pendingSave = {};
+            SaveStatics().pendingSave = {};
             LoomGameSaveData::Save(true);
         });
 }
@@ -55,7 +55,7 @@ void DeferSave() {
 
 RUNTIME_PROCESS_RESET(Host, [] {
     CancelPendingSave();
-    Statics() = SaveState{};
+    SaveStatics() = SaveState{};
 });
 
 int LoomGameSaveData::GetCurrency(int index) const {
@@ -93,18 +93,18 @@ int LoomGameSaveData::ChangeCurrency(int index, int delta, const std::string& pl
 }
 
 std::shared_ptr<LoomGameSaveData> LoomGameSaveData::Instance() {
-    SaveState& state = Statics();
+    SaveState& state = SaveStatics();
     return state.data ? state.data() : nullptr;
 }
 
 const std::shared_ptr<Halden::Storage::IDataProvider<>>& LoomGameSaveData::DataProvider() {
-    return Statics().provider;
+    return SaveStatics().provider;
 }
 
 void LoomGameSaveData::SetUntypedDataProvider(
     std::shared_ptr<Halden::Storage::IDataProvider<>> provider,
     std::function<std::shared_ptr<LoomGameSaveData>()> data) {
-    SaveState& state = Statics();
+    SaveState& state = SaveStatics();
     if (state.provider != nullptr) {
         Halden::Storage::StorageService::Instance().RemoveDataProvider(kProviderId);
     }
@@ -120,7 +120,7 @@ void LoomGameSaveData::SetUntypedDataProvider(
 }
 
 bool LoomGameSaveData::Save(bool ignoreLastTimestamp) {
-    SaveState& state = Statics();
+    SaveState& state = SaveStatics();
     if (state.provider == nullptr) {
         return false;
     }
@@ -136,7 +136,7 @@ bool LoomGameSaveData::Save(bool ignoreLastTimestamp) {
 }
 
 void LoomGameSaveData::DeleteAndCloseApplication() {
-    SaveState& state = Statics();
+    SaveState& state = SaveStatics();
     if (state.provider == nullptr) {
         return;
     }

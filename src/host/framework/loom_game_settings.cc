@@ -7,17 +7,17 @@ namespace Loomwork {
 
 namespace {
 
-Engine::Ref<LoomGameSettings<>>& Held() {
+Engine::Ref<LoomGameSettings<>>& HeldSettings() {
     static Engine::Ref<LoomGameSettings<>> instance;
     return instance;
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Host, [] { Held() = {}; });
+RUNTIME_PROCESS_RESET(Host, [] { HeldSettings() = {}; });
 
 Engine::Ref<LoomGameSettings<>> LoomGameSettings<>::GetInstance(bool createIfNotExists) {
-    Engine::Ref<LoomGameSettings<>>& instance = Held();
+    Engine::Ref<LoomGameSettings<>>& instance = HeldSettings();
     if (instance) {
         return instance;
     }

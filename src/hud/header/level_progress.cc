@@ -23,8 +23,8 @@ namespace Game {
 
 namespace {
 
-constexpr float kCounterSeconds = 0.3f;
-constexpr float kFillSeconds = 0.3f;
+constexpr float kLevelCounterSeconds = 0.3f;
+constexpr float kLevelFillSeconds = 0.3f;
 constexpr float kPause = 0.3f;
 constexpr float kSwellSeconds = 0.15f;
 constexpr float kSettleSeconds = 0.05f;
@@ -78,7 +78,7 @@ void LevelProgress::UpdateXP(int value, bool animated) {
         _textProgressTween =
             Engine::Tweens::To([this] { return static_cast<float>(_currentXPText); },
                                [this](float shown) { SetCounter(static_cast<int>(shown)); },
-                               static_cast<float>(target), kCounterSeconds)
+                               static_cast<float>(target), kLevelCounterSeconds)
                 .SetLink(Engine::Ref<LevelProgress>::From(this))
                 .OnComplete([this, target] { SetCounter(target); });
     } else {
@@ -96,7 +96,8 @@ void LevelProgress::UpdateFill(float fill, bool animated) {
     _progressTween.Kill();
     if (_xpProgress) {
         if (animated) {
-            _progressTween = Engine::UI::UiTweens::FillAmount(*_xpProgress, fill, kFillSeconds);
+            _progressTween =
+                Engine::UI::UiTweens::FillAmount(*_xpProgress, fill, kLevelFillSeconds);
         } else {
             _xpProgress->SetFillAmount(fill);
         }

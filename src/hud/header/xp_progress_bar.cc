@@ -19,8 +19,8 @@ namespace Game {
 namespace {
 
 constexpr float kGhostSeconds = 0.7f;
-constexpr float kCounterSeconds = 0.3f;
-constexpr float kFillSeconds = 0.6f;
+constexpr float kXpCounterSeconds = 0.3f;
+constexpr float kXpFillSeconds = 0.6f;
 constexpr float kFlashSeconds = 0.4f;
 constexpr float kSwell = 1.1f;
 // A burst aims this far below the bar's middle line.
@@ -113,7 +113,7 @@ void XPProgressBar::UpdateAnimatedProgress(float value, bool isAnimated, float d
 }
 
 void XPProgressBar::UpdateTextProgress(bool animated) {
-    UpdateAnimatedTextProgress(_xp, animated, kCounterSeconds);
+    UpdateAnimatedTextProgress(_xp, animated, kXpCounterSeconds);
 }
 
 void XPProgressBar::SetGhost(float fill) {
@@ -136,9 +136,9 @@ void XPProgressBar::AppendFill(Engine::Sequence& sequence, float end,
     sequence.AppendCallback([this] { UpdateTextProgress(true); });
     if (_xpProgress) {
         sequence.Append(
-            _xpProgress->DOFillAmount(end, kFillSeconds).SetEase(Engine::Ease::InOutCubic));
+            _xpProgress->DOFillAmount(end, kXpFillSeconds).SetEase(Engine::Ease::InOutCubic));
     } else {
-        sequence.AppendInterval(kFillSeconds);
+        sequence.AppendInterval(kXpFillSeconds);
     }
     sequence.AppendCallback([this] {
         if (_xpProgressTemp) {

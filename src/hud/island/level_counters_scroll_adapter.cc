@@ -26,7 +26,7 @@ namespace Game {
 
 namespace {
 
-const std::string& BagId() {
+const std::string& CountersBagId() {
     static const std::string id(PlayerStorage::kPlayerStorageId);
     return id;
 }
@@ -148,7 +148,7 @@ void LevelCountersScrollAdapter::Subscribe() {
     _subscriptions.clear();
     if (const auto storages = CurrentSaveArea<ResourceStorageArea>()) {
         _subscriptions = storages->SubscribeResourceUpdates(
-            BagId(), this, &LevelCountersScrollAdapter::OnResourceUpdated);
+            CountersBagId(), this, &LevelCountersScrollAdapter::OnResourceUpdated);
     }
     if (const std::shared_ptr<GameSaveData> save = CurrentSave()) {
         _subscriptions.push_back(
@@ -245,7 +245,7 @@ std::vector<ResourceType> LevelCountersScrollAdapter::CollectIslandResources() c
 
 int LevelCountersScrollAdapter::Stock(ResourceType type) {
     const auto storages = CurrentSaveArea<ResourceStorageArea>();
-    return storages ? storages->GetResource(BagId(), type) : 0;
+    return storages ? storages->GetResource(CountersBagId(), type) : 0;
 }
 
 int LevelCountersScrollAdapter::FindRow(ResourceType type) const {

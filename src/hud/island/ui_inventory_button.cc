@@ -27,7 +27,7 @@ constexpr float kBounceSeconds = 0.08f;
 constexpr float kGroupSeconds = 0.2f;
 constexpr int kFullShakeTimes = 2;
 
-const std::string& BagId() {
+const std::string& InventoryBagId() {
     static const std::string id(PlayerStorage::kPlayerStorageId);
     return id;
 }
@@ -57,10 +57,10 @@ void UIInventoryButton::Awake() {
 void UIInventoryButton::OnEnable() {
     _subscriptions.clear();
     if (const auto storages = CurrentSaveArea<ResourceStorageArea>()) {
-        _subscriptions = storages->SubscribeResourceUpdates(BagId(), this,
+        _subscriptions = storages->SubscribeResourceUpdates(InventoryBagId(), this,
                                                             &UIInventoryButton::OnResourceUpdated);
         for (auto& limit : storages->SubscribeResourceLimitUpdates(
-                 BagId(), this, &UIInventoryButton::OnLimitUpdated)) {
+                 InventoryBagId(), this, &UIInventoryButton::OnLimitUpdated)) {
             _subscriptions.push_back(std::move(limit));
         }
     }
@@ -121,8 +121,8 @@ void UIInventoryButton::RefreshCounter() {
     if (!storages) {
         return;
     }
-    const int total = storages->GetResourcesTotal(BagId());
-    const int limit = storages->GetResourcesLimit(BagId());
+    const int total = storages->GetResourcesTotal(InventoryBagId());
+    const int limit = storages->GetResourcesLimit(InventoryBagId());
     _counterText = total < limit
                        ? Number(total) + " / " + Number(limit)
                        : "<color=#ffff3d>" + Number(total) + "</color> / " + Number(limit);

@@ -23,12 +23,12 @@
 namespace Loomwork::PayerPrediction {
 namespace {
 
-std::unique_ptr<PayerPredictionService>& Held() {
+std::unique_ptr<PayerPredictionService>& HeldPayerService() {
     static std::unique_ptr<PayerPredictionService> instance;
     return instance;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { Held().reset(); });
+RUNTIME_PROCESS_RESET(Game, [] { HeldPayerService().reset(); });
 
 void Log(Loggers::ILogger* logger, Loggers::LogLevel level, const std::string& message) {
     if (logger != nullptr) {
@@ -57,10 +57,10 @@ void PayerPredictionServiceData::SyncData(const PayerPredictionResult& result) {
 }
 
 PayerPredictionService& PayerPredictionService::Instance() {
-    if (!Held()) {
-        Held() = std::make_unique<PayerPredictionService>();
+    if (!HeldPayerService()) {
+        HeldPayerService() = std::make_unique<PayerPredictionService>();
     }
-    return *Held();
+    return *HeldPayerService();
 }
 
 PayerPredictionService::PayerPredictionService() = default;

@@ -17,12 +17,12 @@
 namespace Loomwork::UserSegregation {
 namespace {
 
-std::unique_ptr<UserSegregationService>& Held() {
+std::unique_ptr<UserSegregationService>& HeldSegregationService() {
     static std::unique_ptr<UserSegregationService> instance;
     return instance;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { Held().reset(); });
+RUNTIME_PROCESS_RESET(Game, [] { HeldSegregationService().reset(); });
 
 }  // namespace
 
@@ -37,10 +37,10 @@ void LocalData::SyncPurchaseData(const UserPurchaseData& data, Runtime::DateTime
 }
 
 UserSegregationService& UserSegregationService::Instance() {
-    if (!Held()) {
-        Held() = std::make_unique<UserSegregationService>();
+    if (!HeldSegregationService()) {
+        HeldSegregationService() = std::make_unique<UserSegregationService>();
     }
-    return *Held();
+    return *HeldSegregationService();
 }
 
 UserSegregationService::UserSegregationService() = default;

@@ -21,7 +21,7 @@ namespace Game {
 
 namespace {
 
-bool IsPipe(ConstructionType type) {
+bool IsPipeType(ConstructionType type) {
     return type == ConstructionType::IPipe || type == ConstructionType::LPipe;
 }
 
@@ -47,11 +47,11 @@ bool CanStand(const ConstructionContainer* record) {
 }  // namespace
 
 bool ConstructionController::IsCompatible(ConstructionType first, ConstructionType second) {
-    return IsPipe(first) == IsPipe(second);
+    return IsPipeType(first) == IsPipeType(second);
 }
 
 ConstructionType ConstructionController::GetDefaultCompatible(ConstructionType type) {
-    return IsPipe(type) ? ConstructionType::IPipe : ConstructionType::ConveyorForward;
+    return IsPipeType(type) ? ConstructionType::IPipe : ConstructionType::ConveyorForward;
 }
 
 ResourceType ConstructionController::ConstructionToResourceType(const Construction& piece) {
@@ -60,7 +60,7 @@ ResourceType ConstructionController::ConstructionToResourceType(const Constructi
         return ResourceType::None;
     }
     const ResourceType first =
-        IsPipe(piece.Type()) ? ResourceType::PipeGreen : ResourceType::ConveyorGreen;
+        IsPipeType(piece.Type()) ? ResourceType::PipeGreen : ResourceType::ConveyorGreen;
     return static_cast<ResourceType>(static_cast<int>(first) + color);
 }
 

@@ -23,7 +23,7 @@ int Direction(const Engine::Vector3& forward) {
     return static_cast<int>(std::nearbyint(forward.y));
 }
 
-bool IsPipe(const Construction& piece) {
+bool IsPipePiece(const Construction& piece) {
     return piece.Type() == ConstructionType::IPipe || piece.Type() == ConstructionType::LPipe;
 }
 
@@ -112,7 +112,7 @@ Engine::Ref<Engine::ParticleSystem> PipeFlow::CurrentWaves() const {
 }
 
 void PipeFlowComponent::ConstructionSequenceChanged(const ConstructionSequence& sequence) {
-    if (sequence.empty() || !sequence.front() || !IsPipe(*sequence.front())) {
+    if (sequence.empty() || !sequence.front() || !IsPipePiece(*sequence.front())) {
         return;
     }
     UpdateStartSequence(sequence);

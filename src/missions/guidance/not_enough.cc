@@ -45,7 +45,7 @@ bool IsIgnored(ResourceType type) {
     return std::ranges::find(ignored, type) != ignored.end();
 }
 
-std::string CurrentLocation() {
+std::string NotEnoughLocation() {
     const auto save = CurrentSaveArea<LocationArea>();
     return save ? save->CurrentLocation() : std::string();
 }
@@ -168,7 +168,7 @@ IslandReceiver* NotEnough::GetResourceLockReceiver(ResourceType type) {
 }
 
 Engine::Transform* NotEnough::GetTradeShipFocusPoint() {
-    const std::string location = CurrentLocation();
+    const std::string location = NotEnoughLocation();
     if (location == "Level") {
         return MissionServices::Current().FindHintTarget(HintType::TradeShip, ResourceType::None,
                                                          "");
@@ -380,7 +380,7 @@ void NotEnough::FocusOn(const std::optional<GameSettings::QuestMissionDescriptor
         }
     };
     const auto save = CurrentSaveArea<QuestsArea>();
-    if (CurrentLocation() != "Level") {
+    if (NotEnoughLocation() != "Level") {
         if (Engine::Transform* target = GetTradeShipFocusPoint()) {
             Focus(*target, done);
         } else {

@@ -30,7 +30,7 @@ bool Contains(const std::vector<ResourceType>& list, ResourceType type) {
     return std::find(list.begin(), list.end(), type) != list.end();
 }
 
-std::string CurrentLocation() {
+std::string PlacesLocation() {
     const std::shared_ptr<LocationArea> location = CurrentSaveArea<LocationArea>();
     return location ? location->CurrentLocation() : std::string();
 }
@@ -78,7 +78,7 @@ bool IsResourceAvailableInTradePort(ResourceType resource) {
 }
 
 bool IsListedOnAnotherIsland(ResourceType resource) {
-    const std::string current = CurrentLocation();
+    const std::string current = PlacesLocation();
     const auto& islands = GameSettings::Get().IslandMapContainers();
     return std::ranges::any_of(islands, [&](const auto& island) {
         return island.LevelName() != current && island.LevelName() != kUndergroundLevel

@@ -32,8 +32,8 @@ Engine::Ref<Engine::UI::Button> ClaimButton(const std::string& name, Engine::Sce
     return Engine::SceneObject::Create(name, card.Transform())->AddComponent<Engine::UI::Button>();
 }
 
-constexpr float kScrollSeconds = 0.25f;
-constexpr float kBandSeconds = 0.5f;
+constexpr float kFarmScrollSeconds = 0.25f;
+constexpr float kFarmBandSeconds = 0.5f;
 constexpr float kPremiumUnlockStep = 0.2f;
 constexpr float kPremiumUnlockSeconds = 0.5f;
 constexpr float kRewardEffectSeconds = 5;
@@ -472,7 +472,7 @@ void FarmPassScreen::UpdateReachedArea(int previous) {
     auto grow = [this](bool bonusIncluded) {
         Engine::Tweens::To([this] { return _fillBackHeight; },
                            [this](float height) { _fillBackHeight = height; },
-                           GetStagesProgressOffset(bonusIncluded), kBandSeconds)
+                           GetStagesProgressOffset(bonusIncluded), kFarmBandSeconds)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(&_fillBackHeight);
     };
@@ -527,7 +527,7 @@ void FarmPassScreen::SetScrollPosition(float y, bool animate, std::function<void
         return;
     }
     Engine::Tweens::To([this] { return _scrollY; }, [this](float value) { _scrollY = value; }, y,
-                       kScrollSeconds)
+                       kFarmScrollSeconds)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(&_scrollY)
         .OnComplete([onComplete = std::move(onComplete)] {

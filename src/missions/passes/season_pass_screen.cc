@@ -20,8 +20,8 @@
 namespace Game {
 namespace {
 
-constexpr float kScrollSeconds = 0.25f;
-constexpr float kBandSeconds = 0.5f;
+constexpr float kSeasonScrollSeconds = 0.25f;
+constexpr float kSeasonBandSeconds = 0.5f;
 constexpr float kUnlockDialogInSeconds = 0.3f;
 constexpr float kUnlockDialogOutSeconds = 0.2f;
 
@@ -286,7 +286,7 @@ void PassScreen::ScrollTo(float y, bool animated) {
         return;
     }
     Engine::Tweens::To([this] { return _scrollY; }, [this](float value) { _scrollY = value; }, y,
-                       kScrollSeconds)
+                       kSeasonScrollSeconds)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(&_scrollY);
 }
@@ -335,10 +335,11 @@ void PassScreen::UpdateReachedArea() {
     Engine::Tweens::Sequence()
         .AppendInterval(0.15f)
         .AppendCallback([this, reached] {
-            Engine::Tweens::To(
-                [this] { return _reachedBandHeight; },
-                [this](float height) { _reachedBandHeight = height; },
-                _views.reachedBandY + _views.slotHeight * static_cast<float>(reached), kBandSeconds)
+            Engine::Tweens::To([this] { return _reachedBandHeight; },
+                               [this](float height) { _reachedBandHeight = height; },
+                               _views.reachedBandY
+                                   + _views.slotHeight * static_cast<float>(reached),
+                               kSeasonBandSeconds)
                 .SetTimeMode(Engine::TimeMode::Unscaled)
                 .SetId(&_reachedBandHeight);
         })

@@ -22,7 +22,7 @@ namespace Game {
 
 namespace {
 
-constexpr float kMinDistance = 0.00001f;
+constexpr float kAnimalMinDistance = 0.00001f;
 constexpr float kFleeTail = 1;
 constexpr float kSideSwitchSeconds = 5;
 constexpr float kStuckInterval = 0.5f;
@@ -142,7 +142,7 @@ bool AIBaseAnimal::HasVisibleEnemies() const {
 
 Engine::Vector3 AIBaseAnimal::DirectionFromThreat(const Engine::Vector3& threat) const {
     const Engine::Vector3 away = Flat(Transform().Position() - threat);
-    return away.Magnitude() < kMinDistance ? Engine::Vector3{} : away.Normalized();
+    return away.Magnitude() < kAnimalMinDistance ? Engine::Vector3{} : away.Normalized();
 }
 
 void AIBaseAnimal::OnEnable() {
@@ -209,7 +209,7 @@ Engine::Routine AIBaseAnimal::RunAwayFromThreat() {
                                    ? 1.0f
                                    : -1.0f;
             const Engine::Vector3 wanted = away + Flat(Transform().Right()) * side;
-            if (wanted.Magnitude() >= kMinDistance) {
+            if (wanted.Magnitude() >= kAnimalMinDistance) {
                 const Engine::Vector3 forward = Engine::Vector3::RotateTowards(
                     Transform().Forward(), wanted.Normalized(),
                     Engine::Mathf::PI / 2 * Engine::Time::DeltaTime(), 0);
@@ -338,8 +338,9 @@ Engine::Routine AIAnimal::StuckCheckRoutine() {
         if (Engine::Vector3::Distance(now, last) < kStuckDistance && Agent()
             && Agent()->HasPath()) {
             Engine::Vector3 toDestination = Flat(Agent()->Destination() - now);
-            toDestination = toDestination.Magnitude() < kMinDistance ? Engine::Vector3{}
-                                                                     : toDestination.Normalized();
+            toDestination = toDestination.Magnitude() < kAnimalMinDistance
+                                ? Engine::Vector3{}
+                                : toDestination.Normalized();
             const float angle = Engine::Random::Value() < 0.5f ? 90.0f : -90.0f;
             const Engine::Vector3 turned =
                 Engine::Quaternion::AngleAxis(angle, Engine::Vector3::Up()) * toDestination;

@@ -72,10 +72,10 @@ void OnFactoryProcessedAnimalSpawn::OnProcessingFinish() {
 
 namespace {
 
-constexpr float kMinDistance = 0.00001f;
+constexpr float kCompanionMinDistance = 0.00001f;
 
 Engine::Vector3 UnitOrZero(const Engine::Vector3& vector) {
-    return vector.Magnitude() < kMinDistance ? Engine::Vector3{} : vector.Normalized();
+    return vector.Magnitude() < kCompanionMinDistance ? Engine::Vector3{} : vector.Normalized();
 }
 
 }  // namespace

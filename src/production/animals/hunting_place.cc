@@ -17,7 +17,7 @@ namespace Game {
 
 namespace {
 
-constexpr float kMinDistance = 0.00001f;
+constexpr float kHuntingMinDistance = 0.00001f;
 constexpr const char* kBirdPlacement = "bird";
 
 // The enabled bird points without a bird.
@@ -76,7 +76,8 @@ bool Bird::HasVisibleEnemies() const {
 Engine::Vector3 Bird::GetTargetPoint(const Engine::Vector3& source) const {
     const Engine::Vector3 position = Transform().Position();
     const Engine::Vector3 away = position - source;
-    return away.Magnitude() < kMinDistance ? position : position + away.Normalized() * AimOffset;
+    return away.Magnitude() < kHuntingMinDistance ? position
+                                                  : position + away.Normalized() * AimOffset;
 }
 
 void Bird::Destroy() {
@@ -157,7 +158,7 @@ Engine::Routine Bird::FlyToNextPointRoutine() {
     SetTrigger("Fly");
     Engine::Vector3 heading = end - start;
     heading.y = 0;
-    if (heading.Magnitude() >= kMinDistance) {
+    if (heading.Magnitude() >= kHuntingMinDistance) {
         Transform().SetForward(heading.Normalized());
     }
     const float distance = Engine::Vector3::Distance(start, end);

@@ -16,7 +16,7 @@ std::uint8_t Channel(std::uint8_t a, std::uint8_t b, float t) {
 }
 
 template <class T>
-bool Store(T& field, const T& value) {
+bool StoreChanged(T& field, const T& value) {
     if (field == value) {
         return false;
     }
@@ -27,19 +27,19 @@ bool Store(T& field, const T& value) {
 }  // namespace
 
 void LinearSimpleGradientImage::SetGradientDirection(const Engine::Vector2& value) {
-    if (Store(_gradientDirection, value)) {
+    if (StoreChanged(_gradientDirection, value)) {
         SetVerticesDirty();
     }
 }
 
 void LinearSimpleGradientImage::SetGradientColorOne(const Engine::Color& value) {
-    if (Store(_gradientColorOne, value)) {
+    if (StoreChanged(_gradientColorOne, value)) {
         SetVerticesDirty();
     }
 }
 
 void LinearSimpleGradientImage::SetGradientColorTwo(const Engine::Color& value) {
-    if (Store(_gradientColorTwo, value)) {
+    if (StoreChanged(_gradientColorTwo, value)) {
         SetVerticesDirty();
     }
 }

@@ -13,7 +13,7 @@ namespace Loomwork::UI {
 namespace {
 
 template <class T>
-void Store(T& field, T value, Engine::UI::Graphic& graphic) {
+void StoreAndRedraw(T& field, T value, Engine::UI::Graphic& graphic) {
     if (field != value) {
         field = value;
         graphic.SetVerticesDirty();
@@ -31,19 +31,19 @@ Engine::Vector2 Normal(float angle) {
 }  // namespace
 
 void RaysImage::SetMode(RaysImageMode mode) {
-    Store(_mode, mode, *this);
+    StoreAndRedraw(_mode, mode, *this);
 }
 
 void RaysImage::SetRaysCount(int count) {
-    Store(_raysCount, count, *this);
+    StoreAndRedraw(_raysCount, count, *this);
 }
 
 void RaysImage::SetRayWidth(float width) {
-    Store(_rayWidth, width, *this);
+    StoreAndRedraw(_rayWidth, width, *this);
 }
 
 void RaysImage::SetInnerRadius(float radius) {
-    Store(_innerRadius, radius, *this);
+    StoreAndRedraw(_innerRadius, radius, *this);
 }
 
 float RaysImage::GetOuterRadius() const {
