@@ -17,7 +17,23 @@
 # GAME_COMPILED_ALONE where another folder gives it its definitions) compiles alone. Configure with -DGAME_UNITY_BUILD=OFF to compile every file alone.
 option(GAME_UNITY_BUILD "Compile the files of each library and test program in batches" ON)
 set(GAME_UNITY_BATCH_SIZE 4 CACHE STRING "Test files per batch of a test program")
-set(GAME_LIBRARY_BATCH_SIZE 4 CACHE STRING "Files per batch of a library")
+# Eight library files share a unit: the headers they share are then parsed once for eight
+# (docs/PERFORMANCE.md, "Batches of eight"). The sanitizer build keeps four, since its
+# instrumented units need more memory.
+if(GAME_SANITIZE)
+    set(game_default_library_batch 4)
+else()
+    set(game_default_library_batch 8)
+endif()
+set(GAME_LIBRARY_BATCH_SIZE ${game_default_library_batch} CACHE STRING "Files per batch of a library")
+
+# game_library_batch_at_most(<n>): a folder whose batches would pass the build-weight ceilings at
+# the default size (its files are heavy) caps its own size before its game_area.
+macro(game_library_batch_at_most n)
+    if(GAME_LIBRARY_BATCH_SIZE GREATER ${n})
+        set(GAME_LIBRARY_BATCH_SIZE ${n})
+    endif()
+endmacro()
 
 # game_unity_sources(<target> [LIBRARY] <sources...>): adds the sources to <target>, in batches of
 # GAME_UNITY_BATCH_SIZE files (GAME_LIBRARY_BATCH_SIZE for a LIBRARY's) in the order of their
