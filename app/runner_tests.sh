@@ -12494,7 +12494,7 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         "Screen: RegattaScreen opens." \
         "Race page: row 18: place 18 Tide Runners 295, its ship at -664, chest Icons/Regatta/ChestSmall, markers 900, 286 collected, 455, 610 (your row)." \
         "Screen: RegattaMilestoneRewardScreen opens." \
-        "Script: goal 55 (press: get the reward) begins" \
+        "Script: goal 56 (press: get the reward) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
         "Screen: RegattaScreen closes." \
         "Screen: MailListScreen opens." \
@@ -12509,24 +12509,43 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         "Analytics: trackSoftIncome 100 141 mail_screen"
     [[ $(grep -c "^Changing scores at place 18 by 10: True$" "$log") == 11 ]] ||
         fail "the clan did not get its 110 points"
-    [[ $(grep -c "^Screen: RegattaMilestoneRewardScreen opens.$" "$log") == 1 ]] ||
-        fail "the milestone popup did not come once"
+    # The game server's milestone letter waits in the mail from the start: unseen, it raises the
+    # race's reward flag (the HUD's badge, the race tab's badge) until the board first shows,
+    # which acknowledges it (kept in the race's cache) and brings its popup, put off; the reward
+    # reached later brings the popup once more.
+    expect_in_order "Regatta notifications: a reward letter." \
+        "HUD: the race button's notification badge shows." \
+        "Race screen: the race's badge shows on RaceTab." \
+        "Regatta notifications: a reward letter, missions to take." \
+        "Regatta notifications: missions to take." \
+        "Race screen: no tab shows the race's badge." \
+        "Script: goal 32 (wait: the race loads for the new clan; " \
+        "Screen: RegattaMilestoneRewardScreen opens." \
+        "Script: goal 33 (press: put the waiting letter's popup off) begins" \
+        "Screen: RegattaMilestoneRewardScreen closes." \
+        "HUD: the race button's notification badge hides."
+    sed -n '/^Race screen: no tab shows the race.s badge.$/,$p' "$log" | grep -q "^Regatta notifications: a reward letter" &&
+        fail "the acknowledged letter raised the race's reward flag again"
+    grep -qF '"NotificationData":{"Value":{"AcknowledgedRewardMails":["letter-race-milestone"]}' "$data/regatta-cache.json" ||
+        fail "the race's cache does not keep the acknowledged letter"
+    [[ $(grep -c "^Screen: RegattaMilestoneRewardScreen opens.$" "$log") == 2 ]] ||
+        fail "the milestone popup did not come for the waiting letter and the reward reached"
     # A score letter tells no leaderboard's end.
     grep -q "leaderboard_end" "$log" && fail "the milestone's letter reported a leaderboard's end"
     # Back on the board, a tap on the collected marker shows no bubble, is not told to the
     # analytics and, the clan receiving its rewards, asks for no mission; the next reward's
     # marker shows its Gold and Wood.
-    expect_in_order "Script: goal 66 (press: the race tab) begins" \
+    expect_in_order "Script: goal 67 (press: the race tab) begins" \
         "Race page: row 18: place 18 Tide Runners 295, its ship at -664, chest Icons/Regatta/ChestSmall, markers 900, 286 collected, 455, 610 (your row)." \
-        "Script: goal 68 (marker: the reward reached: its collected marker shows no bubble) begins" \
-        "Script: goal 70 (marker: the next reward's marker: what it gives) begins" \
+        "Script: goal 69 (marker: the reward reached: its collected marker shows no bubble) begins" \
+        "Script: goal 71 (marker: the next reward's marker: what it gives) begins" \
         "analytics: ui_regatta_show_reward_barrel 3 0 0 0 False | | |" \
         "Race page: the reward's bubble shows Gold 23, Wood 2.1K; the tracks scrolled to 36%." \
-        "Script: goal 72 (press: close the race screen) begins" "Screen: RegattaScreen closes."
-    sed -n '/^Script: goal 68 /,/^Script: goal 70 /p' "$log" |
+        "Script: goal 73 (press: close the race screen) begins" "Screen: RegattaScreen closes."
+    sed -n '/^Script: goal 69 /,/^Script: goal 71 /p' "$log" |
         grep -qE "^(Race page: the reward's bubble|analytics: ui_regatta_show_reward_barrel|Screen: .* opens)" &&
         fail "the collected marker's tap showed or told something"
-    expect_log "Script: 13 screens opened, every one closed."
+    expect_log "Script: 14 screens opened, every one closed."
     ;;
 GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
     # The settler's quest takes the HUD's additional card; a clan race's wood mission (a hand-in
