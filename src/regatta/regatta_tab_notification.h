@@ -17,8 +17,7 @@ class NotificationBadge;
 
 namespace Game::Regatta {
 
-class RegattaTabNotification final : public Engine::Behaviour,
-                                     public IRegattaNotificationListener {
+class RegattaTabNotification final : public Engine::Behaviour, public IRegattaNotificationListener {
 public:
     void OnNotificationUpdated(RegattaNotificationType status, bool hasConnection) override;
 
