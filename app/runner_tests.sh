@@ -12788,17 +12788,19 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # the console while the race waits for its next state covers both its missions and its race
     # with the text between races and says the race is not open; that popup's close closes the
     # race screen too.
+    # The milestone letter waiting in the mail brings its popup once the board has shown; it is
+    # put off.
     play_local_race regatta_season_end.json "$(race_letters_state)"
-    expect_in_order "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, chest Icons/Regatta/ChestSmall, markers 900, 300, 511, 682 (your row)." \
-        "Script: goal 40 (action: Ctrl+D closes it) begins" \
+    expect_in_order "Race page: row 13: place 13 Tide Runners 11, its ship at -1433, chest Icons/Regatta/ChestSmall, markers 900, 300, 511, 682 (your row)." \
+        "Script: goal 41 (action: Ctrl+D closes it) begins" \
         "State timer ended: ActiveSeason" \
         "Screen: RegattaScreen closes." \
         "Regatta: season state Synchronizing until " \
         "Regatta: the race is not available." \
         "HUD: RegattaButton hides." \
         "Screen: RegattaFinishScreen opens." \
-        'Finish screen: place 22, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
-        "Script: goal 42 (press: got it: the mail) begins" \
+        'Finish screen: place 13, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
+        "Script: goal 43 (press: got it: the mail) begins" \
         "Screen: RegattaFinishScreen closes." \
         "Screen: MailListScreen opens." \
         "Screen: MailMessageScreen opens." \
@@ -12814,14 +12816,14 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
         'Race screen: the race tab; missions page covered: "The next race starts soon.", race page covered: "The next race starts soon."; footer, rewards 0/4; locked while a page loads.' \
         "Screen: RegattaCantParticipateScreen opens." \
         "Can't participate: \"The clan race is not open right now. Come back soon!\"." \
-        "Script: goal 55 (press: its close closes the race screen too) begins" \
+        "Script: goal 56 (press: its close closes the race screen too) begins" \
         "Screen: RegattaCantParticipateScreen closes." \
         "Screen: RegattaScreen closes."
     [[ $(grep -c "^Screen: RegattaFinishScreen opens.$" "$log") == 1 ]] ||
         fail "the season's end was not presented once"
     [[ $(grep -c "^Analytics: leaderboard_end " "$log") == 1 ]] ||
         fail "the season's letter did not report the leaderboard's end once"
-    expect_log "Script: 13 screens opened, every one closed."
+    expect_log "Script: 14 screens opened, every one closed."
     # The ended season is marked as seen, so that no later start presents it again.
     season=$(grep -o '"LastActiveSeasonID":"[0-9a-f-]*"' "$data/regatta-cache.json" | cut -d'"' -f4)
     grep -qF "\"LastEndedSeasonID\":\"$season\"" "$data/regatta-cache.json" ||
@@ -12832,7 +12834,7 @@ GameRunner.AClanNameWithMarkupShowsAsTypedOnTheRacesFinishScreen)
     # message shows the name as typed, in one block that the label does not read as markup.
     play_local_race regatta_season_end.json "$(markup_clan_state "$(race_letters_state)")"
     expect_in_order "Screen: RegattaFinishScreen opens." \
-        'Finish screen: place 22, "The race is over: <noparse><b>Tide</b> Runners</noparse> crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
+        'Finish screen: place 13, "The race is over: <noparse><b>Tide</b> Runners</noparse> crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
         "Screen: RegattaFinishScreen closes."
     ;;
 GameRunner.TheNoAdsScreenCountsDownBeforeTheFirstInterstitial)
