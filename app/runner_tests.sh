@@ -12757,6 +12757,7 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
         "Race screen: the race tab; missions page live, race page live; footer, rewards 3/4." \
+        "Race screen: the race's badge shows on MissionsTab." \
         "Screen: RegattaMilestoneRewardScreen opens." \
         "Script: goal 5 (press: the milestone popup for the reward reached meanwhile: later) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
