@@ -12528,6 +12528,11 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         fail "the acknowledged letter raised the race's reward flag again"
     grep -qF '"NotificationData":{"Value":{"AcknowledgedRewardMails":["letter-race-milestone"]}' "$data/regatta-cache.json" ||
         fail "the race's cache does not keep the acknowledged letter"
+    # With the letter acknowledged and the reward reached but unseen, the board asks the mail
+    # for the reward's letter.
+    sed -n '/^Script: goal 55 (wait: the race screen opens/,/^Script: goal 56 /p' "$log" |
+        grep -qF 'Mail: letter letter-race-milestone "": Unchanged.' ||
+        fail "the board did not ask the mail for the reward's letter"
     [[ $(grep -c "^Screen: RegattaMilestoneRewardScreen opens.$" "$log") == 2 ]] ||
         fail "the milestone popup did not come for the waiting letter and the reward reached"
     # A score letter tells no leaderboard's end.
@@ -12756,8 +12761,8 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
         "Script: goal 3 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
-        "Race screen: the race tab; missions page live, race page live; footer, rewards 3/4." \
         "Race screen: the race's badge shows on MissionsTab." \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards 3/4." \
         "Screen: RegattaMilestoneRewardScreen opens." \
         "Script: goal 5 (press: the milestone popup for the reward reached meanwhile: later) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
