@@ -916,13 +916,8 @@ TEST_F(RegattaManagerTest, AScoreLetterRaisesTheRewardFlagUntilThePageHasShownIt
                       Loomwork::Mail::Testing::MakeLetter("plain", "h")});
     Loomwork::Mail::MailServiceConfig config;
     config.Providers() = {provider};
+    Loomwork::Mail::Testing::StartMailService(config);
     Loomwork::Mail::MailService& mail = Loomwork::Mail::MailService::Instance();
-    Runtime::Task<> configure = mail.ConfigureAsync(config, {});
-    Runtime::MainThreadContext::RunPending();
-    configure.Result();
-    Runtime::Task<> run = mail.RunAsync(nullptr, {});
-    Runtime::MainThreadContext::RunPending();
-    run.Result();
     const auto sync = [&](std::vector<Loomwork::Mail::LetterPtr> letters) {
         provider->nextLetters = std::move(letters);
         Runtime::Task<Loomwork::Mail::SyncLettersResultPtr> synced = mail.SyncLettersAsync({});
