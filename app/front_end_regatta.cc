@@ -52,6 +52,7 @@
 #include "regatta/regatta_reward_preview_processor.h"
 #include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
+#include "regatta/regatta_tab_notification.h"
 #include "regatta/regatta_tab_page.h"
 #include "regatta/regatta_visuals_pack.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -400,6 +401,17 @@ std::optional<bool> StoreBadgeShown() {
     return std::nullopt;
 }
 
+// The tabs whose race badge shows, in the screen's order; empty while none shows.
+std::string TabBadgesText() {
+    std::string shown;
+    for (const auto& tab : Engine::FindObjectsByType<Regatta::RegattaTabNotification>()) {
+        if (tab->SceneObject()->ActiveInHierarchy() && tab->Badge() && tab->Badge()->IsVisible()) {
+            shown += (shown.empty() ? "" : ", ") + tab->SceneObject()->Name();
+        }
+    }
+    return shown;
+}
+
 void WatchRaceScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, frame = std::string(), cells = std::string(),
                         icons = std::string(), header = std::string(), headerLook = std::string(),
@@ -407,6 +419,7 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
                         rows = std::vector<std::string>(), sailing = false,
                         racePreview = std::string(), clanmates = std::vector<std::string>(),
                         storeBadge = std::optional<bool>(), league = std::string(),
+                        tabBadges = std::optional<std::string>(),
                         storeCounter = std::optional<std::string>(), scoreIcons = 0]() mutable {
         const Engine::Ref<Regatta::RegattaScreen> screen = Regatta::RegattaScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
@@ -416,6 +429,7 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
             scoreIcons = 0;
             clanmates.clear();
             storeBadge.reset();
+            tabBadges.reset();
             storeCounter.reset();
             return;
         }
@@ -444,6 +458,11 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
                                   + " icons of the race's points fly to the race tab.");
             }
             scoreIcons = now;
+        }
+        if (const std::string now = TabBadgesText(); now != tabBadges) {
+            tabBadges = now;
+            frontEnd.Show("Race screen", now.empty() ? "no tab shows the race's badge."
+                                                     : "the race's badge shows on " + now + ".");
         }
         if (const std::optional<bool> now = StoreBadgeShown(); now && now != storeBadge) {
             storeBadge = now;

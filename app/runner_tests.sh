@@ -12706,7 +12706,7 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         "Screen: RegattaScreen opens." \
         "Race page: row 18: place 18 Tide Runners 295, its ship at -664, chest Icons/Regatta/ChestSmall, markers 900, 286 collected, 455, 610 (your row)." \
         "Screen: RegattaMilestoneRewardScreen opens." \
-        "Script: goal 55 (press: get the reward) begins" \
+        "Script: goal 56 (press: get the reward) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
         "Screen: RegattaScreen closes." \
         "Screen: MailListScreen opens." \
@@ -12721,24 +12721,48 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         "Analytics: trackSoftIncome 100 141 mail_screen"
     [[ $(grep -c "^Changing scores at place 18 by 10: True$" "$log") == 11 ]] ||
         fail "the clan did not get its 110 points"
-    [[ $(grep -c "^Screen: RegattaMilestoneRewardScreen opens.$" "$log") == 1 ]] ||
-        fail "the milestone popup did not come once"
+    # The game server's milestone letter waits in the mail from the start: unseen, it raises the
+    # race's reward flag (the HUD's badge, the race tab's badge) until the board first shows,
+    # which acknowledges it (kept in the race's cache) and brings its popup, put off; the reward
+    # reached later brings the popup once more.
+    expect_in_order "Regatta notifications: a reward letter." \
+        "HUD: the race button's notification badge shows." \
+        "Race screen: the race's badge shows on RaceTab." \
+        "Regatta notifications: a reward letter, missions to take." \
+        "Regatta notifications: missions to take." \
+        "Race screen: no tab shows the race's badge." \
+        "Script: goal 32 (wait: the race loads for the new clan; " \
+        "Screen: RegattaMilestoneRewardScreen opens." \
+        "Script: goal 33 (press: put the waiting letter's popup off) begins" \
+        "Screen: RegattaMilestoneRewardScreen closes." \
+        "HUD: the race button's notification badge hides."
+    sed -n '/^Race screen: no tab shows the race.s badge.$/,$p' "$log" | grep -q "^Regatta notifications: a reward letter" &&
+        fail "the acknowledged letter raised the race's reward flag again"
+    grep -qF '"NotificationData":{"Value":{"AcknowledgedRewardMails":["letter-race-milestone"]}' "$data/regatta-cache.json" ||
+        fail "the race's cache does not keep the acknowledged letter"
+    # With the letter acknowledged and the reward reached but unseen, the board asks the mail
+    # for the reward's letter.
+    sed -n '/^Script: goal 55 (wait: the race screen opens/,/^Script: goal 56 /p' "$log" |
+        grep -qF 'Mail: letter letter-race-milestone "": Unchanged.' ||
+        fail "the board did not ask the mail for the reward's letter"
+    [[ $(grep -c "^Screen: RegattaMilestoneRewardScreen opens.$" "$log") == 2 ]] ||
+        fail "the milestone popup did not come for the waiting letter and the reward reached"
     # A score letter tells no leaderboard's end.
     grep -q "leaderboard_end" "$log" && fail "the milestone's letter reported a leaderboard's end"
     # Back on the board, a tap on the collected marker shows no bubble, is not told to the
     # analytics and, the clan receiving its rewards, asks for no mission; the next reward's
     # marker shows its Gold and Wood.
-    expect_in_order "Script: goal 66 (press: the race tab) begins" \
+    expect_in_order "Script: goal 67 (press: the race tab) begins" \
         "Race page: row 18: place 18 Tide Runners 295, its ship at -664, chest Icons/Regatta/ChestSmall, markers 900, 286 collected, 455, 610 (your row)." \
-        "Script: goal 68 (marker: the reward reached: its collected marker shows no bubble) begins" \
-        "Script: goal 70 (marker: the next reward's marker: what it gives) begins" \
+        "Script: goal 69 (marker: the reward reached: its collected marker shows no bubble) begins" \
+        "Script: goal 71 (marker: the next reward's marker: what it gives) begins" \
         "analytics: ui_regatta_show_reward_barrel 3 0 0 0 False | | |" \
         "Race page: the reward's bubble shows Gold 23, Wood 2.1K; the tracks scrolled to 36%." \
-        "Script: goal 72 (press: close the race screen) begins" "Screen: RegattaScreen closes."
-    sed -n '/^Script: goal 68 /,/^Script: goal 70 /p' "$log" |
+        "Script: goal 73 (press: close the race screen) begins" "Screen: RegattaScreen closes."
+    sed -n '/^Script: goal 69 /,/^Script: goal 71 /p' "$log" |
         grep -qE "^(Race page: the reward's bubble|analytics: ui_regatta_show_reward_barrel|Screen: .* opens)" &&
         fail "the collected marker's tap showed or told something"
-    expect_log "Script: 13 screens opened, every one closed."
+    expect_log "Script: 14 screens opened, every one closed."
     ;;
 GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
     # The settler's quest takes the HUD's additional card; a clan race's wood mission (a hand-in
@@ -12949,6 +12973,7 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
         "Script: goal 3 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
+        "Race screen: the race's badge shows on MissionsTab." \
         "Race screen: the race tab; missions page live, race page live; footer, rewards 3/4." \
         "Screen: RegattaMilestoneRewardScreen opens." \
         "Script: goal 5 (press: the milestone popup for the reward reached meanwhile: later) begins" \
@@ -12981,17 +13006,19 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # the console while the race waits for its next state covers both its missions and its race
     # with the text between races and says the race is not open; that popup's close closes the
     # race screen too.
+    # The milestone letter waiting in the mail brings its popup once the board has shown; it is
+    # put off.
     play_local_race regatta_season_end.json "$(race_letters_state)"
-    expect_in_order "Race page: row 22: place 22 Tide Runners 21, its ship at -1406, chest Icons/Regatta/ChestSmall, markers 900, 300, 511, 682 (your row)." \
-        "Script: goal 40 (action: Ctrl+D closes it) begins" \
+    expect_in_order "Race page: row 13: place 13 Tide Runners 11, its ship at -1433, chest Icons/Regatta/ChestSmall, markers 900, 300, 511, 682 (your row)." \
+        "Script: goal 41 (action: Ctrl+D closes it) begins" \
         "State timer ended: ActiveSeason" \
         "Screen: RegattaScreen closes." \
         "Regatta: season state Synchronizing until " \
         "Regatta: the race is not available." \
         "HUD: RegattaButton hides." \
         "Screen: RegattaFinishScreen opens." \
-        'Finish screen: place 22, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
-        "Script: goal 42 (press: got it: the mail) begins" \
+        'Finish screen: place 13, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
+        "Script: goal 43 (press: got it: the mail) begins" \
         "Screen: RegattaFinishScreen closes." \
         "Screen: MailListScreen opens." \
         "Screen: MailMessageScreen opens." \
@@ -13007,14 +13034,14 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
         'Race screen: the race tab; missions page covered: "The next race starts soon.", race page covered: "The next race starts soon."; footer, rewards 0/4; locked while a page loads.' \
         "Screen: RegattaCantParticipateScreen opens." \
         "Can't participate: \"The clan race is not open right now. Come back soon!\"." \
-        "Script: goal 55 (press: its close closes the race screen too) begins" \
+        "Script: goal 56 (press: its close closes the race screen too) begins" \
         "Screen: RegattaCantParticipateScreen closes." \
         "Screen: RegattaScreen closes."
     [[ $(grep -c "^Screen: RegattaFinishScreen opens.$" "$log") == 1 ]] ||
         fail "the season's end was not presented once"
     [[ $(grep -c "^Analytics: leaderboard_end " "$log") == 1 ]] ||
         fail "the season's letter did not report the leaderboard's end once"
-    expect_log "Script: 13 screens opened, every one closed."
+    expect_log "Script: 14 screens opened, every one closed."
     # The ended season is marked as seen, so that no later start presents it again.
     season=$(grep -o '"LastActiveSeasonID":"[0-9a-f-]*"' "$data/regatta-cache.json" | cut -d'"' -f4)
     grep -qF "\"LastEndedSeasonID\":\"$season\"" "$data/regatta-cache.json" ||
@@ -13025,7 +13052,7 @@ GameRunner.AClanNameWithMarkupShowsAsTypedOnTheRacesFinishScreen)
     # message shows the name as typed, in one block that the label does not read as markup.
     play_local_race regatta_season_end.json "$(markup_clan_state "$(race_letters_state)")"
     expect_in_order "Screen: RegattaFinishScreen opens." \
-        'Finish screen: place 22, "The race is over: <noparse><b>Tide</b> Runners</noparse> crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
+        'Finish screen: place 13, "The race is over: <noparse><b>Tide</b> Runners</noparse> crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
         "Screen: RegattaFinishScreen closes."
     ;;
 GameRunner.TheNoAdsScreenCountsDownBeforeTheFirstInterstitial)

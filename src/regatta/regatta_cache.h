@@ -59,6 +59,7 @@ public:
     Cached<std::map<std::string, std::int32_t>> LeaderboardScoresSeen;
     Timed<Missions> MissionsList;
     Cached<RegattaProgressData> ProgressData;
+    Cached<NotificationData> Notifications;
     Runtime::Guid SeasonID;
     RegattaRunningState RunningState = RegattaRunningState::Synchronizing;
     // The smallest date-time for no end.
@@ -147,6 +148,7 @@ public:
             Field("LeaderboardScoresSeen", &Self::LeaderboardScoresSeen),
             Field("Missions", &Self::MissionsList),
             Field("RegattaProgressData", &Self::ProgressData),
+            Field("NotificationData", &Self::Notifications),
             Field("SeasonID", &Self::SeasonID),
             Field("RunningState", &Self::RunningState),
             Field("StateEndTime", &Self::StateEndTime),

@@ -21,6 +21,7 @@
 #include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
 #include "regatta/regatta_store_page.h"
+#include "regatta/regatta_tab_notification.h"
 #include "regatta/regatta_tab_page.h"
 #include "ui/widgets/tabs_control.h"
 
@@ -52,6 +53,7 @@ void RegisterRegattaComponentTypes() {
     Engine::ComponentTypes::Register<RegattaCantParticipateScreen>();
     Engine::ComponentTypes::Register<RegattaInfoScreen>();
     Engine::ComponentTypes::Register<RegattaStorePage>();
+    Engine::ComponentTypes::Register<RegattaTabNotification>();
 }
 
 }  // namespace Game::Regatta

@@ -29,6 +29,7 @@
 #include "host/framework/loom_game_settings.h"
 #include "host/storage/json_file_provider.h"
 #include "hud/screen_error_notification.h"
+#include "liveops/mail/mail_service.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
 #include "offers/themed_store/facade_store_service.h"
@@ -1583,9 +1584,41 @@ void QueuePopup(const Engine::Ref<RegattaManager>& manager, bool RegattaManager:
 
 }  // namespace
 
-void RegattaManager::ShowMilestoneScreenIfNeeded() {
+bool RegattaManager::HasUnacknowledgedOngoingRewardMails() const {
+    Loomwork::Mail::MailService& mail = Loomwork::Mail::MailService::Instance();
+    // A mail that is not ready yet has no letters to tell of; it syncs again before it shows any.
+    if (!mail.IsReady()) {
+        return false;
+    }
+    const Loomwork::Mail::LettersPtr letters = mail.Letters();
+    if (!letters) {
+        return false;
+    }
     const RegattaCache* cache = Cache();
-    if (cache && cache->HasUnseenOngoingReward(-1, OwnClanId())) {
+    const std::vector<std::string>* acknowledged =
+        cache && cache->Notifications ? &cache->Notifications->Value.AcknowledgedRewardMails
+                                      : nullptr;
+    for (const Loomwork::Mail::LetterPtr& letter : *letters) {
+        if (IsUnclaimedScoreRewardLetter(letter)
+            && (!acknowledged
+                || std::find(acknowledged->begin(), acknowledged->end(), letter->Id())
+                       == acknowledged->end())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RegattaManager::HasUnseenRewards(std::int64_t score) const {
+    if (HasUnacknowledgedOngoingRewardMails()) {
+        return true;
+    }
+    const RegattaCache* cache = Cache();
+    return cache && cache->HasUnseenOngoingReward(score, OwnClanId());
+}
+
+void RegattaManager::ShowMilestoneScreenIfNeeded() {
+    if (HasUnseenRewards(-1)) {
         QueuePopup<RegattaMilestoneRewardScreen>(Engine::Ref<RegattaManager>::From(this),
                                                  &RegattaManager::_milestonePending);
     }

@@ -217,8 +217,14 @@ public:
     bool TryShowRegattaScreen(std::function<void()> onCloseAction = {});
     // Every open race screen that closes when the race ends, in the screen list's order.
     static void CloseAllRegattaScreens();
-    // Queues the milestone popup on the island's actions when an ongoing reward was reached and
-    // not seen yet. One waits at a time.
+    // An unclaimed score-reward letter the race page has not shown yet; false while the mail is
+    // not ready.
+    [[nodiscard]] bool HasUnacknowledgedOngoingRewardMails() const;
+    // Such a letter, or else an ongoing reward the cache holds as reached and not seen (`score`
+    // serves when the page lacks the clan's record; -1 for none).
+    [[nodiscard]] bool HasUnseenRewards(std::int64_t score = -1) const;
+    // Queues the milestone popup on the island's actions when rewards are unseen. One waits at
+    // a time.
     void ShowMilestoneScreenIfNeeded();
     // Queues the completed-task popup, unless `checkGroupCompeting` and the clan does not
     // compete, or unless `ignoreRewardReceivingStatus` is false and no status says the clan is

@@ -22,9 +22,13 @@
 #include "clans/clans_manager.h"
 #include "extensions/core/tarn_date_time_utils.h"
 #include "game/clock/time_manager.h"
+#include "game/liveops/game_letter.h"
 #include "game/play/session_screen_services.h"
 #include "host/framework/dev_only_debug.h"
 #include "host/storage/json_file_provider.h"
+#include "liveops/mail/mail_service.h"
+#include "liveops/mail/mail_service_module.h"
+#include "liveops/mail/mail_test_support.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/random.h"
@@ -38,6 +42,9 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/json_codec.h"
+#include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/raw_value.h"
 #include "publisher/quill_kit_test_support.h"
 #include "regatta/qb_regatta_data_provider.h"
 #include "regatta/regatta_await_test_support.h"
@@ -876,6 +883,76 @@ public:
         return maxExclusive > minInclusive ? maxExclusive - 1 : minInclusive;
     }
 };
+
+// A leaderboard's letter of the game server with that code and payload.
+Loomwork::Mail::LetterPtr BoardLetter(const std::string& id, int code, const std::string& payload) {
+    Loomwork::Mail::LetterModel model;
+    model.Id = id;
+    model.Attachment = Runtime::ToRawValue(
+        Runtime::ParseJson(R"({"LBName": "regatta_lb_local", "Attachment": )" + payload + "}"));
+    return GameLetter::FromServer(model, code, false);
+}
+
+TEST_F(RegattaManagerTest, AScoreLetterRaisesTheRewardFlagUntilThePageHasShownIt) {
+    using Type = RegattaNotificationType;
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    JoinClan(*manager);
+    StepFrames(120);
+    RegattaNotifications& notifications = manager->Notifications();
+    const auto rewardFlag = [&] {
+        return HasAny(notifications.NotificationStatus() & Type::RewardMilestone);
+    };
+    // The mail not running yet: no letters to tell of, and no failure.
+    ASSERT_FALSE(Loomwork::Mail::MailService::Instance().IsReady());
+    EXPECT_FALSE(manager->HasUnacknowledgedOngoingRewardMails());
+    notifications.Initialize(*manager);
+    EXPECT_FALSE(rewardFlag()) << "the mail is not ready";
+
+    const std::string score = R"({"Score": 286, "Rewards": {"Resources": []}})";
+    auto provider = std::make_shared<Loomwork::Mail::Testing::FakeMailProvider>(
+        "server", std::vector<Loomwork::Mail::LetterPtr>{
+                      BoardLetter("place", GameLetterAttachment::kPlaceRewardCode,
+                                  R"({"Place": 1, "Rewards": {"Resources": []}})"),
+                      Loomwork::Mail::Testing::MakeLetter("plain", "h")});
+    Loomwork::Mail::MailServiceConfig config;
+    config.Providers() = {provider};
+    Loomwork::Mail::Testing::StartMailService(config);
+    Loomwork::Mail::MailService& mail = Loomwork::Mail::MailService::Instance();
+    const auto sync = [&](std::vector<Loomwork::Mail::LetterPtr> letters) {
+        provider->nextLetters = std::move(letters);
+        Runtime::Task<Loomwork::Mail::SyncLettersResultPtr> synced = mail.SyncLettersAsync({});
+        for (int frame = 0; frame < 200 && !synced.IsCompleted(); ++frame) {
+            Runtime::MainThreadContext::RunPending();
+        }
+        ASSERT_TRUE(synced.IsCompleted());
+    };
+
+    notifications.Initialize(*manager);
+    EXPECT_FALSE(rewardFlag()) << "a place letter and a plain one";
+    const Loomwork::Mail::LetterPtr first =
+        BoardLetter("score-1", GameLetterAttachment::kScoreRewardCode, score);
+    sync({first, Loomwork::Mail::Testing::MakeLetter("plain", "h")});
+    EXPECT_TRUE(rewardFlag()) << "a score letter arrived";
+    EXPECT_TRUE(manager->HasUnseenRewards(-1));
+
+    notifications.MarkPostLettersAsAcknowledged();
+    EXPECT_FALSE(rewardFlag()) << "the page showed it";
+    EXPECT_FALSE(manager->HasUnacknowledgedOngoingRewardMails());
+    ASSERT_TRUE(manager->Cache()->Notifications);
+    EXPECT_EQ(manager->Cache()->Notifications->Value.AcknowledgedRewardMails,
+              std::vector<std::string>{"score-1"});
+    sync({first, Loomwork::Mail::Testing::MakeLetter("plain", "h")});
+    EXPECT_FALSE(rewardFlag()) << "the same letter synced again";
+    notifications.MarkPostLettersAsAcknowledged();
+    EXPECT_EQ(manager->Cache()->Notifications->Value.AcknowledgedRewardMails.size(), 1u)
+        << "an id is kept once";
+
+    sync({first, BoardLetter("score-2", GameLetterAttachment::kScoreRewardCode, score)});
+    EXPECT_TRUE(rewardFlag()) << "a new score letter";
+    mail.ClaimLetter("score-2");
+    Runtime::MainThreadContext::RunPending();
+    EXPECT_FALSE(rewardFlag()) << "the new letter claimed";
+}
 
 TEST_F(RegattaManagerTest, TheFlagsFollowTheHeldMissionAndTheMissionsList) {
     using Type = RegattaNotificationType;

@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "game/liveops/game_letter.h"
+#include "liveops/mail/mail_service.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
@@ -16,6 +18,12 @@ namespace Game::Regatta {
 RUNTIME_ENUM_MEMBERS(RegattaNotificationType, None, MissionCompleted, RewardMilestone, HasMissions,
                      MissionExpired, All)
 
+bool IsUnclaimedScoreRewardLetter(const Loomwork::Mail::LetterPtr& letter) {
+    const auto* gameLetter = dynamic_cast<const GameLetter*>(letter.get());
+    return gameLetter && gameLetter->LetterType() == GameLetterType::LeaderboardScoreReward
+           && !gameLetter->IsClaimed();
+}
+
 void RegattaNotifications::Initialize(RegattaManager& manager) {
     Dispose();
     _manager = &manager;
@@ -24,6 +32,12 @@ void RegattaNotifications::Initialize(RegattaManager& manager) {
     _missionsStatusUpdated = manager.MissionsStatusUpdated.Subscribe(
         [this](const RegattaMissionsStatus&) { HandleNotifications(); });
     _pollRoutine = manager.StartRoutine(Poll());
+    Loomwork::Mail::MailService& mail = Loomwork::Mail::MailService::Instance();
+    _lettersSynced = mail.SyncLettersCompleted().Subscribe(
+        [this](const Loomwork::Mail::SyncLettersResultPtr&) { UpdateRewardMilestone(); });
+    _letterClaimed = mail.LetterClaimed().Subscribe(
+        [this](const Loomwork::Mail::LetterPtr&) { UpdateRewardMilestone(); });
+    UpdateRewardMilestone();
     HandleNotifications();
 }
 
@@ -34,6 +48,8 @@ void RegattaNotifications::Dispose() {
     _pollRoutine = {};
     _statusUpdated = {};
     _missionsStatusUpdated = {};
+    _lettersSynced = {};
+    _letterClaimed = {};
     _manager = nullptr;
 }
 
@@ -54,6 +70,34 @@ void RegattaNotifications::AddListener(IRegattaNotificationListener& listener) {
 
 void RegattaNotifications::RemoveListener(IRegattaNotificationListener& listener) {
     std::erase(_listeners, &listener);
+}
+
+void RegattaNotifications::UpdateRewardMilestone() {
+    UpdateNotificationByCondition(_manager && _manager->HasUnacknowledgedOngoingRewardMails(),
+                                  RegattaNotificationType::RewardMilestone, true);
+}
+
+void RegattaNotifications::MarkPostLettersAsAcknowledged() {
+    RegattaCache* cache = _manager ? _manager->Cache() : nullptr;
+    Loomwork::Mail::MailService& mail = Loomwork::Mail::MailService::Instance();
+    if (!cache || !mail.IsReady()) {
+        return;
+    }
+    if (!cache->Notifications) {
+        cache->Notifications = Sunmeadow::Cache::CachedValue<NotificationData>(NotificationData{});
+    }
+    std::vector<std::string>& acknowledged = cache->Notifications->Value.AcknowledgedRewardMails;
+    if (const Loomwork::Mail::LettersPtr letters = mail.Letters()) {
+        for (const Loomwork::Mail::LetterPtr& letter : *letters) {
+            if (IsUnclaimedScoreRewardLetter(letter)
+                && std::find(acknowledged.begin(), acknowledged.end(), letter->Id())
+                       == acknowledged.end()) {
+                acknowledged.push_back(letter->Id());
+            }
+        }
+    }
+    UpdateRewardMilestone();
+    Notify();
 }
 
 bool RegattaNotifications::CanTakeMission() const {

@@ -1,14 +1,16 @@
 #pragma once
 
-// The race's attention flags: the held mission is finished and waits to be handed in, missions
-// can be taken, the held mission expired. They are recomputed on every race and missions status
-// and once a second, and every registered listener hears each recomputation (a new listener at
-// once); a listener that throws is logged and the others still hear, and listeners may come and
-// go while they are told.
+// The race's attention flags: the held mission is finished and waits to be handed in, a
+// score-reward letter waits that the race page has not shown, missions can be taken, the held
+// mission expired. The mission flags are recomputed on every race and missions status and once a
+// second, the letter flag on every mail sync and claim; every registered listener hears each
+// recomputation (a new listener at once); a listener that throws is logged and the others still
+// hear, and listeners may come and go while they are told.
 
 #include <cstdint>
 #include <vector>
 
+#include "liveops/mail/letter.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/routine.h"
 #include "platform/runtime/enum_traits.h"
@@ -51,6 +53,9 @@ RUNTIME_ENUM_MEMBERS_ELSEWHERE(RegattaNotificationType);
     return a != RegattaNotificationType::None;
 }
 
+// A leaderboard score-reward letter of the game's the player has not claimed yet.
+[[nodiscard]] bool IsUnclaimedScoreRewardLetter(const Loomwork::Mail::LetterPtr& letter);
+
 class IRegattaNotificationListener {
 public:
     virtual void OnNotificationUpdated(RegattaNotificationType status, bool hasConnection) = 0;
@@ -77,6 +82,10 @@ public:
     void ClearNotifications(RegattaNotificationType type, bool notify);
     void UpdateNotificationByCondition(bool condition, RegattaNotificationType type, bool notify);
 
+    // The race page has shown the clan's board: every unclaimed score-reward letter the mail
+    // holds now counts as seen, also in later runs.
+    void MarkPostLettersAsAcknowledged();
+
     // Missions can be taken now: no unfinished held mission, missions left today, a fresh list
     // with an available mission.
     [[nodiscard]] bool CanTakeMission() const;
@@ -84,6 +93,7 @@ public:
 private:
     Engine::Routine Poll();
     void Notify();
+    void UpdateRewardMilestone();
 
     RegattaNotificationType _status = RegattaNotificationType::None;
     std::vector<IRegattaNotificationListener*> _listeners;
@@ -91,6 +101,8 @@ private:
     Engine::RoutineHandle _pollRoutine;
     Runtime::ScopedSubscription _statusUpdated;
     Runtime::ScopedSubscription _missionsStatusUpdated;
+    Runtime::ScopedSubscription _lettersSynced;
+    Runtime::ScopedSubscription _letterClaimed;
 };
 
 }  // namespace Game::Regatta

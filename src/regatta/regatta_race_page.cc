@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/app_host/task_extensions.h"
+#include "liveops/mail/mail_service.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -117,6 +118,15 @@ Runtime::Task<> RegattaRacePage::RefreshLeaderboard(RequestOptions config) {
         _trackScroll = static_cast<RegattaRaceRecordView*>(visible.front())
                            ->NormalizedShipPositionForScroll(own->InitialScore());
     }
+    // A reward the board shows reached whose letter the mail does not hold yet: it is on its
+    // way, so the mail asks for it now.
+    if (!manager->HasUnacknowledgedOngoingRewardMails() && manager->Cache()
+        && manager->Cache()->HasUnseenOngoingReward(-1, RegattaManager::OwnClanId())) {
+        Loomwork::Mail::MailService& mail = Loomwork::Mail::MailService::Instance();
+        if (mail.IsEnabled()) {
+            mail.SyncLetters();
+        }
+    }
     const RegattaRaceRecordView* ownRow = list.GetHolder(index);
     float duration = kOffscreenAnimationDuration;
     if (ownRow && own->HasUnseenScoreChanges()) {
@@ -168,6 +178,7 @@ void RegattaRacePage::OnLeaderboardShown() {
     const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
     if (manager) {
         manager->ShowMilestoneScreenIfNeeded();
+        manager->Notifications().MarkPostLettersAsAcknowledged();
     }
     if (RegattaCache* cache = manager ? manager->Cache() : nullptr) {
         cache->SaveCurrentScoresAsSeen();

@@ -211,6 +211,18 @@ struct RegattaProgressData {
     }
 };
 
+// The score-reward letters the player was already shown on the race page, by letter id; ids
+// are only ever added.
+struct NotificationData {
+    std::vector<std::string> AcknowledgedRewardMails;
+
+    template <class Self = NotificationData>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("AcknowledgedRewardMails", &Self::AcknowledgedRewardMails)};
+    }
+};
+
 // The player's account id on the game server, kept so a mission's owner compares offline.
 struct UserAccountData {
     std::string UserId;

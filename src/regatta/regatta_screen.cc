@@ -198,7 +198,7 @@ void RegattaScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters)
             ? std::optional<int>(cache->MissionsStatus->Value.MissionsLeft)
             : std::nullopt;
     const bool rewardsUnseen = cache && cache->Status && cache->Status->Value.IsReceivingReward
-                               && cache->HasUnseenOngoingReward(-1, RegattaManager::OwnClanId());
+                               && manager->HasUnseenRewards(-1);
     SelectTab(GetInitialTab(available, missionsLeft, rewardsUnseen));
     AnimateIn([available] {
         if (const Engine::Ref<RegattaManager> manager = RegattaManager::Instance()) {
@@ -355,8 +355,7 @@ void RegattaScreen::OnMissionCompleted(const std::shared_ptr<RegattaMission>& mi
     const int score = record && record->Reward ? record->Reward->Scores : 0;
     PlayScoreEffect(score, [self = Engine::Ref<RegattaScreen>::From(this), score] {
         const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
-        const RegattaCache* cache = manager ? manager->Cache() : nullptr;
-        if (self && cache && cache->HasUnseenOngoingReward(score, RegattaManager::OwnClanId())) {
+        if (self && manager && manager->HasUnseenRewards(score)) {
             self->SelectTab(Tab::Race);
         }
     });

@@ -79,10 +79,7 @@ MailTest::MailTest() : _logger(std::make_shared<Loggers::Testing::RecordingLogge
 
 MailTest::~MailTest() = default;
 
-void MailTest::StartService(std::vector<std::shared_ptr<IMailProvider>> providers) {
-    MailServiceConfig config;
-    config.Providers() = std::move(providers);
-    config.Loggers().push_back(_logger);
+void StartMailService(const MailServiceConfig& config) {
     MailService& service = MailService::Instance();
     Runtime::Task<> configure = service.ConfigureAsync(config, {});
     Runtime::MainThreadContext::RunPending();
@@ -90,6 +87,13 @@ void MailTest::StartService(std::vector<std::shared_ptr<IMailProvider>> provider
     Runtime::Task<> run = service.RunAsync(nullptr, {});
     Runtime::MainThreadContext::RunPending();
     run.Result();
+}
+
+void MailTest::StartService(std::vector<std::shared_ptr<IMailProvider>> providers) {
+    MailServiceConfig config;
+    config.Providers() = std::move(providers);
+    config.Loggers().push_back(_logger);
+    StartMailService(config);
 }
 
 void MailTest::Advance(int milliseconds) {

@@ -25,6 +25,9 @@ LetterPtr MakeLetter(const std::string& id, const std::string& hash,
 // Ids and statuses of a result, "a:Added".
 std::vector<std::string> Describe(const SyncLettersResult& result);
 
+// Configures and runs `MailService::Instance()` with the configuration.
+void StartMailService(const MailServiceConfig& config);
+
 class FakeMailProvider final : public IMailProvider, public IMailServiceEventsHandler {
 public:
     explicit FakeMailProvider(std::string id, std::vector<LetterPtr> letters = {});
