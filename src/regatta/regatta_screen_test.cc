@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/results/request_options.h"
+#include "clans/clan.h"
+#include "clans/clans_manager.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "extensions/core/color_scheme_component.h"
 #include "game/clock/time_manager.h"
@@ -30,6 +33,7 @@
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
@@ -39,10 +43,14 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "player/equipment/equipment_component_types.h"
+#include "regatta/i_regatta_data_provider.h"
+#include "regatta/regatta_await_test_support.h"
+#include "regatta/regatta_cache.h"
 #include "regatta/regatta_component_types.h"
 #include "regatta/regatta_context.h"
 #include "regatta/regatta_footer.h"
 #include "regatta/regatta_league_indicator.h"
+#include "regatta/regatta_manager.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_mission_buttons.h"
 #include "regatta/regatta_mission_header.h"
@@ -73,6 +81,9 @@ namespace {
 using State = RegattaMission::State;
 using Tab = RegattaScreen::Tab;
 using Runtime::DateTime;
+using Sunmeadow::Nakama::NakamaResultCode;
+using Sunmeadow::Nakama::RequestInitiator;
+using Sunmeadow::Nakama::RequestOptions;
 
 constexpr std::int32_t kScreenNow = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
 
@@ -202,9 +213,90 @@ public:
     std::optional<std::string> AccountId() override { return "me"; }
 };
 
+// A race server that answers the missions with `missions` and the completion with
+// `completes`; every other call fails.
+class AnsweringRace final : public IRegattaDataProvider {
+public:
+    RegattaMissions missions;
+    bool missionsFail = false;
+    bool completes = true;
+
+    Runtime::Event<const NakamaOperationStatus&>& ErrorHandled() override { return _errors; }
+
+    Runtime::Task<OperationResultOf<std::optional<RegattaStatus>>>
+    GetRegattaStatus(std::string, Token) override {
+        co_return OperationResultOf<std::optional<RegattaStatus>>(Down(), std::nullopt);
+    }
+
+    Runtime::Task<OperationResultOf<ResponseResult<LeaderboardMetadata>>>
+    GetLeaderboardData(std::string, std::optional<std::string>, Token) override {
+        co_return OperationResultOf<ResponseResult<LeaderboardMetadata>>(Down(), {});
+    }
+
+    Runtime::Task<OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>>
+    GetLeaderboardRecords(std::string, int, Token) override {
+        co_return OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>(Down(),
+                                                                                           nullptr);
+    }
+
+    Runtime::Task<OperationResultOf<std::optional<RegattaMissionsStatus>>>
+    GetMissionsStatus(std::string, Token) override {
+        co_return OperationResultOf<std::optional<RegattaMissionsStatus>>(Down(), std::nullopt);
+    }
+
+    Runtime::Task<OperationResultOf<std::optional<RegattaMissions>>> GetMissions(std::string, int,
+                                                                                 Token) override {
+        co_return OperationResultOf<std::optional<RegattaMissions>>(
+            missionsFail ? Down() : NakamaOperationStatus::TestSuccess("GetMissions"), missions);
+    }
+
+    Runtime::Task<OperationResultOf<ReserveMissionResult>> ReserveMission(std::string, std::string,
+                                                                          Token) override {
+        co_return OperationResultOf<ReserveMissionResult>(Down(), {});
+    }
+
+    Runtime::Task<OperationResultOf<TimerSkipResult>> SkipTimer(std::string, std::string,
+                                                                Token) override {
+        co_return OperationResultOf<TimerSkipResult>(Down(), {});
+    }
+
+    Runtime::Task<OperationResult> CompleteMission(std::string, std::string, Token) override {
+        co_return completes ? OperationResult(NakamaOperationStatus::TestSuccess("CompleteMission"))
+                            : OperationResult(Down());
+    }
+
+    Runtime::Task<OperationResult> CancelMission(std::string, std::string, Token) override {
+        co_return OperationResult(Down());
+    }
+
+    Runtime::Task<OperationResultOf<std::optional<std::vector<RegattaMissionsProfile>>>>
+    GetMissionsProfiles(Token) override {
+        co_return OperationResultOf<std::optional<std::vector<RegattaMissionsProfile>>>(
+            Down(), std::nullopt);
+    }
+
+private:
+    static NakamaOperationStatus Down() {
+        return {NakamaResultCode::ServerError, "Network ERROR.", "race"};
+    }
+
+    Runtime::Event<const NakamaOperationStatus&> _errors;
+};
+
 // The shipped race screen opened without a race, with English texts: its grid, header and pages
 // driven directly.
-class RegattaScreenTest : public Testing::EnglishTextsTest {
+// The test's own folder for what the race keeps, made before the host starts; the shipped
+// assets stay where they are.
+struct InTestFolders {
+    InTestFolders() {
+        Engine::ApplicationPaths::Reset();
+        Engine::ApplicationPaths::SetPersistentDataPath(folders.Persistent().string());
+    }
+
+    Engine::ScopedTestFolders folders;
+};
+
+class RegattaScreenTest : private InTestFolders, public Testing::EnglishTextsTest {
 protected:
     RegattaScreenTest()
         : EnglishTextsTest({{"regatta_mission_expired_key", "Time is up"},
@@ -235,8 +327,14 @@ protected:
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourcePriceModule>();
         RegisterRegattaComponentTypes();
         Engine::Tweens::Install();
-        Testing::InstallSettings(R"({"_dailyMissionsLibrary": {"_missionGroups": [
-            {"_group": "Misc", "_missions": [{"_id": "Enemies", "_type": "KillEnemy"}]}]}})");
+        // The race's binding serves the tests that start a race on a server of their own.
+        Testing::InstallSettings(
+            R"({"_regattaSettings": {"_isEnabled": true, "_unlockMissionId": "", "_abConfigs": [
+                {"_leaderboardName": "regatta_lb", "_questsProfileID": "regatta_profile",
+                 "_storeID": "", "_clansAllowedToParticipate": []}]},
+            "_clansSettings": {"_unlockMissionId": ""},
+            "_dailyMissionsLibrary": {"_missionGroups": [
+                {"_group": "Misc", "_missions": [{"_id": "Enemies", "_type": "KillEnemy"}]}]}})");
         TimeManager::SetUnixTimestamp(kScreenNow);
         TimeManager::LoadSavedTime();
         RegattaContext::SetCurrent(std::make_shared<ScreenAccount>());
@@ -297,6 +395,34 @@ protected:
         return ids;
     }
 
+    // The race under way on `server`, for the player of a clan, its status cached as the clan
+    // manager would have loaded it.
+    Engine::Ref<RegattaManager> StartRaceOn(AnsweringRace*& server) {
+        _clans = Engine::SceneObject::Create("ClansManager")->AddComponent<Clans::ClansManager>();
+        _clans->Init(GameSettings::Get().ClansSettings());
+        _clans->SetClan(std::make_shared<Clans::Clan>());
+        const Engine::Ref<RegattaManager> manager =
+            Engine::SceneObject::Create("RegattaManager")->AddComponent<RegattaManager>();
+        manager->SetProviderFactory(
+            [&server](RegattaManager::ProviderKind) -> std::unique_ptr<IRegattaDataProvider> {
+                auto made = std::make_unique<AnsweringRace>();
+                server = made.get();
+                return made;
+            });
+        static_cast<void>(manager->SetDataProvider(RegattaManager::ProviderKind::Local,
+                                                   RegattaManager::OperationAllowance::Forced));
+        manager->Init();
+        StepFrames(4, 0.1f);
+        if (RegattaCache* cache = manager->Cache()) {
+            RegattaStatus running;
+            running.RunningState = 2;
+            running.CanUserCompete = true;
+            cache->Status = Sunmeadow::Cache::CachedTimedValue<RegattaStatus>(running, 3600);
+        }
+        return manager;
+    }
+
+    Engine::Ref<Clans::ClansManager> _clans;
     Engine::Ref<RegattaScreen> _screen;
 };
 
@@ -670,6 +796,48 @@ TEST_F(RegattaScreenTest, ATapSelectsAFreeMissionAndShowsWhoseAClanmatesIsOverIt
     EXPECT_EQ(page.SelectedMission()->Record()->Id, "b");
     EXPECT_FALSE(grid.Data()[0]->IsSelected());
     EXPECT_EQ(page.BubbleText(), "") << "the next tap hides the bubble";
+}
+
+// A reload shows the server's answer; an empty answer, or a failed one with nothing cached, keeps
+// what the grid showed.
+TEST_F(RegattaScreenTest, AReloadShowsTheServersMissionsAndAnEmptyAnswerKeepsTheGrid) {
+    ASSERT_TRUE(_screen);
+    AnsweringRace* server = nullptr;
+    const Engine::Ref<RegattaManager> manager = StartRaceOn(server);
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(server);
+    ASSERT_TRUE(manager->Cache());
+    _screen->SelectTab(Tab::Missions);
+    RegattaMissionsPage& page = *_screen->MissionsPage();
+
+    // Whether the grid still shows "a" and "b" after the reload, or the answer's "c".
+    const struct {
+        const char* name;
+        std::vector<std::string> answer;
+        bool fails;
+        bool kept;
+    } cases[] = {{"a failed answer with nothing cached", {}, true, true},
+                 {"an empty answer", {}, false, true},
+                 {"an answer with a mission", {"c"}, false, false}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Grid().ConnectData({Mission("a"), Mission("b")});
+        server->missions.clear();
+        server->missionsFail = each.fails;
+        for (const std::string& id : each.answer) {
+            const std::shared_ptr<RegattaMission> free = Mission(id);
+            free->Record()->SlotId = "slot-" + id;
+            server->missions.push_back(free);
+        }
+        Testing::AwaitFrames(page.RefreshMissions(RequestOptions(true, 0, RequestInitiator::Game)));
+        const std::vector<std::string> shown = Ids(Grid());
+        const auto showsC = [&] {
+            return std::ranges::any_of(shown, [](const std::string& id) { return id[0] == 'c'; });
+        };
+        EXPECT_EQ(shown == std::vector<std::string>({"a@0", "b@1"}), each.kept);
+        EXPECT_EQ(showsC(), !each.kept);
+    }
 }
 
 }  // namespace
