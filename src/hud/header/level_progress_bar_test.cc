@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@
 #include "production/special_resource_mine.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
@@ -81,11 +84,11 @@ protected:
     }
 
     GameHudHeaderPanel::Parts HeaderParts(Engine::Ref<Engine::UI::Canvas> canvas,
-                                          int defaultSorting) const {
+                                          int defaultSorting, std::string locationName = {}) const {
         return {.initializeOnAwake = true,
                 .levelProgressBar = _bar,
                 .counters = {},
-                .locationName = {},
+                .locationName = std::move(locationName),
                 .childCanvas = std::move(canvas),
                 .defaultSorting = defaultSorting,
                 .onTopSorting = 50};
@@ -194,7 +197,12 @@ public:
 
     void Initialize(const GameSettings::CustomFlagData&) override { shown.push_back("custom"); }
 
-    void Initialize(const FlagDataContainer&) override { shown.push_back("saved"); }
+    void Initialize(const FlagDataContainer& flag) override {
+        shown.push_back("saved");
+        saved = &flag;
+    }
+
+    const FlagDataContainer* saved = nullptr;
 };
 
 TEST_F(LevelProgressBarTest, TheHeaderStartsItsBarOnceAndStaysOnTopWhileALockerRemains) {
@@ -220,6 +228,39 @@ TEST_F(LevelProgressBarTest, TheHeaderStartsItsBarOnceAndStaysOnTopWhileALockerR
     StepFrame(kFrame);
     _header->SetOnTop(false, first);  // the destroyed one is dropped
     EXPECT_EQ(canvas->SortingOrder(), 3);
+}
+
+TEST_F(LevelProgressBarTest, TheHeadersFlagIsTheLevelsCustomOneElseAnIslandsSavedOne) {
+    Testing::InstallSettings(R"({"_xpSettings": {"_levelProgressDescriptor": [0, 100]},
+        "_havenloftSettings": {"_customFlags": [{"_islandName": "Isle_B"}]}})");
+    Make(10);
+    const auto flag = Add<RecordedFlag>("Flag", _header->SceneObject().Get());
+    auto& islands = *CurrentSaveArea<IslandsArea>();
+
+    struct Case {
+        const char* name;
+        const char* locationName;  // the header's own; empty: the save's current location
+        const char* current;
+        const char* shown;
+        const char* savedOf;  // whose saved flag shows
+    };
+
+    const Case cases[] = {
+        {"a custom flag for the named level", "Isle_B", "Isle_C", "custom", nullptr},
+        {"a named level without one shows the home island's", "Isle_C", "Isle_C", "saved", "Level"},
+        {"the current location's own", "", "Isle_C", "saved", "Isle_C"},
+        {"the home's is the home island's", "", "Home", "saved", "Level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentSaveArea<LocationArea>()->SetCurrentLocation(c.current, TravelType::ForceTravel);
+        flag->shown.clear();
+        flag->saved = nullptr;
+        _header->SetParts(HeaderParts({}, 0, c.locationName));
+        _header->ForceInitialize();
+        EXPECT_EQ(flag->shown, std::vector<std::string>{c.shown});
+        EXPECT_EQ(flag->saved, c.savedOf ? &islands.GetIslandFlagData(c.savedOf) : nullptr);
+    }
 }
 
 TEST_F(LevelProgressBarTest, TheLockSignShowsExactlyWhileXPIsLockedAndWithoutAPriceAlone) {
