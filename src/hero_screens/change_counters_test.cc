@@ -110,6 +110,8 @@ TEST_F(ChangeCountersTest, AVisibleCounterHidesAtZeroAndShowsRanges) {
          "x2-5", true},
         {"3-3", [](VisibleCounterView& v) { v.SetCounter(Tarn::MinMaxInt(3, 3), "x"); }, false,
          "x3", true},
+        {"0-0", [](VisibleCounterView& v) { v.SetCounter(Tarn::MinMaxInt(0, 0), "x"); }, true, "x0",
+         false},
         {"custom", [](VisibleCounterView& v) { v.SetCustomText("all"); }, false, "all", true},
     };
     for (const Step& step : steps) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,21 +12,30 @@
 #include "hud/header/game_hud_header_panel.h"
 #include "hud/header/level_progress_lock.h"
 #include "hud/header/level_progress_vfx.h"
+#include "missions/guidance/hero_level_test_support.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
+#include "production/resource_mine.h"
+#include "production/special_resource_mine.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
 #include "ui/widgets/widgets_test_support.h"
+#include "world/location.h"
+#include "world/view/camera_test_support.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace {
@@ -74,11 +84,11 @@ protected:
     }
 
     GameHudHeaderPanel::Parts HeaderParts(Engine::Ref<Engine::UI::Canvas> canvas,
-                                          int defaultSorting) const {
+                                          int defaultSorting, std::string locationName = {}) const {
         return {.initializeOnAwake = true,
                 .levelProgressBar = _bar,
                 .counters = {},
-                .locationName = {},
+                .locationName = std::move(locationName),
                 .childCanvas = std::move(canvas),
                 .defaultSorting = defaultSorting,
                 .onTopSorting = 50};
@@ -187,7 +197,12 @@ public:
 
     void Initialize(const GameSettings::CustomFlagData&) override { shown.push_back("custom"); }
 
-    void Initialize(const FlagDataContainer&) override { shown.push_back("saved"); }
+    void Initialize(const FlagDataContainer& flag) override {
+        shown.push_back("saved");
+        saved = &flag;
+    }
+
+    const FlagDataContainer* saved = nullptr;
 };
 
 TEST_F(LevelProgressBarTest, TheHeaderStartsItsBarOnceAndStaysOnTopWhileALockerRemains) {
@@ -213,6 +228,39 @@ TEST_F(LevelProgressBarTest, TheHeaderStartsItsBarOnceAndStaysOnTopWhileALockerR
     StepFrame(kFrame);
     _header->SetOnTop(false, first);  // the destroyed one is dropped
     EXPECT_EQ(canvas->SortingOrder(), 3);
+}
+
+TEST_F(LevelProgressBarTest, TheHeadersFlagIsTheLevelsCustomOneElseAnIslandsSavedOne) {
+    Testing::InstallSettings(R"({"_xpSettings": {"_levelProgressDescriptor": [0, 100]},
+        "_havenloftSettings": {"_customFlags": [{"_islandName": "Isle_B"}]}})");
+    Make(10);
+    const auto flag = Add<RecordedFlag>("Flag", _header->SceneObject().Get());
+    auto& islands = *CurrentSaveArea<IslandsArea>();
+
+    struct Case {
+        const char* name;
+        const char* locationName;  // the header's own; empty: the save's current location
+        const char* current;
+        const char* shown;
+        const char* savedOf;  // whose saved flag shows
+    };
+
+    const Case cases[] = {
+        {"a custom flag for the named level", "Isle_B", "Isle_C", "custom", nullptr},
+        {"a named level without one shows the home island's", "Isle_C", "Isle_C", "saved", "Level"},
+        {"the current location's own", "", "Isle_C", "saved", "Isle_C"},
+        {"the home's is the home island's", "", "Home", "saved", "Level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentSaveArea<LocationArea>()->SetCurrentLocation(c.current, TravelType::ForceTravel);
+        flag->shown.clear();
+        flag->saved = nullptr;
+        _header->SetParts(HeaderParts({}, 0, c.locationName));
+        _header->ForceInitialize();
+        EXPECT_EQ(flag->shown, std::vector<std::string>{c.shown});
+        EXPECT_EQ(flag->saved, c.savedOf ? &islands.GetIslandFlagData(c.savedOf) : nullptr);
+    }
 }
 
 TEST_F(LevelProgressBarTest, TheLockSignShowsExactlyWhileXPIsLockedAndWithoutAPriceAlone) {
@@ -266,6 +314,64 @@ TEST_F(LevelProgressBarTest, ThePricedLockSignCountsWhatTheReceiverStillLacksNev
         shown.push_back(count->Text());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"10", "6", "0", "0"}));
+}
+
+// A special mine of `type` at `at`, as a level places one.
+Engine::Ref<SpecialResourceMine> NewSpecialMine(const std::string& name, ResourceType type,
+                                                const Engine::Vector3& at) {
+    const auto object = Engine::SceneObject::Create(name);
+    object->SetActive(false);
+    object->Transform().SetPosition(at);
+    const auto mine = object->AddComponent<ResourceMine>();
+    mine->SetResourceType(type);
+    const auto special = object->AddComponent<SpecialResourceMine>();
+    special->SetParts({.resourceMine = mine});
+    object->SetActive(true);
+    return special;
+}
+
+TEST_F(LevelProgressBarTest, TheLockSignsClickFocusesTheNearestSpecialMineOfThePricesResource) {
+    Testing::InstallSettings(R"({"_xpSettings": {"_levelProgressDescriptor": [0, 100, 200]},
+        "_productsSettings": {"_priceDescriptorsOverrides": [
+            {"_id": "xp_lock", "_price": [{"_type": "Sapphire", "_count": 10}]}]}})");
+    const auto heroServices = std::make_shared<Testing::HeroServices>();
+    Testing::StartHeroLevel(heroServices, "Level");
+    StepFrames(3, kFrame);
+    ASSERT_TRUE(Location::WasPlayerSpawned());
+    const Engine::Ref<GameplayCamera> camera = Testing::NewGameplayCamera();
+    const auto follow = Testing::NewCameraTarget({0, 0, 0});
+    camera->SetTarget(follow.Get());
+    Play(1.5f);
+
+    Make(10);
+    const auto sign = Element("LockSign", _header->SceneObject().Get());
+    const auto lock = sign->AddComponent<LevelProgressLock>();
+    lock->SetParts({}, {}, {});
+    CurrentSaveArea<ExperienceArea>()->SetLockXPProduct("xp_lock");
+    Loomwork::DeferredSceneBehaviour::InvokeDeferredEvents();
+    ASSERT_TRUE(lock->Price().has_value());
+
+    // The hero at the origin: a nearer mine of another resource does not count.
+    const auto far = NewSpecialMine("FarSapphire", ResourceType::Sapphire, {30, 0, 0});
+    const auto near = NewSpecialMine("NearSapphire", ResourceType::Sapphire, {0, 0, 10});
+    static_cast<void>(NewSpecialMine("Stone", ResourceType::Stone, {3, 0, 0}));
+    lock->OnClick();
+    EXPECT_TRUE(camera->FocusActionActive());
+    Play(GameplayCamera::kMoveSeconds + 0.2f);  // flown there, holding
+    const Engine::Vector3 held = camera->Transform().Position();
+    const Engine::Vector3 expected = camera->CalculatePosition({0, 0, 10});
+    EXPECT_NEAR(held.x, expected.x, 1e-3f);
+    EXPECT_NEAR(held.z, expected.z, 1e-3f);
+    Play(3);
+    ASSERT_FALSE(camera->FocusActionActive());
+
+    // No special mine of the price's resource left: the click does nothing.
+    Engine::Object::Destroy(far->SceneObject().Get());
+    Engine::Object::Destroy(near->SceneObject().Get());
+    StepFrame(kFrame);
+    lock->OnClick();
+    EXPECT_FALSE(camera->FocusActionActive());
+    LocationSetupServices::SetCurrent(nullptr);
 }
 
 }  // namespace
