@@ -12742,8 +12742,10 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         fail "the race's cache does not keep the acknowledged letter"
     # With the letter acknowledged and the reward reached but unseen, the board asks the mail
     # for the reward's letter.
-    sed -n '/^Script: goal 55 (wait: the race screen opens/,/^Script: goal 56 /p' "$log" |
-        grep -qF 'Mail: letter letter-race-milestone "": Unchanged.' ||
+    # (grep -c reads the whole range: an early exit of grep -q would stop sed with a broken pipe,
+    # which pipefail reports as no match.)
+    [[ $(sed -n '/^Script: goal 55 (wait: the race screen opens/,/^Script: goal 56 /p' "$log" |
+        grep -cF 'Mail: letter letter-race-milestone "": Unchanged.') != 0 ]] ||
         fail "the board did not ask the mail for the reward's letter"
     [[ $(grep -c "^Screen: RegattaMilestoneRewardScreen opens.$" "$log") == 2 ]] ||
         fail "the milestone popup did not come for the waiting letter and the reward reached"
