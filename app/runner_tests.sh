@@ -1018,6 +1018,24 @@ GameRunner.TheGlyphAltarLetsTheHeroChooseADungeonOnceTheFirstMissionIsDone)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Arena_Jungle": 1'
     ;;
+GameRunner.TheFrostSwordsAbilityButtonPressedBeforeItsFullChargeDoesNothing)
+    # The frost sword on (from the development build's console), the hub's ability button shows
+    # empty and charges. Until the hero's first step the HUD is hidden and takes no tap; after it,
+    # a press before the full charge makes no attack and reports no use, and the charge it had
+    # goes on filling to the full.
+    run_game --data "$data" --build-configuration Development --start-time 2027-01-01T00:00:00Z \
+        --analytics --script "$(dirname "$0")/testdata/ability_button_below_full.json"
+    expect_in_order "Hero: slots: Helmet empty, Armor empty, Weapon frost_sword." \
+        "Level: Hub is loaded." "Ability button: shows Frozen, charging." \
+        "Script: goal 19 (press: the ability button, still charging) begins" \
+        "Script: goal 19 (press: the ability button, still charging) reached" \
+        "Ability button: shows Frozen, charged: the veil at 0.00, the bar at 1.00."
+    sed -n '/Script: goal 19 (press/,$p' "$log" >"$scratch/pressed"
+    ! grep -q "^Ability: \|^Sound: IceSpell22\|^Analytics: ultimate_ability_use\|^Effect: FrostRing" \
+        "$scratch/pressed" || fail "the press below the full charge made the attack"
+    ! grep -qF "Ability button: shows Frozen, empty" "$scratch/pressed" ||
+        fail "the press below the full charge spent the charge"
+    ;;
 GameRunner.TheFrostSwordsAbilityChargesOnTheArenasButton)
     # In the development build the console gives the hero the frost sword, which the hero screen
     # equips: its ability, Frozen, is the hero's now, but its button stands with the battle
