@@ -27,6 +27,20 @@ all_succeeded() {
     ((failed == 0))
 }
 
+# Whether a line of the standard input matches: grep's options and pattern, less -q. Unlike grep -q
+# (and grep into /dev/null), it reads its whole input: under pipefail, a writer whose reader left at
+# the first match dies of a broken pipe and fails the pipeline though the line is there.
+has_line() {
+    local count
+    count=$(grep -c "$@") || true
+    ((count > 0))
+}
+
+# The first $1 lines of the standard input, read to its end for the same reason (head leaves early).
+first_lines() {
+    sed -n "1,${1}p"
+}
+
 fail() {
     echo "FAILED: $*" >&2
     echo "--- last output:" >&2
@@ -46,7 +60,7 @@ leak_digest() {
         line && / in / && frames < 4 && !/\/usr\/(include|lib)\// && !/libsanitizer|asan_/ {
             for (i = 1; i <= NF; i++) if ($i == "in") { line = line " " $(i + 1); frames++; break }
         }
-        END { if (line) print line }' "$log" | head -n 8
+        END { if (line) print line }' "$log" | first_lines 8
 }
 
 # Runs the game with the given options, its output into $log; fails unless it exits 0.
@@ -178,7 +192,7 @@ start_pass_seasons() {
 # The line number of the first-island script's goal whose kind and note are `goal` ("walk: home")
 # as it `happens` ("begins", "reached"); empty when there is none.
 goal_line() {
-    grep -nE "^Script: goal [0-9]+ \($1\) $2" "$log" | head -1 | cut -d: -f1 || true
+    grep -nE "^Script: goal [0-9]+ \($1\) $2" "$log" | first_lines 1 | cut -d: -f1 || true
 }
 
 # The count of `resource` in `storage` as the scripted player printed it in `file`, on its lines
@@ -541,7 +555,7 @@ GameRunner.DigsTheHoleAndOpensAnArenaChest)
     (($(grep -c "^Drops: the hole gives [0-9]" "$log") == 0)) || fail "a weighted drop beside the key"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_isFirstEquippedItemWasSpawned": true'
-    grep -A3 '"_inventory": \[' "$log" | grep -qF '"_id": "leaf_cap"' || fail "the inventory lacks the item"
+    grep -A3 '"_inventory": \[' "$log" | has_line -F '"_id": "leaf_cap"' || fail "the inventory lacks the item"
     run_game --data "$data" --seed 2 --start-time 2027-01-01T01:00:00Z "${drops[@]}"
     (($(grep -c "^Drops: the hole gives [0-9]" "$log") == 2)) || fail "not two weighted drops"
     ! grep -qF "the item '" "$log" || fail "the first item was given again"
@@ -586,9 +600,9 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
         "$load 0.1." "$load 0.5." "$load 0.9." "$load 0.999, and it walks laden." "$load 0.9." \
         "$load 0.1." "Workers: the workers bring 10 Wood to 'LevelStorage'"
     (($(grep -cxF "$load 0." "$log") >= 2)) || fail "the worker's bundle was never shown empty"
-    ! grep -F "walks laden" "$log" | grep -vqF "$load 0.999, and it walks laden." ||
+    ! grep -F "walks laden" "$log" | has_line -vF "$load 0.999, and it walks laden." ||
         fail "the worker walked laden with room in its bag"
-    house_line=$(grep -n "^Settlement: the house 'Level_SettlementHouse_1' employs" "$log" | head -1 | cut -d: -f1)
+    house_line=$(grep -n "^Settlement: the house 'Level_SettlementHouse_1' employs" "$log" | first_lines 1 | cut -d: -f1)
     build_line=$(grep -n '^Analytics: build {"Id":"Level_SettlementHouse_1"}' "$log" | cut -d: -f1)
     [[ -n $house_line && -n $build_line ]] && ((build_line < house_line)) \
         || fail "the house employed a worker before it was bought"
@@ -602,7 +616,7 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     # The yard is the island's storehouse: it holds up to the player's storage capacity (100 at
     # its first level) while the island is played, not only once time away is credited.
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A10 -F '"LevelStorage": {' "$log" | grep -qF '"rl": 100,' \
+    grep -A10 -F '"LevelStorage": {' "$log" | has_line -F '"rl": 100,' \
         || fail "the island's storage has no limit while it is played"
     run_game --data "$data" --script "$settlement" --away 60m
     expect_log "Script: goal 3 (buy: carry wood to the house's site) reached"
@@ -1064,7 +1078,7 @@ GameRunner.TheFrostSwordsAbilityChargesOnTheArenasButton)
         "Effect: FrostRing plays." "Effect: IceShards plays." \
         "Ability button: shows Frozen, charging." \
         "Script: goal 38 (press: the charged ability button) reached" "Effect: ThawMist plays."
-    sed -n '/Level: Arena_Sand is loaded/,$p' "$log" | grep -qF "Ability button: hides." &&
+    sed -n '/Level: Arena_Sand is loaded/,$p' "$log" | has_line -F "Ability button: hides." &&
         fail "the ability button hid in the arena"
     (($(grep -c "^Analytics: ultimate_ability_use" "$log") == 1)) || fail "one press, not one use"
     expect_no_log "has no receiver" "a clip's event found no receiver"
@@ -1087,7 +1101,7 @@ GameRunner.TheFrostSwordsAbilityChargesWithTheHerosHitsWhereTheSettingsSaySo)
         "Analytics: ultimate_ability_use" \
         "Ability button: shows Frozen, empty: the veil at 1.00, the bar at 0.00."
     ! sed -n '/Level: Arena_Sand is loaded/,/goal 35 (wait: no charge comes with time) reached/p' "$log" |
-        grep -qF "Ability button: shows Frozen, charging." || fail "the ability charged with time"
+        has_line -F "Ability button: shows Frozen, charging." || fail "the ability charged with time"
     ;;
 GameRunner.TheSpringEventsSwordBasketGivesTheFrostSwordWhoseAbilityFreezesTheMummies)
     # The spring event's first three days leave the bag two Easter eggs and the wood the trees
@@ -1137,7 +1151,7 @@ GameRunner.TheSpringEventsSwordBasketGivesTheFrostSwordWhoseAbilityFreezesTheMum
         'Analytics: ultimate_ability_use {"LevelName":"Arena_Sand","IsArena":"True","IsBattleZone":"True","IsIsland":"False","IsDistantIsland":"False"}' \
         "Effect: FrostRing plays." "Effect: IceShards plays." \
         "Ability button: shows Frozen, charging." "Effect: ThawMist plays."
-    sed -n "/Equipment: the hero puts on 'frost_sword'/q;p" "$log" | grep -q "Ability button: shows" \
+    sed -n "/Equipment: the hero puts on 'frost_sword'/q;p" "$log" | has_line "Ability button: shows" \
         && fail "the ability button showed before the sword was on"
     (($(grep -c "^Analytics: ultimate_ability_use" "$log") == 1)) || fail "one press, not one use"
     expect_no_log "devconsole" "the sword came from the console"
@@ -1205,8 +1219,8 @@ GameRunner.AnArenaRunEndsInItsChestAndTheHerosFirstLevelUp)
     (($(grep -c "^Screen: LevelUpScreen opens" "$log") == 1)) || fail "the level-up screen opened twice"
     (($(grep -c "^Arena: 'ArenaChest' opens" "$log") == 1)) || fail "the chest opened twice"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A3 '"ArenaStorage": {' "$log" | grep -qF '"GlyphCommon": 0,' || fail "the common glyph was not spent"
-    grep -A4 '"ArenaStorage": {' "$log" | grep -qF '"GlyphSpecial": 0' || fail "the special glyph was not spent"
+    grep -A3 '"ArenaStorage": {' "$log" | has_line -F '"GlyphCommon": 0,' || fail "the common glyph was not spent"
+    grep -A4 '"ArenaStorage": {' "$log" | has_line -F '"GlyphSpecial": 0' || fail "the special glyph was not spent"
     expect_log '"_playerXp": 100,'
     expect_log '"_arenaLevelIndex": 1,'
     expect_log '"_completedArenaCount": 1,'
@@ -1408,7 +1422,7 @@ GameRunner.ALevelUpLeftBetweenItsTapsDropsItsRewardsAtTheNextStart)
     ! grep -q "^Screen: LevelUpScreen closes" "$log" || fail "the level-up screen closed"
     ! grep -q "lever_up_reward" "$log" || fail "the reward dropped before the second tap"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A3 '"_levelUprewards": \[' "$log" | grep -qF '"_amount": 100' ||
+    grep -A3 '"_levelUprewards": \[' "$log" | has_line -F '"_amount": 100' ||
         fail "the save did not keep the level's reward"
     run_game --data "$data" --start-time 2027-01-01T01:00:00Z \
         --script "$(dirname "$0")/testdata/level_up_restart.json"
@@ -1835,8 +1849,8 @@ GameRunner.TheHudsStoreButtonShowsAfterTheEighthMissionAndOpensTheStore)
     # the store at its top as the player's; the tickets card is bought (the store stand-in answers
     # paid) and journalled, and the close button closes the store and runs the game again.
     run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/first_island.json"
-    eighth=$(grep -nF "Mission: 'Level_Unlock_Cell_1' is completed" "$log" | head -1 | cut -d: -f1 || true)
-    shown=$(grep -n "^HUD: StoreButton shows\.$" "$log" | head -1 | cut -d: -f1 || true)
+    eighth=$(grep -nF "Mission: 'Level_Unlock_Cell_1' is completed" "$log" | first_lines 1 | cut -d: -f1 || true)
+    shown=$(grep -n "^HUD: StoreButton shows\.$" "$log" | first_lines 1 | cut -d: -f1 || true)
     [[ -n $eighth && -n $shown ]] || fail "the store button never showed"
     ((eighth < shown)) || fail "the store button showed before the eighth mission was completed"
     run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/store_button.json"
@@ -2606,9 +2620,9 @@ GameRunner.TheHomeBarsLevelUpDropsAHomeProductChest)
     (($(grep -c "^Home: a home-product chest lies at" "$log") == 1)) || fail "more than one chest dropped"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_homeXp": 50,'
-    grep -A10 '"_purchasedHomeProducts": \[' "$log" | grep -q '"Clay_Vase"' ||
+    grep -A10 '"_purchasedHomeProducts": \[' "$log" | has_line '"Clay_Vase"' ||
         fail "the vase from the chest is not bought"
-    grep -A8 '"_newPurchasedHomeProducts": {' "$log" | tr -d ' \n' | grep -q '"Clay_Vase"\]' ||
+    grep -A8 '"_newPurchasedHomeProducts": {' "$log" | tr -d ' \n' | has_line '"Clay_Vase"\]' ||
         fail "the vase from the chest is not new in the editor"
     ;;
 GameRunner.TheChestsVaseStandsTurnedOnTheTable)
@@ -2645,9 +2659,9 @@ GameRunner.TheChestsVaseStandsTurnedOnTheTable)
     ! grep -q "^Home: 'Clay_Vase' stands in DefaultRoom at (5.5, 5.5), turned" "$log" ||
         fail "the vase on the table went back to the room's middle"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A5 '"Clay_Vase": {' "$log" | tr -d ' \n' | grep -q '"p":{"x":9.5,"y":1.0,"z":1.5}' ||
+    grep -A5 '"Clay_Vase": {' "$log" | tr -d ' \n' | has_line '"p":{"x":9.5,"y":1.0,"z":1.5}' ||
         fail "the save does not keep the vase on the table"
-    grep -A5 '"Sea_Picture": {' "$log" | tr -d ' \n' | grep -q '"p":{"x":-3.9' ||
+    grep -A5 '"Sea_Picture": {' "$log" | tr -d ' \n' | has_line '"p":{"x":-3.9' ||
         fail "the save does not keep the picture on the left wall"
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
     expect_log "Home: 'Clay_Vase' stands in DefaultRoom at (9.5, 1.5) on 'Wooden_Table', turned 90 degrees."
@@ -2808,7 +2822,7 @@ GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
         "Console:   [>> Open Regatta <<]." \
         'Console: "Simulate Disconnections and Interseason" reads on.' \
         'Console: "Store ID: " reads field "store_dev".' 'Console: "Store ID: " reads field "".'
-    sed -n '/^Regatta provider switched/,$p' "$log" | grep -q 'Console:   Submit test score' &&
+    sed -n '/^Regatta provider switched/,$p' "$log" | has_line 'Console:   Submit test score' &&
         fail "the local race kept the services' rows"
     expect_no_log "was not reached" "a console goal failed"
     python3 - "$data/prefs.json" <<'PY' || fail "the preferences do not keep the choices"
@@ -2829,7 +2843,7 @@ GameRunner.TheConsolesRegattaWindowCompletesAndDeletesTheHeldMission)
     # puts its time up, so it is reported expired once and its card fails; "! Delete active
     # mission !" gives it up: no mission is held, its card goes and the three buttons grey.
     play_local_race dev_console_regatta_mission.json
-    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) .*/\1/p' "$log" | head -1)
+    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) .*/\1/p' "$log" | first_lines 1)
     [[ -n $mission ]] || fail "the player holds no race mission"
     update="Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\""
     expect_in_order "(wait: the card is back in progress) reached" \
@@ -2902,7 +2916,7 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
         'Console: window "Resource Requests".' 'Console:   field "<null>".'
     (($(grep -cE '^Console:   User ID: "[0-9a-f-]{19}\.\.\." \[Copy\]\.$' "$log") == 4)) \
         || fail "the account's user id was not shown cut while signed in"
-    user_id=$(sed -n 's/^Login successful\. (User ID = \(.*\))$/\1/p' "$log" | head -n 1)
+    user_id=$(sed -n 's/^Login successful\. (User ID = \(.*\))$/\1/p' "$log" | first_lines 1)
     expect_in_order 'Console: "User ID": [Copy] is pressed.' "Clipboard: holds \"$user_id\"."
     ((${#user_id} == 36)) || fail "the copied user id is not the whole id: $user_id"
     expect_no_log "was not reached" "a console goal failed"
@@ -2936,7 +2950,7 @@ GameRunner.TheConsolesCloudSaveWindowUploadsAndDeletesOnTheGameServer)
     expect_no_log "Cloud Save: Delete failed" "the delete failed"
     expect_no_log "was not reached" "a console goal failed"
     # The server held the save, lost it to the delete and holds it again after the sync.
-    user=$(sed -nE 's/^Login successful\. \(User ID = ([^)]+)\)$/\1/p' "$log" | head -1)
+    user=$(sed -nE 's/^Login successful\. \(User ID = ([^)]+)\)$/\1/p' "$log" | first_lines 1)
     [[ -n $user ]] || fail "the player never signed in"
     log="$scratch/game-server.log" expect_in_order "Stored game_saves/s1-header of $user." \
         "Removed game_saves/s1-header of $user." "Stored game_saves/s1-header of $user."
@@ -3101,13 +3115,13 @@ GameRunner.TheConsolesDebugLevelOpensTheSceneTools)
         'Console: "Level": [Load] is pressed.' "Disabled CheatsPanel" \
         "Travel: from CheatsTest to Level."
     # The press at full health drank nothing: the first potion goes with the second press.
-    first_drink=$(grep -n 'the potion count "1"' "$log" | head -n 1 | cut -d: -f1)
+    first_drink=$(grep -n 'the potion count "1"' "$log" | first_lines 1 | cut -d: -f1)
     second_press=$(grep -n "(press: a potion heals the hero) begins" "$log" | cut -d: -f1)
     ((first_drink > second_press)) || fail "the potion button drank a potion at full health"
     expect_log '"resource":"HealthPotion","amount":1,"amount_total":2,"source":"player_heal"'
     # With the hero's god mode on, the walk through the fire burns nothing.
     sed -n '/(press: the hero.s god mode on) reached/,/(press: and off) begins/p' "$log" |
-        grep -q "Hero: the hero takes" && fail "the hero was burnt in god mode"
+        has_line "Hero: the hero takes" && fail "the hero was burnt in god mode"
     expect_no_log "was not reached" "a goal failed"
     "$save_dump" "$data/gamesave.json" >"$log" 2>&1 || fail "save-dump failed"
     expect_log '"HealthPotion": 1'
@@ -3156,7 +3170,7 @@ GameRunner.TheSceneToolsPickupSpawnerDropsEachKindOnceOntoItsGrid)
         "(press: and gone) begins" "Scene tools: the pickup spawner holds 0 drops."
     # Stopped, the first run dropped nothing more while the fish were tried.
     sed -n '/(press: the fish stop/,/(press: every kind again/p' "$log" |
-        grep -q "pickup spawner holds" && fail "the stopped routine went on dropping"
+        has_line "pickup spawner holds" && fail "the stopped routine went on dropping"
     # Each kind once: no kind is the last dropped twice.
     [[ -z $(grep -o "pickup spawner holds [0-9]* drops, the last [A-Za-z0-9]*\.$" "$log" |
         awk '{print $NF}' | sort | uniq -d) ]] || fail "a kind was dropped twice"
@@ -3214,7 +3228,7 @@ GameRunner.TheSceneToolsProgressCheatsGrantItemsAndOpenEverything)
         "Equipment: the hero puts on 'steel_sword_new'." \
         "Task cards: main card: Mission Level_Harvest_Wood 10/10 performed."
     sed -n '/(press: nothing to reset) begins/,/(press: nothing to reset) reached/p' "$log" |
-        grep -v "^Script: goal" | grep -q . && fail "Reset All changed something"
+        grep -v "^Script: goal" | has_line . && fail "Reset All changed something"
     expect_no_log "was not reached" "a goal failed"
     ;;
 GameRunner.TheSceneToolsDropSourceDropsWhatItsFieldNames)
@@ -3620,11 +3634,11 @@ GameRunner.TheHeroDrainsTheLavaPoolWithTheVacuumTool)
     expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 20."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_liquidZoneContainers": {'
-    grep -A3 -F '"Level-LavaPool-LavaPoolData": {' "$log" | grep -qE '"collectCounter": [1-9]' \
+    grep -A3 -F '"Level-LavaPool-LavaPoolData": {' "$log" | has_line -E '"collectCounter": [1-9]' \
         || fail "the pool was not drained"
-    grep -A2 -F '"_lastTimeData": {' "$log" | grep -qE '"Level-LavaPool-LavaPoolData": [0-9]+' \
+    grep -A2 -F '"_lastTimeData": {' "$log" | has_line -E '"Level-LavaPool-LavaPoolData": [0-9]+' \
         || fail "the pool's time was not kept"
-    grep -A10 -F '"PlayerLavaLiquidCollectorStorage": {' "$log" | grep -qF '"rl": 20' \
+    grep -A10 -F '"PlayerLavaLiquidCollectorStorage": {' "$log" | has_line -F '"rl": 20' \
         || fail "the lava storage does not hold the tool's capacity"
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing.json" --away 2h
     grep -qE "^Applying offline regeneration seconds: 720[0-9] regenAmount: 720\.[0-9]+" "$log" \
@@ -3658,9 +3672,9 @@ GameRunner.TheBlacksmithBuysTheVacuumToolALargerTank)
     (($(grep -c "^Upgrade: paid " "$log") == 1)) || fail "the blacksmith did not sell exactly one level"
     expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 40."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A1 '"VacuumCleanerTool": {' "$log" | grep -qF '"_levelIndex": 1' \
+    grep -A1 '"VacuumCleanerTool": {' "$log" | has_line -F '"_levelIndex": 1' \
         || fail "the vacuum tool is not at its second level in the save"
-    grep -A10 -F '"PlayerLavaLiquidCollectorStorage": {' "$log" | grep -qF '"rl": 40' \
+    grep -A10 -F '"PlayerLavaLiquidCollectorStorage": {' "$log" | has_line -F '"rl": 40' \
         || fail "the lava storage does not hold the tool's new capacity"
     ;;
 GameRunner.TheHeroPutsTheVacuumToolAwayAsHeLeavesThePlumbingCorner)
@@ -3729,7 +3743,7 @@ GameRunner.TheConveyorCarriesTheHerosLavaToTheMarketStore)
         "Script: goal 7 (press: to build again) begins" \
         "Plumbing: the construction mode button shows building"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A4 -F '"PlumbingConveyor": {' "$log" | grep -qF '"_resourceType": 567' \
+    grep -A4 -F '"PlumbingConveyor": {' "$log" | has_line -F '"_resourceType": 567' \
         || fail "the belt's load was not kept"
     expect_log '"_isBuilded": true'
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_conveyor.json" --away 2h
@@ -3772,7 +3786,7 @@ GameRunner.BreakingTheLoadedConveyorsMiddleDropsTheBatchesBeyondIt)
     expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 2."
     expect_log "Script summary: the hero stands at (-10.2, 28.3), the bag holds nothing; level 1."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A1 -F '"_removedIds": [' "$log" | grep -qF '"PlumbingConveyorLaid"' \
+    grep -A1 -F '"_removedIds": [' "$log" | has_line -F '"PlumbingConveyorLaid"' \
         || fail "the save kept the broken piece"
     # The next run finds the belt as the hero left it: finished with the piece he laid.
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_install_kept.json"
@@ -4025,7 +4039,7 @@ GameRunner.TheDiverRisesWithAFullBagBeforeTheSharksBreakTheStrongerHull)
     expect_no_log "Diving: the converter buys " "the diver sold part of the bag"
     expect_log "Script summary: 'BathyscaphePlayerStorage' holds ShellCoral 7, Pearl 3."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A1 '"BathyscapheHealth": {' "$log" | grep -qF '"_levelIndex": 1' \
+    grep -A1 '"BathyscapheHealth": {' "$log" | has_line -F '"_levelIndex": 1' \
         || fail "the hull is not at its second level in the save"
     ;;
 GameRunner.TheTrenchBelowTheCabinsDepthCapsItsHull)
@@ -4164,7 +4178,7 @@ GameRunner.TheDiversPearlsBuyTheBagAndTheCargoHoldALevel)
     (($(grep -c "^Upgrade: paid " "$log") == 2)) || fail "the two places did not sell one level each"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     for upgrade in BathyscaphePlayerBagCapacity BathyscapheCapacity; do
-        grep -A1 "\"$upgrade\": {" "$log" | grep -qF '"_levelIndex": 1' \
+        grep -A1 "\"$upgrade\": {" "$log" | has_line -F '"_levelIndex": 1' \
             || fail "the save lacks $upgrade's second level"
     done
     ;;
@@ -4215,7 +4229,7 @@ GameRunner.TheSplashsSupportButtonSendsTheTicket)
         "Support: the feedback is stored as fb-1."
     grep -qF "Support: feedback fb-1 stored" "$scratch/support.log" ||
         fail "the endpoint did not store the feedback"
-    ls "$data" | grep -q "^support-service\." && fail "a copy of the save was left behind"
+    ls "$data" | has_line "^support-service\." && fail "a copy of the save was left behind"
     run_game --data "$data" --support-ticket T-8
     expect_log "No support endpoint is deployed; the support service stays off."
     expect_log "Service is not ready."
@@ -4245,7 +4259,7 @@ GameRunner.SignsInToTheGameServerByTheDevice)
         fail "the server's letters were not kept"
     grep -qF '"QuillbayOffersProvider":{"Offers":[{"Id":"island_wood_pack"' "$data/offers-service.json" ||
         fail "the server's offers were not kept"
-    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
+    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | first_lines 1)
     [[ -n $user ]] || fail "the sign-in named no user"
     expect_log "Account loaded. Id = '$user'"
     [[ -f "$data/qbcloud-service.json" ]] || fail "the client's file was not written"
@@ -4289,7 +4303,7 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
     expect_in_order "analytics: cloud_save_migration_start 0 0 0 0 Transform_SaveWithGuid_To_SaveInSlot" \
         "analytics: cloud_save_migration_complete 1 0 0 0 Transform_SaveWithGuid_To_SaveInSlot"
     expect_log "Script: goal 3 (complete) reached"
-    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
+    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | first_lines 1)
     expect_server_log "Stored game_saves/s1-header of $user." "the server holds no header of the save"
     grep -qF "Stored game_saves/s1-block0 of $user." "$scratch/game-server.log" ||
         fail "the server holds no block of the save"
@@ -4336,7 +4350,7 @@ GameRunner.ACloudSaveOfANewerBuildIsLeftAloneWithANotice)
         --script "$(dirname "$0")/testdata/cloud_save.json"
     expect_in_order "Game save successfully uploaded after sync." \
         "Game save sync completed with result 'NoData'." "Script: goal 3 (complete) reached"
-    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
+    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | first_lines 1)
     expect_server_log "Stored game_saves/s1-header of $user." \
         "the newer build's save did not reach the server"
     other="$scratch/other-device"
@@ -4382,7 +4396,7 @@ GameRunner.AnOlderBuildsCloudSavesMoveToTheSlotAndThePlayerPlaysOnTheNewest)
         "analytics: cloud_save_applying_result 1 0 0 0 | | |" \
         "Game save sync completed with result 'ApplyCloudSave'."
     expect_no_log "Migrate legacy save '4e1c9a2b" "the older of the two legacy saves moved"
-    user=$(sed -nE "s/.*Account loaded\. Id = '([^']+)'.*/\1/p" "$log" | head -1)
+    user=$(sed -nE "s/.*Account loaded\. Id = '([^']+)'.*/\1/p" "$log" | first_lines 1)
     [[ -n $user ]] || fail "the sign-in named no account"
     expect_server_log "Stored game_saves/s1-header of $user." "the moved save has no header"
     for key in 4e1c9a2b-7d3f-4a6e-9b8c-1f2e3d4c5b6a c7d8e9f0-1a2b-4c3d-8e4f-5a6b7c8d9e0f; do
@@ -4417,7 +4431,7 @@ GameRunner.ALegacyCloudSaveMissingABlockIsSkippedAndDeleted)
         "Start game save sync." "Game save successfully uploaded after sync." \
         "Game save sync completed with result 'NoData'."
     expect_no_log "Migrate legacy save" "a broken legacy save moved"
-    user=$(sed -nE "s/.*Account loaded\. Id = '([^']+)'.*/\1/p" "$log" | head -1)
+    user=$(sed -nE "s/.*Account loaded\. Id = '([^']+)'.*/\1/p" "$log" | first_lines 1)
     [[ -n $user ]] || fail "the sign-in named no account"
     for name in header block-0 block-1; do
         expect_server_log "Removed Game Saves/5d2a7f3e-9c1b-4e8d-a6f0-3b7c2e1d9a84-$name of $user." \
@@ -4476,7 +4490,7 @@ GameRunner.TheSettingsCloudButtonSignsInAndOut)
         "Script: goal 10 (press: sign out again) begins" \
         "analytics: cloud_save_state_changed 0 0 1 0 disable | Trigger: Manual | |" \
         'Settings: the cloud button reads "Sign in".' "Screen: SettingsScreen closes."
-    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
+    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | first_lines 1)
     expect_log "Clipboard: holds \"$user\"."
     (($(grep -c "cloud_save_state_changed 1 1 1 0 enable" "$log") == 1)) || fail "a press signed in twice"
     "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
@@ -4563,7 +4577,7 @@ GameRunner.TheAccountsLanguageFollowsTheGame)
     run_game --data "$data" "${game_server[@]}" --seed 1 --start-time 2027-01-01T10:00:00Z \
         --script "$(dirname "$0")/testdata/settings_language.json"
     expect_in_order "Login successful. (User ID = " "Localization: ar" "Screen: SettingsScreen closes."
-    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
+    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | first_lines 1)
     tries=0
     while ! grep -qF "Language of $user: ar." "$scratch/game-server.log" && ((tries++ < 50)); do
         sleep 0.1
@@ -4760,7 +4774,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: the pickaxe strikes (2, 1)." "Mine: the Pebbles decor plays as the blow lands." \
         "Mine: the pickaxe strikes (3, 1)."
     if sed -n '/^Mine: the pickaxe strikes (3, 1)\.$/,/^Mine: the pickaxe strikes (4, 1)\.$/p' "$log" \
-        | grep -q "decor plays"; then
+        | has_line "decor plays"; then
         fail "the blow on (3, 1) played a decor piece"
     fi
     # A piece that raises dust plays the drift effect, whose material animation fades the dust's
@@ -5105,7 +5119,7 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
     expect_log 'Analytics: resource_movement {"movement":"outcome","resource":"SkipTimeTier0","amount":3,"amount_total":3,"source":"trade_port_level_tradeship_1_timer_skip"'
     # A partial skip leaves the ship at sea: no reward before the voyage's end.
     sed -n '/^Skip-time screen: closed with/,/^Screen: ShipWaitingScreen closes\.$/p' "$log" |
-        grep -qF "$berth its ship is back" && fail "the partial skip brought the ship back"
+        has_line -F "$berth its ship is back" && fail "the partial skip brought the ship back"
     expect_log "Script: 8 screens opened, every one closed."
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/trade_port_reward.json"
     expect_in_order "$berth its ship is back with 1 Gold; the reward waits for the hero" \
@@ -5121,7 +5135,7 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
         "Screen: ShipRewardScreen closes." \
         "$berth no order yet"
     # The closed screen took nothing: the berth kept its reward until the take.
-    sed -n '/goal 4 (press: not now/,/goal 9 (press: take/p' "$log" | grep -qF "$berth no order yet" &&
+    sed -n '/goal 4 (press: not now/,/goal 9 (press: take/p' "$log" | has_line -F "$berth no order yet" &&
         fail "closing the reward screen took the reward"
     (($(grep -c "^Analytics: trackHardIncome " "$log") == 1)) || fail "the reward was not given once"
     # The reward's Gold, credited with the port's placement.
@@ -5253,7 +5267,7 @@ GameRunner.TheSheepFarmsPopupPricesTheNextSheep)
         "Farm: the Sheep purchase goes."
     (($(grep -c "^Farm: the Sheep purchase goes\.$" "$log") == 1)) || fail "the stick's touch took the purchase place away"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A1 '"Level_SheepFarm": {' "$log" | grep -qF '"_count": 0' || fail "a sheep was bought unpaid"
+    grep -A1 '"Level_SheepFarm": {' "$log" | has_line -F '"_count": 0' || fail "a sheep was bought unpaid"
     ;;
 GameRunner.TheSheepFarmsPopupSellsSheepUntilTheFarmIsFull)
     # With money from the development console's resources window the hero buys the farm's sheep
@@ -5277,10 +5291,10 @@ GameRunner.TheSheepFarmsPopupSellsSheepUntilTheFarmIsFull)
     # The farm's own sheep comes out at the start; each bought one after it.
     (($(sed -n '/^Script: goal 8 /,$p' "$log" | grep -c "^Farm: a Sheep comes out") == 6)) \
         || fail "not one sheep came out for each bought"
-    ! sed -n '/^Script: goal 18 /,$p' "$log" | grep -q "^World button: SheepButton" \
+    ! sed -n '/^Script: goal 18 /,$p' "$log" | has_line "^World button: SheepButton" \
         || fail "the full farm floated its button again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A1 '"Level_SheepFarm": {' "$log" | grep -qF '"_count": 6' || fail "the save lacks the six sheep"
+    grep -A1 '"Level_SheepFarm": {' "$log" | has_line -F '"_count": 6' || fail "the save lacks the six sheep"
     ;;
 GameRunner.TheWoodConverterQueuesAPaidOrderOfPlanks)
     # The wood converter's zone opens its screen on the wood the hero harvested: planks or stone
@@ -5337,11 +5351,11 @@ GameRunner.TheFarmHouseSellsItsFactoriesAndUpgradesThem)
         "Farm house: bees tab: Beehive (locked) for 20 Stone." \
         "Hint screen: Stone x20; cards: Factory, Emitter / Mine, Ship." \
         "Screen: FarmHouseScreen closes."
-    grep -F '"source":"farm_house"' "$log" | grep -qF '"movement":"outcome","resource":"Wood","amount":5,' ||
+    grep -F '"source":"farm_house"' "$log" | has_line -F '"movement":"outcome","resource":"Wood","amount":5,' ||
         fail "the cow shed was not paid with 5 Wood under the farm house's placement"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A1 '"_permanentlyPurchasedProducts": \[' "$log" | grep -qF '"Level_CowShed"' || fail "the cow shed is not bought for good"
-    grep -A2 '"Level_CowShed": {' "$log" | grep -A1 '"MilkFactoryCapacity": {' | grep -qF '"_levelIndex": 1' || fail "the cow shed's upgrade is not at its second level"
+    grep -A1 '"_permanentlyPurchasedProducts": \[' "$log" | has_line -F '"Level_CowShed"' || fail "the cow shed is not bought for good"
+    grep -A2 '"Level_CowShed": {' "$log" | grep -A1 '"MilkFactoryCapacity": {' | has_line -F '"_levelIndex": 1' || fail "the cow shed's upgrade is not at its second level"
     ;;
 GameRunner.TheHeroEntersTheHomeThroughItsHouseAndLeavesByItsDoor)
     # The island's house shows the home's level; the wood that fills its site takes the hero
@@ -5361,12 +5375,12 @@ GameRunner.TheHeroEntersTheHomeThroughItsHouseAndLeavesByItsDoor)
         "Travel: from Home to Level." "Level: Level is loaded." \
         "Script: goal 6 (wait: the island loads) reached at"
     grep -F "Script: goal 4 (wait: the house takes its wood and the home loads) reached at" "$log" |
-        grep -qF "the hero stands at (5.0, 1.0)" || fail "the hero did not walk into the home"
+        has_line -F "the hero stands at (5.0, 1.0)" || fail "the hero did not walk into the home"
     grep -F "Script: goal 6 (wait: the island loads) reached at" "$log" |
-        grep -qF "the hero stands at (-2.0, 25.0)" || fail "the hero is not back in front of the house"
+        has_line -F "the hero stands at (-2.0, 25.0)" || fail "the hero is not back in front of the house"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_currentLocation": "Level"'
-    grep -A4 '"Home": {' "$log" | tr -d ' \n' | grep -qF '"x":5.0,"y":0.0,"z":12.0' ||
+    grep -A4 '"Home": {' "$log" | tr -d ' \n' | has_line -F '"x":5.0,"y":0.0,"z":12.0' ||
         fail "the home's exit point is not kept"
     ;;
 GameRunner.TheHomesRoomsShowTheirStateAndItsTrashIsTidiedUpForGood)
@@ -5399,10 +5413,10 @@ GameRunner.TheHomesRoomsShowTheirStateAndItsTrashIsTidiedUpForGood)
         fail "the editor's button showed outside the tidied home"
     expect_no_log "was not found." "a covering's template was missing"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A6 '"_homeRoomCleaningState": {' "$log" | tr -d ' \n' | grep -qF '"DefaultRoom":[0,1,2]' ||
+    grep -A6 '"_homeRoomCleaningState": {' "$log" | tr -d ' \n' | has_line -F '"DefaultRoom":[0,1,2]' ||
         fail "the save does not keep the tidied-up piles"
     grep -A5 '"_homeRooms": {' "$log" | tr -d ' \n' |
-        grep -qF '"DefaultRoom":{"_interiorObjects":{},"_floor":"Wooden_Floor","_walls":"Plain_Walls"}' ||
+        has_line -F '"DefaultRoom":{"_interiorObjects":{},"_floor":"Wooden_Floor","_walls":"Plain_Walls"}' ||
         fail "the default room's record does not hold its coverings"
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
     expect_in_order "Travel: from Level to Home." \
@@ -5429,7 +5443,7 @@ GameRunner.TheHomesRightRoomIsBoughtAtItsDoor)
         "Home: RightRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; the stair shows 'HomeStair_Light'." \
         "Home: LeftRoom is closed, its door sells it: the floor shows 'HomeRoom_Dark', the walls 'HomeRoom_Dark'." \
         "Home: the hero is in RightRoom."
-    grep -F "Header: " "$log" | tail -1 | grep -qF "Money 368" || fail "the room did not cost 300 money"
+    grep -F "Header: " "$log" | tail -1 | has_line -F "Money 368" || fail "the room did not cost 300 money"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"HomeLevel": 1,'
     ;;
@@ -5460,7 +5474,7 @@ GameRunner.TheHomesLeftRoomIsBoughtAfterTheRightAndTheHouseGrows)
         "Travel: from Home to Level." \
         "Home: the house stands as 'Level_Home_Manor' (home level 2)."
     (($(grep -cF "$place_ad" "$log") == 2)) || fail "the place's interstitial did not play once a room"
-    sed -n '/goal 12 (press/,$p' "$log" | grep -qF "its door sells it" && fail "a door still sells a room"
+    sed -n '/goal 12 (press/,$p' "$log" | has_line -F "its door sells it" && fail "a door still sells a room"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_homeLevel": 2,'
     expect_log '"HomeLevel": 2,'
@@ -5490,9 +5504,9 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
         "Building site: 'HomeShopPlace_Decor' is bought" \
         "Home: HomeShopPlace_Decor shows 'Clay_Vase' for 80 Money."
     expect_in_order "Analytics: trackItem Vintage_Carpet_Round 0 0" "Home editor: the button's badge shows."
-    sed -n '/goal 10 (wait/,/goal 15 (walk/p' "$log" | grep -qF "ProductButton over ButtonAnchor shows" &&
+    sed -n '/goal 10 (wait/,/goal 15 (walk/p' "$log" | has_line -F "ProductButton over ButtonAnchor shows" &&
         fail "the sold place showed its button again"
-    grep -F "Header: " "$log" | tail -1 | grep -qF "Money 518" || fail "the carpet did not cost 150 money"
+    grep -F "Header: " "$log" | tail -1 | has_line -F "Money 518" || fail "the carpet did not cost 150 money"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_purchasedHomeProducts": [' '"Vintage_Carpet_Round"' '"_newPurchasedHomeProducts"'
     expect_in_order '"home_shop_place_1": {' '"i": 14400.0,' '"_product": ""' \
@@ -5521,11 +5535,11 @@ GameRunner.TheHomeShopsVaseBeyondTheHerosMoneyOpensTheNotEnoughFlow)
     expect_no_log "trackItem Clay_Vase" "the unpaid vase was reported bought"
     (($(grep -c "^Ads: ad_interstitial_purchase_home_product" "$log") == 1)) ||
         fail "the home product's interstitial did not play once, for the carpet alone"
-    grep -F "Header: " "$log" | tail -1 | grep -qF "Money 18," || fail "the vase's press spent money"
-    sed -n '/goal 11 (press/,$p' "$log" | grep -qF "ProductButton over ButtonAnchor goes" &&
+    grep -F "Header: " "$log" | tail -1 | has_line -F "Money 18," || fail "the vase's press spent money"
+    sed -n '/goal 11 (press/,$p' "$log" | has_line -F "ProductButton over ButtonAnchor goes" &&
         fail "the unpaid vase's button went"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    sed -n '/"_purchasedHomeProducts": \[/,/\]/p' "$log" | grep -qF '"Clay_Vase"' &&
+    sed -n '/"_purchasedHomeProducts": \[/,/\]/p' "$log" | has_line -F '"Clay_Vase"' &&
         fail "the unpaid vase is owned in the save"
     expect_in_order '"home_shop_place_2": {' '"_product": "Clay_Vase"'
     ;;
@@ -5548,7 +5562,7 @@ GameRunner.TheHomeShopsCountdownIsSkippedFromItsButton)
         '"source":"home_shop_skip_timer","location":"Home"'
     expect_no_log "ProductButton over ButtonAnchor shows" "the counting place offered its product"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A3 '"home_shop_place_1": {' "$log" | grep -qF '"$date": "2026-12-30T09:4' ||
+    grep -A3 '"home_shop_place_1": {' "$log" | has_line -F '"$date": "2026-12-30T09:4' ||
         fail "the skipped quarter of an hour is not in the place's countdown"
     ;;
 GameRunner.TheSkipTimeScreenSendsThePlayerOutOfAnItemToTheStoresSpecialSection)
@@ -5630,7 +5644,7 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_homeXp": 10,'
     grep -A12 '"_homeRooms": {' "$log" | tr -d ' \n' |
-        grep -qF '"DefaultRoom":{"_interiorObjects":{"Vintage_Carpet_Round":{"p":{"x":9.0,"y":0.0,"z":11.0}' ||
+        has_line -F '"DefaultRoom":{"_interiorObjects":{"Vintage_Carpet_Round":{"p":{"x":9.0,"y":0.0,"z":11.0}' ||
         fail "the save does not keep the carpet where it was put"
     expect_in_order '"_placedHomeProducts": [' '"Vintage_Carpet_Round"'
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
@@ -5679,10 +5693,10 @@ GameRunner.TheIslandsLastMissionsFurnishTheHomeAsItsTutorialsHandsShow)
     (($(grep -c "^Effect: a Wood icon rises and fades\.$" "$log") == 1)) ||
         fail "the daily section's icon did not rise once, as the home's mission started"
     # The hand stays on the floor tab until its page shows.
-    sed -n '/goal 26 (press/,/goal 28 (press/p' "$log" | grep -qF "pointer on RoomObjectSelectButton" &&
+    sed -n '/goal 26 (press/,/goal 28 (press/p' "$log" | has_line -F "pointer on RoomObjectSelectButton" &&
         fail "the hand left the floor tab for a button of a page not shown"
     sed -n '/PurchaseHome 1\/1 performed/,/goal 36 (press/p' "$log" |
-        grep -qF "Mission: 'PurchaseHome' is completed" &&
+        has_line -F "Mission: 'PurchaseHome' is completed" &&
         fail "the carpet's mission was completed before its reward was taken"
     run_game --data "$data" --build-configuration Development --seed 1 --away 14460s \
         --script "$(dirname "$0")/testdata/home_bed_bought.json"
@@ -5753,7 +5767,7 @@ GameRunner.TheHomeUpgradePanelTakesTheBuildersSuppliesAndCountsThemIn)
         fail "the counter wrote other texts than the three pieces counted in"
     expect_no_log "Price button: 'HomeSuppliesBuy' is short of" "the bag's supplies fell short"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A4 '"PlayerStorage": {' "$log" | tr -d ' \n' | grep -qF '"r":{"Wood":0,' ||
+    grep -A4 '"PlayerStorage": {' "$log" | tr -d ' \n' | has_line -F '"r":{"Wood":0,' ||
         fail "the bag still holds the delivered wood"
     ;;
 GameRunner.TheIslandsXPLocksBehindTheHarbourOfficeAfterTheHomesSecondLevel)
@@ -5899,7 +5913,7 @@ GameRunner.TheAlertIconHeadsForTheArenasDummies)
     # The alert's icon itself comes as the purchase raises the dummies, and goes with the level.
     run_game --data "$data" --seed 1 --hud --script "$(dirname "$0")/testdata/alert_icon.json"
     bought=$(grep -n "^Building site: 'Level_ArenaGate' is bought" "$log" | cut -d: -f1)
-    first=$(grep -n "^Enemy alert: the icon heads for " "$log" | head -1 | cut -d: -f1)
+    first=$(grep -n "^Enemy alert: the icon heads for " "$log" | first_lines 1 | cut -d: -f1)
     ((first > bought)) || fail "the enemy alert before the arena's dummies stood"
     expect_in_order "Script: goal 3 (buy: carry the wood to the arena's gate) begins" \
         "Enemy alert: the icon shows." "Building site: 'Level_ArenaGate' is bought" \
@@ -6229,7 +6243,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Script: 6 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_facadeStoreSaveData"'
-    grep -A6 '"fair_chest"' "$log" | grep -qF '"PurchasesCount": 1' \
+    grep -A6 '"fair_chest"' "$log" | has_line -F '"PurchasesCount": 1' \
         || fail "the save holds no purchase of the fair chest"
     ;;
 GameRunner.TheVillageFairsChestGivesItsPrizeOnceAndThenOnlyChests)
@@ -6700,13 +6714,13 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/quests.json"
     bought=$(grep -n "^Building site: 'Level_House_1' is bought, XP" "$log" | cut -d: -f1 || true)
-    offered=$(grep -n "^Quest: the icon over Level_Settler_01 shows AvailableQuest\.$" "$log" | head -1 | cut -d: -f1 || true)
+    offered=$(grep -n "^Quest: the icon over Level_Settler_01 shows AvailableQuest\.$" "$log" | first_lines 1 | cut -d: -f1 || true)
     [[ -n $bought && -n $offered ]] || fail "the house was not bought or the settler offered nothing"
     ((bought < offered)) || fail "the settler offered a quest before its house stood"
     # The settler waiting, the HUD offers the available-quests button beside the lone mission
     # card; its press queues the camera's tour over the settler, and the taken quest's card
     # takes the button's place.
-    button=$(grep -n "^HUD: AvailableQuestsButton shows\.$" "$log" | head -1 | cut -d: -f1 || true)
+    button=$(grep -n "^HUD: AvailableQuestsButton shows\.$" "$log" | first_lines 1 | cut -d: -f1 || true)
     [[ -n $button ]] && ((bought < button)) || fail "the available-quests button showed before a giver waited"
     expect_in_order "Script: goal 24 (press: the available-quests button) begins" \
         "Action</color>: ShowAvailableQuests" "Camera: a focus flies to a point of interest." \
@@ -7175,7 +7189,7 @@ GameRunner.TheFarmPassPremiumScreenShowsItsBenefitAndPreview)
     shown="Farm pass: the premium screen shows a benefit of 12.5% and previews Outfit 'hero_tunic_gold' (2 outlines), Chest 'island_chest' (2 outlines), 800 Money."
     (($(grep -cxF "$shown" "$log") == 2)) || fail "the premium screen did not show twice"
     asked=$(grep -n "^Script: goal 6 (press: look at the premium) begins" "$log" | cut -d: -f1)
-    first=$(grep -nxF "$shown" "$log" | head -1 | cut -d: -f1)
+    first=$(grep -nxF "$shown" "$log" | first_lines 1 | cut -d: -f1)
     [[ -n $asked && -n $first ]] && ((asked < first)) || fail "the premium button did not open the screen"
     (($(grep -c "^Screen: FarmPassPremiumScreen closes\.$" "$log") == 2)) || fail "the premium screen did not close twice"
     expect_log "Farm pass: mission 'spend_wood' (SpendResources, premium) 10/10."
@@ -7249,7 +7263,7 @@ GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
     expect_log "Season pass: 'season_pass_1' (season 1) opens on day 1 of 7."
     season_start() {
         "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-        grep -A2 '"season_pass_1": {' "$log" | grep -oE '"[$]date": "[^"]+"' | head -1
+        grep -A2 '"season_pass_1": {' "$log" | grep -oE '"[$]date": "[^"]+"' | first_lines 1
     }
     started=$(season_start)
     [[ $started == *2027-01-01T* ]] || fail "the season did not start on the server's day: $started"
@@ -7468,11 +7482,15 @@ GameRunner.TheOrbShardStallsFreeShardsComeBackOnceTheirCountdownEnds)
     # The hero takes the free shards for a ticket and stays at the open stall: its countdown
     # ticks down each second through the six minutes, and as it ends the free shards are on offer
     # again without a countdown. A second ticket takes them once more and the countdown restarts.
+    # English counts take the singular for one alone: 51 and 21 seconds are plural.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/raid_stall_cooldown_end.json"
     expect_in_order "Raid shop: the orb-shard stall: free x25, small pack x125, big pack x600." \
         "Analytics: shards_trader_buy shards_video_pack" \
         "Raid shop: the orb-shard stall: free x25 (5 minutes 59 seconds left), small pack x125, big pack x600." \
+        "Raid shop: the orb-shard stall: free x25 (5 minutes 51 seconds left), small pack x125, big pack x600." \
         "Raid shop: the orb-shard stall: free x25 (1 minute left), small pack x125, big pack x600." \
+        "Raid shop: the orb-shard stall: free x25 (51 seconds left), small pack x125, big pack x600." \
+        "Raid shop: the orb-shard stall: free x25 (21 seconds left), small pack x125, big pack x600." \
         "Raid shop: the orb-shard stall: free x25 (2 seconds left), small pack x125, big pack x600." \
         "Raid shop: the orb-shard stall: free x25 (1 second left), small pack x125, big pack x600." \
         "Raid shop: the orb-shard stall: free x25, small pack x125, big pack x600." \
@@ -7622,7 +7640,7 @@ GameRunner.ABearThatDiesTurnsBackWithItsCooldown)
         "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s." \
         "Animal form: no animal and the hero's own model show." \
         "Hero: the level restarts; the hero stands at (0.0, -10.0)."
-    sed -n '/^Hero: the level restarts/,$p' "$log" | grep -q "^Animal form: the hero turns into" &&
+    sed -n '/^Hero: the level restarts/,$p' "$log" | has_line "^Animal form: the hero turns into" &&
         fail "the restarted level's hero was a bear again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": '
@@ -7642,7 +7660,7 @@ GameRunner.TheBackButtonDeclinesTheBearStandsOfferWhichStaysFree)
         "Script: goal 9 (press: take the free form) begins" \
         "Analytics: animal_form_offer_accepted Bear" \
         "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes."
-    sed -n '/^Script: goal 3 /,/^Script: goal 9 /p' "$log" | grep -qE "^Animal form: (the hero turns into|a Bear offer waits)" &&
+    sed -n '/^Script: goal 3 /,/^Script: goal 9 /p' "$log" | has_line -E "^Animal form: (the hero turns into|a Bear offer waits)" &&
         fail "the declined offer gave a form or left an offer waiting"
     (($(grep -c "^Analytics: animal_form_offer_accepted Bear$" "$log") == 1)) || fail "not one form taken"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -7667,7 +7685,7 @@ for name in ("_playerActiveAnimalFormOfferTimeContainer", "_playerAnimalFormOffe
 assert save["_freeAnimalFormsUsed"] == 1, save["_freeAnimalFormsUsed"]
 CHECK
     run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form_restart_again.json"
-    sed -n '1,/^Script: goal 3 /p' "$log" | grep -qE "^Animal form: (the hero turns into|the animal's model)" &&
+    sed -n '1,/^Script: goal 3 /p' "$log" | has_line -E "^Animal form: (the hero turns into|the animal's model)" &&
         fail "the restarted hero was still a bear"
     expect_in_order "Animal form: a Bear stand at (-18.0, 0.0, -8.0), its pedestal shown." \
         "Screen: AnimalFormOfferScreen opens." \
@@ -7690,7 +7708,7 @@ CHECK
         "Script: goal 5 (walk: onto the bear stand again) begins" \
         "Screen: AnimalFormOfferScreen opens." \
         "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, paid: a ticket or an ad."
-    if sed -n '1,/^Script: goal 4 /p' "$log" | grep -q "^Screen: AnimalFormOfferScreen opens"; then
+    if sed -n '1,/^Script: goal 4 /p' "$log" | has_line "^Screen: AnimalFormOfferScreen opens"; then
         fail "the stand offered a form during its saved cooldown"
     fi
     ;;
@@ -8489,7 +8507,7 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     grep -qzE '"_lowerGradeMedals": \[[[:space:]]*\{[[:space:]]*"Id": "island_builder",[[:space:]]*"Level": 0,[[:space:]]*"SlotId": -1,' \
         "$log" || fail "the first grade was not archived"
     for achievement in build_storehouse raise_monument; do
-        grep -A3 -F "\"$achievement\": {" "$log" | grep -qF '"Level": 1' \
+        grep -A3 -F "\"$achievement\": {" "$log" | has_line -F '"Level": 1' \
             || fail "the achievement $achievement is not done in the save"
     done
     # An hour later and a year later the same script carries on: the story's goals are skipped,
@@ -8519,7 +8537,7 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
         expect_log "Script summary: missions completed: none."
         # The story goes on with the research lab's first blueprint, which resumes as the island
         # loads; no other mission runs.
-        ! grep "^Mission: " "$log" | grep -vqF "Mission: 'Level_Blueprint_Kiln' (Level_011_Level_Blueprint_Kiln) starts." \
+        ! grep "^Mission: " "$log" | has_line -vF "Mission: 'Level_Blueprint_Kiln' (Level_011_Level_Blueprint_Kiln) starts." \
             || fail "a mission ran again $away s later"
         ! grep -q "Analytics: build" "$log" || fail "a site was bought again $away s later"
         ! grep -q "^Upgrade: " "$log" || fail "an upgrade was bought again $away s later"
@@ -8635,7 +8653,7 @@ GameRunner.TheHeroWalksASquareAndStartsThereNextRun)
         || fail "the square ended at ($kept), not at (4, -8)"
     printf '{"name": "stand", "goals": [{"goal": "wait", "seconds": 0.1}]}' >"$scratch/stand.json"
     run_game --data "$data" --script "$scratch/stand.json"
-    stands=$(grep -F "Hero: stands at (" "$log" | head -1)
+    stands=$(grep -F "Hero: stands at (" "$log" | first_lines 1)
     [[ $stands == "Hero: stands at ($x, "*", $z) on Level." ]] \
         || fail "the next run's hero does not start at ($kept): $stands"
     ;;
@@ -8725,9 +8743,9 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
         "Screen: GrantMedalScreen closes."
     expect_no_log "waits until no screen is open" "the markers over the island held the grant back"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A5 -F '"_medals": {' "$log" | grep -qF '"SlotId": 0' \
+    grep -A5 -F '"_medals": {' "$log" | has_line -F '"SlotId": 0' \
         || fail "the medal is not featured in the save"
-    grep -A4 -F '"_achievements": {' "$log" | grep -qF '"Id": "build_storehouse"' \
+    grep -A4 -F '"_achievements": {' "$log" | has_line -F '"Id": "build_storehouse"' \
         || fail "the achievement was not saved"
     # The next run starts with the medal owned and the first-medal tutorial to do: once the
     # arena gate's sword brings the hero button, the hero screen's medal slot shows the featured
@@ -8795,8 +8813,8 @@ GameRunner.TheFirstCatchBuysTheNetWhoseBiggerFishEarnTheFisherMedal)
         "Screen: GrantMedalScreen closes."
     expect_no_log "no template with index Fish" "the stand's payment found no fish pickup to fly"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A4 -F '"fisher": {' "$log" | grep -qF '"SlotId": 0' || fail "the fisher medal is not featured"
-    grep -A3 -F '"fish_caught": {' "$log" | grep -qF '"Level": 1' \
+    grep -A4 -F '"fisher": {' "$log" | has_line -F '"SlotId": 0' || fail "the fisher medal is not featured"
+    grep -A3 -F '"fish_caught": {' "$log" | has_line -F '"Level": 1' \
         || fail "the fishing achievement's first level is not saved"
     expect_log '"FisherUpgradeFish2"'
     ;;
@@ -8877,7 +8895,7 @@ GameRunner.InterstitialsPlayPastTheirThresholdAndAreCounted)
         "Mission: 'Level_Unlock_Cell_1' is completed" \
         "Ads: ad_interstitial_upgrade_item AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
         "Ads: InterstitialImpressionsCount = 1"
-    first_ad=$(grep -n "^Ads: ad_interstitial_" "$log" | head -1 | cut -d: -f1)
+    first_ad=$(grep -n "^Ads: ad_interstitial_" "$log" | first_lines 1 | cut -d: -f1)
     eighth=$(grep -nF "Mission: 'Level_Unlock_Cell_1' is completed" "$log" | cut -d: -f1)
     ((first_ad > eighth)) || fail "an interstitial played before the eighth mission was completed"
     printf '%s\n' '{"game_settings": {"ShowInterstitialsAfterLevel": 0}, "runtime": {"disable_live_request": 1}}' \
@@ -9624,7 +9642,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # adding nothing more.
     took=$(sed -n '/goal 16 (press: take its reward) begins/,/goal 21 (press: claim its free reward) begins/p' "$log")
     (($(grep -c "^HUD: Money 4 flies in\.$" <<<"$took") == 5)) || fail "the mission's coins did not fly in five icons"
-    ! grep "^Header: " <<<"$took" | grep -qv "; Money 256," || fail "the mission's flying coins changed the money"
+    ! grep "^Header: " <<<"$took" | has_line -v "; Money 256," || fail "the mission's flying coins changed the money"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
     # The exchange pays and credits with its own placement.
     expect_log "Analytics: resource_movement {\"movement\":\"outcome\",\"resource\":\"Wood\",\"amount\":$((missing * 10)),\"amount_total\":35,\"source\":\"EventExchangeScreen\""
@@ -10021,7 +10039,7 @@ GameRunner.TheSpringFairsBalloonsBuyItsWoodCrateAndItsQuestsAndPassPay)
     (($(grep -c '"resource":"EventBalloon","amount":1,"amount_total":[0-9]*,"source":"collect_drop"' "$log") == 3)) \
         || fail "the grove's wood did not bring three balloons"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A1 '"spring_fair_wood_pack": {' "$log" | grep -q '"PurchasesCount": 1' \
+    grep -A1 '"spring_fair_wood_pack": {' "$log" | has_line '"PurchasesCount": 1' \
         || fail "the save does not count the wood crate's purchase"
     ;;
 GameRunner.TheSpringFairsPassSaysWhenALevelIsStillAhead)
@@ -10477,11 +10495,11 @@ GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     (($(grep -c '"id":"summer_festival_daily_crate","price_type":"ticket","ticket_price":1,"success":1}' "$log") == 3)) \
         || fail "the day's crate was not got three times"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A1 '"summer_festival_wood_pack": {' "$log" | grep -q '"PurchasesCount": 1' \
+    grep -A1 '"summer_festival_wood_pack": {' "$log" | has_line '"PurchasesCount": 1' \
         || fail "the save does not count the wood pack's purchase"
-    grep -A1 '"summer_festival_daily_crate": {' "$log" | grep -q '"PurchasesCount": 3' \
+    grep -A1 '"summer_festival_daily_crate": {' "$log" | has_line '"PurchasesCount": 3' \
         || fail "the save does not count the day's crates"
-    grep -A25 '"ActiveMissions": \[' "$log" | grep -q '"_rewardWasTaken": true' \
+    grep -A25 '"ActiveMissions": \[' "$log" | has_line '"_rewardWasTaken": true' \
         || fail "the save does not keep the wood mission's taken reward"
     # The day after, the festival's screen opens on its quests again, and the day's crate is
     # on offer three times more.
@@ -11065,7 +11083,7 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     profile="name 'Tester', flag {\"fl\":\"9 30 -1 16 16 0\"}, record {"
     tries=0
     while ! grep -qF "$profile" "$scratch/game-server.log" && ((tries++ < 50)); do sleep 0.1; done
-    grep -F "$profile" "$scratch/game-server.log" | grep -qF '"lvl":1,"mdl":[],"prm":false' \
+    grep -F "$profile" "$scratch/game-server.log" | has_line -F '"lvl":1,"mdl":[],"prm":false' \
         || fail "the server holds no public profile of the player"
     ;;
 GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
@@ -11640,7 +11658,7 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     [[ $(grep -cE "^Analytics: trackSoftOutcome 500 [0-9]+ clan_creation$" "$log") == 1 ]] ||
         fail "the clan's price did not leave once with its placement"
     grep -F 'Analytics: clan_create {' "$log" |
-        grep -qF '"price":"{\"Money\":500}"' || fail "the creation was not reported at its price of 500 Money"
+        has_line -F '"price":"{\"Money\":500}"' || fail "the creation was not reported at its price of 500 Money"
     ;;
 GameRunner.ANewPlayerIsShortOfTheClansPrice)
     # A new clan costs 500 Money, more than the starting purse: the form's create button says so
@@ -11712,7 +11730,7 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
         "Screen: ClansScreen closes."
     # Between the tap beside the editor and its second opening the form's flag stays as it was.
     sed -n '/closes with flag 9 30 0 6 16 2\./,/opens on flag 9 30 0 6 16 2/p' "$log" |
-        grep -q "^Clan flag: ClanFormFlag shows" && fail "a cancelled flag edit reached the form"
+        has_line "^Clan flag: ClanFormFlag shows" && fail "a cancelled flag edit reached the form"
     grep -q 'Analytics: clan_create .*banner_type":"{\\"frame\\":\\"Outline2\\",\\"banner\\":\\"Emblem_2\\",\\"color\\":\\"Red\\"}' "$log" ||
         fail "the clan was not created with the edited flag"
     # The flags have none for German alone: the form keeps the game's language without a flag.
@@ -11965,7 +11983,7 @@ GameRunner.TheOwnerHandsTheClanOverAndLeavesItAsAnOfficer)
         "Screen: ClansScreen closes." \
         "Clans report: the player is in no clan." \
         "Clans report: 12 clan analytics events: clan_window_open, clan_create_attempt, clan_create, clan_join, clan_stats, clan_join_request_reply, clan_join_request_reply, clan_stats, clan_change_role_type, clan_change_role_type, clan_leave, clan_stats."
-    grep -F 'Analytics: clan_create {' "$log" | grep -qF '"min_level":10,' ||
+    grep -F 'Analytics: clan_create {' "$log" | has_line -F '"min_level":10,' ||
         fail "the clan was not made with the minimum level 10"
     # A declined request of two leaves the list's empty sign hidden.
     [[ $(grep -c "the list reads 'Nobody is asking to join.'" "$log") == 1 ]] ||
@@ -12200,7 +12218,7 @@ PY
         'Message screen: "Leave clan": "Leave Tide Runners?".' "Analytics: clan_leave {" \
         "Clan chat: the chat is disconnecting." "Clan chat: the chat is disconnected."
     expect_no_log "Invalid channel identifier" "the server refused a leave of the clan's channel"
-    user=$(sed -nE 's/^Channel 3\.[^ ]*\.\.: ([^ ]+) is in\.$/\1/p' "$scratch/game-server.log" | head -1)
+    user=$(sed -nE 's/^Channel 3\.[^ ]*\.\.: ([^ ]+) is in\.$/\1/p' "$scratch/game-server.log" | first_lines 1)
     [[ -n $user ]] || fail "the player never came into the clan's channel"
     # The server prints what it saw every tenth of a second.
     tries=0
@@ -12282,7 +12300,7 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "analytics: ui_regatta_show_info 2 0 0 0" "Screen: RegattaInfoScreen opens." \
         "Screen: RegattaInfoScreen closes." "Script: goal 58 (press: close the race screen) begins"
     [[ $(grep -c "^Screen: RegattaInfoScreen opens" "$log") == 2 ]] || fail "the race's info did not open twice"
-    sed -n '/^Script: goal 29 /,/^Script: goal 30 /p' "$log" | grep -q "^Screen: Regatta" &&
+    sed -n '/^Script: goal 29 /,/^Script: goal 30 /p' "$log" | has_line "^Screen: Regatta" &&
         fail "the HUD's race button opened a screen beside the open race screen"
     # The tapped cell's mission is the one taken: its slot gets a new mission and it joins the
     # taken missions under their title.
@@ -12295,7 +12313,7 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # While the wood mission runs, a tap on a free mission changes nothing.
     expect_log "Script: goal 39 (press: a free mission, while the wood runs: nothing) reached"
     sed -n '/^Script: goal 39 (press: a free mission, while the wood runs: nothing) begins/,/^Script: goal 40 /p' "$log" |
-        grep -q "^Race screen: selected" && fail "a free tap selected a mission while one ran"
+        has_line "^Race screen: selected" && fail "a free tap selected a mission while one ran"
     [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 2 ]] ||
         fail "not two missions were taken"
     # A mission given up is reported canceled, never expired as well.
@@ -12305,7 +12323,7 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # The race tells the analytics of the season it starts for the new clan, the race screen,
     # each tab selected (the missions as "challenges") and every missions list it stores, with
     # the missions left today.
-    clan=$(sed -nE 's/^Analytics: clan_join \{"clan_id":"([0-9a-f-]+)".*/\1/p' "$log" | head -1)
+    clan=$(sed -nE 's/^Analytics: clan_join \{"clan_id":"([0-9a-f-]+)".*/\1/p' "$log" | first_lines 1)
     expect_in_order "Analytics: clan_join {" \
         "Analytics: regatta_stage_start {\"clan_id\":\"$clan\",\"regatta_end_time\":\"2026-12-30 15:05:43\"}" \
         "Screen: RegattaScreen opens." "Analytics: ui_regatta_show_window" \
@@ -12636,11 +12654,11 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Race screen: the missions tab; missions page live, race page live; footer, missions 13/15." \
         "Script: goal 63 (press: close the race screen) begins" "Screen: RegattaScreen closes."
     sed -n '/^Script: goal 51 /,/^Script: goal 61 /p' "$log" |
-        grep -qE "^(Race screen: the missions tab|Screen: RegattaScreen closes)" &&
+        has_line -E "^(Race screen: the missions tab|Screen: RegattaScreen closes)" &&
         fail "the race screen changed before the bubble's hint was pressed"
-    sed -n '/^Script: goal 51 /,/^Script: goal 55 /p' "$log" | grep -q "^Resource bubble: goes" &&
+    sed -n '/^Script: goal 51 /,/^Script: goal 55 /p' "$log" | has_line "^Resource bubble: goes" &&
         fail "a touch beside the bubble closed it"
-    sed -n '/^Script: goal 51 /,/^Script: goal 63 /p' "$log" | grep -q "^Themed store: regatta_store sold" &&
+    sed -n '/^Script: goal 51 /,/^Script: goal 63 /p' "$log" | has_line "^Themed store: regatta_store sold" &&
         fail "the race timber was sold to a player short of money"
     expect_no_log "Regatta Store ID is null or empty!" "the race's binding named no store"
     # The store tab's badge shows while the player has never opened the race's store, at each
@@ -12664,9 +12682,9 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Race screen: the store tab has no badge." \
         "Script: goal 77 (press: the missions tab) begins" \
         "Race screen: the missions tab;"
-    sed -n '/^Script: goal 50 /,/^Script: goal 70 /p' "$log" | grep -q "^Race screen: the store tab's badge shows" &&
+    sed -n '/^Script: goal 50 /,/^Script: goal 70 /p' "$log" | has_line "^Race screen: the store tab's badge shows" &&
         fail "the store tab's badge came back below the notify amount"
-    sed -n '/^Script: goal 76 /,$p' "$log" | grep -q "^Race screen: the store tab's badge shows" &&
+    sed -n '/^Script: goal 76 /,$p' "$log" | has_line "^Race screen: the store tab's badge shows" &&
         fail "the store tab's badge came back once the store was opened with enough money"
     # The missions and race tabs tell the analytics they are shown; the clanmates' and the store's
     # tabs do not.
@@ -12675,10 +12693,10 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Script: goal 42 (press: the race tab) begins" "Analytics: ui_regatta_show_tab race" \
         "Script: goal 61 (press: the bubble's hint: the missions earn the money) begins" \
         "Analytics: ui_regatta_show_tab challenges"
-    sed -n '/^Script: goal 44 /,/^Script: goal 61 /p' "$log" | grep -q "^Analytics: ui_regatta_show_tab" &&
+    sed -n '/^Script: goal 44 /,/^Script: goal 61 /p' "$log" | has_line "^Analytics: ui_regatta_show_tab" &&
         fail "the clanmates' or the store's tab was told to the analytics"
     # The second look starts where the first ended: the ships stand still.
-    sed -n '/^Script: goal 40 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
+    sed -n '/^Script: goal 40 /,$p' "$log" | has_line "^Race page: the ships sail on" &&
         fail "the ships sailed again over scores already seen"
     grep -qF '"LeaderboardScoresSeen":{"Value":{' "$data/regatta-cache.json" ||
         fail "the cache lacks the seen scores"
@@ -12754,7 +12772,7 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         "Script: goal 33 (press: put the waiting letter's popup off) begins" \
         "Screen: RegattaMilestoneRewardScreen closes." \
         "HUD: the race button's notification badge hides."
-    sed -n '/^Race screen: no tab shows the race.s badge.$/,$p' "$log" | grep -q "^Regatta notifications: a reward letter" &&
+    sed -n '/^Race screen: no tab shows the race.s badge.$/,$p' "$log" | has_line "^Regatta notifications: a reward letter" &&
         fail "the acknowledged letter raised the race's reward flag again"
     grep -qF '"NotificationData":{"Value":{"AcknowledgedRewardMails":["letter-race-milestone"]}' "$data/regatta-cache.json" ||
         fail "the race's cache does not keep the acknowledged letter"
@@ -12780,7 +12798,7 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         "Race page: the reward's bubble shows Gold 23, Wood 2.1K; the tracks scrolled to 36%." \
         "Script: goal 73 (press: close the race screen) begins" "Screen: RegattaScreen closes."
     sed -n '/^Script: goal 69 /,/^Script: goal 71 /p' "$log" |
-        grep -qE "^(Race page: the reward's bubble|analytics: ui_regatta_show_reward_barrel|Screen: .* opens)" &&
+        has_line -E "^(Race page: the reward's bubble|analytics: ui_regatta_show_reward_barrel|Screen: .* opens)" &&
         fail "the collected marker's tap showed or told something"
     expect_log "Script: 14 screens opened, every one closed."
     ;;
@@ -12849,7 +12867,7 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     # mission and its card go, the clan's points go to the board
     # ("regatta_lb_send_points") and the race tab shows the clan 10 points further on.
     play_local_race regatta_mission_finish.json
-    mission=$(held_wood_mission completed | head -1)
+    mission=$(held_wood_mission completed | first_lines 1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
     update=$(wood_mission_update "$mission")
     expect_in_order "Script: goal 36 (press: take it) begins" \
@@ -12907,7 +12925,7 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     [[ $(grep -c "^Analytics: trackHardIncome 5 0 regatta_mission_reward$" "$log") == 1 ]] ||
         fail "the mission did not pay its Gold once"
     # The finished mission is gone from the race's list and from the save.
-    sed -n '/^Script: goal 51 /,$p' "$log" | grep -q "^Regatta: missions: .*$mission" &&
+    sed -n '/^Script: goal 51 /,$p' "$log" | has_line "^Regatta: missions: .*$mission" &&
         fail "the finished mission stayed in the race's list"
     expect_log "Script: 10 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -12962,7 +12980,7 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     # slot is the first one cooling down, whose skip the tap meets.
     local_race_seed=22
     play_local_race regatta_mission_away.json
-    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(completed, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
+    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(completed, ConsumeResources 10 Wood, 10 points\)\.$/\1/p' "$log" | first_lines 1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
     expect_no_log '"challenge_status":"expired"' "the mission expired before the player left"
     cooling=$(sed -n '/^Script: goal 38 /q; p' "$log" | grep "^Race screen: missions: " | tail -1 |
@@ -13010,9 +13028,9 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
         "Screen: MessageScreen closes."
     [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"expired"' "$log") == 1 ]] ||
         fail "the expired mission was not reported once"
-    sed -n '/^Script: goal 3 /q; p' "$log" | grep -q "^Screen: Regatta" &&
+    sed -n '/^Script: goal 3 /q; p' "$log" | has_line "^Screen: Regatta" &&
         fail "the race opened a screen by itself for a player who saw its info"
-    sed -n '/^Script: goal 11 /,$p' "$log" | grep -q "^Screen: RegattaScreen opens" &&
+    sed -n '/^Script: goal 11 /,$p' "$log" | has_line "^Screen: RegattaScreen opens" &&
         fail "the race screen opened offline"
     expect_log "Script: 3 screens opened, every one closed."
     ;;

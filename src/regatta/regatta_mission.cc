@@ -15,6 +15,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/json_codec.h"
+#include "platform/runtime/process_resets.h"
 #include "platform/runtime/saturating_math.h"
 #include "regatta/regatta_context.h"
 #include "regatta/regatta_records.h"
@@ -43,6 +44,8 @@ std::set<std::string>& ReportedUnknownNames() {
     static std::set<std::string> names;
     return names;
 }
+
+RUNTIME_PROCESS_RESET(Game, [] { ReportedUnknownNames().clear(); });
 
 const std::string& NoText() {
     static const std::string none;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/liveops/game_letter.h"
+#include "liveops/mail/letter.h"
 #include "liveops/mail/mail_service.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"

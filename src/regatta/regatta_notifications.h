@@ -8,14 +8,19 @@
 // hear, and listeners may come and go while they are told.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "liveops/mail/letter.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/routine.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+
+namespace Loomwork::Mail {
+class ILetter;
+using LetterPtr = std::shared_ptr<const ILetter>;
+}  // namespace Loomwork::Mail
 
 namespace Game::Regatta {
 

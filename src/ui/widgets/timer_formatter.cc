@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "extensions/core/string_extensions.h"
 #include "extensions/core/time_span_extensions.h"
+#include "platform/runtime/culture_info.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/plural_category.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Loomwork::Timer {
@@ -12,12 +13,18 @@ namespace Loomwork::Timer {
 namespace {
 
 using Runtime::TimeSpan;
-using Tarn::Extensions::StringExtensions;
 using Tarn::Extensions::TimeSpanExtensions;
 
+// The texts hold three forms a unit: "one", "few" (a dual reads as it) and "many" for the rest,
+// chosen by the plural rule of the language they show in.
 std::string PluralKey(const char* unit, long long count) {
-    static const std::string one = "_one_key", few = "_few_key", many = "_many_key";
-    return std::string("timer_") + unit + StringExtensions::GetCountedString(count, one, few, many);
+    Runtime::CulturePtr culture = Localization::LocalizationService::Instance().CurrentCulture();
+    const std::string category = Runtime::PluralCategory(
+        culture != nullptr ? *culture : *Runtime::CultureInfo::InvariantCulture(), count);
+    const char* form = category == "one"                        ? "_one_key"
+                       : category == "few" || category == "two" ? "_few_key"
+                                                                : "_many_key";
+    return std::string("timer_") + unit + form;
 }
 
 std::string Trim(const std::string& text) {
