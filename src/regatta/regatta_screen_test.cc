@@ -11,12 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/publisher/group_models.h"
 #include "backend/results/request_options.h"
 #include "clans/clan.h"
+#include "clans/clan_user.h"
 #include "clans/clans_manager.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "extensions/core/color_scheme_component.h"
 #include "game/clock/time_manager.h"
+#include "game/play/game_session.h"
 #include "hud/game/resource_preview_bubble.h"
 #include "hud/hud_test_support.h"
 #include "hud/resource_button_module.h"
@@ -40,10 +43,12 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/recycling_list.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "player/equipment/equipment_component_types.h"
 #include "regatta/i_regatta_data_provider.h"
+#include "regatta/regatta_action_popups.h"
 #include "regatta/regatta_await_test_support.h"
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_component_types.h"
@@ -58,14 +63,19 @@
 #include "regatta/regatta_missions_grid.h"
 #include "regatta/regatta_missions_page.h"
 #include "regatta/regatta_race_page.h"
+#include "regatta/regatta_race_scroll_adapter.h"
 #include "regatta/regatta_records.h"
 #include "regatta/regatta_screens.h"
+#include "regatta/regatta_settings_test_support.h"
 #include "regatta/regatta_store_page.h"
 #include "regatta/regatta_tab_page.h"
 #include "regatta/regatta_visuals_pack.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "settings/save_queries_test_support.h"
+#include "social/leaderboards/leaderboard_record.h"
+#include "social/leaderboards/leaderboard_records_list.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
@@ -328,19 +338,20 @@ protected:
         RegisterRegattaComponentTypes();
         Engine::Tweens::Install();
         // The race's binding serves the tests that start a race on a server of their own.
-        Testing::InstallSettings(
-            R"({"_regattaSettings": {"_isEnabled": true, "_unlockMissionId": "", "_abConfigs": [
-                {"_leaderboardName": "regatta_lb", "_questsProfileID": "regatta_profile",
-                 "_storeID": "", "_clansAllowedToParticipate": []}]},
-            "_clansSettings": {"_unlockMissionId": ""},
-            "_dailyMissionsLibrary": {"_missionGroups": [
-                {"_group": "Misc", "_missions": [{"_id": "Enemies", "_type": "KillEnemy"}]}]}})");
+        // Missing wood can be bought, at half a gold each, once the mission "Build" is done.
+        Testing::InstallRaceSettings(R"(, "_resourceHintSettings": {
+                "_isBuyResourcesForGemsEnabled": true,
+                "_requiredMissionToBuyResourcesForGems": "Build"},
+            "_resourceSettings": {"_resourceSettingDescriptors": [
+                {"_type": "Wood", "_priceInGold": 0.5}]})");
         TimeManager::SetUnixTimestamp(kScreenNow);
         TimeManager::LoadSavedTime();
         RegattaContext::SetCurrent(std::make_shared<ScreenAccount>());
         AddShippedScene();
         Loomwork::UI::Testing::AddQuietScreenScene<RegattaCantParticipateScreen>(
             RegattaCantParticipateScreen::SceneName);
+        Loomwork::UI::Testing::AddQuietScreenScene<RegattaCompleteTaskScreen>(
+            RegattaCompleteTaskScreen::SceneName);
         Loomwork::UI::UIScreenLayout::SetScreenManager(
             std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         RegattaScreen::Show(RegattaScreen::SceneName);
@@ -400,7 +411,9 @@ protected:
     Engine::Ref<RegattaManager> StartRaceOn(AnsweringRace*& server) {
         _clans = Engine::SceneObject::Create("ClansManager")->AddComponent<Clans::ClansManager>();
         _clans->Init(GameSettings::Get().ClansSettings());
-        _clans->SetClan(std::make_shared<Clans::Clan>());
+        ::Nakama::GroupModel group;
+        group.Id = "c1";
+        _clans->SetClan(std::make_shared<Clans::Clan>(group));
         const Engine::Ref<RegattaManager> manager =
             Engine::SceneObject::Create("RegattaManager")->AddComponent<RegattaManager>();
         manager->SetProviderFactory(
@@ -420,6 +433,27 @@ protected:
             cache->Status = Sunmeadow::Cache::CachedTimedValue<RegattaStatus>(running, 3600);
         }
         return manager;
+    }
+
+    // The clan board cached for the race page: the player's clan "c1" with `own` points, never
+    // seen, between two others; the clan's members hold the same points, so that the board's
+    // showing loads no members.
+    void CacheBoard(RegattaManager& manager, std::int64_t own) {
+        using Leaderboards::LeaderboardRecord;
+        std::vector<Leaderboards::LeaderboardRecordsList::Record> records;
+        int rank = 0;
+        for (const auto& [clan, score] :
+             {std::pair<const char*, std::int64_t>{"c2", 40}, {"c1", own}, {"c3", 10}}) {
+            records.push_back(std::make_shared<LeaderboardRecord>(
+                "regatta_lb_local", clan, clan, ++rank, score, At(-3600), At(3600)));
+        }
+        manager.Cache()->LeaderboardRecords = Sunmeadow::Cache::CachedTimedValue(
+            Leaderboards::LeaderboardRecordsList(records, Leaderboards::OwnerType::Clan), 3600.0f);
+        auto data = std::make_shared<Clans::ClanUserData>();
+        data->Id = "me";
+        _clans->SetClanmates({std::make_shared<Clans::ClanUser>(Clans::GroupUserState::Member, data,
+                                                                static_cast<int>(own))});
+        ASSERT_EQ(_clans->GetTotalRegattaScore(), own);
     }
 
     Engine::Ref<Clans::ClansManager> _clans;
@@ -838,6 +872,137 @@ TEST_F(RegattaScreenTest, AReloadShowsTheServersMissionsAndAnEmptyAnswerKeepsThe
         EXPECT_EQ(shown == std::vector<std::string>({"a@0", "b@1"}), each.kept);
         EXPECT_EQ(showsC(), !each.kept);
     }
+}
+
+// Buying what a running mission misses charges its price once the completion went through; a
+// refused completion spends nothing.
+TEST_F(RegattaScreenTest, BuyingTheMissingResourcesChargesOnlyAfterTheCompletionSucceeded) {
+    ASSERT_TRUE(_screen);
+    Testing::FakeMissionProgress missions;
+    missions.completed.insert("Build");
+    const Testing::FakePurchaseHistory purchases;
+    AnsweringRace* server = nullptr;
+    const Engine::Ref<RegattaManager> manager = StartRaceOn(server);
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(server);
+    _screen->SelectTab(Tab::Missions);
+    RegattaMissionsPage& page = *_screen->MissionsPage();
+    const Engine::Ref<RegattaMissionsSkipButton>& skip = page.Header()->SkipButton();
+    ASSERT_TRUE(skip);
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    ASSERT_TRUE(storage);
+    storage->AddResource("PlayerStorage", ResourceType::Wood, 1, "test");
+
+    const struct {
+        const char* name;
+        bool completes;
+        int goldLeft;
+    } cases[] = {{"a refused completion", false, 20}, {"a completion", true, 15}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        storage->AddResource("PlayerStorage", ResourceType::Gold,
+                             20 - storage->GetResourceForPlayer(ResourceType::Gold), "test");
+        server->completes = each.completes;
+        // Nine wood are missing, at half a gold each.
+        const auto wood = std::make_shared<RegattaMission>(
+            std::string("wood-") + each.name, "Enemies", "me", At(-100), At(-200), 600,
+            RegattaMissionReward(5), RegattaMissionTask{10, "Wood"}, std::nullopt);
+        page.SetSelection(wood);
+        ASSERT_TRUE(skip->IsShown());
+        skip->Button()->OnClick.Raise();
+        StepFrames(5, 0.1f);
+        EXPECT_EQ(storage->GetResourceForPlayer(ResourceType::Gold), each.goldLeft);
+    }
+}
+
+// The race page's own clan without points is asked to finish a mission whatever the reward's
+// status; with points only while no reward is being received.
+TEST_F(RegattaScreenTest, AClanWithoutPointsIsAskedToFinishAMissionWhateverItsRewardsStatus) {
+    ASSERT_TRUE(_screen);
+    AnsweringRace* server = nullptr;
+    const Engine::Ref<RegattaManager> manager = StartRaceOn(server);
+    ASSERT_TRUE(manager);
+    const auto session = Engine::SceneObject::Create("Session")->AddComponent<GameSession>();
+    RegattaRacePage& page = *_screen->RacePage();
+
+    const struct {
+        std::int64_t own;
+        bool receiving;
+        bool asked;
+    } cases[] = {{0, true, true}, {30, true, false}, {30, false, true}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.own << " points, receiving " << each.receiving);
+        manager->Cache()->Status->Value.IsReceivingReward = each.receiving;
+        CacheBoard(*manager, each.own);
+        Testing::AwaitFrames(
+            page.RefreshLeaderboard(RequestOptions(false, 0, RequestInitiator::Game)));
+        StepFrames(5, 0.1f);
+        const auto popup = Loomwork::UI::UIScreenLayout::FindScreen<RegattaCompleteTaskScreen>();
+        EXPECT_EQ(static_cast<bool>(popup), each.asked);
+        if (popup) {
+            popup->OnForceExit();
+            StepFrames(2, 0.1f);
+        }
+        StepFrames(20, 0.1f);  // the ships' animation
+    }
+}
+
+// With its own row in sight the page scrolls the tracks to the clan's ship and stores the seen
+// scores once the ships have sailed; with no row in sight nothing scrolls and they are stored at
+// once.
+TEST_F(RegattaScreenTest, TheTracksScrollToTheOwnShipOnlyWithItsRowInSight) {
+    ASSERT_TRUE(_screen);
+    AnsweringRace* server = nullptr;
+    const Engine::Ref<RegattaManager> manager = StartRaceOn(server);
+    ASSERT_TRUE(manager);
+    RegattaRacePage& page = *_screen->RacePage();
+    RegattaRaceRecordList& list = page.Adapter()->List();
+    const Engine::UI::RecyclingListBase::Layout shown = list.GetLayout();
+
+    const struct {
+        const char* name;
+        float rowHeight;
+        bool scrolls;
+    } cases[] = {{"the own row in sight", shown.itemSize, true}, {"no row in sight", 0, false}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Engine::UI::RecyclingListBase::Layout layout = shown;
+        layout.itemSize = each.rowHeight;
+        list.SetLayout(layout);
+        manager->Cache()->LeaderboardScoresSeen.reset();
+        CacheBoard(*manager, 30);
+        Testing::AwaitFrames(
+            page.RefreshLeaderboard(RequestOptions(false, 0, RequestInitiator::Game)));
+        EXPECT_EQ(page.IsAnimating(), each.scrolls);
+        EXPECT_EQ(static_cast<bool>(manager->Cache()->LeaderboardScoresSeen), !each.scrolls)
+            << "stored only once the ships have sailed";
+        StepFrames(20, 0.1f);
+        EXPECT_FALSE(page.IsAnimating());
+        ASSERT_TRUE(manager->Cache()->LeaderboardScoresSeen);
+        EXPECT_EQ(manager->Cache()->LeaderboardScoresSeen->Value.at("c1"), 30);
+    }
+}
+
+// A board that arrives after the race screen closed changes nothing: no popup is asked.
+TEST_F(RegattaScreenTest, ABoardArrivingAfterTheScreenClosedDoesNothing) {
+    ASSERT_TRUE(_screen);
+    AnsweringRace* server = nullptr;
+    const Engine::Ref<RegattaManager> manager = StartRaceOn(server);
+    ASSERT_TRUE(manager);
+    const auto session = Engine::SceneObject::Create("Session")->AddComponent<GameSession>();
+    CacheBoard(*manager, 0);
+    // The cached board comes after the loading's least time, a second.
+    const Runtime::Task<> refresh = _screen->RacePage()->RefreshLeaderboard(
+        RequestOptions(false, 1000, RequestInitiator::Game));
+    _screen->Close();
+    StepFrames(30, 0.1f);
+    EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>());
+    EXPECT_TRUE(refresh.IsCompleted());
+    EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaCompleteTaskScreen>());
+    EXPECT_FALSE(manager->Cache()->LeaderboardScoresSeen);
 }
 
 }  // namespace
