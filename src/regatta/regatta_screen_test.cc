@@ -46,6 +46,7 @@
 #include "platform/engine/ui/recycling_list.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/task_completion_source.h"
 #include "player/equipment/equipment_component_types.h"
 #include "regatta/i_regatta_data_provider.h"
 #include "regatta/regatta_action_popups.h"
@@ -224,12 +225,14 @@ public:
 };
 
 // A race server that answers the missions with `missions` and the completion with
-// `completes`; every other call fails.
+// `completes`; every other call fails, the board's records only once `boardAnswered` completes
+// when it is set.
 class AnsweringRace final : public IRegattaDataProvider {
 public:
     RegattaMissions missions;
     bool missionsFail = false;
     bool completes = true;
+    std::optional<Runtime::TaskCompletionSource<bool>> boardAnswered;
 
     Runtime::Event<const NakamaOperationStatus&>& ErrorHandled() override { return _errors; }
 
@@ -245,6 +248,9 @@ public:
 
     Runtime::Task<OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>>
     GetLeaderboardRecords(std::string, int, Token) override {
+        if (boardAnswered) {
+            static_cast<void>(co_await boardAnswered->Task());
+        }
         co_return OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>(Down(),
                                                                                            nullptr);
     }
@@ -986,21 +992,28 @@ TEST_F(RegattaScreenTest, TheTracksScrollToTheOwnShipOnlyWithItsRowInSight) {
     }
 }
 
-// A board that arrives after the race screen closed changes nothing: no popup is asked.
-TEST_F(RegattaScreenTest, ABoardArrivingAfterTheScreenClosedDoesNothing) {
+// A board the server answers after the race screen closed changes nothing: the page is gone, and
+// no popup is asked.
+TEST_F(RegattaScreenTest, ABoardAnsweredAfterTheScreenClosedDoesNothing) {
     ASSERT_TRUE(_screen);
     AnsweringRace* server = nullptr;
     const Engine::Ref<RegattaManager> manager = StartRaceOn(server);
     ASSERT_TRUE(manager);
+    ASSERT_TRUE(server);
     const auto session = Engine::SceneObject::Create("Session")->AddComponent<GameSession>();
     CacheBoard(*manager, 0);
-    // The cached board comes after the loading's least time, a second.
-    const Runtime::Task<> refresh = _screen->RacePage()->RefreshLeaderboard(
-        RequestOptions(false, 1000, RequestInitiator::Game));
+    // A competing clan: a board that could not be read would ask the completed-task popup.
+    manager->Cache()->Status->Value.IsGroupCompeting = true;
+    server->boardAnswered.emplace();
+    const Runtime::Task<> refresh =
+        _screen->RacePage()->RefreshLeaderboard(RequestOptions(true, 0, RequestInitiator::Game));
     _screen->Close();
-    StepFrames(30, 0.1f);
-    EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>());
-    EXPECT_TRUE(refresh.IsCompleted());
+    StepFrames(10, 0.1f);
+    ASSERT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>());
+    EXPECT_FALSE(refresh.IsCompleted()) << "the server has not answered yet";
+    server->boardAnswered->TrySetResult(true);
+    StepFrames(10, 0.1f);
+    EXPECT_TRUE(refresh.IsCompletedSuccessfully()) << "it stopped without touching the page";
     EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaCompleteTaskScreen>());
     EXPECT_FALSE(manager->Cache()->LeaderboardScoresSeen);
 }
