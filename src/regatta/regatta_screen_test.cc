@@ -13,13 +13,18 @@
 
 #include "backend/publisher/group_models.h"
 #include "backend/results/request_options.h"
+#include "backend/services/quillbay_services_client.h"
+#include "backend/services/services_client_test_support.h"
 #include "clans/clan.h"
 #include "clans/clan_user.h"
 #include "clans/clans_manager.h"
+#include "clans/clans_services.h"
+#include "clans/nakama_clans_data_provider.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "extensions/core/color_scheme_component.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_session.h"
+#include "host/framework/logger_test_support.h"
 #include "hud/game/resource_preview_bubble.h"
 #include "hud/hud_test_support.h"
 #include "hud/resource_button_module.h"
@@ -37,6 +42,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/system_info.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
@@ -45,6 +51,8 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/recycling_list.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/gameserver/testing/game_server_standin.h"
+#include "platform/net/testing/loopback_http_server.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/task_completion_source.h"
 #include "player/equipment/equipment_component_types.h"
@@ -55,6 +63,7 @@
 #include "regatta/regatta_component_types.h"
 #include "regatta/regatta_context.h"
 #include "regatta/regatta_footer.h"
+#include "regatta/regatta_leaderboard_page.h"
 #include "regatta/regatta_league_indicator.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_mission.h"
@@ -91,6 +100,7 @@ namespace {
 
 using State = RegattaMission::State;
 using Tab = RegattaScreen::Tab;
+using ::Nakama::Testing::GameServerStandin;
 using Runtime::DateTime;
 using Sunmeadow::Nakama::NakamaResultCode;
 using Sunmeadow::Nakama::RequestInitiator;
@@ -297,6 +307,27 @@ private:
     }
 
     Runtime::Event<const NakamaOperationStatus&> _errors;
+};
+
+// The clans over a services client signed in to the project's own game server, the game ready.
+class ServerClans final : public Clans::ClansServices {
+public:
+    explicit ServerClans(std::shared_ptr<Loomwork::Nakama::QuillbayServicesClient> client)
+        : _client(std::move(client)) {}
+
+    bool IsGameReady() override { return true; }
+
+    std::shared_ptr<Loomwork::Nakama::IAccount> SignedInAccount() override {
+        return _client && _client->HasAccount() ? _client->Account() : nullptr;
+    }
+
+    std::shared_ptr<Clans::IClansDataProvider> CreateDataProvider() override {
+        return std::make_shared<Clans::NakamaClansDataProvider>(
+            [client = _client] { return client; }, Clans::ClansPageSizes{20, 50});
+    }
+
+private:
+    std::shared_ptr<Loomwork::Nakama::QuillbayServicesClient> _client;
 };
 
 // The shipped race screen opened without a race, with English texts: its grid, header and pages
@@ -1016,6 +1047,75 @@ TEST_F(RegattaScreenTest, ABoardAnsweredAfterTheScreenClosedDoesNothing) {
     EXPECT_TRUE(refresh.IsCompletedSuccessfully()) << "it stopped without touching the page";
     EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaCompleteTaskScreen>());
     EXPECT_FALSE(manager->Cache()->LeaderboardScoresSeen);
+}
+
+// The clanmates tab shows the members the clans service loads from the game server; without a
+// clan, or for a clan the server lists without members, it keeps the rows it showed.
+TEST_F(RegattaScreenTest, TheClanmatesListKeepsItsRowsWithoutAClanOrWithoutMembers) {
+    ASSERT_TRUE(_screen);
+    GameServerStandin gameServer;
+    Engine::SystemInfo::SetDeviceUniqueIdentifier("device-of-the-test");
+    GameServerStandin::User ada;
+    ada.devices = {"device-of-the-test"};
+    ada.username = "ada";
+    const std::string me = gameServer.AddUser(ada);
+    GameServerStandin::User marlow;
+    marlow.username = "marlow";
+    const std::string mate = gameServer.AddUser(marlow);
+    const std::string reef = gameServer.AddGroup(
+        R"({"name": "Reef", "open": true, "max_count": 30})", {{me, 0}, {mate, 2}});
+    const std::string empty =
+        gameServer.AddGroup(R"({"name": "Empty", "open": true, "max_count": 30})", {});
+    const auto client = Loomwork::Nakama::Testing::SignedInServicesClient(
+        gameServer, std::make_shared<Loomwork::Loggers::Testing::RecordingLogger>());
+    Clans::ClansServices::SetCurrent(std::make_shared<ServerClans>(client));
+    AnsweringRace* server = nullptr;
+    const Engine::Ref<RegattaManager> manager = StartRaceOn(server);
+    ASSERT_TRUE(manager);
+    const auto pump = [] {
+        StepFrame(0.02f);
+    };
+    // The clans' start finds the player's clan on the server.
+    ASSERT_TRUE(Net::Testing::PumpUntil(
+        [&] { return _clans->GetClan() && _clans->GetClan()->Id() == reef; }, pump));
+    const auto pages =
+        _screen->SceneObject()->GetComponentsInChildren<RegattaLeaderboardPage>(true);
+    ASSERT_EQ(pages.size(), 1u);
+    RegattaLeaderboardPage& page = *pages.front();
+    const auto clanOf = [](const std::string& id) {
+        ::Nakama::GroupModel group;
+        group.Id = id;
+        return std::make_shared<Clans::Clan>(group);
+    };
+    auto shown = std::make_shared<Clans::ClanUserData>();
+    shown->Id = "shown";
+    shown->Username = "Shown";
+
+    const struct {
+        const char* name;
+        std::shared_ptr<Clans::Clan> clan;
+        std::vector<std::string> rows;
+    } cases[] = {{"the clan's members", clanOf(reef), {"ada", "marlow"}},
+                 {"no clan", nullptr, {"Shown"}},
+                 {"a clan without members", clanOf(empty), {"Shown"}}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        page.Adapter()->ConnectData(
+            {std::make_shared<Clans::ClanUser>(Clans::GroupUserState::Member, shown, 5)});
+        _clans->SetClan(each.clan);
+        const Runtime::Task<> refresh =
+            page.RefreshLeaderboard(RequestOptions(true, 0, RequestInitiator::Game));
+        ASSERT_TRUE(Net::Testing::PumpUntil([&] { return refresh.IsCompleted(); }, pump));
+        std::vector<std::string> rows;
+        for (const UserLeaderboardRecordData& row : page.Adapter()->List().Data()) {
+            rows.push_back(row.Name);
+        }
+        std::ranges::sort(rows);
+        EXPECT_EQ(rows, each.rows);
+    }
+    Clans::ClansServices::SetCurrent(nullptr);
+    Loomwork::Nakama::Testing::CloseServicesClient(client);
 }
 
 }  // namespace
