@@ -443,33 +443,33 @@ protected:
         return ids;
     }
 
-    // The race under way on `server`, for the player of a clan, its status cached as the clan
-    // manager would have loaded it.
-    Engine::Ref<RegattaManager> StartRaceOn(AnsweringRace*& server) {
+    // The race under way on `_server` as `_manager`, for the player of a clan, its status cached
+    // as the clan manager would have loaded it; whether the screen, the race and its cache stand.
+    [[nodiscard]] bool StartRace() {
         _clans = Engine::SceneObject::Create("ClansManager")->AddComponent<Clans::ClansManager>();
         _clans->Init(GameSettings::Get().ClansSettings());
         ::Nakama::GroupModel group;
         group.Id = "c1";
         _clans->SetClan(std::make_shared<Clans::Clan>(group));
-        const Engine::Ref<RegattaManager> manager =
-            Engine::SceneObject::Create("RegattaManager")->AddComponent<RegattaManager>();
-        manager->SetProviderFactory(
-            [&server](RegattaManager::ProviderKind) -> std::unique_ptr<IRegattaDataProvider> {
+        _manager = Engine::SceneObject::Create("RegattaManager")->AddComponent<RegattaManager>();
+        _manager->SetProviderFactory(
+            [this](RegattaManager::ProviderKind) -> std::unique_ptr<IRegattaDataProvider> {
                 auto made = std::make_unique<AnsweringRace>();
-                server = made.get();
+                _server = made.get();
                 return made;
             });
-        static_cast<void>(manager->SetDataProvider(RegattaManager::ProviderKind::Local,
-                                                   RegattaManager::OperationAllowance::Forced));
-        manager->Init();
+        static_cast<void>(_manager->SetDataProvider(RegattaManager::ProviderKind::Local,
+                                                    RegattaManager::OperationAllowance::Forced));
+        _manager->Init();
         StepFrames(4, 0.1f);
-        if (RegattaCache* cache = manager->Cache()) {
+        RegattaCache* cache = _manager->Cache();
+        if (cache) {
             RegattaStatus running;
             running.RunningState = 2;
             running.CanUserCompete = true;
             cache->Status = Sunmeadow::Cache::CachedTimedValue<RegattaStatus>(running, 3600);
         }
-        return manager;
+        return _screen && _server && cache;
     }
 
     // The clan board cached for the race page: the player's clan "c1" with `own` points, never
@@ -495,6 +495,9 @@ protected:
 
     Engine::Ref<Clans::ClansManager> _clans;
     Engine::Ref<RegattaScreen> _screen;
+    Engine::Ref<RegattaManager> _manager;
+    // The race's server, made again whenever the race changes provider.
+    AnsweringRace* _server = nullptr;
 };
 
 TEST_F(RegattaScreenTest, OpensOnTheRaceWithoutARaceLocksWhilePagesLoadAndStepsAsideForAHint) {
@@ -872,12 +875,7 @@ TEST_F(RegattaScreenTest, ATapSelectsAFreeMissionAndShowsWhoseAClanmatesIsOverIt
 // A reload shows the server's answer; an empty answer, or a failed one with nothing cached, keeps
 // what the grid showed.
 TEST_F(RegattaScreenTest, AReloadShowsTheServersMissionsAndAnEmptyAnswerKeepsTheGrid) {
-    ASSERT_TRUE(_screen);
-    AnsweringRace* server = nullptr;
-    const Engine::Ref<RegattaManager> manager = StartRaceOn(server);
-    ASSERT_TRUE(manager);
-    ASSERT_TRUE(server);
-    ASSERT_TRUE(manager->Cache());
+    ASSERT_TRUE(StartRace());
     _screen->SelectTab(Tab::Missions);
     RegattaMissionsPage& page = *_screen->MissionsPage();
 
@@ -894,12 +892,12 @@ TEST_F(RegattaScreenTest, AReloadShowsTheServersMissionsAndAnEmptyAnswerKeepsThe
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         Grid().ConnectData({Mission("a"), Mission("b")});
-        server->missions.clear();
-        server->missionsFail = each.fails;
+        _server->missions.clear();
+        _server->missionsFail = each.fails;
         for (const std::string& id : each.answer) {
             const std::shared_ptr<RegattaMission> free = Mission(id);
             free->Record()->SlotId = "slot-" + id;
-            server->missions.push_back(free);
+            _server->missions.push_back(free);
         }
         Testing::AwaitFrames(page.RefreshMissions(RequestOptions(true, 0, RequestInitiator::Game)));
         const std::vector<std::string> shown = Ids(Grid());
@@ -914,14 +912,10 @@ TEST_F(RegattaScreenTest, AReloadShowsTheServersMissionsAndAnEmptyAnswerKeepsThe
 // Buying what a running mission misses charges its price once the completion went through; a
 // refused completion spends nothing.
 TEST_F(RegattaScreenTest, BuyingTheMissingResourcesChargesOnlyAfterTheCompletionSucceeded) {
-    ASSERT_TRUE(_screen);
     Testing::FakeMissionProgress missions;
     missions.completed.insert("Build");
     const Testing::FakePurchaseHistory purchases;
-    AnsweringRace* server = nullptr;
-    const Engine::Ref<RegattaManager> manager = StartRaceOn(server);
-    ASSERT_TRUE(manager);
-    ASSERT_TRUE(server);
+    ASSERT_TRUE(StartRace());
     _screen->SelectTab(Tab::Missions);
     RegattaMissionsPage& page = *_screen->MissionsPage();
     const Engine::Ref<RegattaMissionsSkipButton>& skip = page.Header()->SkipButton();
@@ -940,7 +934,7 @@ TEST_F(RegattaScreenTest, BuyingTheMissingResourcesChargesOnlyAfterTheCompletion
         SCOPED_TRACE(each.name);
         storage->AddResource("PlayerStorage", ResourceType::Gold,
                              20 - storage->GetResourceForPlayer(ResourceType::Gold), "test");
-        server->completes = each.completes;
+        _server->completes = each.completes;
         // Nine wood are missing, at half a gold each.
         const auto wood = std::make_shared<RegattaMission>(
             std::string("wood-") + each.name, "Enemies", "me", At(-100), At(-200), 600,
@@ -956,10 +950,7 @@ TEST_F(RegattaScreenTest, BuyingTheMissingResourcesChargesOnlyAfterTheCompletion
 // The race page's own clan without points is asked to finish a mission whatever the reward's
 // status; with points only while no reward is being received.
 TEST_F(RegattaScreenTest, AClanWithoutPointsIsAskedToFinishAMissionWhateverItsRewardsStatus) {
-    ASSERT_TRUE(_screen);
-    AnsweringRace* server = nullptr;
-    const Engine::Ref<RegattaManager> manager = StartRaceOn(server);
-    ASSERT_TRUE(manager);
+    ASSERT_TRUE(StartRace());
     const auto session = Engine::SceneObject::Create("Session")->AddComponent<GameSession>();
     RegattaRacePage& page = *_screen->RacePage();
 
@@ -971,8 +962,8 @@ TEST_F(RegattaScreenTest, AClanWithoutPointsIsAskedToFinishAMissionWhateverItsRe
 
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.own << " points, receiving " << each.receiving);
-        manager->Cache()->Status->Value.IsReceivingReward = each.receiving;
-        CacheBoard(*manager, each.own);
+        _manager->Cache()->Status->Value.IsReceivingReward = each.receiving;
+        CacheBoard(*_manager, each.own);
         Testing::AwaitFrames(
             page.RefreshLeaderboard(RequestOptions(false, 0, RequestInitiator::Game)));
         StepFrames(5, 0.1f);
@@ -990,10 +981,7 @@ TEST_F(RegattaScreenTest, AClanWithoutPointsIsAskedToFinishAMissionWhateverItsRe
 // scores once the ships have sailed; with no row in sight nothing scrolls and they are stored at
 // once.
 TEST_F(RegattaScreenTest, TheTracksScrollToTheOwnShipOnlyWithItsRowInSight) {
-    ASSERT_TRUE(_screen);
-    AnsweringRace* server = nullptr;
-    const Engine::Ref<RegattaManager> manager = StartRaceOn(server);
-    ASSERT_TRUE(manager);
+    ASSERT_TRUE(StartRace());
     RegattaRacePage& page = *_screen->RacePage();
     RegattaRaceRecordList& list = page.Adapter()->List();
     const Engine::UI::RecyclingListBase::Layout shown = list.GetLayout();
@@ -1009,50 +997,45 @@ TEST_F(RegattaScreenTest, TheTracksScrollToTheOwnShipOnlyWithItsRowInSight) {
         Engine::UI::RecyclingListBase::Layout layout = shown;
         layout.itemSize = each.rowHeight;
         list.SetLayout(layout);
-        manager->Cache()->LeaderboardScoresSeen.reset();
-        CacheBoard(*manager, 30);
+        _manager->Cache()->LeaderboardScoresSeen.reset();
+        CacheBoard(*_manager, 30);
         Testing::AwaitFrames(
             page.RefreshLeaderboard(RequestOptions(false, 0, RequestInitiator::Game)));
         EXPECT_EQ(page.IsAnimating(), each.scrolls);
-        EXPECT_EQ(static_cast<bool>(manager->Cache()->LeaderboardScoresSeen), !each.scrolls)
+        EXPECT_EQ(static_cast<bool>(_manager->Cache()->LeaderboardScoresSeen), !each.scrolls)
             << "stored only once the ships have sailed";
         StepFrames(20, 0.1f);
         EXPECT_FALSE(page.IsAnimating());
-        ASSERT_TRUE(manager->Cache()->LeaderboardScoresSeen);
-        EXPECT_EQ(manager->Cache()->LeaderboardScoresSeen->Value.at("c1"), 30);
+        ASSERT_TRUE(_manager->Cache()->LeaderboardScoresSeen);
+        EXPECT_EQ(_manager->Cache()->LeaderboardScoresSeen->Value.at("c1"), 30);
     }
 }
 
 // A board the server answers after the race screen closed changes nothing: the page is gone, and
 // no popup is asked.
 TEST_F(RegattaScreenTest, ABoardAnsweredAfterTheScreenClosedDoesNothing) {
-    ASSERT_TRUE(_screen);
-    AnsweringRace* server = nullptr;
-    const Engine::Ref<RegattaManager> manager = StartRaceOn(server);
-    ASSERT_TRUE(manager);
-    ASSERT_TRUE(server);
+    ASSERT_TRUE(StartRace());
     const auto session = Engine::SceneObject::Create("Session")->AddComponent<GameSession>();
-    CacheBoard(*manager, 0);
+    CacheBoard(*_manager, 0);
     // A competing clan: a board that could not be read would ask the completed-task popup.
-    manager->Cache()->Status->Value.IsGroupCompeting = true;
-    server->boardAnswered.emplace();
+    _manager->Cache()->Status->Value.IsGroupCompeting = true;
+    _server->boardAnswered.emplace();
     const Runtime::Task<> refresh =
         _screen->RacePage()->RefreshLeaderboard(RequestOptions(true, 0, RequestInitiator::Game));
     _screen->Close();
     StepFrames(10, 0.1f);
     ASSERT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>());
     EXPECT_FALSE(refresh.IsCompleted()) << "the server has not answered yet";
-    server->boardAnswered->TrySetResult(true);
+    _server->boardAnswered->TrySetResult(true);
     StepFrames(10, 0.1f);
     EXPECT_TRUE(refresh.IsCompletedSuccessfully()) << "it stopped without touching the page";
     EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaCompleteTaskScreen>());
-    EXPECT_FALSE(manager->Cache()->LeaderboardScoresSeen);
+    EXPECT_FALSE(_manager->Cache()->LeaderboardScoresSeen);
 }
 
 // The clanmates tab shows the members the clans service loads from the game server; without a
 // clan, or for a clan the server lists without members, it keeps the rows it showed.
 TEST_F(RegattaScreenTest, TheClanmatesListKeepsItsRowsWithoutAClanOrWithoutMembers) {
-    ASSERT_TRUE(_screen);
     GameServerStandin gameServer;
     Engine::SystemInfo::SetDeviceUniqueIdentifier("device-of-the-test");
     GameServerStandin::User ada;
@@ -1069,9 +1052,7 @@ TEST_F(RegattaScreenTest, TheClanmatesListKeepsItsRowsWithoutAClanOrWithoutMembe
     const auto client = Loomwork::Nakama::Testing::SignedInServicesClient(
         gameServer, std::make_shared<Loomwork::Loggers::Testing::RecordingLogger>());
     Clans::ClansServices::SetCurrent(std::make_shared<ServerClans>(client));
-    AnsweringRace* server = nullptr;
-    const Engine::Ref<RegattaManager> manager = StartRaceOn(server);
-    ASSERT_TRUE(manager);
+    ASSERT_TRUE(StartRace());
     const auto pump = [] {
         StepFrame(0.02f);
     };
