@@ -977,10 +977,10 @@ TEST_F(RegattaScreenTest, AClanWithoutPointsIsAskedToFinishAMissionWhateverItsRe
     }
 }
 
-// With its own row in sight the page scrolls the tracks to the clan's ship and stores the seen
-// scores once the ships have sailed; with no row in sight nothing scrolls and they are stored at
-// once.
-TEST_F(RegattaScreenTest, TheTracksScrollToTheOwnShipOnlyWithItsRowInSight) {
+// With its own row in sight and its points unseen the page scrolls the tracks to the clan's ship
+// and the rows sail with it, 0.6 s after 0.6 s, storing the seen scores at the end; otherwise
+// nothing scrolls, the seen scores are stored at once and the other rows in sight sail over 1 s.
+TEST_F(RegattaScreenTest, TheTracksScrollToTheOwnShipOnlyWithItsRowInSightAndUnseenPoints) {
     ASSERT_TRUE(StartRace());
     RegattaRacePage& page = *_screen->RacePage();
     RegattaRaceRecordList& list = page.Adapter()->List();
@@ -989,8 +989,12 @@ TEST_F(RegattaScreenTest, TheTracksScrollToTheOwnShipOnlyWithItsRowInSight) {
     const struct {
         const char* name;
         float rowHeight;
+        bool ownSeen;
         bool scrolls;
-    } cases[] = {{"the own row in sight", shown.itemSize, true}, {"no row in sight", 0, false}};
+        bool sailingAfter1400Ms;
+    } cases[] = {{"the own row in sight", shown.itemSize, false, true, false},
+                 {"the own points seen", shown.itemSize, true, false, true},
+                 {"no row in sight", 0, false, false, false}};
 
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -999,12 +1003,17 @@ TEST_F(RegattaScreenTest, TheTracksScrollToTheOwnShipOnlyWithItsRowInSight) {
         list.SetLayout(layout);
         _manager->Cache()->LeaderboardScoresSeen.reset();
         CacheBoard(*_manager, 30);
+        if (each.ownSeen) {
+            _manager->Cache()->LeaderboardRecords->Value.GetRecordByOwnerId("c1")->SetScoreSeen(30);
+        }
         Testing::AwaitFrames(
             page.RefreshLeaderboard(RequestOptions(false, 0, RequestInitiator::Game)));
-        EXPECT_EQ(page.IsAnimating(), each.scrolls);
+        EXPECT_EQ(Engine::Tweens::IsTweening(Engine::TweenId(&page)), each.scrolls);
         EXPECT_EQ(static_cast<bool>(_manager->Cache()->LeaderboardScoresSeen), !each.scrolls)
             << "stored only once the ships have sailed";
-        StepFrames(20, 0.1f);
+        StepFrames(14, 0.1f);
+        EXPECT_EQ(page.IsAnimating(), each.sailingAfter1400Ms);
+        StepFrames(10, 0.1f);
         EXPECT_FALSE(page.IsAnimating());
         ASSERT_TRUE(_manager->Cache()->LeaderboardScoresSeen);
         EXPECT_EQ(_manager->Cache()->LeaderboardScoresSeen->Value.at("c1"), 30);
