@@ -1850,6 +1850,31 @@ GameRunner.TheHudsStoreButtonShowsAfterTheEighthMissionAndOpensTheStore)
     expect_log "Script: 1 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
+GameRunner.TheStoresListAndButtonsKeepClearOfTheAdBanner)
+    # The island's story asks for a review after its seventh mission, and the ad banner shows
+    # from then on. The store, opened under it by the HUD's button once the eighth mission has
+    # brought that button, keeps 200 of room at the end of its list so that its last cards scroll
+    # clear of the banner, and its buttons' row, made while the banner shows, stands 100 higher.
+    # The same story under a remote configuration that switches the banner off shows none: the
+    # store keeps no room, and its row stands where the file puts it.
+    script="$(dirname "$0")/testdata/store_banner_room.json"
+    run_game --data "$data" --seed 3 --script "$script"
+    expect_in_order "Mission: 'Level_Build_Plankmill' is completed" "Ads: banner shown" \
+        "Script: goal 66 (press: the store button) begins" "Screen: StoreScreen opens." \
+        "Store: opened from iap_store_button at the top;" \
+        "Store: the list ends in 200 of room for the ad banner, its buttons' row at -700." \
+        "Store: closed."
+    rm -rf "$data"
+    printf '%s\n' '{"game_settings": {"BannerEnabledPlatforms": 0}, "runtime": {"disable_live_request": 1}}' \
+        >"$scratch/remote.json"
+    run_game --data "$data" --seed 3 --remote-config "$scratch/remote.json" --script "$script"
+    expect_no_log "Ads: banner shown" "the banner showed though the configuration switched it off"
+    expect_in_order "Mission: 'Level_Build_Plankmill' is completed" \
+        "Script: goal 66 (press: the store button) begins" \
+        "Store: opened from iap_store_button at the top;" \
+        "Store: the list ends in 0 of room for the ad banner, its buttons' row at -800." \
+        "Store: closed."
+    ;;
 GameRunner.ThePassUnlockShortOfGoldOpensTheStoresGems)
     # The season pass's unlock dialog asks 10 Gold for the next tier; paid without any, it opens
     # the store at its bank's gems over the pass. The gems card is bought (the store stand-in
