@@ -2636,6 +2636,20 @@ GameRunner.TheHomeBarsLevelUpDropsAHomeProductChest)
     grep -A8 '"_newPurchasedHomeProducts": {' "$log" | tr -d ' \n' | grep -q '"Clay_Vase"\]' ||
         fail "the vase from the chest is not new in the editor"
     ;;
+GameRunner.TheHomeBarsLevelUpDropsNoChestOnceEveryHomePartIsOwned)
+    # As the run above, but the console buys every part of the home, the vase too: the five
+    # placed parts carry the home bar past its first level as before, and no chest drops, as no
+    # part is left for one to give.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_level_up_all_owned.json"
+    expect_in_order 'Console: "Interior objects": [Unlock All] is pressed.' \
+        "Travel: from Level to Home." "Screen: HomeScreen opens." \
+        "HUD: the home bar shows level 1, 40 / 50, its chest shown." "Screen: HomeScreen closes." \
+        "HUD: the home bar shows level 2, 50 / 130, its chest shown." \
+        "Script: goal 38 (wait: the home bar fills past its level) reached"
+    expect_no_log "Home: a home-product chest lies at" "a chest dropped with no home part left to give"
+    ;;
 GameRunner.TheChestsVaseStandsTurnedOnTheTable)
     # After the home's level-up chest gave the vase, the editor takes the bed out of the room's
     # middle with its button, brings the vase in there and drags it over the table, where it
