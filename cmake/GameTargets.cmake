@@ -6,7 +6,8 @@
 # other folders link (those of other folders name it in their TEST_DEPS); every *_test.cc goes
 # into one test executable <target>_tests, whose cases are registered with CTest one by one (each
 # runs in its own process, so process-wide state never leaks between tests). The library and the
-# test program compile their files in batches (GameUnityBuild.cmake).
+# test program compile their files in batches (GameUnityBuild.cmake), the test-support library
+# as a library does.
 function(game_area target)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
 
@@ -42,7 +43,8 @@ endfunction()
 function(game_test_support target)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     if(ARG_SOURCES)
-        add_library(${target}_test_support ${ARG_SOURCES})
+        add_library(${target}_test_support)
+        game_unity_sources(${target}_test_support LIBRARY ${ARG_SOURCES})
         target_link_libraries(${target}_test_support PUBLIC ${target} ${ARG_DEPS}
             testing_source_tree GTest::gmock)
         game_test_program(${target}_test_support)

@@ -16,16 +16,16 @@
 # (a COMPILE_OPTIONS or SKIP_PRECOMPILE_HEADERS property, set before its folder's game_area, or
 # GAME_COMPILED_ALONE where another folder gives it its definitions) compiles alone. Configure with -DGAME_UNITY_BUILD=OFF to compile every file alone.
 option(GAME_UNITY_BUILD "Compile the files of each library and test program in batches" ON)
-set(GAME_UNITY_BATCH_SIZE 4 CACHE STRING "Test files per batch of a test program")
-# Eight library files share a unit: the headers they share are then parsed once for eight
-# (docs/PERFORMANCE.md, "Batches of eight"). The sanitizer build keeps four, since its
-# instrumented units need more memory.
+# Eight files share a unit, a library's and a test program's: the headers they share are then
+# parsed once for eight (docs/PERFORMANCE.md, "Batches of eight" and "Test programs at eight files
+# a batch"). The sanitizer build keeps four, since its instrumented units need more memory.
 if(GAME_SANITIZE)
-    set(game_default_library_batch 4)
+    set(game_default_batch 4)
 else()
-    set(game_default_library_batch 8)
+    set(game_default_batch 8)
 endif()
-set(GAME_LIBRARY_BATCH_SIZE ${game_default_library_batch} CACHE STRING "Files per batch of a library")
+set(GAME_LIBRARY_BATCH_SIZE ${game_default_batch} CACHE STRING "Files per batch of a library")
+set(GAME_TEST_BATCH_SIZE ${game_default_batch} CACHE STRING "Test files per batch of a test program")
 
 # game_library_batch_at_most(<n>): a folder whose batches would pass the build-weight ceilings at
 # the default size (its files are heavy) caps its own size before its game_area.
@@ -35,10 +35,17 @@ macro(game_library_batch_at_most n)
     endif()
 endmacro()
 
+# game_test_batch_at_most(<n>): the same for a folder's test program.
+macro(game_test_batch_at_most n)
+    if(GAME_TEST_BATCH_SIZE GREATER ${n})
+        set(GAME_TEST_BATCH_SIZE ${n})
+    endif()
+endmacro()
+
 # game_unity_sources(<target> [LIBRARY] <sources...>): adds the sources to <target>, in batches of
-# GAME_UNITY_BATCH_SIZE files (GAME_LIBRARY_BATCH_SIZE for a LIBRARY's) in the order of their
+# GAME_TEST_BATCH_SIZE files (GAME_LIBRARY_BATCH_SIZE for a LIBRARY's) in the order of their
 # names. A folder whose files are too heavy to share a unit sets the size 1 for itself
-# (set(GAME_UNITY_BATCH_SIZE 1) or set(GAME_LIBRARY_BATCH_SIZE 1) before its game_area).
+# (set(GAME_TEST_BATCH_SIZE 1) or set(GAME_LIBRARY_BATCH_SIZE 1) before its game_area).
 function(game_unity_sources target)
     cmake_parse_arguments(ARG "LIBRARY" "" "" ${ARGN})
     set(sources ${ARG_UNPARSED_ARGUMENTS})
@@ -46,7 +53,7 @@ function(game_unity_sources target)
         set(size ${GAME_LIBRARY_BATCH_SIZE})
         set(suffix "")
     else()
-        set(size ${GAME_UNITY_BATCH_SIZE})
+        set(size ${GAME_TEST_BATCH_SIZE})
         # The name ends in _test.cc, so that scripts/build-weight counts the batch as a test unit.
         set(suffix "_test")
     endif()

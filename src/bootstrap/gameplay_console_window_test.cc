@@ -54,7 +54,7 @@ using ::testing::HasSubstr;
 
 // Two swords and a cap; the story "Done", "Live", "Next" with "Done" completed; the settler's
 // two quests.
-constexpr const char* kSettings = R"({
+constexpr const char* kGameplaySettings = R"({
     "_inventorySettings": {"_inventoryItemEconomyDescriptors": [
         {"_id": "sword", "_type": "Weapon"}, {"_id": "cap", "_type": "Helmet"},
         {"_id": "axe", "_type": "Weapon"}]},
@@ -68,7 +68,7 @@ constexpr const char* kSettings = R"({
 class GameplayConsoleWindowTest : public MissionsTest {
 protected:
     GameplayConsoleWindowTest() {
-        InstallSettings(kSettings);
+        InstallSettings(kGameplaySettings);
         SaveArea<MissionsArea>(save)->SetMissionCompleted("Done");
     }
 

@@ -42,7 +42,7 @@ using Runtime::TimeSpan;
 const DateTime kStart(2026, 1, 1, 0, 0, 0, Runtime::DateTimeKind::Utc);
 
 // One season pass "season" of two tiers and one farm pass "farm" of two stages.
-const std::string kSettings = R"({
+const std::string kSessionScreenSettings = R"({
     "_battlePassSettings": {"_battlePasses": [{"_passID": "season", "_entries": [
         {"_rewards": [{"_resourceType": "Wood", "_amount": 1}, {"_resourceType": "Money", "_amount": 10}, {"_resourceType": "Gold", "_amount": 5}]},
         {"_rewards": [{"_resourceType": "Wood", "_amount": 2}, {"_resourceType": "Money", "_amount": 20}, {"_resourceType": "Gold", "_amount": 5}]}]}]},
@@ -65,7 +65,7 @@ protected:
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("FarmPassScreen", &BuildFarmPassScreenScene);
         Engine::SceneManager::AddSceneToApplication("PassScreen", &BuildPassScreenScene);
-        Testing::InstallSettings(kSettings);
+        Testing::InstallSettings(kSessionScreenSettings);
         PassMissionsManager::SetInstance(manager);
     }
 

@@ -753,10 +753,10 @@ TEST_F(ClansManagerTest, APostedResourceRequestIsReportedWithItsClan) {
 TEST_F(ClansManagerTest, AHelpAttemptIsReportedWithWhatTheRequestLacked) {
     StartSignedIn();
     AnswerStartup("g1");
-    Testing::InstallSettings("{}");
-    auto provider = std::make_shared<Testing::RecordingProvider>();
+    Game::Testing::InstallSettings("{}");
+    auto provider = std::make_shared<Game::Testing::RecordingProvider>();
     provider->LoadOrCreate();
-    Testing::InstallSaveProvider(provider);
+    Game::Testing::InstallSaveProvider(provider);
     ASSERT_TRUE(Runtime::PopulateFromJsonText(
         R"({"_clanmatesHelpedCount": 3})", Runtime::RecordRef(*CurrentSaveArea<CoreSaveArea>())));
     const ResourceRequestChatMessage request(

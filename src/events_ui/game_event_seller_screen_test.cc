@@ -33,7 +33,7 @@ namespace {
 using Loomwork::UI::UIScreenLayout;
 using enum ResourceType;
 
-constexpr const char* kSettings = R"({"_resourceSellers": {"_sellers": [
+constexpr const char* kSellerSettings = R"({"_resourceSellers": {"_sellers": [
     {"_id": "event_seller", "_coolDownSeconds": 600,
      "_currencyRewards": {"_price": {"_type": "Wood", "_count": 30},
                           "_rewards": [{"_rewardType": "Resource", "_resourceType": "Stone",
@@ -46,7 +46,7 @@ protected:
     GameEventSellerScreenTest() { StartIsland(nullptr); }
 
     void StartIsland(std::shared_ptr<GameSaveData> saved) {
-        Start(kSettings, std::move(saved));
+        Start(kSellerSettings, std::move(saved));
         StartEnglishTexts({});
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();

@@ -16,7 +16,7 @@ using enum ResourceType;
 
 // Ascension: Gold, the orb shards and two orbs (Gold again); level-ups: Money, Gold and the
 // blue crab, whose rank equals the shards'.
-const char* const kSettings = R"({"_inventorySettings": {
+const char* const kMaterialSettings = R"({"_inventorySettings": {
     "_weaponAscensionPrices": [{"_damageType": "Default", "_prices": [
         {"_rarity": "Rare", "_prices": [{"_type": "OrbRare", "_amount": 1}, {"_type": "Gold", "_amount": 1}]}]}],
     "_equipmentAscensionPrices": [{"_equipmentType": "Helmet", "_prices": [
@@ -28,7 +28,7 @@ const char* const kSettings = R"({"_inventorySettings": {
 
 class MaterialListsTest : public Testing::BuildingsTest {
 protected:
-    MaterialListsTest() { Start(kSettings); }
+    MaterialListsTest() { Start(kMaterialSettings); }
 };
 
 TEST_F(MaterialListsTest, ClearAndSortKeepsFirstOccurrencesWithTheShardsBeforeTheOrbs) {

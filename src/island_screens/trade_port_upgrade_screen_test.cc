@@ -70,7 +70,7 @@ protected:
     }
 };
 
-using State = TradePortShipView::State;
+using ShipState = TradePortShipView::State;
 
 TEST_F(TradePortUpgradeScreenTest, OneCardPerShipTheSceneCardFirstAndTheShipsTabShown) {
     const auto screen = Open();
@@ -82,7 +82,7 @@ TEST_F(TradePortUpgradeScreenTest, OneCardPerShipTheSceneCardFirstAndTheShipsTab
     }
     EXPECT_THAT(ids, ElementsAre("Ship_A", "Ship_B", "Ship_C"));
     EXPECT_EQ(screen->Cards()[0]->SceneObject()->Name(), "ShipCard");
-    EXPECT_THAT(States(*screen), ElementsAre(State::Buy, State::Locked, State::Locked));
+    EXPECT_THAT(States(*screen), ElementsAre(ShipState::Buy, ShipState::Locked, ShipState::Locked));
     // The copies sit beside the scene's card, and the panel opens on its first tab.
     EXPECT_EQ(screen->Cards()[2]->Transform().Parent(), screen->Cards()[0]->Transform().Parent());
     const auto tabs = Engine::FindObjectsByType<TabPanel>();
@@ -97,7 +97,8 @@ TEST_F(TradePortUpgradeScreenTest, ACapacityLevelRedrawsTheOthersAndAShipClosesT
     Give(ResourceType::Money, 250);
     const auto screen = Open();
     ASSERT_TRUE(screen);
-    EXPECT_THAT(States(*screen), ElementsAre(State::Upgrade, State::Buy, State::Locked));
+    EXPECT_THAT(States(*screen),
+                ElementsAre(ShipState::Upgrade, ShipState::Buy, ShipState::Locked));
 
     // 50 for capacity leaves 200, still enough for the second ship; the screen stays.
     Button(*screen->Cards()[0], "UpgradeLayout/UpgradeButton").Press();

@@ -14,10 +14,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-int Hash(const char* name) {
-    return Engine::Animator::StringToHash(name);
-}
-
 class CharacterAnimatorTest : public Testing::PlayerTest {
 protected:
     CharacterAnimatorTest() {

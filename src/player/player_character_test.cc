@@ -34,10 +34,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-int Hash(const char* name) {
-    return Engine::Animator::StringToHash(name);
-}
-
 // A hero on the walkable ground under the game camera.
 class PlayerCharacterTest : public Testing::PlayerTest {
 protected:

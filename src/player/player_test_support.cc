@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/animator.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/navigation/nav_mesh_surface.h"
@@ -292,6 +293,10 @@ void PlayerTest::ApplySettings(const std::string& json) {
     QuillKitInternal::QuillKitGameConfig config;
     config.RemoteConfigJson = json;
     GameSettingsRemoteConfig::Apply(GameSettings::Get(), config);
+}
+
+int PlayerTest::Hash(const char* name) {
+    return Engine::Animator::StringToHash(name);
 }
 
 void PlayerTest::Restart() {

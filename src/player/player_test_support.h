@@ -174,6 +174,9 @@ protected:
     // built-in settings.
     static void ApplySettings(const std::string& json);
 
+    // The animator's hash of the parameter or state `name`.
+    [[nodiscard]] static int Hash(const char* name);
+
     // A fresh start for the next case of a table, with new recording services.
     void Restart();
 

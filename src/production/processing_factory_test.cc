@@ -22,7 +22,7 @@
 namespace Game::Testing {
 namespace {
 
-constexpr double kYear = 365.0 * 24 * 3600;
+constexpr double kYearSeconds = 365.0 * 24 * 3600;
 
 class ProcessingFactoryTest : public FactoryTest {
 protected:
@@ -77,7 +77,7 @@ TEST_F(ProcessingFactoryTest, TimeAwayIsCreditedInWholeBatchesAsFarAsStockAndRoo
         {"exactly one interval", 60, 8, 6, true, 0, 60, 0},
         {"slow mode", 600, 6, 10, false, 3, 420, 3},
         {"an hour", 3600, 9, 100, true, 4, 3360, 1},
-        {"a year", kYear, 9, 100, true, 4, kYear - 240, 1},
+        {"a year", kYearSeconds, 9, 100, true, 4, kYearSeconds - 240, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +224,7 @@ TEST_F(ProcessingFactoryTest, BadRatesAndCountsProduceNothingAndAreLoggedOnce) {
         Runtime::ConsoleCapture console;
         Factory mill = NewFactory();
         static_cast<void>(mill.from->AddResource(ResourceType::Wood, 10));
-        Timer("MillOut").UpdateLastIterationTime(kYear);
+        Timer("MillOut").UpdateLastIterationTime(kYearSeconds);
         Run(130, 0.5f);
         EXPECT_EQ(mill.to->GetResource(ResourceType::WoodenPlank), 0);
         EXPECT_EQ(mill.from->GetResource(ResourceType::Wood), 10);
@@ -280,7 +280,7 @@ TEST_F(GroupFactoryTest, BatchesAreTheLeastOverTheInputs) {
     EXPECT_EQ(workshop.inputs[0]->GetResource(ResourceType::Wood), 5);
     EXPECT_EQ(workshop.inputs[1]->GetResource(ResourceType::Stone), 1);
 
-    Timer("WorkshopOut").UpdateLastIterationTime(kYear);
+    Timer("WorkshopOut").UpdateLastIterationTime(kYearSeconds);
     workshop.factory->ProcessOfflineResources(true);
     // Stone runs out first.
     EXPECT_EQ(workshop.out->GetResource(ResourceType::WoodenPlank), 2);

@@ -26,7 +26,7 @@ using Testing::ProductionTest;
 
 // Products of these tests: a hut (40 wood), a cell and a monument without XP of their own, a
 // gate behind the hut, a three-stage tower and a blueprint shed.
-constexpr const char* kSettings = R"({
+constexpr const char* kReceiverSettings = R"({
   "_productsSettings": {
     "_priceDescriptorsOverrides": [
       {"_id": "Hut", "_price": [{"_type": "Wood", "_count": 40}], "_xp": 12},
@@ -93,7 +93,7 @@ protected:
     }
 
 private:
-    void Begin() { InstallSettings(kSettings); }
+    void Begin() { InstallSettings(kReceiverSettings); }
 };
 
 std::vector<int> Repeat(int value, int times) {

@@ -27,7 +27,7 @@ using QuestSequenceDescriptor = GameSettings::QuestSequenceDescriptor;
 
 // An ordinary sequence of three adult quests after "M1", a keeper sequence after "M2", one
 // generated sequence, and two quest NPCs of which one has no descriptor.
-constexpr const char* kSettings = R"({"_questSettings": {
+constexpr const char* kQuestSettings = R"({"_questSettings": {
     "_questStartAfterMission": "M1", "_keeperQuestStartAfterMission": "M2",
     "_keeperQuestStartAfterQuestSequence": "",
     "_quests": [
@@ -45,7 +45,7 @@ constexpr const char* kSettings = R"({"_questSettings": {
 class QuestsAreaTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
     QuestsAreaTest() {
-        Testing::InstallSettings(kSettings);
+        Testing::InstallSettings(kQuestSettings);
         GameSaveServices::SetCurrent(_services);
         _services->missionLevel = "Level";
     }

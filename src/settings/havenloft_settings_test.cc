@@ -18,7 +18,7 @@ namespace Game {
 namespace {
 
 using ::testing::ElementsAre;
-using Type = HavenloftSettingsDataType;
+using DataType = HavenloftSettingsDataType;
 
 class HavenloftSettingsTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
@@ -51,25 +51,30 @@ protected:
 
 TEST_F(HavenloftSettingsTest, IslandPartsFallBackToTheirSlotDefaults) {
     const GameSettings& s = *settings;
-    EXPECT_EQ(s.GetHavenloftColorOrDefault(HavenloftColorType::Texture5, Type::Island)->Type(),
+    EXPECT_EQ(s.GetHavenloftColorOrDefault(HavenloftColorType::Texture5, DataType::Island)->Type(),
               HavenloftColorType::Green);
     EXPECT_EQ(s.GetHavenloftColorOrPatternDefault(HavenloftColorType::Texture5)->Type(),
               HavenloftColorType::White);
     EXPECT_EQ(s.GetHavenloftColorOrEmblemDefault(HavenloftColorType::Texture5)->Type(),
               HavenloftColorType::White);
-    EXPECT_EQ(s.GetHavenloftColorOrDefault(HavenloftColorType::Red, Type::Island)->Sprite().Name(),
-              "");  // the first of two
-    EXPECT_EQ(s.GetFlagEmblemOrDefault(HavenloftEmblemType::Xmas_24, Type::Island)->Type(),
+    EXPECT_EQ(
+        s.GetHavenloftColorOrDefault(HavenloftColorType::Red, DataType::Island)->Sprite().Name(),
+        "");  // the first of two
+    EXPECT_EQ(s.GetFlagEmblemOrDefault(HavenloftEmblemType::Xmas_24, DataType::Island)->Type(),
               HavenloftEmblemType::Emblem_0);
     // A pattern of None falls back to the default None: the flag has no pattern.
-    EXPECT_EQ(s.GetHavenloftPatternOrDefault(HavenloftPatternType::None, Type::Island), nullptr);
+    EXPECT_EQ(s.GetHavenloftPatternOrDefault(HavenloftPatternType::None, DataType::Island),
+              nullptr);
+    EXPECT_EQ(s.GetHavenloftBorderOrDefault(HavenloftBorderType::Outline3, DataType::Island)
+                  ->View()
+                  .Name(),
+              "o0");
     EXPECT_EQ(
-        s.GetHavenloftBorderOrDefault(HavenloftBorderType::Outline3, Type::Island)->View().Name(),
-        "o0");
-    EXPECT_EQ(s.GetHavenloftBackgroundOrDefault(HavenloftBackgroundType::Background3, Type::Island),
-              nullptr);
-    EXPECT_NE(s.GetHavenloftBackgroundOrDefault(HavenloftBackgroundType::Background1, Type::Island),
-              nullptr);
+        s.GetHavenloftBackgroundOrDefault(HavenloftBackgroundType::Background3, DataType::Island),
+        nullptr);
+    EXPECT_NE(
+        s.GetHavenloftBackgroundOrDefault(HavenloftBackgroundType::Background1, DataType::Island),
+        nullptr);
 
     EXPECT_THAT(s.GetAllHavenloftColors(),
                 ElementsAre(HavenloftColorType::Red, HavenloftColorType::Green,
@@ -77,11 +82,11 @@ TEST_F(HavenloftSettingsTest, IslandPartsFallBackToTheirSlotDefaults) {
                             HavenloftColorType::Red));
     EXPECT_THAT(s.GetAllHavenloftPatterns(),
                 ElementsAre(HavenloftPatternType::Pattern2, HavenloftPatternType::Pattern2));
-    EXPECT_TRUE(s.IsColorPremium(HavenloftColorType::Red, Type::Island));
-    EXPECT_FALSE(s.IsColorPremium(HavenloftColorType::Green, Type::Island));
-    EXPECT_TRUE(s.IsEmblemConditional(HavenloftEmblemType::Emblem_3, Type::Island));
-    EXPECT_FALSE(s.IsEmblemConditional(HavenloftEmblemType::Emblem_0, Type::Island));
-    EXPECT_FALSE(s.IsEmblemConditional(HavenloftEmblemType::Emblem_9, Type::Island));
+    EXPECT_TRUE(s.IsColorPremium(HavenloftColorType::Red, DataType::Island));
+    EXPECT_FALSE(s.IsColorPremium(HavenloftColorType::Green, DataType::Island));
+    EXPECT_TRUE(s.IsEmblemConditional(HavenloftEmblemType::Emblem_3, DataType::Island));
+    EXPECT_FALSE(s.IsEmblemConditional(HavenloftEmblemType::Emblem_0, DataType::Island));
+    EXPECT_FALSE(s.IsEmblemConditional(HavenloftEmblemType::Emblem_9, DataType::Island));
 
     EXPECT_EQ(s.GetCustomFlagData("Isle_B")->Emblem().Name(), "isle_b_emblem");
     EXPECT_EQ(s.GetCustomFlagData("isle_b"), nullptr);
@@ -93,23 +98,26 @@ TEST_F(HavenloftSettingsTest, IslandPartsFallBackToTheirSlotDefaults) {
 
 TEST_F(HavenloftSettingsTest, ClanCatalogueAndTheDataTypes) {
     const GameSettings& s = *settings;
-    EXPECT_EQ(&s.GetFlagColors(Type::Clan), &s.ClansSettings().GetColors());
-    EXPECT_EQ(&s.GetFlagColors(Type::Island), &s.GetHavenloftSettings().GetHavenloftColors());
-    EXPECT_EQ(s.GetHavenloftColorOrDefault(HavenloftColorType::Red, Type::Clan)->Sprite().Name(),
-              "clan_green");
-    EXPECT_EQ(s.GetFlagEmblemOrDefault(HavenloftEmblemType::Emblem_1, Type::Clan), nullptr);
-    EXPECT_EQ(s.GetHavenloftBackgroundOrDefault(HavenloftBackgroundType::Background2, Type::Clan)
-                  ->View()
-                  .Name(),
-              "bg2");
-    EXPECT_EQ(s.GetHavenloftBorderOrDefault(HavenloftBorderType::Outline4, Type::Clan)->Type(),
+    EXPECT_EQ(&s.GetFlagColors(DataType::Clan), &s.ClansSettings().GetColors());
+    EXPECT_EQ(&s.GetFlagColors(DataType::Island), &s.GetHavenloftSettings().GetHavenloftColors());
+    EXPECT_EQ(
+        s.GetHavenloftColorOrDefault(HavenloftColorType::Red, DataType::Clan)->Sprite().Name(),
+        "clan_green");
+    EXPECT_EQ(s.GetFlagEmblemOrDefault(HavenloftEmblemType::Emblem_1, DataType::Clan), nullptr);
+    EXPECT_EQ(
+        s.GetHavenloftBackgroundOrDefault(HavenloftBackgroundType::Background2, DataType::Clan)
+            ->View()
+            .Name(),
+        "bg2");
+    EXPECT_EQ(s.GetHavenloftBorderOrDefault(HavenloftBorderType::Outline4, DataType::Clan)->Type(),
               HavenloftBorderType::Outline4);
-    EXPECT_EQ(s.GetHavenloftBorderOrDefault(HavenloftBorderType::Outline1, Type::Clan), nullptr);
+    EXPECT_EQ(s.GetHavenloftBorderOrDefault(HavenloftBorderType::Outline1, DataType::Clan),
+              nullptr);
     EXPECT_EQ(s.GetClanFlagFoundationForBorder(HavenloftBorderType::Outline2)->Background.Type(),
               HavenloftBackgroundType::Background2);
     EXPECT_THAT(s.ClansSettings().GetAllBorders(),
                 ElementsAre(HavenloftBorderType::Outline2, HavenloftBorderType::Outline4));
-    EXPECT_EQ(s.GetBorders(Type::Clan).size(), 2u);
+    EXPECT_EQ(s.GetBorders(DataType::Clan).size(), 2u);
 
     const auto unsupported = [](auto call) {
         try {
@@ -119,12 +127,13 @@ TEST_F(HavenloftSettingsTest, ClanCatalogueAndTheDataTypes) {
         }
         return std::string("no error");
     };
-    EXPECT_EQ(
-        unsupported([&] { (void)s.IsPatternPremium(HavenloftPatternType::Pattern1, Type::Clan); }),
-        "dataType: is not supported Actual value was 1. (Parameter 'dataType')");
-    EXPECT_THAT(unsupported([&] { (void)s.GetPatterns(static_cast<Type>(7)); }),
+    EXPECT_EQ(unsupported([&] {
+                  (void)s.IsPatternPremium(HavenloftPatternType::Pattern1, DataType::Clan);
+              }),
+              "dataType: is not supported Actual value was 1. (Parameter 'dataType')");
+    EXPECT_THAT(unsupported([&] { (void)s.GetPatterns(static_cast<DataType>(7)); }),
                 ::testing::HasSubstr("is not supported Actual value was 7."));
-    EXPECT_THAT(unsupported([&] { (void)s.GetFlagColors(static_cast<Type>(2)); }),
+    EXPECT_THAT(unsupported([&] { (void)s.GetFlagColors(static_cast<DataType>(2)); }),
                 ::testing::HasSubstr("out of the range of valid values. Actual value was 2."));
 }
 

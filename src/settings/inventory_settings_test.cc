@@ -30,14 +30,14 @@ MATCHER_P2(IsPrice, type, amount, "") {
     return arg.Type() == type && arg.Amount() == amount;
 }
 
-Inventory Authored(const char* json) {
+Inventory AuthoredInventory(const char* json) {
     Inventory inventory;
     Runtime::PopulateFromJsonText(json, inventory);
     return inventory;
 }
 
 TEST(InventorySettingsTest, BoostValuesGrowWithRarityAndLevel) {
-    const Inventory inventory = Authored(R"({"_itemsRarityMultipliers": [1, 1.5, 2],
+    const Inventory inventory = AuthoredInventory(R"({"_itemsRarityMultipliers": [1, 1.5, 2],
                                             "_itemsRarityLevelMultipliers": [0.1, 0.2, 0.5]})");
 
     struct Case {
@@ -63,7 +63,7 @@ TEST(InventorySettingsTest, BoostValuesGrowWithRarityAndLevel) {
 }
 
 TEST(InventorySettingsTest, CapsMultipliersDropRatesAndTheHubStore) {
-    const Inventory inventory = Authored(R"({
+    const Inventory inventory = AuthoredInventory(R"({
         "_rarityLevelCaps": [{"_type": "Rare", "_value": 30}, {"_type": "Epic", "_value": 1},
                              {"_type": "Common", "_value": 0}],
         "_itemsPriceMultiplier": [1, 2], "_itemsTierDropRates": [0.5, 0.3, 0.1],
@@ -85,7 +85,7 @@ TEST(InventorySettingsTest, CapsMultipliersDropRatesAndTheHubStore) {
 }
 
 TEST(InventorySettingsTest, LevelUpDestructionAndShatterPrices) {
-    const Inventory inventory = Authored(R"({
+    const Inventory inventory = AuthoredInventory(R"({
         "_weaponLevelUpPrices": [{"_maxLevel": 10, "_runes": 1}, {"_maxLevel": 30, "_runes": 3},
                                  {"_maxLevel": 20, "_runes": 2, "_prices": [{"_type": "Gold", "_amount": 5}]},
                                  {"_maxLevel": 30, "_runes": 4}],
@@ -107,7 +107,7 @@ TEST(InventorySettingsTest, LevelUpDestructionAndShatterPrices) {
     EXPECT_THAT(*inventory.GetWeaponDestructionResult(WeaponType::Bow, true),
                 ElementsAre(IsPrice(ResourceType::RuneWeaponArrow, 10)));
     EXPECT_FALSE(inventory.GetEquipmentDestructionResult(EquipmentItemType::Weapon));
-    const Inventory withAddOns = Authored(R"({"_useAdditionalResources": true,
+    const Inventory withAddOns = AuthoredInventory(R"({"_useAdditionalResources": true,
         "_coolWeaponDestructionAddons": [{"_type": "Diamond", "_amount": 1}],
         "_equipmentDestructionRunes": 4})");
     EXPECT_THAT(
@@ -127,7 +127,7 @@ TEST(InventorySettingsTest, LevelUpDestructionAndShatterPrices) {
 }
 
 TEST(InventorySettingsTest, TheCatalogueMapsAreBuiltOnce) {
-    Inventory inventory = Authored(R"({"_inventoryItemEconomyDescriptors": [
+    Inventory inventory = AuthoredInventory(R"({"_inventoryItemEconomyDescriptors": [
         {"_id": "wooden_sword_new", "_type": "Weapon"}, {"_id": "cap", "_type": "Helmet"},
         {"_id": "cap", "_type": "Armor", "_tier": 2}]})");
     EXPECT_EQ(inventory.GetInventoryItemType("cap"), EquipmentItemType::Armor);  // later wins

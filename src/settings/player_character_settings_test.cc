@@ -16,18 +16,18 @@ namespace {
 
 using ::testing::ElementsAre;
 
-MATCHER_P2(IsPrice, type, amount, "") {
+MATCHER_P2(IsCharacterPrice, type, amount, "") {
     return arg.Type() == type && arg.Amount() == amount;
 }
 
-std::shared_ptr<PlayerCharacterSettings> Authored(const char* json) {
+std::shared_ptr<PlayerCharacterSettings> AuthoredCharacter(const char* json) {
     auto settings = Engine::ScriptableObject::CreateInstance<PlayerCharacterSettings>();
     Runtime::PopulateFromJsonText(json, *settings);
     return settings;
 }
 
 TEST(PlayerCharacterSettingsTest, ReviveRulesFallBackPerArea) {
-    auto settings = Authored(R"({"_allowRevive": [false, true], "_reviveTimer": [3, 4],
+    auto settings = AuthoredCharacter(R"({"_allowRevive": [false, true], "_reviveTimer": [3, 4],
                                  "_reviveResourceButtonPrice": [{"_type": "Gold", "_count": 7}]})");
     EXPECT_FALSE(settings->IsReviveAllowed(BattleAreaType::Dungeon));
     EXPECT_TRUE(settings->IsReviveAllowed(BattleAreaType::HeroRaid));
@@ -42,7 +42,7 @@ TEST(PlayerCharacterSettingsTest, ReviveRulesFallBackPerArea) {
 }
 
 TEST(PlayerCharacterSettingsTest, LookupsWithDefaults) {
-    auto settings = Authored(R"({
+    auto settings = AuthoredCharacter(R"({
         "_weaponDescriptors": [{"_id": "wooden_sword_new", "_weaponType": "Sword"}],
         "_weaponActionDescriptors": [{"_action": "UseSword", "_attackAngle": 90}],
         "_damageTypeDescriptors": [{"_damageType": "Fire", "_color": {"r": 255, "g": 0, "b": 51, "a": 255}}],
@@ -62,21 +62,23 @@ TEST(PlayerCharacterSettingsTest, LookupsWithDefaults) {
 }
 
 TEST(PlayerCharacterSettingsTest, LevelUpRewardsWithRunes) {
-    auto settings = Authored(R"({"_levelUpRewards": [
+    auto settings = AuthoredCharacter(R"({"_levelUpRewards": [
         {"_level": 3, "_rewards": [{"_type": "Gold", "_amount": 1}]},
         {"_level": 10, "_runes": 2, "_rewards": [{"_type": "Gold", "_amount": 5}]}]})");
     auto random = Engine::Testing::ScriptedRandom::Install();
     random->Ints({9, 0});
     const std::vector<ResourcePrice> rewards = settings->GetLevelUpRewards(5);
-    EXPECT_THAT(rewards,
-                ElementsAre(IsPrice(ResourceType::Gold, 5), IsPrice(ResourceType::RuneHelmet, 1),
-                            IsPrice(ResourceType::RuneWeaponArrow, 1)));
+    EXPECT_THAT(rewards, ElementsAre(IsCharacterPrice(ResourceType::Gold, 5),
+                                     IsCharacterPrice(ResourceType::RuneHelmet, 1),
+                                     IsCharacterPrice(ResourceType::RuneWeaponArrow, 1)));
     random->Ints({1, 1});
     EXPECT_THAT(settings->GetLevelUpRewards(12),
-                ElementsAre(IsPrice(ResourceType::Gold, 5), IsPrice(ResourceType::RuneArmor, 2)));
-    EXPECT_THAT(settings->GetLevelUpRewards(2), ElementsAre(IsPrice(ResourceType::Gold, 1)));
+                ElementsAre(IsCharacterPrice(ResourceType::Gold, 5),
+                            IsCharacterPrice(ResourceType::RuneArmor, 2)));
+    EXPECT_THAT(settings->GetLevelUpRewards(2),
+                ElementsAre(IsCharacterPrice(ResourceType::Gold, 1)));
     Engine::Random::SetGenerator(nullptr);
-    EXPECT_TRUE(Authored("{}")->GetLevelUpRewards(1).empty());
+    EXPECT_TRUE(AuthoredCharacter("{}")->GetLevelUpRewards(1).empty());
 }
 
 class FakeHero final : public IHeroStateQuery {

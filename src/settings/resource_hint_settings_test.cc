@@ -16,7 +16,7 @@ namespace {
 
 using Hints = GameSettings::ResourceHintSettings;
 
-Hints Authored(const char* json) {
+Hints AuthoredHints(const char* json) {
     Hints hints;
     Runtime::PopulateFromJsonText(json, hints);
     return hints;
@@ -25,20 +25,20 @@ Hints Authored(const char* json) {
 TEST(ResourceHintSettingsTest, BuyingForGemsReadsTheSave) {
     Testing::FakeMissionProgress missions;
     Testing::FakePurchaseHistory purchases;
-    Hints hints = Authored(R"({"_isBuyResourcesForGemsEnabled": true,
+    Hints hints = AuthoredHints(R"({"_isBuyResourcesForGemsEnabled": true,
         "_requiredMissionToBuyResourcesForGems": "Unlock_Level_Progress_1",
         "_requiredIAPsToIgnoreGemsPriceLimit": ["noads", "starter_pack"],
         "_resourceReceiversGoldPurchaseBlackList": ["Bridge_1"]})");
     EXPECT_FALSE(hints.IsBuyResourcesForGemsAvailable());
     missions.completed.insert("Unlock_Level_Progress_1");
     EXPECT_TRUE(hints.IsBuyResourcesForGemsAvailable());
-    EXPECT_FALSE(Authored("{}").IsBuyResourcesForGemsAvailable());  // switched off
+    EXPECT_FALSE(AuthoredHints("{}").IsBuyResourcesForGemsAvailable());  // switched off
 
     EXPECT_TRUE(hints.IsGemsLimitForBuyResourcesRequired());
     purchases.purchased.insert("starter_pack");
     EXPECT_FALSE(hints.IsGemsLimitForBuyResourcesRequired());
     purchases.purchased.clear();
-    EXPECT_FALSE(Authored(R"({"_gemsPriceLimit": 0})").IsGemsLimitForBuyResourcesRequired());
+    EXPECT_FALSE(AuthoredHints(R"({"_gemsPriceLimit": 0})").IsGemsLimitForBuyResourcesRequired());
 
     EXPECT_FALSE(hints.IsResourceReceiverHasGoldPurchaseHint("Bridge_1"));
     EXPECT_TRUE(hints.IsResourceReceiverHasGoldPurchaseHint("Bridge_2"));
@@ -46,7 +46,7 @@ TEST(ResourceHintSettingsTest, BuyingForGemsReadsTheSave) {
 
 TEST(ResourceHintSettingsTest, SearchButtonsAndLocations) {
     Testing::FakeMissionProgress missions;
-    const Hints hints = Authored(R"({
+    const Hints hints = AuthoredHints(R"({
         "_searchButtonSettings": [{"_type": "Floor", "_isShowSearchResourcesButtonEnabled": true,
                                    "_requiredMissionToShowSearchResourcesButton": "m1",
                                    "_searchButtonShowDistance": 7.5}],
@@ -83,7 +83,7 @@ TEST(ResourceHintSettingsTest, SearchButtonsAndLocations) {
 
 TEST(ResourceHintSettingsTest, EventCharacterHintsMatchAnyEventWithoutAnId) {
     const Hints hints =
-        Authored(R"({"_unlimitedUnlockableHintSettings": {"_eventCharacterResourceHints": [
+        AuthoredHints(R"({"_unlimitedUnlockableHintSettings": {"_eventCharacterResourceHints": [
         {"_characterId": "a", "_eventId": "winter", "_characterResources": ["Wood"]},
         {"_characterId": "b", "_eventId": "summer", "_characterResources": ["Wood", "Fish"]}]}})");
     const auto& characters = hints.UnlimitedUnlockableHintSettings();
@@ -96,7 +96,7 @@ TEST(ResourceHintSettingsTest, EventCharacterHintsMatchAnyEventWithoutAnId) {
 class ResourceSellersHintTest : public ::testing::Test, private Runtime::ScopedProcessReset {};
 
 TEST_F(ResourceSellersHintTest, ASellerHintHasTheResourceItsSellerNeeds) {
-    const Hints hints = Authored(R"({"_resourceSellersHintSettings": {"_resourceSellers": [
+    const Hints hints = AuthoredHints(R"({"_resourceSellersHintSettings": {"_resourceSellers": [
         {"_sellerId": "unknown", "_hintTitleKey": "u"},
         {"_sellerId": "fisher", "_eventId": "summer", "_hintTitleKey": "f"},
         {"_sellerId": "lumberjack", "_hintTitleKey": "l"}]}})");

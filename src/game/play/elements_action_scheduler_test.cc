@@ -13,12 +13,12 @@
 namespace Game {
 namespace {
 
-using Log = std::shared_ptr<std::vector<std::string>>;
+using SharedLog = std::shared_ptr<std::vector<std::string>>;
 
 // Writes its name when it runs; the test completes it.
 class NamedAction final : public ElementActionBase {
 public:
-    NamedAction(Log log, std::string name, int order)
+    NamedAction(SharedLog log, std::string name, int order)
         : ElementActionBase(order)
         , _log(std::move(log))
         , _name(std::move(name)) {}
@@ -26,7 +26,7 @@ public:
     void Execute() override { _log->push_back(_name); }
 
 private:
-    Log _log;
+    SharedLog _log;
     std::string _name;
 };
 
@@ -49,7 +49,7 @@ protected:
         return group;
     }
 
-    Log _log = std::make_shared<std::vector<std::string>>();
+    SharedLog _log = std::make_shared<std::vector<std::string>>();
     Engine::Ref<ElementsActionScheduler> _scheduler;
 };
 

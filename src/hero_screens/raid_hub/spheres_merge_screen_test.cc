@@ -22,7 +22,7 @@ namespace {
 
 using Loomwork::UI::UIScreenLayout;
 
-constexpr const char* kPlayer = "PlayerStorage";
+constexpr const char* kPlayerStorage = "PlayerStorage";
 
 // The shipped altar and spheres popup over merge counts without one for OrbRare.
 class SpheresMergeScreenTest : public Testing::BuildingsTest {
@@ -38,16 +38,16 @@ protected:
         Testing::AddShippedScreenScene<AscensionOrbOddsScreen>("AscensionOrbOddsScreen");
         Testing::AddShippedScreenScene<HubResourceHintScreen>(
             HubResourceHintScreen::AscensionSpheresSceneName);
-        Storages().SetResourcesLimit(kPlayer, 100);
+        Storages().SetResourcesLimit(kPlayerStorage, 100);
     }
 
     static ResourceStorageArea& Storages() { return *CurrentSaveArea<ResourceStorageArea>(); }
 
     static void Put(ResourceType type, int count) {
-        Storages().SetResourceAmount(kPlayer, type, count, "test");
+        Storages().SetResourceAmount(kPlayerStorage, type, count, "test");
     }
 
-    static int Held(ResourceType type) { return Storages().GetResource(kPlayer, type); }
+    static int Held(ResourceType type) { return Storages().GetResource(kPlayerStorage, type); }
 
     Engine::Ref<AscensionSpheresMergeScreen> Open() {
         AscensionSpheresMergeScreen::Show(

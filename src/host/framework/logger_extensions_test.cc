@@ -5,7 +5,7 @@
 namespace Loomwork::Loggers {
 namespace {
 
-struct Recorder : ILogger {
+struct LogRecorder : ILogger {
     std::vector<std::pair<LogLevel, std::string>> entries;
 
     void Log(LogLevel level, const std::string& message) override {
@@ -22,7 +22,7 @@ std::exception_ptr Capture(auto&& exception) {
 }
 
 TEST(LoggerExtensionsTest, LevelsAndTexts) {
-    Recorder logger;
+    LogRecorder logger;
     auto error = Capture(Runtime::TimeoutException("late"));
     LogError(logger, "e");
     LogError(logger, error);
@@ -43,7 +43,7 @@ TEST(LoggerExtensionsTest, LevelsAndTexts) {
 }
 
 TEST(LoggerExtensionsTest, LogExceptionUsesTheLevelTheRaiserChose) {
-    Recorder logger;
+    LogRecorder logger;
     auto marked = Capture(SetLogLevel(Runtime::TimeoutException("late"), LogLevel::Warning));
     auto plain = Capture(Runtime::TimeoutException("late"));
     auto foreign = Capture(std::runtime_error("std"));

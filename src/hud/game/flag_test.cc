@@ -21,7 +21,7 @@
 namespace Game {
 namespace {
 
-const Engine::Color kRed{1, 0, 0, 1};
+const Engine::Color kFlagRed{1, 0, 0, 1};
 const Engine::Color kBlue{0, 0, 1, 1};
 const Engine::Color kGreen{0, 1, 0, 1};
 
@@ -86,7 +86,7 @@ TEST_F(FlagTest, DrawsIntoItsOwnMaterialAndKeepsTheBorderItCannotFind) {
     const auto flag = Make(false);
     const Engine::Ref<Engine::Material> shared = _image->Material();
     flag->Initialize(Colored(HavenloftColorType::Red));
-    EXPECT_EQ(Background(), kRed);
+    EXPECT_EQ(Background(), kFlagRed);
     EXPECT_NE(_image->Material().Get(), shared.Get());  // the shared material stays clean
     EXPECT_EQ(shared->GetColor(Engine::Shader::PropertyToID(Flag::kBackgroundColor)),
               Engine::Color{});
@@ -120,7 +120,7 @@ TEST_F(FlagTest, AnAutomaticFlagFollowsMapIslandsAndRedrawsOnEditsThereOnly) {
     save.SetIslandFlagData("Level", Colored(HavenloftColorType::Red));
     save.SetCurrentLocation("Level", TravelType::ForceTravel);
     const auto flag = Make(true);
-    EXPECT_EQ(Background(), kRed);
+    EXPECT_EQ(Background(), kFlagRed);
     SaveFlag("Level", Colored(HavenloftColorType::Blue));
     EXPECT_EQ(Background(), kBlue);
 

@@ -23,7 +23,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr float kStep = 0.02f;
+constexpr float kTriggerStep = 0.02f;
 
 // Interstitials that wait until the test finishes them, one line per request.
 class HeldAdsServices final : public BuildingsServices {
@@ -126,8 +126,8 @@ protected:
     // The hero's stick was used and let go, which a landing waits for.
     void ReleaseStick() {
         boat->OnDirectionUpdated({0, 0});
-        StepFrame(kStep);
-        StepFrame(kStep);
+        StepFrame(kTriggerStep);
+        StepFrame(kTriggerStep);
     }
 
     std::shared_ptr<HeldAdsServices> ads;
@@ -179,7 +179,7 @@ TEST_F(BoatTriggersTest, AHeroWhoLeftDuringTheAdOrAGoneCollectorBoardsNothing) {
     ASSERT_TRUE(enterTrigger->Button());
     const Engine::Ref<GetOnBoatButton> button = enterTrigger->Button();
     Engine::Object::Destroy(collector->SceneObject().Get());
-    StepFrame(kStep);
+    StepFrame(kTriggerStep);
     EXPECT_FALSE(enterTrigger->Button());
     button->ClickButton()->OnClick.Raise();
     EXPECT_FALSE(boat->Active());

@@ -19,14 +19,14 @@ namespace {
 using ::testing::ElementsAre;
 
 // Level 1 needs nothing, level 2 30 points, every later level 40.
-const std::string kSettings = R"({"_minePassSettings": {"_minePasses": [
+const std::string kMinePassSettings = R"({"_minePassSettings": {"_minePasses": [
     {"_minePassId": "mine", "_loadAmountTargets": [0, 30, 40]}]}})";
 
 class MinePassTrackTest : public Testing::MissionsTest {
 protected:
     MinePassTrackTest() {
         Engine::Tweens::Install();
-        Testing::InstallSettings(kSettings);
+        Testing::InstallSettings(kMinePassSettings);
         // Three carts of 300 fit the viewport: the middle one and one on each side.
         adapter.SetLayout({900, 300, 0});
     }
