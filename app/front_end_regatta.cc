@@ -28,6 +28,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/pull_to_refresh.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
@@ -412,11 +413,44 @@ std::string TabBadgesText() {
     return shown;
 }
 
+// The pulls let go on the race screen's lists, as the player sees them: the list's name and the
+// pull's sign, heard from the lists' gestures until the screen closes.
+struct RaceListPulls {
+    std::vector<Runtime::ScopedSubscription> heard;
+    std::vector<std::pair<std::string, float>> released;
+    // The lists pulled from their top, whose lines show again once the screen's load ends.
+    std::vector<std::string> reloading;
+    bool loadSeen = false;
+};
+
+// Hears the gestures of the screen's lists, once per opening, and tells each released pull.
+void WatchListPulls(const FrontEnd& frontEnd, const Regatta::RegattaScreen& screen,
+                    const std::shared_ptr<RaceListPulls>& pulls) {
+    if (pulls->heard.empty()) {
+        for (const auto& gesture :
+             screen.SceneObject()->GetComponentsInChildren<Engine::UI::PullToRefresh>(true)) {
+            pulls->heard.push_back(gesture->Released.Subscribe(
+                [pulls, name = gesture->SceneObject()->Name()](float sign) {
+                    pulls->released.emplace_back(name, sign);
+                }));
+        }
+    }
+    for (const auto& [name, sign] : std::exchange(pulls->released, {})) {
+        frontEnd.Show("Race screen", "the player pulls " + name
+                                         + (sign > 0 ? " down past its top" : " up past its end")
+                                         + " and lets go.");
+        if (sign > 0) {
+            pulls->reloading.push_back(name);
+            pulls->loadSeen = false;
+        }
+    }
+}
+
 void WatchRaceScreen(FrontEnd& frontEnd) {
-    frontEnd.EachFrame([&frontEnd, frame = std::string(), cells = std::string(),
-                        icons = std::string(), header = std::string(), headerLook = std::string(),
-                        skipPrice = std::string(), bubble = std::string(),
-                        rows = std::vector<std::string>(), sailing = false,
+    frontEnd.EachFrame([&frontEnd, pulls = std::make_shared<RaceListPulls>(), frame = std::string(),
+                        cells = std::string(), icons = std::string(), header = std::string(),
+                        headerLook = std::string(), skipPrice = std::string(),
+                        bubble = std::string(), rows = std::vector<std::string>(), sailing = false,
                         racePreview = std::string(), clanmates = std::vector<std::string>(),
                         storeBadge = std::optional<bool>(), league = std::string(),
                         tabBadges = std::optional<std::string>(),
@@ -431,7 +465,27 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
             storeBadge.reset();
             tabBadges.reset();
             storeCounter.reset();
+            *pulls = {};
             return;
+        }
+        WatchListPulls(frontEnd, *screen, pulls);
+        if (!pulls->reloading.empty()) {
+            // A pulled list shows what the server answered in full once the load it asked for
+            // ends, even where it answered as before.
+            if (screen->IsLocked()) {
+                pulls->loadSeen = true;
+            } else if (pulls->loadSeen) {
+                for (const std::string& name : std::exchange(pulls->reloading, {})) {
+                    if (name == "MissionsGrid") {
+                        cells.clear();
+                        icons.clear();
+                    } else if (name == "RaceList") {
+                        rows.clear();
+                    } else if (name == "ClanmatesList") {
+                        clanmates.clear();
+                    }
+                }
+            }
         }
         if (const std::string now = ScreenText(*screen); now != frame) {
             frame = now;

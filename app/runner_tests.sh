@@ -12526,6 +12526,50 @@ state["groups"][0]["members"].update({"Osprey": 2, "Heron": 2})
     expect_no_log "Regatta: the player holds race-q1" "the refused take was held"
     expect_log "Script: 9 screens opened, every one closed."
     ;;
+GameRunner.TheRaceScreensListsPulledDownPastTheirTopReloadFromTheServer)
+    # The release build's race on the game server with one free quest and a clan of five without
+    # points. Each of the race screen's three lists, dragged down past its top and let go, loads
+    # again from the server while the screen is locked: the missions (with the day's status), the
+    # race's board and the clan's members; the answer then shows in full, as the server gave it.
+    play_services_race regatta_pull_refresh.json '
+board["settings"].append({"Divisions": {"Number": 1, "PlayersNumber": 12}, "RewardTopN": 3})
+state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 0}}
+state["profileQuests"] = {"regatta_profile_local": [quest("race-q1", "1")]}
+state["groups"][0]["members"].update({"Osprey": 2, "Heron": 2})
+'
+    missions='Analytics: regatta_get_challenge_list [{"challenge_id":"race-q1","challenge_type":"CollectResources","challenge_amount":10,"challenge_target":"Wood","score":10,"availability":"available","duration":600}]'
+    cells="Race screen: missions: MissionCell0 empty, MissionCell1 empty, MissionCell2 race-q1 (available, CollectResources 10 Wood, 10 points)."
+    expect_in_order "$missions" "$cells" \
+        "Script: goal 30 (drag: pull the missions down past their top and let go) begins" \
+        "Race screen: the player pulls MissionsGrid down past its top and lets go." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 3/4; locked while a page loads." \
+        "$missions" \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 3/4." \
+        "$cells" \
+        "Script: goal 32 (press: the race tab: no clan has points yet) begins" \
+        "Race page: 12 rows in the list." "Race page: row 1: an empty row." \
+        "Script: goal 35 (drag: pull the race's clans down past their top and let go) begins" \
+        "Race screen: the player pulls RaceList down past its top and lets go." \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards --/--; locked while a page loads." \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards --/--." \
+        "Race page: the tracks span 0 to 1200, scrolled to 0%." \
+        "Race page: 12 rows in the list." "Race page: row 1: an empty row." \
+        "Script: goal 38 (press: the clan's own leaderboard) begins" \
+        "Clanmates page: row 1: Heron 0, Icons/Leaderboard/Place1, shaded." \
+        "Script: goal 40 (drag: pull the clanmates down past their top and let go) begins" \
+        "Race screen: the player pulls ClanmatesList down past its top and lets go." \
+        "Race screen: the leaderboards tab; missions page live, race page live; footer without counters; locked while a page loads." \
+        "Race screen: the leaderboards tab; missions page live, race page live; footer without counters." \
+        "Clanmates page: row 1: Heron 0, Icons/Leaderboard/Place1, shaded." \
+        "Clanmates page: row 4: Osprey 0, shaded." \
+        "Script: goal 42 (press: close the race screen) begins"
+    # The pulled missions ask the server again: its list comes twice, the second after the pull.
+    [[ $(grep -cF "$missions" "$log") == 2 ]] || fail "the pulled missions were not asked of the server again"
+    [[ $(sed -n "/^Script: goal 40 .* begins/,/^Script: goal 42 .* begins/p" "$log" |
+        grep -c "^Clanmates page: row 5: player[0-9a-f]* 0, shaded (your row).$") == 1 ]] ||
+        fail "the player's row did not show again after the clanmates' pull"
+    expect_log "Script: 9 screens opened, every one closed."
+    ;;
 GameRunner.AReleaseBuildsRaceSkipsACooldownAndEndsItsSeasonAtTheServersTick)
     # A release build's race on the game server, whose board gives the season's tick before the
     # board's own end. The slot holds a second quest: the take deals it into the freed slot,

@@ -71,6 +71,8 @@ RegattaLeaderboardScrollAdapter::~RegattaLeaderboardScrollAdapter() = default;
 
 void RegattaLeaderboardScrollAdapter::Awake() {
     _list->SetLayout({.viewportSize = _viewportHeight, .itemSize = _rowHeight});
+    _pullGesture = Engine::UI::PullToRefresh::Connect(*SceneObject(), _list.get(),
+                                                      [this](float sign) { OnPullReleased(sign); });
 }
 
 std::vector<UserLeaderboardRecordData>

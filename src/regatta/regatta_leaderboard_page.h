@@ -14,6 +14,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/ui/pull_to_refresh.h"
 #include "platform/engine/ui/recycling_list.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -129,6 +130,8 @@ private:
     float _viewportHeight = 1000;
     float _rowHeight = 150;
     std::unique_ptr<RegattaLeaderboardRecordList> _list;
+    // The pull gesture on the list's object, over the rows.
+    Engine::UI::PullToRefresh::Binding _pullGesture;
 };
 
 RUNTIME_TYPE_NAME(RegattaLeaderboardScrollAdapter, "Game.Regatta.RegattaLeaderboardScrollAdapter");

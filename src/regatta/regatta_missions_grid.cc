@@ -179,6 +179,14 @@ void RegattaMissionsGrid::Awake() {
     if (_takenTitle) {
         _takenTitle->SetKey(kTakenTitleKey, true);
     }
+    _pullGesture = Engine::UI::PullToRefresh::Connect(*SceneObject(), nullptr,
+                                                      [this](float sign) { OnPullReleased(sign); });
+}
+
+void RegattaMissionsGrid::OnPullReleased(float sign) {
+    if (sign > 0) {
+        RefreshRequested.Raise();
+    }
 }
 
 void RegattaMissionsGrid::OnDestroy() {

@@ -4,7 +4,8 @@
 // they fill whole rows), then the taken missions under their own title. Each mission's slot index
 // is its place in the grid; every change renumbers. The grid follows its missions' states: an
 // expired mission of a clanmate leaves it, and a change of the selected mission asks the page to
-// update the screen.
+// update the screen. The grid holds still under a drag: pulled down from its start and released,
+// it asks for fresh missions.
 
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "extensions/core/template_list.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/ui/pull_to_refresh.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -45,6 +47,7 @@ public:
 
     Runtime::Event<> ShouldUpdateScreenState;
     Runtime::Event<RegattaMissionView&> ItemClicked;
+    Runtime::Event<> RefreshRequested;
 
     RegattaMissionsGrid();
     ~RegattaMissionsGrid() override;
@@ -67,6 +70,9 @@ public:
     // Removes the mission found at its slot index, or elsewhere by its id; nothing when absent.
     void RemoveMission(const std::shared_ptr<RegattaMission>& mission, bool syncIndices);
     void SyncIndicesAbove(int index);
+
+    // The grid's pull-and-release gesture: a positive sign asks for a refresh.
+    void OnPullReleased(float sign);
 
     template <class Self = RegattaMissionsGrid>
     static constexpr auto Fields() {
@@ -95,6 +101,7 @@ private:
     Missions _data;
     std::vector<std::pair<const RegattaMission*, Runtime::ScopedSubscription>> _stateChanged;
     std::vector<Runtime::ScopedSubscription> _cellClicks;
+    Engine::UI::PullToRefresh::Binding _pullGesture;
 };
 
 RUNTIME_TYPE_NAME(RegattaMissionsGrid, "Game.Regatta.RegattaMissionsGrid");

@@ -84,6 +84,8 @@ void RegattaMissionsPage::OnEnable() {
             _adapter->ItemClicked.Subscribe(this, &RegattaMissionsPage::OnItemClicked));
         _subscriptions.push_back(_adapter->ShouldUpdateScreenState.Subscribe(
             this, &RegattaMissionsPage::OnShouldUpdateScreenState));
+        _subscriptions.push_back(
+            _adapter->RefreshRequested.Subscribe(this, &RegattaMissionsPage::OnRefreshRequested));
     }
     if (_header) {
         _subscriptions.push_back(_header->ShouldUpdateButtons.Subscribe(
@@ -123,6 +125,18 @@ void RegattaMissionsPage::OnDestroy() {
 
 void RegattaMissionsPage::LoadData() {
     Halden::Threading::TaskExtensions::Forget(RefreshMissions(ShowingLoadOptions()));
+}
+
+void RegattaMissionsPage::OnRefreshRequested() {
+    Halden::Threading::TaskExtensions::Forget(RefreshOnPull());
+}
+
+Runtime::Task<> RegattaMissionsPage::RefreshOnPull() {
+    Runtime::Task<> missions = RefreshMissions(PullRefreshOptions());
+    if (const Engine::Ref<RegattaManager> manager = RegattaManager::Instance()) {
+        (void)co_await manager->UpdateMissionsStatus(true);
+    }
+    co_await missions;
 }
 
 Runtime::Task<> RegattaMissionsPage::RefreshMissions(RequestOptions options) {

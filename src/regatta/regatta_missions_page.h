@@ -88,6 +88,9 @@ private:
     void OnItemClicked(RegattaMissionView& view);
     void OnShouldUpdateScreenState();
     void OnActionButtonClicked();
+    // A released pull: the missions and the day's status, both fresh from the server.
+    void OnRefreshRequested();
+    Runtime::Task<> RefreshOnPull();
     void ShowClanmateBubble(const RegattaMissionView& view);
     Runtime::Task<> TryTakeMission();
     // The cooldown's skip, the page loading meanwhile.

@@ -43,6 +43,8 @@ RegattaRaceScrollAdapter::~RegattaRaceScrollAdapter() = default;
 
 void RegattaRaceScrollAdapter::Awake() {
     _list->SetLayout({.viewportSize = _viewportHeight, .itemSize = _rowHeight});
+    _pullGesture = Engine::UI::PullToRefresh::Connect(*SceneObject(), _list.get(),
+                                                      [this](float sign) { OnPullReleased(sign); });
     _track.SetCurves(_startingProgressCurve, _endingProgressCurve, _edgePointCurve);
     _track.SetWidth(GameSettings::Get().Regatta().RaceLeaderboardWidth()
                     - RaceLeaderboardScreenWidth);

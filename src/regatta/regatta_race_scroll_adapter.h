@@ -14,6 +14,7 @@
 #include "platform/engine/animation_curve.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/ui/pull_to_refresh.h"
 #include "platform/engine/ui/recycling_list.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
@@ -128,6 +129,8 @@ private:
     // The rows' shared geometry: width, curves and score range.
     RegattaRaceTrack _track;
     Runtime::ScopedSubscription _metadataUpdated;
+    // The pull gesture on the list's object, over the rows.
+    Engine::UI::PullToRefresh::Binding _pullGesture;
 };
 
 RUNTIME_TYPE_NAME(RegattaRaceScrollAdapter, "Game.Regatta.RegattaRaceScrollAdapter");

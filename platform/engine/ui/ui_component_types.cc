@@ -15,6 +15,7 @@
 #include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/outline.h"
+#include "platform/engine/ui/pull_to_refresh.h"
 #include "platform/engine/ui/raw_image.h"
 #include "platform/engine/ui/rect_mask.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -48,6 +49,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<VerticalLayoutGroup>();
     ComponentTypes::Register<LayoutElement>();
     ComponentTypes::Register<ScrollRect>();
+    ComponentTypes::Register<PullToRefresh>();
     ComponentTypes::Register<Outline>();
     ComponentTypes::Register<CanvasScaler>();
     ComponentTypes::Register<UIParticle>();

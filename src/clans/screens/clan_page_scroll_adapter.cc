@@ -17,6 +17,21 @@ void ClanPageScrollAdapterBase::Start() {
         !loaders.empty()) {
         _pullToRefreshGizmo = loaders.front();
     }
+    _pullToRefreshBehaviour = Engine::UI::PullToRefresh::Connect(
+        *SceneObject(), &Kit(), [this](float sign) { OnPullReleased(sign); },
+        [this] { return _bottomPadding; });
+    if (const Engine::Ref<Engine::UI::PullToRefresh>& gesture = PullGesture()) {
+        _pulled = gesture->Pulled.Subscribe([this](float pull) {
+            if (_pullToRefreshGizmo) {
+                _pullToRefreshGizmo->OnPull(pull);
+            }
+        });
+        _pullCancelled = gesture->Cancelled.Subscribe([this] {
+            if (_pullToRefreshGizmo) {
+                _pullToRefreshGizmo->OnRefreshCancelled();
+            }
+        });
+    }
     _initialBottomPadding = _bottomPadding;
     _rowRootTaken.assign(_rowRoots.size(), false);
     // The first authored row stands where the list's first item does.
@@ -88,43 +103,6 @@ void ClanPageScrollAdapterBase::OnPullReleased(float sign) {
             _pullToRefreshGizmo->StartRotation();
         }
         SetPadding(LoadDataPadding);
-    }
-}
-
-void ClanPageScrollAdapterBase::OnBeginDrag(const Engine::UI::PointerEventData& eventData) {
-    _dragStart = eventData.position.y;
-    _dragContentStart = Kit().ContentPosition();
-    _pull = 0;
-}
-
-void ClanPageScrollAdapterBase::OnDrag(const Engine::UI::PointerEventData& eventData) {
-    if (!_dragStart || !Kit().DragEnabled()) {
-        return;
-    }
-    // The content follows the finger: up scrolls on, which takes the position below 0.
-    const float wanted = _dragContentStart - (eventData.position.y - *_dragStart);
-    const float length = Kit().ItemOffset(Count()) + _bottomPadding;
-    const float lowest = std::min(0.0f, _viewportHeight - length);
-    const float reached = std::clamp(wanted, lowest, 0.0f);
-    // Past the start the pull is positive, past the end negative.
-    _pull = (wanted - reached) / PullDistance;
-    Kit().SetContentPosition(reached);
-    if (_pullToRefreshGizmo) {
-        _pullToRefreshGizmo->OnPull(_pull);
-    }
-}
-
-void ClanPageScrollAdapterBase::OnEndDrag(const Engine::UI::PointerEventData& eventData) {
-    (void)eventData;
-    if (!_dragStart) {
-        return;
-    }
-    _dragStart.reset();
-    const float pull = std::exchange(_pull, 0.0f);
-    if (std::abs(pull) >= 1) {
-        OnPullReleased(pull > 0 ? 1.0f : -1.0f);
-    } else if (_pullToRefreshGizmo) {
-        _pullToRefreshGizmo->OnRefreshCancelled();
     }
 }
 

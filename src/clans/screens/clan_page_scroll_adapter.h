@@ -9,10 +9,10 @@
 // The rows are the list kit's holders over row objects authored under the list (`_rowRoots`, at
 // least as many as fit in the viewport): a holder takes the next free root, the kit recycles it.
 // Only the rows in sight fold; the emptying waits on the game's clock while they fold on the
-// unscaled one, and goes at once when the list's object is inactive. A drag on the list's object
-// scrolls its content; dragged on past the content's start (down) or end (up) it pulls, the pull
-// loader, when the list has one, following the pull, and a pull of `PullDistance` or more is
-// released as the finger lets go. The loader spins while a pulled fetch runs. A page that arrives
+// unscaled one, and goes at once when the list's object is inactive. The pull gesture on the list's
+// object (the kit's, see PullToRefresh) scrolls its content over the rows and the bottom padding,
+// the pull loader, when the list has one, following the pull; a full pull is released here as
+// the finger lets go. The loader spins while a pulled fetch runs. A page that arrives
 // while the emptying waits removes the old items first; a failure leaves the emptying running.
 
 #include <algorithm>
@@ -30,7 +30,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/ui/pointer_events.h"
+#include "platform/engine/ui/pull_to_refresh.h"
 #include "platform/engine/ui/recycling_list.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -49,16 +49,10 @@ public:
     [[nodiscard]] virtual const std::optional<std::string>& EmptyListMessageKey() const = 0;
 };
 
-class ClanPageScrollAdapterBase : public Engine::Behaviour,
-                                  public IScrollPageAdapter,
-                                  public Engine::UI::IBeginDragHandler,
-                                  public Engine::UI::IDragHandler,
-                                  public Engine::UI::IEndDragHandler {
+class ClanPageScrollAdapterBase : public Engine::Behaviour, public IScrollPageAdapter {
 public:
     static constexpr float DelayShift = 0.05f;
     static constexpr float LoadDataPadding = 200;
-    // How far past an end of the content a drag goes for a full pull.
-    static constexpr float PullDistance = 150;
 
     Runtime::Event<const std::string&> InternalErrorHandled;
     // Before the list reacts; a positive sign is a pull from the start.
@@ -102,10 +96,6 @@ public:
     // The kit's pull-and-release gesture.
     void OnPullReleased(float sign);
 
-    void OnBeginDrag(const Engine::UI::PointerEventData& eventData) override;
-    void OnDrag(const Engine::UI::PointerEventData& eventData) override;
-    void OnEndDrag(const Engine::UI::PointerEventData& eventData) override;
-
     // The empty list's key after the screen removed the last item by hand.
     void ManuallySetEmptyListMessageKey() { _emptyListMessageKey = EmptyDataFetchKey(); }
 
@@ -120,6 +110,11 @@ public:
 
     // The pull loader on the list's object or under it, found when the list starts.
     const Engine::Ref<PullToRefreshControl>& PullLoader() const { return _pullToRefreshGizmo; }
+
+    // The pull gesture on the list's object or under it, found when the list starts.
+    const Engine::Ref<Engine::UI::PullToRefresh>& PullGesture() const {
+        return _pullToRefreshBehaviour.Gesture();
+    }
 
     bool UsesLoaderOnEndPull() const { return _useLoaderOnEndPull; }
 
@@ -181,6 +176,9 @@ private:
 
     bool _useLoaderOnEndPull = false;
     Engine::Ref<PullToRefreshControl> _pullToRefreshGizmo;
+    Engine::UI::PullToRefresh::Binding _pullToRefreshBehaviour;
+    Runtime::ScopedSubscription _pulled;
+    Runtime::ScopedSubscription _pullCancelled;
     float _bottomPadding = 0;
     float _initialBottomPadding = 0;
     float _viewportHeight = 1000;
@@ -192,10 +190,6 @@ private:
     std::optional<std::string> _emptyListMessageKey;
     std::optional<std::string> _cursor;
     std::optional<Engine::RoutineHandle> _delayedClear;
-    // The drag under way: where it and the content started, and its pull (see OnPull).
-    std::optional<float> _dragStart;
-    float _dragContentStart = 0;
-    float _pull = 0;
 };
 
 // A paged list of `TItem`s in `TView` rows held by `THolder`s (a FoldableViewHolder of the two).

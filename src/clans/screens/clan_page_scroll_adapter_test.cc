@@ -14,6 +14,8 @@
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tween_test_support.h"
+#include "platform/engine/ui/pointer_events.h"
+#include "platform/engine/ui/pull_to_refresh.h"
 #include "platform/runtime/type_info.h"
 
 namespace Game::Clans {
@@ -77,6 +79,7 @@ protected:
             roots.push_back(root);
         }
         const auto list = _object->AddComponent<NameList>();
+        _object->AddComponent<Engine::UI::PullToRefresh>();
         list->SetRows(roots, 300, 100, 40);
         if (loader) {
             _loader = Engine::SceneObject::Create("Loader", _object->Transform())
@@ -294,8 +297,8 @@ TEST_F(ClanPageScrollAdapterTest, PullsFromTheEndPageOnAndFromTheStartReloadWith
 }
 
 // A drag scrolls the content within its ends; dragged on past the start (down) or the end (up)
-// it pulls, and a pull of PullDistance or more is released with its sign as the finger lets go.
-// Five rows of 100 and a padding of 40 in a viewport of 300 scroll from 0 down to -240.
+// it pulls, and a pull of the gesture's distance or more is released with its sign as the finger
+// lets go. Five rows of 100 and a padding of 40 in a viewport of 300 scroll from 0 down to -240.
 TEST_F(ClanPageScrollAdapterTest, ADragPastAnEndPullsAndAFullPullIsReleasedWithItsSign) {
     const struct {
         float fingerMove;
@@ -312,16 +315,19 @@ TEST_F(ClanPageScrollAdapterTest, ADragPastAnEndPullsAndAFullPullIsReleasedWithI
         std::vector<float> pulls;
         auto pulled = list->PullReleased.Subscribe([&](float sign) { pulls.push_back(sign); });
 
-        list->OnBeginDrag({{}, {0, 500}, {}});
-        list->OnDrag({{}, {0, 500 + each.fingerMove}, {0, each.fingerMove}});
+        using Engine::UI::PointerEvents;
+        (void)PointerEvents::SendBeginDrag(*_object, {{}, {0, 500}, {}});
+        (void)PointerEvents::SendDrag(*_object,
+                                      {{}, {0, 500 + each.fingerMove}, {0, each.fingerMove}});
         EXPECT_NEAR(list->Rows().ContentPosition(), each.content, 1e-3f) << each.fingerMove;
-        const float pull = std::abs(each.fingerMove + each.content) / list->PullDistance;
+        const float pull =
+            std::abs(each.fingerMove + each.content) / list->PullGesture()->PullDistance();
         EXPECT_NEAR(_loader->Blend(), std::min(pull, 1.0f), 1e-3f) << each.fingerMove;
-        list->OnEndDrag({{}, {0, 500 + each.fingerMove}, {}});
+        (void)PointerEvents::SendEndDrag(*_object, {{}, {0, 500 + each.fingerMove}, {}});
         EXPECT_EQ(pulls, each.released) << each.fingerMove;
         EXPECT_EQ(_loader->Blend(), 0) << each.fingerMove;
         // A drag that did not begin on the list moves nothing.
-        list->OnDrag({{}, {0, 0}, {}});
+        (void)PointerEvents::SendDrag(*_object, {{}, {0, 0}, {}});
         EXPECT_NEAR(list->Rows().ContentPosition(), each.content, 1e-3f) << each.fingerMove;
         // A pull from the start asks for the first page again; the fake's unanswered request
         // holds the list, so it is dropped before the next case makes a list of its own.
