@@ -163,8 +163,10 @@ Runtime::Task<> RegattaLeaderboardPage::RefreshLeaderboard(RequestOptions option
         }
     }
     const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance();
-    const Clans::ClansManager::Users* users = clans ? clans->Clanmates() : nullptr;
-    // Without members the list keeps what it showed.
+    // The clans' cache still holds a former clan's members once the player has none.
+    const Clans::ClansManager::Users* users =
+        clans && clans->GetClan() ? clans->Clanmates() : nullptr;
+    // Without a clan or members the list keeps what it showed.
     if (_adapter && users && !users->empty()) {
         _adapter->ConnectData(*users);
     }

@@ -59,6 +59,7 @@
 #include "regatta/regatta_records.h"
 #include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
+#include "regatta/regatta_settings_test_support.h"
 #include "regatta/regatta_skip_time_parameters.h"
 #include "regatta/regatta_start_action.h"
 #include "save/current_save.h"
@@ -302,15 +303,7 @@ protected:
     Engine::Ref<RegattaManager> StartRunningRace() {
         Restart();  // the save again, after the folders' reset
         QuillKitInternal::Testing::StartQuillKit();
-        Testing::InstallSettings(
-            R"({"_regattaSettings": {"_isEnabled": true, "_unlockMissionId": "", "_abConfigs": [
-                {"_leaderboardName": "regatta_lb_local", "_questsProfileID": "regatta_profile_local",
-                 "_storeID": "", "_clansAllowedToParticipate": []}]},
-            "_clansSettings": {"_unlockMissionId": ""},
-            "_skipTimeSettings": {"_skipTimeDesourceDescriptors": [
-                {"_resourceType": "SkipTimeTier0", "_minutesToSkip": 5}]},
-            "_dailyMissionsLibrary": {"_missionGroups": [
-                {"_group": "Misc", "_missions": [{"_id": "Bosses", "_type": "KillBosses"}]}]}})");
+        Testing::InstallRaceSettings();
         TimeManager::SetUnixTimestamp(1'767'225'600);
         TimeManager::LoadSavedTime();
         RegattaContext::SetCurrent(std::make_shared<RegattaManagerContext>());

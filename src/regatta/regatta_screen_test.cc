@@ -11,12 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/publisher/group_models.h"
 #include "backend/results/request_options.h"
+#include "backend/services/quillbay_services_client.h"
+#include "backend/services/services_client_test_support.h"
 #include "clans/clan.h"
+#include "clans/clan_user.h"
 #include "clans/clans_manager.h"
+#include "clans/clans_services.h"
+#include "clans/nakama_clans_data_provider.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "extensions/core/color_scheme_component.h"
 #include "game/clock/time_manager.h"
+#include "game/play/game_session.h"
+#include "host/framework/logger_test_support.h"
 #include "hud/game/resource_preview_bubble.h"
 #include "hud/hud_test_support.h"
 #include "hud/resource_button_module.h"
@@ -34,21 +42,28 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/system_info.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/recycling_list.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/gameserver/testing/game_server_standin.h"
+#include "platform/net/testing/loopback_http_server.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/task_completion_source.h"
 #include "player/equipment/equipment_component_types.h"
 #include "regatta/i_regatta_data_provider.h"
+#include "regatta/regatta_action_popups.h"
 #include "regatta/regatta_await_test_support.h"
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_component_types.h"
 #include "regatta/regatta_context.h"
 #include "regatta/regatta_footer.h"
+#include "regatta/regatta_leaderboard_page.h"
 #include "regatta/regatta_league_indicator.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_mission.h"
@@ -58,14 +73,19 @@
 #include "regatta/regatta_missions_grid.h"
 #include "regatta/regatta_missions_page.h"
 #include "regatta/regatta_race_page.h"
+#include "regatta/regatta_race_scroll_adapter.h"
 #include "regatta/regatta_records.h"
 #include "regatta/regatta_screens.h"
+#include "regatta/regatta_settings_test_support.h"
 #include "regatta/regatta_store_page.h"
 #include "regatta/regatta_tab_page.h"
 #include "regatta/regatta_visuals_pack.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "settings/save_queries_test_support.h"
+#include "social/leaderboards/leaderboard_record.h"
+#include "social/leaderboards/leaderboard_records_list.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
@@ -80,6 +100,7 @@ namespace {
 
 using State = RegattaMission::State;
 using Tab = RegattaScreen::Tab;
+using ::Nakama::Testing::GameServerStandin;
 using Runtime::DateTime;
 using Sunmeadow::Nakama::NakamaResultCode;
 using Sunmeadow::Nakama::RequestInitiator;
@@ -214,12 +235,14 @@ public:
 };
 
 // A race server that answers the missions with `missions` and the completion with
-// `completes`; every other call fails.
+// `completes`; every other call fails, the board's records only once `boardAnswered` completes
+// when it is set.
 class AnsweringRace final : public IRegattaDataProvider {
 public:
     RegattaMissions missions;
     bool missionsFail = false;
     bool completes = true;
+    std::optional<Runtime::TaskCompletionSource<bool>> boardAnswered;
 
     Runtime::Event<const NakamaOperationStatus&>& ErrorHandled() override { return _errors; }
 
@@ -235,6 +258,9 @@ public:
 
     Runtime::Task<OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>>
     GetLeaderboardRecords(std::string, int, Token) override {
+        if (boardAnswered) {
+            static_cast<void>(co_await boardAnswered->Task());
+        }
         co_return OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>(Down(),
                                                                                            nullptr);
     }
@@ -283,6 +309,27 @@ private:
     Runtime::Event<const NakamaOperationStatus&> _errors;
 };
 
+// The clans over a services client signed in to the project's own game server, the game ready.
+class ServerClans final : public Clans::ClansServices {
+public:
+    explicit ServerClans(std::shared_ptr<Loomwork::Nakama::QuillbayServicesClient> client)
+        : _client(std::move(client)) {}
+
+    bool IsGameReady() override { return true; }
+
+    std::shared_ptr<Loomwork::Nakama::IAccount> SignedInAccount() override {
+        return _client && _client->HasAccount() ? _client->Account() : nullptr;
+    }
+
+    std::shared_ptr<Clans::IClansDataProvider> CreateDataProvider() override {
+        return std::make_shared<Clans::NakamaClansDataProvider>(
+            [client = _client] { return client; }, Clans::ClansPageSizes{20, 50});
+    }
+
+private:
+    std::shared_ptr<Loomwork::Nakama::QuillbayServicesClient> _client;
+};
+
 // The shipped race screen opened without a race, with English texts: its grid, header and pages
 // driven directly.
 // The test's own folder for what the race keeps, made before the host starts; the shipped
@@ -328,19 +375,20 @@ protected:
         RegisterRegattaComponentTypes();
         Engine::Tweens::Install();
         // The race's binding serves the tests that start a race on a server of their own.
-        Testing::InstallSettings(
-            R"({"_regattaSettings": {"_isEnabled": true, "_unlockMissionId": "", "_abConfigs": [
-                {"_leaderboardName": "regatta_lb", "_questsProfileID": "regatta_profile",
-                 "_storeID": "", "_clansAllowedToParticipate": []}]},
-            "_clansSettings": {"_unlockMissionId": ""},
-            "_dailyMissionsLibrary": {"_missionGroups": [
-                {"_group": "Misc", "_missions": [{"_id": "Enemies", "_type": "KillEnemy"}]}]}})");
+        // Missing wood can be bought, at half a gold each, once the mission "Build" is done.
+        Testing::InstallRaceSettings(R"(, "_resourceHintSettings": {
+                "_isBuyResourcesForGemsEnabled": true,
+                "_requiredMissionToBuyResourcesForGems": "Build"},
+            "_resourceSettings": {"_resourceSettingDescriptors": [
+                {"_type": "Wood", "_priceInGold": 0.5}]})");
         TimeManager::SetUnixTimestamp(kScreenNow);
         TimeManager::LoadSavedTime();
         RegattaContext::SetCurrent(std::make_shared<ScreenAccount>());
         AddShippedScene();
         Loomwork::UI::Testing::AddQuietScreenScene<RegattaCantParticipateScreen>(
             RegattaCantParticipateScreen::SceneName);
+        Loomwork::UI::Testing::AddQuietScreenScene<RegattaCompleteTaskScreen>(
+            RegattaCompleteTaskScreen::SceneName);
         Loomwork::UI::UIScreenLayout::SetScreenManager(
             std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         RegattaScreen::Show(RegattaScreen::SceneName);
@@ -395,35 +443,61 @@ protected:
         return ids;
     }
 
-    // The race under way on `server`, for the player of a clan, its status cached as the clan
-    // manager would have loaded it.
-    Engine::Ref<RegattaManager> StartRaceOn(AnsweringRace*& server) {
+    // The race under way on `_server` as `_manager`, for the player of a clan, its status cached
+    // as the clan manager would have loaded it; whether the screen, the race and its cache stand.
+    [[nodiscard]] bool StartRace() {
         _clans = Engine::SceneObject::Create("ClansManager")->AddComponent<Clans::ClansManager>();
         _clans->Init(GameSettings::Get().ClansSettings());
-        _clans->SetClan(std::make_shared<Clans::Clan>());
-        const Engine::Ref<RegattaManager> manager =
-            Engine::SceneObject::Create("RegattaManager")->AddComponent<RegattaManager>();
-        manager->SetProviderFactory(
-            [&server](RegattaManager::ProviderKind) -> std::unique_ptr<IRegattaDataProvider> {
+        ::Nakama::GroupModel group;
+        group.Id = "c1";
+        _clans->SetClan(std::make_shared<Clans::Clan>(group));
+        _manager = Engine::SceneObject::Create("RegattaManager")->AddComponent<RegattaManager>();
+        _manager->SetProviderFactory(
+            [this](RegattaManager::ProviderKind) -> std::unique_ptr<IRegattaDataProvider> {
                 auto made = std::make_unique<AnsweringRace>();
-                server = made.get();
+                _server = made.get();
                 return made;
             });
-        static_cast<void>(manager->SetDataProvider(RegattaManager::ProviderKind::Local,
-                                                   RegattaManager::OperationAllowance::Forced));
-        manager->Init();
+        static_cast<void>(_manager->SetDataProvider(RegattaManager::ProviderKind::Local,
+                                                    RegattaManager::OperationAllowance::Forced));
+        _manager->Init();
         StepFrames(4, 0.1f);
-        if (RegattaCache* cache = manager->Cache()) {
+        RegattaCache* cache = _manager->Cache();
+        if (cache) {
             RegattaStatus running;
             running.RunningState = 2;
             running.CanUserCompete = true;
             cache->Status = Sunmeadow::Cache::CachedTimedValue<RegattaStatus>(running, 3600);
         }
-        return manager;
+        return _screen && _server && cache;
+    }
+
+    // The clan board cached for the race page: the player's clan "c1" with `own` points, never
+    // seen, between two others; the clan's members hold the same points, so that the board's
+    // showing loads no members.
+    void CacheBoard(RegattaManager& manager, std::int64_t own) {
+        using Leaderboards::LeaderboardRecord;
+        std::vector<Leaderboards::LeaderboardRecordsList::Record> records;
+        int rank = 0;
+        for (const auto& [clan, score] :
+             {std::pair<const char*, std::int64_t>{"c2", 40}, {"c1", own}, {"c3", 10}}) {
+            records.push_back(std::make_shared<LeaderboardRecord>(
+                "regatta_lb_local", clan, clan, ++rank, score, At(-3600), At(3600)));
+        }
+        manager.Cache()->LeaderboardRecords = Sunmeadow::Cache::CachedTimedValue(
+            Leaderboards::LeaderboardRecordsList(records, Leaderboards::OwnerType::Clan), 3600.0f);
+        auto data = std::make_shared<Clans::ClanUserData>();
+        data->Id = "me";
+        _clans->SetClanmates({std::make_shared<Clans::ClanUser>(Clans::GroupUserState::Member, data,
+                                                                static_cast<int>(own))});
+        ASSERT_EQ(_clans->GetTotalRegattaScore(), own);
     }
 
     Engine::Ref<Clans::ClansManager> _clans;
     Engine::Ref<RegattaScreen> _screen;
+    Engine::Ref<RegattaManager> _manager;
+    // The race's server, made again whenever the race changes provider.
+    AnsweringRace* _server = nullptr;
 };
 
 TEST_F(RegattaScreenTest, OpensOnTheRaceWithoutARaceLocksWhilePagesLoadAndStepsAsideForAHint) {
@@ -801,12 +875,7 @@ TEST_F(RegattaScreenTest, ATapSelectsAFreeMissionAndShowsWhoseAClanmatesIsOverIt
 // A reload shows the server's answer; an empty answer, or a failed one with nothing cached, keeps
 // what the grid showed.
 TEST_F(RegattaScreenTest, AReloadShowsTheServersMissionsAndAnEmptyAnswerKeepsTheGrid) {
-    ASSERT_TRUE(_screen);
-    AnsweringRace* server = nullptr;
-    const Engine::Ref<RegattaManager> manager = StartRaceOn(server);
-    ASSERT_TRUE(manager);
-    ASSERT_TRUE(server);
-    ASSERT_TRUE(manager->Cache());
+    ASSERT_TRUE(StartRace());
     _screen->SelectTab(Tab::Missions);
     RegattaMissionsPage& page = *_screen->MissionsPage();
 
@@ -823,12 +892,12 @@ TEST_F(RegattaScreenTest, AReloadShowsTheServersMissionsAndAnEmptyAnswerKeepsThe
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         Grid().ConnectData({Mission("a"), Mission("b")});
-        server->missions.clear();
-        server->missionsFail = each.fails;
+        _server->missions.clear();
+        _server->missionsFail = each.fails;
         for (const std::string& id : each.answer) {
             const std::shared_ptr<RegattaMission> free = Mission(id);
             free->Record()->SlotId = "slot-" + id;
-            server->missions.push_back(free);
+            _server->missions.push_back(free);
         }
         Testing::AwaitFrames(page.RefreshMissions(RequestOptions(true, 0, RequestInitiator::Game)));
         const std::vector<std::string> shown = Ids(Grid());
@@ -838,6 +907,205 @@ TEST_F(RegattaScreenTest, AReloadShowsTheServersMissionsAndAnEmptyAnswerKeepsThe
         EXPECT_EQ(shown == std::vector<std::string>({"a@0", "b@1"}), each.kept);
         EXPECT_EQ(showsC(), !each.kept);
     }
+}
+
+// Buying what a running mission misses charges its price once the completion went through; a
+// refused completion spends nothing.
+TEST_F(RegattaScreenTest, BuyingTheMissingResourcesChargesOnlyAfterTheCompletionSucceeded) {
+    Testing::FakeMissionProgress missions;
+    missions.completed.insert("Build");
+    const Testing::FakePurchaseHistory purchases;
+    ASSERT_TRUE(StartRace());
+    _screen->SelectTab(Tab::Missions);
+    RegattaMissionsPage& page = *_screen->MissionsPage();
+    const Engine::Ref<RegattaMissionsSkipButton>& skip = page.Header()->SkipButton();
+    ASSERT_TRUE(skip);
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    ASSERT_TRUE(storage);
+    storage->AddResource("PlayerStorage", ResourceType::Wood, 1, "test");
+
+    const struct {
+        const char* name;
+        bool completes;
+        int goldLeft;
+    } cases[] = {{"a refused completion", false, 20}, {"a completion", true, 15}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        storage->AddResource("PlayerStorage", ResourceType::Gold,
+                             20 - storage->GetResourceForPlayer(ResourceType::Gold), "test");
+        _server->completes = each.completes;
+        // Nine wood are missing, at half a gold each.
+        const auto wood = std::make_shared<RegattaMission>(
+            std::string("wood-") + each.name, "Enemies", "me", At(-100), At(-200), 600,
+            RegattaMissionReward(5), RegattaMissionTask{10, "Wood"}, std::nullopt);
+        page.SetSelection(wood);
+        ASSERT_TRUE(skip->IsShown());
+        skip->Button()->OnClick.Raise();
+        StepFrames(5, 0.1f);
+        EXPECT_EQ(storage->GetResourceForPlayer(ResourceType::Gold), each.goldLeft);
+    }
+}
+
+// The race page's own clan without points is asked to finish a mission whatever the reward's
+// status; with points only while no reward is being received.
+TEST_F(RegattaScreenTest, AClanWithoutPointsIsAskedToFinishAMissionWhateverItsRewardsStatus) {
+    ASSERT_TRUE(StartRace());
+    const auto session = Engine::SceneObject::Create("Session")->AddComponent<GameSession>();
+    RegattaRacePage& page = *_screen->RacePage();
+
+    const struct {
+        std::int64_t own;
+        bool receiving;
+        bool asked;
+    } cases[] = {{0, true, true}, {30, true, false}, {30, false, true}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.own << " points, receiving " << each.receiving);
+        _manager->Cache()->Status->Value.IsReceivingReward = each.receiving;
+        CacheBoard(*_manager, each.own);
+        Testing::AwaitFrames(
+            page.RefreshLeaderboard(RequestOptions(false, 0, RequestInitiator::Game)));
+        StepFrames(5, 0.1f);
+        const auto popup = Loomwork::UI::UIScreenLayout::FindScreen<RegattaCompleteTaskScreen>();
+        EXPECT_EQ(static_cast<bool>(popup), each.asked);
+        if (popup) {
+            popup->OnForceExit();
+            StepFrames(2, 0.1f);
+        }
+        StepFrames(20, 0.1f);  // the ships' animation
+    }
+}
+
+// With its own row in sight and its points unseen the page scrolls the tracks to the clan's ship
+// and the rows sail with it, 0.6 s after 0.6 s, storing the seen scores at the end; otherwise
+// nothing scrolls, the seen scores are stored at once and the other rows in sight sail over 1 s.
+TEST_F(RegattaScreenTest, TheTracksScrollToTheOwnShipOnlyWithItsRowInSightAndUnseenPoints) {
+    ASSERT_TRUE(StartRace());
+    RegattaRacePage& page = *_screen->RacePage();
+    RegattaRaceRecordList& list = page.Adapter()->List();
+    const Engine::UI::RecyclingListBase::Layout shown = list.GetLayout();
+
+    const struct {
+        const char* name;
+        float rowHeight;
+        bool ownSeen;
+        bool scrolls;
+        bool sailingAfter1400Ms;
+    } cases[] = {{"the own row in sight", shown.itemSize, false, true, false},
+                 {"the own points seen", shown.itemSize, true, false, true},
+                 {"no row in sight", 0, false, false, false}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Engine::UI::RecyclingListBase::Layout layout = shown;
+        layout.itemSize = each.rowHeight;
+        list.SetLayout(layout);
+        _manager->Cache()->LeaderboardScoresSeen.reset();
+        CacheBoard(*_manager, 30);
+        if (each.ownSeen) {
+            _manager->Cache()->LeaderboardRecords->Value.GetRecordByOwnerId("c1")->SetScoreSeen(30);
+        }
+        Testing::AwaitFrames(
+            page.RefreshLeaderboard(RequestOptions(false, 0, RequestInitiator::Game)));
+        EXPECT_EQ(Engine::Tweens::IsTweening(Engine::TweenId(&page)), each.scrolls);
+        EXPECT_EQ(static_cast<bool>(_manager->Cache()->LeaderboardScoresSeen), !each.scrolls)
+            << "stored only once the ships have sailed";
+        StepFrames(14, 0.1f);
+        EXPECT_EQ(page.IsAnimating(), each.sailingAfter1400Ms);
+        StepFrames(10, 0.1f);
+        EXPECT_FALSE(page.IsAnimating());
+        ASSERT_TRUE(_manager->Cache()->LeaderboardScoresSeen);
+        EXPECT_EQ(_manager->Cache()->LeaderboardScoresSeen->Value.at("c1"), 30);
+    }
+}
+
+// A board the server answers after the race screen closed changes nothing: the page is gone, and
+// no popup is asked.
+TEST_F(RegattaScreenTest, ABoardAnsweredAfterTheScreenClosedDoesNothing) {
+    ASSERT_TRUE(StartRace());
+    const auto session = Engine::SceneObject::Create("Session")->AddComponent<GameSession>();
+    CacheBoard(*_manager, 0);
+    // A competing clan: a board that could not be read would ask the completed-task popup.
+    _manager->Cache()->Status->Value.IsGroupCompeting = true;
+    _server->boardAnswered.emplace();
+    const Runtime::Task<> refresh =
+        _screen->RacePage()->RefreshLeaderboard(RequestOptions(true, 0, RequestInitiator::Game));
+    _screen->Close();
+    StepFrames(10, 0.1f);
+    ASSERT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>());
+    EXPECT_FALSE(refresh.IsCompleted()) << "the server has not answered yet";
+    _server->boardAnswered->TrySetResult(true);
+    StepFrames(10, 0.1f);
+    EXPECT_TRUE(refresh.IsCompletedSuccessfully()) << "it stopped without touching the page";
+    EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaCompleteTaskScreen>());
+    EXPECT_FALSE(_manager->Cache()->LeaderboardScoresSeen);
+}
+
+// The clanmates tab shows the members the clans service loads from the game server; without a
+// clan, or for a clan the server lists without members, it keeps the rows it showed.
+TEST_F(RegattaScreenTest, TheClanmatesListKeepsItsRowsWithoutAClanOrWithoutMembers) {
+    GameServerStandin gameServer;
+    Engine::SystemInfo::SetDeviceUniqueIdentifier("device-of-the-test");
+    GameServerStandin::User ada;
+    ada.devices = {"device-of-the-test"};
+    ada.username = "ada";
+    const std::string me = gameServer.AddUser(ada);
+    GameServerStandin::User marlow;
+    marlow.username = "marlow";
+    const std::string mate = gameServer.AddUser(marlow);
+    const std::string reef = gameServer.AddGroup(
+        R"({"name": "Reef", "open": true, "max_count": 30})", {{me, 0}, {mate, 2}});
+    const std::string empty =
+        gameServer.AddGroup(R"({"name": "Empty", "open": true, "max_count": 30})", {});
+    const auto client = Loomwork::Nakama::Testing::SignedInServicesClient(
+        gameServer, std::make_shared<Loomwork::Loggers::Testing::RecordingLogger>());
+    Clans::ClansServices::SetCurrent(std::make_shared<ServerClans>(client));
+    ASSERT_TRUE(StartRace());
+    const auto pump = [] {
+        StepFrame(0.02f);
+    };
+    // The clans' start finds the player's clan on the server.
+    ASSERT_TRUE(Net::Testing::PumpUntil(
+        [&] { return _clans->GetClan() && _clans->GetClan()->Id() == reef; }, pump));
+    const auto pages =
+        _screen->SceneObject()->GetComponentsInChildren<RegattaLeaderboardPage>(true);
+    ASSERT_EQ(pages.size(), 1u);
+    RegattaLeaderboardPage& page = *pages.front();
+    const auto clanOf = [](const std::string& id) {
+        ::Nakama::GroupModel group;
+        group.Id = id;
+        return std::make_shared<Clans::Clan>(group);
+    };
+    auto shown = std::make_shared<Clans::ClanUserData>();
+    shown->Id = "shown";
+    shown->Username = "Shown";
+
+    const struct {
+        const char* name;
+        std::shared_ptr<Clans::Clan> clan;
+        std::vector<std::string> rows;
+    } cases[] = {{"the clan's members", clanOf(reef), {"ada", "marlow"}},
+                 {"no clan", nullptr, {"Shown"}},
+                 {"a clan without members", clanOf(empty), {"Shown"}}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        page.Adapter()->ConnectData(
+            {std::make_shared<Clans::ClanUser>(Clans::GroupUserState::Member, shown, 5)});
+        _clans->SetClan(each.clan);
+        const Runtime::Task<> refresh =
+            page.RefreshLeaderboard(RequestOptions(true, 0, RequestInitiator::Game));
+        ASSERT_TRUE(Net::Testing::PumpUntil([&] { return refresh.IsCompleted(); }, pump));
+        std::vector<std::string> rows;
+        for (const UserLeaderboardRecordData& row : page.Adapter()->List().Data()) {
+            rows.push_back(row.Name);
+        }
+        std::ranges::sort(rows);
+        EXPECT_EQ(rows, each.rows);
+    }
+    Clans::ClansServices::SetCurrent(nullptr);
+    Loomwork::Nakama::Testing::CloseServicesClient(client);
 }
 
 }  // namespace
