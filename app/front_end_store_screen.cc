@@ -1,10 +1,13 @@
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hud/banner_layout_helpers.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/enum_traits.h"
 #include "store/screen/store_screen.h"
@@ -37,11 +40,33 @@ bool StoreShowsObject(const StoreScreen& screen, const char* name) {
     return false;
 }
 
+// The room the store keeps for the ad banner: its list's spacer at the end and its buttons' row.
+std::string StoreBannerRoom(const StoreScreen& screen) {
+    float room = 0;
+    for (const auto& placement : screen.SceneObject()->GetComponentsInChildren<BannerPlacement>()) {
+        if (const auto element =
+                placement->SceneObject()->GetComponent<Engine::UI::LayoutElement>()) {
+            room += element->PreferredHeight();
+        }
+    }
+    std::string text =
+        "the list ends in " + std::to_string(static_cast<int>(room)) + " of room for the ad banner";
+    for (const auto& row : screen.SceneObject()->GetComponentsInChildren<ButtonsContainer>()) {
+        if (const auto rect = row->SceneObject()->GetComponent<Engine::UI::RectTransform>()) {
+            char at[64];
+            std::snprintf(at, sizeof at, ", its buttons' row at %.0f",
+                          static_cast<double>(rect->AnchoredPosition().y));
+            text += at;
+        }
+    }
+    return text + ".";
+}
+
 }  // namespace
 
 // The store as it stands open (where it was opened from, the section it snapped to, each
 // section's cards with their prices and contents), its no-ads and VIP buttons as they show and
-// hide, each purchase made there, and its closing.
+// hide, the room it keeps for the ad banner, each purchase made there, and its closing.
 void WatchStoreScreen(FrontEnd& frontEnd) {
     frontEnd.Keep(StoreScreen::Bought().Subscribe([&frontEnd](const StoreScreenCard& card) {
         frontEnd.Show("Store", "bought " + card.ContainerId + " for " + card.Price + ": "
@@ -99,6 +124,7 @@ void WatchStoreScreen(FrontEnd& frontEnd) {
         }
         frontEnd.Show("Store", "opened from " + screen->Params().ActionSource + " at " + at + "; "
                                    + cards + ".");
+        frontEnd.Show("Store", StoreBannerRoom(*screen));
     });
 }
 

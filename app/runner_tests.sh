@@ -1864,6 +1864,31 @@ GameRunner.TheHudsStoreButtonShowsAfterTheEighthMissionAndOpensTheStore)
     expect_log "Script: 1 screens opened, every one closed."
     grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
     ;;
+GameRunner.TheStoresListAndButtonsKeepClearOfTheAdBanner)
+    # The island's story asks for a review after its seventh mission, and the ad banner shows
+    # from then on. The store, opened under it by the HUD's button once the eighth mission has
+    # brought that button, keeps 200 of room at the end of its list so that its last cards scroll
+    # clear of the banner, and its buttons' row, made while the banner shows, stands 100 higher.
+    # The same story under a remote configuration that switches the banner off shows none: the
+    # store keeps no room, and its row stands where the file puts it.
+    script="$(dirname "$0")/testdata/store_banner_room.json"
+    run_game --data "$data" --seed 3 --script "$script"
+    expect_in_order "Mission: 'Level_Build_Plankmill' is completed" "Ads: banner shown" \
+        "Script: goal 66 (press: the store button) begins" "Screen: StoreScreen opens." \
+        "Store: opened from iap_store_button at the top;" \
+        "Store: the list ends in 200 of room for the ad banner, its buttons' row at -700." \
+        "Store: closed."
+    rm -rf "$data"
+    printf '%s\n' '{"game_settings": {"BannerEnabledPlatforms": 0}, "runtime": {"disable_live_request": 1}}' \
+        >"$scratch/remote.json"
+    run_game --data "$data" --seed 3 --remote-config "$scratch/remote.json" --script "$script"
+    expect_no_log "Ads: banner shown" "the banner showed though the configuration switched it off"
+    expect_in_order "Mission: 'Level_Build_Plankmill' is completed" \
+        "Script: goal 66 (press: the store button) begins" \
+        "Store: opened from iap_store_button at the top;" \
+        "Store: the list ends in 0 of room for the ad banner, its buttons' row at -800." \
+        "Store: closed."
+    ;;
 GameRunner.ThePassUnlockShortOfGoldOpensTheStoresGems)
     # The season pass's unlock dialog asks 10 Gold for the next tier; paid without any, it opens
     # the store at its bank's gems over the pass. The gems card is bought (the store stand-in
@@ -2624,6 +2649,20 @@ GameRunner.TheHomeBarsLevelUpDropsAHomeProductChest)
         fail "the vase from the chest is not bought"
     grep -A8 '"_newPurchasedHomeProducts": {' "$log" | tr -d ' \n' | has_line '"Clay_Vase"\]' ||
         fail "the vase from the chest is not new in the editor"
+    ;;
+GameRunner.TheHomeBarsLevelUpDropsNoChestOnceEveryHomePartIsOwned)
+    # As the run above, but the console buys every part of the home, the vase too: the five
+    # placed parts carry the home bar past its first level as before, and no chest drops, as no
+    # part is left for one to give.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_level_up_all_owned.json"
+    expect_in_order 'Console: "Interior objects": [Unlock All] is pressed.' \
+        "Travel: from Level to Home." "Screen: HomeScreen opens." \
+        "HUD: the home bar shows level 1, 40 / 50, its chest shown." "Screen: HomeScreen closes." \
+        "HUD: the home bar shows level 2, 50 / 130, its chest shown." \
+        "Script: goal 38 (wait: the home bar fills past its level) reached"
+    expect_no_log "Home: a home-product chest lies at" "a chest dropped with no home part left to give"
     ;;
 GameRunner.TheChestsVaseStandsTurnedOnTheTable)
     # After the home's level-up chest gave the vase, the editor takes the bed out of the room's

@@ -2,12 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "extensions/scene/deferred_scene_behaviour.h"
 #include "host/framework/loom_game_save_data.h"
 #include "hud/header/level_progress_vfx.h"
+#include "level/offers/chest_offer_actions.h"
+#include "level/offers/offer_resource.h"
+#include "level/offers/world_offers_component_types.h"
+#include "missions/guidance/hero_level_test_support.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -20,6 +27,7 @@
 #include "save/save_test_support.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
 #include "ui/widgets/widgets_test_support.h"
+#include "world/location.h"
 
 namespace Game {
 namespace HomeProgressBarTests {
@@ -130,6 +138,44 @@ TEST_F(HomeProgressBarTest, ALevelUpEndsAtTheNewLevelWithTheChestStill) {
     EXPECT_FLOAT_EQ(ChestScale(), 1);
     EXPECT_FALSE(_bar->IsAnimating());
     _bar->SpawnChest();  // no hero: no chest, and nothing breaks
+}
+
+// The level's pickup factory with one template, the home-product chest.
+void AddHomeChestFactory() {
+    RegisterOfferResourceComponentTypes();
+    RegisterChestOfferActionsComponentTypes();
+    const auto factory = Engine::SceneObject::Create("OfferFactory");
+    const auto templates = Engine::SceneObject::Create("Templates", factory->Transform());
+    templates->SetActive(false);
+    const auto chest = Engine::SceneObject::Create("HomeProductChest", templates->Transform());
+    const auto offer = chest->AddComponent<OfferResource>();
+    offer->SetType(OfferResourceType::HomeProductChest);
+    offer->SetAction(chest->AddComponent<HomeProductOfferResourceAction>(), 30);
+    std::vector<Engine::Ref<OfferResource>> list{offer};
+    factory->AddComponent<OfferResourceFactory>()->SetTemplates(std::move(list));
+}
+
+TEST_F(HomeProgressBarTest, ALevelUpDropsAChestBesideTheHeroOnlyWhileAHomePartIsLeftToGive) {
+    Testing::InstallSettings(R"({"_xpSettings": {"_homeProgressDescriptor": [0, 100, 200]},
+        "_homeSettings": {"_homePartEconomyDescriptors": [{"_id": "Clay_Vase", "_price": 80},
+            {"_id": "Golden_Throne", "_price": 5000}]}})");
+    const auto heroServices = std::make_shared<Testing::HeroServices>();
+    Testing::StartHeroLevel(heroServices, "Level");
+    StepFrames(3, kFrame);
+    ASSERT_TRUE(Location::WasPlayerSpawned());
+    AddHomeChestFactory();
+    Make(60);
+    const auto dropped = [] {
+        return Engine::FindObjectsByType<OfferResource>().size();
+    };
+
+    _bar->SpawnChest();  // the vase is left to give
+    EXPECT_EQ(dropped(), 1u);
+    // Bought, the vase leaves only a part too dear to drop: no chest.
+    AreaOf<HomeArea>(Save()).PurchaseHomeProduct("Clay_Vase");
+    _bar->SpawnChest();
+    EXPECT_EQ(dropped(), 1u);
+    LocationSetupServices::SetCurrent(nullptr);
 }
 
 TEST_F(HomeProgressBarTest, TheUpgradeTutorialOpensOncePerMissionWhileTheCountAllows) {

@@ -316,6 +316,39 @@ TEST_F(LevelProgressBarTest, ThePricedLockSignCountsWhatTheReceiverStillLacksNev
     EXPECT_EQ(shown, (std::vector<std::string>{"10", "6", "0", "0"}));
 }
 
+TEST_F(LevelProgressBarTest, TheBurstStartsAtTheHerosPointOnScreenAndAtTheRawPointWhereNoneIsSeen) {
+    const auto root = Element("Burst");
+    root->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({1080, 1920});
+    const auto particle = Element("Particle", root.Get());
+    particle->SetActive(false);
+    const auto vfx = Add<LevelProgressVFX>("Vfx", root.Get());
+    vfx->SetTemplate(particle);
+    // Where the burst's next particle stands as it is spawned.
+    const auto startOf = [&vfx](const Engine::Vector3& world) {
+        static_cast<void>(vfx->Spawn(1, world, {}, vfx->Transform(), Engine::TweenId(vfx.Get())));
+        Engine::Transform& parent = vfx->Transform();
+        return parent.GetChild(parent.ChildCount() - 1).LocalPosition();
+    };
+    const auto near = [](const Engine::Vector3& a, const Engine::Vector3& b) {
+        return (a - b).Magnitude() < 1e-3f;
+    };
+
+    // No gameplay camera: the point as given.
+    EXPECT_TRUE(near(startOf({5, 6, 7}), {5, 6, 7}));
+
+    const Engine::Ref<GameplayCamera> camera = Testing::NewGameplayCamera();
+    const auto follow = Testing::NewCameraTarget({0, 0, 0});
+    camera->SetTarget(follow.Get());
+    Play(1.5f);
+    // A point before the camera lands on the burst's plane; one behind it cannot be seen.
+    const Engine::Vector3 seen = startOf({1, 0, 1});
+    EXPECT_FLOAT_EQ(seen.z, 0);
+    EXPECT_FALSE(near(seen, {1, 0, 1}));
+    const Engine::Vector3 eye = camera->Transform().Position();
+    const Engine::Vector3 behind = eye + (eye - Engine::Vector3(0, 0, 0));
+    EXPECT_TRUE(near(startOf(behind), behind));
+}
+
 // A special mine of `type` at `at`, as a level places one.
 Engine::Ref<SpecialResourceMine> NewSpecialMine(const std::string& name, ResourceType type,
                                                 const Engine::Vector3& at) {

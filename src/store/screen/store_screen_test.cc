@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/liveops/game_liveops_component_types.h"
+#include "hud/banner_layout_helpers.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/file_stream.h"
@@ -79,6 +80,7 @@ protected:
         RegisterGameLiveopsComponentTypes();
         RegisterNoAdsComponentTypes();
         RegisterStoreScreenComponentTypes();
+        RegisterBannerLayoutComponentTypes();
         Engine::ComponentTypes::Register<VipStoreButton>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Testing::InstallSettings("{}");
