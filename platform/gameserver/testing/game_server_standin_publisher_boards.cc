@@ -373,8 +373,8 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
         // (as the player's next look at the board would see it), the quest stays held.
         if (route.ends_with("/complete")) {
             const std::string board = MainBoardOf(Array(_questProfiles), profile);
-            if (const Json* found = findBoard(board); found
-                && !IsRunning(StageOf(*found, _ownerStateReads[{board, user.id}]))) {
+            if (const Json* found = findBoard(board);
+                found && !IsRunning(StageOf(*found, _ownerStateReads[{board, user.id}]))) {
                 return ErrorAnswer(409, "Leaderboard is not running.");
             }
         }
