@@ -12609,6 +12609,34 @@ state["groups"][0]["members"].update({"Osprey": 2, "Heron": 2})
         fail "the player's row did not show again after the clanmates' pull"
     expect_log "Script: 9 screens opened, every one closed."
     ;;
+GameRunner.AClanWithoutPointsIsCalledToItsMissionsWhileTheClansReceiveTheirRewards)
+    # The release build's race on the game server, whose season runs while the clans receive
+    # their rewards. The player's clan holds a record without points behind a clan with 40: the
+    # race tab shows the board around it and calls the player to the missions all the same; the
+    # rewards being handed out keep back only the calls of a clan that has points.
+    play_services_race regatta_receiving_rewards.json '
+board["settings"].append({"Divisions": {"Number": 1, "PlayersNumber": 12}, "RewardTopN": 3})
+board["stages"] = [{"is_receiving_reward": True}]
+state["groups"][0]["id"] = "tide-runners"
+state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 40, "tide-runners": 0}}
+state["profileQuests"] = {"regatta_profile_local": [quest("race-q1", "1")]}
+'
+    expect_in_order "Regatta: season state ActiveSeason until 2027-06-01 00:00:00." \
+        "analytics: regatta_lb_update 0 0 0 0 1 | [{\"clan_id\":\"clan-of-the-bay\",\"score\":40},{\"clan_id\":\"$clan\",\"score\":0}] | |" \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 3/4." \
+        "Script: goal 30 (press: the race tab: the clan has no points yet while the clans receive their rewards) begins" \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards --/--." \
+        "Script: goal 31 (wait: the board loads, and the race's call to its missions opens) begins" \
+        "Screen: RegattaCompleteTaskScreen opens." \
+        "Script: goal 32 (press: close the call to the missions) begins" \
+        "Screen: RegattaCompleteTaskScreen closes."
+    # The race kept the server's word that the clans receive their rewards.
+    grep -qF '"IsReceivingReward":true' "$data/regatta-cache.json" ||
+        fail "the race's status does not say the clans receive their rewards"
+    [[ $(grep -c "^Screen: RegattaCompleteTaskScreen opens.$" "$log") == 1 ]] ||
+        fail "the call to the missions did not open once"
+    expect_log "Script: 8 screens opened, every one closed."
+    ;;
 GameRunner.AReleaseBuildsRaceSkipsACooldownAndEndsItsSeasonAtTheServersTick)
     # A release build's race on the game server, whose board gives the season's tick before the
     # board's own end. The slot holds a second quest: the take deals it into the freed slot,
