@@ -12637,6 +12637,41 @@ state["profileQuests"] = {"regatta_profile_local": [quest("race-q1", "1")]}
         fail "the call to the missions did not open once"
     expect_log "Script: 8 screens opened, every one closed."
     ;;
+GameRunner.TheRacesMissingWoodBoughtAsTheSeasonEndsCostsNothing)
+    # The release build's race on the game server, whose season runs for the player's first two
+    # looks at the board: on joining, and after the first hand-in, ten of the bag's 38 wood, which
+    # pays 5 Gold. The second hand-in asks for 40 wood; the skip button offers the missing twelve
+    # for 3 Gold. By its press the season is over: the server refuses the hand-in, the race shows
+    # its error, and the 3 Gold are not spent: the player keeps 5 Gold and 28 wood.
+    play_services_race regatta_fast_complete_refused.json '
+board["stages"] = [{"reads": 2}, {"running_state": 4}]
+hand_in = {"name": "test_consume_resources"}
+state["profileQuests"] = {"regatta_profile_local": [
+    quest("race-q1", "1", reward={"scores": 10, "resources": [{"Type": "Gold", "Value": 5}]},
+          **hand_in),
+    quest("race-q2", "2", task={"target": 40, "parameter": "Wood"}, **hand_in)]}
+'
+    expect_in_order "Regatta: season state ActiveSeason until 2027-06-01 00:00:00." \
+        "Script: goal 33 (press: hand in the bag's wood) begins" \
+        'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"ConsumeResources","challenge_amount":10,"challenge_status":"completed"' \
+        "Header: level 3, 100 / 190; Money 169, Ticket 30, Gold 5." \
+        "Script: goal 36 (press: take it) begins" \
+        "Regatta: the player holds race-q2 (in progress, ConsumeResources 40 Wood, 10 points)." \
+        'Race screen: selected "Hand in 40 resources", action button "Give up". It shows 600 s.' \
+        "Race screen: the skip button buys the missing resources for 3 Gold." \
+        "Script: goal 38 (press: buy the missing wood: the season ended meanwhile) begins" \
+        "Analytics: ui_regatta_show_error Nakama.ApiResponseException: Leaderboard is not running." \
+        "Script: goal 39 (wait: the hand-in is refused: the season is over) reached at" \
+        "Script: goal 40 (press: close the race screen) begins"
+    # Nothing is spent: no Gold goes, the wood stays in the bag, and the mission is not handed in.
+    grep -q "^Script: goal 39 (wait: the hand-in is refused: the season is over) reached at .*, the bag holds Wood 28, Stone 14, KtulhuCoin 50; level 3.$" "$log" ||
+        fail "the refused hand-in took the bag's wood"
+    expect_no_log "regatta_fast_complete" "the refused hand-in's missing wood was paid"
+    [[ $(grep -c "^Header: .*Gold" "$log") == 1 ]] || fail "the player's Gold changed after the first hand-in"
+    expect_no_log '"challenge_id":"race-q2","challenge_type":"ConsumeResources","challenge_amount":40,"challenge_status":"completed"' \
+        "the refused hand-in counted"
+    expect_log "Script: 8 screens opened, every one closed."
+    ;;
 GameRunner.AReleaseBuildsRaceSkipsACooldownAndEndsItsSeasonAtTheServersTick)
     # A release build's race on the game server, whose board gives the season's tick before the
     # board's own end. The slot holds a second quest: the take deals it into the freed slot,
