@@ -345,7 +345,8 @@ play_local_race() {
 # $scratch/race-services-state.json (its path echoed): the built-in binding's leaderboard, which
 # enrols every clan (the season's end 2027-06-01), whose first league is a division of 30, and
 # the binding's quests profile, four missions a day. The python lines $1 shape `state` and the
-# board (`board["settings"]` its further leagues, `board["stages"]` the ticks of its season);
+# board (`board["settings"]` its further leagues, `board["stages"]` the ticks of its season,
+# its running state, and whether the clans receive their rewards);
 # `quest(id, slot, ...)` makes a ten-wood haul for ten points (a `start_time` after the clock's
 # cools it down).
 race_services_state() {
