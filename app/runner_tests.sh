@@ -345,7 +345,8 @@ play_local_race() {
 # $scratch/race-services-state.json (its path echoed): the built-in binding's leaderboard, which
 # enrols every clan (the season's end 2027-06-01), whose first league is a division of 30, and
 # the binding's quests profile, four missions a day. The python lines $1 shape `state` and the
-# board (`board["settings"]` its further leagues, `board["stages"]` the ticks of its season);
+# board (`board["settings"]` its further leagues, `board["stages"]` the ticks of its season,
+# its running state, and whether the clans receive their rewards);
 # `quest(id, slot, ...)` makes a ten-wood haul for ten points (a `start_time` after the clock's
 # cools it down).
 race_services_state() {
@@ -12608,6 +12609,69 @@ state["groups"][0]["members"].update({"Osprey": 2, "Heron": 2})
         grep -c "^Clanmates page: row 5: player[0-9a-f]* 0, shaded (your row).$") == 1 ]] ||
         fail "the player's row did not show again after the clanmates' pull"
     expect_log "Script: 9 screens opened, every one closed."
+    ;;
+GameRunner.AClanWithoutPointsIsCalledToItsMissionsWhileTheClansReceiveTheirRewards)
+    # The release build's race on the game server, whose season runs while the clans receive
+    # their rewards. The player's clan holds a record without points behind a clan with 40: the
+    # race tab shows the board around it and calls the player to the missions all the same; the
+    # rewards being handed out keep back only the calls of a clan that has points.
+    play_services_race regatta_receiving_rewards.json '
+board["settings"].append({"Divisions": {"Number": 1, "PlayersNumber": 12}, "RewardTopN": 3})
+board["stages"] = [{"is_receiving_reward": True}]
+state["groups"][0]["id"] = "tide-runners"
+state["leaderboardRecords"] = {"regatta_lb_local": {"clan-of-the-bay": 40, "tide-runners": 0}}
+state["profileQuests"] = {"regatta_profile_local": [quest("race-q1", "1")]}
+'
+    expect_in_order "Regatta: season state ActiveSeason until 2027-06-01 00:00:00." \
+        "analytics: regatta_lb_update 0 0 0 0 1 | [{\"clan_id\":\"clan-of-the-bay\",\"score\":40},{\"clan_id\":\"$clan\",\"score\":0}] | |" \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 3/4." \
+        "Script: goal 30 (press: the race tab: the clan has no points yet while the clans receive their rewards) begins" \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards --/--." \
+        "Script: goal 31 (wait: the board loads, and the race's call to its missions opens) begins" \
+        "Screen: RegattaCompleteTaskScreen opens." \
+        "Script: goal 32 (press: close the call to the missions) begins" \
+        "Screen: RegattaCompleteTaskScreen closes."
+    # The race kept the server's word that the clans receive their rewards.
+    grep -qF '"IsReceivingReward":true' "$data/regatta-cache.json" ||
+        fail "the race's status does not say the clans receive their rewards"
+    [[ $(grep -c "^Screen: RegattaCompleteTaskScreen opens.$" "$log") == 1 ]] ||
+        fail "the call to the missions did not open once"
+    expect_log "Script: 8 screens opened, every one closed."
+    ;;
+GameRunner.TheRacesMissingWoodBoughtAsTheSeasonEndsCostsNothing)
+    # The release build's race on the game server, whose season runs for the player's first two
+    # looks at the board: on joining, and after the first hand-in, ten of the bag's 38 wood, which
+    # pays 5 Gold. The second hand-in asks for 40 wood; the skip button offers the missing twelve
+    # for 3 Gold. By its press the season is over: the server refuses the hand-in, the race shows
+    # its error, and the 3 Gold are not spent: the player keeps 5 Gold and 28 wood.
+    play_services_race regatta_fast_complete_refused.json '
+board["stages"] = [{"reads": 2}, {"running_state": 4}]
+hand_in = {"name": "test_consume_resources"}
+state["profileQuests"] = {"regatta_profile_local": [
+    quest("race-q1", "1", reward={"scores": 10, "resources": [{"Type": "Gold", "Value": 5}]},
+          **hand_in),
+    quest("race-q2", "2", task={"target": 40, "parameter": "Wood"}, **hand_in)]}
+'
+    expect_in_order "Regatta: season state ActiveSeason until 2027-06-01 00:00:00." \
+        "Script: goal 33 (press: hand in the bag's wood) begins" \
+        'Analytics: regatta_challenge_update {"challenge_id":"race-q1","challenge_type":"ConsumeResources","challenge_amount":10,"challenge_status":"completed"' \
+        "Header: level 3, 100 / 190; Money 169, Ticket 30, Gold 5." \
+        "Script: goal 36 (press: take it) begins" \
+        "Regatta: the player holds race-q2 (in progress, ConsumeResources 40 Wood, 10 points)." \
+        'Race screen: selected "Hand in 40 resources", action button "Give up". It shows 600 s.' \
+        "Race screen: the skip button buys the missing resources for 3 Gold." \
+        "Script: goal 38 (press: buy the missing wood: the season ended meanwhile) begins" \
+        "Analytics: ui_regatta_show_error Nakama.ApiResponseException: Leaderboard is not running." \
+        "Script: goal 39 (wait: the hand-in is refused: the season is over) reached at" \
+        "Script: goal 40 (press: close the race screen) begins"
+    # Nothing is spent: no Gold goes, the wood stays in the bag, and the mission is not handed in.
+    grep -q "^Script: goal 39 (wait: the hand-in is refused: the season is over) reached at .*, the bag holds Wood 28, Stone 14, KtulhuCoin 50; level 3.$" "$log" ||
+        fail "the refused hand-in took the bag's wood"
+    expect_no_log "regatta_fast_complete" "the refused hand-in's missing wood was paid"
+    [[ $(grep -c "^Header: .*Gold" "$log") == 1 ]] || fail "the player's Gold changed after the first hand-in"
+    expect_no_log '"challenge_id":"race-q2","challenge_type":"ConsumeResources","challenge_amount":40,"challenge_status":"completed"' \
+        "the refused hand-in counted"
+    expect_log "Script: 8 screens opened, every one closed."
     ;;
 GameRunner.AReleaseBuildsRaceSkipsACooldownAndEndsItsSeasonAtTheServersTick)
     # A release build's race on the game server, whose board gives the season's tick before the

@@ -319,32 +319,60 @@ TEST_F(QBRegattaDataProviderTest, AResetEndsTheCooldownOfAQuestDealtIntoAFreedSl
               Runtime::DateTime(2026, 1, 1, 0, 0, 0, Runtime::DateTimeKind::Utc));
 }
 
-// A board scripted in stages answers each stage's reads with its state and tick, then the last
-// stage's every read after: the season's tick, then the pause that follows it.
+// A board scripted in stages answers each stage's reads with its state, tick and whether the
+// clans receive their rewards, then the last stage's every read after: the season's tick, a
+// stretch of it in which the rewards are handed out (a flag that is not a boolean is no flag),
+// then the pause that follows it.
 TEST_F(QBRegattaDataProviderTest, TheRacesStateFollowsTheBoardsStagesReadByRead) {
     SignIn();
     server.SetPublisherLeaderboards(R"([{"id": "lb-1", "name": "regatta_lb", "stages": [
         {"next_tick": "2026-01-02T00:00:00Z", "reads": 2},
+        {"next_tick": "2026-01-02T00:00:00Z", "is_receiving_reward": true, "reads": 1},
+        {"next_tick": "2026-01-02T00:00:00Z", "is_receiving_reward": "yes", "reads": 1},
         {"running_state": 1, "next_tick": "2026-01-03T00:00:00Z"}]}])");
 
     struct Read {
         RegattaRunningState state;
         Runtime::DateTime end;
+        bool receiving;
     };
 
     const Runtime::DateTime seasonEnd(2026, 1, 2, 0, 0, 0, Runtime::DateTimeKind::Utc);
     const Runtime::DateTime pauseEnd(2026, 1, 3, 0, 0, 0, Runtime::DateTimeKind::Utc);
     int read = 0;
-    for (const Read& expected : {Read{RegattaRunningState::ActiveSeason, seasonEnd},
-                                 Read{RegattaRunningState::ActiveSeason, seasonEnd},
-                                 Read{RegattaRunningState::MidSeasonPause, pauseEnd},
-                                 Read{RegattaRunningState::MidSeasonPause, pauseEnd}}) {
+    for (const Read& expected : {Read{RegattaRunningState::ActiveSeason, seasonEnd, false},
+                                 Read{RegattaRunningState::ActiveSeason, seasonEnd, false},
+                                 Read{RegattaRunningState::ActiveSeason, seasonEnd, true},
+                                 Read{RegattaRunningState::ActiveSeason, seasonEnd, false},
+                                 Read{RegattaRunningState::MidSeasonPause, pauseEnd, false},
+                                 Read{RegattaRunningState::MidSeasonPause, pauseEnd, false}}) {
         SCOPED_TRACE(++read);
         const auto status = Await(provider->GetRegattaStatus("regatta_lb")).Value();
         ASSERT_TRUE(status);
         EXPECT_EQ(status->RegattaState(), expected.state);
         EXPECT_EQ(status->StateEndTime, expected.end);
+        EXPECT_EQ(status->IsReceivingReward, expected.receiving);
     }
+}
+
+// The server takes a held quest's hand-in only while the profile's main board runs: once its
+// season has moved on past the player's last look at the board, the hand-in is refused and the
+// quest stays held, to give up.
+TEST_F(QBRegattaDataProviderTest, AHandInIsRefusedOnceTheSeasonMovedOnSinceThePlayersLastLook) {
+    SignIn();
+    server.SetPublisherLeaderboards(R"([{"id": "lb-1", "name": "regatta_lb", "stages": [
+        {"reads": 1}, {"running_state": 4}]}])");
+    ASSERT_TRUE(Await(provider->ReserveMission("p", "q1")).IsSuccess());
+    ASSERT_TRUE(Await(provider->ReserveMission("p", "q2")).IsSuccess());
+    // Before any look at the board its first stage runs: the hand-in scores.
+    EXPECT_TRUE(Await(provider->CompleteMission("p", "q1")).IsSuccess());
+    const auto running = Await(provider->GetRegattaStatus("regatta_lb")).Value();
+    ASSERT_TRUE(running);
+    EXPECT_EQ(running->RegattaState(), RegattaRunningState::ActiveSeason);
+
+    const auto refused = Await(provider->CompleteMission("p", "q2"));
+    EXPECT_FALSE(refused.IsSuccess());
+    EXPECT_TRUE(Await(provider->CancelMission("p", "q2")).IsSuccess());
 }
 
 TEST_F(QBRegattaDataProviderTest, ACancelledReadEndsWith499AndIsReported) {

@@ -1,8 +1,9 @@
 // The stand-in's publisher routes for leaderboards, quests and room designs: the leaderboards
 // listed plainly and as static data with an entity tag (304 when the caller holds it), joins and
-// the owner's state (scripted by the board's season stages), the debug score write (kept as a
-// record of the protocol's board), quest profiles with the quests a subject takes, declines,
-// completes (a completion scoring the quest's reward on the profile's main board) and resets the
+// the owner's state (scripted by the board's season stages, which also say whether the clans
+// receive their rewards), the debug score write (kept as a record of the protocol's board), quest
+// profiles with the quests a subject takes, declines, completes (refused once the profile's main
+// board no longer runs; a completion scores the quest's reward on that board) and resets the
 // timer or cooldown of, and room designs with their votes.
 
 #include <algorithm>
@@ -49,21 +50,26 @@ bool Listed(const std::vector<std::string>& values, const std::string& value) {
     return std::ranges::find(values, value) != values.end();
 }
 
+// The name of `profile`'s main board; empty when the profile or its board is missing.
+std::string MainBoardOf(const Json& profiles, const std::string& profile) {
+    for (const Json& each : profiles) {
+        if (each.is_object() && each.value("id", "") == profile) {
+            const Json settings = each.value("settings", Json::object());
+            const Json board =
+                settings.is_object() ? settings.value("main_leaderboard", Json()) : Json();
+            return board.is_string() ? board.get<std::string>() : "";
+        }
+    }
+    return "";
+}
+
 // The main board of `profile` and the reward scores of its quest `questId`; an empty board
 // or no scores when either is missing.
 std::pair<std::string, std::int64_t> CompletionScore(const Json& profiles,
                                                      const std::string& profile,
                                                      const std::string& questId,
                                                      const Json& quests) {
-    std::pair<std::string, std::int64_t> score{"", 0};
-    for (const Json& each : profiles) {
-        if (each.is_object() && each.value("id", "") == profile) {
-            const Json settings = each.value("settings", Json::object());
-            const Json board =
-                settings.is_object() ? settings.value("main_leaderboard", Json()) : Json();
-            score.first = board.is_string() ? board.get<std::string>() : "";
-        }
-    }
+    std::pair<std::string, std::int64_t> score{MainBoardOf(profiles, profile), 0};
     for (const Json& quest : quests) {
         if (quest.is_object() && quest.value("id", "") == questId) {
             const Json reward = quest.value("reward", Json::object());
@@ -94,6 +100,18 @@ Json StageOf(const Json& board, int read) {
         read -= reads.get<int>();
     }
     return stage;
+}
+
+// The stage's `key` when it is true; any other value reads as false.
+bool Flag(const Json& stage, const char* key) {
+    const Json value = stage.value(key, Json());
+    return value.is_boolean() && value.get<bool>();
+}
+
+// Whether the stage's season is running (the state a stage without one has).
+bool IsRunning(const Json& stage) {
+    const Json state = stage.value("running_state", Json(2));
+    return state.is_number_integer() && state.get<std::int64_t>() == 2;
 }
 
 }  // namespace
@@ -192,7 +210,7 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
                           {"owner_league", joined ? 1 : 0},
                           {"owner_bucket", joined ? 1 : 0},
                           {"is_group_competing", enrolsClans},
-                          {"is_receiving_reward", false},
+                          {"is_receiving_reward", Flag(stage, "is_receiving_reward")},
                           {"can_user_compete", joined}};
             if (stage.contains("next_tick")) {
                 state["next_tick"] = stage["next_tick"];
@@ -350,6 +368,15 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
     if (route == "POST v1/quests/decline" || route == "POST v1/quests/complete") {
         if (!Listed(taken, questId)) {
             return ErrorAnswer(404, "Quest not taken.");
+        }
+        // A hand-in counts only while the profile's race runs: once its season has moved on
+        // (as the player's next look at the board would see it), the quest stays held.
+        if (route.ends_with("/complete")) {
+            const std::string board = MainBoardOf(Array(_questProfiles), profile);
+            if (const Json* found = findBoard(board);
+                found && !IsRunning(StageOf(*found, _ownerStateReads[{board, user.id}]))) {
+                return ErrorAnswer(409, "Leaderboard is not running.");
+            }
         }
         std::erase(taken, questId);
         // A completed quest's reward scores add to its subject's record on the profile's main
