@@ -180,6 +180,8 @@ LeaderboardScrollAdapter::~LeaderboardScrollAdapter() = default;
 
 void LeaderboardScrollAdapter::Awake() {
     _list->SetLayout({.viewportSize = _viewportHeight, .itemSize = _defaultObjectHeight});
+    _pullGesture = Engine::UI::PullToRefresh::Connect(*SceneObject(), _list.get(),
+                                                      [this](float sign) { OnPullReleased(sign); });
     const Engine::Ref<LeaderboardsManager> manager = LeaderboardsManager::Instance();
     if (manager) {
         const SpriteReference* icon =

@@ -18,9 +18,12 @@
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/pointer_events.h"
+#include "platform/engine/ui/pull_to_refresh.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/gameserver/api_leaderboard.h"
@@ -189,6 +192,31 @@ TEST_F(LeaderboardTabPageTest, AMarkedPlacesRowIsTallerWithItsMarginAndARecycled
     EXPECT_FALSE(row.IsSpaced());
     EXPECT_EQ(row.BottomMargin(), 0);
     EXPECT_EQ(adapter.RowHeight(row), 150);
+}
+
+// The shipped list carries the pull gesture: only a full pull down past its top, let go, asks
+// for fresh data.
+TEST_F(LeaderboardTabPageTest, TheListsPullAsksForARefreshOnlyWhenPulledFullyDownPastItsTop) {
+    LeaderboardScrollAdapter& adapter = Adapter();
+    Engine::SceneObject& list = *adapter.SceneObject();
+    ASSERT_TRUE(list.GetComponent<Engine::UI::PullToRefresh>());
+    const float full = list.GetComponent<Engine::UI::PullToRefresh>()->PullDistance();
+
+    const struct {
+        float fingerMove;
+        int requests;
+    } cases[] = {{-full, 1}, {-3 * full, 1}, {-full + 1, 0}, {full, 0}, {3 * full, 0}, {0, 0}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.fingerMove);
+        int asked = 0;
+        const auto subscription = adapter.RefreshRequested.Subscribe([&asked] { ++asked; });
+        using Engine::UI::PointerEvents;
+        (void)PointerEvents::SendBeginDrag(list, {{}, {0, 500}, {}});
+        (void)PointerEvents::SendDrag(list, {{}, {0, 500 + each.fingerMove}, {0, each.fingerMove}});
+        (void)PointerEvents::SendEndDrag(list, {{}, {0, 500 + each.fingerMove}, {}});
+        EXPECT_EQ(asked, each.requests);
+    }
 }
 
 TEST_F(LeaderboardTabPageTest, OnlyAPullReleasedWithAPositiveSignAsksForARefresh) {
