@@ -128,7 +128,8 @@ TEST_F(LeaderboardTabPageTest, ThePlaceChangeCountsPlacesUpInColourOneAndDownInC
     };
 
     // A day ago minus now: 8 - 12, 6 - 5, 14 - 3, 22 - 1, 3 - 4, and no change. English has one
-    // form for 1 alone and reads 4, 11 and 21 alike; the languages' rules are the timer's.
+    // form for 1 alone and reads 4, 11 and 21 alike (the timer's keys, chosen alike, show other
+    // languages' rules).
     for (const Case& c :
          {Case{-4, "4 places (many)", "Icons/Leaderboard/PlaceDown"},
           Case{1, "1 place", "Icons/Leaderboard/PlaceUp"},
