@@ -86,9 +86,7 @@ void LookAtBoardListPulls(FrontEnd& frontEnd, LeaderboardSeen& seen,
     }
     for (const float sign : std::exchange(*seen.pulls, {})) {
         frontEnd.Show("Leaderboard page",
-                      "the player pulls " + seen.pullGesture->SceneObject()->Name()
-                          + (sign > 0 ? " down past its top" : " up past its end")
-                          + " and lets go.");
+                      PullReleasedText(seen.pullGesture->SceneObject()->Name(), sign));
     }
 }
 
@@ -496,6 +494,11 @@ std::string ColorName(const Engine::Color& color) {
     char text[48];
     std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", color.r, color.g, color.b);
     return text;
+}
+
+std::string PullReleasedText(const std::string& listName, float sign) {
+    return "the player pulls " + listName + (sign > 0 ? " down past its top" : " up past its end")
+           + " and lets go.";
 }
 
 std::string DescribeChestPreviewBubble(const ChestPreviewBubble& bubble) {
