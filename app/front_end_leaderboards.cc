@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
@@ -33,10 +35,12 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/pull_to_refresh.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/gameserver/api_leaderboard.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/event.h"
 #include "save/game_event_active_mission.h"
 #include "social/leaderboards/leaderboard_record.h"
 #include "social/leaderboards/leaderboard_record_metadata.h"
@@ -62,7 +66,29 @@ struct LeaderboardSeen {
     std::string club;
     std::string footer;
     bool tournament = false;
+    // The board list's pull gesture heard (held, so that its event outlives the subscription)
+    // and the signs of the pulls let go since the last look.
+    Engine::Ref<Engine::UI::PullToRefresh> pullGesture;
+    Runtime::ScopedSubscription pullReleased;
+    std::shared_ptr<std::vector<float>> pulls = std::make_shared<std::vector<float>>();
 };
+
+// Tells each pull let go on the board's list, as the player sees the list move back.
+void LookAtBoardListPulls(FrontEnd& frontEnd, LeaderboardSeen& seen,
+                          const LeaderboardTabPage* page) {
+    const auto& adapter = page ? page->ScrollAdapter() : nullptr;
+    auto gesture =
+        adapter ? adapter->SceneObject()->GetComponent<Engine::UI::PullToRefresh>() : nullptr;
+    if (gesture && gesture.Get() != seen.pullGesture.Get()) {
+        seen.pullReleased = gesture->Released.Subscribe(
+            [pulls = seen.pulls](float sign) { pulls->push_back(sign); });
+        seen.pullGesture = std::move(gesture);
+    }
+    for (const float sign : std::exchange(*seen.pulls, {})) {
+        frontEnd.Show("Leaderboard page",
+                      PullReleasedText(seen.pullGesture->SceneObject()->Name(), sign));
+    }
+}
 
 std::string LeaderboardLabelText(const Engine::Ref<Engine::UI::UIText>& label) {
     return label && label->SceneObject()->ActiveSelf() ? label->Text() : std::string();
@@ -183,6 +209,7 @@ void LookAtBoardScreen(FrontEnd& frontEnd, LeaderboardSeen& seen) {
     const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
     const auto eventPage = screen ? nullptr : EventScreenLeaderboardPage();
     const auto page = screen ? screen->LeaderboardPage() : eventPage ? eventPage->Board() : nullptr;
+    LookAtBoardListPulls(frontEnd, seen, page.Get());
     std::string shown;
     if (page && page->SceneObject()->ActiveInHierarchy() && !page->IsLoading()) {
         shown = page->IsEmpty() ? "empty" : DescribeLeaderboardPage(*page);
@@ -467,6 +494,11 @@ std::string ColorName(const Engine::Color& color) {
     char text[48];
     std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", color.r, color.g, color.b);
     return text;
+}
+
+std::string PullReleasedText(const std::string& listName, float sign) {
+    return "the player pulls " + listName + (sign > 0 ? " down past its top" : " up past its end")
+           + " and lets go.";
 }
 
 std::string DescribeChestPreviewBubble(const ChestPreviewBubble& bubble) {

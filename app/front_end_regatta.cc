@@ -436,9 +436,7 @@ void WatchListPulls(const FrontEnd& frontEnd, const Regatta::RegattaScreen& scre
         }
     }
     for (const auto& [name, sign] : std::exchange(pulls->released, {})) {
-        frontEnd.Show("Race screen", "the player pulls " + name
-                                         + (sign > 0 ? " down past its top" : " up past its end")
-                                         + " and lets go.");
+        frontEnd.Show("Race screen", PullReleasedText(name, sign));
         if (sign > 0) {
             pulls->reloading.push_back(name);
             pulls->loadSeen = false;

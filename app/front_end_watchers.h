@@ -48,6 +48,9 @@ std::string QuotedMaterialNames(const Engine::Renderer& renderer);
 // "white", "cyan", "red", else "0.45,0.90,0.30": a colour as a line shows it
 // (front_end_leaderboards.cc).
 std::string ColorName(const Engine::Color& color);
+// "the player pulls RaceList down past its top and lets go." (up past its end for a negative
+// sign): a list's pull let go (front_end_leaderboards.cc).
+std::string PullReleasedText(const std::string& listName, float sign);
 
 // The loaded scenes other than screens, as they change.
 void WatchScenes(FrontEnd& frontEnd);

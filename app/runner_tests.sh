@@ -11060,6 +11060,30 @@ GameRunner.TheSummerCupsStallShowsItsOrderOnTheHUD)
         || fail "the first order's card was added more than once"
     expect_no_log "Null price at Level_CupStall" "an order's card found no price"
     ;;
+GameRunner.TheSummerCupBoardRefreshesWhenPulledDownPastItsTop)
+    # On the server's 2 July the cup's screen shows its board; the player pulls the list down
+    # past its top and lets go: the page loads the board from the server again and shows it
+    # anew. A short pull let go asks for nothing.
+    start_time_server
+    echo 1814529600 >"$scratch/time"
+    start_game_server "$(dirname "$0")/testdata/summer_cup_server_state.json"
+    run_game --data "$data" --start-time 2027-07-02T12:00:00Z --seed 1 "${time_server[@]}" \
+        "${game_server[@]}" --player-name Tester \
+        --script "$(dirname "$0")/testdata/summer_cup_pull_refresh.json"
+    page="Leaderboard page:"
+    rows=("$page podium rival-coral, rival-gull, Tester; place change \"No change\""
+        "$page row place 1 rival-coral 30, Icons/Leaderboard/Place1, reward Icons/Medals/medal_island_builder_2, 150 high"
+        "$page row place 3 Tester 0, Icons/Leaderboard/Place3, reward Chests/summer_cup_silver_chest (your row), 150 high")
+    expect_in_order "Script: goal 5 (press: the board joined: the cup's board) begins" "${rows[@]}" \
+        "Script: goal 7 (drag: pull the board down past its top and let go) begins" \
+        "$page the player pulls LeaderboardList down past its top and lets go." \
+        "${rows[@]}" \
+        "Script: goal 8 (wait: the server's board comes again) reached"
+    # The page was loaded again: its rows show twice, and the short pull asked for nothing.
+    (($(grep -c "^$page row place 1 rival-coral 30" "$log") == 2)) \
+        || fail "the pulled board did not show again once, or the short pull refreshed it"
+    (($(grep -c "^$page the player pulls" "$log") == 1)) || fail "a short pull was let go as full"
+    ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event
     # leaderboard manager, signed in to the project's own game server, joins the cup's board,

@@ -138,8 +138,13 @@ void ClanDataCache::SaveClan(const Clan* clan) {
     if (!data)
         return;
     std::shared_ptr<Clan> copy = clan ? std::make_shared<Clan>(*clan) : nullptr;
-    if (!SameClan(data->Clan.get(), copy.get()))
+    if (!SameClan(data->Clan.get(), copy.get())) {
+        // Left, kicked or joined elsewhere: the former clan's members and names are not the
+        // player's clanmates any more, and the next load must ask the server.
         data->UserData.clear();
+        data->Clanmates.clear();
+        _lastClanmatesUpdateDateTime = Runtime::DateTime::MinValue();
+    }
     data->Clan = std::move(copy);
     _lastClanUpdateDateTime = _now();
 }

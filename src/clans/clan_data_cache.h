@@ -75,7 +75,8 @@ public:
     std::optional<std::string> LastSeenMessageId() const override;
     void SetLastSeenMessageId(std::optional<std::string> id) override;
 
-    // Stores a copy and records the time; another clan (another id) empties the user-name table.
+    // Stores a copy and records the time; another clan (another id, or none) empties the
+    // clanmates and the user-name table.
     void SaveClan(const Clan* clan);
     void SaveUserRole(std::optional<GroupUserState> role);
     // Replaces the clanmates and keeps their names: an empty display name is stored as the

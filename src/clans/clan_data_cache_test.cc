@@ -158,6 +158,38 @@ TEST_F(ClanDataCacheTest, ClanmatesKeepTheirNames) {
     EXPECT_FALSE(cache->TryGetMissedUserName("u1"));
 }
 
+TEST_F(ClanDataCacheTest, AnotherClanForgetsTheFormerMembers) {
+    const Clan first = MakeClan("g1");
+    const Clan sameAgain = MakeClan("g1");
+    const Clan other = MakeClan("g2");
+
+    // Each row: the clan the player is in next (none: left or kicked).
+    const struct {
+        const Clan* next;
+        bool keepsMembers;
+    } cases[] = {{&sameAgain, true}, {&other, false}, {nullptr, false}};
+
+    for (const auto& row : cases) {
+        cache->SaveClan(&first);
+        cache->SaveClanmates({Mate("u1", "bee", "Bea"), Mate("u2", "cy", "Cy")});
+        ASSERT_TRUE(cache->IsValidFor(CacheType::Clanmates));
+        cache->SaveClan(row.next);
+        SCOPED_TRACE(row.next ? row.next->Id() : "none");
+        EXPECT_EQ(cache->ClanmatesCount(), row.keepsMembers ? 2 : 0);
+        EXPECT_EQ(cache->IsValidFor(CacheType::Clanmates), row.keepsMembers);
+        // The new clan's members are stored as usual.
+        cache->SaveClanmates({Mate("u3", "dee", "Dee")});
+        EXPECT_EQ(cache->ClanmatesCount(), 1);
+        cache->SaveClan(nullptr);
+    }
+    // Written so: the next run does not read the former members back either.
+    cache->SaveClan(&first);
+    cache->SaveClanmates({Mate("u1", "bee", "Bea")});
+    cache->SaveClan(&other);
+    cache->Save();
+    EXPECT_TRUE(nlohmann::json::parse(FileText())["Clanmates"].empty());
+}
+
 TEST_F(ClanDataCacheTest, EntriesAreValidForTheirLifetimeOnly) {
     cache->SaveClanmates({});
     EXPECT_FALSE(cache->IsValidFor(CacheType::Clanmates));

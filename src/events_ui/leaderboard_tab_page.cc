@@ -9,7 +9,6 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/leaderboard_reward_previews.h"
-#include "extensions/core/string_extensions.h"
 #include "game/clock/time_manager.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
@@ -26,6 +25,7 @@
 #include "save/game_events_data.h"
 #include "settings/game_settings.h"
 #include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/localization/plural_form.h"
 
 namespace Game {
 
@@ -113,9 +113,9 @@ void LeaderboardPlacesControl::SetDiff(int diff) {
     }
     const bool rise = diff > 0;
     const long long places = std::llabs(static_cast<long long>(diff));
-    // A copy: the rule answers one of the three temporaries.
-    const std::string word = Tarn::Extensions::StringExtensions::GetCountedString(
-        places, "lb_place_one_key", "lb_place_many_key", "lb_place_more_key");
+    // The word's form by the rule of the language shown (English: "1 place", "21 places").
+    const char* word = Loomwork::Localization::PluralForm(places, "lb_place_one_key",
+                                                          "lb_place_many_key", "lb_place_more_key");
     _shownIcon = rise ? _upIcon : _downIcon;
     if (_icon) {
         _icon->SetSprite(Engine::Ref<Engine::Sprite>(_shownIcon->Asset()));
@@ -180,6 +180,8 @@ LeaderboardScrollAdapter::~LeaderboardScrollAdapter() = default;
 
 void LeaderboardScrollAdapter::Awake() {
     _list->SetLayout({.viewportSize = _viewportHeight, .itemSize = _defaultObjectHeight});
+    _pullGesture = Engine::UI::PullToRefresh::Connect(*SceneObject(), _list.get(),
+                                                      [this](float sign) { OnPullReleased(sign); });
     const Engine::Ref<LeaderboardsManager> manager = LeaderboardsManager::Instance();
     if (manager) {
         const SpriteReference* icon =

@@ -18,6 +18,7 @@
 #include "extensions/core/color_scheme.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/ui/pull_to_refresh.h"
 #include "platform/engine/ui/recycling_list.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
@@ -203,7 +204,8 @@ public:
     // the player is on the page.
     void ConnectData(const LeaderboardsManager::Page& data, bool focusToPlayer);
 
-    // The list's pull-and-release gesture: a positive sign asks for a refresh.
+    // The list's pull-and-release gesture (the object's pull to refresh, bound as it wakes): a
+    // positive sign asks for a refresh.
     void OnPullReleased(float sign);
 
     // Icon of place 1 at index 0, and so on; none outside the icons.
@@ -263,6 +265,7 @@ private:
     std::vector<LeaderboardColorSchemeItem> _colorStyles;
 
     std::unique_ptr<LeaderboardRecordList> _list;
+    Engine::UI::PullToRefresh::Binding _pullGesture;
     std::optional<SpriteReference> _scoreIcon;
     std::string _topPlaceSpacer;
     std::vector<int> _placesWithSpacer;

@@ -18,9 +18,12 @@
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/pointer_events.h"
+#include "platform/engine/ui/pull_to_refresh.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/gameserver/api_leaderboard.h"
@@ -124,11 +127,15 @@ TEST_F(LeaderboardTabPageTest, ThePlaceChangeCountsPlacesUpInColourOneAndDownInC
         const char* icon;
     };
 
-    // A day ago minus now: 8 - 12, 6 - 5, 14 - 3, and no change.
+    // A day ago minus now: 8 - 12, 6 - 5, 14 - 3, 22 - 1, 3 - 4, and no change. English has one
+    // form for 1 alone and reads 4, 11 and 21 alike (the timer's keys, chosen alike, show other
+    // languages' rules).
     for (const Case& c :
-         {Case{-4, "4 places (few)", "Icons/Leaderboard/PlaceDown"},
+         {Case{-4, "4 places (many)", "Icons/Leaderboard/PlaceDown"},
           Case{1, "1 place", "Icons/Leaderboard/PlaceUp"},
-          Case{11, "11 places (many)", "Icons/Leaderboard/PlaceUp"}, Case{0, "No change", ""}}) {
+          Case{11, "11 places (many)", "Icons/Leaderboard/PlaceUp"},
+          Case{21, "21 places (many)", "Icons/Leaderboard/PlaceUp"},
+          Case{-1, "1 place", "Icons/Leaderboard/PlaceDown"}, Case{0, "No change", ""}}) {
         SCOPED_TRACE(c.diff);
         places.SetDiff(c.diff);
         EXPECT_EQ(places.Text()->Text(), c.text);
@@ -186,6 +193,31 @@ TEST_F(LeaderboardTabPageTest, AMarkedPlacesRowIsTallerWithItsMarginAndARecycled
     EXPECT_FALSE(row.IsSpaced());
     EXPECT_EQ(row.BottomMargin(), 0);
     EXPECT_EQ(adapter.RowHeight(row), 150);
+}
+
+// The shipped list carries the pull gesture: only a full pull down past its top, let go, asks
+// for fresh data.
+TEST_F(LeaderboardTabPageTest, TheListsPullAsksForARefreshOnlyWhenPulledFullyDownPastItsTop) {
+    LeaderboardScrollAdapter& adapter = Adapter();
+    Engine::SceneObject& list = *adapter.SceneObject();
+    ASSERT_TRUE(list.GetComponent<Engine::UI::PullToRefresh>());
+    const float full = list.GetComponent<Engine::UI::PullToRefresh>()->PullDistance();
+
+    const struct {
+        float fingerMove;
+        int requests;
+    } cases[] = {{-full, 1}, {-3 * full, 1}, {-full + 1, 0}, {full, 0}, {3 * full, 0}, {0, 0}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.fingerMove);
+        int asked = 0;
+        const auto subscription = adapter.RefreshRequested.Subscribe([&asked] { ++asked; });
+        using Engine::UI::PointerEvents;
+        (void)PointerEvents::SendBeginDrag(list, {{}, {0, 500}, {}});
+        (void)PointerEvents::SendDrag(list, {{}, {0, 500 + each.fingerMove}, {0, each.fingerMove}});
+        (void)PointerEvents::SendEndDrag(list, {{}, {0, 500 + each.fingerMove}, {}});
+        EXPECT_EQ(asked, each.requests);
+    }
 }
 
 TEST_F(LeaderboardTabPageTest, OnlyAPullReleasedWithAPositiveSignAsksForARefresh) {

@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "extensions/core/time_span_extensions.h"
-#include "platform/runtime/culture_info.h"
 #include "platform/runtime/format.h"
-#include "platform/runtime/plural_category.h"
 #include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/localization/plural_form.h"
 
 namespace Loomwork::Timer {
 
@@ -15,16 +14,10 @@ namespace {
 using Runtime::TimeSpan;
 using Tarn::Extensions::TimeSpanExtensions;
 
-// The texts hold three forms a unit: "one", "few" (a dual reads as it) and "many" for the rest,
-// chosen by the plural rule of the language they show in.
+// The timer texts hold three forms a unit, as counted words do.
 std::string PluralKey(const char* unit, long long count) {
-    Runtime::CulturePtr culture = Localization::LocalizationService::Instance().CurrentCulture();
-    const std::string category = Runtime::PluralCategory(
-        culture != nullptr ? *culture : *Runtime::CultureInfo::InvariantCulture(), count);
-    const char* form = category == "one"                        ? "_one_key"
-                       : category == "few" || category == "two" ? "_few_key"
-                                                                : "_many_key";
-    return std::string("timer_") + unit + form;
+    return std::string("timer_") + unit
+           + Localization::PluralForm(count, "_one_key", "_few_key", "_many_key");
 }
 
 std::string Trim(const std::string& text) {
