@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "settings/daily_missions_settings.h"
 #include "settings/first_match.h"
@@ -416,5 +417,7 @@ std::unique_ptr<GameEventSettings> GameEventSettings::Clone() const {
     copy->_eventResourcesBySource.reset();
     return copy;
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameEventSettings)
 
 }  // namespace Game

@@ -19,6 +19,7 @@
 #include "platform/engine/color.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector2_int.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/date_time.h"
 #include "resources/authored_field_flags.h"
 #include "resources/resource_price.h"
@@ -1255,5 +1256,9 @@ constexpr auto GameEventSettings::Fields() {
 }
 
 RUNTIME_TYPE_NAME(GameEventSettings, "Game.GameEventSettings");
+
+// An event's conversions compile once, in game_event_settings.cc, rather than in each unit that
+// reads or writes the events' list (the section, its tests, the event screens' tests).
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventSettings);
 
 }  // namespace Game
