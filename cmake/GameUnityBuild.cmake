@@ -27,15 +27,9 @@ endif()
 set(GAME_LIBRARY_BATCH_SIZE ${game_default_batch} CACHE STRING "Files per batch of a library")
 set(GAME_TEST_BATCH_SIZE ${game_default_batch} CACHE STRING "Test files per batch of a test program")
 
-# game_library_batch_at_most(<n>): a folder whose batches would pass the build-weight ceilings at
-# the default size (its files are heavy) caps its own size before its game_area.
-macro(game_library_batch_at_most n)
-    if(GAME_LIBRARY_BATCH_SIZE GREATER ${n})
-        set(GAME_LIBRARY_BATCH_SIZE ${n})
-    endif()
-endmacro()
-
-# game_test_batch_at_most(<n>): the same for a folder's test program.
+# game_test_batch_at_most(<n>): a folder whose test batches would pass the build-weight ceilings
+# at the default size (its test files are heavy) caps its own size before its game_area; a
+# library's heavy files compile alone instead (GAME_COMPILED_ALONE).
 macro(game_test_batch_at_most n)
     if(GAME_TEST_BATCH_SIZE GREATER ${n})
         set(GAME_TEST_BATCH_SIZE ${n})
