@@ -10,12 +10,13 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/save_queries_test_support.h"
 
 namespace Game {
 namespace {
 
-using Patrol = GameSettings::AfkPatrolSettings;
+using Patrol = Settings::AfkPatrolSettings;
 
 class AfkPatrolSettingsTest : public ::testing::Test, private Runtime::ScopedProcessReset {};
 
@@ -29,14 +30,13 @@ TEST_F(AfkPatrolSettingsTest, UnknownResourcesAreLeftOutUnlessAllowed) {
                                   patrol);
     Testing::FakeKnownResources known;
     known.known = {ResourceType::Wood, ResourceType::Stone};
-    const auto types =
-        [](const std::vector<GameSettings::AfkPatrolResourceRewardDescriptor>& list) {
-            std::vector<ResourceType> result;
-            for (const auto& descriptor : list) {
-                result.push_back(descriptor.ResourceType());
-            }
-            return result;
-        };
+    const auto types = [](const std::vector<Settings::AfkPatrolResourceRewardDescriptor>& list) {
+        std::vector<ResourceType> result;
+        for (const auto& descriptor : list) {
+            result.push_back(descriptor.ResourceType());
+        }
+        return result;
+    };
     EXPECT_THAT(types(patrol.PatrolResourceRewardDescriptors()),
                 ::testing::ElementsAre(ResourceType::Wood, ResourceType::Stone));
     Runtime::PopulateFromJsonText(R"({"_allowUnkownResources": true})", patrol);
@@ -47,7 +47,7 @@ TEST_F(AfkPatrolSettingsTest, UnknownResourcesAreLeftOutUnlessAllowed) {
 }
 
 TEST_F(AfkPatrolSettingsTest, RareGroupsRollByWeight) {
-    GameSettings::AfkPatrolRareRewardGroupDescriptor group;
+    Settings::AfkPatrolRareRewardGroupDescriptor group;
     Runtime::PopulateFromJsonText(R"({"_groupId": "rare",
         "_resourceRewards": [{"_resourceType": "Gold", "_count": 2, "_weight": 1}],
         "_itemRewards": [{"_equipmentItem": {"_id": "steel_sword_new"}, "_weight": 3}]})",
@@ -66,7 +66,7 @@ TEST_F(AfkPatrolSettingsTest, RareGroupsRollByWeight) {
         EXPECT_EQ(item->item->Id(), "steel_sword_new");
         EXPECT_EQ(item->count, 1);
     }
-    EXPECT_EQ(Patrol::GetRandomReward(GameSettings::AfkPatrolRareRewardGroupDescriptor()),
+    EXPECT_EQ(Patrol::GetRandomReward(Settings::AfkPatrolRareRewardGroupDescriptor()),
               std::nullopt);
 
     Runtime::PopulateFromJsonText(R"({"_resourceRewards": [{"_resourceType": "Gold", "_weight": 0}],

@@ -11,6 +11,7 @@
 
 #include "platform/runtime/console.h"
 #include "settings/game_resource_seller_settings.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_sections.h"
 #include "settings/mine_pass_settings.h"

@@ -14,6 +14,7 @@
 
 #include "platform/runtime/enum_traits.h"
 #include "resources/resource_set.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/havenloft_settings.h"
 
 namespace Game {
@@ -53,9 +54,9 @@ private:
 // One clan border with the background that belongs to it.
 class ClanFlagFoundation {
 public:
-    GameSettings::HavenloftBorder Border;
-    GameSettings::HavenloftBackground Background;
-    GameSettings::HavenloftBackground MaskBackgroundOverride;
+    Settings::HavenloftBorder Border;
+    Settings::HavenloftBackground Background;
+    Settings::HavenloftBackground MaskBackgroundOverride;
 
     template <class Self = ClanFlagFoundation>
     static constexpr auto Fields() {
@@ -157,13 +158,13 @@ public:
 
     // The first clan emblem or colour of the type, else that of the default; null when the
     // catalogue lacks both.
-    const GameSettings::HavenloftEmblem* GetFlagEmblemOrDefault(HavenloftEmblemType type) const;
-    const GameSettings::HavenloftColor* GetFlagColorOrDefault(HavenloftColorType type) const;
+    const Settings::HavenloftEmblem* GetFlagEmblemOrDefault(HavenloftEmblemType type) const;
+    const Settings::HavenloftColor* GetFlagColorOrDefault(HavenloftColorType type) const;
 
     // The border or background of the first foundation of that type. Callers pass types from
     // the foundations' own list; another type gives null.
-    const GameSettings::HavenloftBorder* GetFlagBorderOrDefault(HavenloftBorderType type) const;
-    const GameSettings::HavenloftBackground*
+    const Settings::HavenloftBorder* GetFlagBorderOrDefault(HavenloftBorderType type) const;
+    const Settings::HavenloftBackground*
     GetFlagBackgroundOrDefault(HavenloftBackgroundType type) const;
 
     const ClanFlagFoundation* GetFlagFoundationForBorder(HavenloftBorderType type) const;
@@ -172,14 +173,12 @@ public:
     std::vector<HavenloftEmblemType> GetAllEmblems() const;
     std::vector<HavenloftBorderType> GetAllBorders() const;
 
-    const std::vector<GameSettings::HavenloftColor>& GetColors() const { return _havenloftColors; }
+    const std::vector<Settings::HavenloftColor>& GetColors() const { return _havenloftColors; }
 
-    const std::vector<GameSettings::HavenloftEmblem>& GetEmblems() const {
-        return _havenloftEmblems;
-    }
+    const std::vector<Settings::HavenloftEmblem>& GetEmblems() const { return _havenloftEmblems; }
 
     // A new list of the foundations' borders.
-    std::vector<GameSettings::HavenloftBorder> GetBorders() const;
+    std::vector<Settings::HavenloftBorder> GetBorders() const;
 
     template <class Self = ClansSettings>
     static constexpr auto Fields() {
@@ -244,8 +243,8 @@ private:
     std::vector<ResourceRequestLocalData> _requestResourcesData;
     HavenloftEmblemType _defaultClanFlagEmblemType = HavenloftEmblemType::Emblem_0;
     HavenloftColorType _defaultClanFlagBackgroundColorType = HavenloftColorType::Green;
-    std::vector<GameSettings::HavenloftColor> _havenloftColors;
-    std::vector<GameSettings::HavenloftEmblem> _havenloftEmblems;
+    std::vector<Settings::HavenloftColor> _havenloftColors;
+    std::vector<Settings::HavenloftEmblem> _havenloftEmblems;
     std::vector<ClanFlagFoundation> _clanFlagFoundation;
 };
 

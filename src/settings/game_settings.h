@@ -33,350 +33,296 @@
 #include "extensions/scene/target_frame_rate_mode.h"
 #include "host/framework/loom_game_settings.h"
 #include "liveops/remote_config/platforms.h"
-#include "platform/runtime/data_value.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/owned.h"
-#include "platform/runtime/raw_value.h"
 #include "platform/runtime/type_info.h"
-#include "resources/authored_field_flags.h"
-#include "settings/external_section_converter.h"
-#include "settings/sprite_reference.h"
+#include "settings/game_settings_fwd.h"
+#include "settings/sprite_reference_fwd.h"
 
 namespace Engine {
+class Object;
 struct Vector3Int;
 }  // namespace Engine
 
-namespace Sunmeadow {
-class NoAdsSettings;
-}  // namespace Sunmeadow
+namespace Runtime {
+class ConstRecordRef;
+class RecordRef;
+}  // namespace Runtime
 
 namespace Game {
 
-class AchievementSettings;
-class BigMonumentRewardSettings;
-class BuildingsViewSettings;
-class ClansSettings;
-class CloudSaveSettings;
-class ConvertableResourcesSettings;
-class DailyMissionsLibrary;
-class DailyMissionsViewSettings;
-class EnemySettings;
-class FacadeStoreSettings;
-class FarmPassSettings;
-class FarmPassSet;
-class MissionWeight;
-class RewardSettings;
-class FreePaidOfferSettings;
-class GameEventsAssets;
-class GameEventsSettings;
-class IAPSettings;
-class IntroSettings;
-class LeaderboardsSettings;
-class LocalizationSettings;
-class MailSettings;
-class MedalsSettings;
-class MinePassSettings;
-class MonumentSettings;
-class NakamaSettings;
-class NoAdsScreenSettings;
-class OfferWallsSettings;
-class PayerPredictionSettings;
-class PlayerAnimalFormSettings;
-class PlayerCharacterSettings;
-class ProductsSettings;
-class RegattaSettings;
-class RemoteOffersSettings;
-class ResourceExchangerSettings;
-class ResourceFactoryAndMineSettings;
-class ResourceOfferSettings;
-class RewardChestsSettings;
-class SettlementSettings;
-class ShopSettings;
-class SpecialBossZoneSettings;
-class TapjoySettings;
-class UnlimitedUnlocableSettings;
-class UpgradeSettings;
-class UserSegregationSettings;
-class WardrobeSettings;
-class IAPStoreSettings;
-class ResourceExchangeRate;                           // shop_settings.h
-class GemsExchangeRate;                               // shop_settings.h
-class ShellsExchangeRate;                             // shop_settings.h
-class ResourcePackOfferConfig;                        // offer_settings.h
-class IapOfferConfig;                                 // iap_settings.h
-class IAPStoreLimitedBundleTime;                      // iap_settings.h
-class IAPStarterPackSettings;                         // iap_store_settings.h
-enum class IAPStoreBundleType : std::int32_t;         // iap_store_bundle_type.h
-enum class ResourceSpecialOfferColor : std::int32_t;  // iap_settings.h
-enum class OfferResourceType : std::int32_t;          // offer_settings.h
-enum class HomeRoomType : std::int32_t;               // home_settings.h
-enum class HomeScreenType : std::int32_t;             // home_settings.h
-class PlayerCharacterDescriptor;
-class LevelBoostSet;
-enum class BattleAreaType : std::int32_t;
-enum class ResourceType : std::int32_t;
-enum class IconType : std::int32_t;
-enum class CharacterPetType : std::int32_t;
-enum class GameSessionActionType : std::int32_t;
-enum class AINPCType : std::int32_t;
-enum class CharacterPetVipBehavior : std::int32_t;
-enum class VipStoreScreenType : std::int32_t;
-enum class ItemRarity : std::int32_t;
-enum class EquipmentItemType : std::int32_t;
-enum class StatType : std::int32_t;
-enum class WeaponType : std::int32_t;
-enum class DamageType : std::int32_t;
-class EquipmentItem;
-enum class MonumentType : std::int32_t;
-class MonumentDescriptor;
-class FossilRecycleReward;
-class ProductMonumentVisual;
-enum class IslandMapType : std::int32_t;
-enum class QuestOwnerType : std::int32_t;
-enum class AIAnimalType : std::int32_t;
-enum class FishResourceType : std::int32_t;
-enum class AIEnemyType : std::int32_t;
-enum class AIEnemyClass : std::int32_t;
-enum class AbilityAttackType : std::int32_t;
-enum class CaveChunkType : std::int32_t;
-enum class EnemyLevelMode : std::int32_t;
-class EnemyDescriptor;
-enum class UpgradeType : std::int32_t;
-class MinePassConfig;
-enum class AIResourceCollectorType : std::int32_t;
-enum class HavenloftSettingsDataType : std::int32_t;
-enum class HavenloftColorType : std::int32_t;
-enum class HavenloftEmblemType : std::int32_t;
-enum class HavenloftPatternType : std::int32_t;
-enum class HavenloftBorderType : std::int32_t;
-enum class HavenloftBackgroundType : std::int32_t;
-template <class PartType>
-class HavenloftPartDescriptor;
-class ClanFlagFoundation;
-class ResourceSet;
-class ResourcePrice;
-
 class GameSettings : public Loomwork::LoomGameSettings<GameSettings> {
 public:
+    // The sections and their records are declared in namespace Settings (game_settings_fwd.h),
+    // so that a header can name them without this class; the names below are the same types.
+    //
     // Shared helpers of the sections (game_settings_list.h, typed_count_container.h).
     template <class T>
-    class GameSettingsList;
+    using GameSettingsList = Settings::GameSettingsList<T>;
     template <class T>
-    class TypedCountContainer;
+    using TypedCountContainer = Settings::TypedCountContainer<T>;
 
     // Amounts and prices (resources/resource_price.h, product_price.h).
     using ResourcePrice = Game::ResourcePrice;
-    class ProductPrice;
+    using ProductPrice = Settings::ProductPrice;
 
     // Nested section types (game_settings_sections.h).
-    class VipSettings;
-    class VipChestSettings;
-    class LevelSettings;
-    class MissionSettings;
-    class QuestSettings;
-    class TradePortSettings;
+    using VipSettings = Settings::VipSettings;
+    using VipChestSettings = Settings::VipChestSettings;
+    using LevelSettings = Settings::LevelSettings;
+    using MissionSettings = Settings::MissionSettings;
+    using QuestSettings = Settings::QuestSettings;
+    using TradePortSettings = Settings::TradePortSettings;
     // Factories and mines (resource_factory_and_mine_settings.h).
-    class CapacityUpgradeDescriptor;
-    class FactoryEventPremiumBoostDescriptor;
-    class ResourceHintSettings;
-    class ResourceSettings;
-    class ResourceViewSettings;
-    class XPSettings;
-    class InventorySettings;
-    class BackpackSettings;
-    class OfferSettings;
-    class OfferTraderVisulSettings;
-    class PetSettings;
-    class ResourceCollectorSettings;
-    class ResourceEmitterParameters;
-    class ZoneSetting;
-    class ArenaSettings;
+    using CapacityUpgradeDescriptor = Settings::CapacityUpgradeDescriptor;
+    using FactoryEventPremiumBoostDescriptor = Settings::FactoryEventPremiumBoostDescriptor;
+    using ResourceHintSettings = Settings::ResourceHintSettings;
+    using ResourceSettings = Settings::ResourceSettings;
+    using ResourceViewSettings = Settings::ResourceViewSettings;
+    using XPSettings = Settings::XPSettings;
+    using InventorySettings = Settings::InventorySettings;
+    using BackpackSettings = Settings::BackpackSettings;
+    using OfferSettings = Settings::OfferSettings;
+    using OfferTraderVisulSettings = Settings::OfferTraderVisulSettings;
+    using PetSettings = Settings::PetSettings;
+    using ResourceCollectorSettings = Settings::ResourceCollectorSettings;
+    using ResourceEmitterParameters = Settings::ResourceEmitterParameters;
+    using ZoneSetting = Settings::ZoneSetting;
+    using ArenaSettings = Settings::ArenaSettings;
     // Arena records (arena_settings.h; the enemy sets in cave_enemy_records.h).
-    class ArenaEmemySet;
-    class ArenaReward;
-    class ArenaRewardSetup;
-    class LootData;
-    class OddsLootData;
-    class LootSetup;
-    class ArenaLevel;
-    class ArenaRoomSet;
-    struct ChunkDifficulty;
-    struct SphereChanceData;
-    class SkipTimePriceConfig;
-    class ArenaSkipTimeSettings;
-    class HealingSettings;
-    class AnimalSettings;
-    class HavenloftSettings;
-    class WildIslandSettings;
-    class HomeSettings;
-    class LevelDailySet;
-    class FarmSettings;
-    class BattlePassSettings;
-    class FastTravelSettings;
-    class SocialSettings;
-    class AfkPatrolSettings;
-    class MineMiniGameSettings;
-    class MineMiniGameViewSettings;
-    class LotterySettings;
-    class GameSessionSettings;
-    class ContentDownloadSettings;
-    class SkipTimeSettings;
-    class UnderwaterSettings;
-    class ConstructionSettings;
-    class LiquidSettings;
-    class GameResourceSellerSettings;
-    class DismantlableResourceSettings;
-    class LevelDailyMissionSet;
+    using ArenaEmemySet = Settings::ArenaEmemySet;
+    using ArenaReward = Settings::ArenaReward;
+    using ArenaRewardSetup = Settings::ArenaRewardSetup;
+    using LootData = Settings::LootData;
+    using OddsLootData = Settings::OddsLootData;
+    using LootSetup = Settings::LootSetup;
+    using ArenaLevel = Settings::ArenaLevel;
+    using ArenaRoomSet = Settings::ArenaRoomSet;
+    using ChunkDifficulty = Settings::ChunkDifficulty;
+    using SphereChanceData = Settings::SphereChanceData;
+    using SkipTimePriceConfig = Settings::SkipTimePriceConfig;
+    using ArenaSkipTimeSettings = Settings::ArenaSkipTimeSettings;
+    using HealingSettings = Settings::HealingSettings;
+    using AnimalSettings = Settings::AnimalSettings;
+    using HavenloftSettings = Settings::HavenloftSettings;
+    using WildIslandSettings = Settings::WildIslandSettings;
+    using HomeSettings = Settings::HomeSettings;
+    using LevelDailySet = Settings::LevelDailySet;
+    using FarmSettings = Settings::FarmSettings;
+    using BattlePassSettings = Settings::BattlePassSettings;
+    using FastTravelSettings = Settings::FastTravelSettings;
+    using SocialSettings = Settings::SocialSettings;
+    using AfkPatrolSettings = Settings::AfkPatrolSettings;
+    using MineMiniGameSettings = Settings::MineMiniGameSettings;
+    using MineMiniGameViewSettings = Settings::MineMiniGameViewSettings;
+    using LotterySettings = Settings::LotterySettings;
+    using GameSessionSettings = Settings::GameSessionSettings;
+    using ContentDownloadSettings = Settings::ContentDownloadSettings;
+    using SkipTimeSettings = Settings::SkipTimeSettings;
+    using UnderwaterSettings = Settings::UnderwaterSettings;
+    using ConstructionSettings = Settings::ConstructionSettings;
+    using LiquidSettings = Settings::LiquidSettings;
+    using GameResourceSellerSettings = Settings::GameResourceSellerSettings;
+    using DismantlableResourceSettings = Settings::DismantlableResourceSettings;
+    using LevelDailyMissionSet = Settings::LevelDailyMissionSet;
 
     // Records of the sections, declared with their section.
-    class HomeUpgradeConverter;       // xp_settings.h
-    class MissionsList;               // mission_settings.h
-    class MissionTargetOverride;      // mission_settings.h
-    class MissionProperty;            // mission_settings.h
-    class MissionNPCTalk;             // mission_settings.h
-    class HintArrowLifeTimeOverride;  // mission_settings.h
-    class ResourceMissionKey;         // mission_settings.h
-    class ProductDescriptor;          // product_descriptors.h
-    class ProductTextDescriptor;
-    class ProductContentDescriptor;
-    class BlueprintContentDescriptor;
-    class BlieprintEconomyDescriptor;
-    class ProductEconomyDescriptor;
-    class ProductEconomyDescriptorProgress;
-    class EndlessProductEconomyDescriptor;
-    class MultyStageProductEconomyDescriptor;
-    class IslandUpgradeTypesList;                  // upgrade_settings.h
-    class ResourceSettingDescriptor;               // resource_settings.h
-    class ResourceIcon;                            // resource_view_settings.h
-    class ResourceDescription;                     // resource_view_settings.h
-    class ResourceStackIcon;                       // resource_view_settings.h
-    class BlueprintIcon;                           // resource_view_settings.h
-    class ResourceAvailabilityCondition;           // resource_view_settings.h
-    class InventoryResourceFinderSettings;         // resource_view_settings.h
-    class ResourceSeller;                          // game_resource_seller_settings.h
-    class SellerReward;                            // game_resource_seller_settings.h
-    class PetContentDescriptor;                    // pet_settings.h
-    class PetDescriptor;                           // pet_settings.h
-    class PetOverride;                             // pet_settings.h
-    class PetLockInfo;                             // pet_settings.h
-    class BackpackDescriptor;                      // backpack_settings.h
-    class BagLevelExtendedCapacity;                // backpack_settings.h
-    class LotteryReward;                           // lottery_settings.h
-    class LotteryRewardRaritySet;                  // lottery_settings.h
-    class LotteryDistanceRewards;                  // lottery_settings.h
-    class LotteryRewardPreset;                     // lottery_settings.h
-    class PremiumPassEntry;                        // pass_settings.h
-    class PremiumPassEntryCell;                    // pass_settings.h
-    class BattlePassSet;                           // pass_settings.h
-    class PassScreenData;                          // pass_settings.h
-    class FarmPassScreenData;                      // pass_settings.h
-    class CellHealthContainer;                     // mine_mini_game_settings.h
-    class CellResourceGroupEntry;                  // mine_mini_game_settings.h
-    class CellResourceGroup;                       // mine_mini_game_settings.h
-    class CellResourceGroupPlacementEntry;         // mine_mini_game_settings.h
-    class CellResourceGroupPlacementSettings;      // mine_mini_game_settings.h
-    class MineField;                               // mine_mini_game_settings.h
-    class SpecialContentChest;                     // mine_mini_game_settings.h
-    class MineMiniGameToolExchangeContainer;       // mine_mini_game_settings.h
-    class MineMiniGameDistanceReward;              // mine_mini_game_settings.h
-    class MineMiniGameCameraShakeSettings;         // mine_mini_game_settings.h
-    class GameEventResourceGroupSettings;          // mine_mini_game_settings.h
-    class MineMiniGameSettingsData;                // mine_mini_game_settings.h
-    class SpecialContentChestColorColorScheme;     // mine_mini_game_settings.h
-    class MineMiniGameSpecialContentViewSettings;  // mine_mini_game_settings.h
-    class GameSessionActionData;                   // travel_and_social_settings.h
-    class ContentDownloadTrigger;                  // travel_and_social_settings.h
-    class BathyscapheSettings;                     // world_mechanics_settings.h
-    class BathyscapheResourceConverterSettings;    // world_mechanics_settings.h
-    class BathyscapheSharkAttackSettings;          // world_mechanics_settings.h
-    class ConstructionColorSet;                    // world_mechanics_settings.h
-    class ConstructionColorSetCollection;          // world_mechanics_settings.h
-    class ConstructionMeshSet;                     // world_mechanics_settings.h
-    class VipChestDescriptor;                      // vip_chest_settings.h
-    class Boost;                                   // boost.h
-    class RarityBoost;                             // rarity_boost.h
-    class BoostTypeDescriptor;                     // inventory_settings.h
-    class BaseInventoryItemDescriptor;             // inventory_settings.h
-    class InventoryItemEconomyDescriptor;          // inventory_settings.h
-    class LevelUpPrice;                            // inventory_settings.h
-    class AscensionPrice;                          // inventory_settings.h
-    class WeaponAscensionPrices;                   // inventory_settings.h
-    class EquipmentAscensionPrices;                // inventory_settings.h
-    class TimeLimitedResourceStoreData;            // inventory_settings.h
-    class LevelCanvasSettings;                     // level_settings.h
-    class IslandMapCavesContainer;                 // level_settings.h
-    class IslandMapContainer;                      // wild_island_settings.h
-    class IslandMapPriceContainer;                 // wild_island_settings.h
-    class QuestReward;                             // quest_settings.h
-    class QuestMissionDescriptor;                  // quest_settings.h
-    class QuestSequenceDescriptor;                 // quest_settings.h
-    class QuestSequenceContentDescriptor;          // quest_settings.h
-    class NPCQuestDescriptor;                      // quest_settings.h
+    using HomeUpgradeConverter = Settings::HomeUpgradeConverter;            // xp_settings.h
+    using MissionsList = Settings::MissionsList;                            // mission_settings.h
+    using MissionTargetOverride = Settings::MissionTargetOverride;          // mission_settings.h
+    using MissionProperty = Settings::MissionProperty;                      // mission_settings.h
+    using MissionNPCTalk = Settings::MissionNPCTalk;                        // mission_settings.h
+    using HintArrowLifeTimeOverride = Settings::HintArrowLifeTimeOverride;  // mission_settings.h
+    using ResourceMissionKey = Settings::ResourceMissionKey;                // mission_settings.h
+    using ProductDescriptor = Settings::ProductDescriptor;                  // product_descriptors.h
+    using ProductTextDescriptor = Settings::ProductTextDescriptor;
+    using ProductContentDescriptor = Settings::ProductContentDescriptor;
+    using BlueprintContentDescriptor = Settings::BlueprintContentDescriptor;
+    using BlieprintEconomyDescriptor = Settings::BlieprintEconomyDescriptor;
+    using ProductEconomyDescriptor = Settings::ProductEconomyDescriptor;
+    using ProductEconomyDescriptorProgress = Settings::ProductEconomyDescriptorProgress;
+    using EndlessProductEconomyDescriptor = Settings::EndlessProductEconomyDescriptor;
+    using MultyStageProductEconomyDescriptor = Settings::MultyStageProductEconomyDescriptor;
+    using IslandUpgradeTypesList = Settings::IslandUpgradeTypesList;        // upgrade_settings.h
+    using ResourceSettingDescriptor = Settings::ResourceSettingDescriptor;  // resource_settings.h
+    using ResourceIcon = Settings::ResourceIcon;                // resource_view_settings.h
+    using ResourceDescription = Settings::ResourceDescription;  // resource_view_settings.h
+    using ResourceStackIcon = Settings::ResourceStackIcon;      // resource_view_settings.h
+    using BlueprintIcon = Settings::BlueprintIcon;              // resource_view_settings.h
+    using ResourceAvailabilityCondition =
+        Settings::ResourceAvailabilityCondition;  // resource_view_settings.h
+    using InventoryResourceFinderSettings =
+        Settings::InventoryResourceFinderSettings;                // resource_view_settings.h
+    using ResourceSeller = Settings::ResourceSeller;              // game_resource_seller_settings.h
+    using SellerReward = Settings::SellerReward;                  // game_resource_seller_settings.h
+    using PetContentDescriptor = Settings::PetContentDescriptor;  // pet_settings.h
+    using PetDescriptor = Settings::PetDescriptor;                // pet_settings.h
+    using PetOverride = Settings::PetOverride;                    // pet_settings.h
+    using PetLockInfo = Settings::PetLockInfo;                    // pet_settings.h
+    using BackpackDescriptor = Settings::BackpackDescriptor;      // backpack_settings.h
+    using BagLevelExtendedCapacity = Settings::BagLevelExtendedCapacity;  // backpack_settings.h
+    using LotteryReward = Settings::LotteryReward;                        // lottery_settings.h
+    using LotteryRewardRaritySet = Settings::LotteryRewardRaritySet;      // lottery_settings.h
+    using LotteryDistanceRewards = Settings::LotteryDistanceRewards;      // lottery_settings.h
+    using LotteryRewardPreset = Settings::LotteryRewardPreset;            // lottery_settings.h
+    using PremiumPassEntry = Settings::PremiumPassEntry;                  // pass_settings.h
+    using PremiumPassEntryCell = Settings::PremiumPassEntryCell;          // pass_settings.h
+    using BattlePassSet = Settings::BattlePassSet;                        // pass_settings.h
+    using PassScreenData = Settings::PassScreenData;                      // pass_settings.h
+    using FarmPassScreenData = Settings::FarmPassScreenData;              // pass_settings.h
+    using CellHealthContainer = Settings::CellHealthContainer;        // mine_mini_game_settings.h
+    using CellResourceGroupEntry = Settings::CellResourceGroupEntry;  // mine_mini_game_settings.h
+    using CellResourceGroup = Settings::CellResourceGroup;            // mine_mini_game_settings.h
+    using CellResourceGroupPlacementEntry =
+        Settings::CellResourceGroupPlacementEntry;  // mine_mini_game_settings.h
+    using CellResourceGroupPlacementSettings =
+        Settings::CellResourceGroupPlacementSettings;           // mine_mini_game_settings.h
+    using MineField = Settings::MineField;                      // mine_mini_game_settings.h
+    using SpecialContentChest = Settings::SpecialContentChest;  // mine_mini_game_settings.h
+    using MineMiniGameToolExchangeContainer =
+        Settings::MineMiniGameToolExchangeContainer;  // mine_mini_game_settings.h
+    using MineMiniGameDistanceReward =
+        Settings::MineMiniGameDistanceReward;  // mine_mini_game_settings.h
+    using MineMiniGameCameraShakeSettings =
+        Settings::MineMiniGameCameraShakeSettings;  // mine_mini_game_settings.h
+    using GameEventResourceGroupSettings =
+        Settings::GameEventResourceGroupSettings;  // mine_mini_game_settings.h
+    using MineMiniGameSettingsData =
+        Settings::MineMiniGameSettingsData;  // mine_mini_game_settings.h
+    using SpecialContentChestColorColorScheme =
+        Settings::SpecialContentChestColorColorScheme;  // mine_mini_game_settings.h
+    using MineMiniGameSpecialContentViewSettings =
+        Settings::MineMiniGameSpecialContentViewSettings;           // mine_mini_game_settings.h
+    using GameSessionActionData = Settings::GameSessionActionData;  // travel_and_social_settings.h
+    using ContentDownloadTrigger =
+        Settings::ContentDownloadTrigger;                       // travel_and_social_settings.h
+    using BathyscapheSettings = Settings::BathyscapheSettings;  // world_mechanics_settings.h
+    using BathyscapheResourceConverterSettings =
+        Settings::BathyscapheResourceConverterSettings;  // world_mechanics_settings.h
+    using BathyscapheSharkAttackSettings =
+        Settings::BathyscapheSharkAttackSettings;                 // world_mechanics_settings.h
+    using ConstructionColorSet = Settings::ConstructionColorSet;  // world_mechanics_settings.h
+    using ConstructionColorSetCollection =
+        Settings::ConstructionColorSetCollection;               // world_mechanics_settings.h
+    using ConstructionMeshSet = Settings::ConstructionMeshSet;  // world_mechanics_settings.h
+    using VipChestDescriptor = Settings::VipChestDescriptor;    // vip_chest_settings.h
+    using Boost = Settings::Boost;                              // boost.h
+    using RarityBoost = Settings::RarityBoost;                  // rarity_boost.h
+    using BoostTypeDescriptor = Settings::BoostTypeDescriptor;  // inventory_settings.h
+    using BaseInventoryItemDescriptor =
+        Settings::BaseInventoryItemDescriptor;  // inventory_settings.h
+    using InventoryItemEconomyDescriptor =
+        Settings::InventoryItemEconomyDescriptor;                         // inventory_settings.h
+    using LevelUpPrice = Settings::LevelUpPrice;                          // inventory_settings.h
+    using AscensionPrice = Settings::AscensionPrice;                      // inventory_settings.h
+    using WeaponAscensionPrices = Settings::WeaponAscensionPrices;        // inventory_settings.h
+    using EquipmentAscensionPrices = Settings::EquipmentAscensionPrices;  // inventory_settings.h
+    using TimeLimitedResourceStoreData =
+        Settings::TimeLimitedResourceStoreData;                         // inventory_settings.h
+    using LevelCanvasSettings = Settings::LevelCanvasSettings;          // level_settings.h
+    using IslandMapCavesContainer = Settings::IslandMapCavesContainer;  // level_settings.h
+    using IslandMapContainer = Settings::IslandMapContainer;            // wild_island_settings.h
+    using IslandMapPriceContainer = Settings::IslandMapPriceContainer;  // wild_island_settings.h
+    using QuestReward = Settings::QuestReward;                          // quest_settings.h
+    using QuestMissionDescriptor = Settings::QuestMissionDescriptor;    // quest_settings.h
+    using QuestSequenceDescriptor = Settings::QuestSequenceDescriptor;  // quest_settings.h
+    using QuestSequenceContentDescriptor =
+        Settings::QuestSequenceContentDescriptor;             // quest_settings.h
+    using NPCQuestDescriptor = Settings::NPCQuestDescriptor;  // quest_settings.h
     using QuestOwnerType = Game::QuestOwnerType;
-    class HavenloftColor;                            // havenloft_settings.h
-    class HavenloftEmblem;                           // havenloft_settings.h
-    class CustomFlagData;                            // havenloft_settings.h
-    class SpecialMineUpgradeSettings;                // special_mine_upgrade_settings.h
-    class TradePortShipDescriptor;                   // trade_port_settings.h
-    class TradePortShipContentDescriptor;            // trade_port_settings.h
-    class TradePortShipUpgradeSettings;              // trade_port_settings.h
-    class TradePortRewardItem;                       // trade_port_settings.h
-    class TradePortVolumeResourceGroup;              // trade_port_settings.h
-    class TradePortOrderDescriptor;                  // trade_port_settings.h
-    class TradePortSkipTimePreset;                   // trade_port_settings.h
-    class ResourceMineSettings;                      // resource_factory_and_mine_settings.h
-    class SpecialMineSettings;                       // resource_factory_and_mine_settings.h
-    class SpecialMineSettingsPreset;                 // resource_factory_and_mine_settings.h
-    class SpecialMineSettingsMigration;              // resource_factory_and_mine_settings.h
-    class SpecialMineContent;                        // resource_factory_and_mine_settings.h
-    class ResourceMineDescriptor;                    // resource_factory_and_mine_settings.h
-    class MineTimeSkipPreset;                        // resource_factory_and_mine_settings.h
-    class MinesTimeSkipSettings;                     // resource_factory_and_mine_settings.h
-    class DedicatedFactoryDescriptor;                // resource_factory_and_mine_settings.h
-    class ResourceMineGradeSettings;                 // resource_factory_and_mine_settings.h
-    class AfkPatrolProgressionDescriptor;            // afk_patrol_settings.h
-    class AfkPatrolResourceRewardDescriptor;         // afk_patrol_settings.h
-    class AfkPatrolRandomResourceRewardDescriptor;   // afk_patrol_settings.h
-    class AfkPatrolRandomEquipmentRewardDescriptor;  // afk_patrol_settings.h
-    class AfkPatrolRareRewardGroupDescriptor;        // afk_patrol_settings.h
-    class AfkPatrolRewards;                          // afk_patrol_settings.h
-    struct PatrolRandomReward;                       // afk_patrol_settings.h
+    using HavenloftColor = Settings::HavenloftColor;    // havenloft_settings.h
+    using HavenloftEmblem = Settings::HavenloftEmblem;  // havenloft_settings.h
+    using CustomFlagData = Settings::CustomFlagData;    // havenloft_settings.h
+    using SpecialMineUpgradeSettings =
+        Settings::SpecialMineUpgradeSettings;  // special_mine_upgrade_settings.h
+    using TradePortShipDescriptor = Settings::TradePortShipDescriptor;  // trade_port_settings.h
+    using TradePortShipContentDescriptor =
+        Settings::TradePortShipContentDescriptor;  // trade_port_settings.h
+    using TradePortShipUpgradeSettings =
+        Settings::TradePortShipUpgradeSettings;                 // trade_port_settings.h
+    using TradePortRewardItem = Settings::TradePortRewardItem;  // trade_port_settings.h
+    using TradePortVolumeResourceGroup =
+        Settings::TradePortVolumeResourceGroup;                           // trade_port_settings.h
+    using TradePortOrderDescriptor = Settings::TradePortOrderDescriptor;  // trade_port_settings.h
+    using TradePortSkipTimePreset = Settings::TradePortSkipTimePreset;    // trade_port_settings.h
+    using ResourceMineSettings =
+        Settings::ResourceMineSettings;  // resource_factory_and_mine_settings.h
+    using SpecialMineSettings =
+        Settings::SpecialMineSettings;  // resource_factory_and_mine_settings.h
+    using SpecialMineSettingsPreset =
+        Settings::SpecialMineSettingsPreset;  // resource_factory_and_mine_settings.h
+    using SpecialMineSettingsMigration =
+        Settings::SpecialMineSettingsMigration;  // resource_factory_and_mine_settings.h
+    using SpecialMineContent =
+        Settings::SpecialMineContent;  // resource_factory_and_mine_settings.h
+    using ResourceMineDescriptor =
+        Settings::ResourceMineDescriptor;  // resource_factory_and_mine_settings.h
+    using MineTimeSkipPreset =
+        Settings::MineTimeSkipPreset;  // resource_factory_and_mine_settings.h
+    using MinesTimeSkipSettings =
+        Settings::MinesTimeSkipSettings;  // resource_factory_and_mine_settings.h
+    using DedicatedFactoryDescriptor =
+        Settings::DedicatedFactoryDescriptor;  // resource_factory_and_mine_settings.h
+    using ResourceMineGradeSettings =
+        Settings::ResourceMineGradeSettings;  // resource_factory_and_mine_settings.h
+    using AfkPatrolProgressionDescriptor =
+        Settings::AfkPatrolProgressionDescriptor;  // afk_patrol_settings.h
+    using AfkPatrolResourceRewardDescriptor =
+        Settings::AfkPatrolResourceRewardDescriptor;  // afk_patrol_settings.h
+    using AfkPatrolRandomResourceRewardDescriptor =
+        Settings::AfkPatrolRandomResourceRewardDescriptor;  // afk_patrol_settings.h
+    using AfkPatrolRandomEquipmentRewardDescriptor =
+        Settings::AfkPatrolRandomEquipmentRewardDescriptor;  // afk_patrol_settings.h
+    using AfkPatrolRareRewardGroupDescriptor =
+        Settings::AfkPatrolRareRewardGroupDescriptor;         // afk_patrol_settings.h
+    using AfkPatrolRewards = Settings::AfkPatrolRewards;      // afk_patrol_settings.h
+    using PatrolRandomReward = Settings::PatrolRandomReward;  // afk_patrol_settings.h
     template <class AnimalType>
-    class BaseAnimalDescriptor;  // healing_and_animal_settings.h
+    using BaseAnimalDescriptor =
+        Settings::BaseAnimalDescriptor<AnimalType>;  // healing_and_animal_settings.h
     using AnimalDescriptor = BaseAnimalDescriptor<AIAnimalType>;
-    class ResourceDropChance;                // zone_settings.h
-    class ResourceSpawnChance;               // zone_settings.h
-    class ResourceSpawnAmount;               // zone_settings.h
-    class ResourceChestSpawnPreset;          // zone_settings.h
-    class CommonResourceEmitterSettings;     // resource_emitter_settings.h
-    class ResourceEmitterSettings;           // resource_emitter_settings.h
-    class SpecialResourceEmitterSettings;    // resource_emitter_settings.h
-    class LiquidEmitterSettings;             // resource_emitter_settings.h
-    class ResourceEmitterToolHintSettings;   // resource_emitter_settings.h
-    class FishResourceSet;                   // resource_emitter_settings.h
-    class FishResourceDescriptor;            // resource_emitter_settings.h
-    class FloatResourceSet;                  // resource_emitter_settings.h
-    class FarmDescriptor;                    // farm_settings.h
-    class AIResourceCollectorSettings;       // resource_collector_settings.h
-    class MineResourceSettings;              // resource_collector_settings.h
-    class StaticResourceCollectorContainer;  // resource_collector_settings.h
-    class OfferDropChance;                   // offer_settings.h
-    class BundleOfferConfig;                 // iap_settings.h
-    class MissionDailyDataSet;               // daily_missions_settings.h
-    class ResourceSpecialOfferVisualConfig;  // iap_settings.h
-    class StoreIAPResourceVisualConfig;      // iap_settings.h
-    class ChestResourceSet;                  // offer_settings.h
-    class OfferTraderVisulPreset;            // offer_settings.h
-    class SkipTimeResourceDescriptor;        // skip_time_settings.h
-    class SkipTimeTutorialSettings;          // skip_time_settings.h
-    class SkipTimeGroup;                     // skip_time_settings.h
-    class SkipTimePrice;                     // skip_time_settings.h
-    class BaseHomePartDescriptor;            // home_settings.h
-    class HomePartContentDescriptor;         // home_settings.h
-    class HomePartEconomyDescriptor;         // home_settings.h
-    class HomeRoomDescriptor;                // home_settings.h
-    class HomeShopPlaceDescriptor;           // home_settings.h
-    class HomePartLevelDropDescriptor;       // home_settings.h
-    class HomeUpgradeVisualContainer;        // home_settings.h
+    using ResourceDropChance = Settings::ResourceDropChance;              // zone_settings.h
+    using ResourceSpawnChance = Settings::ResourceSpawnChance;            // zone_settings.h
+    using ResourceSpawnAmount = Settings::ResourceSpawnAmount;            // zone_settings.h
+    using ResourceChestSpawnPreset = Settings::ResourceChestSpawnPreset;  // zone_settings.h
+    using CommonResourceEmitterSettings =
+        Settings::CommonResourceEmitterSettings;  // resource_emitter_settings.h
+    using ResourceEmitterSettings =
+        Settings::ResourceEmitterSettings;  // resource_emitter_settings.h
+    using SpecialResourceEmitterSettings =
+        Settings::SpecialResourceEmitterSettings;                   // resource_emitter_settings.h
+    using LiquidEmitterSettings = Settings::LiquidEmitterSettings;  // resource_emitter_settings.h
+    using ResourceEmitterToolHintSettings =
+        Settings::ResourceEmitterToolHintSettings;                    // resource_emitter_settings.h
+    using FishResourceSet = Settings::FishResourceSet;                // resource_emitter_settings.h
+    using FishResourceDescriptor = Settings::FishResourceDescriptor;  // resource_emitter_settings.h
+    using FloatResourceSet = Settings::FloatResourceSet;              // resource_emitter_settings.h
+    using FarmDescriptor = Settings::FarmDescriptor;                  // farm_settings.h
+    using AIResourceCollectorSettings =
+        Settings::AIResourceCollectorSettings;                    // resource_collector_settings.h
+    using MineResourceSettings = Settings::MineResourceSettings;  // resource_collector_settings.h
+    using StaticResourceCollectorContainer =
+        Settings::StaticResourceCollectorContainer;             // resource_collector_settings.h
+    using OfferDropChance = Settings::OfferDropChance;          // offer_settings.h
+    using BundleOfferConfig = Settings::BundleOfferConfig;      // iap_settings.h
+    using MissionDailyDataSet = Settings::MissionDailyDataSet;  // daily_missions_settings.h
+    using ResourceSpecialOfferVisualConfig =
+        Settings::ResourceSpecialOfferVisualConfig;                               // iap_settings.h
+    using StoreIAPResourceVisualConfig = Settings::StoreIAPResourceVisualConfig;  // iap_settings.h
+    using ChestResourceSet = Settings::ChestResourceSet;              // offer_settings.h
+    using OfferTraderVisulPreset = Settings::OfferTraderVisulPreset;  // offer_settings.h
+    using SkipTimeResourceDescriptor =
+        Settings::SkipTimeResourceDescriptor;                               // skip_time_settings.h
+    using SkipTimeTutorialSettings = Settings::SkipTimeTutorialSettings;    // skip_time_settings.h
+    using SkipTimeGroup = Settings::SkipTimeGroup;                          // skip_time_settings.h
+    using SkipTimePrice = Settings::SkipTimePrice;                          // skip_time_settings.h
+    using BaseHomePartDescriptor = Settings::BaseHomePartDescriptor;        // home_settings.h
+    using HomePartContentDescriptor = Settings::HomePartContentDescriptor;  // home_settings.h
+    using HomePartEconomyDescriptor = Settings::HomePartEconomyDescriptor;  // home_settings.h
+    using HomeRoomDescriptor = Settings::HomeRoomDescriptor;                // home_settings.h
+    using HomeShopPlaceDescriptor = Settings::HomeShopPlaceDescriptor;      // home_settings.h
+    using HomePartLevelDropDescriptor = Settings::HomePartLevelDropDescriptor;  // home_settings.h
+    using HomeUpgradeVisualContainer = Settings::HomeUpgradeVisualContainer;    // home_settings.h
     using HavenloftPattern = HavenloftPartDescriptor<HavenloftPatternType>;
     using HavenloftBorder = HavenloftPartDescriptor<HavenloftBorderType>;
     using HavenloftBackground = HavenloftPartDescriptor<HavenloftBackgroundType>;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/scriptable_object.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/product_descriptors.h"
 
 namespace Game {
@@ -22,7 +23,7 @@ public:
 
     bool IsShared() const { return Id() == kSharedPageId; }
 
-    const std::vector<GameSettings::ProductEconomyDescriptor>& PriceDescriptors() const {
+    const std::vector<Settings::ProductEconomyDescriptor>& PriceDescriptors() const {
         return _priceDescriptors;
     }
 
@@ -31,8 +32,8 @@ public:
     }
 
     // The first descriptor of the page with the id, or null.
-    const GameSettings::ProductEconomyDescriptor* GetPriceDescriptor(std::string_view id) const {
-        for (const GameSettings::ProductEconomyDescriptor& descriptor : _priceDescriptors) {
+    const Settings::ProductEconomyDescriptor* GetPriceDescriptor(std::string_view id) const {
+        for (const Settings::ProductEconomyDescriptor& descriptor : _priceDescriptors) {
             if (descriptor.Id() == id) {
                 return &descriptor;
             }
@@ -47,7 +48,7 @@ public:
     }
 
 private:
-    std::vector<GameSettings::ProductEconomyDescriptor> _priceDescriptors;
+    std::vector<Settings::ProductEconomyDescriptor> _priceDescriptors;
 };
 
 }  // namespace Game

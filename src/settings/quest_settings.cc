@@ -8,6 +8,7 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/format.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 #include "settings/products_settings.h"
 
 namespace Game {

@@ -5,10 +5,11 @@
 #include <tuple>
 
 #include "settings/boost.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
-class GameSettings::RarityBoost {
+class Settings::RarityBoost {
 public:
     static RarityBoost Create() { return {}; }
 
@@ -16,9 +17,9 @@ public:
 
     void SetRarity(ItemRarity rarity) { _rarity = rarity; }
 
-    const GameSettings::Boost& Boost() const { return _boost; }
+    const Settings::Boost& Boost() const { return _boost; }
 
-    GameSettings::Boost& EditBoost() { return _boost; }
+    Settings::Boost& EditBoost() { return _boost; }
 
     template <class Self = RarityBoost>
     static constexpr auto Fields() {
@@ -29,7 +30,7 @@ public:
 
 private:
     ItemRarity _rarity = ItemRarity::Common;
-    GameSettings::Boost _boost;
+    Settings::Boost _boost;
 };
 
 }  // namespace Game

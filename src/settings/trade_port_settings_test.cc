@@ -9,7 +9,7 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/random_source_test_support.h"
 
 namespace Game {
@@ -23,7 +23,7 @@ class TradePortSettingsTest : public ::testing::Test {
 protected:
     void Author(const std::string& json) { Runtime::PopulateFromJsonText(json, port); }
 
-    GameSettings::TradePortSettings port;
+    Settings::TradePortSettings port;
 };
 
 TEST_F(TradePortSettingsTest, LaddersKeepTheLevelToTheirSteps) {

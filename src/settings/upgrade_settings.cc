@@ -6,6 +6,7 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -113,8 +114,7 @@ std::vector<UpgradeType> UpgradeSettings::GetUpgradeTypes(std::string_view islan
         return _upgradeFactoryTypes;
     }
     std::vector<UpgradeType> types = _islandDefaultUpgradeTypes;
-    auto groupNaming =
-        [this](std::string_view name) -> const GameSettings::IslandUpgradeTypesList* {
+    auto groupNaming = [this](std::string_view name) -> const Settings::IslandUpgradeTypesList* {
         for (const auto& group : _islandUpgradeTypes) {
             if (Contains(group.IslandNames(), name)) {
                 return &group;
@@ -122,7 +122,7 @@ std::vector<UpgradeType> UpgradeSettings::GetUpgradeTypes(std::string_view islan
         }
         return nullptr;
     };
-    const GameSettings::IslandUpgradeTypesList* group = groupNaming(islandName);
+    const Settings::IslandUpgradeTypesList* group = groupNaming(islandName);
     if (group == nullptr && islandName.find("DistantIsland") != std::string_view::npos) {
         group = groupNaming("DistantIslands");
     }
