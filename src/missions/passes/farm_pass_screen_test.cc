@@ -33,6 +33,7 @@
 #include "save/pass_seasons_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
 #include "settings/seeded_random.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
