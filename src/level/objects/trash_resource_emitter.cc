@@ -8,13 +8,14 @@
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
+#include "settings/game_settings_fwd.h"
 #include "world/custom_vfx_type.h"
 
 namespace Game {
 
-const GameSettings::ResourceEmitterSettings& TrashResourceEmitter::ResourceEmitterSettings() const {
-    static const GameSettings::ResourceEmitterSettings settings =
-        GameSettings::ResourceEmitterSettings::Create(ResourceType::None, 10, 180, false);
+const Settings::ResourceEmitterSettings& TrashResourceEmitter::ResourceEmitterSettings() const {
+    static const Settings::ResourceEmitterSettings settings =
+        Settings::ResourceEmitterSettings::Create(ResourceType::None, 10, 180, false);
     return settings;
 }
 
