@@ -20,6 +20,7 @@
 #include "save/current_save.h"
 #include "save/islands_area.h"
 #include "save/location_area.h"
+#include "settings/game_settings.h"
 #include "settings/havenloft_settings.h"
 #include "settings/wild_island_settings.h"
 
