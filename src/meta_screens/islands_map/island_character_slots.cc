@@ -9,6 +9,7 @@
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/live_features_area.h"
+#include "settings/game_settings.h"
 #include "settings/settlement_settings.h"
 #include "settings/sprite_lookup.h"
 #include "settings/unlimited_unlocable_settings.h"
