@@ -7,9 +7,9 @@
 
 namespace Game {
 
-using Patrol = Settings::AfkPatrolSettings;
+using Patrol = SettingsRecords::AfkPatrolSettings;
 
-std::vector<Settings::AfkPatrolResourceRewardDescriptor>
+std::vector<SettingsRecords::AfkPatrolResourceRewardDescriptor>
 Patrol::PatrolResourceRewardDescriptors() const {
     if (_allowUnkownResources) {
         return _patrolResourceRewardDescriptors;
@@ -24,7 +24,7 @@ Patrol::PatrolResourceRewardDescriptors() const {
     return descriptors;
 }
 
-std::optional<Settings::PatrolRandomReward>
+std::optional<SettingsRecords::PatrolRandomReward>
 Patrol::GetRandomReward(const AfkPatrolRareRewardGroupDescriptor& group) {
     std::vector<PatrolRandomReward> candidates;
     for (const auto& reward : group.ResourceRewards()) {
@@ -43,6 +43,6 @@ Patrol::GetRandomReward(const AfkPatrolRareRewardGroupDescriptor& group) {
     return winner == nullptr ? std::nullopt : std::optional(*winner);
 }
 
-RUNTIME_RECORD_CONVERSIONS(Settings::AfkPatrolSettings)
+RUNTIME_RECORD_CONVERSIONS(SettingsRecords::AfkPatrolSettings)
 
 }  // namespace Game

@@ -19,7 +19,7 @@
 
 namespace Game {
 
-class Settings::AfkPatrolProgressionDescriptor {
+class SettingsRecords::AfkPatrolProgressionDescriptor {
 public:
     // Accrued per step; fractions carry over between steps.
     float PatrolRate() const { return _patrolRate; }
@@ -33,7 +33,7 @@ private:
     float _patrolRate = 0;
 };
 
-class Settings::AfkPatrolResourceRewardDescriptor {
+class SettingsRecords::AfkPatrolResourceRewardDescriptor {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -51,7 +51,7 @@ private:
     AfkPatrolProgressionDescriptor _progression;
 };
 
-class Settings::AfkPatrolRandomResourceRewardDescriptor {
+class SettingsRecords::AfkPatrolRandomResourceRewardDescriptor {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -73,7 +73,7 @@ private:
     float _weight = 0;
 };
 
-class Settings::AfkPatrolRandomEquipmentRewardDescriptor {
+class SettingsRecords::AfkPatrolRandomEquipmentRewardDescriptor {
 public:
     const Game::EquipmentItem& EquipmentItem() const { return _equipmentItem; }
 
@@ -92,7 +92,7 @@ private:
 };
 
 // Weighted random rewards, rolled Progression().PatrolRate() times per step.
-class Settings::AfkPatrolRareRewardGroupDescriptor {
+class SettingsRecords::AfkPatrolRareRewardGroupDescriptor {
 public:
     // The key of the group's carried fraction in the save.
     const std::string& GroupId() const { return _groupId; }
@@ -123,7 +123,7 @@ private:
     AfkPatrolProgressionDescriptor _progression;
 };
 
-class Settings::AfkPatrolRewards {
+class SettingsRecords::AfkPatrolRewards {
 public:
     const std::vector<ResourceSet>& Resources() const { return _resources; }
 
@@ -142,14 +142,14 @@ private:
 };
 
 // The result of one roll of a rare group: a resource (with its count) or an item.
-struct Settings::PatrolRandomReward {
+struct SettingsRecords::PatrolRandomReward {
     Game::ResourceType resource = Game::ResourceType::None;
     std::optional<EquipmentItem> item;
     int count = 1;
     float weight = 0;
 };
 
-class Settings::AfkPatrolSettings {
+class SettingsRecords::AfkPatrolSettings {
 public:
     bool PatrolRaiderIsEnabled() const { return _patrolRaiderIsEnabled; }
 
@@ -236,6 +236,6 @@ private:
 };
 
 // The section's conversions compile once, in afk_patrol_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::AfkPatrolSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::AfkPatrolSettings);
 
 }  // namespace Game

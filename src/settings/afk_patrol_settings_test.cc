@@ -16,7 +16,7 @@
 namespace Game {
 namespace {
 
-using Patrol = Settings::AfkPatrolSettings;
+using Patrol = SettingsRecords::AfkPatrolSettings;
 
 class AfkPatrolSettingsTest : public ::testing::Test, private Runtime::ScopedProcessReset {};
 
@@ -30,13 +30,14 @@ TEST_F(AfkPatrolSettingsTest, UnknownResourcesAreLeftOutUnlessAllowed) {
                                   patrol);
     Testing::FakeKnownResources known;
     known.known = {ResourceType::Wood, ResourceType::Stone};
-    const auto types = [](const std::vector<Settings::AfkPatrolResourceRewardDescriptor>& list) {
-        std::vector<ResourceType> result;
-        for (const auto& descriptor : list) {
-            result.push_back(descriptor.ResourceType());
-        }
-        return result;
-    };
+    const auto types =
+        [](const std::vector<SettingsRecords::AfkPatrolResourceRewardDescriptor>& list) {
+            std::vector<ResourceType> result;
+            for (const auto& descriptor : list) {
+                result.push_back(descriptor.ResourceType());
+            }
+            return result;
+        };
     EXPECT_THAT(types(patrol.PatrolResourceRewardDescriptors()),
                 ::testing::ElementsAre(ResourceType::Wood, ResourceType::Stone));
     Runtime::PopulateFromJsonText(R"({"_allowUnkownResources": true})", patrol);
@@ -47,7 +48,7 @@ TEST_F(AfkPatrolSettingsTest, UnknownResourcesAreLeftOutUnlessAllowed) {
 }
 
 TEST_F(AfkPatrolSettingsTest, RareGroupsRollByWeight) {
-    Settings::AfkPatrolRareRewardGroupDescriptor group;
+    SettingsRecords::AfkPatrolRareRewardGroupDescriptor group;
     Runtime::PopulateFromJsonText(R"({"_groupId": "rare",
         "_resourceRewards": [{"_resourceType": "Gold", "_count": 2, "_weight": 1}],
         "_itemRewards": [{"_equipmentItem": {"_id": "steel_sword_new"}, "_weight": 3}]})",
@@ -66,7 +67,7 @@ TEST_F(AfkPatrolSettingsTest, RareGroupsRollByWeight) {
         EXPECT_EQ(item->item->Id(), "steel_sword_new");
         EXPECT_EQ(item->count, 1);
     }
-    EXPECT_EQ(Patrol::GetRandomReward(Settings::AfkPatrolRareRewardGroupDescriptor()),
+    EXPECT_EQ(Patrol::GetRandomReward(SettingsRecords::AfkPatrolRareRewardGroupDescriptor()),
               std::nullopt);
 
     Runtime::PopulateFromJsonText(R"({"_resourceRewards": [{"_resourceType": "Gold", "_weight": 0}],

@@ -55,7 +55,7 @@ RUNTIME_TYPE_NAME(CaveChunkDirection, "Game.CaveChunkDirection");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(CaveChunkDirection);
 
 // What a finished raid gives: one sphere kind per sphere, dust and runes. Made at run time.
-class Settings::ArenaReward {
+class SettingsRecords::ArenaReward {
 public:
     ArenaReward() = default;
 
@@ -82,7 +82,7 @@ private:
 };
 
 // The ranges a raid reward is drawn from.
-class Settings::ArenaRewardSetup {
+class SettingsRecords::ArenaRewardSetup {
 public:
     const Tarn::MinMaxInt& SphereCount() const { return _sphereCount; }
 
@@ -116,7 +116,7 @@ private:
 };
 
 // A resource and the range of its amount.
-class Settings::LootData {
+class SettingsRecords::LootData {
 public:
     Game::ResourceType Resource() const { return _resource; }
 
@@ -138,7 +138,7 @@ private:
 };
 
 // A lucky extra: loot with the chance (0 to 1) that it joins.
-class Settings::OddsLootData : public Settings::LootData {
+class SettingsRecords::OddsLootData : public SettingsRecords::LootData {
 public:
     float Chance() const { return _chance; }
 
@@ -153,7 +153,7 @@ private:
 };
 
 // The bonus loot: what is always given and the queue of lucky extras.
-class Settings::LootSetup {
+class SettingsRecords::LootSetup {
 public:
     const std::vector<LootData>& Resources() const { return _resources; }
 
@@ -181,7 +181,7 @@ private:
     std::vector<OddsLootData> _resourcesQueue;
 };
 
-class Settings::ArenaLevel {
+class SettingsRecords::ArenaLevel {
 public:
     const std::string& SceneName() const { return _sceneName; }
 
@@ -204,7 +204,7 @@ private:
 };
 
 // A room layout: the rooms and the way from room to room.
-class Settings::ArenaRoomSet {
+class SettingsRecords::ArenaRoomSet {
 public:
     const std::vector<CaveChunkDirection>& Way() const { return _way; }
 
@@ -223,7 +223,7 @@ private:
 };
 
 // The difficulty of a chunk type per tier (index = tier - 1).
-struct Settings::ChunkDifficulty {
+struct SettingsRecords::ChunkDifficulty {
     CaveChunkType Type = CaveChunkType::Empty;
     std::vector<int> Difficulties;
 
@@ -239,7 +239,7 @@ struct Settings::ChunkDifficulty {
 };
 
 // An entry of a sphere table: a managed random entry and the sphere kind it gives.
-struct Settings::SphereChanceData : ManadedRandomData {
+struct SettingsRecords::SphereChanceData : ManadedRandomData {
     ResourceType resourceType = ResourceType::Money;
 
     template <class Self = SphereChanceData>
@@ -251,7 +251,7 @@ struct Settings::SphereChanceData : ManadedRandomData {
 };
 
 // The price of skipping a dungeon's lock.
-class Settings::SkipTimePriceConfig {
+class SettingsRecords::SkipTimePriceConfig {
 public:
     int PricePerTimeStep() const { return _pricePerTimeStep; }
 
@@ -282,7 +282,7 @@ private:
 };
 
 // The lock timer a dungeon gets after a visit (seconds) and the price of skipping it.
-class Settings::ArenaSkipTimeSettings {
+class SettingsRecords::ArenaSkipTimeSettings {
 public:
     int StartCooldown() const { return _startCooldown; }
 
@@ -290,7 +290,7 @@ public:
 
     int MaxSteps() const { return _maxSteps; }
 
-    const Game::Settings::SkipTimePriceConfig& SkipTimePriceConfig() const {
+    const Game::SettingsRecords::SkipTimePriceConfig& SkipTimePriceConfig() const {
         return _skipTimePriceConfig;
     }
 
@@ -329,10 +329,10 @@ private:
     int _startCooldown = 0;
     int _cooldownIncrement = 0;
     int _maxSteps = 0;
-    Game::Settings::SkipTimePriceConfig _skipTimePriceConfig;
+    Game::SettingsRecords::SkipTimePriceConfig _skipTimePriceConfig;
 };
 
-class Settings::ArenaSettings {
+class SettingsRecords::ArenaSettings {
 public:
     const ArenaRewardSetup& DefaultArenaReward() const { return _defaultArenaReward; }
 
@@ -342,7 +342,7 @@ public:
 
     bool EnableBonusLoot() const { return _enableBonusLoot; }
 
-    const Game::Settings::LootSetup& BonusLootSetup() const { return _bonusLootSetup; }
+    const Game::SettingsRecords::LootSetup& BonusLootSetup() const { return _bonusLootSetup; }
 
     const std::vector<ResourceIntPair>& SpheresMergeData() const { return _spheresMergeData; }
 
@@ -356,7 +356,7 @@ public:
 
     const std::vector<ArenaLevel>& ArenaLevelList() const { return _arenaLevelList; }
 
-    const Game::Settings::ArenaSkipTimeSettings& ArenaSkipTimeSettings() const {
+    const Game::SettingsRecords::ArenaSkipTimeSettings& ArenaSkipTimeSettings() const {
         return _arenaSkipTimeSettings;
     }
 
@@ -527,13 +527,13 @@ private:
     ArenaRewardSetup _baseGlyphArenaReward;
     ArenaRewardSetup _specialGlyphArenaReward;
     bool _enableBonusLoot = true;
-    Game::Settings::LootSetup _bonusLootSetup;
+    Game::SettingsRecords::LootSetup _bonusLootSetup;
     std::vector<ResourceIntPair> _spheresMergeData;
     std::vector<EnemyClassFloatValueDescriptor> _enemyClassArenaScore;
     float _arenaScoreValue = 1000;
     float _arenaEnemyRespawnTime = 60;
     std::vector<ArenaLevel> _arenaLevelList;
-    Game::Settings::ArenaSkipTimeSettings _arenaSkipTimeSettings;
+    Game::SettingsRecords::ArenaSkipTimeSettings _arenaSkipTimeSettings;
     std::string _dungeonSelectionUnlockMission;
     bool _isDungeonSelectionAvailable = false;
     std::vector<ArenaRoomSet> _arenaRoomSets;
@@ -572,6 +572,6 @@ private:
     bool _is7GlyphsEnabled = true;
 };
 
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::ArenaSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ArenaSettings);
 
 }  // namespace Game

@@ -21,7 +21,7 @@
 
 namespace Game {
 
-class Settings::BackpackDescriptor {
+class SettingsRecords::BackpackDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -76,7 +76,7 @@ private:
     ResourceIntPair _price;
 };
 
-class Settings::BagLevelExtendedCapacity {
+class SettingsRecords::BagLevelExtendedCapacity {
 public:
     int Level() const { return _level; }
 
@@ -95,7 +95,7 @@ private:
     int _capacity = 0;
 };
 
-class Settings::BackpackSettings {
+class SettingsRecords::BackpackSettings {
 public:
     bool IsCollectionEnabled() const { return _isCollectionEnabled; }
 
@@ -171,6 +171,6 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::BackpackSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::BackpackSettings);
 
 }  // namespace Game

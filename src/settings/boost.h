@@ -14,7 +14,7 @@
 
 namespace Game {
 
-class Settings::Boost {
+class SettingsRecords::Boost {
 public:
     Boost() = default;
 

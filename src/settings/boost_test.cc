@@ -18,7 +18,7 @@
 namespace Game {
 namespace {
 
-using Boost = Settings::Boost;
+using Boost = SettingsRecords::Boost;
 
 TEST(BoostTest, PartsAndTheirTexts) {
     Boost additive = Boost::Create(StatType::WoodBonus, 2.5f, 1);
@@ -78,8 +78,8 @@ protected:
 TEST_F(LocalizedBoostTest, AbilityDamageTexts) {
     EXPECT_EQ(Boost::FormatAdditionalValue(1.5f, StatType::HealthRestoreBonus), "1.5/s");
 
-    std::vector<Settings::RarityBoost> stats(3);
-    for (Settings::RarityBoost& stat : stats) {
+    std::vector<SettingsRecords::RarityBoost> stats(3);
+    for (SettingsRecords::RarityBoost& stat : stats) {
         stat.EditBoost() = Boost::Create(StatType::AbilityAttackPowerBonus, 1, 1.5f);
     }
     stats[2].EditBoost() = Boost::Create(StatType::AttackPowerBonus, 10, 3);  // another stat

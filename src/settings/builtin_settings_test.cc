@@ -21,6 +21,7 @@
 #include "settings/resource_emitter_settings.h"
 #include "settings/reward_chests_settings.h"
 #include "settings/shop_settings.h"
+#include "settings/sprite_reference.h"
 #include "testing/source_tree.h"
 
 namespace Game {

@@ -69,7 +69,7 @@ struct CaveEnemyClassDescriptor {
 };
 
 // A named enemy set: the enemy type of each class.
-class Settings::ArenaEmemySet {
+class SettingsRecords::ArenaEmemySet {
 public:
     // The lookup key.
     const std::string& Name() const { return _name; }

@@ -216,7 +216,7 @@ RUNTIME_TYPE_NAME(DailyMissionsViewSettings, "Game.DailyMissionsViewSettings");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DailyMissionsViewSettings);
 
 // How the daily products of one mission are made.
-class Settings::MissionDailyDataSet {
+class SettingsRecords::MissionDailyDataSet {
 public:
     const std::string& Mission() const { return _mission; }
 
@@ -243,7 +243,7 @@ private:
     std::vector<ResourceType> _resourcePriority;
 };
 
-class Settings::LevelDailyMissionSet {
+class SettingsRecords::LevelDailyMissionSet {
 public:
     const std::string& Level() const { return _level; }
 
@@ -261,7 +261,8 @@ private:
     std::optional<std::vector<MissionDailyDataSet>> _sets;
 };
 
-class Settings::LevelDailySet : public Settings::GameSettingsList<LevelDailyMissionSet> {
+class SettingsRecords::LevelDailySet
+    : public SettingsRecords::GameSettingsList<LevelDailyMissionSet> {
 public:
     bool Enabled() const { return _enabled; }
 
@@ -309,6 +310,6 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::LevelDailySet);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::LevelDailySet);
 
 }  // namespace Game

@@ -116,13 +116,13 @@ TEST(DailyMissionsViewSettingsTest, ADescriptionKeyListedTwiceFailsTheLookupWith
 }
 
 TEST(LevelDailySetTest, DataSetsByLevelAndMission) {
-    Settings::LevelDailySet daily;
+    SettingsRecords::LevelDailySet daily;
     Runtime::PopulateFromJsonText(
         R"({"_list": [{"_level": "Level", "_sets": [{"_mission": "m1"},
                                                    {"_mission": "m2", "_minOfferPrice": 40}]},
                       {"_level": "Bare", "_sets": null}]})",
         daily);
-    const Settings::MissionDailyDataSet* set = daily.GetMissionDailyDataSet("Level", "m1");
+    const SettingsRecords::MissionDailyDataSet* set = daily.GetMissionDailyDataSet("Level", "m1");
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->MinOfferPrice(daily), 15);  // 0 stored: the section's
     EXPECT_EQ(set->OfferCount(), 5);

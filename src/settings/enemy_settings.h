@@ -348,7 +348,7 @@ public:
         return _localEnemySet.GetEnemyType(enemyClass);
     }
 
-    const Settings::ArenaEmemySet& LocalEnemySet() const { return _localEnemySet; }
+    const SettingsRecords::ArenaEmemySet& LocalEnemySet() const { return _localEnemySet; }
 
     // The ladder's level at the index kept to the ladder, plus the overflow for every index past
     // it; 0, with a warning, for an empty ladder.
@@ -405,7 +405,7 @@ private:
     Game::LevelBoostSet _levelBoostSet;
     std::vector<int> _specialRaidEnemyLevelSet;
     int _specialRaidEnemyLevelOverflow = 0;
-    Settings::ArenaEmemySet _localEnemySet;
+    SettingsRecords::ArenaEmemySet _localEnemySet;
     std::vector<AIEnemyType> _localEnemyTypes;
     std::vector<EnemyContentDescriptor> _enemyContentDescriptors;
 };

@@ -17,7 +17,7 @@
 
 namespace Game {
 
-class Settings::FarmDescriptor {
+class SettingsRecords::FarmDescriptor {
 public:
     AIAnimalType Type() const { return _type; }
 
@@ -47,7 +47,7 @@ private:
     int _maxCount = 12;
 };
 
-class Settings::FarmSettings {
+class SettingsRecords::FarmSettings {
 public:
     const std::vector<FarmDescriptor>& FarmDescriptors() const { return _farmDescriptors; }
 
@@ -96,6 +96,6 @@ private:
 };
 
 // The section's conversions compile once, in farm_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::FarmSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::FarmSettings);
 
 }  // namespace Game

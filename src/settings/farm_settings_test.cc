@@ -10,7 +10,7 @@ namespace Game {
 namespace {
 
 TEST(FarmSettingsTest, AnimalPricesAndCounts) {
-    Settings::FarmSettings farms;
+    SettingsRecords::FarmSettings farms;
     Runtime::PopulateFromJsonText(R"({"_farmDescriptors": [
         {"_type": "Sheep", "_farmId": "Level_SheepFarm", "_maxCount": 8,
          "_prices": [{"_type": "Money", "_amount": 10}, {"_type": "Money", "_amount": 20},
@@ -33,7 +33,7 @@ TEST(FarmSettingsTest, AnimalPricesAndCounts) {
 }
 
 TEST(ResourceCollectorSettingsTest, WorkRatesAndTheWaterWorkersActivations) {
-    Settings::ResourceCollectorSettings collectors;
+    SettingsRecords::ResourceCollectorSettings collectors;
     EXPECT_TRUE(collectors.WaterWorkerPriceActive());  // Both
     EXPECT_TRUE(collectors.WaterWorkerRewardedVideoActive());
 

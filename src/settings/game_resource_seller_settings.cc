@@ -7,6 +7,6 @@
 
 namespace Game {
 
-RUNTIME_RECORD_CONVERSIONS(Settings::GameResourceSellerSettings)
+RUNTIME_RECORD_CONVERSIONS(SettingsRecords::GameResourceSellerSettings)
 
 }  // namespace Game

@@ -21,7 +21,7 @@
 namespace Game {
 
 // What a seller gives, and for what price.
-class Settings::SellerReward {
+class SettingsRecords::SellerReward {
 public:
     const ResourceSet& Price() const { return _price; }
 
@@ -39,7 +39,7 @@ private:
     std::vector<RewardSettings> _rewards;
 };
 
-class Settings::ResourceSeller {
+class SettingsRecords::ResourceSeller {
 public:
     const std::string& Id() const { return _id; }
 
@@ -100,7 +100,7 @@ private:
     bool _shouldUseDifferentSaveIdForEachExchange = false;
 };
 
-class Settings::GameResourceSellerSettings {
+class SettingsRecords::GameResourceSellerSettings {
 public:
     const std::vector<ResourceSeller>& Sellers() const { return _sellers; }
 
@@ -119,6 +119,6 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::GameResourceSellerSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::GameResourceSellerSettings);
 
 }  // namespace Game

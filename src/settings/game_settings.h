@@ -53,276 +53,297 @@ namespace Game {
 
 class GameSettings : public Loomwork::LoomGameSettings<GameSettings> {
 public:
-    // The sections and their records are declared in namespace Settings (game_settings_fwd.h),
-    // so that a header can name them without this class; the names below are the same types.
+    // The sections and their records are declared in namespace SettingsRecords
+    // (game_settings_fwd.h), so that a header can name them without this class; the names below are
+    // the same types.
     //
     // Shared helpers of the sections (game_settings_list.h, typed_count_container.h).
     template <class T>
-    using GameSettingsList = Settings::GameSettingsList<T>;
+    using GameSettingsList = SettingsRecords::GameSettingsList<T>;
     template <class T>
-    using TypedCountContainer = Settings::TypedCountContainer<T>;
+    using TypedCountContainer = SettingsRecords::TypedCountContainer<T>;
 
     // Amounts and prices (resources/resource_price.h, product_price.h).
     using ResourcePrice = Game::ResourcePrice;
-    using ProductPrice = Settings::ProductPrice;
+    using ProductPrice = SettingsRecords::ProductPrice;
 
     // Nested section types (game_settings_sections.h).
-    using VipSettings = Settings::VipSettings;
-    using VipChestSettings = Settings::VipChestSettings;
-    using LevelSettings = Settings::LevelSettings;
-    using MissionSettings = Settings::MissionSettings;
-    using QuestSettings = Settings::QuestSettings;
-    using TradePortSettings = Settings::TradePortSettings;
+    using VipSettings = SettingsRecords::VipSettings;
+    using VipChestSettings = SettingsRecords::VipChestSettings;
+    using LevelSettings = SettingsRecords::LevelSettings;
+    using MissionSettings = SettingsRecords::MissionSettings;
+    using QuestSettings = SettingsRecords::QuestSettings;
+    using TradePortSettings = SettingsRecords::TradePortSettings;
     // Factories and mines (resource_factory_and_mine_settings.h).
-    using CapacityUpgradeDescriptor = Settings::CapacityUpgradeDescriptor;
-    using FactoryEventPremiumBoostDescriptor = Settings::FactoryEventPremiumBoostDescriptor;
-    using ResourceHintSettings = Settings::ResourceHintSettings;
-    using ResourceSettings = Settings::ResourceSettings;
-    using ResourceViewSettings = Settings::ResourceViewSettings;
-    using XPSettings = Settings::XPSettings;
-    using InventorySettings = Settings::InventorySettings;
-    using BackpackSettings = Settings::BackpackSettings;
-    using OfferSettings = Settings::OfferSettings;
-    using OfferTraderVisulSettings = Settings::OfferTraderVisulSettings;
-    using PetSettings = Settings::PetSettings;
-    using ResourceCollectorSettings = Settings::ResourceCollectorSettings;
-    using ResourceEmitterParameters = Settings::ResourceEmitterParameters;
-    using ZoneSetting = Settings::ZoneSetting;
-    using ArenaSettings = Settings::ArenaSettings;
+    using CapacityUpgradeDescriptor = SettingsRecords::CapacityUpgradeDescriptor;
+    using FactoryEventPremiumBoostDescriptor = SettingsRecords::FactoryEventPremiumBoostDescriptor;
+    using ResourceHintSettings = SettingsRecords::ResourceHintSettings;
+    using ResourceSettings = SettingsRecords::ResourceSettings;
+    using ResourceViewSettings = SettingsRecords::ResourceViewSettings;
+    using XPSettings = SettingsRecords::XPSettings;
+    using InventorySettings = SettingsRecords::InventorySettings;
+    using BackpackSettings = SettingsRecords::BackpackSettings;
+    using OfferSettings = SettingsRecords::OfferSettings;
+    using OfferTraderVisulSettings = SettingsRecords::OfferTraderVisulSettings;
+    using PetSettings = SettingsRecords::PetSettings;
+    using ResourceCollectorSettings = SettingsRecords::ResourceCollectorSettings;
+    using ResourceEmitterParameters = SettingsRecords::ResourceEmitterParameters;
+    using ZoneSetting = SettingsRecords::ZoneSetting;
+    using ArenaSettings = SettingsRecords::ArenaSettings;
     // Arena records (arena_settings.h; the enemy sets in cave_enemy_records.h).
-    using ArenaEmemySet = Settings::ArenaEmemySet;
-    using ArenaReward = Settings::ArenaReward;
-    using ArenaRewardSetup = Settings::ArenaRewardSetup;
-    using LootData = Settings::LootData;
-    using OddsLootData = Settings::OddsLootData;
-    using LootSetup = Settings::LootSetup;
-    using ArenaLevel = Settings::ArenaLevel;
-    using ArenaRoomSet = Settings::ArenaRoomSet;
-    using ChunkDifficulty = Settings::ChunkDifficulty;
-    using SphereChanceData = Settings::SphereChanceData;
-    using SkipTimePriceConfig = Settings::SkipTimePriceConfig;
-    using ArenaSkipTimeSettings = Settings::ArenaSkipTimeSettings;
-    using HealingSettings = Settings::HealingSettings;
-    using AnimalSettings = Settings::AnimalSettings;
-    using HavenloftSettings = Settings::HavenloftSettings;
-    using WildIslandSettings = Settings::WildIslandSettings;
-    using HomeSettings = Settings::HomeSettings;
-    using LevelDailySet = Settings::LevelDailySet;
-    using FarmSettings = Settings::FarmSettings;
-    using BattlePassSettings = Settings::BattlePassSettings;
-    using FastTravelSettings = Settings::FastTravelSettings;
-    using SocialSettings = Settings::SocialSettings;
-    using AfkPatrolSettings = Settings::AfkPatrolSettings;
-    using MineMiniGameSettings = Settings::MineMiniGameSettings;
-    using MineMiniGameViewSettings = Settings::MineMiniGameViewSettings;
-    using LotterySettings = Settings::LotterySettings;
-    using GameSessionSettings = Settings::GameSessionSettings;
-    using ContentDownloadSettings = Settings::ContentDownloadSettings;
-    using SkipTimeSettings = Settings::SkipTimeSettings;
-    using UnderwaterSettings = Settings::UnderwaterSettings;
-    using ConstructionSettings = Settings::ConstructionSettings;
-    using LiquidSettings = Settings::LiquidSettings;
-    using GameResourceSellerSettings = Settings::GameResourceSellerSettings;
-    using DismantlableResourceSettings = Settings::DismantlableResourceSettings;
-    using LevelDailyMissionSet = Settings::LevelDailyMissionSet;
+    using ArenaEmemySet = SettingsRecords::ArenaEmemySet;
+    using ArenaReward = SettingsRecords::ArenaReward;
+    using ArenaRewardSetup = SettingsRecords::ArenaRewardSetup;
+    using LootData = SettingsRecords::LootData;
+    using OddsLootData = SettingsRecords::OddsLootData;
+    using LootSetup = SettingsRecords::LootSetup;
+    using ArenaLevel = SettingsRecords::ArenaLevel;
+    using ArenaRoomSet = SettingsRecords::ArenaRoomSet;
+    using ChunkDifficulty = SettingsRecords::ChunkDifficulty;
+    using SphereChanceData = SettingsRecords::SphereChanceData;
+    using SkipTimePriceConfig = SettingsRecords::SkipTimePriceConfig;
+    using ArenaSkipTimeSettings = SettingsRecords::ArenaSkipTimeSettings;
+    using HealingSettings = SettingsRecords::HealingSettings;
+    using AnimalSettings = SettingsRecords::AnimalSettings;
+    using HavenloftSettings = SettingsRecords::HavenloftSettings;
+    using WildIslandSettings = SettingsRecords::WildIslandSettings;
+    using HomeSettings = SettingsRecords::HomeSettings;
+    using LevelDailySet = SettingsRecords::LevelDailySet;
+    using FarmSettings = SettingsRecords::FarmSettings;
+    using BattlePassSettings = SettingsRecords::BattlePassSettings;
+    using FastTravelSettings = SettingsRecords::FastTravelSettings;
+    using SocialSettings = SettingsRecords::SocialSettings;
+    using AfkPatrolSettings = SettingsRecords::AfkPatrolSettings;
+    using MineMiniGameSettings = SettingsRecords::MineMiniGameSettings;
+    using MineMiniGameViewSettings = SettingsRecords::MineMiniGameViewSettings;
+    using LotterySettings = SettingsRecords::LotterySettings;
+    using GameSessionSettings = SettingsRecords::GameSessionSettings;
+    using ContentDownloadSettings = SettingsRecords::ContentDownloadSettings;
+    using SkipTimeSettings = SettingsRecords::SkipTimeSettings;
+    using UnderwaterSettings = SettingsRecords::UnderwaterSettings;
+    using ConstructionSettings = SettingsRecords::ConstructionSettings;
+    using LiquidSettings = SettingsRecords::LiquidSettings;
+    using GameResourceSellerSettings = SettingsRecords::GameResourceSellerSettings;
+    using DismantlableResourceSettings = SettingsRecords::DismantlableResourceSettings;
+    using LevelDailyMissionSet = SettingsRecords::LevelDailyMissionSet;
 
     // Records of the sections, declared with their section.
-    using HomeUpgradeConverter = Settings::HomeUpgradeConverter;            // xp_settings.h
-    using MissionsList = Settings::MissionsList;                            // mission_settings.h
-    using MissionTargetOverride = Settings::MissionTargetOverride;          // mission_settings.h
-    using MissionProperty = Settings::MissionProperty;                      // mission_settings.h
-    using MissionNPCTalk = Settings::MissionNPCTalk;                        // mission_settings.h
-    using HintArrowLifeTimeOverride = Settings::HintArrowLifeTimeOverride;  // mission_settings.h
-    using ResourceMissionKey = Settings::ResourceMissionKey;                // mission_settings.h
-    using ProductDescriptor = Settings::ProductDescriptor;                  // product_descriptors.h
-    using ProductTextDescriptor = Settings::ProductTextDescriptor;
-    using ProductContentDescriptor = Settings::ProductContentDescriptor;
-    using BlueprintContentDescriptor = Settings::BlueprintContentDescriptor;
-    using BlieprintEconomyDescriptor = Settings::BlieprintEconomyDescriptor;
-    using ProductEconomyDescriptor = Settings::ProductEconomyDescriptor;
-    using ProductEconomyDescriptorProgress = Settings::ProductEconomyDescriptorProgress;
-    using EndlessProductEconomyDescriptor = Settings::EndlessProductEconomyDescriptor;
-    using MultyStageProductEconomyDescriptor = Settings::MultyStageProductEconomyDescriptor;
-    using IslandUpgradeTypesList = Settings::IslandUpgradeTypesList;        // upgrade_settings.h
-    using ResourceSettingDescriptor = Settings::ResourceSettingDescriptor;  // resource_settings.h
-    using ResourceIcon = Settings::ResourceIcon;                // resource_view_settings.h
-    using ResourceDescription = Settings::ResourceDescription;  // resource_view_settings.h
-    using ResourceStackIcon = Settings::ResourceStackIcon;      // resource_view_settings.h
-    using BlueprintIcon = Settings::BlueprintIcon;              // resource_view_settings.h
+    using HomeUpgradeConverter = SettingsRecords::HomeUpgradeConverter;    // xp_settings.h
+    using MissionsList = SettingsRecords::MissionsList;                    // mission_settings.h
+    using MissionTargetOverride = SettingsRecords::MissionTargetOverride;  // mission_settings.h
+    using MissionProperty = SettingsRecords::MissionProperty;              // mission_settings.h
+    using MissionNPCTalk = SettingsRecords::MissionNPCTalk;                // mission_settings.h
+    using HintArrowLifeTimeOverride =
+        SettingsRecords::HintArrowLifeTimeOverride;                  // mission_settings.h
+    using ResourceMissionKey = SettingsRecords::ResourceMissionKey;  // mission_settings.h
+    using ProductDescriptor = SettingsRecords::ProductDescriptor;    // product_descriptors.h
+    using ProductTextDescriptor = SettingsRecords::ProductTextDescriptor;
+    using ProductContentDescriptor = SettingsRecords::ProductContentDescriptor;
+    using BlueprintContentDescriptor = SettingsRecords::BlueprintContentDescriptor;
+    using BlieprintEconomyDescriptor = SettingsRecords::BlieprintEconomyDescriptor;
+    using ProductEconomyDescriptor = SettingsRecords::ProductEconomyDescriptor;
+    using ProductEconomyDescriptorProgress = SettingsRecords::ProductEconomyDescriptorProgress;
+    using EndlessProductEconomyDescriptor = SettingsRecords::EndlessProductEconomyDescriptor;
+    using MultyStageProductEconomyDescriptor = SettingsRecords::MultyStageProductEconomyDescriptor;
+    using IslandUpgradeTypesList = SettingsRecords::IslandUpgradeTypesList;  // upgrade_settings.h
+    using ResourceSettingDescriptor =
+        SettingsRecords::ResourceSettingDescriptor;                    // resource_settings.h
+    using ResourceIcon = SettingsRecords::ResourceIcon;                // resource_view_settings.h
+    using ResourceDescription = SettingsRecords::ResourceDescription;  // resource_view_settings.h
+    using ResourceStackIcon = SettingsRecords::ResourceStackIcon;      // resource_view_settings.h
+    using BlueprintIcon = SettingsRecords::BlueprintIcon;              // resource_view_settings.h
     using ResourceAvailabilityCondition =
-        Settings::ResourceAvailabilityCondition;  // resource_view_settings.h
+        SettingsRecords::ResourceAvailabilityCondition;  // resource_view_settings.h
     using InventoryResourceFinderSettings =
-        Settings::InventoryResourceFinderSettings;                // resource_view_settings.h
-    using ResourceSeller = Settings::ResourceSeller;              // game_resource_seller_settings.h
-    using SellerReward = Settings::SellerReward;                  // game_resource_seller_settings.h
-    using PetContentDescriptor = Settings::PetContentDescriptor;  // pet_settings.h
-    using PetDescriptor = Settings::PetDescriptor;                // pet_settings.h
-    using PetOverride = Settings::PetOverride;                    // pet_settings.h
-    using PetLockInfo = Settings::PetLockInfo;                    // pet_settings.h
-    using BackpackDescriptor = Settings::BackpackDescriptor;      // backpack_settings.h
-    using BagLevelExtendedCapacity = Settings::BagLevelExtendedCapacity;  // backpack_settings.h
-    using LotteryReward = Settings::LotteryReward;                        // lottery_settings.h
-    using LotteryRewardRaritySet = Settings::LotteryRewardRaritySet;      // lottery_settings.h
-    using LotteryDistanceRewards = Settings::LotteryDistanceRewards;      // lottery_settings.h
-    using LotteryRewardPreset = Settings::LotteryRewardPreset;            // lottery_settings.h
-    using PremiumPassEntry = Settings::PremiumPassEntry;                  // pass_settings.h
-    using PremiumPassEntryCell = Settings::PremiumPassEntryCell;          // pass_settings.h
-    using BattlePassSet = Settings::BattlePassSet;                        // pass_settings.h
-    using PassScreenData = Settings::PassScreenData;                      // pass_settings.h
-    using FarmPassScreenData = Settings::FarmPassScreenData;              // pass_settings.h
-    using CellHealthContainer = Settings::CellHealthContainer;        // mine_mini_game_settings.h
-    using CellResourceGroupEntry = Settings::CellResourceGroupEntry;  // mine_mini_game_settings.h
-    using CellResourceGroup = Settings::CellResourceGroup;            // mine_mini_game_settings.h
+        SettingsRecords::InventoryResourceFinderSettings;    // resource_view_settings.h
+    using ResourceSeller = SettingsRecords::ResourceSeller;  // game_resource_seller_settings.h
+    using SellerReward = SettingsRecords::SellerReward;      // game_resource_seller_settings.h
+    using PetContentDescriptor = SettingsRecords::PetContentDescriptor;  // pet_settings.h
+    using PetDescriptor = SettingsRecords::PetDescriptor;                // pet_settings.h
+    using PetOverride = SettingsRecords::PetOverride;                    // pet_settings.h
+    using PetLockInfo = SettingsRecords::PetLockInfo;                    // pet_settings.h
+    using BackpackDescriptor = SettingsRecords::BackpackDescriptor;      // backpack_settings.h
+    using BagLevelExtendedCapacity =
+        SettingsRecords::BagLevelExtendedCapacity;                           // backpack_settings.h
+    using LotteryReward = SettingsRecords::LotteryReward;                    // lottery_settings.h
+    using LotteryRewardRaritySet = SettingsRecords::LotteryRewardRaritySet;  // lottery_settings.h
+    using LotteryDistanceRewards = SettingsRecords::LotteryDistanceRewards;  // lottery_settings.h
+    using LotteryRewardPreset = SettingsRecords::LotteryRewardPreset;        // lottery_settings.h
+    using PremiumPassEntry = SettingsRecords::PremiumPassEntry;              // pass_settings.h
+    using PremiumPassEntryCell = SettingsRecords::PremiumPassEntryCell;      // pass_settings.h
+    using BattlePassSet = SettingsRecords::BattlePassSet;                    // pass_settings.h
+    using PassScreenData = SettingsRecords::PassScreenData;                  // pass_settings.h
+    using FarmPassScreenData = SettingsRecords::FarmPassScreenData;          // pass_settings.h
+    using CellHealthContainer = SettingsRecords::CellHealthContainer;  // mine_mini_game_settings.h
+    using CellResourceGroupEntry =
+        SettingsRecords::CellResourceGroupEntry;                   // mine_mini_game_settings.h
+    using CellResourceGroup = SettingsRecords::CellResourceGroup;  // mine_mini_game_settings.h
     using CellResourceGroupPlacementEntry =
-        Settings::CellResourceGroupPlacementEntry;  // mine_mini_game_settings.h
+        SettingsRecords::CellResourceGroupPlacementEntry;  // mine_mini_game_settings.h
     using CellResourceGroupPlacementSettings =
-        Settings::CellResourceGroupPlacementSettings;           // mine_mini_game_settings.h
-    using MineField = Settings::MineField;                      // mine_mini_game_settings.h
-    using SpecialContentChest = Settings::SpecialContentChest;  // mine_mini_game_settings.h
+        SettingsRecords::CellResourceGroupPlacementSettings;           // mine_mini_game_settings.h
+    using MineField = SettingsRecords::MineField;                      // mine_mini_game_settings.h
+    using SpecialContentChest = SettingsRecords::SpecialContentChest;  // mine_mini_game_settings.h
     using MineMiniGameToolExchangeContainer =
-        Settings::MineMiniGameToolExchangeContainer;  // mine_mini_game_settings.h
+        SettingsRecords::MineMiniGameToolExchangeContainer;  // mine_mini_game_settings.h
     using MineMiniGameDistanceReward =
-        Settings::MineMiniGameDistanceReward;  // mine_mini_game_settings.h
+        SettingsRecords::MineMiniGameDistanceReward;  // mine_mini_game_settings.h
     using MineMiniGameCameraShakeSettings =
-        Settings::MineMiniGameCameraShakeSettings;  // mine_mini_game_settings.h
+        SettingsRecords::MineMiniGameCameraShakeSettings;  // mine_mini_game_settings.h
     using GameEventResourceGroupSettings =
-        Settings::GameEventResourceGroupSettings;  // mine_mini_game_settings.h
+        SettingsRecords::GameEventResourceGroupSettings;  // mine_mini_game_settings.h
     using MineMiniGameSettingsData =
-        Settings::MineMiniGameSettingsData;  // mine_mini_game_settings.h
+        SettingsRecords::MineMiniGameSettingsData;  // mine_mini_game_settings.h
     using SpecialContentChestColorColorScheme =
-        Settings::SpecialContentChestColorColorScheme;  // mine_mini_game_settings.h
+        SettingsRecords::SpecialContentChestColorColorScheme;  // mine_mini_game_settings.h
     using MineMiniGameSpecialContentViewSettings =
-        Settings::MineMiniGameSpecialContentViewSettings;           // mine_mini_game_settings.h
-    using GameSessionActionData = Settings::GameSessionActionData;  // travel_and_social_settings.h
+        SettingsRecords::MineMiniGameSpecialContentViewSettings;  // mine_mini_game_settings.h
+    using GameSessionActionData =
+        SettingsRecords::GameSessionActionData;  // travel_and_social_settings.h
     using ContentDownloadTrigger =
-        Settings::ContentDownloadTrigger;                       // travel_and_social_settings.h
-    using BathyscapheSettings = Settings::BathyscapheSettings;  // world_mechanics_settings.h
+        SettingsRecords::ContentDownloadTrigger;  // travel_and_social_settings.h
+    using BathyscapheSettings = SettingsRecords::BathyscapheSettings;  // world_mechanics_settings.h
     using BathyscapheResourceConverterSettings =
-        Settings::BathyscapheResourceConverterSettings;  // world_mechanics_settings.h
+        SettingsRecords::BathyscapheResourceConverterSettings;  // world_mechanics_settings.h
     using BathyscapheSharkAttackSettings =
-        Settings::BathyscapheSharkAttackSettings;                 // world_mechanics_settings.h
-    using ConstructionColorSet = Settings::ConstructionColorSet;  // world_mechanics_settings.h
+        SettingsRecords::BathyscapheSharkAttackSettings;  // world_mechanics_settings.h
+    using ConstructionColorSet =
+        SettingsRecords::ConstructionColorSet;  // world_mechanics_settings.h
     using ConstructionColorSetCollection =
-        Settings::ConstructionColorSetCollection;               // world_mechanics_settings.h
-    using ConstructionMeshSet = Settings::ConstructionMeshSet;  // world_mechanics_settings.h
-    using VipChestDescriptor = Settings::VipChestDescriptor;    // vip_chest_settings.h
-    using Boost = Settings::Boost;                              // boost.h
-    using RarityBoost = Settings::RarityBoost;                  // rarity_boost.h
-    using BoostTypeDescriptor = Settings::BoostTypeDescriptor;  // inventory_settings.h
+        SettingsRecords::ConstructionColorSetCollection;               // world_mechanics_settings.h
+    using ConstructionMeshSet = SettingsRecords::ConstructionMeshSet;  // world_mechanics_settings.h
+    using VipChestDescriptor = SettingsRecords::VipChestDescriptor;    // vip_chest_settings.h
+    using Boost = SettingsRecords::Boost;                              // boost.h
+    using RarityBoost = SettingsRecords::RarityBoost;                  // rarity_boost.h
+    using BoostTypeDescriptor = SettingsRecords::BoostTypeDescriptor;  // inventory_settings.h
     using BaseInventoryItemDescriptor =
-        Settings::BaseInventoryItemDescriptor;  // inventory_settings.h
+        SettingsRecords::BaseInventoryItemDescriptor;  // inventory_settings.h
     using InventoryItemEconomyDescriptor =
-        Settings::InventoryItemEconomyDescriptor;                         // inventory_settings.h
-    using LevelUpPrice = Settings::LevelUpPrice;                          // inventory_settings.h
-    using AscensionPrice = Settings::AscensionPrice;                      // inventory_settings.h
-    using WeaponAscensionPrices = Settings::WeaponAscensionPrices;        // inventory_settings.h
-    using EquipmentAscensionPrices = Settings::EquipmentAscensionPrices;  // inventory_settings.h
+        SettingsRecords::InventoryItemEconomyDescriptor;                   // inventory_settings.h
+    using LevelUpPrice = SettingsRecords::LevelUpPrice;                    // inventory_settings.h
+    using AscensionPrice = SettingsRecords::AscensionPrice;                // inventory_settings.h
+    using WeaponAscensionPrices = SettingsRecords::WeaponAscensionPrices;  // inventory_settings.h
+    using EquipmentAscensionPrices =
+        SettingsRecords::EquipmentAscensionPrices;  // inventory_settings.h
     using TimeLimitedResourceStoreData =
-        Settings::TimeLimitedResourceStoreData;                         // inventory_settings.h
-    using LevelCanvasSettings = Settings::LevelCanvasSettings;          // level_settings.h
-    using IslandMapCavesContainer = Settings::IslandMapCavesContainer;  // level_settings.h
-    using IslandMapContainer = Settings::IslandMapContainer;            // wild_island_settings.h
-    using IslandMapPriceContainer = Settings::IslandMapPriceContainer;  // wild_island_settings.h
-    using QuestReward = Settings::QuestReward;                          // quest_settings.h
-    using QuestMissionDescriptor = Settings::QuestMissionDescriptor;    // quest_settings.h
-    using QuestSequenceDescriptor = Settings::QuestSequenceDescriptor;  // quest_settings.h
+        SettingsRecords::TimeLimitedResourceStoreData;                 // inventory_settings.h
+    using LevelCanvasSettings = SettingsRecords::LevelCanvasSettings;  // level_settings.h
+    using IslandMapCavesContainer = SettingsRecords::IslandMapCavesContainer;  // level_settings.h
+    using IslandMapContainer = SettingsRecords::IslandMapContainer;  // wild_island_settings.h
+    using IslandMapPriceContainer =
+        SettingsRecords::IslandMapPriceContainer;      // wild_island_settings.h
+    using QuestReward = SettingsRecords::QuestReward;  // quest_settings.h
+    using QuestMissionDescriptor = SettingsRecords::QuestMissionDescriptor;    // quest_settings.h
+    using QuestSequenceDescriptor = SettingsRecords::QuestSequenceDescriptor;  // quest_settings.h
     using QuestSequenceContentDescriptor =
-        Settings::QuestSequenceContentDescriptor;             // quest_settings.h
-    using NPCQuestDescriptor = Settings::NPCQuestDescriptor;  // quest_settings.h
+        SettingsRecords::QuestSequenceContentDescriptor;             // quest_settings.h
+    using NPCQuestDescriptor = SettingsRecords::NPCQuestDescriptor;  // quest_settings.h
     using QuestOwnerType = Game::QuestOwnerType;
-    using HavenloftColor = Settings::HavenloftColor;    // havenloft_settings.h
-    using HavenloftEmblem = Settings::HavenloftEmblem;  // havenloft_settings.h
-    using CustomFlagData = Settings::CustomFlagData;    // havenloft_settings.h
+    using HavenloftColor = SettingsRecords::HavenloftColor;    // havenloft_settings.h
+    using HavenloftEmblem = SettingsRecords::HavenloftEmblem;  // havenloft_settings.h
+    using CustomFlagData = SettingsRecords::CustomFlagData;    // havenloft_settings.h
     using SpecialMineUpgradeSettings =
-        Settings::SpecialMineUpgradeSettings;  // special_mine_upgrade_settings.h
-    using TradePortShipDescriptor = Settings::TradePortShipDescriptor;  // trade_port_settings.h
+        SettingsRecords::SpecialMineUpgradeSettings;  // special_mine_upgrade_settings.h
+    using TradePortShipDescriptor =
+        SettingsRecords::TradePortShipDescriptor;  // trade_port_settings.h
     using TradePortShipContentDescriptor =
-        Settings::TradePortShipContentDescriptor;  // trade_port_settings.h
+        SettingsRecords::TradePortShipContentDescriptor;  // trade_port_settings.h
     using TradePortShipUpgradeSettings =
-        Settings::TradePortShipUpgradeSettings;                 // trade_port_settings.h
-    using TradePortRewardItem = Settings::TradePortRewardItem;  // trade_port_settings.h
+        SettingsRecords::TradePortShipUpgradeSettings;                 // trade_port_settings.h
+    using TradePortRewardItem = SettingsRecords::TradePortRewardItem;  // trade_port_settings.h
     using TradePortVolumeResourceGroup =
-        Settings::TradePortVolumeResourceGroup;                           // trade_port_settings.h
-    using TradePortOrderDescriptor = Settings::TradePortOrderDescriptor;  // trade_port_settings.h
-    using TradePortSkipTimePreset = Settings::TradePortSkipTimePreset;    // trade_port_settings.h
+        SettingsRecords::TradePortVolumeResourceGroup;  // trade_port_settings.h
+    using TradePortOrderDescriptor =
+        SettingsRecords::TradePortOrderDescriptor;  // trade_port_settings.h
+    using TradePortSkipTimePreset =
+        SettingsRecords::TradePortSkipTimePreset;  // trade_port_settings.h
     using ResourceMineSettings =
-        Settings::ResourceMineSettings;  // resource_factory_and_mine_settings.h
+        SettingsRecords::ResourceMineSettings;  // resource_factory_and_mine_settings.h
     using SpecialMineSettings =
-        Settings::SpecialMineSettings;  // resource_factory_and_mine_settings.h
+        SettingsRecords::SpecialMineSettings;  // resource_factory_and_mine_settings.h
     using SpecialMineSettingsPreset =
-        Settings::SpecialMineSettingsPreset;  // resource_factory_and_mine_settings.h
+        SettingsRecords::SpecialMineSettingsPreset;  // resource_factory_and_mine_settings.h
     using SpecialMineSettingsMigration =
-        Settings::SpecialMineSettingsMigration;  // resource_factory_and_mine_settings.h
+        SettingsRecords::SpecialMineSettingsMigration;  // resource_factory_and_mine_settings.h
     using SpecialMineContent =
-        Settings::SpecialMineContent;  // resource_factory_and_mine_settings.h
+        SettingsRecords::SpecialMineContent;  // resource_factory_and_mine_settings.h
     using ResourceMineDescriptor =
-        Settings::ResourceMineDescriptor;  // resource_factory_and_mine_settings.h
+        SettingsRecords::ResourceMineDescriptor;  // resource_factory_and_mine_settings.h
     using MineTimeSkipPreset =
-        Settings::MineTimeSkipPreset;  // resource_factory_and_mine_settings.h
+        SettingsRecords::MineTimeSkipPreset;  // resource_factory_and_mine_settings.h
     using MinesTimeSkipSettings =
-        Settings::MinesTimeSkipSettings;  // resource_factory_and_mine_settings.h
+        SettingsRecords::MinesTimeSkipSettings;  // resource_factory_and_mine_settings.h
     using DedicatedFactoryDescriptor =
-        Settings::DedicatedFactoryDescriptor;  // resource_factory_and_mine_settings.h
+        SettingsRecords::DedicatedFactoryDescriptor;  // resource_factory_and_mine_settings.h
     using ResourceMineGradeSettings =
-        Settings::ResourceMineGradeSettings;  // resource_factory_and_mine_settings.h
+        SettingsRecords::ResourceMineGradeSettings;  // resource_factory_and_mine_settings.h
     using AfkPatrolProgressionDescriptor =
-        Settings::AfkPatrolProgressionDescriptor;  // afk_patrol_settings.h
+        SettingsRecords::AfkPatrolProgressionDescriptor;  // afk_patrol_settings.h
     using AfkPatrolResourceRewardDescriptor =
-        Settings::AfkPatrolResourceRewardDescriptor;  // afk_patrol_settings.h
+        SettingsRecords::AfkPatrolResourceRewardDescriptor;  // afk_patrol_settings.h
     using AfkPatrolRandomResourceRewardDescriptor =
-        Settings::AfkPatrolRandomResourceRewardDescriptor;  // afk_patrol_settings.h
+        SettingsRecords::AfkPatrolRandomResourceRewardDescriptor;  // afk_patrol_settings.h
     using AfkPatrolRandomEquipmentRewardDescriptor =
-        Settings::AfkPatrolRandomEquipmentRewardDescriptor;  // afk_patrol_settings.h
+        SettingsRecords::AfkPatrolRandomEquipmentRewardDescriptor;  // afk_patrol_settings.h
     using AfkPatrolRareRewardGroupDescriptor =
-        Settings::AfkPatrolRareRewardGroupDescriptor;         // afk_patrol_settings.h
-    using AfkPatrolRewards = Settings::AfkPatrolRewards;      // afk_patrol_settings.h
-    using PatrolRandomReward = Settings::PatrolRandomReward;  // afk_patrol_settings.h
+        SettingsRecords::AfkPatrolRareRewardGroupDescriptor;         // afk_patrol_settings.h
+    using AfkPatrolRewards = SettingsRecords::AfkPatrolRewards;      // afk_patrol_settings.h
+    using PatrolRandomReward = SettingsRecords::PatrolRandomReward;  // afk_patrol_settings.h
     template <class AnimalType>
     using BaseAnimalDescriptor =
-        Settings::BaseAnimalDescriptor<AnimalType>;  // healing_and_animal_settings.h
+        SettingsRecords::BaseAnimalDescriptor<AnimalType>;  // healing_and_animal_settings.h
     using AnimalDescriptor = BaseAnimalDescriptor<AIAnimalType>;
-    using ResourceDropChance = Settings::ResourceDropChance;              // zone_settings.h
-    using ResourceSpawnChance = Settings::ResourceSpawnChance;            // zone_settings.h
-    using ResourceSpawnAmount = Settings::ResourceSpawnAmount;            // zone_settings.h
-    using ResourceChestSpawnPreset = Settings::ResourceChestSpawnPreset;  // zone_settings.h
+    using ResourceDropChance = SettingsRecords::ResourceDropChance;              // zone_settings.h
+    using ResourceSpawnChance = SettingsRecords::ResourceSpawnChance;            // zone_settings.h
+    using ResourceSpawnAmount = SettingsRecords::ResourceSpawnAmount;            // zone_settings.h
+    using ResourceChestSpawnPreset = SettingsRecords::ResourceChestSpawnPreset;  // zone_settings.h
     using CommonResourceEmitterSettings =
-        Settings::CommonResourceEmitterSettings;  // resource_emitter_settings.h
+        SettingsRecords::CommonResourceEmitterSettings;  // resource_emitter_settings.h
     using ResourceEmitterSettings =
-        Settings::ResourceEmitterSettings;  // resource_emitter_settings.h
+        SettingsRecords::ResourceEmitterSettings;  // resource_emitter_settings.h
     using SpecialResourceEmitterSettings =
-        Settings::SpecialResourceEmitterSettings;                   // resource_emitter_settings.h
-    using LiquidEmitterSettings = Settings::LiquidEmitterSettings;  // resource_emitter_settings.h
+        SettingsRecords::SpecialResourceEmitterSettings;  // resource_emitter_settings.h
+    using LiquidEmitterSettings =
+        SettingsRecords::LiquidEmitterSettings;  // resource_emitter_settings.h
     using ResourceEmitterToolHintSettings =
-        Settings::ResourceEmitterToolHintSettings;                    // resource_emitter_settings.h
-    using FishResourceSet = Settings::FishResourceSet;                // resource_emitter_settings.h
-    using FishResourceDescriptor = Settings::FishResourceDescriptor;  // resource_emitter_settings.h
-    using FloatResourceSet = Settings::FloatResourceSet;              // resource_emitter_settings.h
-    using FarmDescriptor = Settings::FarmDescriptor;                  // farm_settings.h
+        SettingsRecords::ResourceEmitterToolHintSettings;      // resource_emitter_settings.h
+    using FishResourceSet = SettingsRecords::FishResourceSet;  // resource_emitter_settings.h
+    using FishResourceDescriptor =
+        SettingsRecords::FishResourceDescriptor;                 // resource_emitter_settings.h
+    using FloatResourceSet = SettingsRecords::FloatResourceSet;  // resource_emitter_settings.h
+    using FarmDescriptor = SettingsRecords::FarmDescriptor;      // farm_settings.h
     using AIResourceCollectorSettings =
-        Settings::AIResourceCollectorSettings;                    // resource_collector_settings.h
-    using MineResourceSettings = Settings::MineResourceSettings;  // resource_collector_settings.h
+        SettingsRecords::AIResourceCollectorSettings;  // resource_collector_settings.h
+    using MineResourceSettings =
+        SettingsRecords::MineResourceSettings;  // resource_collector_settings.h
     using StaticResourceCollectorContainer =
-        Settings::StaticResourceCollectorContainer;             // resource_collector_settings.h
-    using OfferDropChance = Settings::OfferDropChance;          // offer_settings.h
-    using BundleOfferConfig = Settings::BundleOfferConfig;      // iap_settings.h
-    using MissionDailyDataSet = Settings::MissionDailyDataSet;  // daily_missions_settings.h
+        SettingsRecords::StaticResourceCollectorContainer;         // resource_collector_settings.h
+    using OfferDropChance = SettingsRecords::OfferDropChance;      // offer_settings.h
+    using BundleOfferConfig = SettingsRecords::BundleOfferConfig;  // iap_settings.h
+    using MissionDailyDataSet = SettingsRecords::MissionDailyDataSet;  // daily_missions_settings.h
     using ResourceSpecialOfferVisualConfig =
-        Settings::ResourceSpecialOfferVisualConfig;                               // iap_settings.h
-    using StoreIAPResourceVisualConfig = Settings::StoreIAPResourceVisualConfig;  // iap_settings.h
-    using ChestResourceSet = Settings::ChestResourceSet;              // offer_settings.h
-    using OfferTraderVisulPreset = Settings::OfferTraderVisulPreset;  // offer_settings.h
+        SettingsRecords::ResourceSpecialOfferVisualConfig;  // iap_settings.h
+    using StoreIAPResourceVisualConfig =
+        SettingsRecords::StoreIAPResourceVisualConfig;                       // iap_settings.h
+    using ChestResourceSet = SettingsRecords::ChestResourceSet;              // offer_settings.h
+    using OfferTraderVisulPreset = SettingsRecords::OfferTraderVisulPreset;  // offer_settings.h
     using SkipTimeResourceDescriptor =
-        Settings::SkipTimeResourceDescriptor;                               // skip_time_settings.h
-    using SkipTimeTutorialSettings = Settings::SkipTimeTutorialSettings;    // skip_time_settings.h
-    using SkipTimeGroup = Settings::SkipTimeGroup;                          // skip_time_settings.h
-    using SkipTimePrice = Settings::SkipTimePrice;                          // skip_time_settings.h
-    using BaseHomePartDescriptor = Settings::BaseHomePartDescriptor;        // home_settings.h
-    using HomePartContentDescriptor = Settings::HomePartContentDescriptor;  // home_settings.h
-    using HomePartEconomyDescriptor = Settings::HomePartEconomyDescriptor;  // home_settings.h
-    using HomeRoomDescriptor = Settings::HomeRoomDescriptor;                // home_settings.h
-    using HomeShopPlaceDescriptor = Settings::HomeShopPlaceDescriptor;      // home_settings.h
-    using HomePartLevelDropDescriptor = Settings::HomePartLevelDropDescriptor;  // home_settings.h
-    using HomeUpgradeVisualContainer = Settings::HomeUpgradeVisualContainer;    // home_settings.h
+        SettingsRecords::SkipTimeResourceDescriptor;  // skip_time_settings.h
+    using SkipTimeTutorialSettings =
+        SettingsRecords::SkipTimeTutorialSettings;                           // skip_time_settings.h
+    using SkipTimeGroup = SettingsRecords::SkipTimeGroup;                    // skip_time_settings.h
+    using SkipTimePrice = SettingsRecords::SkipTimePrice;                    // skip_time_settings.h
+    using BaseHomePartDescriptor = SettingsRecords::BaseHomePartDescriptor;  // home_settings.h
+    using HomePartContentDescriptor =
+        SettingsRecords::HomePartContentDescriptor;  // home_settings.h
+    using HomePartEconomyDescriptor =
+        SettingsRecords::HomePartEconomyDescriptor;                            // home_settings.h
+    using HomeRoomDescriptor = SettingsRecords::HomeRoomDescriptor;            // home_settings.h
+    using HomeShopPlaceDescriptor = SettingsRecords::HomeShopPlaceDescriptor;  // home_settings.h
+    using HomePartLevelDropDescriptor =
+        SettingsRecords::HomePartLevelDropDescriptor;  // home_settings.h
+    using HomeUpgradeVisualContainer =
+        SettingsRecords::HomeUpgradeVisualContainer;  // home_settings.h
     using HavenloftPattern = HavenloftPartDescriptor<HavenloftPatternType>;
     using HavenloftBorder = HavenloftPartDescriptor<HavenloftBorderType>;
     using HavenloftBackground = HavenloftPartDescriptor<HavenloftBackgroundType>;

@@ -1,10 +1,10 @@
 #pragma once
 
 // The game settings' class and the records of its sections by declaration. A header that names a
-// section or one of its records (Settings::XPSettings, Settings::ResourceSpawnAmount, ...) includes
-// this or the section's own header; only a file that reads the loaded settings or walks the
-// whole asset includes game_settings.h, where GameSettings names each of them again
-// (GameSettings::XPSettings is Settings::XPSettings).
+// section or one of its records (SettingsRecords::XPSettings, SettingsRecords::ResourceSpawnAmount,
+// ...) includes this or the section's own header; only a file that reads the loaded settings or
+// walks the whole asset includes game_settings.h, where GameSettings names each of them again
+// (GameSettings::XPSettings is SettingsRecords::XPSettings).
 
 #include <cstdint>
 
@@ -119,7 +119,7 @@ class ClanFlagFoundation;
 class ResourceSet;
 class ResourcePrice;
 
-namespace Settings {
+namespace SettingsRecords {
 
 template <class T>
 class GameSettingsList;
@@ -335,6 +335,6 @@ using HavenloftPattern = HavenloftPartDescriptor<HavenloftPatternType>;
 using HavenloftBorder = HavenloftPartDescriptor<HavenloftBorderType>;
 using HavenloftBackground = HavenloftPartDescriptor<HavenloftBackgroundType>;
 
-}  // namespace Settings
+}  // namespace SettingsRecords
 
 }  // namespace Game

@@ -13,7 +13,7 @@
 namespace Game {
 
 template <class T>
-class Settings::GameSettingsList {
+class SettingsRecords::GameSettingsList {
 public:
     const std::vector<T>& List() const { return _list; }
 

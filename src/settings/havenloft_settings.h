@@ -32,7 +32,7 @@ enum class HavenloftBackgroundType : std::int32_t {
 RUNTIME_TYPE_NAME(HavenloftBackgroundType, "Game.HavenloftBackgroundType")
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(HavenloftBackgroundType);
 
-class Settings::HavenloftColor {
+class SettingsRecords::HavenloftColor {
 public:
     HavenloftColorType Type() const { return _type; }
 
@@ -58,7 +58,7 @@ private:
     bool _isPremium = false;
 };
 
-class Settings::HavenloftEmblem {
+class SettingsRecords::HavenloftEmblem {
 public:
     HavenloftEmblemType Type() const { return _type; }
 
@@ -124,7 +124,7 @@ private:
 };
 
 // The authored flag of one island: an emblem and a pattern, each with its mask, and colours.
-class Settings::CustomFlagData {
+class SettingsRecords::CustomFlagData {
 public:
     const std::string& IslandName() const { return _islandName; }
 
@@ -166,7 +166,7 @@ private:
     SpriteReference _patternMask;
 };
 
-class Settings::HavenloftSettings {
+class SettingsRecords::HavenloftSettings {
 public:
     HavenloftColorType DefaultIslandFlagColorType() const { return _defaultIslandFlagColorType; }
 
@@ -278,6 +278,6 @@ private:
 };
 
 // The section's conversions compile once, in havenloft_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::HavenloftSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::HavenloftSettings);
 
 }  // namespace Game

@@ -26,7 +26,7 @@ enum class PlayerAnimalFormType : std::int32_t {
 RUNTIME_TYPE_NAME(PlayerAnimalFormType, "Game.PlayerAnimalFormType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(PlayerAnimalFormType);
 
-class Settings::HealingSettings {
+class SettingsRecords::HealingSettings {
 public:
     // A health pickup joins an enemy drop when a uniform draw from 0 to 1 is at most this.
     float HeahthResourceSpawnChance() const { return _heahthResourceSpawnChance; }
@@ -65,11 +65,11 @@ private:
 };
 
 // The section's conversions compile once, in healing_and_animal_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::HealingSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::HealingSettings);
 
 // What every kind of animal describes, by its type.
 template <class AnimalType>
-class Settings::BaseAnimalDescriptor {
+class SettingsRecords::BaseAnimalDescriptor {
 public:
     static constexpr const char* TitleProp = "_type";
 
@@ -105,7 +105,7 @@ private:
     float _threatRadius = 5;
 };
 
-class Settings::AnimalSettings {
+class SettingsRecords::AnimalSettings {
 public:
     const std::vector<AnimalDescriptor>& Animals() const { return _animals; }
 
@@ -133,7 +133,7 @@ private:
 };
 
 // The section's conversions compile once, in healing_and_animal_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::AnimalSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::AnimalSettings);
 
 class PlayerAnimalFormBoost {
 public:

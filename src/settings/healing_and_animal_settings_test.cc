@@ -9,7 +9,7 @@ namespace Game {
 namespace {
 
 TEST(HealingAndAnimalSettingsTest, TheFountainAsksForAnAdAfterItsFreeFirstUse) {
-    Settings::HealingSettings healing;
+    SettingsRecords::HealingSettings healing;
     EXPECT_FALSE(healing.FountainNeedsAd(true));  // ads off
     Runtime::PopulateFromJsonText(R"({"_healingFountainForVideo": true})", healing);
     EXPECT_FALSE(healing.FountainNeedsAd(false));
@@ -20,7 +20,7 @@ TEST(HealingAndAnimalSettingsTest, TheFountainAsksForAnAdAfterItsFreeFirstUse) {
 }
 
 TEST(HealingAndAnimalSettingsTest, AnimalsAndAnimalForms) {
-    Settings::AnimalSettings animals;
+    SettingsRecords::AnimalSettings animals;
     Runtime::PopulateFromJsonText(
         R"({"_animals": [{"_type": "Sheep", "_health": 3}, {"_type": "Sheep", "_health": 9}]})",
         animals);

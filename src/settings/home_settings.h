@@ -60,7 +60,7 @@ enum class InteriorObjectType : std::int32_t {
 RUNTIME_TYPE_NAME(InteriorObjectType, "Game.InteriorObjectType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(InteriorObjectType);
 
-class Settings::BaseHomePartDescriptor {
+class SettingsRecords::BaseHomePartDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -74,7 +74,7 @@ protected:
 };
 
 // What a home product is.
-class Settings::HomePartContentDescriptor : public BaseHomePartDescriptor {
+class SettingsRecords::HomePartContentDescriptor : public BaseHomePartDescriptor {
 public:
     InteriorObjectType ObjectType() const { return _objectType; }
 
@@ -113,7 +113,7 @@ private:
 };
 
 // What a home product costs.
-class Settings::HomePartEconomyDescriptor : public BaseHomePartDescriptor {
+class SettingsRecords::HomePartEconomyDescriptor : public BaseHomePartDescriptor {
 public:
     int Price() const { return _price; }
 
@@ -134,7 +134,7 @@ private:
     int _price = 0;
 };
 
-class Settings::HomeRoomDescriptor {
+class SettingsRecords::HomeRoomDescriptor {
 public:
     static constexpr const char* TitleProp = "_type";
 
@@ -155,7 +155,7 @@ private:
 };
 
 // A shop place inside the home and the kinds of product it may present (any when empty).
-class Settings::HomeShopPlaceDescriptor {
+class SettingsRecords::HomeShopPlaceDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -174,7 +174,7 @@ private:
 };
 
 // The products that drop in the caves of an island type, in drop order.
-class Settings::HomePartLevelDropDescriptor {
+class SettingsRecords::HomePartLevelDropDescriptor {
 public:
     static constexpr const char* TitleProp = "_islandMapType";
 
@@ -195,7 +195,7 @@ private:
 };
 
 // The picture and label of an upgrade step.
-class Settings::HomeUpgradeVisualContainer {
+class SettingsRecords::HomeUpgradeVisualContainer {
 public:
     static constexpr const char* TitleProp = "_image";
 
@@ -223,7 +223,7 @@ private:
     bool _upSize = false;
 };
 
-class Settings::HomeSettings {
+class SettingsRecords::HomeSettings {
 public:
     bool UseHome() const { return _useHome; }
 
@@ -357,6 +357,6 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::HomeSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::HomeSettings);
 
 }  // namespace Game

@@ -203,7 +203,7 @@ private:
 };
 
 // The bundle offered when a mission is reached.
-class Settings::BundleOfferConfig {
+class SettingsRecords::BundleOfferConfig {
 public:
     const std::string& MissionID() const { return _missionID; }
 
@@ -221,7 +221,7 @@ private:
     IAPStoreBundleType _bundleType = IAPStoreBundleType::None;
 };
 
-class Settings::ResourceSpecialOfferVisualConfig {
+class SettingsRecords::ResourceSpecialOfferVisualConfig {
 public:
     const std::string& OfferId() const { return _offerId; }
 
@@ -242,7 +242,7 @@ private:
 };
 
 // The store icon of a resource.
-class Settings::StoreIAPResourceVisualConfig {
+class SettingsRecords::StoreIAPResourceVisualConfig {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -262,9 +262,9 @@ private:
 
 class IAPSettings : public Loomwork::GameSettingsExternalSection {
 public:
-    using BundleOfferConfig = Settings::BundleOfferConfig;
-    using ResourceSpecialOfferVisualConfig = Settings::ResourceSpecialOfferVisualConfig;
-    using StoreIAPResourceVisualConfig = Settings::StoreIAPResourceVisualConfig;
+    using BundleOfferConfig = SettingsRecords::BundleOfferConfig;
+    using ResourceSpecialOfferVisualConfig = SettingsRecords::ResourceSpecialOfferVisualConfig;
+    using StoreIAPResourceVisualConfig = SettingsRecords::StoreIAPResourceVisualConfig;
 
     // The seconds of the type's first cooldown entry; 0 (no cooldown) without one.
     float GetIAPResourceOfferCooldown(IAPStoreBundleType type) const;

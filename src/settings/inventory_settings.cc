@@ -14,6 +14,7 @@
 #include "settings/player_character_settings.h"
 #include "settings/resource_extensions.h"
 #include "settings/save_queries.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Game {

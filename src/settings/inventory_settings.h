@@ -46,7 +46,7 @@ private:
 };
 
 // The icon, text and display format of a stat.
-class Settings::BoostTypeDescriptor {
+class SettingsRecords::BoostTypeDescriptor {
 public:
     StatType Type() const { return _type; }
 
@@ -84,7 +84,7 @@ private:
     Engine::Color32 _abilityUnderlayColor;
 };
 
-class Settings::BaseInventoryItemDescriptor {
+class SettingsRecords::BaseInventoryItemDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -101,7 +101,7 @@ private:
 
 // A catalogue entry: the item's kind, tier, lowest rarity and the boosts it gives from each
 // rarity on.
-class Settings::InventoryItemEconomyDescriptor : public BaseInventoryItemDescriptor {
+class SettingsRecords::InventoryItemEconomyDescriptor : public BaseInventoryItemDescriptor {
 public:
     EquipmentItemType Type() const { return _type; }
 
@@ -135,7 +135,7 @@ private:
 };
 
 // A level-up price band: the levels up to `MaxLevel` cost `Runes` runes and `Prices`.
-class Settings::LevelUpPrice {
+class SettingsRecords::LevelUpPrice {
 public:
     int MaxLevel() const { return _maxLevel; }
 
@@ -158,7 +158,7 @@ private:
 };
 
 // What ascending to `Rarity` costs (or what shattering an item of it returns).
-class Settings::AscensionPrice {
+class SettingsRecords::AscensionPrice {
 public:
     ItemRarity Rarity() const { return _rarity; }
 
@@ -176,7 +176,7 @@ private:
     std::vector<ResourcePrice> _prices;
 };
 
-class Settings::WeaponAscensionPrices {
+class SettingsRecords::WeaponAscensionPrices {
 public:
     Game::DamageType DamageType() const { return _damageType; }
 
@@ -194,7 +194,7 @@ private:
     std::vector<AscensionPrice> _prices;
 };
 
-class Settings::EquipmentAscensionPrices {
+class SettingsRecords::EquipmentAscensionPrices {
 public:
     EquipmentItemType EquipmentType() const { return _equipmentType; }
 
@@ -213,7 +213,7 @@ private:
 };
 
 // A product of the arena hub store: an amount of a resource for a price, so many times a period.
-class Settings::TimeLimitedResourceStoreData {
+class SettingsRecords::TimeLimitedResourceStoreData {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -246,7 +246,7 @@ private:
     TimePeriod _period = TimePeriod::Day;
 };
 
-class Settings::InventorySettings {
+class SettingsRecords::InventorySettings {
 public:
     static constexpr float LegacyLevelMultiplier = 0.02f;
 
@@ -472,6 +472,6 @@ private:
 };
 
 // The section's conversions compile once, in inventory_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::InventorySettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::InventorySettings);
 
 }  // namespace Game

@@ -18,7 +18,7 @@
 namespace Game {
 
 // The HUD layout of one level: which buttons it hides, which home tools it uses, two spacings.
-class Settings::LevelCanvasSettings {
+class SettingsRecords::LevelCanvasSettings {
 public:
     const std::string& Name() const { return _name; }
 
@@ -103,7 +103,7 @@ private:
 };
 
 // The caves of one island type.
-class Settings::IslandMapCavesContainer {
+class SettingsRecords::IslandMapCavesContainer {
 public:
     IslandMapType Type() const { return _type; }
 
@@ -121,7 +121,7 @@ private:
     std::vector<std::string> _caves;
 };
 
-class Settings::LevelSettings {
+class SettingsRecords::LevelSettings {
 public:
     const std::vector<std::string>& FirstCaves() const { return _firstCaves; }
 
@@ -252,6 +252,6 @@ private:
 };
 
 // The section's conversions compile once, in level_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::LevelSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::LevelSettings);
 
 }  // namespace Game

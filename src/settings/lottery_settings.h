@@ -31,7 +31,7 @@ enum class LotteryRewardRarity : std::int32_t {
 RUNTIME_TYPE_NAME(LotteryRewardRarity, "Game.GameSettings.LotteryRewardRarity");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(LotteryRewardRarity);
 
-class Settings::LotteryReward {
+class SettingsRecords::LotteryReward {
 public:
     LotteryRewardRarity Rarity() const { return _rarity; }
 
@@ -54,7 +54,7 @@ private:
 };
 
 // How many rewards of a rarity a board takes, and their chance.
-class Settings::LotteryRewardRaritySet {
+class SettingsRecords::LotteryRewardRaritySet {
 public:
     LotteryRewardRarity Rarity() const { return _rarity; }
 
@@ -76,7 +76,7 @@ private:
     float _chance = 1;
 };
 
-class Settings::LotteryDistanceRewards {
+class SettingsRecords::LotteryDistanceRewards {
 public:
     int Distance() const { return _distance; }
 
@@ -94,7 +94,7 @@ private:
     std::vector<ResourceSet> _reward;
 };
 
-class Settings::LotteryRewardPreset {
+class SettingsRecords::LotteryRewardPreset {
 public:
     const std::string& Id() const { return _id; }
 
@@ -163,7 +163,7 @@ private:
     int _requiredPremiumLevel = 0;
 };
 
-class Settings::LotterySettings {
+class SettingsRecords::LotterySettings {
 public:
     const std::vector<LotteryRewardPreset>& LotteryRewardPresets() const {
         return _lotteryRewardPresets;
@@ -191,6 +191,6 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::LotterySettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::LotterySettings);
 
 }  // namespace Game

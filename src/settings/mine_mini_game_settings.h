@@ -66,7 +66,7 @@ private:
     }
 };
 
-class Settings::CellHealthContainer : public TypedCountContainer<MineCellType> {
+class SettingsRecords::CellHealthContainer : public TypedCountContainer<MineCellType> {
 public:
     template <class Self = CellHealthContainer>
     static constexpr auto Fields() {
@@ -74,7 +74,7 @@ public:
     }
 };
 
-class Settings::CellResourceGroupEntry {
+class SettingsRecords::CellResourceGroupEntry {
 public:
     ResourceType Type() const { return _type; }
 
@@ -101,7 +101,7 @@ private:
     int _countMax = 0;
 };
 
-class Settings::CellResourceGroup {
+class SettingsRecords::CellResourceGroup {
 public:
     static CellResourceGroup Create(std::string name, std::vector<CellResourceGroupEntry> resources,
                                     bool important);
@@ -127,7 +127,7 @@ private:
 };
 
 // How many times a chunk receives a group, both inclusive.
-class Settings::CellResourceGroupPlacementEntry {
+class SettingsRecords::CellResourceGroupPlacementEntry {
 public:
     const std::string& Name() const { return _name; }
 
@@ -149,7 +149,7 @@ private:
     int _maxCount = 0;
 };
 
-class Settings::CellResourceGroupPlacementSettings {
+class SettingsRecords::CellResourceGroupPlacementSettings {
 public:
     // Sets both limits and starts an empty group list.
     void Init(int maxNumberPerRow, int maxNumberPerColumn) {
@@ -181,7 +181,7 @@ private:
 };
 
 // Data only: no operation reads it.
-class Settings::MineField {
+class SettingsRecords::MineField {
 public:
     const std::vector<int>& List() const { return _list; }
 
@@ -194,7 +194,7 @@ private:
     std::vector<int> _list;
 };
 
-class Settings::SpecialContentChest {
+class SettingsRecords::SpecialContentChest {
 public:
     // The VIP chest of the first VIP visit.
     static SpecialContentChest CreateFirstVipChest();
@@ -227,7 +227,7 @@ private:
     float _weight = 1;
 };
 
-class Settings::MineMiniGameToolExchangeContainer {
+class SettingsRecords::MineMiniGameToolExchangeContainer {
 public:
     ResourceType ToolType() const { return _toolType; }
 
@@ -245,7 +245,7 @@ private:
     std::vector<ResourceItemExchangeRate> _exchangeRates;
 };
 
-class Settings::MineMiniGameDistanceReward {
+class SettingsRecords::MineMiniGameDistanceReward {
 public:
     int Distance() const { return _distance; }
 
@@ -263,7 +263,7 @@ private:
     std::vector<ResourceSet> _reward;
 };
 
-class Settings::MineMiniGameCameraShakeSettings {
+class SettingsRecords::MineMiniGameCameraShakeSettings {
 public:
     int Count() const { return _count; }
 
@@ -286,7 +286,7 @@ private:
 };
 
 // The resource groups and placements a live event adds to the mines.
-class Settings::GameEventResourceGroupSettings {
+class SettingsRecords::GameEventResourceGroupSettings {
 public:
     const std::string& EventId() const { return _eventId; }
 
@@ -312,7 +312,7 @@ private:
 };
 
 // The settings of one mine.
-class Settings::MineMiniGameSettingsData {
+class SettingsRecords::MineMiniGameSettingsData {
 public:
     const std::string& GetMiniGameId() const { return _mineMiniGameid; }
 
@@ -413,7 +413,7 @@ private:
     bool _hideUnavailableResources = false;
 };
 
-class Settings::MineMiniGameSettings {
+class SettingsRecords::MineMiniGameSettings {
 public:
     bool MineMiniGameEnabled() const { return _mineMiniGameEnabled; }
 
@@ -565,7 +565,7 @@ private:
     std::vector<MineMiniGameSettingsData> _mineMiniGameSettingsCollection;
 };
 
-class Settings::SpecialContentChestColorColorScheme {
+class SettingsRecords::SpecialContentChestColorColorScheme {
 public:
     MineSpecialContentType Type() const { return _type; }
 
@@ -585,7 +585,7 @@ private:
     ChestLootScreenColorSchemeReference _chestColorScheme;
 };
 
-class Settings::MineMiniGameSpecialContentViewSettings {
+class SettingsRecords::MineMiniGameSpecialContentViewSettings {
 public:
     const std::string& MinigameId() const { return _minigameId; }
 
@@ -606,7 +606,7 @@ private:
     std::vector<SpecialContentChestColorColorScheme> _specialContentChestColorColorSchemes;
 };
 
-class Settings::MineMiniGameViewSettings {
+class SettingsRecords::MineMiniGameViewSettings {
 public:
     // The first entry of the mine id, or null.
     const MineMiniGameSpecialContentViewSettings*
@@ -623,7 +623,7 @@ private:
 };
 
 // The sections' conversions compile in the .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::MineMiniGameSettings);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::MineMiniGameViewSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::MineMiniGameSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::MineMiniGameViewSettings);
 
 }  // namespace Game

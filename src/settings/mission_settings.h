@@ -22,7 +22,7 @@
 namespace Game {
 
 // One level's missions.
-class Settings::MissionsList {
+class SettingsRecords::MissionsList {
 public:
     MissionsList() = default;
 
@@ -59,7 +59,7 @@ private:
     bool _purchaseBasedProgress = false;
 };
 
-class Settings::MissionTargetOverride {
+class SettingsRecords::MissionTargetOverride {
 public:
     const std::string& MissionKey() const { return _missionKey; }
 
@@ -77,7 +77,7 @@ private:
     int _target = 0;
 };
 
-class Settings::MissionProperty {
+class SettingsRecords::MissionProperty {
 public:
     const std::string& MissionKey() const { return _missionKey; }
 
@@ -95,7 +95,7 @@ private:
     bool _autoCompleteEnable = false;
 };
 
-class Settings::MissionNPCTalk {
+class SettingsRecords::MissionNPCTalk {
 public:
     const std::string& TalkId() const { return _talkId; }
 
@@ -113,7 +113,7 @@ private:
     std::optional<std::vector<StartReverieMessage>> _talk;
 };
 
-class Settings::HintArrowLifeTimeOverride {
+class SettingsRecords::HintArrowLifeTimeOverride {
 public:
     const std::string& MissionMask() const { return _missionMask; }
 
@@ -131,7 +131,7 @@ private:
     float _lifeTime = 0;
 };
 
-class Settings::ResourceMissionKey {
+class SettingsRecords::ResourceMissionKey {
 public:
     static constexpr const char* TitleProp = "_resourceType";
 
@@ -169,7 +169,7 @@ public:
                                          std::string_view missionKey) const = 0;
 };
 
-class Settings::MissionSettings {
+class SettingsRecords::MissionSettings {
 public:
     // The active lists.
     const std::vector<MissionsList>& Missions() const {
@@ -303,6 +303,6 @@ private:
 };
 
 // The section's conversions compile once, in mission_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::MissionSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::MissionSettings);
 
 }  // namespace Game

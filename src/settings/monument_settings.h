@@ -112,7 +112,7 @@ public:
     const ResourceSet& UpgradePrice() const { return _upgradePrice; }
 
     // The fossils taken.
-    const Settings::ProductPrice& RequiredFossils() const { return _requiredFossils; }
+    const SettingsRecords::ProductPrice& RequiredFossils() const { return _requiredFossils; }
 
     template <class Self = MonumentUpgradeDescriptor>
     static constexpr auto Fields() {
@@ -123,7 +123,7 @@ public:
 
 private:
     ResourceSet _upgradePrice;
-    Settings::ProductPrice _requiredFossils;
+    SettingsRecords::ProductPrice _requiredFossils;
 };
 
 class FossilRecycleReward {
@@ -219,13 +219,13 @@ public:
 
     const std::string& SpecialLocation() const { return _specialLocationName; }
 
-    const std::vector<Settings::Boost>& Boosts() const { return _boosts; }
+    const std::vector<SettingsRecords::Boost>& Boosts() const { return _boosts; }
 
     // The stat of the first boost; None without boosts.
     StatType BoostType() const;
 
     // The boost (upgrade) at the index kept to the list; null for an empty list.
-    const Settings::Boost* GetBoost(int levelIndex) const;
+    const SettingsRecords::Boost* GetBoost(int levelIndex) const;
     const MonumentUpgradeDescriptor* GetMonumentUpgradeDescriptor(int levelIndex) const;
 
     // The first upgrade's price; none without upgrades.
@@ -294,7 +294,7 @@ private:
     std::vector<FossilData> _fossilsToBuild;
     std::vector<MonumentUpgradeDescriptor> _upgrades;
     std::string _specialLocationName;
-    std::vector<Settings::Boost> _boosts;
+    std::vector<SettingsRecords::Boost> _boosts;
 };
 
 class MonumentSettings : public Loomwork::GameSettingsExternalSection {

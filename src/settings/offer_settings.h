@@ -35,7 +35,7 @@ enum class OfferResourceType : std::int32_t {
 RUNTIME_TYPE_NAME(OfferResourceType, "Game.OfferResourceType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(OfferResourceType);
 
-class Settings::OfferDropChance {
+class SettingsRecords::OfferDropChance {
 public:
     static constexpr const char* TitleProp = "_offerType";
 
@@ -57,7 +57,7 @@ private:
 };
 
 // The contents of a coin chest from a number of collected chests on.
-class Settings::ChestResourceSet {
+class SettingsRecords::ChestResourceSet {
 public:
     int Step() const { return _step; }
 
@@ -89,7 +89,7 @@ private:
     ResourceSet _set;
 };
 
-class Settings::OfferSettings {
+class SettingsRecords::OfferSettings {
 public:
     bool ToolBoostEnabled() const { return _toolBoostEnabled; }
 
@@ -169,7 +169,7 @@ private:
     bool _saveBoostCooldownTime = true;
 };
 
-class Settings::OfferTraderVisulPreset {
+class SettingsRecords::OfferTraderVisulPreset {
 public:
     const std::string& Id() const { return _offerid; }
 
@@ -188,7 +188,7 @@ private:
     std::string _variant;
 };
 
-class Settings::OfferTraderVisulSettings {
+class SettingsRecords::OfferTraderVisulSettings {
 public:
     // The first preset of the offer, or null.
     const OfferTraderVisulPreset* GetVisualPreset(std::string_view offerId) const;
@@ -339,7 +339,7 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::OfferSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::OfferSettings);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceOfferSettings);
 
 }  // namespace Game

@@ -51,7 +51,7 @@ RUNTIME_ENUM_MEMBERS_ELSEWHERE(FarmPassColorScheme);
 
 // One day or stage of a pass: the free reward, the premium one and (battle pass) the
 // super-premium one.
-class Settings::PremiumPassEntry {
+class SettingsRecords::PremiumPassEntry {
 public:
     const std::vector<RewardSettings>& Rewards() const { return _rewards; }
 
@@ -68,7 +68,7 @@ private:
 };
 
 // The older single-reward cell of a pass, which no current member holds.
-class Settings::PremiumPassEntryCell {
+class SettingsRecords::PremiumPassEntryCell {
 public:
     static PremiumPassEntryCell Create(ResourceSet resource, std::string inventoryItem);
     static PremiumPassEntryCell Create(ResourceSet resource, std::string inventoryItem,
@@ -107,7 +107,7 @@ private:
     std::string _pet;
 };
 
-class Settings::BattlePassSet {
+class SettingsRecords::BattlePassSet {
 public:
     const std::string& PassID() const { return _passID; }
 
@@ -151,7 +151,7 @@ private:
 };
 
 // The colour theme of the battle pass screen.
-class Settings::PassScreenData {
+class SettingsRecords::PassScreenData {
 public:
     PassColor PassColorType() const { return _passColorType; }
 
@@ -240,7 +240,7 @@ private:
     Engine::Color _bottomBackColor;
 };
 
-class Settings::BattlePassSettings {
+class SettingsRecords::BattlePassSettings {
 public:
     bool IsEnabled() const { return _isEnabled; }
 
@@ -306,7 +306,7 @@ public:
 
     const std::string& PassPremiumNameKey() const { return _passPremiumNameKey; }
 
-    const std::vector<Settings::PremiumPassEntry>& Entries() const { return _entries; }
+    const std::vector<SettingsRecords::PremiumPassEntry>& Entries() const { return _entries; }
 
     int Days() const { return static_cast<int>(_entries.size()); }
 
@@ -377,7 +377,7 @@ private:
     std::string _passNameKey;
     std::string _passPremiumIapID;
     std::string _passPremiumNameKey;
-    std::vector<Settings::PremiumPassEntry> _entries;
+    std::vector<SettingsRecords::PremiumPassEntry> _entries;
     FarmPassColorScheme _colorScheme = FarmPassColorScheme::Farm;
     int _version = 0;
     int _startPoints = 0;
@@ -422,7 +422,7 @@ private:
 };
 
 // The colours and icons of a farm pass screen scheme.
-class Settings::FarmPassScreenData {
+class SettingsRecords::FarmPassScreenData {
 public:
     FarmPassColorScheme ColorScheme() const { return _colorScheme; }
 
@@ -525,7 +525,9 @@ public:
 
     bool UsePremiumScreen() const { return _usePremiumScreen; }
 
-    const std::vector<Settings::FarmPassScreenData>& PassScreens() const { return _passScreenData; }
+    const std::vector<SettingsRecords::FarmPassScreenData>& PassScreens() const {
+        return _passScreenData;
+    }
 
     // The effective passes: each current pass, except that a pass whose season in the save has
     // started under another version is replaced by the fall-back of that id and version when
@@ -541,7 +543,8 @@ public:
                                                std::optional<int> version) const;
 
     // The first screen scheme of the value, or null.
-    const Settings::FarmPassScreenData* GetFarmPassScreenData(FarmPassColorScheme scheme) const;
+    const SettingsRecords::FarmPassScreenData*
+    GetFarmPassScreenData(FarmPassColorScheme scheme) const;
 
     // False for banned mission types.
     bool IsFarmPassMissionAllowed(DailyMission::MissionType type) const;
@@ -576,7 +579,7 @@ private:
     float _upgradePriceMultiplier = 2;
     float _farmPassScreenShowTimeoutMinutes = 0;
     bool _usePremiumScreen = false;
-    std::vector<Settings::FarmPassScreenData> _passScreenData;
+    std::vector<SettingsRecords::FarmPassScreenData> _passScreenData;
     // Copies of the effective passes, so that a remote change of the lists leaves them valid.
     mutable std::optional<std::vector<FarmPassSet>> _farmPassCache;
 };
@@ -584,7 +587,7 @@ private:
 RUNTIME_TYPE_NAME(FarmPassSettings, "Game.FarmPassSettings");
 
 // The sections' conversions compile in the .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::BattlePassSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::BattlePassSettings);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FarmPassSettings);
 
 }  // namespace Game

@@ -17,7 +17,7 @@
 
 namespace Game {
 
-class Settings::PetContentDescriptor {
+class SettingsRecords::PetContentDescriptor {
 public:
     CharacterPetType Type() const { return _type; }
 
@@ -38,7 +38,7 @@ private:
 };
 
 // The speed of one kind of pet outside battle zones.
-class Settings::PetDescriptor {
+class SettingsRecords::PetDescriptor {
 public:
     CharacterPetType Type() const { return _type; }
 
@@ -57,7 +57,7 @@ private:
 };
 
 // Maps a numeric id to a kind of pet.
-class Settings::PetOverride {
+class SettingsRecords::PetOverride {
 public:
     int Id() const { return _id; }
 
@@ -76,7 +76,7 @@ private:
 };
 
 // A pet that a live event unlocks; the save records the unlock under the lock id.
-class Settings::PetLockInfo {
+class SettingsRecords::PetLockInfo {
 public:
     const std::string& LockId() const { return _lockId; }
 
@@ -98,7 +98,7 @@ private:
     CharacterPetType _type = CharacterPetType::Pig;
 };
 
-class Settings::PetSettings {
+class SettingsRecords::PetSettings {
 public:
     // A VIP player's offer lasts a year and has no cooldown.
     static constexpr float kVipPetOfferTime = 31536000;
@@ -234,6 +234,6 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::PetSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::PetSettings);
 
 }  // namespace Game

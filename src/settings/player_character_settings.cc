@@ -10,6 +10,7 @@
 #include "settings/rarity_boost.h"
 #include "settings/resource_extensions.h"
 #include "settings/save_queries.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

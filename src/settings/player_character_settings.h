@@ -199,7 +199,7 @@ public:
     // The damage shown for the ability: each ability-attack-power boost of `stats` adds its
     // additive part to the damage and its multiplier part above 1 to the factor (from 1); the
     // product as a per-second text for damage per second, else as a plain number.
-    std::string GetDamageString(const std::vector<Settings::RarityBoost>& stats) const;
+    std::string GetDamageString(const std::vector<SettingsRecords::RarityBoost>& stats) const;
 
     template <class Self = AbilityAttackDescriptor>
     static constexpr auto Fields() {

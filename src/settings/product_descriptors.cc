@@ -17,13 +17,14 @@ ResourceType PricedType(ResourceType type) {
 
 }  // namespace
 
-Settings::ProductEconomyDescriptor Settings::ProductEconomyDescriptor::Create(std::string id) {
+SettingsRecords::ProductEconomyDescriptor
+SettingsRecords::ProductEconomyDescriptor::Create(std::string id) {
     ProductEconomyDescriptor descriptor;
     descriptor.SetId(std::move(id));
     return descriptor;
 }
 
-const std::vector<ResourceSet>& Settings::ProductEconomyDescriptor::Price() const {
+const std::vector<ResourceSet>& SettingsRecords::ProductEconomyDescriptor::Price() const {
     if (!_priceValidated) {
         std::vector<ResourceSet> validated;
         validated.reserve(_price.size());
@@ -41,7 +42,7 @@ const std::vector<ResourceSet>& Settings::ProductEconomyDescriptor::Price() cons
 }
 
 std::optional<int>
-Settings::ProductEconomyDescriptorProgress::IncrementOf(ResourceType type) const {
+SettingsRecords::ProductEconomyDescriptorProgress::IncrementOf(ResourceType type) const {
     for (const ResourceSet& increment : _progress) {
         if (increment.Type() == type) {
             return increment.Count();
@@ -51,7 +52,7 @@ Settings::ProductEconomyDescriptorProgress::IncrementOf(ResourceType type) const
 }
 
 std::vector<ResourceSet>
-Settings::EndlessProductEconomyDescriptor::GetPrice(int productLevel) const {
+SettingsRecords::EndlessProductEconomyDescriptor::GetPrice(int productLevel) const {
     std::vector<ResourceSet> price = Price();
     if (productLevel < 0) {
         return price;
@@ -86,15 +87,15 @@ Settings::EndlessProductEconomyDescriptor::GetPrice(int productLevel) const {
     return price;
 }
 
-Settings::MultyStageProductEconomyDescriptor
-Settings::MultyStageProductEconomyDescriptor::Create(std::string id) {
+SettingsRecords::MultyStageProductEconomyDescriptor
+SettingsRecords::MultyStageProductEconomyDescriptor::Create(std::string id) {
     MultyStageProductEconomyDescriptor descriptor;
     descriptor.SetId(std::move(id));
     return descriptor;
 }
 
 const std::vector<ResourceSet>*
-Settings::MultyStageProductEconomyDescriptor::GetPrice(int stage) const {
+SettingsRecords::MultyStageProductEconomyDescriptor::GetPrice(int stage) const {
     const int index = std::max(stage, 0);
     if (index >= StageCount()) {
         return nullptr;

@@ -22,7 +22,7 @@
 
 namespace Game {
 
-class Settings::ProductDescriptor {
+class SettingsRecords::ProductDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -46,7 +46,7 @@ private:
     std::string _id;
 };
 
-class Settings::ProductTextDescriptor : public ProductDescriptor {
+class SettingsRecords::ProductTextDescriptor : public ProductDescriptor {
 public:
     const std::string& PurchaseMessage() const { return _purchaseMessage; }
 
@@ -61,7 +61,7 @@ private:
     std::string _purchaseMessage;
 };
 
-class Settings::ProductContentDescriptor : public ProductDescriptor {
+class SettingsRecords::ProductContentDescriptor : public ProductDescriptor {
 public:
     const SpriteReference& Icon() const { return _icon; }
 
@@ -76,7 +76,7 @@ private:
     SpriteReference _icon;
 };
 
-class Settings::BlueprintContentDescriptor : public ProductContentDescriptor {
+class SettingsRecords::BlueprintContentDescriptor : public ProductContentDescriptor {
 public:
     const std::string& NameKey() const { return _nameKey; }
 
@@ -92,7 +92,7 @@ private:
 };
 
 // The price of crafting the blueprint of a product.
-class Settings::BlieprintEconomyDescriptor : public ProductDescriptor {
+class SettingsRecords::BlieprintEconomyDescriptor : public ProductDescriptor {
 public:
     // None when the entry names no price.
     const std::optional<ResourceSet>& Price() const { return _price; }
@@ -107,7 +107,7 @@ private:
     std::optional<ResourceSet> _price;
 };
 
-class Settings::ProductEconomyDescriptor : public ProductDescriptor {
+class SettingsRecords::ProductEconomyDescriptor : public ProductDescriptor {
 public:
     ProductEconomyDescriptor() = default;
 
@@ -153,7 +153,7 @@ private:
 };
 
 // Per-resource increments of an endless price.
-class Settings::ProductEconomyDescriptorProgress {
+class SettingsRecords::ProductEconomyDescriptorProgress {
 public:
     const std::vector<ResourceSet>& Progress() const { return _progress; }
 
@@ -174,7 +174,7 @@ private:
 // each picking its row of _priceProgress; past the table the price stays at the last row, or,
 // with _endlessProgress, grows by the additional increments and then the multiplier increments
 // once per level.
-class Settings::EndlessProductEconomyDescriptor : public ProductEconomyDescriptor {
+class SettingsRecords::EndlessProductEconomyDescriptor : public ProductEconomyDescriptor {
 public:
     // A new list. Only types of the base price change. Without progress rows a level of 0 or
     // more costs the base price, with a warning.
@@ -204,7 +204,7 @@ private:
 };
 
 // A product paid in stages, one price per stage.
-class Settings::MultyStageProductEconomyDescriptor : public ProductDescriptor {
+class SettingsRecords::MultyStageProductEconomyDescriptor : public ProductDescriptor {
 public:
     MultyStageProductEconomyDescriptor() = default;
 

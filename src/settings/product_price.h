@@ -12,7 +12,7 @@
 
 namespace Game {
 
-class Settings::ProductPrice {
+class SettingsRecords::ProductPrice {
 public:
     const std::vector<ResourceSet>& Price() const { return _price; }
 

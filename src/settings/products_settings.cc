@@ -8,6 +8,7 @@
 #include "platform/runtime/exception.h"
 #include "settings/first_match.h"
 #include "settings/game_settings_fwd.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 
@@ -35,7 +36,7 @@ const ProductsSettings::Index& ProductsSettings::PriceIndex() const {
             if (!page.Asset()) {
                 continue;
             }
-            for (const Settings::ProductEconomyDescriptor& descriptor :
+            for (const SettingsRecords::ProductEconomyDescriptor& descriptor :
                  page.Asset()->PriceDescriptors()) {
                 if (descriptor.Id().empty()
                     || !index.try_emplace(descriptor.Id(), &descriptor, page.Asset().get())
@@ -55,7 +56,7 @@ const ProductsSettings::Index& ProductsSettings::PriceIndex() const {
     return *_productPriceDescriptorsIndex;
 }
 
-const Settings::ProductEconomyDescriptor*
+const SettingsRecords::ProductEconomyDescriptor*
 ProductsSettings::GetProductPriceDescriptor(std::string_view id, bool allowOverride) const {
     if (allowOverride) {
         if (const auto* descriptor = FirstProductWithId(_priceDescriptorsOverrides, id)) {
@@ -93,7 +94,7 @@ bool ProductsSettings::ContainsProductPriceDescriptor(std::string_view id,
     return GetProductPriceDescriptor(id, allowOverride) != nullptr;
 }
 
-const Settings::ProductContentDescriptor*
+const SettingsRecords::ProductContentDescriptor*
 ProductsSettings::GetProductContentDescriptor(std::string_view id) const {
     return FirstProductWithId(_productContentDescriptors, id);
 }
@@ -103,7 +104,7 @@ const SpriteReference* ProductsSettings::GetProductIcon(std::string_view id) con
     return descriptor == nullptr ? nullptr : &descriptor->Icon();
 }
 
-const Settings::ProductTextDescriptor*
+const SettingsRecords::ProductTextDescriptor*
 ProductsSettings::GetProductTextDescriptor(std::string_view id) const {
     return FirstProductWithId(_productTextDescriptors, id);
 }
@@ -113,7 +114,7 @@ const std::string* ProductsSettings::GetProductPurchaseMessage(std::string_view 
     return descriptor == nullptr ? nullptr : &descriptor->PurchaseMessage();
 }
 
-const Settings::EndlessProductEconomyDescriptor*
+const SettingsRecords::EndlessProductEconomyDescriptor*
 ProductsSettings::GetEndlessProductPriceDescriptor(std::string_view id) const {
     return FirstProductWithId(_endlessPriceDescriptors, id);
 }
@@ -132,7 +133,7 @@ bool ProductsSettings::IsBlueprintRequiredForEndlessProduct(std::string_view id)
     return descriptor != nullptr && descriptor->BlueprintRequired();
 }
 
-const Settings::MultyStageProductEconomyDescriptor*
+const SettingsRecords::MultyStageProductEconomyDescriptor*
 ProductsSettings::GetMultyStageProductPriceDescriptor(std::string_view id) const {
     return FirstProductWithId(_multyStagePriceDescriptors, id);
 }
@@ -143,7 +144,7 @@ ProductsSettings::GetMultyStageProductPrice(std::string_view id, int productLeve
     return descriptor == nullptr ? nullptr : descriptor->GetPrice(productLevel);
 }
 
-const Settings::BlueprintContentDescriptor*
+const SettingsRecords::BlueprintContentDescriptor*
 ProductsSettings::GetBlueprintContentDescriptor(std::string_view id) const {
     return FirstProductWithId(_blueprintContentDescriptors, id);
 }
@@ -197,7 +198,7 @@ const PriceDescriptorsPage* ProductsSettings::GetPricePageById(std::string_view 
 }
 
 void ProductsSettings::AddPriceDescriptorToIndex(
-    const Settings::ProductEconomyDescriptor& descriptor, const PriceDescriptorsPage* page) {
+    const SettingsRecords::ProductEconomyDescriptor& descriptor, const PriceDescriptorsPage* page) {
     PriceIndex();
     Index& index = *_productPriceDescriptorsIndex;
     if (!index.try_emplace(descriptor.Id(), &descriptor, page).second) {
@@ -207,7 +208,7 @@ void ProductsSettings::AddPriceDescriptorToIndex(
 }
 
 void ProductsSettings::RemovePriceDescriptorFromIndex(
-    const Settings::ProductEconomyDescriptor& descriptor) {
+    const SettingsRecords::ProductEconomyDescriptor& descriptor) {
     PriceIndex();
     Index& index = *_productPriceDescriptorsIndex;
     auto found = index.find(descriptor.Id());

@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "resources/authored_field_flags.h"
 #include "settings/asset_reference.h"
 #include "settings/game_settings_fwd.h"
 #include "settings/price_descriptors_page.h"
@@ -30,24 +31,24 @@ public:
     // A descriptor in the price index and the page it came from.
     class ProductPriceDescriptorsRecord {
     public:
-        ProductPriceDescriptorsRecord(const Settings::ProductEconomyDescriptor* descriptor,
+        ProductPriceDescriptorsRecord(const SettingsRecords::ProductEconomyDescriptor* descriptor,
                                       const PriceDescriptorsPage* page)
             : _descriptor(descriptor)
             , _page(page) {}
 
-        const Settings::ProductEconomyDescriptor& Descriptor() const { return *_descriptor; }
+        const SettingsRecords::ProductEconomyDescriptor& Descriptor() const { return *_descriptor; }
 
         const PriceDescriptorsPage* Page() const { return _page; }
 
     private:
-        const Settings::ProductEconomyDescriptor* _descriptor;
+        const SettingsRecords::ProductEconomyDescriptor* _descriptor;
         const PriceDescriptorsPage* _page;
     };
 
     // With `allowOverride`, the first override of the id; otherwise, or without one, the
     // indexed descriptor; null when neither exists.
-    const Settings::ProductEconomyDescriptor* GetProductPriceDescriptor(std::string_view id,
-                                                                        bool allowOverride) const;
+    const SettingsRecords::ProductEconomyDescriptor*
+    GetProductPriceDescriptor(std::string_view id, bool allowOverride) const;
 
     // The descriptor's validated price, or null.
     const std::vector<ResourceSet>* GetProductPrice(std::string_view id, bool allowOverride) const;
@@ -57,19 +58,20 @@ public:
     bool IsBlueprintRequiredForProduct(std::string_view id) const;
     bool ContainsProductPriceDescriptor(std::string_view id, bool allowOverride) const;
 
-    const Settings::ProductContentDescriptor*
+    const SettingsRecords::ProductContentDescriptor*
     GetProductContentDescriptor(std::string_view id) const;
     const SpriteReference* GetProductIcon(std::string_view id) const;
-    const Settings::ProductTextDescriptor* GetProductTextDescriptor(std::string_view id) const;
+    const SettingsRecords::ProductTextDescriptor*
+    GetProductTextDescriptor(std::string_view id) const;
     const std::string* GetProductPurchaseMessage(std::string_view id) const;
 
-    const Settings::EndlessProductEconomyDescriptor*
+    const SettingsRecords::EndlessProductEconomyDescriptor*
     GetEndlessProductPriceDescriptor(std::string_view id) const;
     std::optional<std::vector<ResourceSet>> GetEndlessProductPrice(std::string_view id,
                                                                    int productLevel) const;
     bool IsBlueprintRequiredForEndlessProduct(std::string_view id) const;
 
-    const Settings::MultyStageProductEconomyDescriptor*
+    const SettingsRecords::MultyStageProductEconomyDescriptor*
     GetMultyStageProductPriceDescriptor(std::string_view id) const;
 
     bool ContainsMultyStageProductPriceDescriptor(std::string_view id) const {
@@ -79,7 +81,7 @@ public:
     const std::vector<ResourceSet>* GetMultyStageProductPrice(std::string_view id,
                                                               int productLevel) const;
 
-    const Settings::BlueprintContentDescriptor*
+    const SettingsRecords::BlueprintContentDescriptor*
     GetBlueprintContentDescriptor(std::string_view id) const;
     const SpriteReference* GetBlueprintIcon(std::string_view id) const;
 
@@ -106,9 +108,10 @@ public:
 
     // Index maintenance of the development tools. Adding an id already indexed fails with an
     // argument error and changes nothing.
-    void AddPriceDescriptorToIndex(const Settings::ProductEconomyDescriptor& descriptor,
+    void AddPriceDescriptorToIndex(const SettingsRecords::ProductEconomyDescriptor& descriptor,
                                    const PriceDescriptorsPage* page);
-    void RemovePriceDescriptorFromIndex(const Settings::ProductEconomyDescriptor& descriptor);
+    void
+    RemovePriceDescriptorFromIndex(const SettingsRecords::ProductEconomyDescriptor& descriptor);
     void ClearPriceDescriptorsIndex();
 
     const std::vector<AssetReference<PriceDescriptorsPage>>& ProductPriceDescriptorsPages() const {
@@ -120,24 +123,26 @@ public:
         return _productPriceDescriptorsPages;
     }
 
-    const std::vector<Settings::ProductEconomyDescriptor>& PriceDescriptorsOverrides() const {
+    const std::vector<SettingsRecords::ProductEconomyDescriptor>&
+    PriceDescriptorsOverrides() const {
         return _priceDescriptorsOverrides;
     }
 
-    const std::vector<Settings::EndlessProductEconomyDescriptor>& EndlessPriceDescriptors() const {
+    const std::vector<SettingsRecords::EndlessProductEconomyDescriptor>&
+    EndlessPriceDescriptors() const {
         return _endlessPriceDescriptors;
     }
 
     const std::vector<ResourceSet>& BlueprintPrices() const { return _blueprintPrices; }
 
     // The live lists that remote configuration replaces.
-    std::vector<Settings::ProductEconomyDescriptor>& EditPriceDescriptorsOverrides() {
+    std::vector<SettingsRecords::ProductEconomyDescriptor>& EditPriceDescriptorsOverrides() {
         return _priceDescriptorsOverrides;
     }
 
     std::vector<ResourceSet>& EditBlueprintPrices() { return _blueprintPrices; }
 
-    std::vector<Settings::EndlessProductEconomyDescriptor>& EditEndlessPriceDescriptors() {
+    std::vector<SettingsRecords::EndlessProductEconomyDescriptor>& EditEndlessPriceDescriptors() {
         return _endlessPriceDescriptors;
     }
 
@@ -180,17 +185,17 @@ private:
 
     const Index& PriceIndex() const;
 
-    std::vector<Settings::ProductContentDescriptor> _productContentDescriptors;
-    std::vector<Settings::ProductTextDescriptor> _productTextDescriptors;
+    std::vector<SettingsRecords::ProductContentDescriptor> _productContentDescriptors;
+    std::vector<SettingsRecords::ProductTextDescriptor> _productTextDescriptors;
     std::vector<AssetReference<PriceDescriptorsPage>> _productPriceDescriptorsPages;
-    std::vector<Settings::ProductEconomyDescriptor> _priceDescriptorsOverrides;
-    std::vector<Settings::EndlessProductEconomyDescriptor> _endlessPriceDescriptors;
-    std::vector<Settings::MultyStageProductEconomyDescriptor> _multyStagePriceDescriptors;
-    std::vector<Settings::BlueprintContentDescriptor> _blueprintContentDescriptors;
+    std::vector<SettingsRecords::ProductEconomyDescriptor> _priceDescriptorsOverrides;
+    std::vector<SettingsRecords::EndlessProductEconomyDescriptor> _endlessPriceDescriptors;
+    std::vector<SettingsRecords::MultyStageProductEconomyDescriptor> _multyStagePriceDescriptors;
+    std::vector<SettingsRecords::BlueprintContentDescriptor> _blueprintContentDescriptors;
     std::vector<ResourceSet> _blueprintPrices;
-    std::vector<Settings::BlieprintEconomyDescriptor> _blueprintCraftPrices;
+    std::vector<SettingsRecords::BlieprintEconomyDescriptor> _blueprintCraftPrices;
     // Retired prices kept for the designers; no lookup reads them.
-    std::vector<Settings::ProductEconomyDescriptor> _junkPriceDescriptors;
+    std::vector<SettingsRecords::ProductEconomyDescriptor> _junkPriceDescriptors;
     bool _prepurchasedTrees = false;
     float _mapPurchaseTimeout = 300;
 

@@ -86,9 +86,9 @@ TEST(ProductsSettingsTest, DuplicateAndEmptyIdsAreSkippedAndLoggedOnce) {
                             "Select menu 'Tools/Remove Empty Prices And Duplicates' to fix it."));
 
     ProductsSettings& editable = products.settings;
-    auto extra = Settings::ProductEconomyDescriptor::Create("Mill");
+    auto extra = SettingsRecords::ProductEconomyDescriptor::Create("Mill");
     EXPECT_THROW(editable.AddPriceDescriptorToIndex(extra, nullptr), Runtime::ArgumentException);
-    auto tower = Settings::ProductEconomyDescriptor::Create("Tower");
+    auto tower = SettingsRecords::ProductEconomyDescriptor::Create("Tower");
     editable.AddPriceDescriptorToIndex(tower, nullptr);
     EXPECT_EQ(settings.GetProductPriceDescriptor("Tower", false), &tower);
     editable.RemovePriceDescriptorFromIndex(tower);

@@ -10,6 +10,7 @@
 #include "settings/first_match.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

@@ -57,7 +57,7 @@ enum class QuestOwnerType : std::int32_t {
 RUNTIME_TYPE_NAME(QuestOwnerType, "Game.GameSettings.QuestOwnerType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(QuestOwnerType);
 
-class Settings::QuestReward {
+class SettingsRecords::QuestReward {
 public:
     const std::vector<ResourceSet>& Resources() const { return _resources; }
 
@@ -83,7 +83,7 @@ private:
 };
 
 // One quest, a value: lookups that find nothing give the default, whose id is empty.
-class Settings::QuestMissionDescriptor {
+class SettingsRecords::QuestMissionDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -185,7 +185,7 @@ private:
     int _completeMessageCount = 0;
 };
 
-class Settings::QuestSequenceDescriptor {
+class SettingsRecords::QuestSequenceDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -247,7 +247,7 @@ private:
 };
 
 // The icon of one sequence.
-class Settings::QuestSequenceContentDescriptor {
+class SettingsRecords::QuestSequenceContentDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -266,7 +266,7 @@ private:
 };
 
 // One NPC that can own quest sequences; its id is the owner id.
-class Settings::NPCQuestDescriptor {
+class SettingsRecords::NPCQuestDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -307,7 +307,7 @@ private:
     float _timeout = 0;
 };
 
-class Settings::QuestSettings {
+class SettingsRecords::QuestSettings {
 public:
     // When off, no quest is found and no sequence is available.
     bool QuestsEnabled() const { return _questsEnabled; }
@@ -423,6 +423,6 @@ private:
 };
 
 // The section's conversions compile once, in quest_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::QuestSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::QuestSettings);
 
 }  // namespace Game

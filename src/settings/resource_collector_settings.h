@@ -100,7 +100,7 @@ struct ResourceCollectorContainer {
     }
 };
 
-class Settings::AIResourceCollectorSettings {
+class SettingsRecords::AIResourceCollectorSettings {
 public:
     static constexpr const char* TitleProp = "_resourceCollectorType";
 
@@ -121,7 +121,7 @@ private:
     float _resourcesPerMinute = 60;
 };
 
-class Settings::MineResourceSettings {
+class SettingsRecords::MineResourceSettings {
 public:
     static constexpr const char* TitleProp = "_resorceType";
 
@@ -143,7 +143,7 @@ private:
 };
 
 // A worker bound to a fixed holder in the world.
-class Settings::StaticResourceCollectorContainer {
+class SettingsRecords::StaticResourceCollectorContainer {
 public:
     const std::string& HolderId() const { return _holderId; }
 
@@ -161,7 +161,7 @@ private:
     ResourceCollectorContainer _container;
 };
 
-class Settings::ResourceCollectorSettings {
+class SettingsRecords::ResourceCollectorSettings {
 public:
     // The first work rate of the kind, or null.
     const AIResourceCollectorSettings*
@@ -235,6 +235,6 @@ private:
 };
 
 // The section's conversions compile once, in resource_collector_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::ResourceCollectorSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ResourceCollectorSettings);
 
 }  // namespace Game

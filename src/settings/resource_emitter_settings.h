@@ -48,7 +48,7 @@ enum class FishingToolBonus : std::int32_t {
 RUNTIME_TYPE_NAME(FishingToolBonus, "Game.GameSettings.FishResourceSet.FishingToolBonus");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(FishingToolBonus);
 
-class Settings::CommonResourceEmitterSettings {
+class SettingsRecords::CommonResourceEmitterSettings {
 public:
     float MaxCollectorDistance() const { return _maxCollectorDistance; }
 
@@ -70,7 +70,7 @@ private:
     float _goldenResourceChance = 0.05f;
 };
 
-class Settings::ResourceEmitterSettings {
+class SettingsRecords::ResourceEmitterSettings {
 public:
     // Revive time 10 s, collector angle 100, no on-site collection.
     static ResourceEmitterSettings Create(Game::ResourceType resourceType) {
@@ -113,7 +113,7 @@ private:
 };
 
 // A growing emitter, bought and then growing over time.
-class Settings::SpecialResourceEmitterSettings {
+class SettingsRecords::SpecialResourceEmitterSettings {
 public:
     Game::ResourceType ResourceType() const { return _growingResourceType; }
 
@@ -145,7 +145,7 @@ private:
     float _skipPricePerMinute = 0;
 };
 
-class Settings::LiquidEmitterSettings {
+class SettingsRecords::LiquidEmitterSettings {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -164,7 +164,7 @@ private:
 };
 
 // The mission that must be completed before a tool's hint is shown.
-class Settings::ResourceEmitterToolHintSettings {
+class SettingsRecords::ResourceEmitterToolHintSettings {
 public:
     Game::UpgradeType UpgradeType() const { return _upgradeType; }
 
@@ -182,7 +182,7 @@ private:
     std::string _mission;
 };
 
-class Settings::FishResourceSet {
+class SettingsRecords::FishResourceSet {
 public:
     using FishingToolBonus = Game::FishingToolBonus;
 
@@ -213,7 +213,7 @@ private:
     FishingToolBonus _toolBonus = FishingToolBonus::None;
 };
 
-class Settings::FishResourceDescriptor {
+class SettingsRecords::FishResourceDescriptor {
 public:
     FishResourceType Type() const { return _type; }
 
@@ -236,7 +236,7 @@ private:
 };
 
 // A resource with a fractional count; no section holds one.
-class Settings::FloatResourceSet {
+class SettingsRecords::FloatResourceSet {
 public:
     static FloatResourceSet Create(Game::ResourceType type, float count) {
         FloatResourceSet set;
@@ -261,7 +261,7 @@ private:
     float _count = 0;
 };
 
-class Settings::ResourceEmitterParameters {
+class SettingsRecords::ResourceEmitterParameters {
 public:
     const CommonResourceEmitterSettings& GetCommonResourceEmitterSettings() const {
         return _commonResourceEmitterSettings;
@@ -343,6 +343,6 @@ private:
 };
 
 // The section's conversions compile once, in resource_emitter_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::ResourceEmitterParameters);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ResourceEmitterParameters);
 
 }  // namespace Game

@@ -34,7 +34,7 @@
 namespace Game {
 
 // Output of a mine or a converting factory: producers tick every 60 / ResourcesPerMinute seconds.
-class Settings::ResourceMineSettings {
+class SettingsRecords::ResourceMineSettings {
 public:
     static constexpr const char* TitleProp = "_resourceType";
 
@@ -68,7 +68,7 @@ private:
 };
 
 // The three upgrade tracks of one gem mine; index = level index.
-class Settings::SpecialMineSettings {
+class SettingsRecords::SpecialMineSettings {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -111,7 +111,7 @@ private:
 };
 
 // The gem mines' tracks for saves up to a special-mine data version.
-class Settings::SpecialMineSettingsPreset {
+class SettingsRecords::SpecialMineSettingsPreset {
 public:
     int MaxVersion() const { return _maxVersion; }
 
@@ -130,7 +130,7 @@ private:
 };
 
 // A one-time move of saved gem-mine levels between preset versions.
-class Settings::SpecialMineSettingsMigration {
+class SettingsRecords::SpecialMineSettingsMigration {
 public:
     const std::string& Id() const { return _id; }
 
@@ -156,7 +156,7 @@ private:
     int _targetVersion = 0;
 };
 
-class Settings::SpecialMineContent {
+class SettingsRecords::SpecialMineContent {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -174,7 +174,7 @@ private:
     SpriteReference _mineUpgradeIcon;
 };
 
-class Settings::ResourceMineDescriptor {
+class SettingsRecords::ResourceMineDescriptor {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -193,7 +193,7 @@ private:
 };
 
 // How skipping a running gem mine is priced.
-class Settings::MineTimeSkipPreset {
+class SettingsRecords::MineTimeSkipPreset {
 public:
     int SkipMinutes() const { return _skipMinutes; }
 
@@ -233,15 +233,15 @@ private:
     float _y = 0;
 };
 
-class Settings::MinesTimeSkipSettings {
+class SettingsRecords::MinesTimeSkipSettings {
 public:
     // MineTimeSkipPreset in the data; a C++ member cannot share its type's name.
-    const std::vector<Settings::MineTimeSkipPreset>& MineTimeSkipPresets() const {
+    const std::vector<SettingsRecords::MineTimeSkipPreset>& MineTimeSkipPresets() const {
         return _mineTimeSkipPreset;
     }
 
     // The first preset of the mine's gem, or null.
-    const Settings::MineTimeSkipPreset* GetPresetFor(Game::ResourceType mine) const;
+    const SettingsRecords::MineTimeSkipPreset* GetPresetFor(Game::ResourceType mine) const;
 
     template <class Self = MinesTimeSkipSettings>
     static constexpr auto Fields() {
@@ -250,11 +250,11 @@ public:
     }
 
 private:
-    std::vector<Settings::MineTimeSkipPreset> _mineTimeSkipPreset;
+    std::vector<SettingsRecords::MineTimeSkipPreset> _mineTimeSkipPreset;
 };
 
 // A factory bound to a product and a receiver.
-class Settings::DedicatedFactoryDescriptor {
+class SettingsRecords::DedicatedFactoryDescriptor {
 public:
     const std::string& ProductId() const { return _productId; }
 
@@ -339,7 +339,7 @@ private:
 };
 
 // Which upgrade and stat raise the storage capacity of a resource.
-class Settings::CapacityUpgradeDescriptor {
+class SettingsRecords::CapacityUpgradeDescriptor {
 public:
     static CapacityUpgradeDescriptor Create(Game::ResourceType resourceType,
                                             Game::UpgradeType upgradeType, StatType statType) {
@@ -371,7 +371,7 @@ private:
 };
 
 // A factory's bonus during a live event for premium players.
-class Settings::FactoryEventPremiumBoostDescriptor {
+class SettingsRecords::FactoryEventPremiumBoostDescriptor {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -394,7 +394,7 @@ private:
 };
 
 // One grade item of the gem mines' library screen; no section holds these.
-class Settings::ResourceMineGradeSettings {
+class SettingsRecords::ResourceMineGradeSettings {
 public:
     enum class GradeType : std::int32_t {
         None = 0,
@@ -439,17 +439,17 @@ private:
     std::string _gradeDescriptionKey;
 };
 
-RUNTIME_TYPE_NAME(Settings::ResourceMineGradeSettings::GradeType,
+RUNTIME_TYPE_NAME(SettingsRecords::ResourceMineGradeSettings::GradeType,
                   "Game.GameSettings.ResourceMineGradeSettings.GradeType");
-RUNTIME_ENUM_MEMBERS_ELSEWHERE(Settings::ResourceMineGradeSettings::GradeType);
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(SettingsRecords::ResourceMineGradeSettings::GradeType);
 
 class ResourceFactoryAndMineSettings : public Loomwork::GameSettingsExternalSection {
 public:
-    using ResourceMineSettings = Settings::ResourceMineSettings;
-    using SpecialMineSettings = Settings::SpecialMineSettings;
-    using SpecialMineSettingsPreset = Settings::SpecialMineSettingsPreset;
+    using ResourceMineSettings = SettingsRecords::ResourceMineSettings;
+    using SpecialMineSettings = SettingsRecords::SpecialMineSettings;
+    using SpecialMineSettingsPreset = SettingsRecords::SpecialMineSettingsPreset;
 
-    const Settings::MinesTimeSkipSettings& SpecialMineTimeSkipSettings() const {
+    const SettingsRecords::MinesTimeSkipSettings& SpecialMineTimeSkipSettings() const {
         return _specialMineTimeSkipSettings;
     }
 
@@ -462,16 +462,16 @@ public:
     // 2147483647 (no bound) for a value below 1.
     int SkipGemsMineTimeMinuteCostCap() const;
 
-    const std::vector<Settings::SpecialMineSettingsMigration>&
+    const std::vector<SettingsRecords::SpecialMineSettingsMigration>&
     SpecialMineSettingsMigrations() const {
         return _specialMineSettingsMigrations;
     }
 
-    const std::vector<Settings::DedicatedFactoryDescriptor>& DedicatedFactories() const {
+    const std::vector<SettingsRecords::DedicatedFactoryDescriptor>& DedicatedFactories() const {
         return _dedicatedFactories;
     }
 
-    const std::vector<Settings::ResourceMineDescriptor>& SpecialMineFactories() const {
+    const std::vector<SettingsRecords::ResourceMineDescriptor>& SpecialMineFactories() const {
         return _specialMineFactories;
     }
 
@@ -479,12 +479,13 @@ public:
 
     int FallbackFactoryStorageLimit() const { return _fallbackFactoryStorageLimit; }
 
-    const std::vector<Settings::CapacityUpgradeDescriptor>& CapacityUpgradeDescriptors() const {
+    const std::vector<SettingsRecords::CapacityUpgradeDescriptor>&
+    CapacityUpgradeDescriptors() const {
         return _capacityUpgradeDescriptors;
     }
 
     // The first descriptor of the resource, or null.
-    const Settings::CapacityUpgradeDescriptor*
+    const SettingsRecords::CapacityUpgradeDescriptor*
     TryGetCapacityUpgradeDescriptor(ResourceType type) const;
 
     const ResourceProcessingFarmDescriptor*
@@ -501,7 +502,7 @@ public:
     // The last preset; null, with a warning, without presets.
     const SpecialMineSettingsPreset* GetActualSpecialMineSettingsPreset() const;
 
-    const Settings::SpecialMineContent* GetSpecialMineContent(ResourceType type) const;
+    const SettingsRecords::SpecialMineContent* GetSpecialMineContent(ResourceType type) const;
 
     const std::vector<ResourceMineSettings>& GetResourceMineSettings() const {
         return _resourceMineSettings;
@@ -514,7 +515,7 @@ public:
     // other resource without asking the save.
     bool IsResourceMineUnlocked(ResourceType type) const;
 
-    const Settings::FactoryEventPremiumBoostDescriptor*
+    const SettingsRecords::FactoryEventPremiumBoostDescriptor*
     GetFactoryEventPremiumBoostDescriptor(ResourceType type) const;
 
     // What breaks the invariants the lookups rely on, one line per problem.
@@ -559,16 +560,16 @@ private:
     float _skipGemsMineTimeMinuteCost = 1;
     int _skipGemsMineTimeMinuteCostCap = 0;
     std::vector<SpecialMineSettingsPreset> _specialMineSettingsPresets;
-    std::vector<Settings::SpecialMineSettingsMigration> _specialMineSettingsMigrations;
-    std::vector<Settings::SpecialMineContent> _specialMineContent;
-    std::vector<Settings::ResourceMineDescriptor> _specialMineFactories;
-    Settings::MinesTimeSkipSettings _specialMineTimeSkipSettings;
-    std::vector<Settings::DedicatedFactoryDescriptor> _dedicatedFactories;
+    std::vector<SettingsRecords::SpecialMineSettingsMigration> _specialMineSettingsMigrations;
+    std::vector<SettingsRecords::SpecialMineContent> _specialMineContent;
+    std::vector<SettingsRecords::ResourceMineDescriptor> _specialMineFactories;
+    SettingsRecords::MinesTimeSkipSettings _specialMineTimeSkipSettings;
+    std::vector<SettingsRecords::DedicatedFactoryDescriptor> _dedicatedFactories;
     std::vector<ResourceProcessingFarmDescriptor> _resourceProcessingFarmDescriptors;
     int _pipelineFactoryOutcomeLimit = 30;
     int _fallbackFactoryStorageLimit = 100;
-    std::vector<Settings::CapacityUpgradeDescriptor> _capacityUpgradeDescriptors;
-    std::vector<Settings::FactoryEventPremiumBoostDescriptor> _factoryEventPremiumBoosts;
+    std::vector<SettingsRecords::CapacityUpgradeDescriptor> _capacityUpgradeDescriptors;
+    std::vector<SettingsRecords::FactoryEventPremiumBoostDescriptor> _factoryEventPremiumBoosts;
 };
 
 RUNTIME_TYPE_NAME(ResourceFactoryAndMineSettings, "Game.ResourceFactoryAndMineSettings");

@@ -31,7 +31,7 @@ TEST_F(ResourceFactoryAndMineSettingsTest, SkipPriceCurve) {
     const Case cases[] = {{0, 0},     {0.5f, 1},         {1, 1}, {60, 210}, {480, 270},
                           {720, 400}, {720 + 10080, 500}};
     for (const Case& c : cases) {
-        EXPECT_EQ(Settings::MineTimeSkipPreset::SkipPrice(c.minutes), c.price) << c.minutes;
+        EXPECT_EQ(SettingsRecords::MineTimeSkipPreset::SkipPrice(c.minutes), c.price) << c.minutes;
     }
 
     Author(R"({"_specialMineTimeSkipSettings": {"_mineTimeSkipPreset": [
@@ -70,7 +70,8 @@ TEST_F(ResourceFactoryAndMineSettingsTest, PresetsByVersionAndTracks) {
               9);
     Author(R"({"_useOldSettingsForOldUsers": true})");
     progress.specialMineDataVersion = 3;
-    const Settings::SpecialMineSettings* ruby = mines.GetSpecialMineSettings(ResourceType::Ruby);
+    const SettingsRecords::SpecialMineSettings* ruby =
+        mines.GetSpecialMineSettings(ResourceType::Ruby);
     ASSERT_NE(ruby, nullptr);
     EXPECT_EQ(ruby->GetProductionSettings(-3)->Value(), 1);
     EXPECT_EQ(ruby->GetProductionSettings(99)->Value(), 4);
@@ -78,7 +79,7 @@ TEST_F(ResourceFactoryAndMineSettingsTest, PresetsByVersionAndTracks) {
     EXPECT_EQ(mines.GetSpecialMineSettings(ResourceType::Ruby), nullptr);
 
     const auto probe = [](float value) {
-        Settings::SpecialMineUpgradeSettings step;
+        SettingsRecords::SpecialMineUpgradeSettings step;
         Runtime::PopulateFromJsonText(R"({"_value": )" + std::to_string(value) + "}", step);
         return step;
     };

@@ -57,7 +57,7 @@ enum class SearchResourceButtonType : std::int32_t {
 RUNTIME_TYPE_NAME(SearchResourceButtonType, "Game.SearchResourceButtonType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(SearchResourceButtonType);
 
-class Settings::ResourceHintSettings {
+class SettingsRecords::ResourceHintSettings {
 public:
     // The resources found at one kind of place.
     class ResourceLocationHint {
@@ -366,6 +366,6 @@ private:
 };
 
 // The section's conversions compile once, in resource_hint_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::ResourceHintSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ResourceHintSettings);
 
 }  // namespace Game

@@ -13,7 +13,7 @@
 
 namespace Game {
 
-class Settings::ResourceSettingDescriptor {
+class SettingsRecords::ResourceSettingDescriptor {
 public:
     ResourceType Type() const { return _type; }
 
@@ -38,7 +38,7 @@ private:
     float _priceInGold = 0;
 };
 
-class Settings::ResourceSettings {
+class SettingsRecords::ResourceSettings {
 public:
     const std::vector<ResourceSettingDescriptor>& ResourceSettingDescriptors() const {
         return _resourceSettingDescriptors;
@@ -61,6 +61,6 @@ private:
 };
 
 // The section's conversions compile once, in resource_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::ResourceSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ResourceSettings);
 
 }  // namespace Game

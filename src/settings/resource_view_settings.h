@@ -34,7 +34,7 @@ enum class IconType : std::int32_t {
 RUNTIME_TYPE_NAME(IconType, "Game.IconType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(IconType);
 
-class Settings::ResourceIcon {
+class SettingsRecords::ResourceIcon {
 public:
     ResourceType Type() const { return _type; }
 
@@ -56,7 +56,7 @@ private:
     SpriteReference _sprite;
 };
 
-class Settings::ResourceDescription {
+class SettingsRecords::ResourceDescription {
 public:
     ResourceType Type() const { return _type; }
 
@@ -81,7 +81,7 @@ private:
 };
 
 // Pictures of a pile that change with its size, in ascending order of their sizes as authored.
-class Settings::ResourceStackIcon {
+class SettingsRecords::ResourceStackIcon {
 public:
     struct StackInfo {
         SpriteReference sprite;
@@ -119,7 +119,7 @@ private:
     std::vector<StackInfo> _stackInfos;
 };
 
-class Settings::BlueprintIcon {
+class SettingsRecords::BlueprintIcon {
 public:
     IconType Type() const { return _type; }
 
@@ -149,7 +149,7 @@ private:
 };
 
 // A resource and the mission from which it is available.
-class Settings::ResourceAvailabilityCondition {
+class SettingsRecords::ResourceAvailabilityCondition {
 public:
     ResourceType Type() const { return _resourceType; }
 
@@ -167,7 +167,7 @@ private:
     std::string _mission;
 };
 
-class Settings::InventoryResourceFinderSettings {
+class SettingsRecords::InventoryResourceFinderSettings {
 public:
     // Resources the inventory's resource finder never offers.
     const std::vector<ResourceType>& FinderBlackList() const { return _finderBlackList; }
@@ -181,7 +181,7 @@ private:
     std::vector<ResourceType> _finderBlackList;
 };
 
-class Settings::ResourceViewSettings {
+class SettingsRecords::ResourceViewSettings {
 public:
     // Preferred number of cells in a scrolling resource list.
     int PreferredResourceScrollSize() const { return _preferredResourceScrollSize; }
@@ -274,6 +274,6 @@ private:
 };
 
 // The section's conversions compile once, in resource_view_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::ResourceViewSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ResourceViewSettings);
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 #include "settings/save_queries.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

@@ -99,7 +99,7 @@ TEST_F(ScriptableLogicAssetsTest, ANamedActionIsReadFromItsAssetAndRunByTheEmble
 
     for (const auto& [lockAction, runs] :
          {std::pair{"\"Count\"", 2}, std::pair{"null", 2}, std::pair{"\"Missing\"", 2}}) {
-        Settings::HavenloftEmblem emblem;
+        SettingsRecords::HavenloftEmblem emblem;
         Runtime::PopulateFromJsonText(
             std::string(R"({"_type": "Emblem_3", "_lockAction": )") + lockAction + "}", emblem);
         emblem.ExecuteLockActionIfAny();

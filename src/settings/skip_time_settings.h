@@ -16,7 +16,7 @@
 
 namespace Game {
 
-class Settings::SkipTimeResourceDescriptor {
+class SettingsRecords::SkipTimeResourceDescriptor {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -38,7 +38,7 @@ private:
     int _minutesToSkip = 0;
 };
 
-class Settings::SkipTimeTutorialSettings {
+class SettingsRecords::SkipTimeTutorialSettings {
 public:
     const std::vector<ResourceSet>& TutorialResourceSets() const { return _tutorialResourceSets; }
 
@@ -57,7 +57,7 @@ private:
     float _tutorialMinutesToSkip = 0;
 };
 
-class Settings::SkipTimeGroup {
+class SettingsRecords::SkipTimeGroup {
 public:
     const std::vector<Game::ResourceType>& ResourceTypes() const { return _resourceTypes; }
 
@@ -71,7 +71,7 @@ private:
 };
 
 // The price of paying for the time left.
-class Settings::SkipTimePrice {
+class SettingsRecords::SkipTimePrice {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -92,7 +92,7 @@ private:
     float _multiplier = 1;
 };
 
-class Settings::SkipTimeSettings {
+class SettingsRecords::SkipTimeSettings {
 public:
     const std::vector<SkipTimeResourceDescriptor>& SkipTimeDesourceDescriptors() const {
         return _skipTimeDesourceDescriptors;
@@ -135,6 +135,6 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::SkipTimeSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::SkipTimeSettings);
 
 }  // namespace Game

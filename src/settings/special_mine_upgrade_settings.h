@@ -14,7 +14,7 @@
 
 namespace Game {
 
-class Settings::SpecialMineUpgradeSettings {
+class SettingsRecords::SpecialMineUpgradeSettings {
 public:
     float Value() const { return _value; }
 

@@ -8,6 +8,7 @@
 #include "settings/first_match.h"
 #include "settings/game_settings.h"
 #include "settings/random_by_weight.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

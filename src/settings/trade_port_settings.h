@@ -22,7 +22,7 @@
 
 namespace Game {
 
-class Settings::TradePortShipDescriptor {
+class SettingsRecords::TradePortShipDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -40,7 +40,7 @@ private:
     ResourceSet _price;
 };
 
-class Settings::TradePortShipContentDescriptor {
+class SettingsRecords::TradePortShipContentDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -58,7 +58,7 @@ private:
     SpriteReference _shipIcon;
 };
 
-class Settings::TradePortShipUpgradeSettings {
+class SettingsRecords::TradePortShipUpgradeSettings {
 public:
     const std::vector<SpecialMineUpgradeSettings>& CapacityLevels() const {
         return _capacityLevels;
@@ -82,7 +82,7 @@ private:
     std::vector<SpecialMineUpgradeSettings> _rewardLevels;
 };
 
-class Settings::TradePortRewardItem {
+class SettingsRecords::TradePortRewardItem {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -101,7 +101,7 @@ private:
 };
 
 // The resources one slot of an order is drawn from, and the slot's share of the cargo.
-class Settings::TradePortVolumeResourceGroup {
+class SettingsRecords::TradePortVolumeResourceGroup {
 public:
     float Volume() const { return _volume; }
 
@@ -142,7 +142,7 @@ private:
 };
 
 // An order of the port; no section holds these.
-class Settings::TradePortOrderDescriptor {
+class SettingsRecords::TradePortOrderDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -171,7 +171,7 @@ private:
 };
 
 // How a port delivery's waiting time may be skipped; no section holds these.
-class Settings::TradePortSkipTimePreset {
+class SettingsRecords::TradePortSkipTimePreset {
 public:
     bool EnableSkipAllButton() const { return _enableSkipAllButton; }
 
@@ -206,7 +206,7 @@ private:
     bool _displaySkipAllInExtraCase = false;
 };
 
-class Settings::TradePortSettings {
+class SettingsRecords::TradePortSettings {
 public:
     const std::vector<TradePortShipDescriptor>& GetShipSettings() const { return _shipSettings; }
 
@@ -300,6 +300,6 @@ private:
 };
 
 // The section's conversions compile once, in trade_port_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::TradePortSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::TradePortSettings);
 
 }  // namespace Game

@@ -61,7 +61,7 @@ enum class GameSessionActionType : std::int32_t {
 RUNTIME_TYPE_NAME(GameSessionActionType, "Game.GameSessionActionType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(GameSessionActionType);
 
-class Settings::GameSessionActionData {
+class SettingsRecords::GameSessionActionData {
 public:
     static constexpr const char* TitleProp = "_type";
 
@@ -85,7 +85,7 @@ private:
     bool _beforeGameplayStarts = false;
 };
 
-class Settings::GameSessionSettings {
+class SettingsRecords::GameSessionSettings {
 public:
     // With the queue off, an added action runs at once.
     bool GameSessionSchedulerEnabled() const { return _gameSessionSheluderEnabled; }
@@ -113,7 +113,7 @@ private:
     std::vector<GameSessionActionData> _gameSessionActionSettings;
 };
 
-class Settings::FastTravelSettings {
+class SettingsRecords::FastTravelSettings {
 public:
     // The fast-travel tutorial's dialog.
     class TutorialSettings {
@@ -196,7 +196,7 @@ private:
 
 // The social pages. Their links are the game's data and empty by default; the front end opens
 // a link only when the player presses its button.
-class Settings::SocialSettings {
+class SettingsRecords::SocialSettings {
 public:
     bool IsSocialEnabled() const { return _isSocialEnabled; }
 
@@ -248,7 +248,7 @@ private:
     RewardSettings _discordRewards;
 };
 
-class Settings::ContentDownloadTrigger {
+class SettingsRecords::ContentDownloadTrigger {
 public:
     // A downloadable-content key.
     const std::string& Key() const { return _key; }
@@ -267,7 +267,7 @@ private:
     std::string _mission;
 };
 
-class Settings::ContentDownloadSettings {
+class SettingsRecords::ContentDownloadSettings {
 public:
     const std::vector<ContentDownloadTrigger>& GetContentDownloadTriggers() const {
         return _contentDownloadTriggers;
@@ -304,10 +304,10 @@ private:
 };
 
 // The sections' conversions compile in the .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::GameSessionSettings);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::FastTravelSettings);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::SocialSettings);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::ContentDownloadSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::GameSessionSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::FastTravelSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::SocialSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ContentDownloadSettings);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IntroSettings);
 
 }  // namespace Game

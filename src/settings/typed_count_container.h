@@ -11,7 +11,7 @@
 namespace Game {
 
 template <class T>
-class Settings::TypedCountContainer {
+class SettingsRecords::TypedCountContainer {
 public:
     T Type() const { return _type; }
 

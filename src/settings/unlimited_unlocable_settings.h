@@ -31,7 +31,7 @@ class WeightedProductPrice {
 public:
     float Weight() const { return _weight; }
 
-    const Settings::ProductPrice& PriceDescription() const { return _price; }
+    const SettingsRecords::ProductPrice& PriceDescription() const { return _price; }
 
     template <class Self = WeightedProductPrice>
     static constexpr auto Fields() {
@@ -42,7 +42,7 @@ public:
 
 private:
     float _weight = 1;
-    Settings::ProductPrice _price;
+    SettingsRecords::ProductPrice _price;
 };
 
 // A resource an order slot may ask for, with its weight and an optional amount range (x to y,
@@ -173,7 +173,7 @@ private:
     std::vector<ResourceInfoDescriptor> _whitelistResources;
 };
 
-class UnlimitedStageProductEconomyDescriptor : public Settings::ProductDescriptor {
+class UnlimitedStageProductEconomyDescriptor : public SettingsRecords::ProductDescriptor {
 public:
     bool IsResourcesSearchEnabled() const { return _isResourcesSearchEnabled; }
 
@@ -246,7 +246,7 @@ private:
     int _refreshIntervalSeconds = 86400;
     int _rewardProductionTimeSeconds = 0;
     int _stagesWithoutCooldown = 0;
-    std::vector<Settings::ProductPrice> _prices;
+    std::vector<SettingsRecords::ProductPrice> _prices;
     std::vector<WeightedProductPrice> _loopPrices;
     bool _useKnownResourcesPriceGenerator = false;
     std::vector<std::string> _levelsAvailable;

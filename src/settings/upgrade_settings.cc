@@ -114,7 +114,8 @@ std::vector<UpgradeType> UpgradeSettings::GetUpgradeTypes(std::string_view islan
         return _upgradeFactoryTypes;
     }
     std::vector<UpgradeType> types = _islandDefaultUpgradeTypes;
-    auto groupNaming = [this](std::string_view name) -> const Settings::IslandUpgradeTypesList* {
+    auto groupNaming =
+        [this](std::string_view name) -> const SettingsRecords::IslandUpgradeTypesList* {
         for (const auto& group : _islandUpgradeTypes) {
             if (Contains(group.IslandNames(), name)) {
                 return &group;
@@ -122,7 +123,7 @@ std::vector<UpgradeType> UpgradeSettings::GetUpgradeTypes(std::string_view islan
         }
         return nullptr;
     };
-    const Settings::IslandUpgradeTypesList* group = groupNaming(islandName);
+    const SettingsRecords::IslandUpgradeTypesList* group = groupNaming(islandName);
     if (group == nullptr && islandName.find("DistantIsland") != std::string_view::npos) {
         group = groupNaming("DistantIslands");
     }

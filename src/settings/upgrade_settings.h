@@ -42,7 +42,7 @@ struct LockedUpgradeType {
     }
 };
 
-class Settings::IslandUpgradeTypesList {
+class SettingsRecords::IslandUpgradeTypesList {
 public:
     const std::vector<std::string>& IslandNames() const { return _islandNames; }
 
@@ -282,7 +282,7 @@ public:
         return _bathyscaphePlayerUpgradeTypes;
     }
 
-    const std::vector<Settings::IslandUpgradeTypesList>& IslandUpgradeTypes() const {
+    const std::vector<SettingsRecords::IslandUpgradeTypesList>& IslandUpgradeTypes() const {
         return _islandUpgradeTypes;
     }
 
@@ -359,7 +359,7 @@ public:
 
     // The public lists, which remote configuration and the island tools write.
     std::vector<UpgradeType> _islandDefaultUpgradeTypes;
-    std::vector<Settings::IslandUpgradeTypesList> _islandUpgradeTypes;
+    std::vector<SettingsRecords::IslandUpgradeTypesList> _islandUpgradeTypes;
     std::vector<CommonUpgradeLockDescriptor> _lockedUpgrades;
 
     template <class Self = UpgradeSettings>

@@ -14,7 +14,7 @@
 
 namespace Game {
 
-class Settings::VipChestDescriptor {
+class SettingsRecords::VipChestDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -42,7 +42,7 @@ private:
     int _periodDays = 1;
 };
 
-class Settings::VipChestSettings {
+class SettingsRecords::VipChestSettings {
 public:
     const std::vector<VipChestDescriptor>& VipChestDescriptors() const {
         return _vipChestDescriptors;

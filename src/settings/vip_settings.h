@@ -35,7 +35,7 @@ enum class VipStoreScreenType : std::int32_t {
 RUNTIME_TYPE_NAME(VipStoreScreenType, "Game.VipStoreScreenType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(VipStoreScreenType);
 
-class Settings::VipSettings {
+class SettingsRecords::VipSettings {
 public:
     bool IsVipAvailable() const { return _isVipAvailable; }
 
@@ -113,6 +113,6 @@ private:
 };
 
 // The section's conversions compile once, in vip_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::VipSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::VipSettings);
 
 }  // namespace Game

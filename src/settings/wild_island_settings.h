@@ -19,7 +19,7 @@
 namespace Game {
 
 // One island of the map.
-class Settings::IslandMapContainer {
+class SettingsRecords::IslandMapContainer {
 public:
     const std::string& LevelName() const { return _levelName; }
 
@@ -70,7 +70,7 @@ private:
     std::string _missionsFromOtherIslandsMask;
 };
 
-class Settings::IslandMapPriceContainer {
+class SettingsRecords::IslandMapPriceContainer {
 public:
     const std::string& LevelName() const { return _levelName; }
 
@@ -88,7 +88,7 @@ private:
     ResourceSet _tripPrice;
 };
 
-class Settings::WildIslandSettings {
+class SettingsRecords::WildIslandSettings {
 public:
     const ResourceSet& DefaultIslandTripPrice() const { return _defaultIslandTripPrice; }
 
@@ -150,6 +150,6 @@ private:
 };
 
 // The section's conversions compile once, in wild_island_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::WildIslandSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::WildIslandSettings);
 
 }  // namespace Game

@@ -42,7 +42,7 @@ enum class ConstructionColor : std::int32_t {
 RUNTIME_TYPE_NAME(ConstructionColor, "Game.ConstructionColor");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(ConstructionColor);
 
-class Settings::BathyscapheSettings {
+class SettingsRecords::BathyscapheSettings {
 public:
     float MinSpeed() const { return _minSpeed; }
 
@@ -111,7 +111,7 @@ private:
     float _depthScale = 2.2f;
 };
 
-class Settings::BathyscapheResourceConverterSettings {
+class SettingsRecords::BathyscapheResourceConverterSettings {
 public:
     // The resource paid.
     ResourceType PriceResource() const { return _priceResource; }
@@ -132,7 +132,7 @@ private:
 
 // A shark may attack once the vehicle's danger level plus one reaches the period, with the
 // chance per check.
-class Settings::BathyscapheSharkAttackSettings {
+class SettingsRecords::BathyscapheSharkAttackSettings {
 public:
     float AttackChance() const { return _attackChance; }
 
@@ -154,9 +154,9 @@ private:
     float _damage = 1;
 };
 
-class Settings::UnderwaterSettings {
+class SettingsRecords::UnderwaterSettings {
 public:
-    const Game::Settings::BathyscapheSettings& BathyscapheSettings() const {
+    const Game::SettingsRecords::BathyscapheSettings& BathyscapheSettings() const {
         return _bathyscapheSettings;
     }
 
@@ -178,12 +178,12 @@ public:
     }
 
 private:
-    Game::Settings::BathyscapheSettings _bathyscapheSettings;
+    Game::SettingsRecords::BathyscapheSettings _bathyscapheSettings;
     BathyscapheResourceConverterSettings _resourceConverterSettings;
     BathyscapheSharkAttackSettings _sharkAttackSettings;
 };
 
-class Settings::ConstructionColorSet {
+class SettingsRecords::ConstructionColorSet {
 public:
     ConstructionColor Color() const { return _color; }
 
@@ -206,7 +206,7 @@ private:
     Engine::Color32 _editorColor{};
 };
 
-class Settings::ConstructionColorSetCollection {
+class SettingsRecords::ConstructionColorSetCollection {
 public:
     const std::vector<ConstructionType>& Types() const { return _types; }
 
@@ -224,7 +224,7 @@ private:
     std::vector<ConstructionColorSet> _sets;
 };
 
-class Settings::ConstructionMeshSet {
+class SettingsRecords::ConstructionMeshSet {
 public:
     ConstructionType Type() const { return _type; }
 
@@ -243,7 +243,7 @@ private:
 };
 
 // Never written by remote configuration.
-class Settings::ConstructionSettings {
+class SettingsRecords::ConstructionSettings {
 public:
     // The first collection listing the type, then its first set of the colour; null when that
     // collection has no such colour or no collection lists the type.
@@ -267,7 +267,7 @@ private:
 };
 
 // The vacuum tool that drains liquid pools.
-class Settings::LiquidSettings {
+class SettingsRecords::LiquidSettings {
 public:
     int LiquidBrushSize() const { return _liquidBrushSize; }
 
@@ -296,7 +296,7 @@ private:
     float _liquidCollectSpeed = 0.5f;
 };
 
-class Settings::DismantlableResourceSettings {
+class SettingsRecords::DismantlableResourceSettings {
 public:
     // While false, every group of dismantlable emitters is off.
     bool Enabled() const { return _enabled; }
@@ -318,9 +318,9 @@ private:
 };
 
 // The sections' conversions compile in the .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::UnderwaterSettings);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::ConstructionSettings);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::LiquidSettings);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::DismantlableResourceSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::UnderwaterSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ConstructionSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::LiquidSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::DismantlableResourceSettings);
 
 }  // namespace Game

@@ -21,7 +21,7 @@
 
 namespace Game {
 
-class Settings::HomeUpgradeConverter {
+class SettingsRecords::HomeUpgradeConverter {
 public:
     static constexpr const char* TitleProp = "_price";
 
@@ -41,7 +41,7 @@ private:
     int _xp = 0;
 };
 
-class Settings::XPSettings {
+class SettingsRecords::XPSettings {
 public:
     // The island curve before the current one, and the hero curve of version 1.0.20.
     static constexpr std::array<int, 11> _legacyLevelProgressDescriptor = {
@@ -128,6 +128,6 @@ private:
 };
 
 // The section's conversions compile once, in xp_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::XPSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::XPSettings);
 
 }  // namespace Game

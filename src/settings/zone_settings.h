@@ -32,7 +32,7 @@ public:
     static void SetCurrent(const IDropMultiplier* multiplier);
 };
 
-class Settings::ResourceDropChance {
+class SettingsRecords::ResourceDropChance {
 public:
     static ResourceDropChance Create(Game::ResourceType type, float weight) {
         ResourceDropChance chance;
@@ -58,7 +58,7 @@ private:
 };
 
 // One entry of a drop table; its chance is the entry's weight in the table's draw.
-class Settings::ResourceSpawnChance {
+class SettingsRecords::ResourceSpawnChance {
 public:
     Game::ResourceType Type() const { return _type; }
 
@@ -78,7 +78,7 @@ private:
 };
 
 // A uniformly random amount from a minimum to a maximum, both included, by the engine's random.
-class Settings::ResourceSpawnAmount {
+class SettingsRecords::ResourceSpawnAmount {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -103,7 +103,7 @@ private:
 };
 
 // What a resource chest holds: a resource with its chance and a random amount.
-class Settings::ResourceChestSpawnPreset {
+class SettingsRecords::ResourceChestSpawnPreset {
 public:
     float Chance() const { return _chance; }
 
@@ -127,7 +127,7 @@ private:
     int _maxValue = 0;
 };
 
-class Settings::ZoneSetting {
+class SettingsRecords::ZoneSetting {
 public:
     // Seconds.
     float HoleRespawnTime() const { return _holeRespawnTime; }
@@ -248,6 +248,6 @@ private:
 };
 
 // The section's conversions compile once, in zone_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Settings::ZoneSetting);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ZoneSetting);
 
 }  // namespace Game
