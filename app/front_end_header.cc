@@ -269,7 +269,7 @@ void WatchHeader(FrontEnd& frontEnd) {
         }));
     // A flag as drawn: its saved parts in their text form, or the designer's flag of an island.
     frontEnd.Keep(Flag::Drawn().Subscribe(
-        [&frontEnd](const Flag& flag, const Settings::CustomFlagData* custom) {
+        [&frontEnd](const Flag& flag, const SettingsRecords::CustomFlagData* custom) {
             frontEnd.Show("Flag",
                           flag.SceneObject()->Name() + " shows "
                               + (custom != nullptr ? "the custom flag of " + custom->IslandName()

@@ -228,7 +228,7 @@ std::string OwnerMark(PassScreen& screen, const std::string& tier, int track) {
 // The season pass screen's tiers as they show once its unlock button is there.
 void ShowScreen(const FrontEnd& frontEnd, PassScreen& screen) {
     static const char* const kTracks[] = {"free", "premium", "super premium"};
-    const Settings::BattlePassSet* set = screen.Set();
+    const SettingsRecords::BattlePassSet* set = screen.Set();
     if (set == nullptr) {
         return;
     }
