@@ -348,8 +348,8 @@ TEST_F(ShippedBuildingScreensTest, TheShippedPopupsAnswerTheirOpeners) {
 
     std::optional<bool> earned;
     ChestOfferScreen::Show(
-        ChestOfferScreen::Parameters{
-            .ChestResourceSet = Settings::ChestResourceSet::Create(ResourceType::Money, 50, 3)},
+        ChestOfferScreen::Parameters{.ChestResourceSet = SettingsRecords::ChestResourceSet::Create(
+                                         ResourceType::Money, 50, 3)},
         [&earned](const ChestOfferScreen::Result& result) { earned = result.Earned; });
     StepFrames(10, 0.2f);
     Press("ChestOfferScreen", "CloseButton");

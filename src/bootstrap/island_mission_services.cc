@@ -475,7 +475,7 @@ bool IslandMissionServices::IsQuestScreenOpen() {
     return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<QuestScreenView>());
 }
 
-void IslandMissionServices::ShowQuestScreen(const Settings::QuestMissionDescriptor& quest,
+void IslandMissionServices::ShowQuestScreen(const SettingsRecords::QuestMissionDescriptor& quest,
                                             const std::string& owner,
                                             std::function<void(bool)> closed) {
     QuestScreenView::Show(QuestScreenView::SceneName, QuestScreenInput{quest, owner},
@@ -488,7 +488,7 @@ void IslandMissionServices::ShowQuestScreen(const Settings::QuestMissionDescript
 
 void IslandMissionServices::ShowQuestInfoScreen(
     const std::string& titleKey, const std::string& descriptionKey,
-    const std::optional<Settings::QuestMissionDescriptor>& quest,
+    const std::optional<SettingsRecords::QuestMissionDescriptor>& quest,
     std::function<void(bool focusOnQuest)> closed) {
     QuestInfoScreen::Show(QuestInfoScreen::SceneName,
                           QuestInfoScreenParameters{titleKey, descriptionKey, quest},
@@ -529,7 +529,7 @@ void IslandMissionServices::ShowHarbourResourceInfoScreen(
 }
 
 void IslandMissionServices::ShowCreditedQuestReward(const Engine::Vector3& position,
-                                                    const Settings::QuestReward& reward) {
+                                                    const SettingsRecords::QuestReward& reward) {
     Location* level = Location::Instance().Get();
     if (level != nullptr && !reward.Resources().empty()) {
         level->StartRoutine(DropCreditedResources(position, reward.Resources()));

@@ -95,7 +95,7 @@ bool IslandSessionScreenServices::IsSeasonPassScreenOpen() const {
     return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<PassScreen>());
 }
 
-void IslandSessionScreenServices::ShowSeasonPassScreen(const Settings::BattlePassSet& set,
+void IslandSessionScreenServices::ShowSeasonPassScreen(const SettingsRecords::BattlePassSet& set,
                                                        BattlePassSeason& season, Closed closed) {
     const auto save = CurrentSaveArea<PassSeasonsArea>();
     auto held = save ? HeldSeason(save->BattlePassSeasons(), season) : nullptr;

@@ -70,10 +70,10 @@ private:
     OpenPass _openPass;
 };
 
-PassRewardSources::PassRewardSources(const std::vector<Settings::BattlePassSet>& seasonPasses,
-                                     const std::vector<FarmPassSet>& farmPasses,
-                                     const OpenPass& openPass) {
-    for (const Settings::BattlePassSet& pass : seasonPasses) {
+PassRewardSources::PassRewardSources(
+    const std::vector<SettingsRecords::BattlePassSet>& seasonPasses,
+    const std::vector<FarmPassSet>& farmPasses, const OpenPass& openPass) {
+    for (const SettingsRecords::BattlePassSet& pass : seasonPasses) {
         auto source = std::make_shared<PassSource>(PassKind::Season, pass.PassID(),
                                                    pass.PassNameKey(), pass.Days(), openPass);
         AddEntries(source, pass.Entries());
@@ -89,8 +89,8 @@ PassRewardSources::PassRewardSources(const std::vector<Settings::BattlePassSet>&
 PassRewardSources::~PassRewardSources() = default;
 
 void PassRewardSources::AddEntries(const std::shared_ptr<PassSource>& source,
-                                   const std::vector<Settings::PremiumPassEntry>& entries) {
-    for (const Settings::PremiumPassEntry& entry : entries) {
+                                   const std::vector<SettingsRecords::PremiumPassEntry>& entries) {
+    for (const SettingsRecords::PremiumPassEntry& entry : entries) {
         AddRewards(source, entry.Rewards());
     }
 }
