@@ -28,7 +28,7 @@ namespace Game {
 
 class LadderUpgradeView : public Engine::Behaviour {
 public:
-    using Levels = std::vector<Settings::SpecialMineUpgradeSettings>;
+    using Levels = std::vector<SettingsRecords::SpecialMineUpgradeSettings>;
 
     // The description at the last level, or without a ladder.
     static constexpr const char* MaxText = "<color=#f84a58>MAX</color>";

@@ -51,7 +51,7 @@ public:
     ResourceSellerButtonStyle Type() const { return _buttonHandlerStyle; }
 
     // The seller's settings record; none when the settings have none for the id.
-    const Settings::ResourceSeller* Settings() const { return _settings; }
+    const SettingsRecords::ResourceSeller* Settings() const { return _settings; }
 
     // The resource the seller deals in; None without a record.
     ResourceType ResourceNeeded() const;
@@ -87,7 +87,7 @@ private:
     Engine::Ref<EntityId> _resourceSellerEntity;
     ResourceSellerButtonStyle _buttonHandlerStyle = ResourceSellerButtonStyle::Default;
     Engine::Ref<ResourceSellerButtonHandler> _buttonHandler;
-    const Settings::ResourceSeller* _settings = nullptr;
+    const SettingsRecords::ResourceSeller* _settings = nullptr;
 };
 
 class ResourceSellerButton final : public TypedWorldControlButton<ResourceSellerButtonStyle> {

@@ -125,7 +125,7 @@ private:
     std::shared_ptr<GameSaveData> _save;
     std::vector<Runtime::ScopedSubscription> _resourceUpdates;
     std::shared_ptr<ISkipParameters> _parameters;
-    const Settings::SkipTimePrice* _skipTimePrice = nullptr;
+    const SettingsRecords::SkipTimePrice* _skipTimePrice = nullptr;
     std::vector<Engine::Ref<SkipTimeScreenResourceSelector>> _selectors;
     std::vector<ResourceType> _resources;
     Engine::Ref<SkipTimeScreenResourceSelector> _currentSelector;
