@@ -62,7 +62,7 @@ public:
     Runtime::Event<bool> HintCompleted;
     Runtime::Event<FarmHousePurchaseView&> OnSomethingPurchased;
 
-    void Initialize(const Settings::DedicatedFactoryDescriptor& descriptor, bool unlocked);
+    void Initialize(const SettingsRecords::DedicatedFactoryDescriptor& descriptor, bool unlocked);
     [[nodiscard]] bool IsPurchased() const;
     void UpdateView();
 
@@ -70,7 +70,7 @@ public:
 
     bool IsUnlocked() const { return _unlocked; }
 
-    const Settings::DedicatedFactoryDescriptor& Descriptor() const { return _descriptor; }
+    const SettingsRecords::DedicatedFactoryDescriptor& Descriptor() const { return _descriptor; }
 
     const ResourceSet& Price() const { return _price; }
 
@@ -116,7 +116,7 @@ private:
     Engine::Color _activeRectColor = Engine::Color::White();
     Engine::Color _disabledRectColor = Engine::Color::White();
 
-    Settings::DedicatedFactoryDescriptor _descriptor;
+    SettingsRecords::DedicatedFactoryDescriptor _descriptor;
     ResourceSet _price;
     State _state = State::Buy;
     bool _unlocked = false;
@@ -211,7 +211,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void AddRow(const Settings::DedicatedFactoryDescriptor& descriptor, bool unlocked,
+    void AddRow(const SettingsRecords::DedicatedFactoryDescriptor& descriptor, bool unlocked,
                 const Engine::Ref<Engine::SceneObject>& content);
     void ShowRow(const Row& row);
     void RefreshUpgrades();
