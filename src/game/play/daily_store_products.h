@@ -57,7 +57,8 @@ public:
     // The mission's daily offers: gem offers for every gem requirement, then requirement offers
     // up to the set's offer count (at least one when any requirement remains).
     static std::vector<StoreScreenDailyProductDescriptor>
-    Create(const Settings::MissionDailyDataSet& set, const IslandResourceRequirements& island);
+    Create(const SettingsRecords::MissionDailyDataSet& set,
+           const IslandResourceRequirements& island);
 };
 
 }  // namespace Game

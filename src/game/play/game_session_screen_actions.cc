@@ -96,7 +96,8 @@ void ShowOfferWallScreenAction::Execute() {
 }
 
 ShowFastTravelTutorialAction::ShowFastTravelTutorialAction(
-    Settings::FastTravelSettings::TutorialSettings tutorialSettings, std::function<void()> callback)
+    SettingsRecords::FastTravelSettings::TutorialSettings tutorialSettings,
+    std::function<void()> callback)
     : GameSessionAction(GameSessionActionType::FastTravelTutorialStartAction)
     , _tutorialSettings(std::move(tutorialSettings))
     , _callback(std::move(callback)) {}

@@ -83,14 +83,15 @@ private:
 // Tells its creator of the end through `callback`, also when there was no session.
 class ShowFastTravelTutorialAction final : public GameSessionAction {
 public:
-    ShowFastTravelTutorialAction(Settings::FastTravelSettings::TutorialSettings tutorialSettings,
-                                 std::function<void()> callback);
+    ShowFastTravelTutorialAction(
+        SettingsRecords::FastTravelSettings::TutorialSettings tutorialSettings,
+        std::function<void()> callback);
 
     void Execute() override;
     void SetCompleted() override;
 
 private:
-    Settings::FastTravelSettings::TutorialSettings _tutorialSettings;
+    SettingsRecords::FastTravelSettings::TutorialSettings _tutorialSettings;
     std::function<void()> _callback;
 };
 

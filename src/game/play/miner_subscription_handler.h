@@ -24,9 +24,10 @@ public:
     [[nodiscard]] static bool HasBonus(MinerVipBonusType type);
 
     // The mine's pickaxe cap and restore time for the player as the perks stand now.
-    [[nodiscard]] static int PickaxeToolCountLimit(const Settings::MineMiniGameSettings& mine);
+    [[nodiscard]] static int
+    PickaxeToolCountLimit(const SettingsRecords::MineMiniGameSettings& mine);
     [[nodiscard]] static float
-    PickaxeToolMineTimeInMinutes(const Settings::MineMiniGameSettings& mine);
+    PickaxeToolMineTimeInMinutes(const SettingsRecords::MineMiniGameSettings& mine);
 
     static constexpr auto Fields() { return std::tuple{}; }
 };

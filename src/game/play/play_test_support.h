@@ -92,7 +92,7 @@ public:
 
     bool IsSeasonPassScreenOpen() const override;
 
-    void ShowSeasonPassScreen(const Settings::BattlePassSet& set, BattlePassSeason&,
+    void ShowSeasonPassScreen(const SettingsRecords::BattlePassSet& set, BattlePassSeason&,
                               Closed closed) override;
 
     bool IsFarmPassScreenOpen() const override;

@@ -124,7 +124,7 @@ public:
     // pass's scrolled to the reward `focusRewardId`).
     virtual bool IsSeasonPassScreenOpen() const { return false; }
 
-    virtual void ShowSeasonPassScreen(const Settings::BattlePassSet& /*set*/,
+    virtual void ShowSeasonPassScreen(const SettingsRecords::BattlePassSet& /*set*/,
                                       BattlePassSeason& /*season*/, Closed closed) {
         closed();
     }

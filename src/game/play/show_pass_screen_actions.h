@@ -56,9 +56,9 @@ private:
 };
 
 class ShowSeasonPassScreenAction final
-    : public ShowPassScreenActionBase<Settings::BattlePassSet, BattlePassSeason> {
+    : public ShowPassScreenActionBase<SettingsRecords::BattlePassSet, BattlePassSeason> {
 public:
-    ShowSeasonPassScreenAction(const Settings::BattlePassSet* set,
+    ShowSeasonPassScreenAction(const SettingsRecords::BattlePassSet* set,
                                std::shared_ptr<BattlePassSeason> season, bool useTimeout,
                                std::function<void()> callback);
 
@@ -67,7 +67,7 @@ private:
     void SetLastPassScreenShowTime(Runtime::DateTime value) override;
     float PassScreenShowTimeoutMinutes() const override;
     bool IsScreenOpen() const override;
-    void ShowScreen(const Settings::BattlePassSet& set, BattlePassSeason& season,
+    void ShowScreen(const SettingsRecords::BattlePassSet& set, BattlePassSeason& season,
                     std::function<void()> closed) override;
 };
 
