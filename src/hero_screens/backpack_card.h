@@ -46,9 +46,9 @@ public:
     void SetViews(Views views);
 
     // Binds the backpack (none makes the card empty; the card keeps its own copy) and refreshes.
-    void Initialize(const Settings::BackpackDescriptor* descriptor);
+    void Initialize(const SettingsRecords::BackpackDescriptor* descriptor);
 
-    const Settings::BackpackDescriptor* Descriptor() const {
+    const SettingsRecords::BackpackDescriptor* Descriptor() const {
         return _descriptor ? &*_descriptor : nullptr;
     }
 
@@ -108,7 +108,7 @@ private:
     Engine::Ref<Engine::UI::Graphic> _backShade;
     Engine::Ref<Engine::UI::Image> _icon;
     Engine::Ref<Loomwork::UI::LoomButton> _button;
-    std::optional<Settings::BackpackDescriptor> _descriptor;
+    std::optional<SettingsRecords::BackpackDescriptor> _descriptor;
     Runtime::ScopedSubscription _click;
 };
 

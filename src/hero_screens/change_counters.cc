@@ -43,7 +43,7 @@ std::string ChangeFlyingCounter::Label(float value,
     // A value that is not a number reads as none.
     const float magnitude = std::isnan(value) ? 0.0f : std::fabs(value);
     const bool negative = value < 0;
-    std::string number = Settings::Boost::FormatAdditionalValue(magnitude, StatType::None);
+    std::string number = SettingsRecords::Boost::FormatAdditionalValue(magnitude, StatType::None);
     if (negative) {
         number = "-" + number;
     }

@@ -27,7 +27,7 @@
 namespace Game {
 
 struct ChestOfferParameters {
-    Settings::ChestResourceSet ChestResourceSet;
+    SettingsRecords::ChestResourceSet ChestResourceSet;
 };
 
 struct ChestOfferResult {
@@ -44,7 +44,7 @@ public:
     static constexpr const char* TicketPlacement = "ChestOffer";
 
     // The chest's amount times its factor, saturated.
-    static int FactoredValue(const Settings::ChestResourceSet& chest);
+    static int FactoredValue(const SettingsRecords::ChestResourceSet& chest);
 
     struct Views {
         Engine::Ref<Engine::UI::Image> shade;

@@ -64,7 +64,7 @@ protected:
     }
 
     // Opens the offer of `chest` and, unless told otherwise, lets it pop in.
-    Engine::Ref<ChestOfferScreen> Offer(const Settings::ChestResourceSet& chest,
+    Engine::Ref<ChestOfferScreen> Offer(const SettingsRecords::ChestResourceSet& chest,
                                         bool popIn = true) {
         ChestOfferScreen::Show(ChestOfferScreen::Parameters{.ChestResourceSet = chest},
                                [this](const ChestOfferScreen::Result& result) {
@@ -75,8 +75,8 @@ protected:
         return UIScreenLayout::FindScreen<ChestOfferScreen>();
     }
 
-    static Settings::ChestResourceSet Chest(int count, int factor) {
-        return Settings::ChestResourceSet::Create(ResourceType::Money, count, factor);
+    static SettingsRecords::ChestResourceSet Chest(int count, int factor) {
+        return SettingsRecords::ChestResourceSet::Create(ResourceType::Money, count, factor);
     }
 
     ChestOfferScreen::Views views;

@@ -189,7 +189,7 @@ private:
     Parameters _parameters;
     std::shared_ptr<EquipmentItem> _item;
     EquipmentItemType _itemType = EquipmentItemType::None;
-    std::vector<Settings::RarityBoost> _stats;
+    std::vector<SettingsRecords::RarityBoost> _stats;
     std::vector<ResourcePrice> _nextLevelUpPrice;
     bool _isEnoughResourcesToLevelUp = false;
     bool _isLegacyItem = false;

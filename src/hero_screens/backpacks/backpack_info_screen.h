@@ -38,16 +38,17 @@ class IRewardSource;
 struct BackpackInfoScreenInput {
     BackpackInfoScreenInput() = default;
 
-    BackpackInfoScreenInput(Settings::BackpackDescriptor backpack,
+    BackpackInfoScreenInput(SettingsRecords::BackpackDescriptor backpack,
                             std::shared_ptr<IRewardSource> lockSource)
         : Backpack(std::move(backpack))
         , LockSource(std::move(lockSource)) {}
 
-    BackpackInfoScreenInput(Settings::BackpackDescriptor backpack, std::string descriptionKey)
+    BackpackInfoScreenInput(SettingsRecords::BackpackDescriptor backpack,
+                            std::string descriptionKey)
         : Backpack(std::move(backpack))
         , DescriptionKey(std::move(descriptionKey)) {}
 
-    Settings::BackpackDescriptor Backpack;
+    SettingsRecords::BackpackDescriptor Backpack;
     std::shared_ptr<IRewardSource> LockSource;
     std::optional<std::string> DescriptionKey;
 };
@@ -129,7 +130,7 @@ protected:
 
 private:
     // The action area for `source`'s backpack.
-    void ShowSourceAction(const Settings::BackpackDescriptor& backpack,
+    void ShowSourceAction(const SettingsRecords::BackpackDescriptor& backpack,
                           const IRewardSource& source);
     void ShowActions(bool action, bool find, bool close);
 

@@ -76,7 +76,7 @@ private:
     // Opens the child screen of the card's state; false when the state opens none.
     bool OpenChild(CollectionBackpackCard& card);
     void OpenOffer(const std::string& id);
-    void OpenPurchase(const Settings::BackpackDescriptor& backpack);
+    void OpenPurchase(const SettingsRecords::BackpackDescriptor& backpack);
     void OpenStarterPack(const std::string& id);
     void OnBackpackScreenClosed(const std::string& id, PurchaseScreenResult result);
     Engine::Ref<CollectionBackpackCard> FindCard(const std::string& id) const;

@@ -12,13 +12,14 @@
 
 namespace Game {
 
-BackpackPaymentWay BuyBackpackModule::PaymentWayOf(const Settings::BackpackDescriptor& backpack) {
+BackpackPaymentWay
+BuyBackpackModule::PaymentWayOf(const SettingsRecords::BackpackDescriptor& backpack) {
     return backpack.IsAvailableForPurchase()
                ? Game::PaymentWayOf(backpack.Iap(), backpack.AvailableForVideo(), backpack.Price())
                : BackpackPaymentWay::None;
 }
 
-bool BuyBackpackModule::Init(const Settings::BackpackDescriptor& backpack,
+bool BuyBackpackModule::Init(const SettingsRecords::BackpackDescriptor& backpack,
                              const std::string& placement) {
     const BackpackPaymentWay way = PaymentWayOf(backpack);
     if (way == BackpackPaymentWay::None) {

@@ -51,7 +51,7 @@ void BuyBackpackScreen::Awake() {
 }
 
 void BuyBackpackScreen::OnLoaded(const Input& input) {
-    const Settings::BackpackDescriptor& backpack = input.Backpack;
+    const SettingsRecords::BackpackDescriptor& backpack = input.Backpack;
     _ownTrackingData = EquipmentServices::Current().TrySetBackpackPurchaseTracking(Placement);
     UIScreen::OnLoaded(input);
     if (!_buyBackpackModule || !_buyBackpackModule->Init(backpack, Placement)) {
@@ -69,7 +69,7 @@ void BuyBackpackScreen::OnLoaded(const Input& input) {
     PopWindowIn();
 }
 
-void BuyBackpackScreen::ShowBackpack(const Settings::BackpackDescriptor& backpack) {
+void BuyBackpackScreen::ShowBackpack(const SettingsRecords::BackpackDescriptor& backpack) {
     if (_title) {
         _title->SetKey(backpack.NameKey());
     }

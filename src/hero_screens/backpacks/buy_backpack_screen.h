@@ -30,7 +30,7 @@
 namespace Game {
 
 struct BuyBackpackScreenInput {
-    Settings::BackpackDescriptor Backpack;
+    SettingsRecords::BackpackDescriptor Backpack;
 };
 
 class BuyBackpackScreen final
@@ -95,7 +95,7 @@ protected:
     void OnClosing() override;
 
 private:
-    void ShowBackpack(const Settings::BackpackDescriptor& backpack);
+    void ShowBackpack(const SettingsRecords::BackpackDescriptor& backpack);
     // Ends the purchase tracking this screen started, once.
     void ReleaseTracking();
 

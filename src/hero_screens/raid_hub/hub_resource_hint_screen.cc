@@ -92,7 +92,7 @@ void BattlePassHintControl::Initialize() {
         // The lookup may answer in a later frame, after the popup has gone.
         passes->TryGetActiveBattlePassSeason(
             [self = Engine::Ref<BattlePassHintControl>::From(this)](
-                const Settings::BattlePassSet* set, BattlePassSeason* season) {
+                const SettingsRecords::BattlePassSet* set, BattlePassSeason* season) {
                 if (!self || !set || !season || !season->IsActive(set->Days())) {
                     return;
                 }

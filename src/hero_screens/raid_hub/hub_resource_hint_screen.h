@@ -111,7 +111,7 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _seasonButton;
     // The pass of the season shown: the settings' record and the save's season, both of which
     // outlive the banner.
-    const Settings::BattlePassSet* _battlePassSet = nullptr;
+    const SettingsRecords::BattlePassSet* _battlePassSet = nullptr;
     BattlePassSeason* _season = nullptr;
     Runtime::ScopedSubscription _pressed;
 };
