@@ -13,7 +13,7 @@ class FlagDataContainer;
 
 class FlagView {
 public:
-    virtual void Initialize(const Settings::CustomFlagData& flag) = 0;
+    virtual void Initialize(const SettingsRecords::CustomFlagData& flag) = 0;
     virtual void Initialize(const FlagDataContainer& flag) = 0;
 
 protected:

@@ -22,6 +22,7 @@
 #include "save/location_area.h"
 #include "settings/game_settings.h"
 #include "settings/havenloft_settings.h"
+#include "settings/sprite_reference.h"
 #include "settings/wild_island_settings.h"
 
 namespace Game {

@@ -44,14 +44,16 @@ public:
     ~Flag() override;
 
     // Raised after any flag has drawn: with the custom data it drew, or none for saved data.
-    static Runtime::Event<const Flag&, const Settings::CustomFlagData*>& Drawn();
+    static Runtime::Event<const Flag&, const SettingsRecords::CustomFlagData*>& Drawn();
 
     void Initialize(const FlagDataContainer& flagData) override { UpdateFlag(flagData); }
 
-    void Initialize(const Settings::CustomFlagData& customData) override { UpdateFlag(customData); }
+    void Initialize(const SettingsRecords::CustomFlagData& customData) override {
+        UpdateFlag(customData);
+    }
 
     void UpdateFlag(const FlagDataContainer& flagData);
-    void UpdateFlag(const Settings::CustomFlagData& customData);
+    void UpdateFlag(const SettingsRecords::CustomFlagData& customData);
 
     // The saved flag last drawn; none before the first.
     const std::optional<FlagDataContainer>& FlagData() const { return _flagData; }
@@ -78,7 +80,7 @@ protected:
 private:
     void DrawFlagData();
     void DrawBorder(HavenloftBorderType type);
-    void DrawCustomData(const Settings::CustomFlagData& customData);
+    void DrawCustomData(const SettingsRecords::CustomFlagData& customData);
     void UpdateFlagView();
     void OnFlagUpdated();
     Engine::Material& MaterialInstance();

@@ -196,7 +196,7 @@ class RecordedFlag final : public Engine::Behaviour, public FlagView {
 public:
     std::vector<std::string> shown;
 
-    void Initialize(const Settings::CustomFlagData&) override { shown.push_back("custom"); }
+    void Initialize(const SettingsRecords::CustomFlagData&) override { shown.push_back("custom"); }
 
     void Initialize(const FlagDataContainer& flag) override {
         shown.push_back("saved");
