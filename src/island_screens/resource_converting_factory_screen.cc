@@ -153,7 +153,7 @@ void ResourceConvertingFactoryScreen::OnLoaded(
     }));
     Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_progressBar,
                                                                   _factory->ProgressBarActive());
-    const Settings::ResourceMineSettings* settings = _factory->ConvertingSettings();
+    const SettingsRecords::ResourceMineSettings* settings = _factory->ConvertingSettings();
     if (settings != nullptr) {
         _convertPrice = settings->IterationPrice();
     } else {

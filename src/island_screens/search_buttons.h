@@ -85,7 +85,7 @@ public:
 
     // The task card while a quest runs, else the camera on the quest's giver (when known and
     // registered), else on the first available princess giver, else on the first available one.
-    static void FocusOn(const std::optional<Settings::QuestMissionDescriptor>& quest);
+    static void FocusOn(const std::optional<SettingsRecords::QuestMissionDescriptor>& quest);
 };
 
 class SearchButtonsFactory final

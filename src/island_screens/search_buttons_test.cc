@@ -147,7 +147,7 @@ TEST_F(SearchButtonsTest, TheQuestKindOpensTheQuestInfoAndPointsAtTheTaskCardWhi
     EXPECT_EQ(missions->calls,
               (std::vector<std::string>{"ShowQuestInfoScreen quest_info_screen_caption_2 none"}));
 
-    Settings::QuestMissionDescriptor quest;
+    SettingsRecords::QuestMissionDescriptor quest;
     ASSERT_TRUE(Runtime::PopulateFromJsonText(R"({"_id": "Level_Quest_1"})", quest));
     CurrentSaveArea<QuestsArea>()->SetCurrentQuest(quest);
     ASSERT_TRUE(missions->closeInfoScreen);
