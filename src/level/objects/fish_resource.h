@@ -90,7 +90,7 @@ private:
     Engine::Ref<FishResourceBehaviour> _resourceBehaviour;
     int _level = 1;
     std::shared_ptr<IWorldControlButton> _fishLock;
-    const Settings::FishResourceSet* _countSettings = nullptr;
+    const SettingsRecords::FishResourceSet* _countSettings = nullptr;
     // The resource whose return the fish listens to.
     Engine::Ref<Resource> _watched;
     Runtime::ScopedSubscription _toolValue;

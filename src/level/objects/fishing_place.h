@@ -45,7 +45,7 @@ struct SchoolFish {
 
 class FishingPlace : public BehaviourTrigger<BaseFishingTarget> {
 public:
-    using FishSet = Settings::FishResourceSet;
+    using FishSet = SettingsRecords::FishResourceSet;
 
     // A fish of the school was caught, of this kind.
     Runtime::Event<FishResourceType> FishCaught;
@@ -132,7 +132,7 @@ RUNTIME_TYPE_NAME(FishingPlace, "Game.FishingPlace")
 
 class SpecialFishingPlace : public BehaviourTrigger<BaseFishingTarget> {
 public:
-    using FishSet = Settings::FishResourceSet;
+    using FishSet = SettingsRecords::FishResourceSet;
 
     const std::vector<FishSet>& FishCollection() const { return _fishCollection; }
 

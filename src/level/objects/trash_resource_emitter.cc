@@ -13,9 +13,10 @@
 
 namespace Game {
 
-const Settings::ResourceEmitterSettings& TrashResourceEmitter::ResourceEmitterSettings() const {
-    static const Settings::ResourceEmitterSettings settings =
-        Settings::ResourceEmitterSettings::Create(ResourceType::None, 10, 180, false);
+const SettingsRecords::ResourceEmitterSettings&
+TrashResourceEmitter::ResourceEmitterSettings() const {
+    static const SettingsRecords::ResourceEmitterSettings settings =
+        SettingsRecords::ResourceEmitterSettings::Create(ResourceType::None, 10, 180, false);
     return settings;
 }
 

@@ -32,7 +32,7 @@ public:
     static constexpr float kVanishTime = 0.5f;
 
     // No resource, revival in 10 s, any collector angle (180), hit from anywhere.
-    const Settings::ResourceEmitterSettings& ResourceEmitterSettings() const override;
+    const SettingsRecords::ResourceEmitterSettings& ResourceEmitterSettings() const override;
 
     float InitialHealth() const override { return kInitialHealth; }
 

@@ -54,7 +54,7 @@ public:
     const Engine::Ref<AIResourcePoint>& Point() const { return _point; }
 
     // The quarry entry of its resource in the settings; none without one.
-    const Settings::MineResourceSettings* ResourceSettings() const;
+    const SettingsRecords::MineResourceSettings* ResourceSettings() const;
 
     // The saved record; none without a save or an id.
     QuarrySaveContainer* Container() const;

@@ -56,7 +56,7 @@ private:
     Engine::Ref<Resource> _resource;
     Runtime::ScopedSubscription _collected;
     // What may spawn here and how likely, read from the settings when the point is made.
-    std::vector<Settings::ResourceSpawnChance> _chances;
+    std::vector<SettingsRecords::ResourceSpawnChance> _chances;
 };
 
 RUNTIME_TYPE_NAME(ResourceSpawnPoint, "Game.ResourceSpawnPoint")
