@@ -12,6 +12,7 @@
 #include "settings/game_settings.h"
 #include "settings/settlement_settings.h"
 #include "settings/sprite_lookup.h"
+#include "settings/sprite_reference.h"
 #include "settings/unlimited_unlocable_settings.h"
 #include "settings/wild_island_settings.h"
 #include "ui/widgets/text_timer_view.h"

@@ -125,7 +125,7 @@ protected:
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
 private:
-    using Container = Settings::IslandMapContainer;
+    using Container = SettingsRecords::IslandMapContainer;
 
     // The listed containers: those placed on the chart, in settings order.
     static std::vector<const Container*> ListedContainers();

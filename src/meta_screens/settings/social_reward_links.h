@@ -59,7 +59,7 @@ public:
     void ShowScheduledLoot(std::function<void()> closed);
 
     // The settings' social pages; null before the settings are ready.
-    [[nodiscard]] static const Settings::SocialSettings* Settings();
+    [[nodiscard]] static const SettingsRecords::SocialSettings* Settings();
 
     bool IsLootScheduled(bool facebook) const {
         return facebook ? _facebookLootScheduled : _discordLootScheduled;
