@@ -26,7 +26,7 @@ namespace Game::Lottery {
 
 namespace {
 
-using LotteryReward = Settings::LotteryReward;
+using LotteryReward = SettingsRecords::LotteryReward;
 constexpr int kSize = FieldSize;
 constexpr int kLines = FieldSize + 1;
 
@@ -140,7 +140,7 @@ LotteryEnvironment& LotteryEnvironment::Shipped() {
     return environment;
 }
 
-LotteryModel::LotteryModel(Container& container, const Settings::LotterySettings& settings,
+LotteryModel::LotteryModel(Container& container, const SettingsRecords::LotterySettings& settings,
                            LotteryEnvironment& environment)
     : _container(container)
     , _settings(settings)
@@ -200,7 +200,7 @@ bool LotteryModel::RenewField() {
 // so a rarity with only ordered entries adds none.
 std::vector<int>
 LotteryModel::CreateRewardPool(const std::vector<LotteryReward>& source,
-                               const std::vector<Settings::LotteryRewardRaritySet>& sets,
+                               const std::vector<SettingsRecords::LotteryRewardRaritySet>& sets,
                                bool mainPool) const {
     const auto draws = LotteryDraws();
     std::vector<int> result;

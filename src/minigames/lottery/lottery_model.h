@@ -64,7 +64,7 @@ public:
 
 class LotteryModel {
 public:
-    using Preset = Settings::LotteryRewardPreset;
+    using Preset = SettingsRecords::LotteryRewardPreset;
 
     Runtime::Event<> FieldRenewed;
     Runtime::Event<int, int> CellStateChanged;
@@ -73,7 +73,7 @@ public:
     Runtime::Event<FieldUpdateInfo> FieldUpdateCompleted;
 
     // The container and settings must outlive the model.
-    LotteryModel(Container& container, const Settings::LotterySettings& settings,
+    LotteryModel(Container& container, const SettingsRecords::LotterySettings& settings,
                  LotteryEnvironment& environment = LotteryEnvironment::Shipped());
     LotteryModel(const LotteryModel&) = delete;
     LotteryModel& operator=(const LotteryModel&) = delete;
@@ -131,10 +131,11 @@ public:
 
 private:
     void UpdateAvailableSteps(const Preset& preset);
-    std::vector<int> CreateRewardPool(const std::vector<Settings::LotteryReward>& source,
-                                      const std::vector<Settings::LotteryRewardRaritySet>& sets,
-                                      bool mainPool) const;
-    void RemoveOwnedItems(const std::vector<Settings::LotteryReward>& source,
+    std::vector<int>
+    CreateRewardPool(const std::vector<SettingsRecords::LotteryReward>& source,
+                     const std::vector<SettingsRecords::LotteryRewardRaritySet>& sets,
+                     bool mainPool) const;
+    void RemoveOwnedItems(const std::vector<SettingsRecords::LotteryReward>& source,
                           std::vector<int>& pool) const;
     int GetRewardIndexFromPool(std::vector<int>& pool, std::size_t presetSize) const;
     void SetupChances(const Preset& preset);
@@ -143,7 +144,7 @@ private:
     [[nodiscard]] bool PickLocked(int& x, int& y);
 
     Container& _container;
-    const Settings::LotterySettings& _settings;
+    const SettingsRecords::LotterySettings& _settings;
     LotteryEnvironment& _environment;
 };
 

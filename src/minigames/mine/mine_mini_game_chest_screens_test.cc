@@ -69,7 +69,7 @@ protected:
 
     template <class TScreen>
     void Open(const std::string& chest) {
-        Settings::SpecialContentChest record;
+        SettingsRecords::SpecialContentChest record;
         ASSERT_TRUE(Runtime::PopulateFromJsonText(chest, Runtime::RecordRef(record)));
         TScreen::Show(record,
                       [this](bool taken) { answers.push_back(taken ? "taken" : "closed"); });

@@ -497,7 +497,7 @@ TEST(MineLockedChestScreenTest, TheChestsRecordChoosesItsOneButton) {
               Unlock::Video},
              {R"({"_unlockPrice": {"_type": "None", "_count": 5}})", Unlock::Free},
              {R"({"_unlockPrice": {"_type": "Money", "_count": -3}})", Unlock::Free}}) {
-        Settings::SpecialContentChest chest;
+        SettingsRecords::SpecialContentChest chest;
         ASSERT_TRUE(Runtime::PopulateFromJsonText(each.chest, Runtime::RecordRef(chest)))
             << each.chest;
         EXPECT_EQ(MineMiniGameLockedChestScreen::UnlockOf(chest), each.unlock) << each.chest;

@@ -46,9 +46,9 @@ constexpr std::array kSpecialContentTypes{
     MineSpecialContentType::Empty, MineSpecialContentType::Chest,
     MineSpecialContentType::AncientChest, MineSpecialContentType::VipChest};
 
-void AddNames(const std::vector<Settings::CellResourceGroup>& groups,
+void AddNames(const std::vector<SettingsRecords::CellResourceGroup>& groups,
               std::vector<std::string>& names) {
-    for (const Settings::CellResourceGroup& group : groups) {
+    for (const SettingsRecords::CellResourceGroup& group : groups) {
         if (std::ranges::find(names, group.Name()) == names.end()) {
             names.push_back(group.Name());
         }
@@ -156,12 +156,15 @@ std::span<const MineSpecialContentType> EditorSpecialContentTypes() {
     return kSpecialContentTypes;
 }
 
-std::vector<std::string> EditorResourceGroupNames(const Settings::MineMiniGameSettings& mines) {
+std::vector<std::string>
+EditorResourceGroupNames(const SettingsRecords::MineMiniGameSettings& mines) {
     std::vector<std::string> names;
-    for (const Settings::MineMiniGameSettingsData& mine : mines.MineMiniGameSettingsCollection()) {
+    for (const SettingsRecords::MineMiniGameSettingsData& mine :
+         mines.MineMiniGameSettingsCollection()) {
         AddNames(mine.CellResourceGroups(), names);
     }
-    for (const Settings::GameEventResourceGroupSettings& event : mines.EventResourceGroups()) {
+    for (const SettingsRecords::GameEventResourceGroupSettings& event :
+         mines.EventResourceGroups()) {
         AddNames(event.CellResourceGroups(), names);
     }
     return names;
@@ -169,7 +172,7 @@ std::vector<std::string> EditorResourceGroupNames(const Settings::MineMiniGameSe
 
 std::vector<MineMiniGameEditorBrush>
 EditorToolbarBrushes(MineMiniGameEditorLayerType layer,
-                     const Settings::MineMiniGameSettings& mines) {
+                     const SettingsRecords::MineMiniGameSettings& mines) {
     std::vector<MineMiniGameEditorBrush> brushes;
     switch (layer) {
     case Layer::Cell:

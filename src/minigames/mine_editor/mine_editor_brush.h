@@ -73,11 +73,11 @@ struct MineMiniGameEditorBrush {
 // The group names of every mine's settings in settings order, then of every event's group
 // settings; a name that comes again keeps its first place only.
 [[nodiscard]] std::vector<std::string>
-EditorResourceGroupNames(const Settings::MineMiniGameSettings& mines);
+EditorResourceGroupNames(const SettingsRecords::MineMiniGameSettings& mines);
 
 // Every brush of the layer's toolbar, in button order.
 [[nodiscard]] std::vector<MineMiniGameEditorBrush>
 EditorToolbarBrushes(MineMiniGameEditorLayerType layer,
-                     const Settings::MineMiniGameSettings& mines);
+                     const SettingsRecords::MineMiniGameSettings& mines);
 
 }  // namespace Game
