@@ -83,7 +83,7 @@ public:
     // Points the player at a quest giver (the quest's own when known, the princess first), at the
     // quest card when a quest runs, or at the trade ship off the home island; `callback` always
     // runs, also when there is nothing to point at.
-    static void FocusOn(const std::optional<Settings::QuestMissionDescriptor>& quest,
+    static void FocusOn(const std::optional<SettingsRecords::QuestMissionDescriptor>& quest,
                         std::function<void()> callback = nullptr);
 
     // The save, the settings and the publisher all allow the store.
@@ -102,7 +102,7 @@ public:
                                  bool forwardPlacement = false);
 
 private:
-    static void ShowQuestInfo(std::optional<Settings::QuestMissionDescriptor> quest,
+    static void ShowQuestInfo(std::optional<SettingsRecords::QuestMissionDescriptor> quest,
                               const std::string& titleKey, const std::string& descriptionKey,
                               Callback end);
     // The world target of a hint, or none.

@@ -28,7 +28,7 @@ namespace Game {
 struct QuestInfoScreenParameters {
     std::string TitleKey;
     std::string DescriptionKey;
-    std::optional<Settings::QuestMissionDescriptor> QuestDescriptor;
+    std::optional<SettingsRecords::QuestMissionDescriptor> QuestDescriptor;
 };
 
 class QuestInfoScreen final

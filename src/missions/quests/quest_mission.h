@@ -17,7 +17,7 @@ namespace Game {
 
 class QuestMission final : public BaseMission {
 public:
-    using Descriptor = Settings::QuestMissionDescriptor;
+    using Descriptor = SettingsRecords::QuestMissionDescriptor;
 
     // The quest's mission under `parent`; none (logged) when its type has no template or the
     // template carries no quest mission.

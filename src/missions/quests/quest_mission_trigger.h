@@ -47,7 +47,7 @@ RUNTIME_ENUM_MEMBERS_ELSEWHERE(QuestMissionIconState);
 class QuestMissionTrigger : public Engine::Behaviour {
 public:
     using Registry = Runtime::OrderedMap<std::string, Engine::Ref<QuestMissionTrigger>>;
-    using Descriptor = Settings::QuestMissionDescriptor;
+    using Descriptor = SettingsRecords::QuestMissionDescriptor;
 
     static constexpr float NextQuestDelaySeconds = 2.0F;
 

@@ -22,7 +22,7 @@ constexpr const char* kReturnPlacement = "quest";
 
 Engine::Ref<QuestResourceContainer>
 QuestResourceContainer::Create(QuestMissionTrigger& trigger,
-                               const Settings::QuestMissionDescriptor& quest) {
+                               const SettingsRecords::QuestMissionDescriptor& quest) {
     auto object = Engine::SceneObject::Create("QuestResourceContainer", trigger.Transform());
     object->Transform().SetLocalPosition({0, 0, 0});
     auto container = object->AddComponent<QuestResourceContainer>();

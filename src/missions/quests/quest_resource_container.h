@@ -21,7 +21,7 @@ class QuestResourceContainer final : public Engine::Behaviour {
 public:
     // A container under the trigger for `quest`'s resources, shown.
     static Engine::Ref<QuestResourceContainer>
-    Create(QuestMissionTrigger& trigger, const Settings::QuestMissionDescriptor& quest);
+    Create(QuestMissionTrigger& trigger, const SettingsRecords::QuestMissionDescriptor& quest);
 
     const std::string& StorageId() const { return _storageId; }
 

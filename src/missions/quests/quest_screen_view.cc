@@ -52,7 +52,7 @@ void QuestScreenView::OnLoaded(const QuestScreenInput& input) {
     if (_screen->IsClosed()) {
         return;
     }
-    if (const Settings::QuestSequenceDescriptor* sequence = _screen->Sequence()) {
+    if (const SettingsRecords::QuestSequenceDescriptor* sequence = _screen->Sequence()) {
         if (_views.caption) {
             _views.caption->SetKey(sequence->SequenceNameKey());
         }

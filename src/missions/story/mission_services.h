@@ -306,9 +306,10 @@ public:
         closed(false);
     }
 
-    virtual void ShowQuestInfoScreen(const std::string& titleKey, const std::string& descriptionKey,
-                                     const std::optional<Settings::QuestMissionDescriptor>& quest,
-                                     std::function<void(bool focusOnQuest)> closed) {
+    virtual void
+    ShowQuestInfoScreen(const std::string& titleKey, const std::string& descriptionKey,
+                        const std::optional<SettingsRecords::QuestMissionDescriptor>& quest,
+                        std::function<void(bool focusOnQuest)> closed) {
         (void)titleKey;
         (void)descriptionKey;
         (void)quest;
@@ -480,7 +481,7 @@ public:
 
     virtual bool IsQuestScreenOpen() { return false; }
 
-    virtual void ShowQuestScreen(const Settings::QuestMissionDescriptor& quest,
+    virtual void ShowQuestScreen(const SettingsRecords::QuestMissionDescriptor& quest,
                                  const std::string& owner, std::function<void(bool)> closed) {
         (void)quest;
         (void)owner;
@@ -493,7 +494,7 @@ public:
     }
 
     virtual void ShowCreditedQuestReward(const Engine::Vector3& position,
-                                         const Settings::QuestReward& reward) {
+                                         const SettingsRecords::QuestReward& reward) {
         (void)position;
         (void)reward;
     }

@@ -130,7 +130,7 @@ void RecordingMissionServices::ShowHarbourResourceInfoScreen(std::function<void(
 
 void RecordingMissionServices::ShowQuestInfoScreen(
     const std::string& titleKey, const std::string&,
-    const std::optional<Settings::QuestMissionDescriptor>& quest,
+    const std::optional<SettingsRecords::QuestMissionDescriptor>& quest,
     std::function<void(bool)> closed) {
     Record("ShowQuestInfoScreen " + titleKey + " " + (quest ? quest->Id() : "none"));
     infoScreenQuest = quest;
@@ -295,7 +295,7 @@ void RecordingMissionServices::TrackCancelQuest(const std::string& questId) {
     Record("TrackCancelQuest " + questId);
 }
 
-void RecordingMissionServices::ShowQuestScreen(const Settings::QuestMissionDescriptor& quest,
+void RecordingMissionServices::ShowQuestScreen(const SettingsRecords::QuestMissionDescriptor& quest,
                                                const std::string& owner,
                                                std::function<void(bool)> closed) {
     Record("ShowQuestScreen " + quest.Id() + " " + owner);

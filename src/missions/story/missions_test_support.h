@@ -143,7 +143,7 @@ public:
     std::optional<ResourcesHintRequest> hintRequest;
     std::function<void(ResourcesHintScreenHintType)> closeHintScreen;
     std::function<void(bool)> closeInfoScreen;
-    std::optional<Settings::QuestMissionDescriptor> infoScreenQuest;
+    std::optional<SettingsRecords::QuestMissionDescriptor> infoScreenQuest;
     std::map<std::string, bool> ownersInPriority;
 
     void ShowMessage(const std::string& key, float seconds) override;
@@ -162,7 +162,7 @@ public:
     void ShowHarbourResourceInfoScreen(std::function<void(bool)> closed) override;
 
     void ShowQuestInfoScreen(const std::string& titleKey, const std::string&,
-                             const std::optional<Settings::QuestMissionDescriptor>& quest,
+                             const std::optional<SettingsRecords::QuestMissionDescriptor>& quest,
                              std::function<void(bool)> closed) override;
 
     void FocusOnAdditionalTaskCard() override;
@@ -270,8 +270,8 @@ public:
 
     void TrackCancelQuest(const std::string& questId) override;
 
-    void ShowQuestScreen(const Settings::QuestMissionDescriptor& quest, const std::string& owner,
-                         std::function<void(bool)> closed) override;
+    void ShowQuestScreen(const SettingsRecords::QuestMissionDescriptor& quest,
+                         const std::string& owner, std::function<void(bool)> closed) override;
 
     void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> closed) override;
 
