@@ -74,7 +74,7 @@ public:
 
     // Each row with its drawn amount; the drops run as a routine, so nothing is returned.
     void DropContents(const Engine::Vector3& position,
-                      const std::vector<Settings::ResourceSpawnAmount>& amounts,
+                      const std::vector<SettingsRecords::ResourceSpawnAmount>& amounts,
                       const std::string& placement);
 
     void DropContents(const Engine::Vector3& position, std::vector<ResourceSet> sets,

@@ -145,7 +145,7 @@ public:
     Runtime::Event<BaseResourceEmitter&> DontReviveStatisActivated;
 
     // The revive time, collector angle and on-site rule; kinds supply their resource's.
-    virtual const Settings::ResourceEmitterSettings& ResourceEmitterSettings() const;
+    virtual const SettingsRecords::ResourceEmitterSettings& ResourceEmitterSettings() const;
 
     virtual bool Busy() const;
 

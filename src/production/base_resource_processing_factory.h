@@ -45,7 +45,7 @@ class ResourceMineContainer;
 
 class BaseResourceProcessingFactory : public BaseProcessingFactory {
 public:
-    using ResourceMineSettings = Settings::ResourceMineSettings;
+    using ResourceMineSettings = SettingsRecords::ResourceMineSettings;
 
     static constexpr std::string_view MissingCapacityError =
         "Resource processing factory do not have saved resource limit. Set default 30";

@@ -13,10 +13,10 @@
 
 namespace Game {
 
-const Settings::ResourceEmitterSettings&
+const SettingsRecords::ResourceEmitterSettings&
 ConstructionResourceEmitter::ResourceEmitterSettings() const {
-    static const Settings::ResourceEmitterSettings settings =
-        Settings::ResourceEmitterSettings::Create(ResourceType::None, 10, 45, true);
+    static const SettingsRecords::ResourceEmitterSettings settings =
+        SettingsRecords::ResourceEmitterSettings::Create(ResourceType::None, 10, 45, true);
     return settings;
 }
 

@@ -32,7 +32,7 @@ RUNTIME_TYPE_NAME(EmitterConstruction, "Game.EmitterConstruction")
 class ConstructionResourceEmitter final : public BaseResourceEmitter {
 public:
     // Revive time 10 s, collector angle 45 degrees, collected on site, of no resource type.
-    const Settings::ResourceEmitterSettings& ResourceEmitterSettings() const override;
+    const SettingsRecords::ResourceEmitterSettings& ResourceEmitterSettings() const override;
 
     bool Locked() const override;
 

@@ -18,8 +18,8 @@ public:
                                 const std::string& placement) override;
 
 protected:
-    const std::vector<Settings::ResourceSpawnChance>& Chances() const override;
-    const std::vector<Settings::ResourceSpawnAmount>& ResourceSpawnAmounts() const override;
+    const std::vector<SettingsRecords::ResourceSpawnChance>& Chances() const override;
+    const std::vector<SettingsRecords::ResourceSpawnAmount>& ResourceSpawnAmounts() const override;
 };
 
 RUNTIME_TYPE_NAME(ResourceEnemyDropController, "Game.ResourceEnemyDropController")
@@ -27,8 +27,8 @@ RUNTIME_TYPE_NAME(ResourceEnemyDropController, "Game.ResourceEnemyDropController
 class ResourceEnemyEmitterDropController final
     : public ResourceDropController<ResourceEnemyEmitterDropController> {
 protected:
-    const std::vector<Settings::ResourceSpawnChance>& Chances() const override;
-    const std::vector<Settings::ResourceSpawnAmount>& ResourceSpawnAmounts() const override;
+    const std::vector<SettingsRecords::ResourceSpawnChance>& Chances() const override;
+    const std::vector<SettingsRecords::ResourceSpawnAmount>& ResourceSpawnAmounts() const override;
 };
 
 RUNTIME_TYPE_NAME(ResourceEnemyEmitterDropController, "Game.ResourceEnemyEmitterDropController")

@@ -35,8 +35,8 @@ public:
                                 const std::string& placement) override;
 
 protected:
-    const std::vector<Settings::ResourceSpawnChance>& Chances() const override;
-    const std::vector<Settings::ResourceSpawnAmount>& ResourceSpawnAmounts() const override;
+    const std::vector<SettingsRecords::ResourceSpawnChance>& Chances() const override;
+    const std::vector<SettingsRecords::ResourceSpawnAmount>& ResourceSpawnAmounts() const override;
 };
 
 RUNTIME_TYPE_NAME(ResourceHoleDropController, "Game.ResourceHoleDropController")

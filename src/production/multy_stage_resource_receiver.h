@@ -18,7 +18,7 @@ namespace Game {
 class MultyStageResourceReceiver final : public LimitedResourceReceiverBase {
 public:
     // The product's descriptor, looked up once; none when the settings have none.
-    const Settings::MultyStageProductEconomyDescriptor* Descriptor() const;
+    const SettingsRecords::MultyStageProductEconomyDescriptor* Descriptor() const;
 
     int TotalStages() const;
 
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    mutable std::optional<const Settings::MultyStageProductEconomyDescriptor*> _descriptor;
+    mutable std::optional<const SettingsRecords::MultyStageProductEconomyDescriptor*> _descriptor;
     mutable std::optional<std::vector<ResourceSet>> _resourceSets;
 };
 

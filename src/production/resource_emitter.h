@@ -74,7 +74,7 @@ public:
 
     // The settings of its type, looked up once; a type without settings logs an error and works
     // with the default values.
-    const Settings::ResourceEmitterSettings& ResourceEmitterSettings() const override;
+    const SettingsRecords::ResourceEmitterSettings& ResourceEmitterSettings() const override;
 
     // Same type, and the collector id is one of the allow-mask's words.
     bool IsCollectorValid(ResourceType type, const std::string& collectorId);
@@ -107,7 +107,7 @@ private:
     ResourceType _type = ResourceType::Money;
     ResourceBehaviourType _behaviourType = ResourceBehaviourType::Default;
     ResourceMaterialSet _resourceMaterialSet;
-    mutable std::optional<Settings::ResourceEmitterSettings> _resourceEmitterSettings;
+    mutable std::optional<SettingsRecords::ResourceEmitterSettings> _resourceEmitterSettings;
 };
 
 RUNTIME_TYPE_NAME(ResourceEmitter, "Game.ResourceEmitter")

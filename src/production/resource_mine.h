@@ -76,7 +76,7 @@ public:
     std::string DedicatedId() const;
 
     // The gem-mine tracks of its type; none for an ordinary mine.
-    const Settings::SpecialMineSettings* SpecialMineSettings() const;
+    const SettingsRecords::SpecialMineSettings* SpecialMineSettings() const;
 
     // Adds to its storage, capped by the free room; what was added.
     int AddResources(int count, const std::string& placement);

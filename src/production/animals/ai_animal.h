@@ -119,7 +119,7 @@ public:
     Runtime::Event<AIBaseAnimal&> Killed;
 
     // The descriptor of the animal's type, looked up on first use; none without one.
-    const Settings::AnimalDescriptor* Descriptor();
+    const SettingsRecords::AnimalDescriptor* Descriptor();
 
     const Engine::Ref<AIAnimalThreatTrigger>& WarningTrigger() const { return _warningTrigger; }
 
@@ -182,7 +182,7 @@ private:
     Engine::Ref<CharacterHealth> _health;
 
     bool _descriptorLooked = false;
-    const Settings::AnimalDescriptor* _descriptor = nullptr;
+    const SettingsRecords::AnimalDescriptor* _descriptor = nullptr;
     Runtime::ScopedSubscription _healthAttacked;
     Runtime::ScopedSubscription _healthKilled;
 };
