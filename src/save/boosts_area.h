@@ -30,7 +30,7 @@ namespace Game {
 
 class BoostsArea {
 public:
-    using Boost = Settings::Boost;
+    using Boost = SettingsRecords::Boost;
     // Accumulated boosts by stat.
     using BonusMap = std::unordered_map<StatType, Boost>;
 

@@ -124,7 +124,7 @@ public:
     void SetChestCollectStep(std::int32_t value) { _chestCollectStep = value; }
 
     // The offer section's coin-chest contents for the chests collected so far.
-    Settings::ChestResourceSet GetChestResourceSet() const;
+    SettingsRecords::ChestResourceSet GetChestResourceSet() const;
 
     bool ForcedChestMoneyXFactor() const { return _forcedChestMoneyXFactor; }
 

@@ -25,7 +25,7 @@ class HomeArea {
 public:
     using RoomPtr = std::shared_ptr<HomeRoomContainer>;
     using ShopPlacePtr = std::shared_ptr<HomeShopPlaceContainer>;
-    using ContentDescriptor = Settings::HomePartContentDescriptor;
+    using ContentDescriptor = SettingsRecords::HomePartContentDescriptor;
 
     // True when a product was marked unseen, false when a tab was cleared.
     Runtime::Event<bool> NewHomeProductCountChange;

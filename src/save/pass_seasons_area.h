@@ -25,7 +25,7 @@ namespace Game {
 
 class PassSeasonsArea {
 public:
-    using BattlePassSet = Settings::BattlePassSet;
+    using BattlePassSet = SettingsRecords::BattlePassSet;
     using BattlePassCallback = std::function<void(const BattlePassSet*, BattlePassSeason*)>;
     using FarmPassCallback = std::function<void(const FarmPassSet*, FarmPassSeason*)>;
     using TimeCallback = std::function<void(std::optional<Runtime::DateTime>)>;

@@ -24,8 +24,8 @@ namespace Game {
 
 class QuestsArea {
 public:
-    using QuestMissionDescriptor = Settings::QuestMissionDescriptor;
-    using QuestSequenceDescriptor = Settings::QuestSequenceDescriptor;
+    using QuestMissionDescriptor = SettingsRecords::QuestMissionDescriptor;
+    using QuestSequenceDescriptor = SettingsRecords::QuestSequenceDescriptor;
 
     Runtime::Event<> CurrentQuestChanged;
     Runtime::Event<> CurrentQuestStateChanged;
