@@ -103,7 +103,7 @@ public:
     static bool WasPlayerSpawned();
 
     // The enemy set of an arena visit: the default one unless the level's own arrived.
-    const Settings::ArenaEmemySet* GetArenaEnemySet() const { return _arenaEnemySet; }
+    const SettingsRecords::ArenaEmemySet* GetArenaEnemySet() const { return _arenaEnemySet; }
 
     bool HasFullEnemySet() const { return _hasFullEnemySet; }
 
@@ -388,7 +388,7 @@ private:
     std::string _commonStorageName;
     UpgradeType _commonStorageUpgradeType = UpgradeType::None;
     Engine::Ref<Engine::Behaviour> _playerCharacter;
-    const Settings::ArenaEmemySet* _arenaEnemySet = nullptr;
+    const SettingsRecords::ArenaEmemySet* _arenaEnemySet = nullptr;
     bool _hasFullEnemySet = false;
     // The playlist last given to the sound manager on this visit.
     std::optional<std::vector<std::string>> _actualMusic;
