@@ -28,6 +28,7 @@
 #include "production/header_resource_counters_controller.h"
 #include "production/resource_indicator.h"
 #include "save/current_save.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/havenloft_settings.h"
 
 namespace Game {
@@ -268,7 +269,7 @@ void WatchHeader(FrontEnd& frontEnd) {
         }));
     // A flag as drawn: its saved parts in their text form, or the designer's flag of an island.
     frontEnd.Keep(Flag::Drawn().Subscribe(
-        [&frontEnd](const Flag& flag, const GameSettings::CustomFlagData* custom) {
+        [&frontEnd](const Flag& flag, const SettingsRecords::CustomFlagData* custom) {
             frontEnd.Show("Flag",
                           flag.SceneObject()->Name() + " shows "
                               + (custom != nullptr ? "the custom flag of " + custom->IslandName()

@@ -25,7 +25,7 @@
 #include "save/current_save.h"
 #include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/pass_settings.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/location.h"
@@ -228,7 +228,7 @@ std::string OwnerMark(PassScreen& screen, const std::string& tier, int track) {
 // The season pass screen's tiers as they show once its unlock button is there.
 void ShowScreen(const FrontEnd& frontEnd, PassScreen& screen) {
     static const char* const kTracks[] = {"free", "premium", "super premium"};
-    const GameSettings::BattlePassSet* set = screen.Set();
+    const SettingsRecords::BattlePassSet* set = screen.Set();
     if (set == nullptr) {
         return;
     }

@@ -38,6 +38,7 @@
 #include "save/missions_area.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
 #include "settings/mine_mini_game_settings.h"
 #include "settings/mission_settings.h"

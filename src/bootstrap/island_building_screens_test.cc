@@ -32,6 +32,7 @@
 #include "save/caves_area.h"
 #include "save/current_save.h"
 #include "save/store_area.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/random_source.h"
 #include "store/remote_offers/resource_offer_screen.h"
 #include "store/remote_offers/starter_pack_screen.h"
@@ -347,8 +348,8 @@ TEST_F(ShippedBuildingScreensTest, TheShippedPopupsAnswerTheirOpeners) {
 
     std::optional<bool> earned;
     ChestOfferScreen::Show(
-        ChestOfferScreen::Parameters{
-            .ChestResourceSet = GameSettings::ChestResourceSet::Create(ResourceType::Money, 50, 3)},
+        ChestOfferScreen::Parameters{.ChestResourceSet = SettingsRecords::ChestResourceSet::Create(
+                                         ResourceType::Money, 50, 3)},
         [&earned](const ChestOfferScreen::Result& result) { earned = result.Earned; });
     StepFrames(10, 0.2f);
     Press("ChestOfferScreen", "CloseButton");

@@ -22,6 +22,7 @@
 #include "platform/engine/transform.h"
 #include "production/resource_behaviour_type.h"
 #include "settings/game_resource_seller_settings.h"
+#include "settings/game_settings.h"
 #include "world/view/focus_camera_actions.h"
 
 namespace Game {

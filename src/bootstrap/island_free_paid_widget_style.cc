@@ -6,6 +6,7 @@
 #include "bootstrap/island_analytics_services.h"
 #include "save/free_paid_session_data.h"
 #include "settings/free_paid_offer_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

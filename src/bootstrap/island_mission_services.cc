@@ -48,6 +48,7 @@
 #include "production/resource_storage.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/entity_id.h"
 #include "world/location.h"
@@ -474,7 +475,7 @@ bool IslandMissionServices::IsQuestScreenOpen() {
     return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<QuestScreenView>());
 }
 
-void IslandMissionServices::ShowQuestScreen(const GameSettings::QuestMissionDescriptor& quest,
+void IslandMissionServices::ShowQuestScreen(const SettingsRecords::QuestMissionDescriptor& quest,
                                             const std::string& owner,
                                             std::function<void(bool)> closed) {
     QuestScreenView::Show(QuestScreenView::SceneName, QuestScreenInput{quest, owner},
@@ -487,7 +488,7 @@ void IslandMissionServices::ShowQuestScreen(const GameSettings::QuestMissionDesc
 
 void IslandMissionServices::ShowQuestInfoScreen(
     const std::string& titleKey, const std::string& descriptionKey,
-    const std::optional<GameSettings::QuestMissionDescriptor>& quest,
+    const std::optional<SettingsRecords::QuestMissionDescriptor>& quest,
     std::function<void(bool focusOnQuest)> closed) {
     QuestInfoScreen::Show(QuestInfoScreen::SceneName,
                           QuestInfoScreenParameters{titleKey, descriptionKey, quest},
@@ -528,7 +529,7 @@ void IslandMissionServices::ShowHarbourResourceInfoScreen(
 }
 
 void IslandMissionServices::ShowCreditedQuestReward(const Engine::Vector3& position,
-                                                    const GameSettings::QuestReward& reward) {
+                                                    const SettingsRecords::QuestReward& reward) {
     Location* level = Location::Instance().Get();
     if (level != nullptr && !reward.Resources().empty()) {
         level->StartRoutine(DropCreditedResources(position, reward.Resources()));

@@ -20,6 +20,7 @@
 
 #include "missions/story/mission_services.h"
 #include "missions/story/task_card_data.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -143,10 +144,10 @@ public:
     // The quest screen and the quest info popup, opened from their scenes; a screen that fails
     // to open answers "declined" and "no focus".
     bool IsQuestScreenOpen() override;
-    void ShowQuestScreen(const GameSettings::QuestMissionDescriptor& quest,
+    void ShowQuestScreen(const SettingsRecords::QuestMissionDescriptor& quest,
                          const std::string& owner, std::function<void(bool)> closed) override;
     void ShowQuestInfoScreen(const std::string& titleKey, const std::string& descriptionKey,
-                             const std::optional<GameSettings::QuestMissionDescriptor>& quest,
+                             const std::optional<SettingsRecords::QuestMissionDescriptor>& quest,
                              std::function<void(bool focusOnQuest)> closed) override;
     // The where-to-get screen (ResourcesHintScreen) with the request; `closed` hears the card
     // the player chose, None when none.
@@ -160,7 +161,7 @@ public:
     // The reward's resources dropped as pickups already credited (the save holds them), set by
     // set at the position, on the loaded level; nothing without a level.
     void ShowCreditedQuestReward(const Engine::Vector3& position,
-                                 const GameSettings::QuestReward& reward) override;
+                                 const SettingsRecords::QuestReward& reward) override;
     // The camera tour over the waiting quest givers, queued.
     void QueueShowAvailableQuestsAction() override;
     // A receiver zone on `container` over the storage `storageId`, asking for `required`.

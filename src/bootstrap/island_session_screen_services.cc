@@ -19,6 +19,7 @@
 #include "platform/engine/scene_object.h"
 #include "save/current_save.h"
 #include "save/pass_seasons_area.h"
+#include "settings/game_settings_fwd.h"
 #include "store/no_ads/store_no_ads_pack_screen.h"
 #include "store/offers/free_paid_offer_screen.h"
 #include "store/remote_offers/resource_offer_screen.h"
@@ -94,7 +95,7 @@ bool IslandSessionScreenServices::IsSeasonPassScreenOpen() const {
     return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<PassScreen>());
 }
 
-void IslandSessionScreenServices::ShowSeasonPassScreen(const GameSettings::BattlePassSet& set,
+void IslandSessionScreenServices::ShowSeasonPassScreen(const SettingsRecords::BattlePassSet& set,
                                                        BattlePassSeason& season, Closed closed) {
     const auto save = CurrentSaveArea<PassSeasonsArea>();
     auto held = save ? HeldSeason(save->BattlePassSeasons(), season) : nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/play/session_screen_services.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -53,7 +54,7 @@ public:
     // The offer wall's reward popup; `closed` once the player has taken it (or it was torn down).
     void ShowOfferWallScreen(ResourceType resourceType, int amount, Closed closed) override;
     bool IsSeasonPassScreenOpen() const override;
-    void ShowSeasonPassScreen(const GameSettings::BattlePassSet& set, BattlePassSeason& season,
+    void ShowSeasonPassScreen(const SettingsRecords::BattlePassSet& set, BattlePassSeason& season,
                               Closed closed) override;
     bool IsFarmPassScreenOpen() const override;
     // Once per application version while the settings show it, after their mission

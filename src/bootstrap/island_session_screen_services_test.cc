@@ -26,6 +26,7 @@
 #include "save/pass_seasons_area.h"
 #include "save/save_test_support.h"
 #include "save/timers_and_offers_area.h"
+#include "settings/game_settings.h"
 #include "settings/seeded_random.h"
 #include "store/screen/store_screen.h"
 #include "ui/screens/built_in_screen_manager.h"

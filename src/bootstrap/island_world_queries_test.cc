@@ -45,6 +45,7 @@
 #include "save/caves_area.h"
 #include "save/current_save.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings_fwd.h"
 #include "world/entity_id.h"
 
 namespace Game::Testing {
@@ -364,7 +365,7 @@ TEST_F(IslandWorldQueriesTest, AFishMissionFindsTheFillingPlaceOrTheNearestPlace
     const auto place = [this](const std::string& name, float x, Kind kind, bool enableOnAwake) {
         Place<FishingPlace>(name, x)->Configure(
             {.enableOnAwake = enableOnAwake,
-             .fishCollection = {GameSettings::FishResourceSet::Create(kind, 3)}});
+             .fishCollection = {SettingsRecords::FishResourceSet::Create(kind, 3)}});
     };
     EXPECT_EQ(IslandWorldQueries::FishingPlaceEnabledOnAwake(), nullptr);
     place("NearSalmon", 1, Kind::Salmon, false);
@@ -372,7 +373,7 @@ TEST_F(IslandWorldQueriesTest, AFishMissionFindsTheFillingPlaceOrTheNearestPlace
     place("FarFilling", 30, Kind::Tuna, true);
     place("NearFilling", 3, Kind::Tuna, true);
     Place<SpecialFishingPlace>("SpecialCrab", 20)
-        ->SetParts({GameSettings::FishResourceSet::Create(Kind::Crab, 1)}, {});
+        ->SetParts({SettingsRecords::FishResourceSet::Create(Kind::Crab, 1)}, {});
     EXPECT_EQ(NameOf(IslandWorldQueries::FishingPlaceEnabledOnAwake()), "FarFilling");
 
     struct Case {

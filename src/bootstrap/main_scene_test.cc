@@ -70,6 +70,7 @@
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
 #include "settings/bullet_type.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quest_settings.h"
 #include "settings/quill_kit_app.h"

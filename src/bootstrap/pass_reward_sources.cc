@@ -8,6 +8,7 @@
 #include "save/current_save.h"
 #include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/pass_settings.h"
 #include "ui/widgets/localization/localization_service.h"
 
@@ -69,10 +70,10 @@ private:
     OpenPass _openPass;
 };
 
-PassRewardSources::PassRewardSources(const std::vector<GameSettings::BattlePassSet>& seasonPasses,
-                                     const std::vector<FarmPassSet>& farmPasses,
-                                     const OpenPass& openPass) {
-    for (const GameSettings::BattlePassSet& pass : seasonPasses) {
+PassRewardSources::PassRewardSources(
+    const std::vector<SettingsRecords::BattlePassSet>& seasonPasses,
+    const std::vector<FarmPassSet>& farmPasses, const OpenPass& openPass) {
+    for (const SettingsRecords::BattlePassSet& pass : seasonPasses) {
         auto source = std::make_shared<PassSource>(PassKind::Season, pass.PassID(),
                                                    pass.PassNameKey(), pass.Days(), openPass);
         AddEntries(source, pass.Entries());
@@ -88,8 +89,8 @@ PassRewardSources::PassRewardSources(const std::vector<GameSettings::BattlePassS
 PassRewardSources::~PassRewardSources() = default;
 
 void PassRewardSources::AddEntries(const std::shared_ptr<PassSource>& source,
-                                   const std::vector<GameSettings::PremiumPassEntry>& entries) {
-    for (const GameSettings::PremiumPassEntry& entry : entries) {
+                                   const std::vector<SettingsRecords::PremiumPassEntry>& entries) {
+    for (const SettingsRecords::PremiumPassEntry& entry : entries) {
         AddRewards(source, entry.Rewards());
     }
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -28,7 +28,7 @@ public:
     // Opens the screen of the running pass of `kind` on `itemId`.
     using OpenPass = std::function<void(PassKind kind, const std::string& itemId)>;
 
-    PassRewardSources(const std::vector<GameSettings::BattlePassSet>& seasonPasses,
+    PassRewardSources(const std::vector<SettingsRecords::BattlePassSet>& seasonPasses,
                       const std::vector<FarmPassSet>& farmPasses, const OpenPass& openPass);
     ~PassRewardSources();
 
@@ -43,7 +43,7 @@ private:
     class PassSource;
 
     void AddEntries(const std::shared_ptr<PassSource>& source,
-                    const std::vector<GameSettings::PremiumPassEntry>& entries);
+                    const std::vector<SettingsRecords::PremiumPassEntry>& entries);
     void AddRewards(const std::shared_ptr<PassSource>& source,
                     const std::vector<RewardSettings>& rewards);
 

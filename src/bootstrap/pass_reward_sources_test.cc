@@ -15,6 +15,7 @@
 #include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
 #include "settings/pass_settings.h"
 
 namespace Game {

@@ -20,6 +20,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "resources/resource_set.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/special_mine_upgrade_settings.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
@@ -27,7 +28,7 @@ namespace Game {
 
 class LadderUpgradeView : public Engine::Behaviour {
 public:
-    using Levels = std::vector<GameSettings::SpecialMineUpgradeSettings>;
+    using Levels = std::vector<SettingsRecords::SpecialMineUpgradeSettings>;
 
     // The description at the last level, or without a ladder.
     static constexpr const char* MaxText = "<color=#f84a58>MAX</color>";

@@ -13,6 +13,7 @@
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "settings/boost.h"
+#include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 #include "settings/monument_settings.h"
 #include "world/location.h"

@@ -15,6 +15,7 @@
 #include "production/resource_icons.h"
 #include "save/game_save_services.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 #include "store/icons/resource_special_offer_icon.h"
 #include "world/object_layer.h"
 

@@ -8,6 +8,7 @@
 #include "platform/runtime/data_value.h"
 #include "production/resource_icons.h"
 #include "settings/game_resource_seller_settings.h"
+#include "settings/game_settings.h"
 #include "settings/not_enough_screen_settings.h"
 
 namespace Game {

@@ -29,7 +29,7 @@
 #include "production/resource_collector_trigger.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "world/entity_id.h"
 #include "world/player_triggers.h"
 
@@ -51,7 +51,7 @@ public:
     ResourceSellerButtonStyle Type() const { return _buttonHandlerStyle; }
 
     // The seller's settings record; none when the settings have none for the id.
-    const GameSettings::ResourceSeller* Settings() const { return _settings; }
+    const SettingsRecords::ResourceSeller* Settings() const { return _settings; }
 
     // The resource the seller deals in; None without a record.
     ResourceType ResourceNeeded() const;
@@ -87,7 +87,7 @@ private:
     Engine::Ref<EntityId> _resourceSellerEntity;
     ResourceSellerButtonStyle _buttonHandlerStyle = ResourceSellerButtonStyle::Default;
     Engine::Ref<ResourceSellerButtonHandler> _buttonHandler;
-    const GameSettings::ResourceSeller* _settings = nullptr;
+    const SettingsRecords::ResourceSeller* _settings = nullptr;
 };
 
 class ResourceSellerButton final : public TypedWorldControlButton<ResourceSellerButtonStyle> {

@@ -14,6 +14,7 @@
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
 #include "settings/skip_time_settings.h"
 
 namespace Game {

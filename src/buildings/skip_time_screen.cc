@@ -17,6 +17,7 @@
 #include "save/experience_area.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
 #include "settings/skip_time_settings.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/widgets/timer_formatter.h"

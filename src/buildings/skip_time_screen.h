@@ -31,7 +31,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/screens/ui_screen.h"
 
 namespace Game {
@@ -125,7 +125,7 @@ private:
     std::shared_ptr<GameSaveData> _save;
     std::vector<Runtime::ScopedSubscription> _resourceUpdates;
     std::shared_ptr<ISkipParameters> _parameters;
-    const GameSettings::SkipTimePrice* _skipTimePrice = nullptr;
+    const SettingsRecords::SkipTimePrice* _skipTimePrice = nullptr;
     std::vector<Engine::Ref<SkipTimeScreenResourceSelector>> _selectors;
     std::vector<ResourceType> _resources;
     Engine::Ref<SkipTimeScreenResourceSelector> _currentSelector;

@@ -19,6 +19,7 @@
 #include "save/experience_area.h"
 #include "save/save_test_support.h"
 #include "save/time_container.h"
+#include "settings/game_settings.h"
 #include "settings/skip_time_settings.h"
 #include "ui/widgets/timer_formatter.h"
 

@@ -8,6 +8,7 @@
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
 #include "settings/resource_factory_and_mine_settings.h"
 #include "world/location.h"
 

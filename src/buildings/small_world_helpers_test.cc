@@ -18,6 +18,7 @@
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
 #include "settings/resource_factory_and_mine_settings.h"
 

@@ -14,6 +14,7 @@
 #include "save/current_save.h"
 #include "save/trade_port_area.h"
 #include "save/trade_port_ship_container.h"
+#include "settings/game_settings.h"
 #include "settings/trade_port_settings.h"
 #include "ui/widgets/localization/localized_text_module.h"
 

@@ -23,6 +23,7 @@
 #include "settings/game_settings.h"
 #include "settings/random_by_weight.h"
 #include "settings/random_source.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

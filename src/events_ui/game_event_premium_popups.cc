@@ -23,6 +23,7 @@
 #include "save/game_event_leaderboard_challenge_data.h"
 #include "save/game_events_data.h"
 #include "settings/game_event_settings.h"
+#include "settings/sprite_reference.h"
 #include "store/purchases/iap_content.h"
 #include "store/purchases/purchase_service.h"
 #include "store/rewards/product.h"

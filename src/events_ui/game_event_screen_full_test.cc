@@ -67,6 +67,7 @@
 #include "save/travel_type.h"
 #include "settings/game_event_settings.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products.h"
 #include "ui/screens/back_button_handler.h"

@@ -19,6 +19,7 @@
 #include "save/pets_and_backpacks_area.h"
 #include "settings/game_event_settings.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {

@@ -25,6 +25,7 @@
 #include "save/live_features_area.h"
 #include "save/time_container.h"
 #include "settings/game_resource_seller_settings.h"
+#include "settings/game_settings.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products_helper.h"
 #include "ui/screens/back_button_handler.h"

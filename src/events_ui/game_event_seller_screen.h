@@ -20,7 +20,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/screens/ui_screen.h"
 
 namespace Engine {
@@ -70,7 +70,7 @@ public:
     // While the seller's last reward is younger than its cooldown.
     [[nodiscard]] bool IsCooling() const;
 
-    [[nodiscard]] const GameSettings::ResourceSeller* Settings() const { return _settings; }
+    [[nodiscard]] const SettingsRecords::ResourceSeller* Settings() const { return _settings; }
 
     const Engine::Ref<Engine::UI::UIText>& PricePrizeText() const { return _pricePrizeText; }
 
@@ -118,7 +118,7 @@ private:
     void RefreshButtons();
     void StartCooldownView();
     void StopCooldownView();
-    void GiveReward(const GameSettings::SellerReward& reward, bool paid);
+    void GiveReward(const SettingsRecords::SellerReward& reward, bool paid);
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<TicketRewardedVideoButtonModule> _ticketRewardedVideoButtonModule;
@@ -132,7 +132,7 @@ private:
     Engine::Ref<Loomwork::Timer::LegacyTextTimerView> _timerView;
 
     std::string _sellerId;
-    const GameSettings::ResourceSeller* _settings = nullptr;
+    const SettingsRecords::ResourceSeller* _settings = nullptr;
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
     Runtime::ScopedSubscription _timerEnded;
     std::vector<Runtime::ScopedSubscription> _subscriptions;

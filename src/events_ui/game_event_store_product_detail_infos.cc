@@ -7,6 +7,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "settings/backpack_settings.h"
 #include "settings/boost.h"
+#include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 #include "settings/sprite_reference.h"
 #include "ui/widgets/localization/localization_service.h"

@@ -13,7 +13,7 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -21,13 +21,13 @@ class GameEventStoreProductEquipmentInfo final : public Engine::Behaviour {
 public:
     // The boost's small icon (aspect kept), the name of its kind (the localized description up to
     // its first ':') and its value at the item's least rarity, level 1.
-    void Initialize(const GameSettings::InventoryItemEconomyDescriptor& descriptor,
-                    const GameSettings::Boost& boost);
+    void Initialize(const SettingsRecords::InventoryItemEconomyDescriptor& descriptor,
+                    const SettingsRecords::Boost& boost);
 
     // "Damage 5": the boost's name and value as the element shows them.
     [[nodiscard]] static std::string
-    Describe(const GameSettings::InventoryItemEconomyDescriptor& descriptor,
-             const GameSettings::Boost& boost);
+    Describe(const SettingsRecords::InventoryItemEconomyDescriptor& descriptor,
+             const SettingsRecords::Boost& boost);
 
     template <class Self = GameEventStoreProductEquipmentInfo>
     static constexpr auto Fields() {
@@ -46,7 +46,7 @@ private:
 class GameEventStoreProductBackpackInfo final : public Engine::Behaviour {
 public:
     // "+<color=#ffffff>10</color>": the backpack's extra capacity.
-    void Initialize(const GameSettings::BackpackDescriptor& descriptor);
+    void Initialize(const SettingsRecords::BackpackDescriptor& descriptor);
 
     template <class Self = GameEventStoreProductBackpackInfo>
     static constexpr auto Fields() {

@@ -24,6 +24,7 @@
 #include "save/game_event_leaderboard_challenge_data.h"
 #include "save/game_events_data.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/localization/plural_form.h"
 

@@ -25,6 +25,7 @@
 #include "resources/reward_settings.h"
 #include "settings/game_settings.h"
 #include "settings/reward_chests_settings.h"
+#include "settings/sprite_reference.h"
 #include "store/rewards/product.h"
 #include "store/rewards/product_view.h"
 #include "store/rewards/products_helper.h"

@@ -22,6 +22,7 @@
 #include "save/current_save.h"
 #include "save/lottery_and_medals_area.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
 
@@ -94,7 +95,7 @@ void LotteryGiftProgressView::SetCompletedState() {
     ShowParts(false, false, false);
 }
 
-void LotteryGiftProgress::Init(std::string id, const GameSettings::LotteryRewardPreset* preset,
+void LotteryGiftProgress::Init(std::string id, const SettingsRecords::LotteryRewardPreset* preset,
                                LotteryAnalyticHelper* analytic, int currentProgress,
                                int rewardDistanceIndex) {
     _id = std::move(id);
@@ -121,7 +122,7 @@ bool LotteryGiftProgress::IsLastRewardReached() const {
                   >= _rewardPreset->DistanceRewards().size();
 }
 
-const GameSettings::LotteryDistanceRewards* LotteryGiftProgress::CurrentReward() const {
+const SettingsRecords::LotteryDistanceRewards* LotteryGiftProgress::CurrentReward() const {
     if (_rewardPreset == nullptr || _rewardPreset->DistanceRewards().empty()) {
         return nullptr;
     }
@@ -131,7 +132,7 @@ const GameSettings::LotteryDistanceRewards* LotteryGiftProgress::CurrentReward()
 }
 
 int LotteryGiftProgress::CurrentDistance() const {
-    const GameSettings::LotteryDistanceRewards* reward = CurrentReward();
+    const SettingsRecords::LotteryDistanceRewards* reward = CurrentReward();
     return std::max(1, reward != nullptr ? reward->Distance() : 1);
 }
 
@@ -144,7 +145,7 @@ void LotteryGiftProgress::ShowCurrent(bool animated) {
 
 // Over the bar's chest: what the current chest holds.
 void LotteryGiftProgress::ShowChestPreview() {
-    const GameSettings::LotteryDistanceRewards* reward = CurrentReward();
+    const SettingsRecords::LotteryDistanceRewards* reward = CurrentReward();
     if (!_chestPreview || reward == nullptr) {
         return;
     }
@@ -191,7 +192,7 @@ Engine::Routine LotteryGiftProgress::RewardSequence() {
     }
     // A type listed twice brings both counts.
     std::map<ResourceType, int> counts;
-    if (const GameSettings::LotteryDistanceRewards* reward = CurrentReward()) {
+    if (const SettingsRecords::LotteryDistanceRewards* reward = CurrentReward()) {
         for (const ResourceSet& set : reward->Reward()) {
             if (set.IsValid()) {
                 counts[set.Type()] = Runtime::SafePlus(counts[set.Type()], set.Count());

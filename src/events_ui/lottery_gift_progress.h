@@ -19,6 +19,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/lottery_settings.h"
 
 namespace Engine::UI {
@@ -100,7 +101,7 @@ public:
 
     // The saved pair: steps towards the chest of `rewardDistanceIndex`. A progress past the
     // chest's distance is the chest reached, offered again at once.
-    void Init(std::string id, const GameSettings::LotteryRewardPreset* preset,
+    void Init(std::string id, const SettingsRecords::LotteryRewardPreset* preset,
               LotteryAnalyticHelper* analytic, int currentProgress, int rewardDistanceIndex);
     // One step made.
     void AddProgress();
@@ -129,7 +130,7 @@ protected:
     void OnDisable() override;
 
 private:
-    [[nodiscard]] const GameSettings::LotteryDistanceRewards* CurrentReward() const;
+    [[nodiscard]] const SettingsRecords::LotteryDistanceRewards* CurrentReward() const;
     // The current chest's distance, at least 1.
     [[nodiscard]] int CurrentDistance() const;
     void ShowCurrent(bool animated);
@@ -146,7 +147,7 @@ private:
     std::string _chestId;
 
     std::string _id;
-    const GameSettings::LotteryRewardPreset* _rewardPreset = nullptr;
+    const SettingsRecords::LotteryRewardPreset* _rewardPreset = nullptr;
     LotteryAnalyticHelper* _lotteryAnalytic = nullptr;
     int _currentProgress = 0;
     int _currentDistanceRewardIndex = 0;

@@ -22,6 +22,7 @@
 #include "platform/runtime/data_value.h"
 #include "save/mine_pass_container.h"
 #include "settings/mine_pass_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {

@@ -9,6 +9,7 @@
 #include "platform/runtime/format.h"
 #include "settings/game_event_types.h"
 #include "settings/mine_pass_settings.h"
+#include "settings/sprite_reference.h"
 #include "store/rewards/product.h"
 #include "store/rewards/product_view.h"
 #include "store/rewards/products_helper.h"

@@ -25,6 +25,7 @@
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
 

@@ -10,6 +10,7 @@
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 #include "world/view/palette.h"
 
 namespace Game {

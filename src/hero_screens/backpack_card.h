@@ -20,6 +20,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "settings/backpack_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/widgets/i_loom_ui.h"
 #include "ui/widgets/loom_button.h"
 
@@ -45,9 +46,9 @@ public:
     void SetViews(Views views);
 
     // Binds the backpack (none makes the card empty; the card keeps its own copy) and refreshes.
-    void Initialize(const GameSettings::BackpackDescriptor* descriptor);
+    void Initialize(const SettingsRecords::BackpackDescriptor* descriptor);
 
-    const GameSettings::BackpackDescriptor* Descriptor() const {
+    const SettingsRecords::BackpackDescriptor* Descriptor() const {
         return _descriptor ? &*_descriptor : nullptr;
     }
 
@@ -107,7 +108,7 @@ private:
     Engine::Ref<Engine::UI::Graphic> _backShade;
     Engine::Ref<Engine::UI::Image> _icon;
     Engine::Ref<Loomwork::UI::LoomButton> _button;
-    std::optional<GameSettings::BackpackDescriptor> _descriptor;
+    std::optional<SettingsRecords::BackpackDescriptor> _descriptor;
     Runtime::ScopedSubscription _click;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/runtime/data_value.h"
 #include "resources/equipment_types.h"
 #include "settings/boost.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -42,7 +43,7 @@ std::string ChangeFlyingCounter::Label(float value,
     // A value that is not a number reads as none.
     const float magnitude = std::isnan(value) ? 0.0f : std::fabs(value);
     const bool negative = value < 0;
-    std::string number = GameSettings::Boost::FormatAdditionalValue(magnitude, StatType::None);
+    std::string number = SettingsRecords::Boost::FormatAdditionalValue(magnitude, StatType::None);
     if (negative) {
         number = "-" + number;
     }

@@ -10,6 +10,7 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "production/resource_icons.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -23,7 +24,7 @@ void SetText(const Engine::Ref<Engine::UI::UIText>& text, const std::string& val
 
 }  // namespace
 
-int ChestOfferScreen::FactoredValue(const GameSettings::ChestResourceSet& chest) {
+int ChestOfferScreen::FactoredValue(const SettingsRecords::ChestResourceSet& chest) {
     return Runtime::SaturateToInt32(static_cast<std::int64_t>(chest.Count())
                                     * static_cast<std::int64_t>(chest.XFactor()));
 }
@@ -53,7 +54,7 @@ void ChestOfferScreen::Awake() {
 
 void ChestOfferScreen::OnLoaded(const Parameters& parameters) {
     _parameters = parameters;
-    const GameSettings::ChestResourceSet& chest = _parameters.ChestResourceSet;
+    const SettingsRecords::ChestResourceSet& chest = _parameters.ChestResourceSet;
     if (_ticketRewardedVideoButtonModule) {
         // Blank placements keep the ones set at wake-up; only the shown button follows.
         _ticketRewardedVideoButtonModule->Initialize("", "");

@@ -21,12 +21,13 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/offer_settings.h"
 
 namespace Game {
 
 struct ChestOfferParameters {
-    GameSettings::ChestResourceSet ChestResourceSet;
+    SettingsRecords::ChestResourceSet ChestResourceSet;
 };
 
 struct ChestOfferResult {
@@ -43,7 +44,7 @@ public:
     static constexpr const char* TicketPlacement = "ChestOffer";
 
     // The chest's amount times its factor, saturated.
-    static int FactoredValue(const GameSettings::ChestResourceSet& chest);
+    static int FactoredValue(const SettingsRecords::ChestResourceSet& chest);
 
     struct Views {
         Engine::Ref<Engine::UI::Image> shade;

@@ -14,6 +14,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
@@ -63,7 +64,7 @@ protected:
     }
 
     // Opens the offer of `chest` and, unless told otherwise, lets it pop in.
-    Engine::Ref<ChestOfferScreen> Offer(const GameSettings::ChestResourceSet& chest,
+    Engine::Ref<ChestOfferScreen> Offer(const SettingsRecords::ChestResourceSet& chest,
                                         bool popIn = true) {
         ChestOfferScreen::Show(ChestOfferScreen::Parameters{.ChestResourceSet = chest},
                                [this](const ChestOfferScreen::Result& result) {
@@ -74,8 +75,8 @@ protected:
         return UIScreenLayout::FindScreen<ChestOfferScreen>();
     }
 
-    static GameSettings::ChestResourceSet Chest(int count, int factor) {
-        return GameSettings::ChestResourceSet::Create(ResourceType::Money, count, factor);
+    static SettingsRecords::ChestResourceSet Chest(int count, int factor) {
+        return SettingsRecords::ChestResourceSet::Create(ResourceType::Money, count, factor);
     }
 
     ChestOfferScreen::Views views;

@@ -9,6 +9,7 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

@@ -33,6 +33,7 @@
 #include "platform/runtime/type_info.h"
 #include "resources/equipment_item.h"
 #include "resources/resource_price.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/rarity_boost.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/button_state_module.h"
@@ -188,7 +189,7 @@ private:
     Parameters _parameters;
     std::shared_ptr<EquipmentItem> _item;
     EquipmentItemType _itemType = EquipmentItemType::None;
-    std::vector<GameSettings::RarityBoost> _stats;
+    std::vector<SettingsRecords::RarityBoost> _stats;
     std::vector<ResourcePrice> _nextLevelUpPrice;
     bool _isEnoughResourcesToLevelUp = false;
     bool _isLegacyItem = false;

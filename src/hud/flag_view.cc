@@ -2,6 +2,7 @@
 
 #include "save/current_save.h"
 #include "save/islands_area.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 

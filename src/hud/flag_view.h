@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -13,7 +13,7 @@ class FlagDataContainer;
 
 class FlagView {
 public:
-    virtual void Initialize(const GameSettings::CustomFlagData& flag) = 0;
+    virtual void Initialize(const SettingsRecords::CustomFlagData& flag) = 0;
     virtual void Initialize(const FlagDataContainer& flag) = 0;
 
 protected:

@@ -11,6 +11,7 @@
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Sunmeadow::UI::RichText {
 

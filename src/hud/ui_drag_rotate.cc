@@ -7,6 +7,7 @@
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Sunmeadow {
 

@@ -7,6 +7,7 @@
 #include "platform/engine/sprite.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

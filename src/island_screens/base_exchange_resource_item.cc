@@ -19,6 +19,7 @@
 #include "save/timers_and_offers_area.h"
 #include "settings/game_settings.h"
 #include "settings/resource_hint_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {

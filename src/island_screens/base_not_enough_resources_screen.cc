@@ -15,6 +15,7 @@
 #include "platform/runtime/data_value.h"
 #include "save/game_save_services.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"

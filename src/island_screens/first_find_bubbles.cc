@@ -18,6 +18,7 @@
 #include "save/resource_storage_container.h"
 #include "settings/game_settings.h"
 #include "settings/resource_view_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

@@ -14,6 +14,7 @@
 #include "settings/inventory_settings.h"
 #include "settings/player_character_settings.h"
 #include "settings/rarity_boost.h"
+#include "settings/sprite_reference.h"
 #include "store/rewards/products.h"
 
 namespace Game {

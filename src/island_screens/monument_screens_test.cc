@@ -40,6 +40,7 @@
 #include "save/location_area.h"
 #include "save/purchases_area.h"
 #include "save/trade_port_area.h"
+#include "settings/game_settings.h"
 #include "testing/source_tree.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/tabs_control.h"

@@ -27,6 +27,7 @@
 #include "settings/game_settings.h"
 #include "settings/product_descriptors.h"
 #include "settings/products_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/graphic_alpha.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"

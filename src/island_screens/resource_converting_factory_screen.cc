@@ -23,6 +23,7 @@
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "save/world_object_containers.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/resource_factory_and_mine_settings.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -152,7 +153,7 @@ void ResourceConvertingFactoryScreen::OnLoaded(
     }));
     Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_progressBar,
                                                                   _factory->ProgressBarActive());
-    const GameSettings::ResourceMineSettings* settings = _factory->ConvertingSettings();
+    const SettingsRecords::ResourceMineSettings* settings = _factory->ConvertingSettings();
     if (settings != nullptr) {
         _convertPrice = settings->IterationPrice();
     } else {

@@ -21,6 +21,7 @@
 #include "settings/game_settings.h"
 #include "settings/offer_settings.h"
 #include "settings/resource_view_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

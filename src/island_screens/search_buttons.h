@@ -26,6 +26,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
 #include "production/production_services.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/quest_settings.h"
 
 namespace Game {
@@ -84,7 +85,7 @@ public:
 
     // The task card while a quest runs, else the camera on the quest's giver (when known and
     // registered), else on the first available princess giver, else on the first available one.
-    static void FocusOn(const std::optional<GameSettings::QuestMissionDescriptor>& quest);
+    static void FocusOn(const std::optional<SettingsRecords::QuestMissionDescriptor>& quest);
 };
 
 class SearchButtonsFactory final

@@ -22,6 +22,7 @@
 #include "resources/resource_set.h"
 #include "save/current_save.h"
 #include "save/quests_area.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/quest_settings.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
@@ -146,7 +147,7 @@ TEST_F(SearchButtonsTest, TheQuestKindOpensTheQuestInfoAndPointsAtTheTaskCardWhi
     EXPECT_EQ(missions->calls,
               (std::vector<std::string>{"ShowQuestInfoScreen quest_info_screen_caption_2 none"}));
 
-    GameSettings::QuestMissionDescriptor quest;
+    SettingsRecords::QuestMissionDescriptor quest;
     ASSERT_TRUE(Runtime::PopulateFromJsonText(R"({"_id": "Level_Quest_1"})", quest));
     CurrentSaveArea<QuestsArea>()->SetCurrentQuest(quest);
     ASSERT_TRUE(missions->closeInfoScreen);

@@ -6,6 +6,7 @@
 #include "save/current_save.h"
 #include "save/missions_area.h"
 #include "save/timers_and_offers_area.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 

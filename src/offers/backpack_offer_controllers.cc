@@ -5,6 +5,7 @@
 #include "save/current_save.h"
 #include "save/timers_and_offers_area.h"
 #include "settings/backpack_settings.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 

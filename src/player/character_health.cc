@@ -17,6 +17,7 @@
 #include "platform/runtime/process_resets.h"
 #include "player/player_component_types.h"
 #include "player/player_services.h"
+#include "settings/game_settings.h"
 #include "settings/player_character_settings.h"
 #include "world/location.h"
 #include "world/tint_properties.h"

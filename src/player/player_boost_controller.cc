@@ -8,6 +8,7 @@
 #include "player/player_component_types.h"
 #include "save/current_save.h"
 #include "save/timers_and_offers_area.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 

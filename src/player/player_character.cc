@@ -31,6 +31,7 @@
 #include "save/location_area.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/store_area.h"
+#include "settings/game_settings.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
 

@@ -24,6 +24,7 @@
 #include "save/pets_and_backpacks_area.h"
 #include "save/save_test_support.h"
 #include "save/store_area.h"
+#include "settings/game_settings.h"
 #include "settings/save_queries_test_support.h"
 #include "world/gameplay_data.h"
 #include "world/joystick.h"

@@ -24,6 +24,7 @@
 #include "settings/arena_settings.h"
 #include "settings/boost.h"
 #include "settings/engine_random_source.h"
+#include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 #include "settings/player_character_settings.h"
 #include "settings/random_by_weight.h"

@@ -24,7 +24,7 @@
 #include "platform/runtime/type_info.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -74,7 +74,7 @@ public:
 
     // Each row with its drawn amount; the drops run as a routine, so nothing is returned.
     void DropContents(const Engine::Vector3& position,
-                      const std::vector<GameSettings::ResourceSpawnAmount>& amounts,
+                      const std::vector<SettingsRecords::ResourceSpawnAmount>& amounts,
                       const std::string& placement);
 
     void DropContents(const Engine::Vector3& position, std::vector<ResourceSet> sets,

@@ -18,6 +18,7 @@
 #include "save/current_save.h"
 #include "save/game_save_services.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
 

@@ -44,7 +44,7 @@
 #include "production/limited_resource_receiver_base.h"
 #include "production/resource_collector_trigger.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/player_character_types.h"
 #include "settings/resource_emitter_settings.h"
 #include "settings/upgrade_type.h"
@@ -145,7 +145,7 @@ public:
     Runtime::Event<BaseResourceEmitter&> DontReviveStatisActivated;
 
     // The revive time, collector angle and on-site rule; kinds supply their resource's.
-    virtual const GameSettings::ResourceEmitterSettings& ResourceEmitterSettings() const;
+    virtual const SettingsRecords::ResourceEmitterSettings& ResourceEmitterSettings() const;
 
     virtual bool Busy() const;
 

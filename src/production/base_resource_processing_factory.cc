@@ -14,6 +14,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
 #include "save/production_area.h"
+#include "settings/game_settings.h"
 #include "world/gameplay_data.h"
 
 namespace Game {

@@ -32,6 +32,7 @@
 #include "platform/runtime/event.h"
 #include "production/base_processing_factory.h"
 #include "production/resource_indicator.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/resource_factory_and_mine_settings.h"
 #include "settings/upgrade_type.h"
 #include "ui/widgets/simple_progress_bar.h"
@@ -44,7 +45,7 @@ class ResourceMineContainer;
 
 class BaseResourceProcessingFactory : public BaseProcessingFactory {
 public:
-    using ResourceMineSettings = GameSettings::ResourceMineSettings;
+    using ResourceMineSettings = SettingsRecords::ResourceMineSettings;
 
     static constexpr std::string_view MissingCapacityError =
         "Resource processing factory do not have saved resource limit. Set default 30";

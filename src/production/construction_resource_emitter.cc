@@ -9,13 +9,14 @@
 #include "production/resource_pickups.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
-const GameSettings::ResourceEmitterSettings&
+const SettingsRecords::ResourceEmitterSettings&
 ConstructionResourceEmitter::ResourceEmitterSettings() const {
-    static const GameSettings::ResourceEmitterSettings settings =
-        GameSettings::ResourceEmitterSettings::Create(ResourceType::None, 10, 45, true);
+    static const SettingsRecords::ResourceEmitterSettings settings =
+        SettingsRecords::ResourceEmitterSettings::Create(ResourceType::None, 10, 45, true);
     return settings;
 }
 

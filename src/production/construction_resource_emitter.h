@@ -14,6 +14,7 @@
 #include "platform/runtime/type_info.h"
 #include "production/base_resource_emitter.h"
 #include "production/resource_behaviour_type.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -31,7 +32,7 @@ RUNTIME_TYPE_NAME(EmitterConstruction, "Game.EmitterConstruction")
 class ConstructionResourceEmitter final : public BaseResourceEmitter {
 public:
     // Revive time 10 s, collector angle 45 degrees, collected on site, of no resource type.
-    const GameSettings::ResourceEmitterSettings& ResourceEmitterSettings() const override;
+    const SettingsRecords::ResourceEmitterSettings& ResourceEmitterSettings() const override;
 
     bool Locked() const override;
 

@@ -4,6 +4,7 @@
 #include "platform/engine/random.h"
 #include "production/production_component_types.h"
 #include "production/resource_pickups.h"
+#include "settings/game_settings.h"
 #include "settings/zone_settings.h"
 
 namespace Game {

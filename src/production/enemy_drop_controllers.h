@@ -5,6 +5,7 @@
 
 #include "platform/runtime/type_info.h"
 #include "production/resource_drop_controller.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -17,8 +18,8 @@ public:
                                 const std::string& placement) override;
 
 protected:
-    const std::vector<GameSettings::ResourceSpawnChance>& Chances() const override;
-    const std::vector<GameSettings::ResourceSpawnAmount>& ResourceSpawnAmounts() const override;
+    const std::vector<SettingsRecords::ResourceSpawnChance>& Chances() const override;
+    const std::vector<SettingsRecords::ResourceSpawnAmount>& ResourceSpawnAmounts() const override;
 };
 
 RUNTIME_TYPE_NAME(ResourceEnemyDropController, "Game.ResourceEnemyDropController")
@@ -26,8 +27,8 @@ RUNTIME_TYPE_NAME(ResourceEnemyDropController, "Game.ResourceEnemyDropController
 class ResourceEnemyEmitterDropController final
     : public ResourceDropController<ResourceEnemyEmitterDropController> {
 protected:
-    const std::vector<GameSettings::ResourceSpawnChance>& Chances() const override;
-    const std::vector<GameSettings::ResourceSpawnAmount>& ResourceSpawnAmounts() const override;
+    const std::vector<SettingsRecords::ResourceSpawnChance>& Chances() const override;
+    const std::vector<SettingsRecords::ResourceSpawnAmount>& ResourceSpawnAmounts() const override;
 };
 
 RUNTIME_TYPE_NAME(ResourceEnemyEmitterDropController, "Game.ResourceEnemyEmitterDropController")

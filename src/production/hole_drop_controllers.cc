@@ -17,6 +17,7 @@
 #include "save/player_storage.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
 #include "settings/resource_exchanger_settings.h"
 #include "settings/zone_settings.h"
 #include "world/gameplay_data.h"

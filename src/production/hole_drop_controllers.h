@@ -21,6 +21,7 @@
 #include "platform/runtime/type_info.h"
 #include "production/resource_drop_controller.h"
 #include "resources/resource_type.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -34,8 +35,8 @@ public:
                                 const std::string& placement) override;
 
 protected:
-    const std::vector<GameSettings::ResourceSpawnChance>& Chances() const override;
-    const std::vector<GameSettings::ResourceSpawnAmount>& ResourceSpawnAmounts() const override;
+    const std::vector<SettingsRecords::ResourceSpawnChance>& Chances() const override;
+    const std::vector<SettingsRecords::ResourceSpawnAmount>& ResourceSpawnAmounts() const override;
 };
 
 RUNTIME_TYPE_NAME(ResourceHoleDropController, "Game.ResourceHoleDropController")

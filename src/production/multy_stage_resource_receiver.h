@@ -10,6 +10,7 @@
 
 #include "platform/runtime/type_info.h"
 #include "production/limited_resource_receiver_base.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/product_descriptors.h"
 
 namespace Game {
@@ -17,7 +18,7 @@ namespace Game {
 class MultyStageResourceReceiver final : public LimitedResourceReceiverBase {
 public:
     // The product's descriptor, looked up once; none when the settings have none.
-    const GameSettings::MultyStageProductEconomyDescriptor* Descriptor() const;
+    const SettingsRecords::MultyStageProductEconomyDescriptor* Descriptor() const;
 
     int TotalStages() const;
 
@@ -40,7 +41,7 @@ public:
     }
 
 private:
-    mutable std::optional<const GameSettings::MultyStageProductEconomyDescriptor*> _descriptor;
+    mutable std::optional<const SettingsRecords::MultyStageProductEconomyDescriptor*> _descriptor;
     mutable std::optional<std::vector<ResourceSet>> _resourceSets;
 };
 

@@ -16,6 +16,7 @@
 #include "save/current_save.h"
 #include "save/resource_mine_container.h"
 #include "save/timers_and_offers_area.h"
+#include "settings/game_settings.h"
 #include "settings/world_mechanics_settings.h"
 #include "world/gameplay_data.h"
 

@@ -20,6 +20,7 @@
 #include "production/production_services.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

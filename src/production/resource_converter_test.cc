@@ -10,6 +10,7 @@
 #include "save/current_save.h"
 #include "save/missions_area.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
 
 namespace Game::Testing {

@@ -6,6 +6,7 @@
 #include "production/drop_services.h"
 #include "production/resource_pickups.h"
 #include "settings/engine_random_source.h"
+#include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 #include "settings/random_by_weight.h"
 #include "settings/random_inclusive.h"

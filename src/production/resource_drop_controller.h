@@ -23,7 +23,7 @@
 #include "platform/engine/vector3.h"
 #include "platform/runtime/event.h"
 #include "production/base_resource.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -53,11 +53,11 @@ private:
 // The pile of a resource that every drop table makes: the amount drawn from the first row of
 // `amounts` for `type` (1 without one), kept until collected.
 DroppedPickups DropResourcePile(ResourceType type, const Engine::Vector3& position,
-                                const std::vector<GameSettings::ResourceSpawnAmount>& amounts,
+                                const std::vector<SettingsRecords::ResourceSpawnAmount>& amounts,
                                 const std::string& placement);
 
 // A uniform amount within the row, both ends included.
-int DrawSpawnAmount(const GameSettings::ResourceSpawnAmount& row);
+int DrawSpawnAmount(const SettingsRecords::ResourceSpawnAmount& row);
 
 // The tables of one controller: its chance rows, and the settings' shell rows for Shell.
 class ResourceDropTables {
@@ -65,9 +65,9 @@ public:
     static constexpr const char* kPlacement = "drop_chance_resource";
     static constexpr const char* kShellPlacement = "drop_shell";
 
-    using AmountsSource = std::function<const std::vector<GameSettings::ResourceSpawnAmount>&()>;
+    using AmountsSource = std::function<const std::vector<SettingsRecords::ResourceSpawnAmount>&()>;
 
-    void Build(const std::vector<GameSettings::ResourceSpawnChance>& chances,
+    void Build(const std::vector<SettingsRecords::ResourceSpawnChance>& chances,
                AmountsSource amounts);
 
     // One drawn action at `position`; each pickup carries `placement` instead of the one it was
@@ -111,14 +111,16 @@ public:
     }
 
 protected:
-    virtual const std::vector<GameSettings::ResourceSpawnChance>& Chances() const = 0;
+    virtual const std::vector<SettingsRecords::ResourceSpawnChance>& Chances() const = 0;
 
-    virtual const std::vector<GameSettings::ResourceSpawnAmount>& ResourceSpawnAmounts() const = 0;
+    virtual const std::vector<SettingsRecords::ResourceSpawnAmount>&
+    ResourceSpawnAmounts() const = 0;
 
     void Awake() override {
-        _tables.Build(Chances(), [this]() -> const std::vector<GameSettings::ResourceSpawnAmount>& {
-            return ResourceSpawnAmounts();
-        });
+        _tables.Build(Chances(),
+                      [this]() -> const std::vector<SettingsRecords::ResourceSpawnAmount>& {
+                          return ResourceSpawnAmounts();
+                      });
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "production/resource_collector.h"
 #include "production/resource_events.h"
 #include "production/resource_pickups.h"
+#include "settings/game_settings.h"
 #include "world/gameplay_data.h"
 
 namespace Game {

@@ -19,6 +19,7 @@
 #include "platform/runtime/type_info.h"
 #include "production/base_resource_emitter.h"
 #include "production/resource_behaviour_type.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -73,7 +74,7 @@ public:
 
     // The settings of its type, looked up once; a type without settings logs an error and works
     // with the default values.
-    const GameSettings::ResourceEmitterSettings& ResourceEmitterSettings() const override;
+    const SettingsRecords::ResourceEmitterSettings& ResourceEmitterSettings() const override;
 
     // Same type, and the collector id is one of the allow-mask's words.
     bool IsCollectorValid(ResourceType type, const std::string& collectorId);
@@ -106,7 +107,7 @@ private:
     ResourceType _type = ResourceType::Money;
     ResourceBehaviourType _behaviourType = ResourceBehaviourType::Default;
     ResourceMaterialSet _resourceMaterialSet;
-    mutable std::optional<GameSettings::ResourceEmitterSettings> _resourceEmitterSettings;
+    mutable std::optional<SettingsRecords::ResourceEmitterSettings> _resourceEmitterSettings;
 };
 
 RUNTIME_TYPE_NAME(ResourceEmitter, "Game.ResourceEmitter")

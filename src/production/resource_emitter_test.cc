@@ -11,6 +11,7 @@
 #include "platform/engine/resources.h"
 #include "production/emitters_test_support.h"
 #include "production/resource_events.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 namespace {

@@ -27,6 +27,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/resource_sender.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/resource_factory_and_mine_settings.h"
 #include "settings/upgrade_type.h"
 #include "world/entity_id.h"
@@ -75,7 +76,7 @@ public:
     std::string DedicatedId() const;
 
     // The gem-mine tracks of its type; none for an ordinary mine.
-    const GameSettings::SpecialMineSettings* SpecialMineSettings() const;
+    const SettingsRecords::SpecialMineSettings* SpecialMineSettings() const;
 
     // Adds to its storage, capped by the free room; what was added.
     int AddResources(int count, const std::string& placement);

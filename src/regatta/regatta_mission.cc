@@ -22,6 +22,7 @@
 #include "settings/daily_missions_settings.h"
 #include "settings/enemy_settings.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/timer_view.h"
 #include "ui/widgets/tween_timer_controller.h"
 

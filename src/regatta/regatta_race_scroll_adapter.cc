@@ -12,6 +12,7 @@
 #include "regatta/regatta_visuals_pack.h"
 #include "settings/game_settings.h"
 #include "settings/regatta_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game::Regatta {
 

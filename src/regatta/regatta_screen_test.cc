@@ -83,6 +83,7 @@
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
 #include "settings/save_queries_test_support.h"
 #include "social/leaderboards/leaderboard_record.h"
 #include "social/leaderboards/leaderboard_records_list.h"

@@ -23,13 +23,14 @@
 #include "resources/equipment_types.h"
 #include "save/upgrade_level_container.h"
 #include "settings/boost.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/player_character_types.h"
 
 namespace Game {
 
 class BoostsArea {
 public:
-    using Boost = GameSettings::Boost;
+    using Boost = SettingsRecords::Boost;
     // Accumulated boosts by stat.
     using BonusMap = std::unordered_map<StatType, Boost>;
 

@@ -18,7 +18,7 @@
 #include "resources/equipment_item.h"
 #include "resources/equipment_types.h"
 #include "save/tolerant_enum_collections.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -124,7 +124,7 @@ public:
     void SetChestCollectStep(std::int32_t value) { _chestCollectStep = value; }
 
     // The offer section's coin-chest contents for the chests collected so far.
-    GameSettings::ChestResourceSet GetChestResourceSet() const;
+    SettingsRecords::ChestResourceSet GetChestResourceSet() const;
 
     bool ForcedChestMoneyXFactor() const { return _forcedChestMoneyXFactor; }
 

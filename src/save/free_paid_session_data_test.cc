@@ -13,7 +13,6 @@
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "settings/free_paid_offer_settings.h"
-#include "settings/game_settings.h"
 
 namespace Game {
 namespace {

@@ -16,6 +16,7 @@
 #include "platform/runtime/ordered_set.h"
 #include "save/home_containers.h"
 #include "save/tolerant_enum_collections.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/home_settings.h"
 
 namespace Game {
@@ -24,7 +25,7 @@ class HomeArea {
 public:
     using RoomPtr = std::shared_ptr<HomeRoomContainer>;
     using ShopPlacePtr = std::shared_ptr<HomeShopPlaceContainer>;
-    using ContentDescriptor = GameSettings::HomePartContentDescriptor;
+    using ContentDescriptor = SettingsRecords::HomePartContentDescriptor;
 
     // True when a product was marked unseen, false when a tab was cleared.
     Runtime::Event<bool> NewHomeProductCountChange;

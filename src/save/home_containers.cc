@@ -1,5 +1,6 @@
 #include "save/home_containers.h"
 
+#include "settings/game_settings.h"
 #include "settings/home_settings.h"
 
 namespace Game {

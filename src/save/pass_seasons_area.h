@@ -19,12 +19,13 @@
 #include "platform/runtime/ordered_map.h"
 #include "save/active_pass_mission.h"
 #include "save/pass_seasons.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
 class PassSeasonsArea {
 public:
-    using BattlePassSet = GameSettings::BattlePassSet;
+    using BattlePassSet = SettingsRecords::BattlePassSet;
     using BattlePassCallback = std::function<void(const BattlePassSet*, BattlePassSeason*)>;
     using FarmPassCallback = std::function<void(const FarmPassSet*, FarmPassSeason*)>;
     using TimeCallback = std::function<void(std::optional<Runtime::DateTime>)>;

@@ -12,6 +12,7 @@
 #include "save/missions_area.h"
 #include "save/purchases_area.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 #include "settings/quest_settings.h"
 
 namespace Game {

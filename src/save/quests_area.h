@@ -18,14 +18,14 @@
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/ordered_set.h"
 #include "save/task_card_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
 class QuestsArea {
 public:
-    using QuestMissionDescriptor = GameSettings::QuestMissionDescriptor;
-    using QuestSequenceDescriptor = GameSettings::QuestSequenceDescriptor;
+    using QuestMissionDescriptor = SettingsRecords::QuestMissionDescriptor;
+    using QuestSequenceDescriptor = SettingsRecords::QuestSequenceDescriptor;
 
     Runtime::Event<> CurrentQuestChanged;
     Runtime::Event<> CurrentQuestStateChanged;

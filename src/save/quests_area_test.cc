@@ -14,6 +14,7 @@
 #include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
 #include "settings/quest_settings.h"
 
 namespace Game {

@@ -1,14 +1,15 @@
 #include "settings/afk_patrol_settings.h"
 
 #include "platform/runtime/data_value.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/save_queries.h"
 #include "settings/weighted_draw.h"
 
 namespace Game {
 
-using Patrol = GameSettings::AfkPatrolSettings;
+using Patrol = SettingsRecords::AfkPatrolSettings;
 
-std::vector<GameSettings::AfkPatrolResourceRewardDescriptor>
+std::vector<SettingsRecords::AfkPatrolResourceRewardDescriptor>
 Patrol::PatrolResourceRewardDescriptors() const {
     if (_allowUnkownResources) {
         return _patrolResourceRewardDescriptors;
@@ -23,7 +24,7 @@ Patrol::PatrolResourceRewardDescriptors() const {
     return descriptors;
 }
 
-std::optional<GameSettings::PatrolRandomReward>
+std::optional<SettingsRecords::PatrolRandomReward>
 Patrol::GetRandomReward(const AfkPatrolRareRewardGroupDescriptor& group) {
     std::vector<PatrolRandomReward> candidates;
     for (const auto& reward : group.ResourceRewards()) {
@@ -42,6 +43,6 @@ Patrol::GetRandomReward(const AfkPatrolRareRewardGroupDescriptor& group) {
     return winner == nullptr ? std::nullopt : std::optional(*winner);
 }
 
-RUNTIME_RECORD_CONVERSIONS(GameSettings::AfkPatrolSettings)
+RUNTIME_RECORD_CONVERSIONS(SettingsRecords::AfkPatrolSettings)
 
 }  // namespace Game

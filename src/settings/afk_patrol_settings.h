@@ -10,14 +10,16 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/equipment_item.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
-class GameSettings::AfkPatrolProgressionDescriptor {
+class SettingsRecords::AfkPatrolProgressionDescriptor {
 public:
     // Accrued per step; fractions carry over between steps.
     float PatrolRate() const { return _patrolRate; }
@@ -31,7 +33,7 @@ private:
     float _patrolRate = 0;
 };
 
-class GameSettings::AfkPatrolResourceRewardDescriptor {
+class SettingsRecords::AfkPatrolResourceRewardDescriptor {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -49,7 +51,7 @@ private:
     AfkPatrolProgressionDescriptor _progression;
 };
 
-class GameSettings::AfkPatrolRandomResourceRewardDescriptor {
+class SettingsRecords::AfkPatrolRandomResourceRewardDescriptor {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -71,7 +73,7 @@ private:
     float _weight = 0;
 };
 
-class GameSettings::AfkPatrolRandomEquipmentRewardDescriptor {
+class SettingsRecords::AfkPatrolRandomEquipmentRewardDescriptor {
 public:
     const Game::EquipmentItem& EquipmentItem() const { return _equipmentItem; }
 
@@ -90,7 +92,7 @@ private:
 };
 
 // Weighted random rewards, rolled Progression().PatrolRate() times per step.
-class GameSettings::AfkPatrolRareRewardGroupDescriptor {
+class SettingsRecords::AfkPatrolRareRewardGroupDescriptor {
 public:
     // The key of the group's carried fraction in the save.
     const std::string& GroupId() const { return _groupId; }
@@ -121,7 +123,7 @@ private:
     AfkPatrolProgressionDescriptor _progression;
 };
 
-class GameSettings::AfkPatrolRewards {
+class SettingsRecords::AfkPatrolRewards {
 public:
     const std::vector<ResourceSet>& Resources() const { return _resources; }
 
@@ -140,14 +142,14 @@ private:
 };
 
 // The result of one roll of a rare group: a resource (with its count) or an item.
-struct GameSettings::PatrolRandomReward {
+struct SettingsRecords::PatrolRandomReward {
     Game::ResourceType resource = Game::ResourceType::None;
     std::optional<EquipmentItem> item;
     int count = 1;
     float weight = 0;
 };
 
-class GameSettings::AfkPatrolSettings {
+class SettingsRecords::AfkPatrolSettings {
 public:
     bool PatrolRaiderIsEnabled() const { return _patrolRaiderIsEnabled; }
 
@@ -234,6 +236,6 @@ private:
 };
 
 // The section's conversions compile once, in afk_patrol_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::AfkPatrolSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::AfkPatrolSettings);
 
 }  // namespace Game

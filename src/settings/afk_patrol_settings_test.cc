@@ -10,12 +10,13 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/save_queries_test_support.h"
 
 namespace Game {
 namespace {
 
-using Patrol = GameSettings::AfkPatrolSettings;
+using Patrol = SettingsRecords::AfkPatrolSettings;
 
 class AfkPatrolSettingsTest : public ::testing::Test, private Runtime::ScopedProcessReset {};
 
@@ -30,7 +31,7 @@ TEST_F(AfkPatrolSettingsTest, UnknownResourcesAreLeftOutUnlessAllowed) {
     Testing::FakeKnownResources known;
     known.known = {ResourceType::Wood, ResourceType::Stone};
     const auto types =
-        [](const std::vector<GameSettings::AfkPatrolResourceRewardDescriptor>& list) {
+        [](const std::vector<SettingsRecords::AfkPatrolResourceRewardDescriptor>& list) {
             std::vector<ResourceType> result;
             for (const auto& descriptor : list) {
                 result.push_back(descriptor.ResourceType());
@@ -47,7 +48,7 @@ TEST_F(AfkPatrolSettingsTest, UnknownResourcesAreLeftOutUnlessAllowed) {
 }
 
 TEST_F(AfkPatrolSettingsTest, RareGroupsRollByWeight) {
-    GameSettings::AfkPatrolRareRewardGroupDescriptor group;
+    SettingsRecords::AfkPatrolRareRewardGroupDescriptor group;
     Runtime::PopulateFromJsonText(R"({"_groupId": "rare",
         "_resourceRewards": [{"_resourceType": "Gold", "_count": 2, "_weight": 1}],
         "_itemRewards": [{"_equipmentItem": {"_id": "steel_sword_new"}, "_weight": 3}]})",
@@ -66,7 +67,7 @@ TEST_F(AfkPatrolSettingsTest, RareGroupsRollByWeight) {
         EXPECT_EQ(item->item->Id(), "steel_sword_new");
         EXPECT_EQ(item->count, 1);
     }
-    EXPECT_EQ(Patrol::GetRandomReward(GameSettings::AfkPatrolRareRewardGroupDescriptor()),
+    EXPECT_EQ(Patrol::GetRandomReward(SettingsRecords::AfkPatrolRareRewardGroupDescriptor()),
               std::nullopt);
 
     Runtime::PopulateFromJsonText(R"({"_resourceRewards": [{"_resourceType": "Gold", "_weight": 0}],

@@ -14,14 +14,17 @@
 #include <vector>
 
 #include "extensions/core/min_max.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/manaded_random_data.h"
 #include "resources/resource_pairs.h"
 #include "resources/resource_price.h"
 #include "resources/resource_set.h"
 #include "settings/cave_enemy_records.h"
 #include "settings/enemy_level_mode.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/player_character_types.h"
 #include "settings/random_by_weight.h"
 
@@ -52,7 +55,7 @@ RUNTIME_TYPE_NAME(CaveChunkDirection, "Game.CaveChunkDirection");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(CaveChunkDirection);
 
 // What a finished raid gives: one sphere kind per sphere, dust and runes. Made at run time.
-class GameSettings::ArenaReward {
+class SettingsRecords::ArenaReward {
 public:
     ArenaReward() = default;
 
@@ -79,7 +82,7 @@ private:
 };
 
 // The ranges a raid reward is drawn from.
-class GameSettings::ArenaRewardSetup {
+class SettingsRecords::ArenaRewardSetup {
 public:
     const Tarn::MinMaxInt& SphereCount() const { return _sphereCount; }
 
@@ -113,7 +116,7 @@ private:
 };
 
 // A resource and the range of its amount.
-class GameSettings::LootData {
+class SettingsRecords::LootData {
 public:
     Game::ResourceType Resource() const { return _resource; }
 
@@ -135,7 +138,7 @@ private:
 };
 
 // A lucky extra: loot with the chance (0 to 1) that it joins.
-class GameSettings::OddsLootData : public GameSettings::LootData {
+class SettingsRecords::OddsLootData : public SettingsRecords::LootData {
 public:
     float Chance() const { return _chance; }
 
@@ -150,7 +153,7 @@ private:
 };
 
 // The bonus loot: what is always given and the queue of lucky extras.
-class GameSettings::LootSetup {
+class SettingsRecords::LootSetup {
 public:
     const std::vector<LootData>& Resources() const { return _resources; }
 
@@ -178,7 +181,7 @@ private:
     std::vector<OddsLootData> _resourcesQueue;
 };
 
-class GameSettings::ArenaLevel {
+class SettingsRecords::ArenaLevel {
 public:
     const std::string& SceneName() const { return _sceneName; }
 
@@ -201,7 +204,7 @@ private:
 };
 
 // A room layout: the rooms and the way from room to room.
-class GameSettings::ArenaRoomSet {
+class SettingsRecords::ArenaRoomSet {
 public:
     const std::vector<CaveChunkDirection>& Way() const { return _way; }
 
@@ -220,7 +223,7 @@ private:
 };
 
 // The difficulty of a chunk type per tier (index = tier - 1).
-struct GameSettings::ChunkDifficulty {
+struct SettingsRecords::ChunkDifficulty {
     CaveChunkType Type = CaveChunkType::Empty;
     std::vector<int> Difficulties;
 
@@ -236,7 +239,7 @@ struct GameSettings::ChunkDifficulty {
 };
 
 // An entry of a sphere table: a managed random entry and the sphere kind it gives.
-struct GameSettings::SphereChanceData : ManadedRandomData {
+struct SettingsRecords::SphereChanceData : ManadedRandomData {
     ResourceType resourceType = ResourceType::Money;
 
     template <class Self = SphereChanceData>
@@ -248,7 +251,7 @@ struct GameSettings::SphereChanceData : ManadedRandomData {
 };
 
 // The price of skipping a dungeon's lock.
-class GameSettings::SkipTimePriceConfig {
+class SettingsRecords::SkipTimePriceConfig {
 public:
     int PricePerTimeStep() const { return _pricePerTimeStep; }
 
@@ -279,7 +282,7 @@ private:
 };
 
 // The lock timer a dungeon gets after a visit (seconds) and the price of skipping it.
-class GameSettings::ArenaSkipTimeSettings {
+class SettingsRecords::ArenaSkipTimeSettings {
 public:
     int StartCooldown() const { return _startCooldown; }
 
@@ -287,7 +290,7 @@ public:
 
     int MaxSteps() const { return _maxSteps; }
 
-    const Game::GameSettings::SkipTimePriceConfig& SkipTimePriceConfig() const {
+    const Game::SettingsRecords::SkipTimePriceConfig& SkipTimePriceConfig() const {
         return _skipTimePriceConfig;
     }
 
@@ -326,10 +329,10 @@ private:
     int _startCooldown = 0;
     int _cooldownIncrement = 0;
     int _maxSteps = 0;
-    Game::GameSettings::SkipTimePriceConfig _skipTimePriceConfig;
+    Game::SettingsRecords::SkipTimePriceConfig _skipTimePriceConfig;
 };
 
-class GameSettings::ArenaSettings {
+class SettingsRecords::ArenaSettings {
 public:
     const ArenaRewardSetup& DefaultArenaReward() const { return _defaultArenaReward; }
 
@@ -339,7 +342,7 @@ public:
 
     bool EnableBonusLoot() const { return _enableBonusLoot; }
 
-    const Game::GameSettings::LootSetup& BonusLootSetup() const { return _bonusLootSetup; }
+    const Game::SettingsRecords::LootSetup& BonusLootSetup() const { return _bonusLootSetup; }
 
     const std::vector<ResourceIntPair>& SpheresMergeData() const { return _spheresMergeData; }
 
@@ -353,7 +356,7 @@ public:
 
     const std::vector<ArenaLevel>& ArenaLevelList() const { return _arenaLevelList; }
 
-    const Game::GameSettings::ArenaSkipTimeSettings& ArenaSkipTimeSettings() const {
+    const Game::SettingsRecords::ArenaSkipTimeSettings& ArenaSkipTimeSettings() const {
         return _arenaSkipTimeSettings;
     }
 
@@ -524,13 +527,13 @@ private:
     ArenaRewardSetup _baseGlyphArenaReward;
     ArenaRewardSetup _specialGlyphArenaReward;
     bool _enableBonusLoot = true;
-    Game::GameSettings::LootSetup _bonusLootSetup;
+    Game::SettingsRecords::LootSetup _bonusLootSetup;
     std::vector<ResourceIntPair> _spheresMergeData;
     std::vector<EnemyClassFloatValueDescriptor> _enemyClassArenaScore;
     float _arenaScoreValue = 1000;
     float _arenaEnemyRespawnTime = 60;
     std::vector<ArenaLevel> _arenaLevelList;
-    Game::GameSettings::ArenaSkipTimeSettings _arenaSkipTimeSettings;
+    Game::SettingsRecords::ArenaSkipTimeSettings _arenaSkipTimeSettings;
     std::string _dungeonSelectionUnlockMission;
     bool _isDungeonSelectionAvailable = false;
     std::vector<ArenaRoomSet> _arenaRoomSets;
@@ -569,6 +572,6 @@ private:
     bool _is7GlyphsEnabled = true;
 };
 
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ArenaSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ArenaSettings);
 
 }  // namespace Game

@@ -12,14 +12,16 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/equipment_types.h"
 #include "resources/resource_pairs.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/sprite_reference.h"
 
 namespace Game {
 
-class GameSettings::BackpackDescriptor {
+class SettingsRecords::BackpackDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -74,7 +76,7 @@ private:
     ResourceIntPair _price;
 };
 
-class GameSettings::BagLevelExtendedCapacity {
+class SettingsRecords::BagLevelExtendedCapacity {
 public:
     int Level() const { return _level; }
 
@@ -93,7 +95,7 @@ private:
     int _capacity = 0;
 };
 
-class GameSettings::BackpackSettings {
+class SettingsRecords::BackpackSettings {
 public:
     bool IsCollectionEnabled() const { return _isCollectionEnabled; }
 
@@ -169,6 +171,6 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::BackpackSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::BackpackSettings);
 
 }  // namespace Game

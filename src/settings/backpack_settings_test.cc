@@ -10,6 +10,7 @@
 #include "platform/runtime/process_resets.h"
 #include "settings/game_settings.h"
 #include "settings/save_queries_test_support.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 namespace {

@@ -7,9 +7,11 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "settings/first_match.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/format.h"
 #include "platform/runtime/process_resets.h"
+#include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 #include "ui/widgets/localization/localization_service.h"
 

@@ -6,13 +6,15 @@
 #include <string>
 #include <tuple>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/equipment_item.h"
 #include "resources/equipment_types.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
-class GameSettings::Boost {
+class SettingsRecords::Boost {
 public:
     Boost() = default;
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/player_character_settings.h"
 #include "settings/rarity_boost.h"
 #include "ui/widgets/localization/in_memory_localization_provider.h"
@@ -17,7 +18,7 @@
 namespace Game {
 namespace {
 
-using Boost = GameSettings::Boost;
+using Boost = SettingsRecords::Boost;
 
 TEST(BoostTest, PartsAndTheirTexts) {
     Boost additive = Boost::Create(StatType::WoodBonus, 2.5f, 1);
@@ -77,8 +78,8 @@ protected:
 TEST_F(LocalizedBoostTest, AbilityDamageTexts) {
     EXPECT_EQ(Boost::FormatAdditionalValue(1.5f, StatType::HealthRestoreBonus), "1.5/s");
 
-    std::vector<GameSettings::RarityBoost> stats(3);
-    for (GameSettings::RarityBoost& stat : stats) {
+    std::vector<SettingsRecords::RarityBoost> stats(3);
+    for (SettingsRecords::RarityBoost& stat : stats) {
         stat.EditBoost() = Boost::Create(StatType::AbilityAttackPowerBonus, 1, 1.5f);
     }
     stats[2].EditBoost() = Boost::Create(StatType::AttackPowerBonus, 10, 3);  // another stat

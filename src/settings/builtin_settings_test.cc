@@ -11,6 +11,7 @@
 
 #include "platform/runtime/console.h"
 #include "settings/game_resource_seller_settings.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_sections.h"
 #include "settings/mine_pass_settings.h"
@@ -20,6 +21,7 @@
 #include "settings/resource_emitter_settings.h"
 #include "settings/reward_chests_settings.h"
 #include "settings/shop_settings.h"
+#include "settings/sprite_reference.h"
 #include "testing/source_tree.h"
 
 namespace Game {

@@ -10,8 +10,10 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "settings/ai_enemy_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -67,7 +69,7 @@ struct CaveEnemyClassDescriptor {
 };
 
 // A named enemy set: the enemy type of each class.
-class GameSettings::ArenaEmemySet {
+class SettingsRecords::ArenaEmemySet {
 public:
     // The lookup key.
     const std::string& Name() const { return _name; }

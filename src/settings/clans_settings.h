@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "platform/runtime/enum_traits.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/havenloft_settings.h"
 
 namespace Game {
@@ -53,9 +55,9 @@ private:
 // One clan border with the background that belongs to it.
 class ClanFlagFoundation {
 public:
-    GameSettings::HavenloftBorder Border;
-    GameSettings::HavenloftBackground Background;
-    GameSettings::HavenloftBackground MaskBackgroundOverride;
+    SettingsRecords::HavenloftBorder Border;
+    SettingsRecords::HavenloftBackground Background;
+    SettingsRecords::HavenloftBackground MaskBackgroundOverride;
 
     template <class Self = ClanFlagFoundation>
     static constexpr auto Fields() {
@@ -157,13 +159,13 @@ public:
 
     // The first clan emblem or colour of the type, else that of the default; null when the
     // catalogue lacks both.
-    const GameSettings::HavenloftEmblem* GetFlagEmblemOrDefault(HavenloftEmblemType type) const;
-    const GameSettings::HavenloftColor* GetFlagColorOrDefault(HavenloftColorType type) const;
+    const SettingsRecords::HavenloftEmblem* GetFlagEmblemOrDefault(HavenloftEmblemType type) const;
+    const SettingsRecords::HavenloftColor* GetFlagColorOrDefault(HavenloftColorType type) const;
 
     // The border or background of the first foundation of that type. Callers pass types from
     // the foundations' own list; another type gives null.
-    const GameSettings::HavenloftBorder* GetFlagBorderOrDefault(HavenloftBorderType type) const;
-    const GameSettings::HavenloftBackground*
+    const SettingsRecords::HavenloftBorder* GetFlagBorderOrDefault(HavenloftBorderType type) const;
+    const SettingsRecords::HavenloftBackground*
     GetFlagBackgroundOrDefault(HavenloftBackgroundType type) const;
 
     const ClanFlagFoundation* GetFlagFoundationForBorder(HavenloftBorderType type) const;
@@ -172,14 +174,16 @@ public:
     std::vector<HavenloftEmblemType> GetAllEmblems() const;
     std::vector<HavenloftBorderType> GetAllBorders() const;
 
-    const std::vector<GameSettings::HavenloftColor>& GetColors() const { return _havenloftColors; }
+    const std::vector<SettingsRecords::HavenloftColor>& GetColors() const {
+        return _havenloftColors;
+    }
 
-    const std::vector<GameSettings::HavenloftEmblem>& GetEmblems() const {
+    const std::vector<SettingsRecords::HavenloftEmblem>& GetEmblems() const {
         return _havenloftEmblems;
     }
 
     // A new list of the foundations' borders.
-    std::vector<GameSettings::HavenloftBorder> GetBorders() const;
+    std::vector<SettingsRecords::HavenloftBorder> GetBorders() const;
 
     template <class Self = ClansSettings>
     static constexpr auto Fields() {
@@ -244,8 +248,8 @@ private:
     std::vector<ResourceRequestLocalData> _requestResourcesData;
     HavenloftEmblemType _defaultClanFlagEmblemType = HavenloftEmblemType::Emblem_0;
     HavenloftColorType _defaultClanFlagBackgroundColorType = HavenloftColorType::Green;
-    std::vector<GameSettings::HavenloftColor> _havenloftColors;
-    std::vector<GameSettings::HavenloftEmblem> _havenloftEmblems;
+    std::vector<SettingsRecords::HavenloftColor> _havenloftColors;
+    std::vector<SettingsRecords::HavenloftEmblem> _havenloftEmblems;
     std::vector<ClanFlagFoundation> _clanFlagFoundation;
 };
 

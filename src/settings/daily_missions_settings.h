@@ -14,9 +14,13 @@
 #include <vector>
 
 #include "host/framework/game_settings_external_section.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_type.h"
 #include "settings/daily_mission.h"
-#include "settings/game_settings.h"
+#include "settings/external_section_converter.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/game_settings_list.h"
 #include "settings/sprite_reference.h"
 
@@ -212,7 +216,7 @@ RUNTIME_TYPE_NAME(DailyMissionsViewSettings, "Game.DailyMissionsViewSettings");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DailyMissionsViewSettings);
 
 // How the daily products of one mission are made.
-class GameSettings::MissionDailyDataSet {
+class SettingsRecords::MissionDailyDataSet {
 public:
     const std::string& Mission() const { return _mission; }
 
@@ -239,7 +243,7 @@ private:
     std::vector<ResourceType> _resourcePriority;
 };
 
-class GameSettings::LevelDailyMissionSet {
+class SettingsRecords::LevelDailyMissionSet {
 public:
     const std::string& Level() const { return _level; }
 
@@ -257,7 +261,8 @@ private:
     std::optional<std::vector<MissionDailyDataSet>> _sets;
 };
 
-class GameSettings::LevelDailySet : public GameSettings::GameSettingsList<LevelDailyMissionSet> {
+class SettingsRecords::LevelDailySet
+    : public SettingsRecords::GameSettingsList<LevelDailyMissionSet> {
 public:
     bool Enabled() const { return _enabled; }
 
@@ -305,6 +310,6 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::LevelDailySet);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::LevelDailySet);
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 namespace {
@@ -115,13 +116,13 @@ TEST(DailyMissionsViewSettingsTest, ADescriptionKeyListedTwiceFailsTheLookupWith
 }
 
 TEST(LevelDailySetTest, DataSetsByLevelAndMission) {
-    GameSettings::LevelDailySet daily;
+    SettingsRecords::LevelDailySet daily;
     Runtime::PopulateFromJsonText(
         R"({"_list": [{"_level": "Level", "_sets": [{"_mission": "m1"},
                                                    {"_mission": "m2", "_minOfferPrice": 40}]},
                       {"_level": "Bare", "_sets": null}]})",
         daily);
-    const GameSettings::MissionDailyDataSet* set = daily.GetMissionDailyDataSet("Level", "m1");
+    const SettingsRecords::MissionDailyDataSet* set = daily.GetMissionDailyDataSet("Level", "m1");
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->MinOfferPrice(daily), 15);  // 0 stored: the section's
     EXPECT_EQ(set->OfferCount(), 5);

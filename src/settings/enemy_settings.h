@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "host/framework/game_settings_external_section.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "settings/ai_enemy_type.h"
 #include "settings/bullet_type.h"
 #include "settings/cave_enemy_records.h"
 #include "settings/combat_descriptors.h"
-#include "settings/game_settings.h"
+#include "settings/external_section_converter.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/level_boost_set.h"
 #include "settings/sprite_reference.h"
 
@@ -344,7 +348,7 @@ public:
         return _localEnemySet.GetEnemyType(enemyClass);
     }
 
-    const GameSettings::ArenaEmemySet& LocalEnemySet() const { return _localEnemySet; }
+    const SettingsRecords::ArenaEmemySet& LocalEnemySet() const { return _localEnemySet; }
 
     // The ladder's level at the index kept to the ladder, plus the overflow for every index past
     // it; 0, with a warning, for an empty ladder.
@@ -401,7 +405,7 @@ private:
     Game::LevelBoostSet _levelBoostSet;
     std::vector<int> _specialRaidEnemyLevelSet;
     int _specialRaidEnemyLevelOverflow = 0;
-    GameSettings::ArenaEmemySet _localEnemySet;
+    SettingsRecords::ArenaEmemySet _localEnemySet;
     std::vector<AIEnemyType> _localEnemyTypes;
     std::vector<EnemyContentDescriptor> _enemyContentDescriptors;
 };

@@ -9,13 +9,15 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_price.h"
 #include "settings/ai_animal_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
-class GameSettings::FarmDescriptor {
+class SettingsRecords::FarmDescriptor {
 public:
     AIAnimalType Type() const { return _type; }
 
@@ -45,7 +47,7 @@ private:
     int _maxCount = 12;
 };
 
-class GameSettings::FarmSettings {
+class SettingsRecords::FarmSettings {
 public:
     const std::vector<FarmDescriptor>& FarmDescriptors() const { return _farmDescriptors; }
 
@@ -94,6 +96,6 @@ private:
 };
 
 // The section's conversions compile once, in farm_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::FarmSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::FarmSettings);
 
 }  // namespace Game

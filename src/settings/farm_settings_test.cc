@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/resource_collector_settings.h"
 
 namespace Game {
 namespace {
 
 TEST(FarmSettingsTest, AnimalPricesAndCounts) {
-    GameSettings::FarmSettings farms;
+    SettingsRecords::FarmSettings farms;
     Runtime::PopulateFromJsonText(R"({"_farmDescriptors": [
         {"_type": "Sheep", "_farmId": "Level_SheepFarm", "_maxCount": 8,
          "_prices": [{"_type": "Money", "_amount": 10}, {"_type": "Money", "_amount": 20},
@@ -32,7 +33,7 @@ TEST(FarmSettingsTest, AnimalPricesAndCounts) {
 }
 
 TEST(ResourceCollectorSettingsTest, WorkRatesAndTheWaterWorkersActivations) {
-    GameSettings::ResourceCollectorSettings collectors;
+    SettingsRecords::ResourceCollectorSettings collectors;
     EXPECT_TRUE(collectors.WaterWorkerPriceActive());  // Both
     EXPECT_TRUE(collectors.WaterWorkerRewardedVideoActive());
 

@@ -6,6 +6,7 @@
 #include "platform/runtime/exception.h"
 #include "settings/medals_settings.h"
 #include "settings/reward_chests_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

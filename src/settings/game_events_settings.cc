@@ -5,6 +5,7 @@
 
 #include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

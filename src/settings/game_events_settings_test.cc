@@ -12,6 +12,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_remote_config.h"
 #include "settings/game_settings_sections.h"

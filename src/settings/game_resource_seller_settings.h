@@ -8,18 +8,20 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "resources/reward_settings.h"
 #include "settings/first_match.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/iap_store_bundle_type.h"
 #include "settings/not_enough_screen_settings.h"
 
 namespace Game {
 
 // What a seller gives, and for what price.
-class GameSettings::SellerReward {
+class SettingsRecords::SellerReward {
 public:
     const ResourceSet& Price() const { return _price; }
 
@@ -37,7 +39,7 @@ private:
     std::vector<RewardSettings> _rewards;
 };
 
-class GameSettings::ResourceSeller {
+class SettingsRecords::ResourceSeller {
 public:
     const std::string& Id() const { return _id; }
 
@@ -98,7 +100,7 @@ private:
     bool _shouldUseDifferentSaveIdForEachExchange = false;
 };
 
-class GameSettings::GameResourceSellerSettings {
+class SettingsRecords::GameResourceSellerSettings {
 public:
     const std::vector<ResourceSeller>& Sellers() const { return _sellers; }
 
@@ -117,6 +119,6 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::GameResourceSellerSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::GameResourceSellerSettings);
 
 }  // namespace Game

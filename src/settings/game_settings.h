@@ -33,350 +33,317 @@
 #include "extensions/scene/target_frame_rate_mode.h"
 #include "host/framework/loom_game_settings.h"
 #include "liveops/remote_config/platforms.h"
-#include "platform/runtime/data_value.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/owned.h"
-#include "platform/runtime/raw_value.h"
 #include "platform/runtime/type_info.h"
-#include "resources/authored_field_flags.h"
-#include "settings/external_section_converter.h"
-#include "settings/sprite_reference.h"
+#include "settings/game_settings_fwd.h"
+#include "settings/sprite_reference_fwd.h"
 
 namespace Engine {
+class Object;
 struct Vector3Int;
 }  // namespace Engine
 
-namespace Sunmeadow {
-class NoAdsSettings;
-}  // namespace Sunmeadow
+namespace Runtime {
+class ConstRecordRef;
+class RecordRef;
+}  // namespace Runtime
 
 namespace Game {
 
-class AchievementSettings;
-class BigMonumentRewardSettings;
-class BuildingsViewSettings;
-class ClansSettings;
-class CloudSaveSettings;
-class ConvertableResourcesSettings;
-class DailyMissionsLibrary;
-class DailyMissionsViewSettings;
-class EnemySettings;
-class FacadeStoreSettings;
-class FarmPassSettings;
-class FarmPassSet;
-class MissionWeight;
-class RewardSettings;
-class FreePaidOfferSettings;
-class GameEventsAssets;
-class GameEventsSettings;
-class IAPSettings;
-class IntroSettings;
-class LeaderboardsSettings;
-class LocalizationSettings;
-class MailSettings;
-class MedalsSettings;
-class MinePassSettings;
-class MonumentSettings;
-class NakamaSettings;
-class NoAdsScreenSettings;
-class OfferWallsSettings;
-class PayerPredictionSettings;
-class PlayerAnimalFormSettings;
-class PlayerCharacterSettings;
-class ProductsSettings;
-class RegattaSettings;
-class RemoteOffersSettings;
-class ResourceExchangerSettings;
-class ResourceFactoryAndMineSettings;
-class ResourceOfferSettings;
-class RewardChestsSettings;
-class SettlementSettings;
-class ShopSettings;
-class SpecialBossZoneSettings;
-class TapjoySettings;
-class UnlimitedUnlocableSettings;
-class UpgradeSettings;
-class UserSegregationSettings;
-class WardrobeSettings;
-class IAPStoreSettings;
-class ResourceExchangeRate;                           // shop_settings.h
-class GemsExchangeRate;                               // shop_settings.h
-class ShellsExchangeRate;                             // shop_settings.h
-class ResourcePackOfferConfig;                        // offer_settings.h
-class IapOfferConfig;                                 // iap_settings.h
-class IAPStoreLimitedBundleTime;                      // iap_settings.h
-class IAPStarterPackSettings;                         // iap_store_settings.h
-enum class IAPStoreBundleType : std::int32_t;         // iap_store_bundle_type.h
-enum class ResourceSpecialOfferColor : std::int32_t;  // iap_settings.h
-enum class OfferResourceType : std::int32_t;          // offer_settings.h
-enum class HomeRoomType : std::int32_t;               // home_settings.h
-enum class HomeScreenType : std::int32_t;             // home_settings.h
-class PlayerCharacterDescriptor;
-class LevelBoostSet;
-enum class BattleAreaType : std::int32_t;
-enum class ResourceType : std::int32_t;
-enum class IconType : std::int32_t;
-enum class CharacterPetType : std::int32_t;
-enum class GameSessionActionType : std::int32_t;
-enum class AINPCType : std::int32_t;
-enum class CharacterPetVipBehavior : std::int32_t;
-enum class VipStoreScreenType : std::int32_t;
-enum class ItemRarity : std::int32_t;
-enum class EquipmentItemType : std::int32_t;
-enum class StatType : std::int32_t;
-enum class WeaponType : std::int32_t;
-enum class DamageType : std::int32_t;
-class EquipmentItem;
-enum class MonumentType : std::int32_t;
-class MonumentDescriptor;
-class FossilRecycleReward;
-class ProductMonumentVisual;
-enum class IslandMapType : std::int32_t;
-enum class QuestOwnerType : std::int32_t;
-enum class AIAnimalType : std::int32_t;
-enum class FishResourceType : std::int32_t;
-enum class AIEnemyType : std::int32_t;
-enum class AIEnemyClass : std::int32_t;
-enum class AbilityAttackType : std::int32_t;
-enum class CaveChunkType : std::int32_t;
-enum class EnemyLevelMode : std::int32_t;
-class EnemyDescriptor;
-enum class UpgradeType : std::int32_t;
-class MinePassConfig;
-enum class AIResourceCollectorType : std::int32_t;
-enum class HavenloftSettingsDataType : std::int32_t;
-enum class HavenloftColorType : std::int32_t;
-enum class HavenloftEmblemType : std::int32_t;
-enum class HavenloftPatternType : std::int32_t;
-enum class HavenloftBorderType : std::int32_t;
-enum class HavenloftBackgroundType : std::int32_t;
-template <class PartType>
-class HavenloftPartDescriptor;
-class ClanFlagFoundation;
-class ResourceSet;
-class ResourcePrice;
-
 class GameSettings : public Loomwork::LoomGameSettings<GameSettings> {
 public:
+    // The sections and their records are declared in namespace SettingsRecords
+    // (game_settings_fwd.h), so that a header can name them without this class; the names below are
+    // the same types.
+    //
     // Shared helpers of the sections (game_settings_list.h, typed_count_container.h).
     template <class T>
-    class GameSettingsList;
+    using GameSettingsList = SettingsRecords::GameSettingsList<T>;
     template <class T>
-    class TypedCountContainer;
+    using TypedCountContainer = SettingsRecords::TypedCountContainer<T>;
 
     // Amounts and prices (resources/resource_price.h, product_price.h).
     using ResourcePrice = Game::ResourcePrice;
-    class ProductPrice;
+    using ProductPrice = SettingsRecords::ProductPrice;
 
     // Nested section types (game_settings_sections.h).
-    class VipSettings;
-    class VipChestSettings;
-    class LevelSettings;
-    class MissionSettings;
-    class QuestSettings;
-    class TradePortSettings;
+    using VipSettings = SettingsRecords::VipSettings;
+    using VipChestSettings = SettingsRecords::VipChestSettings;
+    using LevelSettings = SettingsRecords::LevelSettings;
+    using MissionSettings = SettingsRecords::MissionSettings;
+    using QuestSettings = SettingsRecords::QuestSettings;
+    using TradePortSettings = SettingsRecords::TradePortSettings;
     // Factories and mines (resource_factory_and_mine_settings.h).
-    class CapacityUpgradeDescriptor;
-    class FactoryEventPremiumBoostDescriptor;
-    class ResourceHintSettings;
-    class ResourceSettings;
-    class ResourceViewSettings;
-    class XPSettings;
-    class InventorySettings;
-    class BackpackSettings;
-    class OfferSettings;
-    class OfferTraderVisulSettings;
-    class PetSettings;
-    class ResourceCollectorSettings;
-    class ResourceEmitterParameters;
-    class ZoneSetting;
-    class ArenaSettings;
+    using CapacityUpgradeDescriptor = SettingsRecords::CapacityUpgradeDescriptor;
+    using FactoryEventPremiumBoostDescriptor = SettingsRecords::FactoryEventPremiumBoostDescriptor;
+    using ResourceHintSettings = SettingsRecords::ResourceHintSettings;
+    using ResourceSettings = SettingsRecords::ResourceSettings;
+    using ResourceViewSettings = SettingsRecords::ResourceViewSettings;
+    using XPSettings = SettingsRecords::XPSettings;
+    using InventorySettings = SettingsRecords::InventorySettings;
+    using BackpackSettings = SettingsRecords::BackpackSettings;
+    using OfferSettings = SettingsRecords::OfferSettings;
+    using OfferTraderVisulSettings = SettingsRecords::OfferTraderVisulSettings;
+    using PetSettings = SettingsRecords::PetSettings;
+    using ResourceCollectorSettings = SettingsRecords::ResourceCollectorSettings;
+    using ResourceEmitterParameters = SettingsRecords::ResourceEmitterParameters;
+    using ZoneSetting = SettingsRecords::ZoneSetting;
+    using ArenaSettings = SettingsRecords::ArenaSettings;
     // Arena records (arena_settings.h; the enemy sets in cave_enemy_records.h).
-    class ArenaEmemySet;
-    class ArenaReward;
-    class ArenaRewardSetup;
-    class LootData;
-    class OddsLootData;
-    class LootSetup;
-    class ArenaLevel;
-    class ArenaRoomSet;
-    struct ChunkDifficulty;
-    struct SphereChanceData;
-    class SkipTimePriceConfig;
-    class ArenaSkipTimeSettings;
-    class HealingSettings;
-    class AnimalSettings;
-    class HavenloftSettings;
-    class WildIslandSettings;
-    class HomeSettings;
-    class LevelDailySet;
-    class FarmSettings;
-    class BattlePassSettings;
-    class FastTravelSettings;
-    class SocialSettings;
-    class AfkPatrolSettings;
-    class MineMiniGameSettings;
-    class MineMiniGameViewSettings;
-    class LotterySettings;
-    class GameSessionSettings;
-    class ContentDownloadSettings;
-    class SkipTimeSettings;
-    class UnderwaterSettings;
-    class ConstructionSettings;
-    class LiquidSettings;
-    class GameResourceSellerSettings;
-    class DismantlableResourceSettings;
-    class LevelDailyMissionSet;
+    using ArenaEmemySet = SettingsRecords::ArenaEmemySet;
+    using ArenaReward = SettingsRecords::ArenaReward;
+    using ArenaRewardSetup = SettingsRecords::ArenaRewardSetup;
+    using LootData = SettingsRecords::LootData;
+    using OddsLootData = SettingsRecords::OddsLootData;
+    using LootSetup = SettingsRecords::LootSetup;
+    using ArenaLevel = SettingsRecords::ArenaLevel;
+    using ArenaRoomSet = SettingsRecords::ArenaRoomSet;
+    using ChunkDifficulty = SettingsRecords::ChunkDifficulty;
+    using SphereChanceData = SettingsRecords::SphereChanceData;
+    using SkipTimePriceConfig = SettingsRecords::SkipTimePriceConfig;
+    using ArenaSkipTimeSettings = SettingsRecords::ArenaSkipTimeSettings;
+    using HealingSettings = SettingsRecords::HealingSettings;
+    using AnimalSettings = SettingsRecords::AnimalSettings;
+    using HavenloftSettings = SettingsRecords::HavenloftSettings;
+    using WildIslandSettings = SettingsRecords::WildIslandSettings;
+    using HomeSettings = SettingsRecords::HomeSettings;
+    using LevelDailySet = SettingsRecords::LevelDailySet;
+    using FarmSettings = SettingsRecords::FarmSettings;
+    using BattlePassSettings = SettingsRecords::BattlePassSettings;
+    using FastTravelSettings = SettingsRecords::FastTravelSettings;
+    using SocialSettings = SettingsRecords::SocialSettings;
+    using AfkPatrolSettings = SettingsRecords::AfkPatrolSettings;
+    using MineMiniGameSettings = SettingsRecords::MineMiniGameSettings;
+    using MineMiniGameViewSettings = SettingsRecords::MineMiniGameViewSettings;
+    using LotterySettings = SettingsRecords::LotterySettings;
+    using GameSessionSettings = SettingsRecords::GameSessionSettings;
+    using ContentDownloadSettings = SettingsRecords::ContentDownloadSettings;
+    using SkipTimeSettings = SettingsRecords::SkipTimeSettings;
+    using UnderwaterSettings = SettingsRecords::UnderwaterSettings;
+    using ConstructionSettings = SettingsRecords::ConstructionSettings;
+    using LiquidSettings = SettingsRecords::LiquidSettings;
+    using GameResourceSellerSettings = SettingsRecords::GameResourceSellerSettings;
+    using DismantlableResourceSettings = SettingsRecords::DismantlableResourceSettings;
+    using LevelDailyMissionSet = SettingsRecords::LevelDailyMissionSet;
 
     // Records of the sections, declared with their section.
-    class HomeUpgradeConverter;       // xp_settings.h
-    class MissionsList;               // mission_settings.h
-    class MissionTargetOverride;      // mission_settings.h
-    class MissionProperty;            // mission_settings.h
-    class MissionNPCTalk;             // mission_settings.h
-    class HintArrowLifeTimeOverride;  // mission_settings.h
-    class ResourceMissionKey;         // mission_settings.h
-    class ProductDescriptor;          // product_descriptors.h
-    class ProductTextDescriptor;
-    class ProductContentDescriptor;
-    class BlueprintContentDescriptor;
-    class BlieprintEconomyDescriptor;
-    class ProductEconomyDescriptor;
-    class ProductEconomyDescriptorProgress;
-    class EndlessProductEconomyDescriptor;
-    class MultyStageProductEconomyDescriptor;
-    class IslandUpgradeTypesList;                  // upgrade_settings.h
-    class ResourceSettingDescriptor;               // resource_settings.h
-    class ResourceIcon;                            // resource_view_settings.h
-    class ResourceDescription;                     // resource_view_settings.h
-    class ResourceStackIcon;                       // resource_view_settings.h
-    class BlueprintIcon;                           // resource_view_settings.h
-    class ResourceAvailabilityCondition;           // resource_view_settings.h
-    class InventoryResourceFinderSettings;         // resource_view_settings.h
-    class ResourceSeller;                          // game_resource_seller_settings.h
-    class SellerReward;                            // game_resource_seller_settings.h
-    class PetContentDescriptor;                    // pet_settings.h
-    class PetDescriptor;                           // pet_settings.h
-    class PetOverride;                             // pet_settings.h
-    class PetLockInfo;                             // pet_settings.h
-    class BackpackDescriptor;                      // backpack_settings.h
-    class BagLevelExtendedCapacity;                // backpack_settings.h
-    class LotteryReward;                           // lottery_settings.h
-    class LotteryRewardRaritySet;                  // lottery_settings.h
-    class LotteryDistanceRewards;                  // lottery_settings.h
-    class LotteryRewardPreset;                     // lottery_settings.h
-    class PremiumPassEntry;                        // pass_settings.h
-    class PremiumPassEntryCell;                    // pass_settings.h
-    class BattlePassSet;                           // pass_settings.h
-    class PassScreenData;                          // pass_settings.h
-    class FarmPassScreenData;                      // pass_settings.h
-    class CellHealthContainer;                     // mine_mini_game_settings.h
-    class CellResourceGroupEntry;                  // mine_mini_game_settings.h
-    class CellResourceGroup;                       // mine_mini_game_settings.h
-    class CellResourceGroupPlacementEntry;         // mine_mini_game_settings.h
-    class CellResourceGroupPlacementSettings;      // mine_mini_game_settings.h
-    class MineField;                               // mine_mini_game_settings.h
-    class SpecialContentChest;                     // mine_mini_game_settings.h
-    class MineMiniGameToolExchangeContainer;       // mine_mini_game_settings.h
-    class MineMiniGameDistanceReward;              // mine_mini_game_settings.h
-    class MineMiniGameCameraShakeSettings;         // mine_mini_game_settings.h
-    class GameEventResourceGroupSettings;          // mine_mini_game_settings.h
-    class MineMiniGameSettingsData;                // mine_mini_game_settings.h
-    class SpecialContentChestColorColorScheme;     // mine_mini_game_settings.h
-    class MineMiniGameSpecialContentViewSettings;  // mine_mini_game_settings.h
-    class GameSessionActionData;                   // travel_and_social_settings.h
-    class ContentDownloadTrigger;                  // travel_and_social_settings.h
-    class BathyscapheSettings;                     // world_mechanics_settings.h
-    class BathyscapheResourceConverterSettings;    // world_mechanics_settings.h
-    class BathyscapheSharkAttackSettings;          // world_mechanics_settings.h
-    class ConstructionColorSet;                    // world_mechanics_settings.h
-    class ConstructionColorSetCollection;          // world_mechanics_settings.h
-    class ConstructionMeshSet;                     // world_mechanics_settings.h
-    class VipChestDescriptor;                      // vip_chest_settings.h
-    class Boost;                                   // boost.h
-    class RarityBoost;                             // rarity_boost.h
-    class BoostTypeDescriptor;                     // inventory_settings.h
-    class BaseInventoryItemDescriptor;             // inventory_settings.h
-    class InventoryItemEconomyDescriptor;          // inventory_settings.h
-    class LevelUpPrice;                            // inventory_settings.h
-    class AscensionPrice;                          // inventory_settings.h
-    class WeaponAscensionPrices;                   // inventory_settings.h
-    class EquipmentAscensionPrices;                // inventory_settings.h
-    class TimeLimitedResourceStoreData;            // inventory_settings.h
-    class LevelCanvasSettings;                     // level_settings.h
-    class IslandMapCavesContainer;                 // level_settings.h
-    class IslandMapContainer;                      // wild_island_settings.h
-    class IslandMapPriceContainer;                 // wild_island_settings.h
-    class QuestReward;                             // quest_settings.h
-    class QuestMissionDescriptor;                  // quest_settings.h
-    class QuestSequenceDescriptor;                 // quest_settings.h
-    class QuestSequenceContentDescriptor;          // quest_settings.h
-    class NPCQuestDescriptor;                      // quest_settings.h
+    using HomeUpgradeConverter = SettingsRecords::HomeUpgradeConverter;    // xp_settings.h
+    using MissionsList = SettingsRecords::MissionsList;                    // mission_settings.h
+    using MissionTargetOverride = SettingsRecords::MissionTargetOverride;  // mission_settings.h
+    using MissionProperty = SettingsRecords::MissionProperty;              // mission_settings.h
+    using MissionNPCTalk = SettingsRecords::MissionNPCTalk;                // mission_settings.h
+    using HintArrowLifeTimeOverride =
+        SettingsRecords::HintArrowLifeTimeOverride;                  // mission_settings.h
+    using ResourceMissionKey = SettingsRecords::ResourceMissionKey;  // mission_settings.h
+    using ProductDescriptor = SettingsRecords::ProductDescriptor;    // product_descriptors.h
+    using ProductTextDescriptor = SettingsRecords::ProductTextDescriptor;
+    using ProductContentDescriptor = SettingsRecords::ProductContentDescriptor;
+    using BlueprintContentDescriptor = SettingsRecords::BlueprintContentDescriptor;
+    using BlieprintEconomyDescriptor = SettingsRecords::BlieprintEconomyDescriptor;
+    using ProductEconomyDescriptor = SettingsRecords::ProductEconomyDescriptor;
+    using ProductEconomyDescriptorProgress = SettingsRecords::ProductEconomyDescriptorProgress;
+    using EndlessProductEconomyDescriptor = SettingsRecords::EndlessProductEconomyDescriptor;
+    using MultyStageProductEconomyDescriptor = SettingsRecords::MultyStageProductEconomyDescriptor;
+    using IslandUpgradeTypesList = SettingsRecords::IslandUpgradeTypesList;  // upgrade_settings.h
+    using ResourceSettingDescriptor =
+        SettingsRecords::ResourceSettingDescriptor;                    // resource_settings.h
+    using ResourceIcon = SettingsRecords::ResourceIcon;                // resource_view_settings.h
+    using ResourceDescription = SettingsRecords::ResourceDescription;  // resource_view_settings.h
+    using ResourceStackIcon = SettingsRecords::ResourceStackIcon;      // resource_view_settings.h
+    using BlueprintIcon = SettingsRecords::BlueprintIcon;              // resource_view_settings.h
+    using ResourceAvailabilityCondition =
+        SettingsRecords::ResourceAvailabilityCondition;  // resource_view_settings.h
+    using InventoryResourceFinderSettings =
+        SettingsRecords::InventoryResourceFinderSettings;    // resource_view_settings.h
+    using ResourceSeller = SettingsRecords::ResourceSeller;  // game_resource_seller_settings.h
+    using SellerReward = SettingsRecords::SellerReward;      // game_resource_seller_settings.h
+    using PetContentDescriptor = SettingsRecords::PetContentDescriptor;  // pet_settings.h
+    using PetDescriptor = SettingsRecords::PetDescriptor;                // pet_settings.h
+    using PetOverride = SettingsRecords::PetOverride;                    // pet_settings.h
+    using PetLockInfo = SettingsRecords::PetLockInfo;                    // pet_settings.h
+    using BackpackDescriptor = SettingsRecords::BackpackDescriptor;      // backpack_settings.h
+    using BagLevelExtendedCapacity =
+        SettingsRecords::BagLevelExtendedCapacity;                           // backpack_settings.h
+    using LotteryReward = SettingsRecords::LotteryReward;                    // lottery_settings.h
+    using LotteryRewardRaritySet = SettingsRecords::LotteryRewardRaritySet;  // lottery_settings.h
+    using LotteryDistanceRewards = SettingsRecords::LotteryDistanceRewards;  // lottery_settings.h
+    using LotteryRewardPreset = SettingsRecords::LotteryRewardPreset;        // lottery_settings.h
+    using PremiumPassEntry = SettingsRecords::PremiumPassEntry;              // pass_settings.h
+    using PremiumPassEntryCell = SettingsRecords::PremiumPassEntryCell;      // pass_settings.h
+    using BattlePassSet = SettingsRecords::BattlePassSet;                    // pass_settings.h
+    using PassScreenData = SettingsRecords::PassScreenData;                  // pass_settings.h
+    using FarmPassScreenData = SettingsRecords::FarmPassScreenData;          // pass_settings.h
+    using CellHealthContainer = SettingsRecords::CellHealthContainer;  // mine_mini_game_settings.h
+    using CellResourceGroupEntry =
+        SettingsRecords::CellResourceGroupEntry;                   // mine_mini_game_settings.h
+    using CellResourceGroup = SettingsRecords::CellResourceGroup;  // mine_mini_game_settings.h
+    using CellResourceGroupPlacementEntry =
+        SettingsRecords::CellResourceGroupPlacementEntry;  // mine_mini_game_settings.h
+    using CellResourceGroupPlacementSettings =
+        SettingsRecords::CellResourceGroupPlacementSettings;           // mine_mini_game_settings.h
+    using MineField = SettingsRecords::MineField;                      // mine_mini_game_settings.h
+    using SpecialContentChest = SettingsRecords::SpecialContentChest;  // mine_mini_game_settings.h
+    using MineMiniGameToolExchangeContainer =
+        SettingsRecords::MineMiniGameToolExchangeContainer;  // mine_mini_game_settings.h
+    using MineMiniGameDistanceReward =
+        SettingsRecords::MineMiniGameDistanceReward;  // mine_mini_game_settings.h
+    using MineMiniGameCameraShakeSettings =
+        SettingsRecords::MineMiniGameCameraShakeSettings;  // mine_mini_game_settings.h
+    using GameEventResourceGroupSettings =
+        SettingsRecords::GameEventResourceGroupSettings;  // mine_mini_game_settings.h
+    using MineMiniGameSettingsData =
+        SettingsRecords::MineMiniGameSettingsData;  // mine_mini_game_settings.h
+    using SpecialContentChestColorColorScheme =
+        SettingsRecords::SpecialContentChestColorColorScheme;  // mine_mini_game_settings.h
+    using MineMiniGameSpecialContentViewSettings =
+        SettingsRecords::MineMiniGameSpecialContentViewSettings;  // mine_mini_game_settings.h
+    using GameSessionActionData =
+        SettingsRecords::GameSessionActionData;  // travel_and_social_settings.h
+    using ContentDownloadTrigger =
+        SettingsRecords::ContentDownloadTrigger;  // travel_and_social_settings.h
+    using BathyscapheSettings = SettingsRecords::BathyscapheSettings;  // world_mechanics_settings.h
+    using BathyscapheResourceConverterSettings =
+        SettingsRecords::BathyscapheResourceConverterSettings;  // world_mechanics_settings.h
+    using BathyscapheSharkAttackSettings =
+        SettingsRecords::BathyscapheSharkAttackSettings;  // world_mechanics_settings.h
+    using ConstructionColorSet =
+        SettingsRecords::ConstructionColorSet;  // world_mechanics_settings.h
+    using ConstructionColorSetCollection =
+        SettingsRecords::ConstructionColorSetCollection;               // world_mechanics_settings.h
+    using ConstructionMeshSet = SettingsRecords::ConstructionMeshSet;  // world_mechanics_settings.h
+    using VipChestDescriptor = SettingsRecords::VipChestDescriptor;    // vip_chest_settings.h
+    using Boost = SettingsRecords::Boost;                              // boost.h
+    using RarityBoost = SettingsRecords::RarityBoost;                  // rarity_boost.h
+    using BoostTypeDescriptor = SettingsRecords::BoostTypeDescriptor;  // inventory_settings.h
+    using BaseInventoryItemDescriptor =
+        SettingsRecords::BaseInventoryItemDescriptor;  // inventory_settings.h
+    using InventoryItemEconomyDescriptor =
+        SettingsRecords::InventoryItemEconomyDescriptor;                   // inventory_settings.h
+    using LevelUpPrice = SettingsRecords::LevelUpPrice;                    // inventory_settings.h
+    using AscensionPrice = SettingsRecords::AscensionPrice;                // inventory_settings.h
+    using WeaponAscensionPrices = SettingsRecords::WeaponAscensionPrices;  // inventory_settings.h
+    using EquipmentAscensionPrices =
+        SettingsRecords::EquipmentAscensionPrices;  // inventory_settings.h
+    using TimeLimitedResourceStoreData =
+        SettingsRecords::TimeLimitedResourceStoreData;                 // inventory_settings.h
+    using LevelCanvasSettings = SettingsRecords::LevelCanvasSettings;  // level_settings.h
+    using IslandMapCavesContainer = SettingsRecords::IslandMapCavesContainer;  // level_settings.h
+    using IslandMapContainer = SettingsRecords::IslandMapContainer;  // wild_island_settings.h
+    using IslandMapPriceContainer =
+        SettingsRecords::IslandMapPriceContainer;      // wild_island_settings.h
+    using QuestReward = SettingsRecords::QuestReward;  // quest_settings.h
+    using QuestMissionDescriptor = SettingsRecords::QuestMissionDescriptor;    // quest_settings.h
+    using QuestSequenceDescriptor = SettingsRecords::QuestSequenceDescriptor;  // quest_settings.h
+    using QuestSequenceContentDescriptor =
+        SettingsRecords::QuestSequenceContentDescriptor;             // quest_settings.h
+    using NPCQuestDescriptor = SettingsRecords::NPCQuestDescriptor;  // quest_settings.h
     using QuestOwnerType = Game::QuestOwnerType;
-    class HavenloftColor;                            // havenloft_settings.h
-    class HavenloftEmblem;                           // havenloft_settings.h
-    class CustomFlagData;                            // havenloft_settings.h
-    class SpecialMineUpgradeSettings;                // special_mine_upgrade_settings.h
-    class TradePortShipDescriptor;                   // trade_port_settings.h
-    class TradePortShipContentDescriptor;            // trade_port_settings.h
-    class TradePortShipUpgradeSettings;              // trade_port_settings.h
-    class TradePortRewardItem;                       // trade_port_settings.h
-    class TradePortVolumeResourceGroup;              // trade_port_settings.h
-    class TradePortOrderDescriptor;                  // trade_port_settings.h
-    class TradePortSkipTimePreset;                   // trade_port_settings.h
-    class ResourceMineSettings;                      // resource_factory_and_mine_settings.h
-    class SpecialMineSettings;                       // resource_factory_and_mine_settings.h
-    class SpecialMineSettingsPreset;                 // resource_factory_and_mine_settings.h
-    class SpecialMineSettingsMigration;              // resource_factory_and_mine_settings.h
-    class SpecialMineContent;                        // resource_factory_and_mine_settings.h
-    class ResourceMineDescriptor;                    // resource_factory_and_mine_settings.h
-    class MineTimeSkipPreset;                        // resource_factory_and_mine_settings.h
-    class MinesTimeSkipSettings;                     // resource_factory_and_mine_settings.h
-    class DedicatedFactoryDescriptor;                // resource_factory_and_mine_settings.h
-    class ResourceMineGradeSettings;                 // resource_factory_and_mine_settings.h
-    class AfkPatrolProgressionDescriptor;            // afk_patrol_settings.h
-    class AfkPatrolResourceRewardDescriptor;         // afk_patrol_settings.h
-    class AfkPatrolRandomResourceRewardDescriptor;   // afk_patrol_settings.h
-    class AfkPatrolRandomEquipmentRewardDescriptor;  // afk_patrol_settings.h
-    class AfkPatrolRareRewardGroupDescriptor;        // afk_patrol_settings.h
-    class AfkPatrolRewards;                          // afk_patrol_settings.h
-    struct PatrolRandomReward;                       // afk_patrol_settings.h
+    using HavenloftColor = SettingsRecords::HavenloftColor;    // havenloft_settings.h
+    using HavenloftEmblem = SettingsRecords::HavenloftEmblem;  // havenloft_settings.h
+    using CustomFlagData = SettingsRecords::CustomFlagData;    // havenloft_settings.h
+    using SpecialMineUpgradeSettings =
+        SettingsRecords::SpecialMineUpgradeSettings;  // special_mine_upgrade_settings.h
+    using TradePortShipDescriptor =
+        SettingsRecords::TradePortShipDescriptor;  // trade_port_settings.h
+    using TradePortShipContentDescriptor =
+        SettingsRecords::TradePortShipContentDescriptor;  // trade_port_settings.h
+    using TradePortShipUpgradeSettings =
+        SettingsRecords::TradePortShipUpgradeSettings;                 // trade_port_settings.h
+    using TradePortRewardItem = SettingsRecords::TradePortRewardItem;  // trade_port_settings.h
+    using TradePortVolumeResourceGroup =
+        SettingsRecords::TradePortVolumeResourceGroup;  // trade_port_settings.h
+    using TradePortOrderDescriptor =
+        SettingsRecords::TradePortOrderDescriptor;  // trade_port_settings.h
+    using TradePortSkipTimePreset =
+        SettingsRecords::TradePortSkipTimePreset;  // trade_port_settings.h
+    using ResourceMineSettings =
+        SettingsRecords::ResourceMineSettings;  // resource_factory_and_mine_settings.h
+    using SpecialMineSettings =
+        SettingsRecords::SpecialMineSettings;  // resource_factory_and_mine_settings.h
+    using SpecialMineSettingsPreset =
+        SettingsRecords::SpecialMineSettingsPreset;  // resource_factory_and_mine_settings.h
+    using SpecialMineSettingsMigration =
+        SettingsRecords::SpecialMineSettingsMigration;  // resource_factory_and_mine_settings.h
+    using SpecialMineContent =
+        SettingsRecords::SpecialMineContent;  // resource_factory_and_mine_settings.h
+    using ResourceMineDescriptor =
+        SettingsRecords::ResourceMineDescriptor;  // resource_factory_and_mine_settings.h
+    using MineTimeSkipPreset =
+        SettingsRecords::MineTimeSkipPreset;  // resource_factory_and_mine_settings.h
+    using MinesTimeSkipSettings =
+        SettingsRecords::MinesTimeSkipSettings;  // resource_factory_and_mine_settings.h
+    using DedicatedFactoryDescriptor =
+        SettingsRecords::DedicatedFactoryDescriptor;  // resource_factory_and_mine_settings.h
+    using ResourceMineGradeSettings =
+        SettingsRecords::ResourceMineGradeSettings;  // resource_factory_and_mine_settings.h
+    using AfkPatrolProgressionDescriptor =
+        SettingsRecords::AfkPatrolProgressionDescriptor;  // afk_patrol_settings.h
+    using AfkPatrolResourceRewardDescriptor =
+        SettingsRecords::AfkPatrolResourceRewardDescriptor;  // afk_patrol_settings.h
+    using AfkPatrolRandomResourceRewardDescriptor =
+        SettingsRecords::AfkPatrolRandomResourceRewardDescriptor;  // afk_patrol_settings.h
+    using AfkPatrolRandomEquipmentRewardDescriptor =
+        SettingsRecords::AfkPatrolRandomEquipmentRewardDescriptor;  // afk_patrol_settings.h
+    using AfkPatrolRareRewardGroupDescriptor =
+        SettingsRecords::AfkPatrolRareRewardGroupDescriptor;         // afk_patrol_settings.h
+    using AfkPatrolRewards = SettingsRecords::AfkPatrolRewards;      // afk_patrol_settings.h
+    using PatrolRandomReward = SettingsRecords::PatrolRandomReward;  // afk_patrol_settings.h
     template <class AnimalType>
-    class BaseAnimalDescriptor;  // healing_and_animal_settings.h
+    using BaseAnimalDescriptor =
+        SettingsRecords::BaseAnimalDescriptor<AnimalType>;  // healing_and_animal_settings.h
     using AnimalDescriptor = BaseAnimalDescriptor<AIAnimalType>;
-    class ResourceDropChance;                // zone_settings.h
-    class ResourceSpawnChance;               // zone_settings.h
-    class ResourceSpawnAmount;               // zone_settings.h
-    class ResourceChestSpawnPreset;          // zone_settings.h
-    class CommonResourceEmitterSettings;     // resource_emitter_settings.h
-    class ResourceEmitterSettings;           // resource_emitter_settings.h
-    class SpecialResourceEmitterSettings;    // resource_emitter_settings.h
-    class LiquidEmitterSettings;             // resource_emitter_settings.h
-    class ResourceEmitterToolHintSettings;   // resource_emitter_settings.h
-    class FishResourceSet;                   // resource_emitter_settings.h
-    class FishResourceDescriptor;            // resource_emitter_settings.h
-    class FloatResourceSet;                  // resource_emitter_settings.h
-    class FarmDescriptor;                    // farm_settings.h
-    class AIResourceCollectorSettings;       // resource_collector_settings.h
-    class MineResourceSettings;              // resource_collector_settings.h
-    class StaticResourceCollectorContainer;  // resource_collector_settings.h
-    class OfferDropChance;                   // offer_settings.h
-    class BundleOfferConfig;                 // iap_settings.h
-    class MissionDailyDataSet;               // daily_missions_settings.h
-    class ResourceSpecialOfferVisualConfig;  // iap_settings.h
-    class StoreIAPResourceVisualConfig;      // iap_settings.h
-    class ChestResourceSet;                  // offer_settings.h
-    class OfferTraderVisulPreset;            // offer_settings.h
-    class SkipTimeResourceDescriptor;        // skip_time_settings.h
-    class SkipTimeTutorialSettings;          // skip_time_settings.h
-    class SkipTimeGroup;                     // skip_time_settings.h
-    class SkipTimePrice;                     // skip_time_settings.h
-    class BaseHomePartDescriptor;            // home_settings.h
-    class HomePartContentDescriptor;         // home_settings.h
-    class HomePartEconomyDescriptor;         // home_settings.h
-    class HomeRoomDescriptor;                // home_settings.h
-    class HomeShopPlaceDescriptor;           // home_settings.h
-    class HomePartLevelDropDescriptor;       // home_settings.h
-    class HomeUpgradeVisualContainer;        // home_settings.h
+    using ResourceDropChance = SettingsRecords::ResourceDropChance;              // zone_settings.h
+    using ResourceSpawnChance = SettingsRecords::ResourceSpawnChance;            // zone_settings.h
+    using ResourceSpawnAmount = SettingsRecords::ResourceSpawnAmount;            // zone_settings.h
+    using ResourceChestSpawnPreset = SettingsRecords::ResourceChestSpawnPreset;  // zone_settings.h
+    using CommonResourceEmitterSettings =
+        SettingsRecords::CommonResourceEmitterSettings;  // resource_emitter_settings.h
+    using ResourceEmitterSettings =
+        SettingsRecords::ResourceEmitterSettings;  // resource_emitter_settings.h
+    using SpecialResourceEmitterSettings =
+        SettingsRecords::SpecialResourceEmitterSettings;  // resource_emitter_settings.h
+    using LiquidEmitterSettings =
+        SettingsRecords::LiquidEmitterSettings;  // resource_emitter_settings.h
+    using ResourceEmitterToolHintSettings =
+        SettingsRecords::ResourceEmitterToolHintSettings;      // resource_emitter_settings.h
+    using FishResourceSet = SettingsRecords::FishResourceSet;  // resource_emitter_settings.h
+    using FishResourceDescriptor =
+        SettingsRecords::FishResourceDescriptor;                 // resource_emitter_settings.h
+    using FloatResourceSet = SettingsRecords::FloatResourceSet;  // resource_emitter_settings.h
+    using FarmDescriptor = SettingsRecords::FarmDescriptor;      // farm_settings.h
+    using AIResourceCollectorSettings =
+        SettingsRecords::AIResourceCollectorSettings;  // resource_collector_settings.h
+    using MineResourceSettings =
+        SettingsRecords::MineResourceSettings;  // resource_collector_settings.h
+    using StaticResourceCollectorContainer =
+        SettingsRecords::StaticResourceCollectorContainer;         // resource_collector_settings.h
+    using OfferDropChance = SettingsRecords::OfferDropChance;      // offer_settings.h
+    using BundleOfferConfig = SettingsRecords::BundleOfferConfig;  // iap_settings.h
+    using MissionDailyDataSet = SettingsRecords::MissionDailyDataSet;  // daily_missions_settings.h
+    using ResourceSpecialOfferVisualConfig =
+        SettingsRecords::ResourceSpecialOfferVisualConfig;  // iap_settings.h
+    using StoreIAPResourceVisualConfig =
+        SettingsRecords::StoreIAPResourceVisualConfig;                       // iap_settings.h
+    using ChestResourceSet = SettingsRecords::ChestResourceSet;              // offer_settings.h
+    using OfferTraderVisulPreset = SettingsRecords::OfferTraderVisulPreset;  // offer_settings.h
+    using SkipTimeResourceDescriptor =
+        SettingsRecords::SkipTimeResourceDescriptor;  // skip_time_settings.h
+    using SkipTimeTutorialSettings =
+        SettingsRecords::SkipTimeTutorialSettings;                           // skip_time_settings.h
+    using SkipTimeGroup = SettingsRecords::SkipTimeGroup;                    // skip_time_settings.h
+    using SkipTimePrice = SettingsRecords::SkipTimePrice;                    // skip_time_settings.h
+    using BaseHomePartDescriptor = SettingsRecords::BaseHomePartDescriptor;  // home_settings.h
+    using HomePartContentDescriptor =
+        SettingsRecords::HomePartContentDescriptor;  // home_settings.h
+    using HomePartEconomyDescriptor =
+        SettingsRecords::HomePartEconomyDescriptor;                            // home_settings.h
+    using HomeRoomDescriptor = SettingsRecords::HomeRoomDescriptor;            // home_settings.h
+    using HomeShopPlaceDescriptor = SettingsRecords::HomeShopPlaceDescriptor;  // home_settings.h
+    using HomePartLevelDropDescriptor =
+        SettingsRecords::HomePartLevelDropDescriptor;  // home_settings.h
+    using HomeUpgradeVisualContainer =
+        SettingsRecords::HomeUpgradeVisualContainer;  // home_settings.h
     using HavenloftPattern = HavenloftPartDescriptor<HavenloftPatternType>;
     using HavenloftBorder = HavenloftPartDescriptor<HavenloftBorderType>;
     using HavenloftBackground = HavenloftPartDescriptor<HavenloftBackgroundType>;

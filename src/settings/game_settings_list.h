@@ -6,12 +6,14 @@
 #include <tuple>
 #include <vector>
 
-#include "settings/game_settings.h"
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
 template <class T>
-class GameSettings::GameSettingsList {
+class SettingsRecords::GameSettingsList {
 public:
     const std::vector<T>& List() const { return _list; }
 

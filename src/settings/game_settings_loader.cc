@@ -11,6 +11,7 @@
 #include "platform/engine/resources.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_sections.h"
 #include "settings/plain_asset_name.h"
 

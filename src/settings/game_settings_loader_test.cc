@@ -13,6 +13,7 @@
 #include "platform/runtime/data_reader.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_sections.h"
 #include "testing/source_tree.h"
 

@@ -7,6 +7,7 @@
 #include "platform/runtime/console.h"
 #include "settings/free_paid_offer_settings.h"
 #include "settings/game_events_settings.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_remote_config_merge.h"
 #include "settings/remote_offers_settings.h"
 #include "settings/unbuilt_sections.h"

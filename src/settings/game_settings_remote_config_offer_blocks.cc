@@ -1,6 +1,7 @@
 // The remote configuration's offer blocks: the blueprint and endless prices, the offer wall,
 // dismantling, the animal form, the offers and their looks, the resource packs and the store.
 
+#include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
 #include "settings/game_settings_remote_config_merge.h"
 #include "settings/healing_and_animal_settings.h"

@@ -3,6 +3,7 @@
 
 #include "settings/afk_patrol_settings.h"
 #include "settings/clans_settings.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
 #include "settings/game_settings_remote_config_merge.h"
 #include "settings/mine_mini_game_settings.h"

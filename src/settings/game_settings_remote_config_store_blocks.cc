@@ -3,6 +3,7 @@
 
 #include "platform/runtime/string_utils.h"
 #include "settings/clans_settings.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
 #include "settings/game_settings_remote_config_merge.h"
 #include "settings/iap_settings.h"

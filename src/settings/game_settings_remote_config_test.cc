@@ -10,6 +10,7 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_sections.h"
 #include "settings/save_queries_test_support.h"

@@ -8,6 +8,7 @@
 #include "platform/runtime/exception.h"
 #include "settings/clans_settings.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 #include "settings/save_queries.h"
 #include "settings/scriptable_logic_assets.h"
 

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "platform/engine/color.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "settings/asset_reference.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/havenloft_types.h"
 #include "settings/scriptable_condition.h"
 #include "settings/sprite_reference.h"
@@ -29,7 +32,7 @@ enum class HavenloftBackgroundType : std::int32_t {
 RUNTIME_TYPE_NAME(HavenloftBackgroundType, "Game.HavenloftBackgroundType")
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(HavenloftBackgroundType);
 
-class GameSettings::HavenloftColor {
+class SettingsRecords::HavenloftColor {
 public:
     HavenloftColorType Type() const { return _type; }
 
@@ -55,7 +58,7 @@ private:
     bool _isPremium = false;
 };
 
-class GameSettings::HavenloftEmblem {
+class SettingsRecords::HavenloftEmblem {
 public:
     HavenloftEmblemType Type() const { return _type; }
 
@@ -121,7 +124,7 @@ private:
 };
 
 // The authored flag of one island: an emblem and a pattern, each with its mask, and colours.
-class GameSettings::CustomFlagData {
+class SettingsRecords::CustomFlagData {
 public:
     const std::string& IslandName() const { return _islandName; }
 
@@ -163,7 +166,7 @@ private:
     SpriteReference _patternMask;
 };
 
-class GameSettings::HavenloftSettings {
+class SettingsRecords::HavenloftSettings {
 public:
     HavenloftColorType DefaultIslandFlagColorType() const { return _defaultIslandFlagColorType; }
 
@@ -275,6 +278,6 @@ private:
 };
 
 // The section's conversions compile once, in havenloft_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::HavenloftSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::HavenloftSettings);
 
 }  // namespace Game

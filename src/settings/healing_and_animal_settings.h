@@ -8,9 +8,12 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "settings/ai_animal_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/sprite_reference.h"
 
 namespace Game {
@@ -23,7 +26,7 @@ enum class PlayerAnimalFormType : std::int32_t {
 RUNTIME_TYPE_NAME(PlayerAnimalFormType, "Game.PlayerAnimalFormType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(PlayerAnimalFormType);
 
-class GameSettings::HealingSettings {
+class SettingsRecords::HealingSettings {
 public:
     // A health pickup joins an enemy drop when a uniform draw from 0 to 1 is at most this.
     float HeahthResourceSpawnChance() const { return _heahthResourceSpawnChance; }
@@ -62,11 +65,11 @@ private:
 };
 
 // The section's conversions compile once, in healing_and_animal_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::HealingSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::HealingSettings);
 
 // What every kind of animal describes, by its type.
 template <class AnimalType>
-class GameSettings::BaseAnimalDescriptor {
+class SettingsRecords::BaseAnimalDescriptor {
 public:
     static constexpr const char* TitleProp = "_type";
 
@@ -102,7 +105,7 @@ private:
     float _threatRadius = 5;
 };
 
-class GameSettings::AnimalSettings {
+class SettingsRecords::AnimalSettings {
 public:
     const std::vector<AnimalDescriptor>& Animals() const { return _animals; }
 
@@ -130,7 +133,7 @@ private:
 };
 
 // The section's conversions compile once, in healing_and_animal_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::AnimalSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::AnimalSettings);
 
 class PlayerAnimalFormBoost {
 public:

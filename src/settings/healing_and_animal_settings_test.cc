@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 namespace {
 
 TEST(HealingAndAnimalSettingsTest, TheFountainAsksForAnAdAfterItsFreeFirstUse) {
-    GameSettings::HealingSettings healing;
+    SettingsRecords::HealingSettings healing;
     EXPECT_FALSE(healing.FountainNeedsAd(true));  // ads off
     Runtime::PopulateFromJsonText(R"({"_healingFountainForVideo": true})", healing);
     EXPECT_FALSE(healing.FountainNeedsAd(false));
@@ -19,7 +20,7 @@ TEST(HealingAndAnimalSettingsTest, TheFountainAsksForAnAdAfterItsFreeFirstUse) {
 }
 
 TEST(HealingAndAnimalSettingsTest, AnimalsAndAnimalForms) {
-    GameSettings::AnimalSettings animals;
+    SettingsRecords::AnimalSettings animals;
     Runtime::PopulateFromJsonText(
         R"({"_animals": [{"_type": "Sheep", "_health": 3}, {"_type": "Sheep", "_health": 9}]})",
         animals);

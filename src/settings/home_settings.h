@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "platform/engine/vector3_int.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
-#include "settings/game_settings.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/island_map_type.h"
 #include "settings/sprite_reference.h"
 
@@ -57,7 +60,7 @@ enum class InteriorObjectType : std::int32_t {
 RUNTIME_TYPE_NAME(InteriorObjectType, "Game.InteriorObjectType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(InteriorObjectType);
 
-class GameSettings::BaseHomePartDescriptor {
+class SettingsRecords::BaseHomePartDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -71,7 +74,7 @@ protected:
 };
 
 // What a home product is.
-class GameSettings::HomePartContentDescriptor : public BaseHomePartDescriptor {
+class SettingsRecords::HomePartContentDescriptor : public BaseHomePartDescriptor {
 public:
     InteriorObjectType ObjectType() const { return _objectType; }
 
@@ -110,7 +113,7 @@ private:
 };
 
 // What a home product costs.
-class GameSettings::HomePartEconomyDescriptor : public BaseHomePartDescriptor {
+class SettingsRecords::HomePartEconomyDescriptor : public BaseHomePartDescriptor {
 public:
     int Price() const { return _price; }
 
@@ -131,7 +134,7 @@ private:
     int _price = 0;
 };
 
-class GameSettings::HomeRoomDescriptor {
+class SettingsRecords::HomeRoomDescriptor {
 public:
     static constexpr const char* TitleProp = "_type";
 
@@ -152,7 +155,7 @@ private:
 };
 
 // A shop place inside the home and the kinds of product it may present (any when empty).
-class GameSettings::HomeShopPlaceDescriptor {
+class SettingsRecords::HomeShopPlaceDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -171,7 +174,7 @@ private:
 };
 
 // The products that drop in the caves of an island type, in drop order.
-class GameSettings::HomePartLevelDropDescriptor {
+class SettingsRecords::HomePartLevelDropDescriptor {
 public:
     static constexpr const char* TitleProp = "_islandMapType";
 
@@ -192,7 +195,7 @@ private:
 };
 
 // The picture and label of an upgrade step.
-class GameSettings::HomeUpgradeVisualContainer {
+class SettingsRecords::HomeUpgradeVisualContainer {
 public:
     static constexpr const char* TitleProp = "_image";
 
@@ -220,7 +223,7 @@ private:
     bool _upSize = false;
 };
 
-class GameSettings::HomeSettings {
+class SettingsRecords::HomeSettings {
 public:
     bool UseHome() const { return _useHome; }
 
@@ -354,6 +357,6 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::HomeSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::HomeSettings);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 namespace {
@@ -16,7 +17,7 @@ protected:
     void Author(const std::string& json) { Runtime::PopulateFromJsonText(json, home); }
 
     static std::vector<std::string>
-    Ids(const std::vector<GameSettings::HomePartContentDescriptor>& parts) {
+    Ids(const std::vector<SettingsRecords::HomePartContentDescriptor>& parts) {
         std::vector<std::string> ids;
         for (const auto& part : parts) {
             ids.push_back(part.Id());
@@ -24,7 +25,7 @@ protected:
         return ids;
     }
 
-    GameSettings::HomeSettings home;
+    SettingsRecords::HomeSettings home;
 };
 
 TEST_F(HomeSettingsTest, RoomsOpenBySizeAndLevel) {
@@ -80,14 +81,14 @@ TEST_F(HomeSettingsTest, PricesDropsAndTheFirstShop) {
 }
 
 TEST_F(HomeSettingsTest, WallsBecomeWallObjects) {
-    auto tagged = GameSettings::HomePartContentDescriptor::Create("w");
+    auto tagged = SettingsRecords::HomePartContentDescriptor::Create("w");
     tagged.SetTag("Wall");
     tagged.AssignWallType();
     EXPECT_EQ(tagged.ObjectType(), InteriorObjectType::Wall);
-    auto plain = GameSettings::HomePartContentDescriptor::Create("p");
+    auto plain = SettingsRecords::HomePartContentDescriptor::Create("p");
     plain.AssignWallType();
     EXPECT_EQ(plain.ObjectType(), InteriorObjectType::BigFurniture);
-    EXPECT_EQ(GameSettings::HomePartEconomyDescriptor::Create("x", 5).Price(), 5);
+    EXPECT_EQ(SettingsRecords::HomePartEconomyDescriptor::Create("x", 5).Price(), 5);
 }
 
 }  // namespace

@@ -13,9 +13,13 @@
 #include <vector>
 
 #include "host/framework/game_settings_external_section.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/external_section_converter.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/iap_store_bundle_type.h"
 #include "settings/iap_store_settings.h"
 #include "settings/no_ads_settings.h"
@@ -199,7 +203,7 @@ private:
 };
 
 // The bundle offered when a mission is reached.
-class GameSettings::BundleOfferConfig {
+class SettingsRecords::BundleOfferConfig {
 public:
     const std::string& MissionID() const { return _missionID; }
 
@@ -217,7 +221,7 @@ private:
     IAPStoreBundleType _bundleType = IAPStoreBundleType::None;
 };
 
-class GameSettings::ResourceSpecialOfferVisualConfig {
+class SettingsRecords::ResourceSpecialOfferVisualConfig {
 public:
     const std::string& OfferId() const { return _offerId; }
 
@@ -238,7 +242,7 @@ private:
 };
 
 // The store icon of a resource.
-class GameSettings::StoreIAPResourceVisualConfig {
+class SettingsRecords::StoreIAPResourceVisualConfig {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -258,9 +262,9 @@ private:
 
 class IAPSettings : public Loomwork::GameSettingsExternalSection {
 public:
-    using BundleOfferConfig = GameSettings::BundleOfferConfig;
-    using ResourceSpecialOfferVisualConfig = GameSettings::ResourceSpecialOfferVisualConfig;
-    using StoreIAPResourceVisualConfig = GameSettings::StoreIAPResourceVisualConfig;
+    using BundleOfferConfig = SettingsRecords::BundleOfferConfig;
+    using ResourceSpecialOfferVisualConfig = SettingsRecords::ResourceSpecialOfferVisualConfig;
+    using StoreIAPResourceVisualConfig = SettingsRecords::StoreIAPResourceVisualConfig;
 
     // The seconds of the type's first cooldown entry; 0 (no cooldown) without one.
     float GetIAPResourceOfferCooldown(IAPStoreBundleType type) const;

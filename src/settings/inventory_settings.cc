@@ -10,9 +10,11 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/format.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 #include "settings/player_character_settings.h"
 #include "settings/resource_extensions.h"
 #include "settings/save_queries.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Game {

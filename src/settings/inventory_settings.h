@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "platform/engine/color.h"
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/equipment_item.h"
 #include "resources/equipment_types.h"
 #include "resources/resource_price.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/player_character_types.h"
 #include "settings/rarity_boost.h"
 #include "settings/sprite_reference.h"
@@ -44,7 +46,7 @@ private:
 };
 
 // The icon, text and display format of a stat.
-class GameSettings::BoostTypeDescriptor {
+class SettingsRecords::BoostTypeDescriptor {
 public:
     StatType Type() const { return _type; }
 
@@ -82,7 +84,7 @@ private:
     Engine::Color32 _abilityUnderlayColor;
 };
 
-class GameSettings::BaseInventoryItemDescriptor {
+class SettingsRecords::BaseInventoryItemDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -99,7 +101,7 @@ private:
 
 // A catalogue entry: the item's kind, tier, lowest rarity and the boosts it gives from each
 // rarity on.
-class GameSettings::InventoryItemEconomyDescriptor : public BaseInventoryItemDescriptor {
+class SettingsRecords::InventoryItemEconomyDescriptor : public BaseInventoryItemDescriptor {
 public:
     EquipmentItemType Type() const { return _type; }
 
@@ -133,7 +135,7 @@ private:
 };
 
 // A level-up price band: the levels up to `MaxLevel` cost `Runes` runes and `Prices`.
-class GameSettings::LevelUpPrice {
+class SettingsRecords::LevelUpPrice {
 public:
     int MaxLevel() const { return _maxLevel; }
 
@@ -156,7 +158,7 @@ private:
 };
 
 // What ascending to `Rarity` costs (or what shattering an item of it returns).
-class GameSettings::AscensionPrice {
+class SettingsRecords::AscensionPrice {
 public:
     ItemRarity Rarity() const { return _rarity; }
 
@@ -174,7 +176,7 @@ private:
     std::vector<ResourcePrice> _prices;
 };
 
-class GameSettings::WeaponAscensionPrices {
+class SettingsRecords::WeaponAscensionPrices {
 public:
     Game::DamageType DamageType() const { return _damageType; }
 
@@ -192,7 +194,7 @@ private:
     std::vector<AscensionPrice> _prices;
 };
 
-class GameSettings::EquipmentAscensionPrices {
+class SettingsRecords::EquipmentAscensionPrices {
 public:
     EquipmentItemType EquipmentType() const { return _equipmentType; }
 
@@ -211,7 +213,7 @@ private:
 };
 
 // A product of the arena hub store: an amount of a resource for a price, so many times a period.
-class GameSettings::TimeLimitedResourceStoreData {
+class SettingsRecords::TimeLimitedResourceStoreData {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -244,7 +246,7 @@ private:
     TimePeriod _period = TimePeriod::Day;
 };
 
-class GameSettings::InventorySettings {
+class SettingsRecords::InventorySettings {
 public:
     static constexpr float LegacyLevelMultiplier = 0.02f;
 
@@ -470,6 +472,6 @@ private:
 };
 
 // The section's conversions compile once, in inventory_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::InventorySettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::InventorySettings);
 
 }  // namespace Game

@@ -9,14 +9,16 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/island_map_type.h"
 
 namespace Game {
 
 // The HUD layout of one level: which buttons it hides, which home tools it uses, two spacings.
-class GameSettings::LevelCanvasSettings {
+class SettingsRecords::LevelCanvasSettings {
 public:
     const std::string& Name() const { return _name; }
 
@@ -101,7 +103,7 @@ private:
 };
 
 // The caves of one island type.
-class GameSettings::IslandMapCavesContainer {
+class SettingsRecords::IslandMapCavesContainer {
 public:
     IslandMapType Type() const { return _type; }
 
@@ -119,7 +121,7 @@ private:
     std::vector<std::string> _caves;
 };
 
-class GameSettings::LevelSettings {
+class SettingsRecords::LevelSettings {
 public:
     const std::vector<std::string>& FirstCaves() const { return _firstCaves; }
 
@@ -250,6 +252,6 @@ private:
 };
 
 // The section's conversions compile once, in level_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::LevelSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::LevelSettings);
 
 }  // namespace Game

@@ -9,10 +9,13 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "resources/reward_settings.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -28,7 +31,7 @@ enum class LotteryRewardRarity : std::int32_t {
 RUNTIME_TYPE_NAME(LotteryRewardRarity, "Game.GameSettings.LotteryRewardRarity");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(LotteryRewardRarity);
 
-class GameSettings::LotteryReward {
+class SettingsRecords::LotteryReward {
 public:
     LotteryRewardRarity Rarity() const { return _rarity; }
 
@@ -51,7 +54,7 @@ private:
 };
 
 // How many rewards of a rarity a board takes, and their chance.
-class GameSettings::LotteryRewardRaritySet {
+class SettingsRecords::LotteryRewardRaritySet {
 public:
     LotteryRewardRarity Rarity() const { return _rarity; }
 
@@ -73,7 +76,7 @@ private:
     float _chance = 1;
 };
 
-class GameSettings::LotteryDistanceRewards {
+class SettingsRecords::LotteryDistanceRewards {
 public:
     int Distance() const { return _distance; }
 
@@ -91,7 +94,7 @@ private:
     std::vector<ResourceSet> _reward;
 };
 
-class GameSettings::LotteryRewardPreset {
+class SettingsRecords::LotteryRewardPreset {
 public:
     const std::string& Id() const { return _id; }
 
@@ -160,7 +163,7 @@ private:
     int _requiredPremiumLevel = 0;
 };
 
-class GameSettings::LotterySettings {
+class SettingsRecords::LotterySettings {
 public:
     const std::vector<LotteryRewardPreset>& LotteryRewardPresets() const {
         return _lotteryRewardPresets;
@@ -188,6 +191,6 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::LotterySettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::LotterySettings);
 
 }  // namespace Game

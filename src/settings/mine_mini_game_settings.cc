@@ -3,6 +3,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 #include "settings/random_by_weight.h"
 #include "settings/random_inclusive.h"
 #include "settings/save_queries.h"

@@ -11,11 +11,14 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/flags.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "settings/chest_loot_screen_color_scheme.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/mine_mini_game_types.h"
 #include "settings/not_enough_screen_settings.h"
 #include "settings/random_source.h"
@@ -63,7 +66,7 @@ private:
     }
 };
 
-class GameSettings::CellHealthContainer : public TypedCountContainer<MineCellType> {
+class SettingsRecords::CellHealthContainer : public TypedCountContainer<MineCellType> {
 public:
     template <class Self = CellHealthContainer>
     static constexpr auto Fields() {
@@ -71,7 +74,7 @@ public:
     }
 };
 
-class GameSettings::CellResourceGroupEntry {
+class SettingsRecords::CellResourceGroupEntry {
 public:
     ResourceType Type() const { return _type; }
 
@@ -98,7 +101,7 @@ private:
     int _countMax = 0;
 };
 
-class GameSettings::CellResourceGroup {
+class SettingsRecords::CellResourceGroup {
 public:
     static CellResourceGroup Create(std::string name, std::vector<CellResourceGroupEntry> resources,
                                     bool important);
@@ -124,7 +127,7 @@ private:
 };
 
 // How many times a chunk receives a group, both inclusive.
-class GameSettings::CellResourceGroupPlacementEntry {
+class SettingsRecords::CellResourceGroupPlacementEntry {
 public:
     const std::string& Name() const { return _name; }
 
@@ -146,7 +149,7 @@ private:
     int _maxCount = 0;
 };
 
-class GameSettings::CellResourceGroupPlacementSettings {
+class SettingsRecords::CellResourceGroupPlacementSettings {
 public:
     // Sets both limits and starts an empty group list.
     void Init(int maxNumberPerRow, int maxNumberPerColumn) {
@@ -178,7 +181,7 @@ private:
 };
 
 // Data only: no operation reads it.
-class GameSettings::MineField {
+class SettingsRecords::MineField {
 public:
     const std::vector<int>& List() const { return _list; }
 
@@ -191,7 +194,7 @@ private:
     std::vector<int> _list;
 };
 
-class GameSettings::SpecialContentChest {
+class SettingsRecords::SpecialContentChest {
 public:
     // The VIP chest of the first VIP visit.
     static SpecialContentChest CreateFirstVipChest();
@@ -224,7 +227,7 @@ private:
     float _weight = 1;
 };
 
-class GameSettings::MineMiniGameToolExchangeContainer {
+class SettingsRecords::MineMiniGameToolExchangeContainer {
 public:
     ResourceType ToolType() const { return _toolType; }
 
@@ -242,7 +245,7 @@ private:
     std::vector<ResourceItemExchangeRate> _exchangeRates;
 };
 
-class GameSettings::MineMiniGameDistanceReward {
+class SettingsRecords::MineMiniGameDistanceReward {
 public:
     int Distance() const { return _distance; }
 
@@ -260,7 +263,7 @@ private:
     std::vector<ResourceSet> _reward;
 };
 
-class GameSettings::MineMiniGameCameraShakeSettings {
+class SettingsRecords::MineMiniGameCameraShakeSettings {
 public:
     int Count() const { return _count; }
 
@@ -283,7 +286,7 @@ private:
 };
 
 // The resource groups and placements a live event adds to the mines.
-class GameSettings::GameEventResourceGroupSettings {
+class SettingsRecords::GameEventResourceGroupSettings {
 public:
     const std::string& EventId() const { return _eventId; }
 
@@ -309,7 +312,7 @@ private:
 };
 
 // The settings of one mine.
-class GameSettings::MineMiniGameSettingsData {
+class SettingsRecords::MineMiniGameSettingsData {
 public:
     const std::string& GetMiniGameId() const { return _mineMiniGameid; }
 
@@ -410,7 +413,7 @@ private:
     bool _hideUnavailableResources = false;
 };
 
-class GameSettings::MineMiniGameSettings {
+class SettingsRecords::MineMiniGameSettings {
 public:
     bool MineMiniGameEnabled() const { return _mineMiniGameEnabled; }
 
@@ -562,7 +565,7 @@ private:
     std::vector<MineMiniGameSettingsData> _mineMiniGameSettingsCollection;
 };
 
-class GameSettings::SpecialContentChestColorColorScheme {
+class SettingsRecords::SpecialContentChestColorColorScheme {
 public:
     MineSpecialContentType Type() const { return _type; }
 
@@ -582,7 +585,7 @@ private:
     ChestLootScreenColorSchemeReference _chestColorScheme;
 };
 
-class GameSettings::MineMiniGameSpecialContentViewSettings {
+class SettingsRecords::MineMiniGameSpecialContentViewSettings {
 public:
     const std::string& MinigameId() const { return _minigameId; }
 
@@ -603,7 +606,7 @@ private:
     std::vector<SpecialContentChestColorColorScheme> _specialContentChestColorColorSchemes;
 };
 
-class GameSettings::MineMiniGameViewSettings {
+class SettingsRecords::MineMiniGameViewSettings {
 public:
     // The first entry of the mine id, or null.
     const MineMiniGameSpecialContentViewSettings*
@@ -620,7 +623,7 @@ private:
 };
 
 // The sections' conversions compile in the .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::MineMiniGameSettings);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::MineMiniGameViewSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::MineMiniGameSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::MineMiniGameViewSettings);
 
 }  // namespace Game

@@ -11,9 +11,13 @@
 #include <vector>
 
 #include "host/framework/game_settings_external_section.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_type.h"
 #include "resources/reward_settings.h"
-#include "settings/game_settings.h"
+#include "settings/external_section_converter.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/random_source.h"
 
 namespace Game {

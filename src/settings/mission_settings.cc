@@ -5,6 +5,7 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 

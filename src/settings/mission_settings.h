@@ -13,14 +13,16 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/start_reverie_message.h"
 
 namespace Game {
 
 // One level's missions.
-class GameSettings::MissionsList {
+class SettingsRecords::MissionsList {
 public:
     MissionsList() = default;
 
@@ -57,7 +59,7 @@ private:
     bool _purchaseBasedProgress = false;
 };
 
-class GameSettings::MissionTargetOverride {
+class SettingsRecords::MissionTargetOverride {
 public:
     const std::string& MissionKey() const { return _missionKey; }
 
@@ -75,7 +77,7 @@ private:
     int _target = 0;
 };
 
-class GameSettings::MissionProperty {
+class SettingsRecords::MissionProperty {
 public:
     const std::string& MissionKey() const { return _missionKey; }
 
@@ -93,7 +95,7 @@ private:
     bool _autoCompleteEnable = false;
 };
 
-class GameSettings::MissionNPCTalk {
+class SettingsRecords::MissionNPCTalk {
 public:
     const std::string& TalkId() const { return _talkId; }
 
@@ -111,7 +113,7 @@ private:
     std::optional<std::vector<StartReverieMessage>> _talk;
 };
 
-class GameSettings::HintArrowLifeTimeOverride {
+class SettingsRecords::HintArrowLifeTimeOverride {
 public:
     const std::string& MissionMask() const { return _missionMask; }
 
@@ -129,7 +131,7 @@ private:
     float _lifeTime = 0;
 };
 
-class GameSettings::ResourceMissionKey {
+class SettingsRecords::ResourceMissionKey {
 public:
     static constexpr const char* TitleProp = "_resourceType";
 
@@ -167,7 +169,7 @@ public:
                                          std::string_view missionKey) const = 0;
 };
 
-class GameSettings::MissionSettings {
+class SettingsRecords::MissionSettings {
 public:
     // The active lists.
     const std::vector<MissionsList>& Missions() const {
@@ -301,6 +303,6 @@ private:
 };
 
 // The section's conversions compile once, in mission_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::MissionSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::MissionSettings);
 
 }  // namespace Game

@@ -5,13 +5,14 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using MissionSettings = GameSettings::MissionSettings;
+using MissionSettings = SettingsRecords::MissionSettings;
 
 void Author(MissionSettings& settings, const char* json) {
     Runtime::PopulateFromJsonText(json, settings);
@@ -72,13 +73,13 @@ TEST(MissionSettingsTest, OverridesReplaceKeysOfClonedLists) {
 TEST(MissionSettingsTest, WithoutOverridesTheAuthoredListsAreActive) {
     MissionSettings settings;
     Author(settings, kLists);
-    const GameSettings::MissionsList* authored = settings.GetMissionsListFor("Level");
+    const SettingsRecords::MissionsList* authored = settings.GetMissionsListFor("Level");
     settings.ApplyMissionOverrides();
     EXPECT_EQ(settings.GetMissionsListFor("Level"), authored);
 
     Author(settings, R"({"_missionOverrides": [{"_levelName": "Level", "_missions": ["A"]}]})");
     settings.ApplyMissionOverrides();
-    const GameSettings::MissionsList* clone = settings.GetMissionsListFor("Level");
+    const SettingsRecords::MissionsList* clone = settings.GetMissionsListFor("Level");
     EXPECT_NE(clone, authored);
     EXPECT_THAT(*authored->Missions(), ElementsAre("a", "b", "c"));
     EXPECT_THAT(settings.EnumerateLevelNames(), ElementsAre("Level", "Cave", "Empty"));
@@ -116,7 +117,7 @@ TEST(MissionSettingsTest, LookupsWithDefaults) {
     EXPECT_EQ(settings.GetMissionHintArrowLifeTime("Unlock_Bridge"), 4.0f);
     EXPECT_EQ(settings.GetMissionHintArrowLifeTime(""), 4.0f);
 
-    GameSettings::MissionsList list("Level");
+    SettingsRecords::MissionsList list("Level");
     list.AppendMission("a");
     list.AppendMission("b");
     list.AppendMission("a");

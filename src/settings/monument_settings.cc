@@ -10,6 +10,7 @@
 #include "platform/runtime/process_resets.h"
 #include "resources/resource_amount_provider.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 #include "settings/save_queries.h"
 #include "settings/weighted_draw.h"
 

@@ -20,13 +20,17 @@
 
 #include "host/framework/game_settings_external_section.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "resources/reward_settings.h"
 #include "settings/asset_reference.h"
 #include "settings/boost.h"
-#include "settings/game_settings.h"
+#include "settings/external_section_converter.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/monument_type.h"
 #include "settings/product_price.h"
 #include "settings/sprite_reference.h"
@@ -108,7 +112,7 @@ public:
     const ResourceSet& UpgradePrice() const { return _upgradePrice; }
 
     // The fossils taken.
-    const GameSettings::ProductPrice& RequiredFossils() const { return _requiredFossils; }
+    const SettingsRecords::ProductPrice& RequiredFossils() const { return _requiredFossils; }
 
     template <class Self = MonumentUpgradeDescriptor>
     static constexpr auto Fields() {
@@ -119,7 +123,7 @@ public:
 
 private:
     ResourceSet _upgradePrice;
-    GameSettings::ProductPrice _requiredFossils;
+    SettingsRecords::ProductPrice _requiredFossils;
 };
 
 class FossilRecycleReward {
@@ -215,13 +219,13 @@ public:
 
     const std::string& SpecialLocation() const { return _specialLocationName; }
 
-    const std::vector<GameSettings::Boost>& Boosts() const { return _boosts; }
+    const std::vector<SettingsRecords::Boost>& Boosts() const { return _boosts; }
 
     // The stat of the first boost; None without boosts.
     StatType BoostType() const;
 
     // The boost (upgrade) at the index kept to the list; null for an empty list.
-    const GameSettings::Boost* GetBoost(int levelIndex) const;
+    const SettingsRecords::Boost* GetBoost(int levelIndex) const;
     const MonumentUpgradeDescriptor* GetMonumentUpgradeDescriptor(int levelIndex) const;
 
     // The first upgrade's price; none without upgrades.
@@ -290,7 +294,7 @@ private:
     std::vector<FossilData> _fossilsToBuild;
     std::vector<MonumentUpgradeDescriptor> _upgrades;
     std::string _specialLocationName;
-    std::vector<GameSettings::Boost> _boosts;
+    std::vector<SettingsRecords::Boost> _boosts;
 };
 
 class MonumentSettings : public Loomwork::GameSettingsExternalSection {

@@ -15,6 +15,7 @@
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
 #include "settings/big_monument_reward_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/save_queries_test_support.h"
 
 namespace Game {
@@ -82,10 +83,10 @@ TEST(MonumentSettingsTest, LookupsAndClampedLevels) {
                   "Can't find mapped tile for monument of type: Sun or tile id is empty",
                   "Can't find mapped tile for monument of type: Cow or tile id is empty"}));
 
-    const auto percent = GameSettings::Boost::Create(StatType::DropChance, 0, 1.25f);
+    const auto percent = SettingsRecords::Boost::Create(StatType::DropChance, 0, 1.25f);
     EXPECT_EQ(percent.ToString(), "+25%");
     EXPECT_FLOAT_EQ(percent.GetValue(ItemRarity::Mythic, 9, false), 0.25f);
-    EXPECT_EQ(GameSettings::Boost::FormatAdditionalValue(0.005f, StatType::WoodBonus), "");
+    EXPECT_EQ(SettingsRecords::Boost::FormatAdditionalValue(0.005f, StatType::WoodBonus), "");
 
     BigMonumentRewardSettings big;
     Runtime::PopulateFromJsonText(

@@ -12,10 +12,13 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/upgrade_type.h"
 
 namespace Game {
@@ -32,7 +35,7 @@ enum class OfferResourceType : std::int32_t {
 RUNTIME_TYPE_NAME(OfferResourceType, "Game.OfferResourceType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(OfferResourceType);
 
-class GameSettings::OfferDropChance {
+class SettingsRecords::OfferDropChance {
 public:
     static constexpr const char* TitleProp = "_offerType";
 
@@ -54,7 +57,7 @@ private:
 };
 
 // The contents of a coin chest from a number of collected chests on.
-class GameSettings::ChestResourceSet {
+class SettingsRecords::ChestResourceSet {
 public:
     int Step() const { return _step; }
 
@@ -86,7 +89,7 @@ private:
     ResourceSet _set;
 };
 
-class GameSettings::OfferSettings {
+class SettingsRecords::OfferSettings {
 public:
     bool ToolBoostEnabled() const { return _toolBoostEnabled; }
 
@@ -166,7 +169,7 @@ private:
     bool _saveBoostCooldownTime = true;
 };
 
-class GameSettings::OfferTraderVisulPreset {
+class SettingsRecords::OfferTraderVisulPreset {
 public:
     const std::string& Id() const { return _offerid; }
 
@@ -185,7 +188,7 @@ private:
     std::string _variant;
 };
 
-class GameSettings::OfferTraderVisulSettings {
+class SettingsRecords::OfferTraderVisulSettings {
 public:
     // The first preset of the offer, or null.
     const OfferTraderVisulPreset* GetVisualPreset(std::string_view offerId) const;
@@ -336,7 +339,7 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::OfferSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::OfferSettings);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceOfferSettings);
 
 }  // namespace Game

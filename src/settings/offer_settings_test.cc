@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 namespace {
@@ -25,22 +26,22 @@ TEST(OfferSettingsTest, ChestContentsByCollectedChests) {
         {"[]", 9, 50},
     };
     for (const Case& c : cases) {
-        GameSettings::OfferSettings offers;
+        SettingsRecords::OfferSettings offers;
         Runtime::PopulateFromJsonText(std::string(R"({"_chestResourceSets": )") + c.sets + "}",
                                       offers);
-        const GameSettings::ChestResourceSet chest = offers.GetChestResourceSet(c.step);
+        const SettingsRecords::ChestResourceSet chest = offers.GetChestResourceSet(c.step);
         EXPECT_EQ(chest.Count(), c.expectedCount) << c.sets;
     }
-    GameSettings::OfferSettings offers;
+    SettingsRecords::OfferSettings offers;
     const auto fallback = offers.GetChestResourceSet(0);
     EXPECT_EQ(fallback.Type(), ResourceType::Money);
     EXPECT_EQ(fallback.XFactor(), 3);
-    EXPECT_EQ(GameSettings::ChestResourceSet::Create(ResourceType::Wood, 1, 0).XFactor(), 1);
-    EXPECT_EQ(GameSettings::ChestResourceSet::Create(ResourceType::Wood, 1, 1).XFactor(), 1);
+    EXPECT_EQ(SettingsRecords::ChestResourceSet::Create(ResourceType::Wood, 1, 0).XFactor(), 1);
+    EXPECT_EQ(SettingsRecords::ChestResourceSet::Create(ResourceType::Wood, 1, 1).XFactor(), 1);
 }
 
 TEST(OfferSettingsTest, DropChancesAndStaticOffers) {
-    GameSettings::OfferSettings offers;
+    SettingsRecords::OfferSettings offers;
     Runtime::PopulateFromJsonText(
         R"({"_offerDropChances": [{"_offerType": "Gold", "_chance": 20}, {"_offerType": "Chest"}],
             "_disableStaticOfferTypes": ["Axe"]})",
@@ -53,7 +54,7 @@ TEST(OfferSettingsTest, DropChancesAndStaticOffers) {
     Runtime::PopulateFromJsonText(R"({"_disableStaticOffers": true})", offers);
     EXPECT_TRUE(offers.IsStaticOfferDisabled(UpgradeType::Pickaxe));
 
-    GameSettings::OfferTraderVisulSettings visuals;
+    SettingsRecords::OfferTraderVisulSettings visuals;
     Runtime::PopulateFromJsonText(
         R"({"_tradersVisualPresets": [{"_offerid": "a", "_variant": "Pirate"}]})", visuals);
     EXPECT_EQ(visuals.GetVisualPreset("a")->Variant(), "Pirate");

@@ -6,6 +6,7 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 #include "settings/save_queries.h"
 #include "ui/widgets/localization/localization_service.h"
 

@@ -15,13 +15,17 @@
 #include "extensions/core/color_scheme.h"
 #include "host/framework/game_settings_external_section.h"
 #include "platform/engine/color.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "resources/reward_settings.h"
 #include "resources/target_daily_mission.h"
 #include "settings/chest_loot_screen_color_scheme.h"
 #include "settings/daily_mission.h"
-#include "settings/game_settings.h"
+#include "settings/external_section_converter.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/sprite_reference.h"
 
 namespace Game {
@@ -47,7 +51,7 @@ RUNTIME_ENUM_MEMBERS_ELSEWHERE(FarmPassColorScheme);
 
 // One day or stage of a pass: the free reward, the premium one and (battle pass) the
 // super-premium one.
-class GameSettings::PremiumPassEntry {
+class SettingsRecords::PremiumPassEntry {
 public:
     const std::vector<RewardSettings>& Rewards() const { return _rewards; }
 
@@ -64,7 +68,7 @@ private:
 };
 
 // The older single-reward cell of a pass, which no current member holds.
-class GameSettings::PremiumPassEntryCell {
+class SettingsRecords::PremiumPassEntryCell {
 public:
     static PremiumPassEntryCell Create(ResourceSet resource, std::string inventoryItem);
     static PremiumPassEntryCell Create(ResourceSet resource, std::string inventoryItem,
@@ -103,7 +107,7 @@ private:
     std::string _pet;
 };
 
-class GameSettings::BattlePassSet {
+class SettingsRecords::BattlePassSet {
 public:
     const std::string& PassID() const { return _passID; }
 
@@ -147,7 +151,7 @@ private:
 };
 
 // The colour theme of the battle pass screen.
-class GameSettings::PassScreenData {
+class SettingsRecords::PassScreenData {
 public:
     PassColor PassColorType() const { return _passColorType; }
 
@@ -236,7 +240,7 @@ private:
     Engine::Color _bottomBackColor;
 };
 
-class GameSettings::BattlePassSettings {
+class SettingsRecords::BattlePassSettings {
 public:
     bool IsEnabled() const { return _isEnabled; }
 
@@ -302,7 +306,7 @@ public:
 
     const std::string& PassPremiumNameKey() const { return _passPremiumNameKey; }
 
-    const std::vector<GameSettings::PremiumPassEntry>& Entries() const { return _entries; }
+    const std::vector<SettingsRecords::PremiumPassEntry>& Entries() const { return _entries; }
 
     int Days() const { return static_cast<int>(_entries.size()); }
 
@@ -373,7 +377,7 @@ private:
     std::string _passNameKey;
     std::string _passPremiumIapID;
     std::string _passPremiumNameKey;
-    std::vector<GameSettings::PremiumPassEntry> _entries;
+    std::vector<SettingsRecords::PremiumPassEntry> _entries;
     FarmPassColorScheme _colorScheme = FarmPassColorScheme::Farm;
     int _version = 0;
     int _startPoints = 0;
@@ -418,7 +422,7 @@ private:
 };
 
 // The colours and icons of a farm pass screen scheme.
-class GameSettings::FarmPassScreenData {
+class SettingsRecords::FarmPassScreenData {
 public:
     FarmPassColorScheme ColorScheme() const { return _colorScheme; }
 
@@ -521,7 +525,7 @@ public:
 
     bool UsePremiumScreen() const { return _usePremiumScreen; }
 
-    const std::vector<GameSettings::FarmPassScreenData>& PassScreens() const {
+    const std::vector<SettingsRecords::FarmPassScreenData>& PassScreens() const {
         return _passScreenData;
     }
 
@@ -539,7 +543,8 @@ public:
                                                std::optional<int> version) const;
 
     // The first screen scheme of the value, or null.
-    const GameSettings::FarmPassScreenData* GetFarmPassScreenData(FarmPassColorScheme scheme) const;
+    const SettingsRecords::FarmPassScreenData*
+    GetFarmPassScreenData(FarmPassColorScheme scheme) const;
 
     // False for banned mission types.
     bool IsFarmPassMissionAllowed(DailyMission::MissionType type) const;
@@ -574,7 +579,7 @@ private:
     float _upgradePriceMultiplier = 2;
     float _farmPassScreenShowTimeoutMinutes = 0;
     bool _usePremiumScreen = false;
-    std::vector<GameSettings::FarmPassScreenData> _passScreenData;
+    std::vector<SettingsRecords::FarmPassScreenData> _passScreenData;
     // Copies of the effective passes, so that a remote change of the lists leaves them valid.
     mutable std::optional<std::vector<FarmPassSet>> _farmPassCache;
 };
@@ -582,7 +587,7 @@ private:
 RUNTIME_TYPE_NAME(FarmPassSettings, "Game.FarmPassSettings");
 
 // The sections' conversions compile in the .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::BattlePassSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::BattlePassSettings);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FarmPassSettings);
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 

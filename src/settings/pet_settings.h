@@ -9,13 +9,15 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "settings/character_pet_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/sprite_reference.h"
 
 namespace Game {
 
-class GameSettings::PetContentDescriptor {
+class SettingsRecords::PetContentDescriptor {
 public:
     CharacterPetType Type() const { return _type; }
 
@@ -36,7 +38,7 @@ private:
 };
 
 // The speed of one kind of pet outside battle zones.
-class GameSettings::PetDescriptor {
+class SettingsRecords::PetDescriptor {
 public:
     CharacterPetType Type() const { return _type; }
 
@@ -55,7 +57,7 @@ private:
 };
 
 // Maps a numeric id to a kind of pet.
-class GameSettings::PetOverride {
+class SettingsRecords::PetOverride {
 public:
     int Id() const { return _id; }
 
@@ -74,7 +76,7 @@ private:
 };
 
 // A pet that a live event unlocks; the save records the unlock under the lock id.
-class GameSettings::PetLockInfo {
+class SettingsRecords::PetLockInfo {
 public:
     const std::string& LockId() const { return _lockId; }
 
@@ -96,7 +98,7 @@ private:
     CharacterPetType _type = CharacterPetType::Pig;
 };
 
-class GameSettings::PetSettings {
+class SettingsRecords::PetSettings {
 public:
     // A VIP player's offer lasts a year and has no cooldown.
     static constexpr float kVipPetOfferTime = 31536000;
@@ -232,6 +234,6 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::PetSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::PetSettings);
 
 }  // namespace Game

@@ -6,9 +6,11 @@
 #include "platform/runtime/format.h"
 #include "settings/farm_settings.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 #include "settings/rarity_boost.h"
 #include "settings/resource_extensions.h"
 #include "settings/save_queries.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

@@ -13,10 +13,14 @@
 
 #include "host/framework/game_settings_external_section.h"
 #include "platform/engine/color.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_price.h"
 #include "resources/resource_set.h"
 #include "settings/combat_descriptors.h"
-#include "settings/game_settings.h"
+#include "settings/external_section_converter.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/level_boost_set.h"
 #include "settings/player_character_types.h"
 #include "settings/sprite_reference.h"
@@ -195,7 +199,7 @@ public:
     // The damage shown for the ability: each ability-attack-power boost of `stats` adds its
     // additive part to the damage and its multiplier part above 1 to the factor (from 1); the
     // product as a per-second text for damage per second, else as a plain number.
-    std::string GetDamageString(const std::vector<GameSettings::RarityBoost>& stats) const;
+    std::string GetDamageString(const std::vector<SettingsRecords::RarityBoost>& stats) const;
 
     template <class Self = AbilityAttackDescriptor>
     static constexpr auto Fields() {

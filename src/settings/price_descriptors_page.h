@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/engine/scriptable_object.h"
+#include "resources/authored_field_flags.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/product_descriptors.h"
 
 namespace Game {
@@ -22,7 +24,7 @@ public:
 
     bool IsShared() const { return Id() == kSharedPageId; }
 
-    const std::vector<GameSettings::ProductEconomyDescriptor>& PriceDescriptors() const {
+    const std::vector<SettingsRecords::ProductEconomyDescriptor>& PriceDescriptors() const {
         return _priceDescriptors;
     }
 
@@ -31,8 +33,8 @@ public:
     }
 
     // The first descriptor of the page with the id, or null.
-    const GameSettings::ProductEconomyDescriptor* GetPriceDescriptor(std::string_view id) const {
-        for (const GameSettings::ProductEconomyDescriptor& descriptor : _priceDescriptors) {
+    const SettingsRecords::ProductEconomyDescriptor* GetPriceDescriptor(std::string_view id) const {
+        for (const SettingsRecords::ProductEconomyDescriptor& descriptor : _priceDescriptors) {
             if (descriptor.Id() == id) {
                 return &descriptor;
             }
@@ -47,7 +49,7 @@ public:
     }
 
 private:
-    std::vector<GameSettings::ProductEconomyDescriptor> _priceDescriptors;
+    std::vector<SettingsRecords::ProductEconomyDescriptor> _priceDescriptors;
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/runtime/console.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -16,14 +17,14 @@ ResourceType PricedType(ResourceType type) {
 
 }  // namespace
 
-GameSettings::ProductEconomyDescriptor
-GameSettings::ProductEconomyDescriptor::Create(std::string id) {
+SettingsRecords::ProductEconomyDescriptor
+SettingsRecords::ProductEconomyDescriptor::Create(std::string id) {
     ProductEconomyDescriptor descriptor;
     descriptor.SetId(std::move(id));
     return descriptor;
 }
 
-const std::vector<ResourceSet>& GameSettings::ProductEconomyDescriptor::Price() const {
+const std::vector<ResourceSet>& SettingsRecords::ProductEconomyDescriptor::Price() const {
     if (!_priceValidated) {
         std::vector<ResourceSet> validated;
         validated.reserve(_price.size());
@@ -41,7 +42,7 @@ const std::vector<ResourceSet>& GameSettings::ProductEconomyDescriptor::Price() 
 }
 
 std::optional<int>
-GameSettings::ProductEconomyDescriptorProgress::IncrementOf(ResourceType type) const {
+SettingsRecords::ProductEconomyDescriptorProgress::IncrementOf(ResourceType type) const {
     for (const ResourceSet& increment : _progress) {
         if (increment.Type() == type) {
             return increment.Count();
@@ -51,7 +52,7 @@ GameSettings::ProductEconomyDescriptorProgress::IncrementOf(ResourceType type) c
 }
 
 std::vector<ResourceSet>
-GameSettings::EndlessProductEconomyDescriptor::GetPrice(int productLevel) const {
+SettingsRecords::EndlessProductEconomyDescriptor::GetPrice(int productLevel) const {
     std::vector<ResourceSet> price = Price();
     if (productLevel < 0) {
         return price;
@@ -86,15 +87,15 @@ GameSettings::EndlessProductEconomyDescriptor::GetPrice(int productLevel) const 
     return price;
 }
 
-GameSettings::MultyStageProductEconomyDescriptor
-GameSettings::MultyStageProductEconomyDescriptor::Create(std::string id) {
+SettingsRecords::MultyStageProductEconomyDescriptor
+SettingsRecords::MultyStageProductEconomyDescriptor::Create(std::string id) {
     MultyStageProductEconomyDescriptor descriptor;
     descriptor.SetId(std::move(id));
     return descriptor;
 }
 
 const std::vector<ResourceSet>*
-GameSettings::MultyStageProductEconomyDescriptor::GetPrice(int stage) const {
+SettingsRecords::MultyStageProductEconomyDescriptor::GetPrice(int stage) const {
     const int index = std::max(stage, 0);
     if (index >= StageCount()) {
         return nullptr;

@@ -13,14 +13,16 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/product_price.h"
 #include "settings/sprite_reference.h"
 
 namespace Game {
 
-class GameSettings::ProductDescriptor {
+class SettingsRecords::ProductDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -44,7 +46,7 @@ private:
     std::string _id;
 };
 
-class GameSettings::ProductTextDescriptor : public ProductDescriptor {
+class SettingsRecords::ProductTextDescriptor : public ProductDescriptor {
 public:
     const std::string& PurchaseMessage() const { return _purchaseMessage; }
 
@@ -59,7 +61,7 @@ private:
     std::string _purchaseMessage;
 };
 
-class GameSettings::ProductContentDescriptor : public ProductDescriptor {
+class SettingsRecords::ProductContentDescriptor : public ProductDescriptor {
 public:
     const SpriteReference& Icon() const { return _icon; }
 
@@ -74,7 +76,7 @@ private:
     SpriteReference _icon;
 };
 
-class GameSettings::BlueprintContentDescriptor : public ProductContentDescriptor {
+class SettingsRecords::BlueprintContentDescriptor : public ProductContentDescriptor {
 public:
     const std::string& NameKey() const { return _nameKey; }
 
@@ -90,7 +92,7 @@ private:
 };
 
 // The price of crafting the blueprint of a product.
-class GameSettings::BlieprintEconomyDescriptor : public ProductDescriptor {
+class SettingsRecords::BlieprintEconomyDescriptor : public ProductDescriptor {
 public:
     // None when the entry names no price.
     const std::optional<ResourceSet>& Price() const { return _price; }
@@ -105,7 +107,7 @@ private:
     std::optional<ResourceSet> _price;
 };
 
-class GameSettings::ProductEconomyDescriptor : public ProductDescriptor {
+class SettingsRecords::ProductEconomyDescriptor : public ProductDescriptor {
 public:
     ProductEconomyDescriptor() = default;
 
@@ -151,7 +153,7 @@ private:
 };
 
 // Per-resource increments of an endless price.
-class GameSettings::ProductEconomyDescriptorProgress {
+class SettingsRecords::ProductEconomyDescriptorProgress {
 public:
     const std::vector<ResourceSet>& Progress() const { return _progress; }
 
@@ -172,7 +174,7 @@ private:
 // each picking its row of _priceProgress; past the table the price stays at the last row, or,
 // with _endlessProgress, grows by the additional increments and then the multiplier increments
 // once per level.
-class GameSettings::EndlessProductEconomyDescriptor : public ProductEconomyDescriptor {
+class SettingsRecords::EndlessProductEconomyDescriptor : public ProductEconomyDescriptor {
 public:
     // A new list. Only types of the base price change. Without progress rows a level of 0 or
     // more costs the base price, with a warning.
@@ -202,7 +204,7 @@ private:
 };
 
 // A product paid in stages, one price per stage.
-class GameSettings::MultyStageProductEconomyDescriptor : public ProductDescriptor {
+class SettingsRecords::MultyStageProductEconomyDescriptor : public ProductDescriptor {
 public:
     MultyStageProductEconomyDescriptor() = default;
 

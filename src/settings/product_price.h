@@ -5,12 +5,14 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
-class GameSettings::ProductPrice {
+class SettingsRecords::ProductPrice {
 public:
     const std::vector<ResourceSet>& Price() const { return _price; }
 

@@ -7,6 +7,8 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/exception.h"
 #include "settings/first_match.h"
+#include "settings/game_settings_fwd.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 
@@ -34,7 +36,7 @@ const ProductsSettings::Index& ProductsSettings::PriceIndex() const {
             if (!page.Asset()) {
                 continue;
             }
-            for (const GameSettings::ProductEconomyDescriptor& descriptor :
+            for (const SettingsRecords::ProductEconomyDescriptor& descriptor :
                  page.Asset()->PriceDescriptors()) {
                 if (descriptor.Id().empty()
                     || !index.try_emplace(descriptor.Id(), &descriptor, page.Asset().get())
@@ -54,7 +56,7 @@ const ProductsSettings::Index& ProductsSettings::PriceIndex() const {
     return *_productPriceDescriptorsIndex;
 }
 
-const GameSettings::ProductEconomyDescriptor*
+const SettingsRecords::ProductEconomyDescriptor*
 ProductsSettings::GetProductPriceDescriptor(std::string_view id, bool allowOverride) const {
     if (allowOverride) {
         if (const auto* descriptor = FirstProductWithId(_priceDescriptorsOverrides, id)) {
@@ -92,7 +94,7 @@ bool ProductsSettings::ContainsProductPriceDescriptor(std::string_view id,
     return GetProductPriceDescriptor(id, allowOverride) != nullptr;
 }
 
-const GameSettings::ProductContentDescriptor*
+const SettingsRecords::ProductContentDescriptor*
 ProductsSettings::GetProductContentDescriptor(std::string_view id) const {
     return FirstProductWithId(_productContentDescriptors, id);
 }
@@ -102,7 +104,7 @@ const SpriteReference* ProductsSettings::GetProductIcon(std::string_view id) con
     return descriptor == nullptr ? nullptr : &descriptor->Icon();
 }
 
-const GameSettings::ProductTextDescriptor*
+const SettingsRecords::ProductTextDescriptor*
 ProductsSettings::GetProductTextDescriptor(std::string_view id) const {
     return FirstProductWithId(_productTextDescriptors, id);
 }
@@ -112,7 +114,7 @@ const std::string* ProductsSettings::GetProductPurchaseMessage(std::string_view 
     return descriptor == nullptr ? nullptr : &descriptor->PurchaseMessage();
 }
 
-const GameSettings::EndlessProductEconomyDescriptor*
+const SettingsRecords::EndlessProductEconomyDescriptor*
 ProductsSettings::GetEndlessProductPriceDescriptor(std::string_view id) const {
     return FirstProductWithId(_endlessPriceDescriptors, id);
 }
@@ -131,7 +133,7 @@ bool ProductsSettings::IsBlueprintRequiredForEndlessProduct(std::string_view id)
     return descriptor != nullptr && descriptor->BlueprintRequired();
 }
 
-const GameSettings::MultyStageProductEconomyDescriptor*
+const SettingsRecords::MultyStageProductEconomyDescriptor*
 ProductsSettings::GetMultyStageProductPriceDescriptor(std::string_view id) const {
     return FirstProductWithId(_multyStagePriceDescriptors, id);
 }
@@ -142,7 +144,7 @@ ProductsSettings::GetMultyStageProductPrice(std::string_view id, int productLeve
     return descriptor == nullptr ? nullptr : descriptor->GetPrice(productLevel);
 }
 
-const GameSettings::BlueprintContentDescriptor*
+const SettingsRecords::BlueprintContentDescriptor*
 ProductsSettings::GetBlueprintContentDescriptor(std::string_view id) const {
     return FirstProductWithId(_blueprintContentDescriptors, id);
 }
@@ -196,7 +198,7 @@ const PriceDescriptorsPage* ProductsSettings::GetPricePageById(std::string_view 
 }
 
 void ProductsSettings::AddPriceDescriptorToIndex(
-    const GameSettings::ProductEconomyDescriptor& descriptor, const PriceDescriptorsPage* page) {
+    const SettingsRecords::ProductEconomyDescriptor& descriptor, const PriceDescriptorsPage* page) {
     PriceIndex();
     Index& index = *_productPriceDescriptorsIndex;
     if (!index.try_emplace(descriptor.Id(), &descriptor, page).second) {
@@ -206,7 +208,7 @@ void ProductsSettings::AddPriceDescriptorToIndex(
 }
 
 void ProductsSettings::RemovePriceDescriptorFromIndex(
-    const GameSettings::ProductEconomyDescriptor& descriptor) {
+    const SettingsRecords::ProductEconomyDescriptor& descriptor) {
     PriceIndex();
     Index& index = *_productPriceDescriptorsIndex;
     auto found = index.find(descriptor.Id());

@@ -18,7 +18,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "resources/authored_field_flags.h"
 #include "settings/asset_reference.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/price_descriptors_page.h"
 #include "settings/product_descriptors.h"
 
@@ -29,23 +31,23 @@ public:
     // A descriptor in the price index and the page it came from.
     class ProductPriceDescriptorsRecord {
     public:
-        ProductPriceDescriptorsRecord(const GameSettings::ProductEconomyDescriptor* descriptor,
+        ProductPriceDescriptorsRecord(const SettingsRecords::ProductEconomyDescriptor* descriptor,
                                       const PriceDescriptorsPage* page)
             : _descriptor(descriptor)
             , _page(page) {}
 
-        const GameSettings::ProductEconomyDescriptor& Descriptor() const { return *_descriptor; }
+        const SettingsRecords::ProductEconomyDescriptor& Descriptor() const { return *_descriptor; }
 
         const PriceDescriptorsPage* Page() const { return _page; }
 
     private:
-        const GameSettings::ProductEconomyDescriptor* _descriptor;
+        const SettingsRecords::ProductEconomyDescriptor* _descriptor;
         const PriceDescriptorsPage* _page;
     };
 
     // With `allowOverride`, the first override of the id; otherwise, or without one, the
     // indexed descriptor; null when neither exists.
-    const GameSettings::ProductEconomyDescriptor*
+    const SettingsRecords::ProductEconomyDescriptor*
     GetProductPriceDescriptor(std::string_view id, bool allowOverride) const;
 
     // The descriptor's validated price, or null.
@@ -56,19 +58,20 @@ public:
     bool IsBlueprintRequiredForProduct(std::string_view id) const;
     bool ContainsProductPriceDescriptor(std::string_view id, bool allowOverride) const;
 
-    const GameSettings::ProductContentDescriptor*
+    const SettingsRecords::ProductContentDescriptor*
     GetProductContentDescriptor(std::string_view id) const;
     const SpriteReference* GetProductIcon(std::string_view id) const;
-    const GameSettings::ProductTextDescriptor* GetProductTextDescriptor(std::string_view id) const;
+    const SettingsRecords::ProductTextDescriptor*
+    GetProductTextDescriptor(std::string_view id) const;
     const std::string* GetProductPurchaseMessage(std::string_view id) const;
 
-    const GameSettings::EndlessProductEconomyDescriptor*
+    const SettingsRecords::EndlessProductEconomyDescriptor*
     GetEndlessProductPriceDescriptor(std::string_view id) const;
     std::optional<std::vector<ResourceSet>> GetEndlessProductPrice(std::string_view id,
                                                                    int productLevel) const;
     bool IsBlueprintRequiredForEndlessProduct(std::string_view id) const;
 
-    const GameSettings::MultyStageProductEconomyDescriptor*
+    const SettingsRecords::MultyStageProductEconomyDescriptor*
     GetMultyStageProductPriceDescriptor(std::string_view id) const;
 
     bool ContainsMultyStageProductPriceDescriptor(std::string_view id) const {
@@ -78,7 +81,7 @@ public:
     const std::vector<ResourceSet>* GetMultyStageProductPrice(std::string_view id,
                                                               int productLevel) const;
 
-    const GameSettings::BlueprintContentDescriptor*
+    const SettingsRecords::BlueprintContentDescriptor*
     GetBlueprintContentDescriptor(std::string_view id) const;
     const SpriteReference* GetBlueprintIcon(std::string_view id) const;
 
@@ -105,9 +108,10 @@ public:
 
     // Index maintenance of the development tools. Adding an id already indexed fails with an
     // argument error and changes nothing.
-    void AddPriceDescriptorToIndex(const GameSettings::ProductEconomyDescriptor& descriptor,
+    void AddPriceDescriptorToIndex(const SettingsRecords::ProductEconomyDescriptor& descriptor,
                                    const PriceDescriptorsPage* page);
-    void RemovePriceDescriptorFromIndex(const GameSettings::ProductEconomyDescriptor& descriptor);
+    void
+    RemovePriceDescriptorFromIndex(const SettingsRecords::ProductEconomyDescriptor& descriptor);
     void ClearPriceDescriptorsIndex();
 
     const std::vector<AssetReference<PriceDescriptorsPage>>& ProductPriceDescriptorsPages() const {
@@ -119,11 +123,12 @@ public:
         return _productPriceDescriptorsPages;
     }
 
-    const std::vector<GameSettings::ProductEconomyDescriptor>& PriceDescriptorsOverrides() const {
+    const std::vector<SettingsRecords::ProductEconomyDescriptor>&
+    PriceDescriptorsOverrides() const {
         return _priceDescriptorsOverrides;
     }
 
-    const std::vector<GameSettings::EndlessProductEconomyDescriptor>&
+    const std::vector<SettingsRecords::EndlessProductEconomyDescriptor>&
     EndlessPriceDescriptors() const {
         return _endlessPriceDescriptors;
     }
@@ -131,13 +136,13 @@ public:
     const std::vector<ResourceSet>& BlueprintPrices() const { return _blueprintPrices; }
 
     // The live lists that remote configuration replaces.
-    std::vector<GameSettings::ProductEconomyDescriptor>& EditPriceDescriptorsOverrides() {
+    std::vector<SettingsRecords::ProductEconomyDescriptor>& EditPriceDescriptorsOverrides() {
         return _priceDescriptorsOverrides;
     }
 
     std::vector<ResourceSet>& EditBlueprintPrices() { return _blueprintPrices; }
 
-    std::vector<GameSettings::EndlessProductEconomyDescriptor>& EditEndlessPriceDescriptors() {
+    std::vector<SettingsRecords::EndlessProductEconomyDescriptor>& EditEndlessPriceDescriptors() {
         return _endlessPriceDescriptors;
     }
 
@@ -180,17 +185,17 @@ private:
 
     const Index& PriceIndex() const;
 
-    std::vector<GameSettings::ProductContentDescriptor> _productContentDescriptors;
-    std::vector<GameSettings::ProductTextDescriptor> _productTextDescriptors;
+    std::vector<SettingsRecords::ProductContentDescriptor> _productContentDescriptors;
+    std::vector<SettingsRecords::ProductTextDescriptor> _productTextDescriptors;
     std::vector<AssetReference<PriceDescriptorsPage>> _productPriceDescriptorsPages;
-    std::vector<GameSettings::ProductEconomyDescriptor> _priceDescriptorsOverrides;
-    std::vector<GameSettings::EndlessProductEconomyDescriptor> _endlessPriceDescriptors;
-    std::vector<GameSettings::MultyStageProductEconomyDescriptor> _multyStagePriceDescriptors;
-    std::vector<GameSettings::BlueprintContentDescriptor> _blueprintContentDescriptors;
+    std::vector<SettingsRecords::ProductEconomyDescriptor> _priceDescriptorsOverrides;
+    std::vector<SettingsRecords::EndlessProductEconomyDescriptor> _endlessPriceDescriptors;
+    std::vector<SettingsRecords::MultyStageProductEconomyDescriptor> _multyStagePriceDescriptors;
+    std::vector<SettingsRecords::BlueprintContentDescriptor> _blueprintContentDescriptors;
     std::vector<ResourceSet> _blueprintPrices;
-    std::vector<GameSettings::BlieprintEconomyDescriptor> _blueprintCraftPrices;
+    std::vector<SettingsRecords::BlieprintEconomyDescriptor> _blueprintCraftPrices;
     // Retired prices kept for the designers; no lookup reads them.
-    std::vector<GameSettings::ProductEconomyDescriptor> _junkPriceDescriptors;
+    std::vector<SettingsRecords::ProductEconomyDescriptor> _junkPriceDescriptors;
     bool _prepurchasedTrees = false;
     float _mapPurchaseTimeout = 300;
 

@@ -8,6 +8,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 namespace {
@@ -85,9 +86,9 @@ TEST(ProductsSettingsTest, DuplicateAndEmptyIdsAreSkippedAndLoggedOnce) {
                             "Select menu 'Tools/Remove Empty Prices And Duplicates' to fix it."));
 
     ProductsSettings& editable = products.settings;
-    auto extra = GameSettings::ProductEconomyDescriptor::Create("Mill");
+    auto extra = SettingsRecords::ProductEconomyDescriptor::Create("Mill");
     EXPECT_THROW(editable.AddPriceDescriptorToIndex(extra, nullptr), Runtime::ArgumentException);
-    auto tower = GameSettings::ProductEconomyDescriptor::Create("Tower");
+    auto tower = SettingsRecords::ProductEconomyDescriptor::Create("Tower");
     editable.AddPriceDescriptorToIndex(tower, nullptr);
     EXPECT_EQ(settings.GetProductPriceDescriptor("Tower", false), &tower);
     editable.RemovePriceDescriptorFromIndex(tower);

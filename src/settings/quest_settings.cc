@@ -8,7 +8,9 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/format.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 #include "settings/products_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

@@ -14,13 +14,16 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/equipment_item.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "settings/ai_enemy_type.h"
 #include "settings/ai_npc_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/island_map_type.h"
 #include "settings/sprite_reference.h"
 #include "settings/start_reverie_message.h"
@@ -54,7 +57,7 @@ enum class QuestOwnerType : std::int32_t {
 RUNTIME_TYPE_NAME(QuestOwnerType, "Game.GameSettings.QuestOwnerType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(QuestOwnerType);
 
-class GameSettings::QuestReward {
+class SettingsRecords::QuestReward {
 public:
     const std::vector<ResourceSet>& Resources() const { return _resources; }
 
@@ -80,7 +83,7 @@ private:
 };
 
 // One quest, a value: lookups that find nothing give the default, whose id is empty.
-class GameSettings::QuestMissionDescriptor {
+class SettingsRecords::QuestMissionDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -182,7 +185,7 @@ private:
     int _completeMessageCount = 0;
 };
 
-class GameSettings::QuestSequenceDescriptor {
+class SettingsRecords::QuestSequenceDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -244,7 +247,7 @@ private:
 };
 
 // The icon of one sequence.
-class GameSettings::QuestSequenceContentDescriptor {
+class SettingsRecords::QuestSequenceContentDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -263,7 +266,7 @@ private:
 };
 
 // One NPC that can own quest sequences; its id is the owner id.
-class GameSettings::NPCQuestDescriptor {
+class SettingsRecords::NPCQuestDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -304,7 +307,7 @@ private:
     float _timeout = 0;
 };
 
-class GameSettings::QuestSettings {
+class SettingsRecords::QuestSettings {
 public:
     // When off, no quest is found and no sequence is available.
     bool QuestsEnabled() const { return _questsEnabled; }
@@ -420,6 +423,6 @@ private:
 };
 
 // The section's conversions compile once, in quest_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::QuestSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::QuestSettings);
 
 }  // namespace Game

@@ -4,11 +4,13 @@
 
 #include <tuple>
 
+#include "resources/authored_field_flags.h"
 #include "settings/boost.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
-class GameSettings::RarityBoost {
+class SettingsRecords::RarityBoost {
 public:
     static RarityBoost Create() { return {}; }
 
@@ -16,9 +18,9 @@ public:
 
     void SetRarity(ItemRarity rarity) { _rarity = rarity; }
 
-    const GameSettings::Boost& Boost() const { return _boost; }
+    const SettingsRecords::Boost& Boost() const { return _boost; }
 
-    GameSettings::Boost& EditBoost() { return _boost; }
+    SettingsRecords::Boost& EditBoost() { return _boost; }
 
     template <class Self = RarityBoost>
     static constexpr auto Fields() {
@@ -29,7 +31,7 @@ public:
 
 private:
     ItemRarity _rarity = ItemRarity::Common;
-    GameSettings::Boost _boost;
+    SettingsRecords::Boost _boost;
 };
 
 }  // namespace Game

@@ -10,10 +10,13 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -97,7 +100,7 @@ struct ResourceCollectorContainer {
     }
 };
 
-class GameSettings::AIResourceCollectorSettings {
+class SettingsRecords::AIResourceCollectorSettings {
 public:
     static constexpr const char* TitleProp = "_resourceCollectorType";
 
@@ -118,7 +121,7 @@ private:
     float _resourcesPerMinute = 60;
 };
 
-class GameSettings::MineResourceSettings {
+class SettingsRecords::MineResourceSettings {
 public:
     static constexpr const char* TitleProp = "_resorceType";
 
@@ -140,7 +143,7 @@ private:
 };
 
 // A worker bound to a fixed holder in the world.
-class GameSettings::StaticResourceCollectorContainer {
+class SettingsRecords::StaticResourceCollectorContainer {
 public:
     const std::string& HolderId() const { return _holderId; }
 
@@ -158,7 +161,7 @@ private:
     ResourceCollectorContainer _container;
 };
 
-class GameSettings::ResourceCollectorSettings {
+class SettingsRecords::ResourceCollectorSettings {
 public:
     // The first work rate of the kind, or null.
     const AIResourceCollectorSettings*
@@ -232,6 +235,6 @@ private:
 };
 
 // The section's conversions compile once, in resource_collector_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ResourceCollectorSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ResourceCollectorSettings);
 
 }  // namespace Game

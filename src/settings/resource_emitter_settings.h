@@ -10,9 +10,12 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/upgrade_type.h"
 
 namespace Game {
@@ -45,7 +48,7 @@ enum class FishingToolBonus : std::int32_t {
 RUNTIME_TYPE_NAME(FishingToolBonus, "Game.GameSettings.FishResourceSet.FishingToolBonus");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(FishingToolBonus);
 
-class GameSettings::CommonResourceEmitterSettings {
+class SettingsRecords::CommonResourceEmitterSettings {
 public:
     float MaxCollectorDistance() const { return _maxCollectorDistance; }
 
@@ -67,7 +70,7 @@ private:
     float _goldenResourceChance = 0.05f;
 };
 
-class GameSettings::ResourceEmitterSettings {
+class SettingsRecords::ResourceEmitterSettings {
 public:
     // Revive time 10 s, collector angle 100, no on-site collection.
     static ResourceEmitterSettings Create(Game::ResourceType resourceType) {
@@ -110,7 +113,7 @@ private:
 };
 
 // A growing emitter, bought and then growing over time.
-class GameSettings::SpecialResourceEmitterSettings {
+class SettingsRecords::SpecialResourceEmitterSettings {
 public:
     Game::ResourceType ResourceType() const { return _growingResourceType; }
 
@@ -142,7 +145,7 @@ private:
     float _skipPricePerMinute = 0;
 };
 
-class GameSettings::LiquidEmitterSettings {
+class SettingsRecords::LiquidEmitterSettings {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -161,7 +164,7 @@ private:
 };
 
 // The mission that must be completed before a tool's hint is shown.
-class GameSettings::ResourceEmitterToolHintSettings {
+class SettingsRecords::ResourceEmitterToolHintSettings {
 public:
     Game::UpgradeType UpgradeType() const { return _upgradeType; }
 
@@ -179,7 +182,7 @@ private:
     std::string _mission;
 };
 
-class GameSettings::FishResourceSet {
+class SettingsRecords::FishResourceSet {
 public:
     using FishingToolBonus = Game::FishingToolBonus;
 
@@ -210,7 +213,7 @@ private:
     FishingToolBonus _toolBonus = FishingToolBonus::None;
 };
 
-class GameSettings::FishResourceDescriptor {
+class SettingsRecords::FishResourceDescriptor {
 public:
     FishResourceType Type() const { return _type; }
 
@@ -233,7 +236,7 @@ private:
 };
 
 // A resource with a fractional count; no section holds one.
-class GameSettings::FloatResourceSet {
+class SettingsRecords::FloatResourceSet {
 public:
     static FloatResourceSet Create(Game::ResourceType type, float count) {
         FloatResourceSet set;
@@ -258,7 +261,7 @@ private:
     float _count = 0;
 };
 
-class GameSettings::ResourceEmitterParameters {
+class SettingsRecords::ResourceEmitterParameters {
 public:
     const CommonResourceEmitterSettings& GetCommonResourceEmitterSettings() const {
         return _commonResourceEmitterSettings;
@@ -340,6 +343,6 @@ private:
 };
 
 // The section's conversions compile once, in resource_emitter_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ResourceEmitterParameters);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ResourceEmitterParameters);
 
 }  // namespace Game

@@ -14,8 +14,12 @@
 
 #include "host/framework/game_settings_external_section.h"
 #include "platform/engine/vector2_int.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/external_section_converter.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/store_descriptor.h"
 
 namespace Game {

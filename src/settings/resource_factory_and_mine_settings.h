@@ -17,13 +17,16 @@
 #include <vector>
 
 #include "host/framework/game_settings_external_section.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
 #include "resources/authored_field_flags.h"
 #include "resources/equipment_types.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "settings/ai_animal_type.h"
-#include "settings/game_settings.h"
+#include "settings/external_section_converter.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/special_mine_upgrade_settings.h"
 #include "settings/sprite_reference.h"
 #include "settings/upgrade_type.h"
@@ -31,7 +34,7 @@
 namespace Game {
 
 // Output of a mine or a converting factory: producers tick every 60 / ResourcesPerMinute seconds.
-class GameSettings::ResourceMineSettings {
+class SettingsRecords::ResourceMineSettings {
 public:
     static constexpr const char* TitleProp = "_resourceType";
 
@@ -65,7 +68,7 @@ private:
 };
 
 // The three upgrade tracks of one gem mine; index = level index.
-class GameSettings::SpecialMineSettings {
+class SettingsRecords::SpecialMineSettings {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -108,7 +111,7 @@ private:
 };
 
 // The gem mines' tracks for saves up to a special-mine data version.
-class GameSettings::SpecialMineSettingsPreset {
+class SettingsRecords::SpecialMineSettingsPreset {
 public:
     int MaxVersion() const { return _maxVersion; }
 
@@ -127,7 +130,7 @@ private:
 };
 
 // A one-time move of saved gem-mine levels between preset versions.
-class GameSettings::SpecialMineSettingsMigration {
+class SettingsRecords::SpecialMineSettingsMigration {
 public:
     const std::string& Id() const { return _id; }
 
@@ -153,7 +156,7 @@ private:
     int _targetVersion = 0;
 };
 
-class GameSettings::SpecialMineContent {
+class SettingsRecords::SpecialMineContent {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -171,7 +174,7 @@ private:
     SpriteReference _mineUpgradeIcon;
 };
 
-class GameSettings::ResourceMineDescriptor {
+class SettingsRecords::ResourceMineDescriptor {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -190,7 +193,7 @@ private:
 };
 
 // How skipping a running gem mine is priced.
-class GameSettings::MineTimeSkipPreset {
+class SettingsRecords::MineTimeSkipPreset {
 public:
     int SkipMinutes() const { return _skipMinutes; }
 
@@ -230,15 +233,15 @@ private:
     float _y = 0;
 };
 
-class GameSettings::MinesTimeSkipSettings {
+class SettingsRecords::MinesTimeSkipSettings {
 public:
     // MineTimeSkipPreset in the data; a C++ member cannot share its type's name.
-    const std::vector<GameSettings::MineTimeSkipPreset>& MineTimeSkipPresets() const {
+    const std::vector<SettingsRecords::MineTimeSkipPreset>& MineTimeSkipPresets() const {
         return _mineTimeSkipPreset;
     }
 
     // The first preset of the mine's gem, or null.
-    const GameSettings::MineTimeSkipPreset* GetPresetFor(Game::ResourceType mine) const;
+    const SettingsRecords::MineTimeSkipPreset* GetPresetFor(Game::ResourceType mine) const;
 
     template <class Self = MinesTimeSkipSettings>
     static constexpr auto Fields() {
@@ -247,11 +250,11 @@ public:
     }
 
 private:
-    std::vector<GameSettings::MineTimeSkipPreset> _mineTimeSkipPreset;
+    std::vector<SettingsRecords::MineTimeSkipPreset> _mineTimeSkipPreset;
 };
 
 // A factory bound to a product and a receiver.
-class GameSettings::DedicatedFactoryDescriptor {
+class SettingsRecords::DedicatedFactoryDescriptor {
 public:
     const std::string& ProductId() const { return _productId; }
 
@@ -336,7 +339,7 @@ private:
 };
 
 // Which upgrade and stat raise the storage capacity of a resource.
-class GameSettings::CapacityUpgradeDescriptor {
+class SettingsRecords::CapacityUpgradeDescriptor {
 public:
     static CapacityUpgradeDescriptor Create(Game::ResourceType resourceType,
                                             Game::UpgradeType upgradeType, StatType statType) {
@@ -368,7 +371,7 @@ private:
 };
 
 // A factory's bonus during a live event for premium players.
-class GameSettings::FactoryEventPremiumBoostDescriptor {
+class SettingsRecords::FactoryEventPremiumBoostDescriptor {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -391,7 +394,7 @@ private:
 };
 
 // One grade item of the gem mines' library screen; no section holds these.
-class GameSettings::ResourceMineGradeSettings {
+class SettingsRecords::ResourceMineGradeSettings {
 public:
     enum class GradeType : std::int32_t {
         None = 0,
@@ -436,17 +439,17 @@ private:
     std::string _gradeDescriptionKey;
 };
 
-RUNTIME_TYPE_NAME(GameSettings::ResourceMineGradeSettings::GradeType,
+RUNTIME_TYPE_NAME(SettingsRecords::ResourceMineGradeSettings::GradeType,
                   "Game.GameSettings.ResourceMineGradeSettings.GradeType");
-RUNTIME_ENUM_MEMBERS_ELSEWHERE(GameSettings::ResourceMineGradeSettings::GradeType);
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(SettingsRecords::ResourceMineGradeSettings::GradeType);
 
 class ResourceFactoryAndMineSettings : public Loomwork::GameSettingsExternalSection {
 public:
-    using ResourceMineSettings = GameSettings::ResourceMineSettings;
-    using SpecialMineSettings = GameSettings::SpecialMineSettings;
-    using SpecialMineSettingsPreset = GameSettings::SpecialMineSettingsPreset;
+    using ResourceMineSettings = SettingsRecords::ResourceMineSettings;
+    using SpecialMineSettings = SettingsRecords::SpecialMineSettings;
+    using SpecialMineSettingsPreset = SettingsRecords::SpecialMineSettingsPreset;
 
-    const GameSettings::MinesTimeSkipSettings& SpecialMineTimeSkipSettings() const {
+    const SettingsRecords::MinesTimeSkipSettings& SpecialMineTimeSkipSettings() const {
         return _specialMineTimeSkipSettings;
     }
 
@@ -459,16 +462,16 @@ public:
     // 2147483647 (no bound) for a value below 1.
     int SkipGemsMineTimeMinuteCostCap() const;
 
-    const std::vector<GameSettings::SpecialMineSettingsMigration>&
+    const std::vector<SettingsRecords::SpecialMineSettingsMigration>&
     SpecialMineSettingsMigrations() const {
         return _specialMineSettingsMigrations;
     }
 
-    const std::vector<GameSettings::DedicatedFactoryDescriptor>& DedicatedFactories() const {
+    const std::vector<SettingsRecords::DedicatedFactoryDescriptor>& DedicatedFactories() const {
         return _dedicatedFactories;
     }
 
-    const std::vector<GameSettings::ResourceMineDescriptor>& SpecialMineFactories() const {
+    const std::vector<SettingsRecords::ResourceMineDescriptor>& SpecialMineFactories() const {
         return _specialMineFactories;
     }
 
@@ -476,12 +479,13 @@ public:
 
     int FallbackFactoryStorageLimit() const { return _fallbackFactoryStorageLimit; }
 
-    const std::vector<GameSettings::CapacityUpgradeDescriptor>& CapacityUpgradeDescriptors() const {
+    const std::vector<SettingsRecords::CapacityUpgradeDescriptor>&
+    CapacityUpgradeDescriptors() const {
         return _capacityUpgradeDescriptors;
     }
 
     // The first descriptor of the resource, or null.
-    const GameSettings::CapacityUpgradeDescriptor*
+    const SettingsRecords::CapacityUpgradeDescriptor*
     TryGetCapacityUpgradeDescriptor(ResourceType type) const;
 
     const ResourceProcessingFarmDescriptor*
@@ -498,7 +502,7 @@ public:
     // The last preset; null, with a warning, without presets.
     const SpecialMineSettingsPreset* GetActualSpecialMineSettingsPreset() const;
 
-    const GameSettings::SpecialMineContent* GetSpecialMineContent(ResourceType type) const;
+    const SettingsRecords::SpecialMineContent* GetSpecialMineContent(ResourceType type) const;
 
     const std::vector<ResourceMineSettings>& GetResourceMineSettings() const {
         return _resourceMineSettings;
@@ -511,7 +515,7 @@ public:
     // other resource without asking the save.
     bool IsResourceMineUnlocked(ResourceType type) const;
 
-    const GameSettings::FactoryEventPremiumBoostDescriptor*
+    const SettingsRecords::FactoryEventPremiumBoostDescriptor*
     GetFactoryEventPremiumBoostDescriptor(ResourceType type) const;
 
     // What breaks the invariants the lookups rely on, one line per problem.
@@ -556,16 +560,16 @@ private:
     float _skipGemsMineTimeMinuteCost = 1;
     int _skipGemsMineTimeMinuteCostCap = 0;
     std::vector<SpecialMineSettingsPreset> _specialMineSettingsPresets;
-    std::vector<GameSettings::SpecialMineSettingsMigration> _specialMineSettingsMigrations;
-    std::vector<GameSettings::SpecialMineContent> _specialMineContent;
-    std::vector<GameSettings::ResourceMineDescriptor> _specialMineFactories;
-    GameSettings::MinesTimeSkipSettings _specialMineTimeSkipSettings;
-    std::vector<GameSettings::DedicatedFactoryDescriptor> _dedicatedFactories;
+    std::vector<SettingsRecords::SpecialMineSettingsMigration> _specialMineSettingsMigrations;
+    std::vector<SettingsRecords::SpecialMineContent> _specialMineContent;
+    std::vector<SettingsRecords::ResourceMineDescriptor> _specialMineFactories;
+    SettingsRecords::MinesTimeSkipSettings _specialMineTimeSkipSettings;
+    std::vector<SettingsRecords::DedicatedFactoryDescriptor> _dedicatedFactories;
     std::vector<ResourceProcessingFarmDescriptor> _resourceProcessingFarmDescriptors;
     int _pipelineFactoryOutcomeLimit = 30;
     int _fallbackFactoryStorageLimit = 100;
-    std::vector<GameSettings::CapacityUpgradeDescriptor> _capacityUpgradeDescriptors;
-    std::vector<GameSettings::FactoryEventPremiumBoostDescriptor> _factoryEventPremiumBoosts;
+    std::vector<SettingsRecords::CapacityUpgradeDescriptor> _capacityUpgradeDescriptors;
+    std::vector<SettingsRecords::FactoryEventPremiumBoostDescriptor> _factoryEventPremiumBoosts;
 };
 
 RUNTIME_TYPE_NAME(ResourceFactoryAndMineSettings, "Game.ResourceFactoryAndMineSettings");

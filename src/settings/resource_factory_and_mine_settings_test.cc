@@ -8,6 +8,7 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/save_queries_test_support.h"
 
 namespace Game {
@@ -30,7 +31,7 @@ TEST_F(ResourceFactoryAndMineSettingsTest, SkipPriceCurve) {
     const Case cases[] = {{0, 0},     {0.5f, 1},         {1, 1}, {60, 210}, {480, 270},
                           {720, 400}, {720 + 10080, 500}};
     for (const Case& c : cases) {
-        EXPECT_EQ(GameSettings::MineTimeSkipPreset::SkipPrice(c.minutes), c.price) << c.minutes;
+        EXPECT_EQ(SettingsRecords::MineTimeSkipPreset::SkipPrice(c.minutes), c.price) << c.minutes;
     }
 
     Author(R"({"_specialMineTimeSkipSettings": {"_mineTimeSkipPreset": [
@@ -69,7 +70,7 @@ TEST_F(ResourceFactoryAndMineSettingsTest, PresetsByVersionAndTracks) {
               9);
     Author(R"({"_useOldSettingsForOldUsers": true})");
     progress.specialMineDataVersion = 3;
-    const GameSettings::SpecialMineSettings* ruby =
+    const SettingsRecords::SpecialMineSettings* ruby =
         mines.GetSpecialMineSettings(ResourceType::Ruby);
     ASSERT_NE(ruby, nullptr);
     EXPECT_EQ(ruby->GetProductionSettings(-3)->Value(), 1);
@@ -78,7 +79,7 @@ TEST_F(ResourceFactoryAndMineSettingsTest, PresetsByVersionAndTracks) {
     EXPECT_EQ(mines.GetSpecialMineSettings(ResourceType::Ruby), nullptr);
 
     const auto probe = [](float value) {
-        GameSettings::SpecialMineUpgradeSettings step;
+        SettingsRecords::SpecialMineUpgradeSettings step;
         Runtime::PopulateFromJsonText(R"({"_value": )" + std::to_string(value) + "}", step);
         return step;
     };

@@ -8,9 +8,12 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -54,7 +57,7 @@ enum class SearchResourceButtonType : std::int32_t {
 RUNTIME_TYPE_NAME(SearchResourceButtonType, "Game.SearchResourceButtonType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(SearchResourceButtonType);
 
-class GameSettings::ResourceHintSettings {
+class SettingsRecords::ResourceHintSettings {
 public:
     // The resources found at one kind of place.
     class ResourceLocationHint {
@@ -363,6 +366,6 @@ private:
 };
 
 // The section's conversions compile once, in resource_hint_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ResourceHintSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ResourceHintSettings);
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "settings/resource_settings.h"
 
 #include "platform/runtime/data_value.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 

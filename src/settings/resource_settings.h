@@ -5,13 +5,15 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_type.h"
 #include "settings/first_match.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
-class GameSettings::ResourceSettingDescriptor {
+class SettingsRecords::ResourceSettingDescriptor {
 public:
     ResourceType Type() const { return _type; }
 
@@ -36,7 +38,7 @@ private:
     float _priceInGold = 0;
 };
 
-class GameSettings::ResourceSettings {
+class SettingsRecords::ResourceSettings {
 public:
     const std::vector<ResourceSettingDescriptor>& ResourceSettingDescriptors() const {
         return _resourceSettingDescriptors;
@@ -59,6 +61,6 @@ private:
 };
 
 // The section's conversions compile once, in resource_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ResourceSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ResourceSettings);
 
 }  // namespace Game

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "platform/engine/color.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/sprite_reference.h"
 
 namespace Game {
@@ -31,7 +34,7 @@ enum class IconType : std::int32_t {
 RUNTIME_TYPE_NAME(IconType, "Game.IconType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(IconType);
 
-class GameSettings::ResourceIcon {
+class SettingsRecords::ResourceIcon {
 public:
     ResourceType Type() const { return _type; }
 
@@ -53,7 +56,7 @@ private:
     SpriteReference _sprite;
 };
 
-class GameSettings::ResourceDescription {
+class SettingsRecords::ResourceDescription {
 public:
     ResourceType Type() const { return _type; }
 
@@ -78,7 +81,7 @@ private:
 };
 
 // Pictures of a pile that change with its size, in ascending order of their sizes as authored.
-class GameSettings::ResourceStackIcon {
+class SettingsRecords::ResourceStackIcon {
 public:
     struct StackInfo {
         SpriteReference sprite;
@@ -116,7 +119,7 @@ private:
     std::vector<StackInfo> _stackInfos;
 };
 
-class GameSettings::BlueprintIcon {
+class SettingsRecords::BlueprintIcon {
 public:
     IconType Type() const { return _type; }
 
@@ -146,7 +149,7 @@ private:
 };
 
 // A resource and the mission from which it is available.
-class GameSettings::ResourceAvailabilityCondition {
+class SettingsRecords::ResourceAvailabilityCondition {
 public:
     ResourceType Type() const { return _resourceType; }
 
@@ -164,7 +167,7 @@ private:
     std::string _mission;
 };
 
-class GameSettings::InventoryResourceFinderSettings {
+class SettingsRecords::InventoryResourceFinderSettings {
 public:
     // Resources the inventory's resource finder never offers.
     const std::vector<ResourceType>& FinderBlackList() const { return _finderBlackList; }
@@ -178,7 +181,7 @@ private:
     std::vector<ResourceType> _finderBlackList;
 };
 
-class GameSettings::ResourceViewSettings {
+class SettingsRecords::ResourceViewSettings {
 public:
     // Preferred number of cells in a scrolling resource list.
     int PreferredResourceScrollSize() const { return _preferredResourceScrollSize; }
@@ -271,6 +274,6 @@ private:
 };
 
 // The section's conversions compile once, in resource_view_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ResourceViewSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ResourceViewSettings);
 
 }  // namespace Game

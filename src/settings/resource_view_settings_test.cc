@@ -6,6 +6,7 @@
 #include "platform/runtime/json_codec.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 namespace {

@@ -9,8 +9,10 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 #include "settings/save_queries.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

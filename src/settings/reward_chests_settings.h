@@ -17,11 +17,15 @@
 
 #include "extensions/core/min_max.h"
 #include "host/framework/game_settings_external_section.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/ordered_map.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/equipment_item.h"
 #include "resources/resource_set.h"
 #include "resources/rewards.h"
-#include "settings/game_settings.h"
+#include "settings/external_section_converter.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/random_by_weight.h"
 #include "settings/sprite_reference.h"
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/scoped_test_folders.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/havenloft_settings.h"
 
 namespace Game {
@@ -98,7 +99,7 @@ TEST_F(ScriptableLogicAssetsTest, ANamedActionIsReadFromItsAssetAndRunByTheEmble
 
     for (const auto& [lockAction, runs] :
          {std::pair{"\"Count\"", 2}, std::pair{"null", 2}, std::pair{"\"Missing\"", 2}}) {
-        GameSettings::HavenloftEmblem emblem;
+        SettingsRecords::HavenloftEmblem emblem;
         Runtime::PopulateFromJsonText(
             std::string(R"({"_type": "Emblem_3", "_lockAction": )") + lockAction + "}", emblem);
         emblem.ExecuteLockActionIfAny();

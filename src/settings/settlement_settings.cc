@@ -2,6 +2,8 @@
 
 #include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

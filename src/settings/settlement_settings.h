@@ -9,9 +9,12 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "settings/ai_npc_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/resource_collector_settings.h"
 #include "settings/sprite_reference.h"
 

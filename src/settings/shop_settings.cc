@@ -4,6 +4,7 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 

@@ -4,6 +4,7 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Game {

@@ -8,13 +8,15 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
-class GameSettings::SkipTimeResourceDescriptor {
+class SettingsRecords::SkipTimeResourceDescriptor {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -36,7 +38,7 @@ private:
     int _minutesToSkip = 0;
 };
 
-class GameSettings::SkipTimeTutorialSettings {
+class SettingsRecords::SkipTimeTutorialSettings {
 public:
     const std::vector<ResourceSet>& TutorialResourceSets() const { return _tutorialResourceSets; }
 
@@ -55,7 +57,7 @@ private:
     float _tutorialMinutesToSkip = 0;
 };
 
-class GameSettings::SkipTimeGroup {
+class SettingsRecords::SkipTimeGroup {
 public:
     const std::vector<Game::ResourceType>& ResourceTypes() const { return _resourceTypes; }
 
@@ -69,7 +71,7 @@ private:
 };
 
 // The price of paying for the time left.
-class GameSettings::SkipTimePrice {
+class SettingsRecords::SkipTimePrice {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -90,7 +92,7 @@ private:
     float _multiplier = 1;
 };
 
-class GameSettings::SkipTimeSettings {
+class SettingsRecords::SkipTimeSettings {
 public:
     const std::vector<SkipTimeResourceDescriptor>& SkipTimeDesourceDescriptors() const {
         return _skipTimeDesourceDescriptors;
@@ -133,6 +135,6 @@ private:
 };
 
 // The section's conversions compile in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::SkipTimeSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::SkipTimeSettings);
 
 }  // namespace Game

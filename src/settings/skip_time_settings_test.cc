@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/widgets/localization/in_memory_localization_provider.h"
 #include "ui/widgets/localization/localization_service_config.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
@@ -18,7 +19,7 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(SkipTimePriceTest, TheCurveAtItsSamplePrices) {
-    GameSettings::SkipTimePrice price;
+    SettingsRecords::SkipTimePrice price;
 
     struct Case {
         float seconds;
@@ -46,7 +47,7 @@ TEST(SkipTimePriceTest, TheCurveAtItsSamplePrices) {
 }
 
 TEST(SkipTimeSettingsTest, ItemsAndTheirGroups) {
-    GameSettings::SkipTimeSettings skip;
+    SettingsRecords::SkipTimeSettings skip;
     Runtime::PopulateFromJsonText(
         R"({"_skipTimeDesourceDescriptors": [{"_resourceType": "Gold", "_minutesToSkip": 5},
                                              {"_resourceType": "Diamond", "_minutesToSkip": 60}],
@@ -89,7 +90,7 @@ TEST_F(SkipTimeTextTest, HoursAreWholeHours) {
 
     const Case cases[] = {{45, "45 min"}, {60, "1 hour"}, {90, "1 hours"}, {120, "2 hours"}};
     for (const Case& c : cases) {
-        GameSettings::SkipTimeResourceDescriptor item;
+        SettingsRecords::SkipTimeResourceDescriptor item;
         Runtime::PopulateFromJsonText(R"({"_minutesToSkip": )" + std::to_string(c.minutes) + "}",
                                       item);
         EXPECT_EQ(item.GetTimeText(), c.expected);

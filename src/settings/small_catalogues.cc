@@ -5,6 +5,7 @@
 #include "platform/engine/resources.h"
 #include "platform/runtime/string_utils.h"
 #include "settings/first_match.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

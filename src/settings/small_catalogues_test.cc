@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/json_codec.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 namespace {

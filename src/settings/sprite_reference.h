@@ -5,9 +5,4 @@
 
 #include "platform/engine/sprite.h"
 #include "settings/asset_reference.h"
-
-namespace Game {
-
-using SpriteReference = AssetReference<Engine::Sprite>;
-
-}  // namespace Game
+#include "settings/sprite_reference_fwd.h"

@@ -11,16 +11,18 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/random_source.h"
 #include "settings/special_mine_upgrade_settings.h"
 #include "settings/sprite_reference.h"
 
 namespace Game {
 
-class GameSettings::TradePortShipDescriptor {
+class SettingsRecords::TradePortShipDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -38,7 +40,7 @@ private:
     ResourceSet _price;
 };
 
-class GameSettings::TradePortShipContentDescriptor {
+class SettingsRecords::TradePortShipContentDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -56,7 +58,7 @@ private:
     SpriteReference _shipIcon;
 };
 
-class GameSettings::TradePortShipUpgradeSettings {
+class SettingsRecords::TradePortShipUpgradeSettings {
 public:
     const std::vector<SpecialMineUpgradeSettings>& CapacityLevels() const {
         return _capacityLevels;
@@ -80,7 +82,7 @@ private:
     std::vector<SpecialMineUpgradeSettings> _rewardLevels;
 };
 
-class GameSettings::TradePortRewardItem {
+class SettingsRecords::TradePortRewardItem {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -99,7 +101,7 @@ private:
 };
 
 // The resources one slot of an order is drawn from, and the slot's share of the cargo.
-class GameSettings::TradePortVolumeResourceGroup {
+class SettingsRecords::TradePortVolumeResourceGroup {
 public:
     float Volume() const { return _volume; }
 
@@ -140,7 +142,7 @@ private:
 };
 
 // An order of the port; no section holds these.
-class GameSettings::TradePortOrderDescriptor {
+class SettingsRecords::TradePortOrderDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -169,7 +171,7 @@ private:
 };
 
 // How a port delivery's waiting time may be skipped; no section holds these.
-class GameSettings::TradePortSkipTimePreset {
+class SettingsRecords::TradePortSkipTimePreset {
 public:
     bool EnableSkipAllButton() const { return _enableSkipAllButton; }
 
@@ -204,7 +206,7 @@ private:
     bool _displaySkipAllInExtraCase = false;
 };
 
-class GameSettings::TradePortSettings {
+class SettingsRecords::TradePortSettings {
 public:
     const std::vector<TradePortShipDescriptor>& GetShipSettings() const { return _shipSettings; }
 
@@ -298,6 +300,6 @@ private:
 };
 
 // The section's conversions compile once, in trade_port_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::TradePortSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::TradePortSettings);
 
 }  // namespace Game

@@ -9,8 +9,9 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/random_source_test_support.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 namespace {
@@ -23,7 +24,7 @@ class TradePortSettingsTest : public ::testing::Test {
 protected:
     void Author(const std::string& json) { Runtime::PopulateFromJsonText(json, port); }
 
-    GameSettings::TradePortSettings port;
+    SettingsRecords::TradePortSettings port;
 };
 
 TEST_F(TradePortSettingsTest, LaddersKeepTheLevelToTheirSteps) {

@@ -10,10 +10,13 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/reward_settings.h"
 #include "settings/ai_npc_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/not_enough_screen_settings.h"
 #include "settings/start_reverie_message.h"
 
@@ -58,7 +61,7 @@ enum class GameSessionActionType : std::int32_t {
 RUNTIME_TYPE_NAME(GameSessionActionType, "Game.GameSessionActionType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(GameSessionActionType);
 
-class GameSettings::GameSessionActionData {
+class SettingsRecords::GameSessionActionData {
 public:
     static constexpr const char* TitleProp = "_type";
 
@@ -82,7 +85,7 @@ private:
     bool _beforeGameplayStarts = false;
 };
 
-class GameSettings::GameSessionSettings {
+class SettingsRecords::GameSessionSettings {
 public:
     // With the queue off, an added action runs at once.
     bool GameSessionSchedulerEnabled() const { return _gameSessionSheluderEnabled; }
@@ -110,7 +113,7 @@ private:
     std::vector<GameSessionActionData> _gameSessionActionSettings;
 };
 
-class GameSettings::FastTravelSettings {
+class SettingsRecords::FastTravelSettings {
 public:
     // The fast-travel tutorial's dialog.
     class TutorialSettings {
@@ -193,7 +196,7 @@ private:
 
 // The social pages. Their links are the game's data and empty by default; the front end opens
 // a link only when the player presses its button.
-class GameSettings::SocialSettings {
+class SettingsRecords::SocialSettings {
 public:
     bool IsSocialEnabled() const { return _isSocialEnabled; }
 
@@ -245,7 +248,7 @@ private:
     RewardSettings _discordRewards;
 };
 
-class GameSettings::ContentDownloadTrigger {
+class SettingsRecords::ContentDownloadTrigger {
 public:
     // A downloadable-content key.
     const std::string& Key() const { return _key; }
@@ -264,7 +267,7 @@ private:
     std::string _mission;
 };
 
-class GameSettings::ContentDownloadSettings {
+class SettingsRecords::ContentDownloadSettings {
 public:
     const std::vector<ContentDownloadTrigger>& GetContentDownloadTriggers() const {
         return _contentDownloadTriggers;
@@ -301,10 +304,10 @@ private:
 };
 
 // The sections' conversions compile in the .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::GameSessionSettings);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::FastTravelSettings);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::SocialSettings);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ContentDownloadSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::GameSessionSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::FastTravelSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::SocialSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ContentDownloadSettings);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IntroSettings);
 
 }  // namespace Game

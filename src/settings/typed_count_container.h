@@ -4,12 +4,14 @@
 
 #include <tuple>
 
-#include "settings/game_settings.h"
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
 template <class T>
-class GameSettings::TypedCountContainer {
+class SettingsRecords::TypedCountContainer {
 public:
     T Type() const { return _type; }
 

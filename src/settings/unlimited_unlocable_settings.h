@@ -13,9 +13,13 @@
 
 #include "host/framework/game_settings_external_section.h"
 #include "platform/engine/vector2_int.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "resources/rewards.h"
-#include "settings/game_settings.h"
+#include "settings/external_section_converter.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/product_descriptors.h"
 #include "settings/product_price.h"
 
@@ -27,7 +31,7 @@ class WeightedProductPrice {
 public:
     float Weight() const { return _weight; }
 
-    const GameSettings::ProductPrice& PriceDescription() const { return _price; }
+    const SettingsRecords::ProductPrice& PriceDescription() const { return _price; }
 
     template <class Self = WeightedProductPrice>
     static constexpr auto Fields() {
@@ -38,7 +42,7 @@ public:
 
 private:
     float _weight = 1;
-    GameSettings::ProductPrice _price;
+    SettingsRecords::ProductPrice _price;
 };
 
 // A resource an order slot may ask for, with its weight and an optional amount range (x to y,
@@ -169,7 +173,7 @@ private:
     std::vector<ResourceInfoDescriptor> _whitelistResources;
 };
 
-class UnlimitedStageProductEconomyDescriptor : public GameSettings::ProductDescriptor {
+class UnlimitedStageProductEconomyDescriptor : public SettingsRecords::ProductDescriptor {
 public:
     bool IsResourcesSearchEnabled() const { return _isResourcesSearchEnabled; }
 
@@ -242,7 +246,7 @@ private:
     int _refreshIntervalSeconds = 86400;
     int _rewardProductionTimeSeconds = 0;
     int _stagesWithoutCooldown = 0;
-    std::vector<GameSettings::ProductPrice> _prices;
+    std::vector<SettingsRecords::ProductPrice> _prices;
     std::vector<WeightedProductPrice> _loopPrices;
     bool _useKnownResourcesPriceGenerator = false;
     std::vector<std::string> _levelsAvailable;

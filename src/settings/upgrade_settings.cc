@@ -6,6 +6,7 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -114,7 +115,7 @@ std::vector<UpgradeType> UpgradeSettings::GetUpgradeTypes(std::string_view islan
     }
     std::vector<UpgradeType> types = _islandDefaultUpgradeTypes;
     auto groupNaming =
-        [this](std::string_view name) -> const GameSettings::IslandUpgradeTypesList* {
+        [this](std::string_view name) -> const SettingsRecords::IslandUpgradeTypesList* {
         for (const auto& group : _islandUpgradeTypes) {
             if (Contains(group.IslandNames(), name)) {
                 return &group;
@@ -122,7 +123,7 @@ std::vector<UpgradeType> UpgradeSettings::GetUpgradeTypes(std::string_view islan
         }
         return nullptr;
     };
-    const GameSettings::IslandUpgradeTypesList* group = groupNaming(islandName);
+    const SettingsRecords::IslandUpgradeTypesList* group = groupNaming(islandName);
     if (group == nullptr && islandName.find("DistantIsland") != std::string_view::npos) {
         group = groupNaming("DistantIslands");
     }

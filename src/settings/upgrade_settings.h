@@ -16,7 +16,11 @@
 #include <vector>
 
 #include "host/framework/game_settings_external_section.h"
-#include "settings/game_settings.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
+#include "settings/external_section_converter.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/resource_set_list.h"
 #include "settings/sprite_reference.h"
 #include "settings/upgrade_type.h"
@@ -38,7 +42,7 @@ struct LockedUpgradeType {
     }
 };
 
-class GameSettings::IslandUpgradeTypesList {
+class SettingsRecords::IslandUpgradeTypesList {
 public:
     const std::vector<std::string>& IslandNames() const { return _islandNames; }
 
@@ -278,7 +282,7 @@ public:
         return _bathyscaphePlayerUpgradeTypes;
     }
 
-    const std::vector<GameSettings::IslandUpgradeTypesList>& IslandUpgradeTypes() const {
+    const std::vector<SettingsRecords::IslandUpgradeTypesList>& IslandUpgradeTypes() const {
         return _islandUpgradeTypes;
     }
 
@@ -355,7 +359,7 @@ public:
 
     // The public lists, which remote configuration and the island tools write.
     std::vector<UpgradeType> _islandDefaultUpgradeTypes;
-    std::vector<GameSettings::IslandUpgradeTypesList> _islandUpgradeTypes;
+    std::vector<SettingsRecords::IslandUpgradeTypesList> _islandUpgradeTypes;
     std::vector<CommonUpgradeLockDescriptor> _lockedUpgrades;
 
     template <class Self = UpgradeSettings>

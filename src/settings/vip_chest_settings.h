@@ -7,12 +7,14 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "settings/first_match.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
-class GameSettings::VipChestDescriptor {
+class SettingsRecords::VipChestDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
@@ -40,7 +42,7 @@ private:
     int _periodDays = 1;
 };
 
-class GameSettings::VipChestSettings {
+class SettingsRecords::VipChestSettings {
 public:
     const std::vector<VipChestDescriptor>& VipChestDescriptors() const {
         return _vipChestDescriptors;

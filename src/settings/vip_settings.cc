@@ -1,6 +1,7 @@
 #include "settings/vip_settings.h"
 
 #include "platform/runtime/data_value.h"
+#include "settings/game_settings.h"
 #include "settings/vip_chest_settings.h"
 
 namespace Game {

@@ -8,10 +8,13 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "settings/character_pet_type.h"
 #include "settings/first_match.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -32,7 +35,7 @@ enum class VipStoreScreenType : std::int32_t {
 RUNTIME_TYPE_NAME(VipStoreScreenType, "Game.VipStoreScreenType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(VipStoreScreenType);
 
-class GameSettings::VipSettings {
+class SettingsRecords::VipSettings {
 public:
     bool IsVipAvailable() const { return _isVipAvailable; }
 
@@ -110,6 +113,6 @@ private:
 };
 
 // The section's conversions compile once, in vip_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::VipSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::VipSettings);
 
 }  // namespace Game

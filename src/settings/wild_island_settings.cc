@@ -4,6 +4,7 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/string_utils.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 #include "settings/level_settings.h"
 #include "settings/save_queries.h"
 

@@ -9,15 +9,17 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/island_map_type.h"
 
 namespace Game {
 
 // One island of the map.
-class GameSettings::IslandMapContainer {
+class SettingsRecords::IslandMapContainer {
 public:
     const std::string& LevelName() const { return _levelName; }
 
@@ -68,7 +70,7 @@ private:
     std::string _missionsFromOtherIslandsMask;
 };
 
-class GameSettings::IslandMapPriceContainer {
+class SettingsRecords::IslandMapPriceContainer {
 public:
     const std::string& LevelName() const { return _levelName; }
 
@@ -86,7 +88,7 @@ private:
     ResourceSet _tripPrice;
 };
 
-class GameSettings::WildIslandSettings {
+class SettingsRecords::WildIslandSettings {
 public:
     const ResourceSet& DefaultIslandTripPrice() const { return _defaultIslandTripPrice; }
 
@@ -148,6 +150,6 @@ private:
 };
 
 // The section's conversions compile once, in wild_island_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::WildIslandSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::WildIslandSettings);
 
 }  // namespace Game

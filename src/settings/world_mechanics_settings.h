@@ -10,10 +10,13 @@
 #include "platform/engine/color.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_pairs.h"
 #include "settings/asset_reference.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -39,7 +42,7 @@ enum class ConstructionColor : std::int32_t {
 RUNTIME_TYPE_NAME(ConstructionColor, "Game.ConstructionColor");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(ConstructionColor);
 
-class GameSettings::BathyscapheSettings {
+class SettingsRecords::BathyscapheSettings {
 public:
     float MinSpeed() const { return _minSpeed; }
 
@@ -108,7 +111,7 @@ private:
     float _depthScale = 2.2f;
 };
 
-class GameSettings::BathyscapheResourceConverterSettings {
+class SettingsRecords::BathyscapheResourceConverterSettings {
 public:
     // The resource paid.
     ResourceType PriceResource() const { return _priceResource; }
@@ -129,7 +132,7 @@ private:
 
 // A shark may attack once the vehicle's danger level plus one reaches the period, with the
 // chance per check.
-class GameSettings::BathyscapheSharkAttackSettings {
+class SettingsRecords::BathyscapheSharkAttackSettings {
 public:
     float AttackChance() const { return _attackChance; }
 
@@ -151,9 +154,9 @@ private:
     float _damage = 1;
 };
 
-class GameSettings::UnderwaterSettings {
+class SettingsRecords::UnderwaterSettings {
 public:
-    const Game::GameSettings::BathyscapheSettings& BathyscapheSettings() const {
+    const Game::SettingsRecords::BathyscapheSettings& BathyscapheSettings() const {
         return _bathyscapheSettings;
     }
 
@@ -175,12 +178,12 @@ public:
     }
 
 private:
-    Game::GameSettings::BathyscapheSettings _bathyscapheSettings;
+    Game::SettingsRecords::BathyscapheSettings _bathyscapheSettings;
     BathyscapheResourceConverterSettings _resourceConverterSettings;
     BathyscapheSharkAttackSettings _sharkAttackSettings;
 };
 
-class GameSettings::ConstructionColorSet {
+class SettingsRecords::ConstructionColorSet {
 public:
     ConstructionColor Color() const { return _color; }
 
@@ -203,7 +206,7 @@ private:
     Engine::Color32 _editorColor{};
 };
 
-class GameSettings::ConstructionColorSetCollection {
+class SettingsRecords::ConstructionColorSetCollection {
 public:
     const std::vector<ConstructionType>& Types() const { return _types; }
 
@@ -221,7 +224,7 @@ private:
     std::vector<ConstructionColorSet> _sets;
 };
 
-class GameSettings::ConstructionMeshSet {
+class SettingsRecords::ConstructionMeshSet {
 public:
     ConstructionType Type() const { return _type; }
 
@@ -240,7 +243,7 @@ private:
 };
 
 // Never written by remote configuration.
-class GameSettings::ConstructionSettings {
+class SettingsRecords::ConstructionSettings {
 public:
     // The first collection listing the type, then its first set of the colour; null when that
     // collection has no such colour or no collection lists the type.
@@ -264,7 +267,7 @@ private:
 };
 
 // The vacuum tool that drains liquid pools.
-class GameSettings::LiquidSettings {
+class SettingsRecords::LiquidSettings {
 public:
     int LiquidBrushSize() const { return _liquidBrushSize; }
 
@@ -293,7 +296,7 @@ private:
     float _liquidCollectSpeed = 0.5f;
 };
 
-class GameSettings::DismantlableResourceSettings {
+class SettingsRecords::DismantlableResourceSettings {
 public:
     // While false, every group of dismantlable emitters is off.
     bool Enabled() const { return _enabled; }
@@ -315,9 +318,9 @@ private:
 };
 
 // The sections' conversions compile in the .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::UnderwaterSettings);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ConstructionSettings);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::LiquidSettings);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::DismantlableResourceSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::UnderwaterSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ConstructionSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::LiquidSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::DismantlableResourceSettings);
 
 }  // namespace Game

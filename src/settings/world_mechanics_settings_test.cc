@@ -8,6 +8,7 @@
 #include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
 #include "settings/settlement_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 namespace {

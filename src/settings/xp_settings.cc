@@ -5,6 +5,7 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "settings/game_settings.h"
 #include "settings/level_curve.h"
 #include "settings/mission_settings.h"
 #include "settings/products_settings.h"

@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "platform/engine/vector2_int.h"
-#include "settings/game_settings.h"
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
-class GameSettings::HomeUpgradeConverter {
+class SettingsRecords::HomeUpgradeConverter {
 public:
     static constexpr const char* TitleProp = "_price";
 
@@ -39,7 +41,7 @@ private:
     int _xp = 0;
 };
 
-class GameSettings::XPSettings {
+class SettingsRecords::XPSettings {
 public:
     // The island curve before the current one, and the hero curve of version 1.0.20.
     static constexpr std::array<int, 11> _legacyLevelProgressDescriptor = {
@@ -126,6 +128,6 @@ private:
 };
 
 // The section's conversions compile once, in xp_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::XPSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::XPSettings);
 
 }  // namespace Game

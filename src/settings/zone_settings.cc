@@ -1,6 +1,7 @@
 #include "settings/zone_settings.h"
 
 #include "platform/runtime/data_value.h"
+#include "settings/game_settings.h"
 #include "settings/random_inclusive.h"
 
 namespace Game {

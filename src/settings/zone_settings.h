@@ -9,8 +9,10 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/data_record.h"
+#include "resources/authored_field_flags.h"
 #include "resources/resource_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -30,7 +32,7 @@ public:
     static void SetCurrent(const IDropMultiplier* multiplier);
 };
 
-class GameSettings::ResourceDropChance {
+class SettingsRecords::ResourceDropChance {
 public:
     static ResourceDropChance Create(Game::ResourceType type, float weight) {
         ResourceDropChance chance;
@@ -56,7 +58,7 @@ private:
 };
 
 // One entry of a drop table; its chance is the entry's weight in the table's draw.
-class GameSettings::ResourceSpawnChance {
+class SettingsRecords::ResourceSpawnChance {
 public:
     Game::ResourceType Type() const { return _type; }
 
@@ -76,7 +78,7 @@ private:
 };
 
 // A uniformly random amount from a minimum to a maximum, both included, by the engine's random.
-class GameSettings::ResourceSpawnAmount {
+class SettingsRecords::ResourceSpawnAmount {
 public:
     Game::ResourceType ResourceType() const { return _resourceType; }
 
@@ -101,7 +103,7 @@ private:
 };
 
 // What a resource chest holds: a resource with its chance and a random amount.
-class GameSettings::ResourceChestSpawnPreset {
+class SettingsRecords::ResourceChestSpawnPreset {
 public:
     float Chance() const { return _chance; }
 
@@ -125,7 +127,7 @@ private:
     int _maxValue = 0;
 };
 
-class GameSettings::ZoneSetting {
+class SettingsRecords::ZoneSetting {
 public:
     // Seconds.
     float HoleRespawnTime() const { return _holeRespawnTime; }
@@ -246,6 +248,6 @@ private:
 };
 
 // The section's conversions compile once, in zone_settings.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ZoneSetting);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsRecords::ZoneSetting);
 
 }  // namespace Game

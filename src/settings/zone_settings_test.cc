@@ -5,6 +5,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/random_test_support.h"
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 namespace {
@@ -15,7 +16,7 @@ public:
 };
 
 TEST(ZoneSettingsTest, DropChancesFollowTheMultiplierDuringPlayButMoney) {
-    GameSettings::ZoneSetting zones;
+    SettingsRecords::ZoneSetting zones;
     Runtime::PopulateFromJsonText(R"({"_holeSpawnChances": [{"_type": "Money", "_chance": 0.3},
                                                             {"_type": "Wood", "_chance": 0.3}]})",
                                   zones);
@@ -28,14 +29,14 @@ TEST(ZoneSettingsTest, DropChancesFollowTheMultiplierDuringPlayButMoney) {
     EXPECT_FLOAT_EQ(money.Chance(), 0.3f);
     IDropMultiplier::SetCurrent(nullptr);
 
-    const GameSettings::ZoneSetting fresh;
+    const SettingsRecords::ZoneSetting fresh;
     EXPECT_TRUE(fresh.FirstFossils().empty());
     EXPECT_FLOAT_EQ(fresh.EquipmentDropChance(), 0.025f);
     EXPECT_FLOAT_EQ(fresh.FossilHoleSpawnChance(), 0.5f);
 }
 
 TEST(ZoneSettingsTest, AmountsIncludeBothEnds) {
-    GameSettings::ZoneSetting zones;
+    SettingsRecords::ZoneSetting zones;
     Runtime::PopulateFromJsonText(R"({"_holeSpawnAmounts": [
         {"_resourceType": "Stone", "_minValue": 2, "_maxValue": 2},
         {"_resourceType": "Wood", "_minValue": 1, "_maxValue": 3}],

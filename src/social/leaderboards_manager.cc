@@ -18,6 +18,7 @@
 #include "save/resource_storage_area.h"
 #include "settings/game_event_settings.h"
 #include "settings/game_events_settings.h"
+#include "settings/sprite_reference.h"
 #include "social/leaderboard_events_source.h"
 
 namespace Game {

@@ -25,6 +25,7 @@
 #include "save/quests_area.h"
 #include "save/resource_storage_area.h"
 #include "settings/ai_enemy_type.h"
+#include "settings/game_settings.h"
 #include "world/gameplay_data.h"
 #include "world/helpers.h"
 #include "world/location_setup_services.h"

@@ -45,7 +45,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/type_info.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/upgrade_type.h"
 #include "world/offline_location_behaviour.h"
 #include "world/player_character_type.h"
@@ -103,7 +103,7 @@ public:
     static bool WasPlayerSpawned();
 
     // The enemy set of an arena visit: the default one unless the level's own arrived.
-    const GameSettings::ArenaEmemySet* GetArenaEnemySet() const { return _arenaEnemySet; }
+    const SettingsRecords::ArenaEmemySet* GetArenaEnemySet() const { return _arenaEnemySet; }
 
     bool HasFullEnemySet() const { return _hasFullEnemySet; }
 
@@ -388,7 +388,7 @@ private:
     std::string _commonStorageName;
     UpgradeType _commonStorageUpgradeType = UpgradeType::None;
     Engine::Ref<Engine::Behaviour> _playerCharacter;
-    const GameSettings::ArenaEmemySet* _arenaEnemySet = nullptr;
+    const SettingsRecords::ArenaEmemySet* _arenaEnemySet = nullptr;
     bool _hasFullEnemySet = false;
     // The playlist last given to the sound manager on this visit.
     std::optional<std::vector<std::string>> _actualMusic;

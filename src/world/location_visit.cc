@@ -23,6 +23,7 @@
 #include "save/purchases_area.h"
 #include "save/quests_area.h"
 #include "save/timers_and_offers_area.h"
+#include "settings/game_settings.h"
 #include "settings/quest_settings.h"
 #include "settings/travel_and_social_settings.h"
 #include "world/gameplay_data.h"

@@ -11,6 +11,7 @@
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
 #include "settings/havenloft_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/material_driven_images.h"
 
 namespace Game::Clans {

@@ -27,6 +27,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_set.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/resource_factory_and_mine_settings.h"
 #include "settings/upgrade_type.h"
 #include "ui/screens/ui_screen.h"
@@ -61,7 +62,7 @@ public:
     Runtime::Event<bool> HintCompleted;
     Runtime::Event<FarmHousePurchaseView&> OnSomethingPurchased;
 
-    void Initialize(const GameSettings::DedicatedFactoryDescriptor& descriptor, bool unlocked);
+    void Initialize(const SettingsRecords::DedicatedFactoryDescriptor& descriptor, bool unlocked);
     [[nodiscard]] bool IsPurchased() const;
     void UpdateView();
 
@@ -69,7 +70,7 @@ public:
 
     bool IsUnlocked() const { return _unlocked; }
 
-    const GameSettings::DedicatedFactoryDescriptor& Descriptor() const { return _descriptor; }
+    const SettingsRecords::DedicatedFactoryDescriptor& Descriptor() const { return _descriptor; }
 
     const ResourceSet& Price() const { return _price; }
 
@@ -115,7 +116,7 @@ private:
     Engine::Color _activeRectColor = Engine::Color::White();
     Engine::Color _disabledRectColor = Engine::Color::White();
 
-    GameSettings::DedicatedFactoryDescriptor _descriptor;
+    SettingsRecords::DedicatedFactoryDescriptor _descriptor;
     ResourceSet _price;
     State _state = State::Buy;
     bool _unlocked = false;
@@ -210,7 +211,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void AddRow(const GameSettings::DedicatedFactoryDescriptor& descriptor, bool unlocked,
+    void AddRow(const SettingsRecords::DedicatedFactoryDescriptor& descriptor, bool unlocked,
                 const Engine::Ref<Engine::SceneObject>& content);
     void ShowRow(const Row& row);
     void RefreshUpgrades();

@@ -30,6 +30,7 @@
 #include "settings/character_outfit_item.h"
 #include "settings/game_settings.h"
 #include "settings/resource_view_settings.h"
+#include "settings/sprite_reference.h"
 #include "settings/wardrobe_settings.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"

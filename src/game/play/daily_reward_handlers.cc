@@ -12,6 +12,7 @@
 #include "save/current_save.h"
 #include "save/mine_and_free_paid_offers_area.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
 
 namespace Game {

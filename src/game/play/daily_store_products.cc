@@ -11,6 +11,7 @@
 #include "save/resource_storage_area.h"
 #include "save/store_area.h"
 #include "settings/daily_missions_settings.h"
+#include "settings/game_settings.h"
 #include "settings/iap_settings.h"
 #include "settings/shop_settings.h"
 

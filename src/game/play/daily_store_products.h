@@ -12,7 +12,7 @@
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "save/store_screen_daily_product_descriptor.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -57,7 +57,8 @@ public:
     // The mission's daily offers: gem offers for every gem requirement, then requirement offers
     // up to the set's offer count (at least one when any requirement remains).
     static std::vector<StoreScreenDailyProductDescriptor>
-    Create(const GameSettings::MissionDailyDataSet& set, const IslandResourceRequirements& island);
+    Create(const SettingsRecords::MissionDailyDataSet& set,
+           const IslandResourceRequirements& island);
 };
 
 }  // namespace Game

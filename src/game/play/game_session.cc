@@ -36,6 +36,7 @@
 #include "save/missions_area.h"
 #include "save/pass_seasons.h"
 #include "save/store_area.h"
+#include "settings/game_settings.h"
 #include "settings/iap_settings.h"
 #include "settings/travel_and_social_settings.h"
 #include "ui/widgets/loom_button.h"

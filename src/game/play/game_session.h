@@ -36,6 +36,7 @@
 #include "resources/resource_type.h"
 #include "save/currency.h"
 #include "settings/enemy_level_mode.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/iap_store_bundle_type.h"
 #include "settings/level_settings.h"
 #include "settings/travel_and_social_settings.h"
@@ -116,7 +117,7 @@ public:
 
     // The canvas settings of the save's current location (defaults without an entry), looked up
     // on first use and kept for the session's life.
-    const GameSettings::LevelCanvasSettings& Settings();
+    const SettingsRecords::LevelCanvasSettings& Settings();
 
     // The canvas group on each button's object, looked up on first use.
     Engine::Ref<Engine::UI::CanvasGroup> InventoryButtonCanvas();
@@ -196,7 +197,7 @@ public:
     void ShowSeasonPass(bool useTimeout, std::function<void()> callback);
     void ShowFarmPass(bool useTimeout, std::function<void()> callback,
                       std::optional<std::string> itemId);
-    void ShowSeasonPassScreen(const GameSettings::BattlePassSet* set, BattlePassSeason* season,
+    void ShowSeasonPassScreen(const SettingsRecords::BattlePassSet* set, BattlePassSeason* season,
                               bool useTimeout, std::function<void()> callback);
     void ShowFarmPassScreen(const FarmPassSet* set, FarmPassSeason* season, bool useTimeout,
                             std::function<void()> callback, std::optional<std::string> itemId);
@@ -215,7 +216,7 @@ public:
     // Nothing without a season; otherwise the badge and the view follow the season, and the
     // button is activated and faded in.
     void ShowSeasonPassButton(const std::shared_ptr<BattlePassSeason>& season,
-                              const GameSettings::BattlePassSet* set);
+                              const SettingsRecords::BattlePassSet* set);
     void ShowFarmPassButton(const std::shared_ptr<FarmPassSeason>& season, const FarmPassSet* set);
     void HideSeasonPassButton();
     void HideFarmPassButton();
@@ -320,10 +321,10 @@ public:
     // The fast-travel tutorial: portal tokens for a player who holds none, the tutorial marked
     // completed, the fast-travel button's state, then `onClicked`.
     void ShowFastTravelTutorialScreen(
-        const GameSettings::FastTravelSettings::TutorialSettings& tutorialSettings,
+        const SettingsRecords::FastTravelSettings::TutorialSettings& tutorialSettings,
         std::function<void()> callback);
     void ShowFastTravelMapTutorial(
-        const GameSettings::FastTravelSettings::TutorialSettings& tutorialSettings,
+        const SettingsRecords::FastTravelSettings::TutorialSettings& tutorialSettings,
         std::function<void()> onClicked);
 
     // The quests list: at a mission's start once per save on the base island "Level" when it
@@ -513,7 +514,7 @@ private:
     Engine::Ref<ButtonWithBadgeExtended> _farmPassButtonView;
     Engine::Ref<Engine::UI::CanvasGroup> _seasonPassButtonCanvas;
     Engine::Ref<Engine::UI::CanvasGroup> _farmPassButtonCanvas;
-    std::shared_ptr<SeasonPassButtonShowingAction<BattlePassSeason, GameSettings::BattlePassSet>>
+    std::shared_ptr<SeasonPassButtonShowingAction<BattlePassSeason, SettingsRecords::BattlePassSet>>
         _battlePassAction;
     std::shared_ptr<SeasonPassButtonShowingAction<FarmPassSeason, FarmPassSet>> _farmPassAction;
     Engine::Ref<GameSessionActionScheduler> _gameSessionActionScheduler;
@@ -523,7 +524,7 @@ private:
     bool _levelLoaded = false;
     bool _isRunning = false;
     std::optional<int> _enemyLevelIndex;
-    std::optional<GameSettings::LevelCanvasSettings> _settings;
+    std::optional<SettingsRecords::LevelCanvasSettings> _settings;
     std::vector<std::function<void(const Parameters&)>> _levelLoadedCallbacks;
     // The save subscribed to while enabled, and the subscription.
     std::shared_ptr<GameSaveData> _subscribedSave;

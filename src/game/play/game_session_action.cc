@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "settings/game_settings.h"
+
 namespace Game {
 
 GameSessionAction::GameSessionAction(GameSessionActionType type)

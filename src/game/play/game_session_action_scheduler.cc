@@ -9,6 +9,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 

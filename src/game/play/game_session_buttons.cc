@@ -24,6 +24,7 @@
 #include "save/store_area.h"
 #include "save/timers_and_offers_area.h"
 #include "settings/free_paid_offer_settings.h"
+#include "settings/game_settings.h"
 #include "settings/iap_settings.h"
 #include "ui/widgets/loom_button.h"
 

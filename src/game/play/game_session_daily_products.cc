@@ -6,6 +6,7 @@
 #include "save/current_save.h"
 #include "save/store_area.h"
 #include "settings/daily_missions_settings.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 

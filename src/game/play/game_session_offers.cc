@@ -23,6 +23,7 @@
 #include "save/offers_area.h"
 #include "save/purchases_area.h"
 #include "save/store_area.h"
+#include "settings/game_settings.h"
 #include "settings/iap_settings.h"
 #include "settings/no_ads_settings.h"
 #include "store/helpers/no_ads_offer_helper.h"

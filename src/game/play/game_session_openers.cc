@@ -25,6 +25,7 @@
 #include "save/timers_and_offers_area.h"
 #include "settings/backpack_settings.h"
 #include "settings/daily_missions_settings.h"
+#include "settings/game_settings.h"
 #include "settings/travel_and_social_settings.h"
 
 namespace Game {

@@ -16,6 +16,7 @@
 #include "save/current_save.h"
 #include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -66,7 +67,7 @@ void GameSession::ShowSeasonPass(bool useTimeout, std::function<void()> callback
     }
     save->TryGetActiveBattlePassSeason(
         [weak = WeakSelf(), useTimeout, callback = std::move(callback)](
-            const GameSettings::BattlePassSet* set, BattlePassSeason* season) {
+            const SettingsRecords::BattlePassSet* set, BattlePassSeason* season) {
             if (const auto session = weak.lock()) {
                 session->ShowSeasonPassScreen(set, season, useTimeout, callback);
             } else if (callback) {
@@ -95,7 +96,7 @@ void GameSession::ShowFarmPass(bool useTimeout, std::function<void()> callback,
         true);
 }
 
-void GameSession::ShowSeasonPassScreen(const GameSettings::BattlePassSet* set,
+void GameSession::ShowSeasonPassScreen(const SettingsRecords::BattlePassSet* set,
                                        BattlePassSeason* season, bool useTimeout,
                                        std::function<void()> callback) {
     if (_seasonPassButtonView) {
@@ -143,7 +144,7 @@ void GameSession::UpdateBattlePasses() {
         return;
     }
     save->UpdateBattlePassSeasons(
-        [weak = WeakSelf()](const GameSettings::BattlePassSet* set, BattlePassSeason* season) {
+        [weak = WeakSelf()](const SettingsRecords::BattlePassSet* set, BattlePassSeason* season) {
             if (const auto session = weak.lock()) {
                 static_cast<void>(session->UpdateSeasonPassButton(kNewSeasonRevealSeconds));
                 session->ShowSeasonPassScreen(set, season, false, nullptr);
@@ -173,12 +174,12 @@ bool GameSession::UpdateSeasonPassButton(float actionDuration) {
         || Settings().HideSeasonPassButton()) {
         return false;
     }
-    using Action = SeasonPassButtonShowingAction<BattlePassSeason, GameSettings::BattlePassSet>;
+    using Action = SeasonPassButtonShowingAction<BattlePassSeason, SettingsRecords::BattlePassSet>;
     if (!_battlePassAction || _battlePassAction->IsCompleted()) {
         _battlePassAction = std::make_shared<Action>(
             kSeasonPassButtonOrder,
             [weak = WeakSelf()](const std::shared_ptr<BattlePassSeason>& season,
-                                const GameSettings::BattlePassSet* set) {
+                                const SettingsRecords::BattlePassSet* set) {
                 if (const auto session = weak.lock()) {
                     session->ShowSeasonPassButton(season, set);
                 }
@@ -189,7 +190,7 @@ bool GameSession::UpdateSeasonPassButton(float actionDuration) {
         }
     }
     save->TryGetActiveBattlePassSeason(
-        [save, action = _battlePassAction](const GameSettings::BattlePassSet*,
+        [save, action = _battlePassAction](const SettingsRecords::BattlePassSet*,
                                            BattlePassSeason* season) {
             action->SetPassSeason(SharedSeason(save->BattlePassSeasons(), season), nullptr);
             action->SetSeasonSynced();
@@ -231,7 +232,7 @@ bool GameSession::UpdateFarmPassButton(float actionDuration) {
 }
 
 void GameSession::ShowSeasonPassButton(const std::shared_ptr<BattlePassSeason>& season,
-                                       const GameSettings::BattlePassSet* /*set*/) {
+                                       const SettingsRecords::BattlePassSet* /*set*/) {
     if (!season) {
         return;
     }

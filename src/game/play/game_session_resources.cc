@@ -18,6 +18,7 @@
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
 #include "save/resource_storage_container.h"
+#include "settings/game_settings.h"
 #include "settings/monument_settings.h"
 #include "settings/offer_settings.h"
 #include "settings/product_price.h"

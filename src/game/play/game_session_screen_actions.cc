@@ -5,6 +5,7 @@
 #include "game/play/game_session.h"
 #include "game/play/session_screen_services.h"
 #include "platform/runtime/exception.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -95,7 +96,7 @@ void ShowOfferWallScreenAction::Execute() {
 }
 
 ShowFastTravelTutorialAction::ShowFastTravelTutorialAction(
-    GameSettings::FastTravelSettings::TutorialSettings tutorialSettings,
+    SettingsRecords::FastTravelSettings::TutorialSettings tutorialSettings,
     std::function<void()> callback)
     : GameSessionAction(GameSessionActionType::FastTravelTutorialStartAction)
     , _tutorialSettings(std::move(tutorialSettings))

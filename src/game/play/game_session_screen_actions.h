@@ -13,6 +13,7 @@
 #include "game/play/game_session_action.h"
 #include "resources/resource_type.h"
 #include "save/game_save_services.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -83,14 +84,14 @@ private:
 class ShowFastTravelTutorialAction final : public GameSessionAction {
 public:
     ShowFastTravelTutorialAction(
-        GameSettings::FastTravelSettings::TutorialSettings tutorialSettings,
+        SettingsRecords::FastTravelSettings::TutorialSettings tutorialSettings,
         std::function<void()> callback);
 
     void Execute() override;
     void SetCompleted() override;
 
 private:
-    GameSettings::FastTravelSettings::TutorialSettings _tutorialSettings;
+    SettingsRecords::FastTravelSettings::TutorialSettings _tutorialSettings;
     std::function<void()> _callback;
 };
 

@@ -10,6 +10,7 @@
 #include "host/framework/singleton.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/mine_mini_game_settings.h"
 
 namespace Game {
@@ -23,9 +24,10 @@ public:
     [[nodiscard]] static bool HasBonus(MinerVipBonusType type);
 
     // The mine's pickaxe cap and restore time for the player as the perks stand now.
-    [[nodiscard]] static int PickaxeToolCountLimit(const GameSettings::MineMiniGameSettings& mine);
+    [[nodiscard]] static int
+    PickaxeToolCountLimit(const SettingsRecords::MineMiniGameSettings& mine);
     [[nodiscard]] static float
-    PickaxeToolMineTimeInMinutes(const GameSettings::MineMiniGameSettings& mine);
+    PickaxeToolMineTimeInMinutes(const SettingsRecords::MineMiniGameSettings& mine);
 
     static constexpr auto Fields() { return std::tuple{}; }
 };

@@ -16,6 +16,7 @@
 #include "game/play/session_screen_services.h"
 #include "platform/engine/ref.h"
 #include "resources/resource_type.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/iap_store_bundle_type.h"
 
 namespace Engine {
@@ -91,7 +92,7 @@ public:
 
     bool IsSeasonPassScreenOpen() const override;
 
-    void ShowSeasonPassScreen(const GameSettings::BattlePassSet& set, BattlePassSeason&,
+    void ShowSeasonPassScreen(const SettingsRecords::BattlePassSet& set, BattlePassSeason&,
                               Closed closed) override;
 
     bool IsFarmPassScreenOpen() const override;

@@ -17,7 +17,7 @@
 #include "resources/resource_type.h"
 #include "save/game_save_services.h"
 #include "save/store_section_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Engine {
 class Transform;
@@ -124,7 +124,7 @@ public:
     // pass's scrolled to the reward `focusRewardId`).
     virtual bool IsSeasonPassScreenOpen() const { return false; }
 
-    virtual void ShowSeasonPassScreen(const GameSettings::BattlePassSet& /*set*/,
+    virtual void ShowSeasonPassScreen(const SettingsRecords::BattlePassSet& /*set*/,
                                       BattlePassSeason& /*season*/, Closed closed) {
         closed();
     }

@@ -16,6 +16,7 @@
 #include "game/play/game_session_action.h"
 #include "platform/runtime/date_time.h"
 #include "save/pass_seasons.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/pass_settings.h"
 
 namespace Game {
@@ -55,9 +56,9 @@ private:
 };
 
 class ShowSeasonPassScreenAction final
-    : public ShowPassScreenActionBase<GameSettings::BattlePassSet, BattlePassSeason> {
+    : public ShowPassScreenActionBase<SettingsRecords::BattlePassSet, BattlePassSeason> {
 public:
-    ShowSeasonPassScreenAction(const GameSettings::BattlePassSet* set,
+    ShowSeasonPassScreenAction(const SettingsRecords::BattlePassSet* set,
                                std::shared_ptr<BattlePassSeason> season, bool useTimeout,
                                std::function<void()> callback);
 
@@ -66,7 +67,7 @@ private:
     void SetLastPassScreenShowTime(Runtime::DateTime value) override;
     float PassScreenShowTimeoutMinutes() const override;
     bool IsScreenOpen() const override;
-    void ShowScreen(const GameSettings::BattlePassSet& set, BattlePassSeason& season,
+    void ShowScreen(const SettingsRecords::BattlePassSet& set, BattlePassSeason& season,
                     std::function<void()> closed) override;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "resources/equipment_item.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

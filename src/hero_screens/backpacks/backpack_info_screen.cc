@@ -10,6 +10,7 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

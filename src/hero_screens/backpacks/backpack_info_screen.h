@@ -28,6 +28,7 @@
 #include "platform/runtime/type_info.h"
 #include "player/equipment/equipment_services.h"
 #include "settings/backpack_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
@@ -37,16 +38,17 @@ class IRewardSource;
 struct BackpackInfoScreenInput {
     BackpackInfoScreenInput() = default;
 
-    BackpackInfoScreenInput(GameSettings::BackpackDescriptor backpack,
+    BackpackInfoScreenInput(SettingsRecords::BackpackDescriptor backpack,
                             std::shared_ptr<IRewardSource> lockSource)
         : Backpack(std::move(backpack))
         , LockSource(std::move(lockSource)) {}
 
-    BackpackInfoScreenInput(GameSettings::BackpackDescriptor backpack, std::string descriptionKey)
+    BackpackInfoScreenInput(SettingsRecords::BackpackDescriptor backpack,
+                            std::string descriptionKey)
         : Backpack(std::move(backpack))
         , DescriptionKey(std::move(descriptionKey)) {}
 
-    GameSettings::BackpackDescriptor Backpack;
+    SettingsRecords::BackpackDescriptor Backpack;
     std::shared_ptr<IRewardSource> LockSource;
     std::optional<std::string> DescriptionKey;
 };
@@ -128,7 +130,7 @@ protected:
 
 private:
     // The action area for `source`'s backpack.
-    void ShowSourceAction(const GameSettings::BackpackDescriptor& backpack,
+    void ShowSourceAction(const SettingsRecords::BackpackDescriptor& backpack,
                           const IRewardSource& source);
     void ShowActions(bool action, bool find, bool close);
 

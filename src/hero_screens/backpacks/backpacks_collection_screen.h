@@ -22,6 +22,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "player/equipment/equipment_services.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/loom_button.h"
 
@@ -75,7 +76,7 @@ private:
     // Opens the child screen of the card's state; false when the state opens none.
     bool OpenChild(CollectionBackpackCard& card);
     void OpenOffer(const std::string& id);
-    void OpenPurchase(const GameSettings::BackpackDescriptor& backpack);
+    void OpenPurchase(const SettingsRecords::BackpackDescriptor& backpack);
     void OpenStarterPack(const std::string& id);
     void OnBackpackScreenClosed(const std::string& id, PurchaseScreenResult result);
     Engine::Ref<CollectionBackpackCard> FindCard(const std::string& id) const;

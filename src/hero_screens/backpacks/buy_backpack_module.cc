@@ -7,18 +7,19 @@
 #include "platform/runtime/data_value.h"
 #include "player/equipment/equipment_services.h"
 #include "resources/reward_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "store/rewards/product_view.h"
 
 namespace Game {
 
 BackpackPaymentWay
-BuyBackpackModule::PaymentWayOf(const GameSettings::BackpackDescriptor& backpack) {
+BuyBackpackModule::PaymentWayOf(const SettingsRecords::BackpackDescriptor& backpack) {
     return backpack.IsAvailableForPurchase()
                ? Game::PaymentWayOf(backpack.Iap(), backpack.AvailableForVideo(), backpack.Price())
                : BackpackPaymentWay::None;
 }
 
-bool BuyBackpackModule::Init(const GameSettings::BackpackDescriptor& backpack,
+bool BuyBackpackModule::Init(const SettingsRecords::BackpackDescriptor& backpack,
                              const std::string& placement) {
     const BackpackPaymentWay way = PaymentWayOf(backpack);
     if (way == BackpackPaymentWay::None) {

@@ -12,6 +12,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "settings/backpack_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "store/rewards/products.h"
 
 namespace Game {
@@ -27,11 +28,11 @@ public:
     Runtime::Event<const BackpackProduct&> ProductWasPurchased;
 
     // The way of `backpack`; None when it is not for sale.
-    static BackpackPaymentWay PaymentWayOf(const GameSettings::BackpackDescriptor& backpack);
+    static BackpackPaymentWay PaymentWayOf(const SettingsRecords::BackpackDescriptor& backpack);
 
     // False, and the widget as it was, for a backpack not for sale; else binds it and shows its
     // way. `placement` is the purchase's (the video's ticket placement too).
-    bool Init(const GameSettings::BackpackDescriptor& backpack, const std::string& placement);
+    bool Init(const SettingsRecords::BackpackDescriptor& backpack, const std::string& placement);
 
     const std::optional<BackpackProduct>& Product() const { return _product; }
 

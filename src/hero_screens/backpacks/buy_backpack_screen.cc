@@ -13,6 +13,7 @@
 #include "platform/runtime/format.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
+#include "settings/game_settings_fwd.h"
 #include "world/view/palette.h"
 
 namespace Game {
@@ -50,7 +51,7 @@ void BuyBackpackScreen::Awake() {
 }
 
 void BuyBackpackScreen::OnLoaded(const Input& input) {
-    const GameSettings::BackpackDescriptor& backpack = input.Backpack;
+    const SettingsRecords::BackpackDescriptor& backpack = input.Backpack;
     _ownTrackingData = EquipmentServices::Current().TrySetBackpackPurchaseTracking(Placement);
     UIScreen::OnLoaded(input);
     if (!_buyBackpackModule || !_buyBackpackModule->Init(backpack, Placement)) {
@@ -68,7 +69,7 @@ void BuyBackpackScreen::OnLoaded(const Input& input) {
     PopWindowIn();
 }
 
-void BuyBackpackScreen::ShowBackpack(const GameSettings::BackpackDescriptor& backpack) {
+void BuyBackpackScreen::ShowBackpack(const SettingsRecords::BackpackDescriptor& backpack) {
     if (_title) {
         _title->SetKey(backpack.NameKey());
     }

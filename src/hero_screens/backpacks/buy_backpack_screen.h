@@ -24,12 +24,13 @@
 #include "player/equipment/character_backpack.h"
 #include "player/equipment/equipment_services.h"
 #include "settings/backpack_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
 
 struct BuyBackpackScreenInput {
-    GameSettings::BackpackDescriptor Backpack;
+    SettingsRecords::BackpackDescriptor Backpack;
 };
 
 class BuyBackpackScreen final
@@ -94,7 +95,7 @@ protected:
     void OnClosing() override;
 
 private:
-    void ShowBackpack(const GameSettings::BackpackDescriptor& backpack);
+    void ShowBackpack(const SettingsRecords::BackpackDescriptor& backpack);
     // Ends the purchase tracking this screen started, once.
     void ReleaseTracking();
 

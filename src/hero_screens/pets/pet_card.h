@@ -22,6 +22,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/pet_settings.h"
 #include "ui/widgets/i_loom_ui.h"
 
@@ -55,7 +56,7 @@ public:
                    Engine::Color selectedBack);
 
     // Binds the pet, applies the state and shows the icon of the pet's content descriptor.
-    void Initialize(const GameSettings::PetContentDescriptor& descriptor, State state);
+    void Initialize(const SettingsRecords::PetContentDescriptor& descriptor, State state);
 
     void SetState(State state);
 
@@ -132,7 +133,7 @@ private:
     Engine::Color _selectedBackColor{1, 1, 1, 1};
     Engine::Ref<Engine::UI::UIText> _lockedStateIcon;
     Engine::Ref<Engine::UI::CanvasGroup> _lockedStateIconMessage;
-    std::optional<GameSettings::PetContentDescriptor> _descriptor;
+    std::optional<SettingsRecords::PetContentDescriptor> _descriptor;
     State _state = State::Default;
     bool _selected = false;
     bool _lockedStateIconMessageActive = false;

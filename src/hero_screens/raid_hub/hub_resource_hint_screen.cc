@@ -17,6 +17,7 @@
 #include "save/game_save_services.h"
 #include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/screens/back_button_handler.h"
 #include "world/location.h"
 #include "world/view/gameplay_camera.h"
@@ -91,7 +92,7 @@ void BattlePassHintControl::Initialize() {
         // The lookup may answer in a later frame, after the popup has gone.
         passes->TryGetActiveBattlePassSeason(
             [self = Engine::Ref<BattlePassHintControl>::From(this)](
-                const GameSettings::BattlePassSet* set, BattlePassSeason* season) {
+                const SettingsRecords::BattlePassSet* set, BattlePassSeason* season) {
                 if (!self || !set || !season || !season->IsActive(set->Days())) {
                     return;
                 }

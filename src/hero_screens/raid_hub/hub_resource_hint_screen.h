@@ -31,6 +31,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/pass_settings.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
@@ -110,7 +111,7 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _seasonButton;
     // The pass of the season shown: the settings' record and the save's season, both of which
     // outlive the banner.
-    const GameSettings::BattlePassSet* _battlePassSet = nullptr;
+    const SettingsRecords::BattlePassSet* _battlePassSet = nullptr;
     BattlePassSeason* _season = nullptr;
     Runtime::ScopedSubscription _pressed;
 };

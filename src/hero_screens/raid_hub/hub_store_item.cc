@@ -24,6 +24,7 @@
 #include "save/time_limited_purchase_data.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/timer_view.h"

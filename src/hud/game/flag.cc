@@ -20,7 +20,9 @@
 #include "save/current_save.h"
 #include "save/islands_area.h"
 #include "save/location_area.h"
+#include "settings/game_settings.h"
 #include "settings/havenloft_settings.h"
+#include "settings/sprite_reference.h"
 #include "settings/wild_island_settings.h"
 
 namespace Game {

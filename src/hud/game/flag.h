@@ -15,6 +15,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "save/flag_data_container.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/havenloft_types.h"
 
 namespace Engine {
@@ -43,16 +44,16 @@ public:
     ~Flag() override;
 
     // Raised after any flag has drawn: with the custom data it drew, or none for saved data.
-    static Runtime::Event<const Flag&, const GameSettings::CustomFlagData*>& Drawn();
+    static Runtime::Event<const Flag&, const SettingsRecords::CustomFlagData*>& Drawn();
 
     void Initialize(const FlagDataContainer& flagData) override { UpdateFlag(flagData); }
 
-    void Initialize(const GameSettings::CustomFlagData& customData) override {
+    void Initialize(const SettingsRecords::CustomFlagData& customData) override {
         UpdateFlag(customData);
     }
 
     void UpdateFlag(const FlagDataContainer& flagData);
-    void UpdateFlag(const GameSettings::CustomFlagData& customData);
+    void UpdateFlag(const SettingsRecords::CustomFlagData& customData);
 
     // The saved flag last drawn; none before the first.
     const std::optional<FlagDataContainer>& FlagData() const { return _flagData; }
@@ -79,7 +80,7 @@ protected:
 private:
     void DrawFlagData();
     void DrawBorder(HavenloftBorderType type);
-    void DrawCustomData(const GameSettings::CustomFlagData& customData);
+    void DrawCustomData(const SettingsRecords::CustomFlagData& customData);
     void UpdateFlagView();
     void OnFlagUpdated();
     Engine::Material& MaterialInstance();

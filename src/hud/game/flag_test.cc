@@ -15,6 +15,7 @@
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "save/travel_type.h"
+#include "settings/game_settings.h"
 #include "settings/havenloft_settings.h"
 #include "ui/widgets/widgets_test_support.h"
 

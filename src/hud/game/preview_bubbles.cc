@@ -29,6 +29,7 @@
 #include "resources/rewards.h"
 #include "settings/game_settings.h"
 #include "settings/sprite_lookup.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/loom_button.h"
 

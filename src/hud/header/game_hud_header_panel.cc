@@ -16,6 +16,7 @@
 #include "save/flag_data_container.h"
 #include "save/islands_area.h"
 #include "save/location_area.h"
+#include "settings/game_settings.h"
 #include "settings/havenloft_settings.h"
 
 namespace Game {

@@ -18,7 +18,6 @@
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
-#include "settings/game_settings.h"
 
 namespace Engine {
 class Object;

@@ -31,6 +31,7 @@
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
 #include "ui/widgets/widgets_test_support.h"
 #include "world/location.h"
@@ -195,7 +196,7 @@ class RecordedFlag final : public Engine::Behaviour, public FlagView {
 public:
     std::vector<std::string> shown;
 
-    void Initialize(const GameSettings::CustomFlagData&) override { shown.push_back("custom"); }
+    void Initialize(const SettingsRecords::CustomFlagData&) override { shown.push_back("custom"); }
 
     void Initialize(const FlagDataContainer& flag) override {
         shown.push_back("saved");

@@ -27,6 +27,7 @@
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 #include "world/object_layer.h"
 
 namespace Game {

@@ -10,6 +10,7 @@
 #include "save/analytics_contexts_area.h"
 #include "save/current_save.h"
 #include "save/equipment_area.h"
+#include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 #include "world/helpers.h"
 

@@ -15,6 +15,7 @@
 #include "player/character_weapon.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
 #include "world/helpers.h"
 
 namespace Game {

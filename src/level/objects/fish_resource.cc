@@ -15,6 +15,7 @@
 #include "save/current_save.h"
 #include "save/production_area.h"
 #include "save/purchases_area.h"
+#include "settings/game_settings.h"
 #include "world/gameplay_data.h"
 
 namespace Game {

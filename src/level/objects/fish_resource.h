@@ -24,6 +24,7 @@
 #include "production/base_resource.h"
 #include "production/base_trigger_view.h"
 #include "production/resource_behaviour_type.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/resource_emitter_settings.h"
 #include "world/behaviour_trigger.h"
 
@@ -89,7 +90,7 @@ private:
     Engine::Ref<FishResourceBehaviour> _resourceBehaviour;
     int _level = 1;
     std::shared_ptr<IWorldControlButton> _fishLock;
-    const GameSettings::FishResourceSet* _countSettings = nullptr;
+    const SettingsRecords::FishResourceSet* _countSettings = nullptr;
     // The resource whose return the fish listens to.
     Engine::Ref<Resource> _watched;
     Runtime::ScopedSubscription _toolValue;

@@ -17,6 +17,7 @@
 #include "production/resource_collector.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
+#include "settings/game_settings.h"
 #include "settings/resource_extensions.h"
 
 namespace Game {

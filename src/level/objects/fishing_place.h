@@ -27,6 +27,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "player/base_fishing_target.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/resource_emitter_settings.h"
 #include "world/behaviour_trigger.h"
 
@@ -44,7 +45,7 @@ struct SchoolFish {
 
 class FishingPlace : public BehaviourTrigger<BaseFishingTarget> {
 public:
-    using FishSet = GameSettings::FishResourceSet;
+    using FishSet = SettingsRecords::FishResourceSet;
 
     // A fish of the school was caught, of this kind.
     Runtime::Event<FishResourceType> FishCaught;
@@ -131,7 +132,7 @@ RUNTIME_TYPE_NAME(FishingPlace, "Game.FishingPlace")
 
 class SpecialFishingPlace : public BehaviourTrigger<BaseFishingTarget> {
 public:
-    using FishSet = GameSettings::FishResourceSet;
+    using FishSet = SettingsRecords::FishResourceSet;
 
     const std::vector<FishSet>& FishCollection() const { return _fishCollection; }
 

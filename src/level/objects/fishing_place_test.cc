@@ -15,6 +15,7 @@
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/seeded_random.h"
 
 namespace Game {
@@ -137,7 +138,7 @@ TEST_F(FishingPlaceTest, ASchoolFillsItsSetsInOrderOneFishAFrame) {
         {"the default school", {}, Repeat({{Kind::Fish1, 3}, {Kind::Fish2, 10}, {Kind::Fish3, 2}})},
         {"two Fish1 in a school of five, Fish2 beyond the sets",
          {.fishCount = 5,
-          .fishCollection = {GameSettings::FishResourceSet::Create(Kind::Fish1, 2)}},
+          .fishCollection = {SettingsRecords::FishResourceSet::Create(Kind::Fish1, 2)}},
          Repeat({{Kind::Fish1, 2}, {Kind::Fish2, 3}})},
     };
     for (const Case& c : cases) {
@@ -170,17 +171,17 @@ TEST_F(FishingPlaceTest, APlaceNamesTheResourcesOfItsCollectionsKinds) {
     EXPECT_THAT(place->ResourceTypes(),
                 ElementsAre(ResourceType::Fish, ResourceType::Fish2, ResourceType::Fish3));
     // A new collection is worked out again; a value of no kind names no resource.
-    place->Configure({.fishCollection = {GameSettings::FishResourceSet::Create(Kind::Salmon, 1),
-                                         GameSettings::FishResourceSet::Create(Kind::Seaweed, 1),
-                                         GameSettings::FishResourceSet::Create(Kind{99}, 1)}});
+    place->Configure({.fishCollection = {SettingsRecords::FishResourceSet::Create(Kind::Salmon, 1),
+                                         SettingsRecords::FishResourceSet::Create(Kind::Seaweed, 1),
+                                         SettingsRecords::FishResourceSet::Create(Kind{99}, 1)}});
     EXPECT_THAT(place->ResourceTypes(),
                 ElementsAre(ResourceType::Salmon, ResourceType::Seaweed, ResourceType::None));
 
     auto object = Engine::SceneObject::Create("SpecialPlace");
     object->SetActive(false);  // its school would spawn on start
     auto special = object->AddComponent<SpecialFishingPlace>();
-    special->SetParts({GameSettings::FishResourceSet::Create(Kind::Fish3, 2),
-                       GameSettings::FishResourceSet::Create(Kind::Fish1, 1)},
+    special->SetParts({SettingsRecords::FishResourceSet::Create(Kind::Fish3, 2),
+                       SettingsRecords::FishResourceSet::Create(Kind::Fish1, 1)},
                       {});
     EXPECT_THAT(special->ResourceTypes(), ElementsAre(ResourceType::Fish3, ResourceType::Fish));
 }
@@ -270,8 +271,8 @@ TEST_F(FishingPlaceTest, ASpecialPlaceReplacesEachCatchInTheSameFrame) {
     sphere->SetIsTrigger(true);
     sphere->SetRadius(4);
     auto place = object->AddComponent<SpecialFishingPlace>();
-    place->SetParts({GameSettings::FishResourceSet::Create(Kind::Fish3, 2),
-                     GameSettings::FishResourceSet::Create(Kind::Fish1, 1)},
+    place->SetParts({SettingsRecords::FishResourceSet::Create(Kind::Fish3, 2),
+                     SettingsRecords::FishResourceSet::Create(Kind::Fish1, 1)},
                     sphere);
     object->SetActive(true);
     StepFrames(5, 0.02f);

@@ -12,6 +12,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/base_resource_emitter.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -27,7 +28,7 @@ public:
 
     // Made on first use: no resource, the settings' hole respawn time, any collector angle (180),
     // dug only by a collector standing still.
-    const GameSettings::ResourceEmitterSettings& ResourceEmitterSettings() const override;
+    const SettingsRecords::ResourceEmitterSettings& ResourceEmitterSettings() const override;
 
     // Twenty drops at the hole with the default placement: a developer aid, since every drop is
     // also an interstitial request and a dug hole.
@@ -39,7 +40,7 @@ protected:
     void OnEmitterExhaustedByPlayer() override;
 
 private:
-    mutable std::optional<GameSettings::ResourceEmitterSettings> _resourceEmitterSettings;
+    mutable std::optional<SettingsRecords::ResourceEmitterSettings> _resourceEmitterSettings;
 };
 
 RUNTIME_TYPE_NAME(ResourceHoleEmitter, "Game.ResourceHoleEmitter")

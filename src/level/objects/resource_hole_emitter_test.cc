@@ -10,6 +10,7 @@
 #include "level/objects/world_objects_test_support.h"
 #include "save/current_save.h"
 #include "save/missions_area.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 namespace {

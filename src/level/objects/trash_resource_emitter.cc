@@ -8,13 +8,15 @@
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
+#include "settings/game_settings_fwd.h"
 #include "world/custom_vfx_type.h"
 
 namespace Game {
 
-const GameSettings::ResourceEmitterSettings& TrashResourceEmitter::ResourceEmitterSettings() const {
-    static const GameSettings::ResourceEmitterSettings settings =
-        GameSettings::ResourceEmitterSettings::Create(ResourceType::None, 10, 180, false);
+const SettingsRecords::ResourceEmitterSettings&
+TrashResourceEmitter::ResourceEmitterSettings() const {
+    static const SettingsRecords::ResourceEmitterSettings settings =
+        SettingsRecords::ResourceEmitterSettings::Create(ResourceType::None, 10, 180, false);
     return settings;
 }
 

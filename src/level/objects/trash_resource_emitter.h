@@ -19,6 +19,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "production/base_resource_emitter.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -31,7 +32,7 @@ public:
     static constexpr float kVanishTime = 0.5f;
 
     // No resource, revival in 10 s, any collector angle (180), hit from anywhere.
-    const GameSettings::ResourceEmitterSettings& ResourceEmitterSettings() const override;
+    const SettingsRecords::ResourceEmitterSettings& ResourceEmitterSettings() const override;
 
     float InitialHealth() const override { return kInitialHealth; }
 

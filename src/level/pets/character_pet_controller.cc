@@ -7,6 +7,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_value.h"
 #include "player/player_services.h"
+#include "settings/game_settings.h"
 #include "settings/pet_settings.h"
 
 namespace Game {

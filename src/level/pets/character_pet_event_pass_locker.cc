@@ -10,6 +10,7 @@
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
+#include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/pet_settings.h"
 #include "world/view/custom_vfx.h"

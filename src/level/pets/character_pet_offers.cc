@@ -6,6 +6,7 @@
 #include "save/current_save.h"
 #include "save/game_save_services.h"
 #include "save/timers_and_offers_area.h"
+#include "settings/game_settings.h"
 #include "settings/pet_settings.h"
 #include "world/location.h"
 

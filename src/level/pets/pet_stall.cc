@@ -14,6 +14,7 @@
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
+#include "settings/game_settings.h"
 #include "settings/pet_settings.h"
 
 namespace Game {

@@ -25,6 +25,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/player_character_types.h"
 #include "world/behaviour_trigger.h"
 #include "world/custom_vfx_type.h"
@@ -53,7 +54,7 @@ public:
     const Engine::Ref<AIResourcePoint>& Point() const { return _point; }
 
     // The quarry entry of its resource in the settings; none without one.
-    const GameSettings::MineResourceSettings* ResourceSettings() const;
+    const SettingsRecords::MineResourceSettings* ResourceSettings() const;
 
     // The saved record; none without a save or an id.
     QuarrySaveContainer* Container() const;

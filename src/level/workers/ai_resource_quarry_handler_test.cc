@@ -10,6 +10,7 @@
 #include "save/timers_and_offers_area.h"
 #include "save/trade_port_area.h"
 #include "save/world_object_containers.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
 #include "world/gameplay_data.h"
 

@@ -16,6 +16,7 @@
 #include "production/resource_storage.h"
 #include "save/current_save.h"
 #include "save/trade_port_area.h"
+#include "settings/game_settings.h"
 #include "settings/resource_collector_settings.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/ui_screen_layout.h"

@@ -16,6 +16,7 @@
 #include "save/current_save.h"
 #include "save/production_area.h"
 #include "settings/first_match.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 

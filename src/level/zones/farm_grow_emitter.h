@@ -29,7 +29,7 @@
 #include "production/base_resource_emitter.h"
 #include "production/limited_resource_receiver.h"
 #include "production/resource_emitter.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/resource_emitter_settings.h"
 #include "world/zone.h"
 
@@ -48,7 +48,8 @@ public:
 
     // The plot's settings: the whole yield, and per part that yield over the parts rounded half
     // to even (1 below 2, also without parts).
-    void ApplySettings(const std::optional<GameSettings::SpecialResourceEmitterSettings>& settings);
+    void
+    ApplySettings(const std::optional<SettingsRecords::SpecialResourceEmitterSettings>& settings);
 
     // The units one broken part drops: its share with settings, else `count`.
     int DropCount(int count) const { return _settings ? _resCountPerPart : count; }
@@ -66,7 +67,7 @@ protected:
                        const std::string& placement) override;
 
 private:
-    std::optional<GameSettings::SpecialResourceEmitterSettings> _settings;
+    std::optional<SettingsRecords::SpecialResourceEmitterSettings> _settings;
     int _totalResourceAmount = 10;
     int _resCountPerPart = 1;
 };
@@ -206,7 +207,7 @@ private:
     // The save holding the timer, kept so that the timer outlives the plot's use of it.
     std::shared_ptr<ProductionArea> _save;
     ResourceMineContainer* _resourceMine = nullptr;
-    std::optional<GameSettings::SpecialResourceEmitterSettings> _settings;
+    std::optional<SettingsRecords::SpecialResourceEmitterSettings> _settings;
     Engine::RoutineHandle _growthRoutine;
     int _prevState = -1;
     bool _isFirstRunPurchase = false;

@@ -12,6 +12,7 @@
 #include "save/production_area.h"
 #include "save/resource_mine_container.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 namespace {

@@ -21,6 +21,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/island_drop_manager.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/zone_settings.h"
 #include "world/zone.h"
 
@@ -55,7 +56,7 @@ private:
     Engine::Ref<Resource> _resource;
     Runtime::ScopedSubscription _collected;
     // What may spawn here and how likely, read from the settings when the point is made.
-    std::vector<GameSettings::ResourceSpawnChance> _chances;
+    std::vector<SettingsRecords::ResourceSpawnChance> _chances;
 };
 
 RUNTIME_TYPE_NAME(ResourceSpawnPoint, "Game.ResourceSpawnPoint")

@@ -23,6 +23,7 @@
 #include "settings/cave_enemy_records.h"
 #include "settings/game_settings.h"
 #include "settings/quest_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

@@ -15,6 +15,7 @@
 #include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

@@ -17,6 +17,7 @@
 #include "save/islands_area.h"
 #include "settings/game_settings.h"
 #include "settings/havenloft_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {

@@ -21,7 +21,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "settings/ai_npc_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Engine {
 class SceneObject;
@@ -41,7 +41,7 @@ namespace Game {
 class IslandGameEventCharacterIndicator final : public Engine::Behaviour {
 public:
     // Checks the character on the container's island and puts its portrait on.
-    void Initialize(const GameSettings::IslandMapContainer& container);
+    void Initialize(const SettingsRecords::IslandMapContainer& container);
 
     void CheckIsAvailable(const std::string& levelName);
 
@@ -77,7 +77,7 @@ private:
 class IslandCharactersSlotsContainer final : public Engine::Behaviour {
 public:
     // Every indicator, in order.
-    void Initialize(const GameSettings::IslandMapContainer& container);
+    void Initialize(const SettingsRecords::IslandMapContainer& container);
 
     const std::vector<Engine::Ref<IslandGameEventCharacterIndicator>>& Indicators() const {
         return _charactersIndicators;

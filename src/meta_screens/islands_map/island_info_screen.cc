@@ -29,6 +29,7 @@
 #include "save/location_area.h"
 #include "settings/game_settings.h"
 #include "settings/havenloft_settings.h"
+#include "settings/sprite_reference.h"
 #include "settings/wild_island_settings.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"

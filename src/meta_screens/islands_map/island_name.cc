@@ -13,6 +13,7 @@
 #include "save/current_save.h"
 #include "save/islands_area.h"
 #include "save/location_area.h"
+#include "settings/game_settings.h"
 #include "settings/wild_island_settings.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/localization/text_utils.h"

@@ -31,6 +31,7 @@
 #include "save/purchases_area.h"
 #include "save/quests_area.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/quest_settings.h"
 #include "settings/wild_island_settings.h"

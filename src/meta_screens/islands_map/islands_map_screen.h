@@ -21,7 +21,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_set.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/island_map_type.h"
 #include "ui/screens/ui_screen.h"
 
@@ -125,7 +125,7 @@ protected:
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
 private:
-    using Container = GameSettings::IslandMapContainer;
+    using Container = SettingsRecords::IslandMapContainer;
 
     // The listed containers: those placed on the chart, in settings order.
     static std::vector<const Container*> ListedContainers();

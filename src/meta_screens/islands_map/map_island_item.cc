@@ -27,6 +27,7 @@
 #include "save/islands_area.h"
 #include "settings/game_settings.h"
 #include "settings/havenloft_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {

@@ -11,7 +11,7 @@
 
 #include "platform/engine/ref.h"
 #include "platform/runtime/event.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Engine {
 class SceneObject;
@@ -59,7 +59,7 @@ public:
     void ShowScheduledLoot(std::function<void()> closed);
 
     // The settings' social pages; null before the settings are ready.
-    [[nodiscard]] static const GameSettings::SocialSettings* Settings();
+    [[nodiscard]] static const SettingsRecords::SocialSettings* Settings();
 
     bool IsLootScheduled(bool facebook) const {
         return facebook ? _facebookLootScheduled : _discordLootScheduled;

@@ -13,6 +13,7 @@
 #include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
 #include "settings/sprite_lookup.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

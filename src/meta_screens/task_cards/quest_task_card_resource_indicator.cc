@@ -10,6 +10,7 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

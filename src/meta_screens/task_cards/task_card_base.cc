@@ -24,6 +24,7 @@
 #include "platform/runtime/format.h"
 #include "settings/game_settings.h"
 #include "settings/quest_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 

@@ -33,6 +33,7 @@
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 

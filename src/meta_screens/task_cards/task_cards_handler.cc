@@ -22,6 +22,7 @@
 #include "save/current_save.h"
 #include "save/location_area.h"
 #include "save/quests_area.h"
+#include "settings/game_settings.h"
 #include "settings/quest_settings.h"
 
 namespace Game {

@@ -19,13 +19,14 @@
 #include "save/purchases_area.h"
 #include "save/wardrobe_data.h"
 #include "settings/engine_random_source.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/random_by_weight.h"
 
 namespace Game::Lottery {
 
 namespace {
 
-using LotteryReward = GameSettings::LotteryReward;
+using LotteryReward = SettingsRecords::LotteryReward;
 constexpr int kSize = FieldSize;
 constexpr int kLines = FieldSize + 1;
 
@@ -139,7 +140,7 @@ LotteryEnvironment& LotteryEnvironment::Shipped() {
     return environment;
 }
 
-LotteryModel::LotteryModel(Container& container, const GameSettings::LotterySettings& settings,
+LotteryModel::LotteryModel(Container& container, const SettingsRecords::LotterySettings& settings,
                            LotteryEnvironment& environment)
     : _container(container)
     , _settings(settings)
@@ -199,7 +200,7 @@ bool LotteryModel::RenewField() {
 // so a rarity with only ordered entries adds none.
 std::vector<int>
 LotteryModel::CreateRewardPool(const std::vector<LotteryReward>& source,
-                               const std::vector<GameSettings::LotteryRewardRaritySet>& sets,
+                               const std::vector<SettingsRecords::LotteryRewardRaritySet>& sets,
                                bool mainPool) const {
     const auto draws = LotteryDraws();
     std::vector<int> result;

@@ -20,6 +20,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/time_span.h"
 #include "save/lottery_container.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/lottery_settings.h"
 
 namespace Game {
@@ -63,7 +64,7 @@ public:
 
 class LotteryModel {
 public:
-    using Preset = GameSettings::LotteryRewardPreset;
+    using Preset = SettingsRecords::LotteryRewardPreset;
 
     Runtime::Event<> FieldRenewed;
     Runtime::Event<int, int> CellStateChanged;
@@ -72,7 +73,7 @@ public:
     Runtime::Event<FieldUpdateInfo> FieldUpdateCompleted;
 
     // The container and settings must outlive the model.
-    LotteryModel(Container& container, const GameSettings::LotterySettings& settings,
+    LotteryModel(Container& container, const SettingsRecords::LotterySettings& settings,
                  LotteryEnvironment& environment = LotteryEnvironment::Shipped());
     LotteryModel(const LotteryModel&) = delete;
     LotteryModel& operator=(const LotteryModel&) = delete;
@@ -130,10 +131,11 @@ public:
 
 private:
     void UpdateAvailableSteps(const Preset& preset);
-    std::vector<int> CreateRewardPool(const std::vector<GameSettings::LotteryReward>& source,
-                                      const std::vector<GameSettings::LotteryRewardRaritySet>& sets,
-                                      bool mainPool) const;
-    void RemoveOwnedItems(const std::vector<GameSettings::LotteryReward>& source,
+    std::vector<int>
+    CreateRewardPool(const std::vector<SettingsRecords::LotteryReward>& source,
+                     const std::vector<SettingsRecords::LotteryRewardRaritySet>& sets,
+                     bool mainPool) const;
+    void RemoveOwnedItems(const std::vector<SettingsRecords::LotteryReward>& source,
                           std::vector<int>& pool) const;
     int GetRewardIndexFromPool(std::vector<int>& pool, std::size_t presetSize) const;
     void SetupChances(const Preset& preset);
@@ -142,7 +144,7 @@ private:
     [[nodiscard]] bool PickLocked(int& x, int& y);
 
     Container& _container;
-    const GameSettings::LotterySettings& _settings;
+    const SettingsRecords::LotterySettings& _settings;
     LotteryEnvironment& _environment;
 };
 

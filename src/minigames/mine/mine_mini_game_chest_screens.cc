@@ -14,6 +14,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 namespace {
@@ -35,7 +36,7 @@ void MineChestScreen<TScreen>::Awake() {
 }
 
 template <class TScreen>
-void MineChestScreen<TScreen>::OnLoaded(const GameSettings::SpecialContentChest& chest) {
+void MineChestScreen<TScreen>::OnLoaded(const SettingsRecords::SpecialContentChest& chest) {
     if (const Engine::Ref<Engine::UI::CanvasGroup>& panel = _canvasGroup) {
         panel->SetInteractable(false);
         panel->SetAlpha(0);
@@ -59,7 +60,7 @@ void MineChestScreen<TScreen>::OnLoaded(const GameSettings::SpecialContentChest&
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this);
     }
-    Loomwork::UI::UIScreen<TScreen, GameSettings::SpecialContentChest, bool>::OnLoaded(chest);
+    Loomwork::UI::UIScreen<TScreen, SettingsRecords::SpecialContentChest, bool>::OnLoaded(chest);
 }
 
 template <class TScreen>
@@ -112,7 +113,7 @@ void MineChestScreen<TScreen>::Close(const bool& result) {
     closing
         .AppendCallback([self = Engine::Ref<TScreen>::From(static_cast<TScreen*>(this)), result] {
             if (self) {
-                self->Loomwork::UI::UIScreen<TScreen, GameSettings::SpecialContentChest,
+                self->Loomwork::UI::UIScreen<TScreen, SettingsRecords::SpecialContentChest,
                                              bool>::Close(result);
             }
         })
@@ -124,14 +125,14 @@ template <class TScreen>
 void MineChestScreen<TScreen>::OnDestroy() {
     _subscriptions.clear();
     Engine::Tweens::Kill(this);
-    Loomwork::UI::UIScreen<TScreen, GameSettings::SpecialContentChest, bool>::OnDestroy();
+    Loomwork::UI::UIScreen<TScreen, SettingsRecords::SpecialContentChest, bool>::OnDestroy();
 }
 
 template class MineChestScreen<MineMiniGameLockedChestScreen>;
 template class MineChestScreen<MineMiniGameRoyalChestScreen>;
 
 MineMiniGameLockedChestScreen::Unlock
-MineMiniGameLockedChestScreen::UnlockOf(const GameSettings::SpecialContentChest& chest) {
+MineMiniGameLockedChestScreen::UnlockOf(const SettingsRecords::SpecialContentChest& chest) {
     if (MinerSubscriptionHandler::HasBonus(MinerVipBonusType::FreeChests)) {
         return Unlock::Free;
     }
@@ -141,7 +142,7 @@ MineMiniGameLockedChestScreen::UnlockOf(const GameSettings::SpecialContentChest&
     return chest.UnlockByVideo() ? Unlock::Video : Unlock::Free;
 }
 
-void MineMiniGameLockedChestScreen::OnLoaded(const GameSettings::SpecialContentChest& chest) {
+void MineMiniGameLockedChestScreen::OnLoaded(const SettingsRecords::SpecialContentChest& chest) {
     ShowButton(_priceButtonModule, false);
     ShowButton(_ticketRewardedVideoButtonModule, false);
     ShowButton(_getButton, false);
@@ -188,7 +189,7 @@ void MineMiniGameRoyalChestScreen::Awake() {
     }
 }
 
-void MineMiniGameRoyalChestScreen::OnLoaded(const GameSettings::SpecialContentChest& chest) {
+void MineMiniGameRoyalChestScreen::OnLoaded(const SettingsRecords::SpecialContentChest& chest) {
     ShowButton(_getButton, true);
     MineChestScreen::OnLoaded(chest);
 }

@@ -22,6 +22,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/mine_mini_game_settings.h"
 #include "ui/screens/ui_screen.h"
 
@@ -51,7 +52,7 @@ struct MineChestScreenViews {
 // shade and shrinks away as the screen closes, and the take that answers true once.
 template <class TScreen>
 class MineChestScreen
-    : public Loomwork::UI::UIScreen<TScreen, GameSettings::SpecialContentChest, bool> {
+    : public Loomwork::UI::UIScreen<TScreen, SettingsRecords::SpecialContentChest, bool> {
 public:
     static constexpr float FadeSeconds = 0.2f;
     static constexpr float ButtonsShrinkSeconds = 0.15f;
@@ -84,7 +85,7 @@ public:
 protected:
     void Awake() override;
     // Plays the opening, after the screen has set up its buttons.
-    void OnLoaded(const GameSettings::SpecialContentChest& chest) override;
+    void OnLoaded(const SettingsRecords::SpecialContentChest& chest) override;
     void OnDestroy() override;
 
     // Takes the chest: the buttons stop catching input and shrink away as the screen closes.
@@ -112,7 +113,7 @@ public:
 
     // Free for a miner VIP with the free-chests bonus; else a price of a real resource in a count
     // of at least 1 first, then the video, else free.
-    [[nodiscard]] static Unlock UnlockOf(const GameSettings::SpecialContentChest& chest);
+    [[nodiscard]] static Unlock UnlockOf(const SettingsRecords::SpecialContentChest& chest);
 
     // Scene configuration.
     void SetUnlockButtons(Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> price,
@@ -131,7 +132,7 @@ public:
     }
 
 protected:
-    void OnLoaded(const GameSettings::SpecialContentChest& chest) override;
+    void OnLoaded(const SettingsRecords::SpecialContentChest& chest) override;
 
 private:
     Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> _priceButtonModule;
@@ -145,7 +146,7 @@ ENGINE_COMPONENT_TYPE_ELSEWHERE(MineMiniGameLockedChestScreen);
 class MineMiniGameRoyalChestScreen final : public MineChestScreen<MineMiniGameRoyalChestScreen> {
 protected:
     void Awake() override;
-    void OnLoaded(const GameSettings::SpecialContentChest& chest) override;
+    void OnLoaded(const SettingsRecords::SpecialContentChest& chest) override;
 };
 
 RUNTIME_TYPE_NAME(MineMiniGameRoyalChestScreen, "Game.MineMiniGameRoyalChestScreen");

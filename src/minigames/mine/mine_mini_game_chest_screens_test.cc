@@ -20,6 +20,7 @@
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/screens_test_support.h"
@@ -68,7 +69,7 @@ protected:
 
     template <class TScreen>
     void Open(const std::string& chest) {
-        GameSettings::SpecialContentChest record;
+        SettingsRecords::SpecialContentChest record;
         ASSERT_TRUE(Runtime::PopulateFromJsonText(chest, Runtime::RecordRef(record)));
         TScreen::Show(record,
                       [this](bool taken) { answers.push_back(taken ? "taken" : "closed"); });

@@ -38,6 +38,7 @@
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -496,7 +497,7 @@ TEST(MineLockedChestScreenTest, TheChestsRecordChoosesItsOneButton) {
               Unlock::Video},
              {R"({"_unlockPrice": {"_type": "None", "_count": 5}})", Unlock::Free},
              {R"({"_unlockPrice": {"_type": "Money", "_count": -3}})", Unlock::Free}}) {
-        GameSettings::SpecialContentChest chest;
+        SettingsRecords::SpecialContentChest chest;
         ASSERT_TRUE(Runtime::PopulateFromJsonText(each.chest, Runtime::RecordRef(chest)))
             << each.chest;
         EXPECT_EQ(MineMiniGameLockedChestScreen::UnlockOf(chest), each.unlock) << each.chest;

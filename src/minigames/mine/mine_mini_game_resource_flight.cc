@@ -22,6 +22,7 @@
 #include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/tweening/tweening_extensions.h"
 #include "world/helpers.h"
 

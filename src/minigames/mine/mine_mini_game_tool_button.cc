@@ -23,6 +23,7 @@
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
 #include "ui/widgets/button_state_module.h"
 
 namespace Game {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/runtime/enum_traits.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/mine_mini_game_settings.h"
 
 namespace Game {
@@ -46,9 +46,9 @@ constexpr std::array kSpecialContentTypes{
     MineSpecialContentType::Empty, MineSpecialContentType::Chest,
     MineSpecialContentType::AncientChest, MineSpecialContentType::VipChest};
 
-void AddNames(const std::vector<GameSettings::CellResourceGroup>& groups,
+void AddNames(const std::vector<SettingsRecords::CellResourceGroup>& groups,
               std::vector<std::string>& names) {
-    for (const GameSettings::CellResourceGroup& group : groups) {
+    for (const SettingsRecords::CellResourceGroup& group : groups) {
         if (std::ranges::find(names, group.Name()) == names.end()) {
             names.push_back(group.Name());
         }
@@ -156,13 +156,15 @@ std::span<const MineSpecialContentType> EditorSpecialContentTypes() {
     return kSpecialContentTypes;
 }
 
-std::vector<std::string> EditorResourceGroupNames(const GameSettings::MineMiniGameSettings& mines) {
+std::vector<std::string>
+EditorResourceGroupNames(const SettingsRecords::MineMiniGameSettings& mines) {
     std::vector<std::string> names;
-    for (const GameSettings::MineMiniGameSettingsData& mine :
+    for (const SettingsRecords::MineMiniGameSettingsData& mine :
          mines.MineMiniGameSettingsCollection()) {
         AddNames(mine.CellResourceGroups(), names);
     }
-    for (const GameSettings::GameEventResourceGroupSettings& event : mines.EventResourceGroups()) {
+    for (const SettingsRecords::GameEventResourceGroupSettings& event :
+         mines.EventResourceGroups()) {
         AddNames(event.CellResourceGroups(), names);
     }
     return names;
@@ -170,7 +172,7 @@ std::vector<std::string> EditorResourceGroupNames(const GameSettings::MineMiniGa
 
 std::vector<MineMiniGameEditorBrush>
 EditorToolbarBrushes(MineMiniGameEditorLayerType layer,
-                     const GameSettings::MineMiniGameSettings& mines) {
+                     const SettingsRecords::MineMiniGameSettings& mines) {
     std::vector<MineMiniGameEditorBrush> brushes;
     switch (layer) {
     case Layer::Cell:

@@ -14,7 +14,7 @@
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 #include "save/mine_mini_game_records.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/mine_mini_game_types.h"
 
 namespace Game {
@@ -73,11 +73,11 @@ struct MineMiniGameEditorBrush {
 // The group names of every mine's settings in settings order, then of every event's group
 // settings; a name that comes again keeps its first place only.
 [[nodiscard]] std::vector<std::string>
-EditorResourceGroupNames(const GameSettings::MineMiniGameSettings& mines);
+EditorResourceGroupNames(const SettingsRecords::MineMiniGameSettings& mines);
 
 // Every brush of the layer's toolbar, in button order.
 [[nodiscard]] std::vector<MineMiniGameEditorBrush>
 EditorToolbarBrushes(MineMiniGameEditorLayerType layer,
-                     const GameSettings::MineMiniGameSettings& mines);
+                     const SettingsRecords::MineMiniGameSettings& mines);
 
 }  // namespace Game

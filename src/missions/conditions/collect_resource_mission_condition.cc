@@ -17,6 +17,7 @@
 #include "save/current_save.h"
 #include "save/experience_area.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/resource_collector_settings.h"
 #include "world/location.h"

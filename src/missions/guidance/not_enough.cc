@@ -19,6 +19,7 @@
 #include "save/purchases_area.h"
 #include "save/quests_area.h"
 #include "save/store_area.h"
+#include "settings/game_settings.h"
 #include "settings/iap_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/quest_settings.h"

@@ -18,7 +18,7 @@
 #include "platform/runtime/event.h"
 #include "resources/resource_type.h"
 #include "save/store_section_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/resource_hint_settings.h"
 
 namespace Engine {
@@ -83,7 +83,7 @@ public:
     // Points the player at a quest giver (the quest's own when known, the princess first), at the
     // quest card when a quest runs, or at the trade ship off the home island; `callback` always
     // runs, also when there is nothing to point at.
-    static void FocusOn(const std::optional<GameSettings::QuestMissionDescriptor>& quest,
+    static void FocusOn(const std::optional<SettingsRecords::QuestMissionDescriptor>& quest,
                         std::function<void()> callback = nullptr);
 
     // The save, the settings and the publisher all allow the store.
@@ -102,7 +102,7 @@ public:
                                  bool forwardPlacement = false);
 
 private:
-    static void ShowQuestInfo(std::optional<GameSettings::QuestMissionDescriptor> quest,
+    static void ShowQuestInfo(std::optional<SettingsRecords::QuestMissionDescriptor> quest,
                               const std::string& titleKey, const std::string& descriptionKey,
                               Callback end);
     // The world target of a hint, or none.

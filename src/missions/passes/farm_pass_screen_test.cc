@@ -33,7 +33,9 @@
 #include "save/pass_seasons_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
 #include "settings/seeded_random.h"
+#include "settings/sprite_reference.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 

@@ -25,6 +25,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_set.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/pass_settings.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/timer_view.h"
@@ -97,8 +98,8 @@ public:
 
     // The free cells take their colours from `colors` (the pass's colour set), and so do the
     // reached backs; each outfit cell gets a mark from `ownerMark`, when given.
-    void Initialize(int index, const GameSettings::BattlePassSet& set, BattlePassSeason& season,
-                    const GameSettings::PassScreenData* colors,
+    void Initialize(int index, const SettingsRecords::BattlePassSet& set, BattlePassSeason& season,
+                    const SettingsRecords::PassScreenData* colors,
                     const OwnerMarkMaker& ownerMark = {});
 
     int Index() const { return _index; }
@@ -133,14 +134,14 @@ private:
     BattlePassSeason* _season = nullptr;
     std::string _numberText;
     bool _reachedBack = false;
-    const GameSettings::PassScreenData* _colors = nullptr;
+    const SettingsRecords::PassScreenData* _colors = nullptr;
     std::optional<std::pair<Engine::Color, Engine::Color>> _reachedBackColors;
     std::vector<std::unique_ptr<BattlePassScreenSlotButton>> _buttons;
 };
 
 struct PassScreenParameters {
     std::shared_ptr<BattlePassSeason> Season;
-    const GameSettings::BattlePassSet* Set = nullptr;
+    const SettingsRecords::BattlePassSet* Set = nullptr;
 };
 
 class PassScreen final : public Loomwork::UI::UIScreen<PassScreen, PassScreenParameters>,
@@ -214,7 +215,7 @@ public:
     const std::string& SeasonID() const override { return _set->PassID(); }
 
     // The pass shown; none before the screen opened.
-    const GameSettings::BattlePassSet* Set() const { return _set ? &*_set : nullptr; }
+    const SettingsRecords::BattlePassSet* Set() const { return _set ? &*_set : nullptr; }
 
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
@@ -236,9 +237,9 @@ private:
 
     Views _views;
     Parameters _parameters;
-    std::optional<GameSettings::BattlePassSet> _set;
+    std::optional<SettingsRecords::BattlePassSet> _set;
     // The colour set of the pass's colour; none keeps the designer's colours.
-    const GameSettings::PassScreenData* _passScreenData = nullptr;
+    const SettingsRecords::PassScreenData* _passScreenData = nullptr;
     std::vector<std::unique_ptr<BattlePassScreenSlot>> _passSlots;
     std::vector<BattlePassStatusCell> _statusCells = std::vector<BattlePassStatusCell>(3);
     std::string _seasonNumber;

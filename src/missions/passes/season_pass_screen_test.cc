@@ -24,6 +24,7 @@
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"

@@ -18,6 +18,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/quest_settings.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -27,7 +28,7 @@ namespace Game {
 struct QuestInfoScreenParameters {
     std::string TitleKey;
     std::string DescriptionKey;
-    std::optional<GameSettings::QuestMissionDescriptor> QuestDescriptor;
+    std::optional<SettingsRecords::QuestMissionDescriptor> QuestDescriptor;
 };
 
 class QuestInfoScreen final

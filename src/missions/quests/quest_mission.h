@@ -10,13 +10,14 @@
 
 #include "missions/story/base_mission.h"
 #include "platform/runtime/type_info.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/quest_settings.h"
 
 namespace Game {
 
 class QuestMission final : public BaseMission {
 public:
-    using Descriptor = GameSettings::QuestMissionDescriptor;
+    using Descriptor = SettingsRecords::QuestMissionDescriptor;
 
     // The quest's mission under `parent`; none (logged) when its type has no template or the
     // template carries no quest mission.

@@ -20,6 +20,7 @@
 #include "save/purchases_area.h"
 #include "save/quests_area.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 

@@ -27,6 +27,7 @@
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/type_info.h"
 #include "settings/ai_npc_type.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/quest_settings.h"
 
 namespace Game {
@@ -46,7 +47,7 @@ RUNTIME_ENUM_MEMBERS_ELSEWHERE(QuestMissionIconState);
 class QuestMissionTrigger : public Engine::Behaviour {
 public:
     using Registry = Runtime::OrderedMap<std::string, Engine::Ref<QuestMissionTrigger>>;
-    using Descriptor = GameSettings::QuestMissionDescriptor;
+    using Descriptor = SettingsRecords::QuestMissionDescriptor;
 
     static constexpr float NextQuestDelaySeconds = 2.0F;
 

@@ -10,6 +10,7 @@
 #include "platform/engine/scene_object.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 
@@ -21,7 +22,7 @@ constexpr const char* kReturnPlacement = "quest";
 
 Engine::Ref<QuestResourceContainer>
 QuestResourceContainer::Create(QuestMissionTrigger& trigger,
-                               const GameSettings::QuestMissionDescriptor& quest) {
+                               const SettingsRecords::QuestMissionDescriptor& quest) {
     auto object = Engine::SceneObject::Create("QuestResourceContainer", trigger.Transform());
     object->Transform().SetLocalPosition({0, 0, 0});
     auto container = object->AddComponent<QuestResourceContainer>();

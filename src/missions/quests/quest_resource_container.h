@@ -10,6 +10,7 @@
 #include "platform/engine/ref.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_set.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/quest_settings.h"
 
 namespace Game {
@@ -20,7 +21,7 @@ class QuestResourceContainer final : public Engine::Behaviour {
 public:
     // A container under the trigger for `quest`'s resources, shown.
     static Engine::Ref<QuestResourceContainer>
-    Create(QuestMissionTrigger& trigger, const GameSettings::QuestMissionDescriptor& quest);
+    Create(QuestMissionTrigger& trigger, const SettingsRecords::QuestMissionDescriptor& quest);
 
     const std::string& StorageId() const { return _storageId; }
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/console.h"
 #include "save/current_save.h"
 #include "save/quests_area.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 

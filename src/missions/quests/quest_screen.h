@@ -11,20 +11,21 @@
 #include <vector>
 
 #include "platform/runtime/event.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/quest_settings.h"
 
 namespace Game {
 
 class QuestScreen {
 public:
-    using Descriptor = GameSettings::QuestMissionDescriptor;
+    using Descriptor = SettingsRecords::QuestMissionDescriptor;
     using Closed = std::function<void(bool questAccepted)>;
 
     struct Road {
         int StageCount = 0;
         int StageIndex = 0;
         // Stage index -> the reward handed out there.
-        std::map<int, GameSettings::QuestReward> Rewards;
+        std::map<int, SettingsRecords::QuestReward> Rewards;
 
         bool ShowsCurrentMarker() const { return StageIndex < StageCount; }
     };
@@ -43,7 +44,7 @@ public:
     const Road& StageRoad() const { return _road; }
 
     // The sequence that lists the quest; none for a quest of no sequence.
-    const GameSettings::QuestSequenceDescriptor* Sequence() const { return _sequence; }
+    const SettingsRecords::QuestSequenceDescriptor* Sequence() const { return _sequence; }
 
     bool IsClosed() const { return _closed == nullptr; }
 
@@ -67,7 +68,7 @@ private:
 
     Descriptor _quest;
     std::string _owner;
-    const GameSettings::QuestSequenceDescriptor* _sequence = nullptr;
+    const SettingsRecords::QuestSequenceDescriptor* _sequence = nullptr;
     bool _ownerRunsCurrentQuest = false;
     Road _road;
     Closed _closed;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/scene_object.h"
+#include "settings/game_settings_fwd.h"
 #include "ui/screens/back_button_handler.h"
 
 namespace Game {
@@ -51,7 +52,7 @@ void QuestScreenView::OnLoaded(const QuestScreenInput& input) {
     if (_screen->IsClosed()) {
         return;
     }
-    if (const GameSettings::QuestSequenceDescriptor* sequence = _screen->Sequence()) {
+    if (const SettingsRecords::QuestSequenceDescriptor* sequence = _screen->Sequence()) {
         if (_views.caption) {
             _views.caption->SetKey(sequence->SequenceNameKey());
         }

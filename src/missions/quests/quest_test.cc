@@ -27,6 +27,7 @@
 #include "save/quests_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
 
 namespace Game::Testing {
 namespace {

@@ -17,6 +17,7 @@
 #include "save/missions_area.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/products_settings.h"
 #include "settings/resource_extensions.h"

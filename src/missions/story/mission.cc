@@ -21,6 +21,7 @@
 #include "save/current_save.h"
 #include "save/experience_area.h"
 #include "save/missions_area.h"
+#include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/products_settings.h"
 #include "settings/xp_settings.h"

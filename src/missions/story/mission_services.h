@@ -25,6 +25,7 @@
 #include "save/game_save_services.h"
 #include "settings/ai_animal_type.h"
 #include "settings/ai_enemy_type.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/quest_settings.h"
 #include "settings/resource_hint_settings.h"
 #include "settings/start_reverie_message.h"
@@ -307,7 +308,7 @@ public:
 
     virtual void
     ShowQuestInfoScreen(const std::string& titleKey, const std::string& descriptionKey,
-                        const std::optional<GameSettings::QuestMissionDescriptor>& quest,
+                        const std::optional<SettingsRecords::QuestMissionDescriptor>& quest,
                         std::function<void(bool focusOnQuest)> closed) {
         (void)titleKey;
         (void)descriptionKey;
@@ -480,7 +481,7 @@ public:
 
     virtual bool IsQuestScreenOpen() { return false; }
 
-    virtual void ShowQuestScreen(const GameSettings::QuestMissionDescriptor& quest,
+    virtual void ShowQuestScreen(const SettingsRecords::QuestMissionDescriptor& quest,
                                  const std::string& owner, std::function<void(bool)> closed) {
         (void)quest;
         (void)owner;
@@ -493,7 +494,7 @@ public:
     }
 
     virtual void ShowCreditedQuestReward(const Engine::Vector3& position,
-                                         const GameSettings::QuestReward& reward) {
+                                         const SettingsRecords::QuestReward& reward) {
         (void)position;
         (void)reward;
     }

@@ -12,6 +12,7 @@
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/input/input_system.h"
 #include "platform/engine/scene_object.h"
+#include "settings/game_settings.h"
 
 namespace Game::Testing {
 namespace {

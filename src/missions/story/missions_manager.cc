@@ -17,6 +17,7 @@
 #include "save/location_area.h"
 #include "save/missions_area.h"
 #include "save/quests_area.h"
+#include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "world/location.h"
 

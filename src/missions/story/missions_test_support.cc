@@ -17,6 +17,7 @@
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings_fwd.h"
 #include "settings/offer_settings.h"
 
 namespace Game::Testing {
@@ -129,7 +130,7 @@ void RecordingMissionServices::ShowHarbourResourceInfoScreen(std::function<void(
 
 void RecordingMissionServices::ShowQuestInfoScreen(
     const std::string& titleKey, const std::string&,
-    const std::optional<GameSettings::QuestMissionDescriptor>& quest,
+    const std::optional<SettingsRecords::QuestMissionDescriptor>& quest,
     std::function<void(bool)> closed) {
     Record("ShowQuestInfoScreen " + titleKey + " " + (quest ? quest->Id() : "none"));
     infoScreenQuest = quest;
@@ -294,7 +295,7 @@ void RecordingMissionServices::TrackCancelQuest(const std::string& questId) {
     Record("TrackCancelQuest " + questId);
 }
 
-void RecordingMissionServices::ShowQuestScreen(const GameSettings::QuestMissionDescriptor& quest,
+void RecordingMissionServices::ShowQuestScreen(const SettingsRecords::QuestMissionDescriptor& quest,
                                                const std::string& owner,
                                                std::function<void(bool)> closed) {
     Record("ShowQuestScreen " + quest.Id() + " " + owner);

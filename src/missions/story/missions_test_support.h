@@ -27,6 +27,7 @@
 #include "platform/runtime/type_info.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
+#include "settings/game_settings_fwd.h"
 
 namespace Game {
 class GameSaveData;
@@ -142,7 +143,7 @@ public:
     std::optional<ResourcesHintRequest> hintRequest;
     std::function<void(ResourcesHintScreenHintType)> closeHintScreen;
     std::function<void(bool)> closeInfoScreen;
-    std::optional<GameSettings::QuestMissionDescriptor> infoScreenQuest;
+    std::optional<SettingsRecords::QuestMissionDescriptor> infoScreenQuest;
     std::map<std::string, bool> ownersInPriority;
 
     void ShowMessage(const std::string& key, float seconds) override;
@@ -161,7 +162,7 @@ public:
     void ShowHarbourResourceInfoScreen(std::function<void(bool)> closed) override;
 
     void ShowQuestInfoScreen(const std::string& titleKey, const std::string&,
-                             const std::optional<GameSettings::QuestMissionDescriptor>& quest,
+                             const std::optional<SettingsRecords::QuestMissionDescriptor>& quest,
                              std::function<void(bool)> closed) override;
 
     void FocusOnAdditionalTaskCard() override;
@@ -269,7 +270,7 @@ public:
 
     void TrackCancelQuest(const std::string& questId) override;
 
-    void ShowQuestScreen(const GameSettings::QuestMissionDescriptor& quest,
+    void ShowQuestScreen(const SettingsRecords::QuestMissionDescriptor& quest,
                          const std::string& owner, std::function<void(bool)> closed) override;
 
     void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> closed) override;

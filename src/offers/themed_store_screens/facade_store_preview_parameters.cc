@@ -6,6 +6,7 @@
 #include "settings/character_pet_type.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
+#include "settings/sprite_reference.h"
 #include "store/rewards/products_helper.h"
 
 namespace Game {

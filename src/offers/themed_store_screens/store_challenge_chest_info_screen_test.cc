@@ -31,7 +31,6 @@
 #include "save/facade_store_save_data.h"
 #include "save/resource_storage_area.h"
 #include "save/timers_and_offers_area.h"
-#include "settings/game_settings.h"
 #include "settings/resource_exchanger_settings.h"
 #include "store/rewards/products_helper.h"
 #include "testing/source_tree.h"

@@ -26,7 +26,6 @@
 #include "save/current_save_queries.h"
 #include "save/resource_storage_area.h"
 #include "save/timers_and_offers_area.h"
-#include "settings/game_settings.h"
 #include "settings/resource_exchanger_settings.h"
 #include "testing/source_tree.h"
 #include "ui/screens/back_button_handler.h"

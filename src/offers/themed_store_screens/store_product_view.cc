@@ -21,6 +21,7 @@
 #include "settings/game_events_settings.h"
 #include "settings/game_settings.h"
 #include "settings/reward_chests_settings.h"
+#include "settings/sprite_reference.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products_helper.h"
 #include "ui/widgets/localization/localization_service.h"

@@ -17,6 +17,7 @@
 #include "player/player_component_types.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
 #include "world/location.h"
 
 namespace Game {

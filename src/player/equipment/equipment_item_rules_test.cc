@@ -12,6 +12,7 @@
 #include "save/current_save.h"
 #include "save/equipment_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
 #include "settings/save_queries_test_support.h"
 
 namespace Game {

@@ -15,6 +15,7 @@
 #include "production/animals/animal_services.h"
 #include "production/animals/animals_component_types.h"
 #include "production/resource_pickups.h"
+#include "settings/game_settings.h"
 #include "settings/healing_and_animal_settings.h"
 #include "world/gameplay_data.h"
 

@@ -38,7 +38,7 @@
 #include "player/character_health.h"
 #include "resources/resource_type.h"
 #include "settings/ai_animal_type.h"
-#include "settings/game_settings.h"
+#include "settings/game_settings_fwd.h"
 #include "world/behaviour_trigger.h"
 #include "world/trigger_target.h"
 
@@ -119,7 +119,7 @@ public:
     Runtime::Event<AIBaseAnimal&> Killed;
 
     // The descriptor of the animal's type, looked up on first use; none without one.
-    const GameSettings::AnimalDescriptor* Descriptor();
+    const SettingsRecords::AnimalDescriptor* Descriptor();
 
     const Engine::Ref<AIAnimalThreatTrigger>& WarningTrigger() const { return _warningTrigger; }
 
@@ -182,7 +182,7 @@ private:
     Engine::Ref<CharacterHealth> _health;
 
     bool _descriptorLooked = false;
-    const GameSettings::AnimalDescriptor* _descriptor = nullptr;
+    const SettingsRecords::AnimalDescriptor* _descriptor = nullptr;
     Runtime::ScopedSubscription _healthAttacked;
     Runtime::ScopedSubscription _healthKilled;
 };

@@ -18,6 +18,7 @@
 #include "production/base_processing_factory.h"
 #include "production/production_services.h"
 #include "settings/farm_settings.h"
+#include "settings/game_settings.h"
 #include "settings/healing_and_animal_settings.h"
 
 namespace Game {

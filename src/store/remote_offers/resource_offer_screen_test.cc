@@ -19,6 +19,7 @@
 #include "save/current_save.h"
 #include "save/offers_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
 #include "store/purchases/offers_purchases.h"
 #include "store/purchases/purchase_service.h"
 #include "store/remote_offers/offer_sale_labels.h"

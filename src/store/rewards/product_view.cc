@@ -4,6 +4,7 @@
 #include "settings/backpack_settings.h"
 #include "settings/game_settings.h"
 #include "settings/reward_chests_settings.h"
+#include "settings/sprite_reference.h"
 
 namespace Game {
 

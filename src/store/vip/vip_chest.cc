@@ -12,6 +12,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "publisher/analytics/analytics_helper.h"
+#include "settings/game_settings.h"
 #include "settings/vip_chest_settings.h"
 #include "store/rewards/products.h"
 #include "store/rewards/products_helper.h"

@@ -9,6 +9,7 @@
 #include "platform/runtime/format.h"
 #include "save/current_save.h"
 #include "save/store_area.h"
+#include "settings/game_settings.h"
 #include "settings/vip_chest_settings.h"
 #include "store/vip/vip_chest_container.h"
 
