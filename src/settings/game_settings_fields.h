@@ -15,6 +15,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/exception.h"
 #include "resources/authored_field_flags.h"
+#include "settings/external_section_converter.h"
 #include "settings/game_settings.h"
 
 namespace Game {
