@@ -6,9 +6,13 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "hud/banner_layout_helpers.h"
+#include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/layout_element.h"
+#include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/enum_traits.h"
 #include "store/screen/store_screen.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -62,6 +66,36 @@ std::string StoreBannerRoom(const StoreScreen& screen) {
     return text + ".";
 }
 
+// How the store's canvas stands once its rotation handler has reset its world rotation.
+std::string StoreCanvasRotation(const StoreScreen& screen) {
+    std::string text;
+    for (const auto& handler :
+         screen.SceneObject()->GetComponentsInChildren<CanvasRotationHandler>()) {
+        const Engine::Transform& canvas = handler->Transform();
+        if (canvas.Rotation() == Engine::Quaternion::Identity()) {
+            text += "its canvas set upright as it opened.";
+            continue;
+        }
+        const Engine::Vector3 angles = canvas.EulerAngles();
+        char line[96];
+        std::snprintf(line, sizeof line, "its canvas left turned %.0f, %.0f, %.0f as it opened.",
+                      static_cast<double>(angles.x), static_cast<double>(angles.y),
+                      static_cast<double>(angles.z));
+        text += line;
+    }
+    return text;
+}
+
+// Whether a recent forced layout pass ran over the rectangle.
+bool WasRebuilt(const Engine::Ref<Engine::UI::RectTransform>& rect) {
+    for (const auto& rebuilt : Engine::UI::LayoutRebuilder::ForcedRebuilds()) {
+        if (rebuilt == rect) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 // The store as it stands open (where it was opened from, the section it snapped to, each
@@ -73,6 +107,7 @@ void WatchStoreScreen(FrontEnd& frontEnd) {
                                    + card.Content + ".");
     }));
     frontEnd.EachFrame([&frontEnd, seen = Engine::Ref<StoreScreen>(), open = false,
+                        list = Engine::Ref<Engine::UI::RectTransform>(),
                         sideShown = std::array<bool, kStoreSideButtons.size()>{}]() mutable {
         Engine::Ref<StoreScreen> screen = Loomwork::UI::UIScreenLayout::FindScreen<StoreScreen>();
         if (screen && screen != seen && screen->State() != Loomwork::UI::ScreenState::Active) {
@@ -88,8 +123,14 @@ void WatchStoreScreen(FrontEnd& frontEnd) {
                 sideShown[i] = shown;
             }
         }
+        if (list && WasRebuilt(list)) {
+            frontEnd.Show("Store",
+                          "its list laid out again the frame after its banner room was set.");
+            list = {};
+        }
         if (open && screen != seen) {
             open = false;
+            list = {};
             frontEnd.Show("Store", "closed.");
         }
         if (!screen || screen == seen) {
@@ -125,6 +166,13 @@ void WatchStoreScreen(FrontEnd& frontEnd) {
         frontEnd.Show("Store", "opened from " + screen->Params().ActionSource + " at " + at + "; "
                                    + cards + ".");
         frontEnd.Show("Store", StoreBannerRoom(*screen));
+        if (const std::string rotation = StoreCanvasRotation(*screen); !rotation.empty()) {
+            frontEnd.Show("Store", rotation);
+        }
+        for (const auto& helper :
+             screen->SceneObject()->GetComponentsInChildren<CanvasRebuildHelper>()) {
+            list = helper->SceneObject()->GetComponent<Engine::UI::RectTransform>();
+        }
     });
 }
 

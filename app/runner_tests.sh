@@ -1870,7 +1870,8 @@ GameRunner.TheStoresListAndButtonsKeepClearOfTheAdBanner)
     # from then on. The store, opened under it by the HUD's button once the eighth mission has
     # brought that button, keeps 200 of room at the end of its list so that its last cards scroll
     # clear of the banner, and its buttons' row, made while the banner shows, stands 100 higher.
-    # The same story under a remote configuration that switches the banner off shows none: the
+    # Its canvas is set upright as it opens, and its list is laid out again the frame after its
+    # room was set, so the room stands at the list's end. The same story under a remote configuration that switches the banner off shows none: the
     # store keeps no room, and its row stands where the file puts it.
     script="$(dirname "$0")/testdata/store_banner_room.json"
     run_game --data "$data" --seed 3 --script "$script"
@@ -1878,6 +1879,8 @@ GameRunner.TheStoresListAndButtonsKeepClearOfTheAdBanner)
         "Script: goal 66 (press: the store button) begins" "Screen: StoreScreen opens." \
         "Store: opened from iap_store_button at the top;" \
         "Store: the list ends in 200 of room for the ad banner, its buttons' row at -700." \
+        "Store: its canvas set upright as it opened." \
+        "Store: its list laid out again the frame after its banner room was set." \
         "Store: closed."
     rm -rf "$data"
     printf '%s\n' '{"game_settings": {"BannerEnabledPlatforms": 0}, "runtime": {"disable_live_request": 1}}' \
@@ -1888,6 +1891,8 @@ GameRunner.TheStoresListAndButtonsKeepClearOfTheAdBanner)
         "Script: goal 66 (press: the store button) begins" \
         "Store: opened from iap_store_button at the top;" \
         "Store: the list ends in 0 of room for the ad banner, its buttons' row at -800." \
+        "Store: its canvas set upright as it opened." \
+        "Store: its list laid out again the frame after its banner room was set." \
         "Store: closed."
     ;;
 GameRunner.ThePassUnlockShortOfGoldOpensTheStoresGems)
