@@ -63,8 +63,7 @@ protected:
         StartEnglishTexts({{"lb_no_data_key", "Nothing yet"},
                            {"timer_days_many_key", "{0} days"},
                            {"lb_place_no_change_key", "No change"},
-                           {"lb_place_many_key", "places"},
-                           {"lb_place_more_key", "places"}});
+                           {"lb_place_many_key", "places"}});
         // 2 March 2027, 00:00 UTC: within the race.
         TimeManager::SetUnixTimestamp(1'803'945'600);
         TimeManager::LoadSavedTime();

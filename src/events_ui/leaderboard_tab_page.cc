@@ -9,6 +9,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/leaderboard_reward_previews.h"
+#include "extensions/core/string_extensions.h"
 #include "game/clock/time_manager.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
@@ -26,7 +27,6 @@
 #include "settings/game_settings.h"
 #include "settings/sprite_reference.h"
 #include "ui/widgets/localization/localization_service.h"
-#include "ui/widgets/localization/plural_form.h"
 
 namespace Game {
 
@@ -114,9 +114,9 @@ void LeaderboardPlacesControl::SetDiff(int diff) {
     }
     const bool rise = diff > 0;
     const long long places = std::llabs(static_cast<long long>(diff));
-    // The word's form by the rule of the language shown (English: "1 place", "21 places").
-    const char* word = Loomwork::Localization::PluralForm(places, "lb_place_one_key",
-                                                          "lb_place_many_key", "lb_place_more_key");
+    // A copy: the rule answers one of the three temporaries.
+    const std::string word = Tarn::Extensions::StringExtensions::GetCountedString(
+        places, "lb_place_one_key", "lb_place_many_key", "lb_place_more_key");
     _shownIcon = rise ? _upIcon : _downIcon;
     if (_icon) {
         _icon->SetSprite(Engine::Ref<Engine::Sprite>(_shownIcon->Asset()));

@@ -2,22 +2,22 @@
 
 #include <cmath>
 
+#include "extensions/core/string_extensions.h"
 #include "extensions/core/time_span_extensions.h"
 #include "platform/runtime/format.h"
 #include "ui/widgets/localization/localization_service.h"
-#include "ui/widgets/localization/plural_form.h"
 
 namespace Loomwork::Timer {
 
 namespace {
 
 using Runtime::TimeSpan;
+using Tarn::Extensions::StringExtensions;
 using Tarn::Extensions::TimeSpanExtensions;
 
-// The timer texts hold three forms a unit, as counted words do.
 std::string PluralKey(const char* unit, long long count) {
-    return std::string("timer_") + unit
-           + Localization::PluralForm(count, "_one_key", "_few_key", "_many_key");
+    static const std::string one = "_one_key", few = "_few_key", many = "_many_key";
+    return std::string("timer_") + unit + StringExtensions::GetCountedString(count, one, few, many);
 }
 
 std::string Trim(const std::string& text) {

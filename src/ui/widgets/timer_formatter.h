@@ -28,8 +28,7 @@ public:
     static constexpr const char* MediumMinutesKey = "timer_min_med_key";
     static constexpr const char* MediumSecondsKey = "timer_sec_med_key";
 
-    // The plural keys for a count: the one, few or many form, by the plural rule of the
-    // localization's current language.
+    // The plural keys for a count: the one, few or many form.
     static std::string GetDaysKey(long long count);
     static std::string GetHoursKey(long long count);
     static std::string GetMinutesKey(long long count);
