@@ -38,7 +38,8 @@ using ScreenOfRoot = Loomwork::UI::UIScreenBase* (*)(Engine::SceneObject& root);
 
 template <class TScreen>
 Loomwork::UI::UIScreenBase* ScreenOf(Engine::SceneObject& root) {
-    return root.template GetComponent<TScreen>().Get();
+    const auto screen = root.template GetComponent<TScreen>();
+    return screen ? screen.Get() : nullptr;
 }
 
 // Instantiates `file` into `scene`, the screen that `screenOf` finds on each root quiet (no
