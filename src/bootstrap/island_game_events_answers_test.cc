@@ -22,6 +22,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
 #include "save/game_events_data.h"
+#include "save/live_features_area.h"
 #include "world/gameplay_data_services.h"
 
 namespace Game {
@@ -82,7 +83,7 @@ protected:
         GameplayDataServices::SetCurrent(gameplay);
         OrderStallServices::SetCurrent(stalls);
         if (running) {
-            GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
+            GameEventsData& data = CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData();
             data.DataVersion = GameEventsController::kDataVersion;
             const auto record = data.AddGameEvent("fair");
             record->Start();
@@ -129,7 +130,10 @@ TEST_F(IslandGameEventsAnswersTest, TheStallsReadTheRunningEventAndAddToItsPass)
               Runtime::DateTime(2027, 3, 3, 0, 0, 0, Runtime::DateTimeKind::Utc));
     EXPECT_EQ(stalls->EventRefreshTime("cup"), std::nullopt);
 
-    GameSaveData::Instance()->GetGameEventsData().GetGameEvent("fair")->IsPremiumPurchased = true;
+    CurrentSaveArea<LiveFeaturesArea>()
+        ->GetGameEventsData()
+        .GetGameEvent("fair")
+        ->IsPremiumPurchased = true;
     EXPECT_EQ(stalls->ActiveEvent()->premiumLevel, 0);
     EXPECT_FALSE(stalls->IsStoreScreenActive());
 }

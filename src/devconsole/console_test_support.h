@@ -5,18 +5,15 @@
 // test asks, with the triggers the test gives (none: the defaults); and the finding of a
 // window's controls and the player's typing into its fields.
 
-#include <filesystem>
-#include <fstream>
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "devconsole/console_controls.h"
-#include "devconsole/console_test_templates.h"
 #include "devconsole/console_widget.h"
 #include "devconsole/dev_console.h"
 #include "devconsole/dev_console_config.h"
@@ -29,20 +26,12 @@ namespace Halden::DevConsole::Testing {
 
 class BuiltConsole final : public DevConsole {
 public:
-    explicit BuiltConsole(std::function<void(IDevConsoleDesigner&)> initialize = nullptr)
-        : _initialize(std::move(initialize)) {}
+    explicit BuiltConsole(std::function<void(IDevConsoleDesigner&)> initialize = nullptr);
 
-    void Build(std::vector<std::shared_ptr<IDevConsoleTrigger>> triggers = {}) {
-        _config.ConsoleTriggers = std::move(triggers);
-        Init(_config);
-    }
+    void Build(std::vector<std::shared_ptr<IDevConsoleTrigger>> triggers = {});
 
 protected:
-    void OnInitialize(IDevConsoleDesigner& console) override {
-        if (_initialize) {
-            _initialize(console);
-        }
-    }
+    void OnInitialize(IDevConsoleDesigner& console) override;
 
 private:
     std::function<void(IDevConsoleDesigner&)> _initialize;
@@ -53,12 +42,7 @@ private:
 // Their data folder holds the built-in font the console's texts are drawn in and the console's
 // built-in templates, as the game's does.
 struct TestFolders {
-    TestFolders() {
-        const std::filesystem::path fonts = folders.Data() / "Resources" / "Fonts";
-        std::filesystem::create_directories(fonts);
-        std::ofstream(fonts / "Default.json") << R"({"familyName": "Noto Sans"})";
-        LinkConsoleTemplates();
-    }
+    TestFolders();
 
     Engine::ScopedTestFolders folders;
 };
@@ -67,13 +51,16 @@ class ConsoleTest : public ::testing::Test,
                     private TestFolders,
                     protected Engine::Testing::SceneTest {
 protected:
+    ConsoleTest();
+    ~ConsoleTest() override;
+
     Runtime::ConsoleCapture _capture;
 };
 
 // Binds nothing: a console opened and closed from code only.
 class NoTrigger final : public IDevConsoleTrigger {
 public:
-    void BindToDevConsole(IDevConsoleDesigner&, IDevConsole&) override {}
+    void BindToDevConsole(IDevConsoleDesigner&, IDevConsole&) override;
 };
 
 // The container's controls of type W, those of nested containers included, in their order.
@@ -97,17 +84,8 @@ W& Control(const IConsoleContainerWidget& container, int index = 0) {
 }
 
 // The `index`-th button (from 0) whose text is `text`, in the container's order.
-inline ConsoleButton& Button(const IConsoleContainerWidget& container, const std::string& text,
-                             int index = 0) {
-    std::vector<ConsoleButton*> buttons;
-    Collect(container, buttons);
-    for (ConsoleButton* button : buttons) {
-        if (button->Text() == text && index-- == 0) {
-            return *button;
-        }
-    }
-    throw std::runtime_error("no button " + text);
-}
+ConsoleButton& Button(const IConsoleContainerWidget& container, const std::string& text,
+                      int index = 0);
 
 // The player selects the field's text and types over it.
 template <class Field>

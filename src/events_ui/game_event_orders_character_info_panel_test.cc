@@ -190,7 +190,8 @@ TEST_F(GameEventOrdersCharacterInfoPanelTest, ItShowsTheCharactersStateAndWhatIt
         storages->SetResourceAmount(c.receiver, ResourceType::Stone, 6, "");
         auto pass = std::make_shared<GameEventPassData>();
         pass->PassPoints = c.passPoints;
-        GameSaveData::Instance()->GetGameEventsData().GetGameEvent("orders")->PassData = pass;
+        CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData().GetGameEvent("orders")->PassData =
+            pass;
 
         const Panel panel = MakePanel(c.receiver);
         EXPECT_EQ(panel.States(), c.states) << c.what;

@@ -59,6 +59,7 @@
 #include "save/current_save_queries.h"
 #include "save/game_events_data.h"
 #include "save/islands_area.h"
+#include "save/live_features_area.h"
 #include "save/location_area.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/resource_storage_area.h"
@@ -175,7 +176,7 @@ protected:
              {"GameEventScreenFull", "GameEventScreenMiddleSized", "GameEventScreenShort"}) {
             AddScreenScene(sceneName);
         }
-        GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
+        GameEventsData& data = CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
         GameEvent& record = *data.AddGameEvent("fair");
         record.Start();
@@ -696,7 +697,8 @@ TEST_F(GameEventScreenFullTest, TheTravelButtonTakesThePlayerToTheEventsIsland) 
 
 // The resource bar shows on the sections that want it and follows the player's storage.
 TEST_F(GameEventScreenFullTest, TheCountersFollowTheStorageOnTheirSections) {
-    GameSaveData::Instance()->AddResource("PlayerStorage", ResourceType::EasterEgg, 3, "hunt");
+    CurrentSaveArea<ResourceStorageArea>()->AddResource("PlayerStorage", ResourceType::EasterEgg, 3,
+                                                        "hunt");
     const auto screen = Open({});
     ASSERT_TRUE(screen);
     const auto& bar = screen->ResourcesController();
@@ -704,7 +706,8 @@ TEST_F(GameEventScreenFullTest, TheCountersFollowTheStorageOnTheirSections) {
     ASSERT_TRUE(counter);
     EXPECT_EQ(counter->Amount()->Text(), "3");
     EXPECT_FALSE(bar->GetCounter(ResourceType::Wood));
-    GameSaveData::Instance()->AddResource("PlayerStorage", ResourceType::EasterEgg, 2, "hunt");
+    CurrentSaveArea<ResourceStorageArea>()->AddResource("PlayerStorage", ResourceType::EasterEgg, 2,
+                                                        "hunt");
     EXPECT_EQ(counter->Amount()->Text(), "5");
     EXPECT_EQ(counter->Bounces(), 2);
     EXPECT_TRUE(bar->SceneObject()->ActiveSelf());
@@ -903,7 +906,8 @@ TEST_F(GameEventScreenFullTest, AStoreCardBoughtToItsCountLocks) {
     EXPECT_FALSE(part("Lock"));
     EXPECT_TRUE(part("BottomBack"));
     EXPECT_EQ(card->Prices().front()->Amount()->Text(), "2");
-    GameSaveData::Instance()->AddResource("PlayerStorage", ResourceType::EasterEgg, 3, "hunt");
+    CurrentSaveArea<ResourceStorageArea>()->AddResource("PlayerStorage", ResourceType::EasterEgg, 3,
+                                                        "hunt");
     const auto button = Button("StoreCard_pack");
     ASSERT_TRUE(button);
     button->OnClick.Raise();
@@ -912,7 +916,9 @@ TEST_F(GameEventScreenFullTest, AStoreCardBoughtToItsCountLocks) {
         return controller->GetActiveEventProductData("pack")->PurchasesCount;
     };
     EXPECT_EQ(purchases(), 1);
-    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::EasterEgg), 1);
+    EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage",
+                                                                  ResourceType::EasterEgg),
+              1);
     EXPECT_TRUE(card->IsLocked());
     EXPECT_TRUE(part("Lock"));
     EXPECT_FALSE(part("BottomBack"));
@@ -1075,7 +1081,7 @@ TEST_F(GameEventScreenFullTest, AChestProductsCardHandsEachPurchaseItsOwnChest) 
     GameEventRewardScreens::SetCurrent(loots);
     const auto screen = Open({});
     ASSERT_TRUE(screen);
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     save->AddResource("PlayerStorage", ResourceType::EasterEgg, 2, "hunt");
     const auto button = Button("StoreCard_lucky");
     ASSERT_TRUE(button);
@@ -1115,7 +1121,8 @@ public:
 TEST_F(GameEventScreenFullTest, ThePassLadderUnlocksTheTierTrackOnlyOnceBought) {
     const auto alerts = std::make_shared<AlertRecordingPassServices>();
     PassScreenServices::SetCurrent(alerts);
-    const auto record = GameSaveData::Instance()->GetGameEventsData().GetGameEvent("fair");
+    const auto record =
+        CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData().GetGameEvent("fair");
     record->PassData = std::make_shared<GameEventPassData>();
     const auto data = record->PassData;
     data->PassPoints = 2;
@@ -1209,7 +1216,8 @@ protected:
     // The pass page opened with the screen, the player having seen `shownPoints` of `points`.
     Engine::Ref<GameEventScreenPassPage> OpenPass(int shownPoints, int points,
                                                   const std::string& itemId = {}) {
-        const auto record = GameSaveData::Instance()->GetGameEventsData().GetGameEvent("fair");
+        const auto record =
+            CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData().GetGameEvent("fair");
         record->PassData = std::make_shared<GameEventPassData>();
         record->PassData->PassPoints = points;
         record->PassData->UIPassPoints = shownPoints;
@@ -1321,7 +1329,10 @@ TEST_F(GameEventPassLadderTest, APremiumBoughtUnlocksTheLevelsInViewOneAfterAnot
     ASSERT_TRUE(pass);
     ASSERT_EQ(pass->ScrollPosition(), 640);
     EXPECT_EQ(States(*pass, 1), "LLLLLL");
-    GameSaveData::Instance()->GetGameEventsData().GetGameEvent("fair")->IsPremiumPurchased = true;
+    CurrentSaveArea<LiveFeaturesArea>()
+        ->GetGameEventsData()
+        .GetGameEvent("fair")
+        ->IsPremiumPurchased = true;
     controller->PremiumPurchased.Raise();
     // A flare 0.5 s long from its delay: the lock flies off at 0.7 of it, the cell is active 0.2 s
     // later.
@@ -1454,7 +1465,7 @@ protected:
     }
 
     static std::shared_ptr<GameEvent> Record() {
-        return GameSaveData::Instance()->GetGameEventsData().GetGameEvent("fair");
+        return CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData().GetGameEvent("fair");
     }
 
     static std::string States(const GameEventScreenMegaPassPage& pass, int track) {
@@ -1579,7 +1590,8 @@ TEST_F(GameEventScreenFullTest, TheOffersPageKeepsItsBundleCardsCurrent) {
          "_isDiscountAvailable": true, "_discountValue": 30,
          "_rewards": [{"_resourceType": "Stone", "_amount": 20}]}])",
                           R"(, {"sectionType": "Offers", "sectionTabNameKey": "tab_offers"})"));
-    const auto record = GameSaveData::Instance()->GetGameEventsData().GetGameEvent("fair");
+    const auto record =
+        CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData().GetGameEvent("fair");
     record->GetEventBundleData("gone").PurchasesCount = 1;
     CurrentSaveArea<ResourceStorageArea>()->SetTickets(3, "test");
     GameEventScreenParameters parameters;
@@ -1616,7 +1628,9 @@ TEST_F(GameEventScreenFullTest, TheOffersPageKeepsItsBundleCardsCurrent) {
     };
     press("once");
     EXPECT_EQ(cards(), (std::vector<std::string>{"daily Stone:20 2 left"}));
-    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Wood), 50);
+    EXPECT_EQ(
+        CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage", ResourceType::Wood),
+        50);
     press("daily");
     press("daily");
     EXPECT_EQ(cards(), (std::vector<std::string>{"daily Stone:20 used up"}));
@@ -1624,7 +1638,9 @@ TEST_F(GameEventScreenFullTest, TheOffersPageKeepsItsBundleCardsCurrent) {
     EXPECT_FALSE(daily->SceneObject()->Transform().Find("GetBundle")->SceneObject()->ActiveSelf());
     EXPECT_TRUE(daily->SceneObject()->Transform().Find("TimerIcon")->SceneObject()->ActiveSelf());
     press("daily");
-    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Stone), 40);
+    EXPECT_EQ(
+        CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage", ResourceType::Stone),
+        40);
     controller->TryPurchaseBundle(
         *controller->GetActiveGameEventSettings()->GetEventBundleSettings("gone"), {});
     record->ResetPerDayData();
@@ -1650,11 +1666,15 @@ TEST_F(GameEventScreenFullTest, AnUnwatchedAdGetsNoBundle) {
     EXPECT_EQ(card->AdButton()->State(), TicketAdState::Ads);
     Testing::EndAd(*card->AdButton(), false);
     StepFrame(0.1f);
-    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Stone), 0);
+    EXPECT_EQ(
+        CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage", ResourceType::Stone),
+        0);
     EXPECT_EQ(controller->GetActiveEventDynamicBundleData("daily")->PurchasesCount, 0);
     Testing::EndAd(*card->AdButton(), true);
     StepFrame(0.1f);
-    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Stone), 20);
+    EXPECT_EQ(
+        CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage", ResourceType::Stone),
+        20);
     EXPECT_EQ(card->Counter()->Text(), "1 left");
 }
 

@@ -23,6 +23,7 @@
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_events_data.h"
+#include "save/live_features_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -68,7 +69,8 @@ protected:
         const auto data = std::make_shared<GameEventPassData>();
         data->UIPassPoints = shown;
         data->PassPoints = earned;
-        GameSaveData::Instance()->GetGameEventsData().GetGameEvent("fair")->PassData = data;
+        CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData().GetGameEvent("fair")->PassData =
+            data;
         progress->Initialize(controller);
         for (int frame = 0; frame < 200 && progress->IsReplaying(); ++frame) {
             StepFrame(0.05f);

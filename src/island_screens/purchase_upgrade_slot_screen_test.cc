@@ -10,6 +10,7 @@
 #include "platform/engine/file_stream.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/button.h"
 #include "platform/sdk/in_app_store.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"

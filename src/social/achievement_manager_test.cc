@@ -12,7 +12,6 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/lottery_and_medals_area.h"
 #include "save/missions_area.h"
 #include "save/save_test_support.h"
@@ -118,8 +117,8 @@ TEST(GameAchievementTest, LevelsCheckTheirTargetsByType) {
 }
 
 TEST(GameAchievementTest, ProgressCompletesEveryReachedLevelAndIsSaved) {
-    GameSaveData save;
-    auto& area = AreaOf<LotteryAndMedalsArea>(save);
+    const std::shared_ptr<GameSaveData> save = Testing::NewSave();
+    auto& area = AreaOf<LotteryAndMedalsArea>(*save);
     const AchievementDescription description = Description("fish", AchievementType::Statistic);
     const auto levels = Targets({5, 10, 20});
     auto achievement = CreateGameAchievement(description, levels);

@@ -25,9 +25,10 @@
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/main_thread_context.h"
 #include "publisher/quill_kit_test_support.h"
+#include "save/current_save.h"
 #include "save/game_event_leaderboard_challenge_data.h"
-#include "save/game_save_data.h"
 #include "save/mine_pass_container.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_events_settings.h"
 #include "settings/medals_settings.h"
@@ -149,8 +150,8 @@ protected:
         settings.chests = &chests;
         settings.medals = &medals;
         manager->Init(
-            events, std::shared_ptr<ResourceStorageArea>(save, save.get()), settings,
-            [this] { return client; }, [this] { ++validations; });
+            events, SaveArea<ResourceStorageArea>(save), settings, [this] { return client; },
+            [this] { ++validations; });
     }
 
     void Frame(float seconds) { StepFrame(seconds); }
@@ -176,7 +177,8 @@ protected:
     }
 
     void SetMedals(int count) {
-        save->SetResourceAmountForPlayer(ResourceType::OlympicMedal, count, "test");
+        AreaOf<ResourceStorageArea>(*save).SetResourceAmountForPlayer(ResourceType::OlympicMedal,
+                                                                      count, "test");
     }
 
     Engine::ScopedTestFolders folders;

@@ -18,7 +18,7 @@
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "settings/buildings_view_settings.h"
 
 namespace Game {
@@ -30,8 +30,8 @@ protected:
         Engine::ComponentTypes::Register<Engine::Camera>();
         Engine::ComponentTypes::Register<Engine::Animator>();
         RegisterBuildingSkinsComponentTypes();
-        _controller = BuildingsViewController::Create(std::make_shared<GameSaveData>(), _settings,
-                                                      nullptr, nullptr);
+        _controller =
+            BuildingsViewController::Create(Testing::NewSave(), _settings, nullptr, nullptr);
         auto content = Engine::SceneObject::Create("Content")->AddComponent<BuildingsViewContent>();
         content->SetParts("Icons", "Hidden/BlackOutCamera", {});
         _controller->OnContentDownloaded(nullptr, content);

@@ -21,7 +21,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "settings/buildings_view_settings.h"
 
 namespace Game {
@@ -117,7 +117,7 @@ protected:
     Runtime::ConsoleCapture _console;
     Engine::Ref<Engine::SceneObject> _templates;
     Engine::Ref<BuildingsViewContent> _content;
-    std::shared_ptr<GameSaveData> _save = std::make_shared<GameSaveData>();
+    std::shared_ptr<GameSaveData> _save = Testing::NewSave();
     BuildingsViewSettings _settings;
     std::shared_ptr<BuildingsViewController> _controller;
     std::vector<std::string> _reported;

@@ -19,7 +19,7 @@
 #include "platform/runtime/console.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/buildings_view_data.h"
-#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "settings/buildings_view_settings.h"
 
 namespace Game {
@@ -104,7 +104,7 @@ protected:
     std::shared_ptr<Testing::RecordingBuildingScreens> _rewards =
         std::make_shared<Testing::RecordingBuildingScreens>(
             std::make_shared<std::vector<std::string>>());
-    std::shared_ptr<GameSaveData> _save = std::make_shared<GameSaveData>();
+    std::shared_ptr<GameSaveData> _save = Testing::NewSave();
     BuildingsViewSettings _settings;
     std::shared_ptr<BuildingsViewController> _controller;
     Engine::Ref<BuildingViewSkinSelectionController> _list;

@@ -27,7 +27,9 @@
 #include "platform/runtime/console.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/buildings_view_data.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
+#include "save/save_test_support.h"
 #include "settings/buildings_view_settings.h"
 #include "testing/source_tree.h"
 
@@ -94,7 +96,7 @@ protected:
     std::shared_ptr<Testing::RecordingBuildingScreens> _rewards =
         std::make_shared<Testing::RecordingBuildingScreens>(
             std::make_shared<std::vector<std::string>>());
-    std::shared_ptr<GameSaveData> _save = std::make_shared<GameSaveData>();
+    std::shared_ptr<GameSaveData> _save = Testing::NewSave();
     BuildingsViewSettings _settings = BuildingsViewSettings::Create(
         false, {Building("Mill", {"Mill", "Mill_Stone", "Mill_Gold"}),
                 Building("Well", {"Well", "Well_Brick", "Well_Gold"})});
@@ -181,7 +183,8 @@ TEST_F(BuildingsViewControllerTest, AGrantRecordsTheSkinAndASelectionReportsOnly
     BuildingsViewController& controller = Controller();
     TraceEvents();
     controller.PurchaseBuildingViewSkin("Well_Brick", true);
-    const BuildingViewData* record = _save->GetBuildingsViewData().GetBuildingData("Well");
+    const BuildingViewData* record =
+        AreaOf<PetsAndBackpacksArea>(*_save).GetBuildingsViewData().GetBuildingData("Well");
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->IsSkinPurchased("Well_Brick"));
     EXPECT_EQ(record->SelectedSkin(), "Well_Brick");
@@ -209,7 +212,8 @@ TEST_F(BuildingsViewControllerTest, AGrantRecordsTheSkinAndASelectionReportsOnly
     controller.PreviewBuildingViewSkin("Mill", "Mill_Gold");
     controller.PurchaseBuildingViewSkin("Tower_Gold", true);
     EXPECT_EQ(_events, std::vector<std::string>{"previewed Mill Mill_Gold"});
-    EXPECT_EQ(_save->GetBuildingsViewData().GetBuildingData("Mill"), nullptr);
+    EXPECT_EQ(AreaOf<PetsAndBackpacksArea>(*_save).GetBuildingsViewData().GetBuildingData("Mill"),
+              nullptr);
     EXPECT_EQ(_console.Messages().back(),
               "Buildings view: the skin 'Tower_Gold' is not in the settings; nothing is granted.");
 }

@@ -14,8 +14,8 @@
 #include "platform/runtime/console.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/missions_area.h"
+#include "save/pets_and_backpacks_area.h"
 #include "save/save_test_support.h"
 #include "settings/wardrobe_settings.h"
 
@@ -87,7 +87,7 @@ protected:
     }
 
     CharacterOutfitData& Record(WardrobeCharacterType type) {
-        return *_save->GetWardrobeData().GetCharacterOutfitData(type);
+        return *AreaOf<PetsAndBackpacksArea>(*_save).GetWardrobeData().GetCharacterOutfitData(type);
     }
 
     static std::vector<std::string> List(const CharacterOutfitData::Items& items) {
@@ -107,7 +107,7 @@ protected:
     std::shared_ptr<Testing::RecordingBuildingScreens> _rewards =
         std::make_shared<Testing::RecordingBuildingScreens>(
             std::make_shared<std::vector<std::string>>());
-    std::shared_ptr<GameSaveData> _save = std::make_shared<GameSaveData>();
+    std::shared_ptr<GameSaveData> _save = Testing::NewSave();
     WardrobeSettings _settings = Settings();
     std::shared_ptr<WardrobeController> _controller;
     int _openings = 0;
@@ -115,7 +115,7 @@ protected:
 };
 
 TEST_F(WardrobeControllerTest, TheSettingsLookupsAndANewSavesRecord) {
-    const WardrobeData& data = _save->GetWardrobeData();
+    const WardrobeData& data = AreaOf<PetsAndBackpacksArea>(*_save).GetWardrobeData();
     EXPECT_EQ(data.GetCharacterOutfitData(WardrobeCharacterType::Hero), nullptr);
     EXPECT_EQ(data.PurchaseScreenOpeningNumber(), 0);
     EXPECT_TRUE(data.IsShowBuildingTutorialEnabled());
@@ -166,7 +166,8 @@ TEST_F(WardrobeControllerTest, AFirstStartOwnsAndWearsTheDefaultsAndKeepsASavedC
     auto saved = std::make_shared<CharacterOutfitData>();
     saved->AddSelectedItem("green");
     saved->AddNewItem("green");
-    _save->GetWardrobeData().AddCharacterOutfitData(WardrobeCharacterType::Hero, saved);
+    AreaOf<PetsAndBackpacksArea>(*_save).GetWardrobeData().AddCharacterOutfitData(
+        WardrobeCharacterType::Hero, saved);
     WardrobeController& controller = Controller();
     EXPECT_EQ(List(Record(WardrobeCharacterType::Hero).SelectedItems()),
               (std::vector<std::string>{"green", "brown"}));
@@ -207,7 +208,7 @@ TEST_F(WardrobeControllerTest, ThePrincesssOlderOutfitIsTakenOverOnce) {
     EXPECT_TRUE(princess.IsOldDataMigrated());
     _controller->Dispose();
     _controller.reset();
-    _save->AddPurchasedPrincessInventory("bun");
+    AreaOf<PetsAndBackpacksArea>(*_save).AddPurchasedPrincessInventory("bun");
     Controller();
     EXPECT_EQ(List(Record(WardrobeCharacterType::Princess).NewItems()),
               std::vector<std::string>{"pink"});
@@ -279,7 +280,8 @@ TEST_F(WardrobeControllerTest, GrantsAndTheScreensChangesReachAnalytics) {
     controller.OpenWardrobe();
     controller.OpenWardrobe();
     EXPECT_EQ(_openings, 1);
-    EXPECT_FALSE(_save->GetWardrobeData().IsOpenScreenTutorialEnabled());
+    EXPECT_FALSE(
+        AreaOf<PetsAndBackpacksArea>(*_save).GetWardrobeData().IsOpenScreenTutorialEnabled());
     // A -> B -> A in the outfit set, A -> B -> C in the hair set.
     for (const char* item : {"cape", "plain"}) {
         controller.SwitchSelectedItem(item, WardrobeCharacterType::Hero);
@@ -331,7 +333,8 @@ TEST_F(WardrobeControllerTest, ADisabledWardrobeAnswersEmptyAndGrantsNothing) {
     EXPECT_FALSE(controller.IsWardrobeAvailable());
     EXPECT_TRUE(controller.GetCharacterSelectedOutfitItems(WardrobeCharacterType::Hero).empty());
     EXPECT_FALSE(controller.IsOutfitItem("cape", WardrobeCharacterType::Hero));
-    EXPECT_EQ(_save->GetWardrobeData().GetCharacterOutfitData(WardrobeCharacterType::Hero),
+    EXPECT_EQ(AreaOf<PetsAndBackpacksArea>(*_save).GetWardrobeData().GetCharacterOutfitData(
+                  WardrobeCharacterType::Hero),
               nullptr);
     EXPECT_FALSE(Logged("Wardrobe UI Content download starting"));
 }
@@ -352,7 +355,8 @@ TEST_F(WardrobeControllerTest, TheTutorialsStepsWaitForTheUnlockMission) {
     EXPECT_EQ(steps(), std::vector<bool>({true, true, true}));
     controller.CompleteShowBuildingTutorial();
     EXPECT_EQ(steps(), std::vector<bool>({false, true, true})) << "the flight is over for good";
-    EXPECT_FALSE(_save->GetWardrobeData().IsShowBuildingTutorialEnabled());
+    EXPECT_FALSE(
+        AreaOf<PetsAndBackpacksArea>(*_save).GetWardrobeData().IsShowBuildingTutorialEnabled());
 }
 
 }  // namespace

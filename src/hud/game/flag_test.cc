@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "host/framework/loom_game_save_data.h"
 #include "platform/engine/material.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/shader.h"
 #include "platform/engine/ui/image.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
 #include "save/save_test_support.h"
 #include "save/travel_type.h"
 #include "settings/game_settings.h"
@@ -45,7 +46,7 @@ protected:
                                     "_gameEventIslands": [{"_levelName": "EventIsland"}]}})");
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Testing::InstallSaveProvider(provider);
         RunHost();
     }
 
@@ -75,8 +76,8 @@ protected:
     }
 
     static void SaveFlag(const std::string& island, const FlagDataContainer& data) {
-        GameSaveData::Instance()->SetIslandFlagData(island, data);
-        GameSaveData::Instance()->FlagUpdateEvent();
+        CurrentSaveArea<IslandsArea>()->SetIslandFlagData(island, data);
+        CurrentSaveArea<IslandsArea>()->FlagUpdateEvent();
     }
 
     Engine::Ref<Engine::UI::Image> _image;
@@ -117,27 +118,28 @@ TEST_F(FlagTest, AClanFlagResolvesInTheClanCatalogueAndTakesAnIslandPattern) {
 }
 
 TEST_F(FlagTest, AnAutomaticFlagFollowsMapIslandsAndRedrawsOnEditsThereOnly) {
-    auto& save = *GameSaveData::Instance();
-    save.SetIslandFlagData("Level", Colored(HavenloftColorType::Red));
-    save.SetCurrentLocation("Level", TravelType::ForceTravel);
+    IslandsArea& islands = *CurrentSaveArea<IslandsArea>();
+    LocationArea& location = *CurrentSaveArea<LocationArea>();
+    islands.SetIslandFlagData("Level", Colored(HavenloftColorType::Red));
+    location.SetCurrentLocation("Level", TravelType::ForceTravel);
     const auto flag = Make(true);
     EXPECT_EQ(Background(), kFlagRed);
     SaveFlag("Level", Colored(HavenloftColorType::Blue));
     EXPECT_EQ(Background(), kBlue);
 
     // An event island draws its flag when the flag is shown, but not on an edit.
-    save.SetIslandFlagData("EventIsland", Colored(HavenloftColorType::Green));
-    save.SetCurrentLocation("EventIsland", TravelType::EventGate);
+    islands.SetIslandFlagData("EventIsland", Colored(HavenloftColorType::Green));
+    location.SetCurrentLocation("EventIsland", TravelType::EventGate);
     const auto onEvent = Make(true);
     EXPECT_EQ(Background(), kGreen);
     SaveFlag("EventIsland", Colored(HavenloftColorType::Red));
     EXPECT_EQ(Background(), kGreen);
 
     // A level of neither kind keeps the look; a flag that does not follow never redraws.
-    save.SetCurrentLocation("Cave", TravelType::ForceTravel);
+    location.SetCurrentLocation("Cave", TravelType::ForceTravel);
     const auto inCave = Make(true);
     EXPECT_FALSE(inCave->FlagData().has_value());
-    save.SetCurrentLocation("Level", TravelType::ForceTravel);
+    location.SetCurrentLocation("Level", TravelType::ForceTravel);
     const auto fixed = Make(false);
     SaveFlag("Level", Colored(HavenloftColorType::Red));
     EXPECT_FALSE(fixed->FlagData().has_value());

@@ -11,9 +11,9 @@
 #include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/runtime/console.h"
-#include "platform/runtime/json_codec.h"
 #include "player/character_weapon.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
 #include "world/helpers.h"
@@ -61,7 +61,7 @@ TEST_F(EquipmentResourceTest, WeaponsShareTheEmptyTemplateAndEveryPickupAddsItsI
         pickup->Collect(*collector);
     }
     StepFrames(5, 0.1f);
-    const auto& inventory = save->GetInventory();
+    const auto& inventory = AreaOf<EquipmentArea>(*save).GetInventory();
     ASSERT_EQ(inventory.size(), 3u);
     // From an id: a new item at the lowest rarity, level 1.
     EXPECT_EQ(inventory[0]->Id(), "leaf_cap");
@@ -73,7 +73,8 @@ TEST_F(EquipmentResourceTest, WeaponsShareTheEmptyTemplateAndEveryPickupAddsItsI
     EXPECT_EQ(inventory[2]->Key(), owned.Key());
     ASSERT_EQ(services->vfx.size(), 3u);
     EXPECT_EQ(services->vfx[0].type, CustomVfxType::FxStars);
-    EXPECT_EQ(Runtime::ToJson(save->AsRecord())["_equipmentFromDrop"], 3);
+    EXPECT_EQ(Testing::DocumentOf(*save)["_equipmentFromDrop"],
+              nlohmann::ordered_json::parse(R"({"$numberInt": "3"})"));
 }
 
 TEST_F(EquipmentResourceTest, ADroppedWeaponWearsTheWorldObjectsOutline) {
@@ -104,7 +105,7 @@ TEST_F(EquipmentResourceTest, TheInitialWeaponDropsOnlyWhileTheInventoryLacksIt)
     EXPECT_EQ(weapon->Placement(), "unlock_inventory");
     weapon->Collect(*collector);
     StepFrames(5, 0.1f);
-    ASSERT_EQ(save->GetInventory().size(), 1u);
+    ASSERT_EQ(AreaOf<EquipmentArea>(*save).GetInventory().size(), 1u);
     EXPECT_FALSE(EquipmentResource::DropInitialWeapon({}));
 }
 
@@ -120,9 +121,9 @@ TEST_F(EquipmentResourceTest, AnIdWithoutTemplateGivesNothingAndOneWithoutDescri
     ASSERT_TRUE(relic);
     relic->Collect(*collector);
     StepFrames(5, 0.1f);
-    ASSERT_EQ(save->GetInventory().size(), 1u);
-    EXPECT_EQ(save->GetInventory()[0]->Id(), "lost_relic");
-    EXPECT_EQ(save->GetInventory()[0]->Rarity(), ItemRarity::Common);
+    ASSERT_EQ(AreaOf<EquipmentArea>(*save).GetInventory().size(), 1u);
+    EXPECT_EQ(AreaOf<EquipmentArea>(*save).GetInventory()[0]->Id(), "lost_relic");
+    EXPECT_EQ(AreaOf<EquipmentArea>(*save).GetInventory()[0]->Rarity(), ItemRarity::Common);
     EXPECT_TRUE(
         std::any_of(console.Entries().begin(), console.Entries().end(), [](const auto& entry) {
             return entry.message

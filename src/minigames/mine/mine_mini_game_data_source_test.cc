@@ -10,14 +10,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "host/framework/loom_game_save_data.h"
 #include "platform/engine/application_paths.h"
-#include "platform/runtime/bson_codec.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
+#include "save/mine_and_free_paid_offers_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
@@ -140,7 +140,7 @@ protected:
         Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
         GameSettingsLoader::RegisterBuiltInAsset();
         RegisterCurrentSaveQueries();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Testing::InstallSaveProvider(provider);
     }
 
     std::shared_ptr<Testing::RecordingProvider> provider =
@@ -179,7 +179,7 @@ TEST_F(BuiltInMineTest, EveryChunkTheMineNamesReadsAsAChunk) {
 
 TEST_F(BuiltInMineTest, ANewMineIsDugFromTheFirstFieldAndSavedWhole) {
     GameSaveData& save = *provider->Data();
-    auto container = save.GetMineMiniGameContainer();
+    auto container = AreaOf<MineAndFreePaidOffersArea>(save).GetMineMiniGameContainer();
     container->SetDataSource(MineMiniGameDataSource::BuiltIn(), "mine_mini_game");
     EXPECT_EQ(container->WayUpLine(), std::vector<bool>(MineMiniGame::Width, true));
     ASSERT_GE(container->Lines().size(), 11u);
@@ -187,11 +187,13 @@ TEST_F(BuiltInMineTest, ANewMineIsDugFromTheFirstFieldAndSavedWhole) {
         EXPECT_TRUE(cell.IsOpen());
     }
     EXPECT_EQ(container->CurrentChunk(), "mine_first");
-    EXPECT_EQ(save.GetResourceForPlayer(ResourceType::MineMiniGameToolPickaxe), 20);
+    EXPECT_EQ(AreaOf<ResourceStorageArea>(save).GetResourceForPlayer(
+                  ResourceType::MineMiniGameToolPickaxe),
+              20);
 
     // Saved, read back and bound again: the same grid.
-    auto copy = Testing::Read(Runtime::ToBson(save.AsRecord()));
-    auto loaded = copy->GetMineMiniGameContainer();
+    auto copy = Testing::Reread(save);
+    auto loaded = AreaOf<MineAndFreePaidOffersArea>(*copy).GetMineMiniGameContainer();
     loaded->SetDataSource(MineMiniGameDataSource::BuiltIn(), "mine_mini_game");
     EXPECT_EQ(loaded->Lines(), container->Lines());
     EXPECT_EQ(loaded->Chunks(), container->Chunks());

@@ -15,7 +15,10 @@
 #include "missions/story/missions_manager.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/missions_area.h"
 #include "save/save_test_support.h"
 
 namespace Game::Testing {
@@ -139,8 +142,8 @@ TEST_F(MissionTest, StartReportsOncePerSave) {
                 ElementsAre("InitializeLevelTracking 3", "TrackLevelStart Level_003_Live",
                             "TrackMissionStartState 3 Level_003_Live",
                             "AddTaskCardData Live started"));
-    EXPECT_TRUE(save->IsMissionTracked("Live"));
-    EXPECT_EQ(save->LevelIndex(), 2);
+    EXPECT_TRUE(AreaOf<MissionsArea>(*save).IsMissionTracked("Live"));
+    EXPECT_EQ(AreaOf<CoreSaveArea>(*save).LevelIndex(), 2);
 
     services->calls.clear();
     StartLive(3);
@@ -149,12 +152,12 @@ TEST_F(MissionTest, StartReportsOncePerSave) {
 }
 
 TEST_F(MissionTest, MissionOutsideItsListReportsNothing) {
-    save->SetLevelIndex(4);
+    AreaOf<CoreSaveArea>(*save).SetLevelIndex(4);
     StartLive(0);
     EXPECT_THAT(services->calls, ElementsAre("AddTaskCardData Live started"));
-    EXPECT_EQ(save->LevelIndex(), 4);
-    EXPECT_FALSE(save->IsMissionTracked("Live"));
-    EXPECT_EQ(save->CurrentMission(), "Live");
+    EXPECT_EQ(AreaOf<CoreSaveArea>(*save).LevelIndex(), 4);
+    EXPECT_FALSE(AreaOf<MissionsArea>(*save).IsMissionTracked("Live"));
+    EXPECT_EQ(AreaOf<MissionsArea>(*save).CurrentMission(), "Live");
 }
 
 TEST_F(MissionTest, TargetOverrideReplacesTheTemplatesTarget) {
@@ -196,7 +199,7 @@ TEST_F(MissionTest, AutomaticClaimFollowsTheSwitchThenTheOverrideThenTheTemplate
 // A condition that its cached value performs at its start tells the mission once; the card is
 // still added, but the link is not shown and the show is not finished.
 TEST_F(MissionTest, CachedProgressThatReachesTheTargetPerformsOnceAtTheStart) {
-    save->SetMissionStateValue("Live", 3);
+    AreaOf<MissionsArea>(*save).SetMissionStateValue("Live", 3);
     AddIsland("Level", {"Live"})->GetLink("Live")->SetUp(false);
     Engine::Ref<Mission> mission = Mission::Create("Level", "Live", nullptr);
     mission->Initialize(0, "Level");
@@ -236,13 +239,13 @@ TEST_F(MissionTest, RewardIsClaimedOnce) {
     mission->OnGetRewardAction([&] { ++callbacks; });  // a press on top of the automatic claim
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(completed, 0);
-    EXPECT_FALSE(save->IsMissionCompleted("Live"));
+    EXPECT_FALSE(AreaOf<MissionsArea>(*save).IsMissionCompleted("Live"));
 
     services->pendingInterstitial();
     mission->OnGetRewardAction([&] { ++callbacks; });
     EXPECT_EQ(callbacks, 3);
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(save->XP(), 25);
+    EXPECT_EQ(AreaOf<ExperienceArea>(*save).XP(), 25);
     EXPECT_THAT(services->CallsStartingWith("ShowInterstitial"),
                 ElementsAre("ShowInterstitial ad_interstitial_tutorial_get_reward"));
     EXPECT_THAT(services->CallsStartingWith("TrackLevelComplete"),
@@ -258,7 +261,7 @@ TEST_F(MissionTest, ClaimGoesOnAtOnceWithoutAnAdsService) {
     bool done = false;
     mission->TaskCardData()->GetRewardAction([&] { done = true; });
     EXPECT_TRUE(done);
-    EXPECT_TRUE(save->IsMissionCompleted("Live"));
+    EXPECT_TRUE(AreaOf<MissionsArea>(*save).IsMissionCompleted("Live"));
 }
 
 TEST_F(MissionTest, AllowedReviewReplacesTheInterstitial) {
@@ -267,32 +270,31 @@ TEST_F(MissionTest, AllowedReviewReplacesTheInterstitial) {
     Engine::Ref<Mission> mission = StartLive();
     ConditionOf(*mission).Raise(3);
     mission->OnGetRewardAction(nullptr);
-    EXPECT_TRUE(save->IsMissionCompleted("Live"));
+    EXPECT_TRUE(AreaOf<MissionsArea>(*save).IsMissionCompleted("Live"));
     EXPECT_THAT(services->CallsStartingWith("TryRequestReview"), ElementsAre("TryRequestReview"));
     EXPECT_THAT(services->CallsStartingWith("ShowInterstitial"), IsEmpty());
 }
 
 TEST_F(MissionTest, ExperienceSaturates) {
-    save->SetXP(std::numeric_limits<std::int32_t>::max() - 5);
+    AreaOf<ExperienceArea>(*save).SetXP(std::numeric_limits<std::int32_t>::max() - 5);
     Engine::Ref<Mission> mission = StartLive();
     ConditionOf(*mission).Raise(3);
     mission->OnGetRewardAction(nullptr);
-    EXPECT_EQ(save->XP(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(AreaOf<ExperienceArea>(*save).XP(), std::numeric_limits<std::int32_t>::max());
 }
 
 // The mission's record and the current mission go into the save document under their short
 // keys, and a restarted game takes the cached progress back.
 TEST_F(MissionTest, ProgressSurvivesARestartThroughTheSaveDocument) {
     ConditionOf(*StartLive(2)).Raise(2);
-    save->SetMissionAdditionalStateValue("Live", 9);
-    const Bytes document = Runtime::ToBson(save->AsRecord());
-    nlohmann::ordered_json json = CanonicalJson(document);
+    AreaOf<MissionsArea>(*save).SetMissionAdditionalStateValue("Live", 9);
+    nlohmann::ordered_json json = DocumentOf(*save);
     EXPECT_EQ(json["_missions"]["Live"], nlohmann::ordered_json::parse(R"({"c": false, "tr": true,
                   "s1": {"$numberInt": "2"}, "s2": {"$numberInt": "9"}})"));
     EXPECT_EQ(json["_currentTutorial"], "Live");
     EXPECT_EQ(json["_currentTutorialTrackId"], "Level_002_Live");
 
-    provider->SetData(Read(document));
+    provider->SetData(Reread(*save));
     Restart();
     InstallMissionSettings(R"("_missions": [{"_levelName": "Level", "_missions": ["Live"]}])");
     RegisterTemplate("Level", "Live", 3);
@@ -302,7 +304,7 @@ TEST_F(MissionTest, ProgressSurvivesARestartThroughTheSaveDocument) {
     EXPECT_EQ(LiveCondition(*manager).CurrentValue(), 2);
     LiveCondition(*manager).Raise(3);
     ClaimReward();
-    EXPECT_TRUE(CanonicalJson(Runtime::ToBson(save->AsRecord()))["_missions"]["Live"]["c"]);
+    EXPECT_TRUE(DocumentOf(*save)["_missions"]["Live"]["c"]);
 }
 
 }  // namespace

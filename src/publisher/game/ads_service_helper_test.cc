@@ -9,7 +9,6 @@
 
 #include "game/play/play_test_support.h"
 #include "game/play/service_configuration_helpers.h"
-#include "host/framework/loom_game_save_data.h"
 #include "host/ioc/service_container.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "liveops/app_review/app_review_service.h"
@@ -21,7 +20,10 @@
 #include "publisher/ads_service_test_support.h"
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_test_support.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/save_test_support.h"
 #include "settings/game_settings.h"
 #include "world/location.h"
 
@@ -49,8 +51,7 @@ protected:
         Restart();
         _settings = Testing::TestGameSettings();
         _settings.Install();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
-            GameSaveData::CreateDataProvider());
+        Testing::InstallFileSaveProvider();
         _review = std::make_shared<ReviewModule>();
         Halden::Ioc::ServiceContainer container;
         Halden::Ioc::CreateService(container, _review)
@@ -60,11 +61,9 @@ protected:
         QuillKitInternal::Testing::StartQuillKit();
     }
 
-    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
-
     static void CompleteMissions(int count) {
         for (int i = 0; i < count; ++i) {
-            Save()->SetMissionCompleted("m" + std::to_string(i));
+            CurrentSaveArea<MissionsArea>()->SetMissionCompleted("m" + std::to_string(i));
         }
     }
 
@@ -92,7 +91,7 @@ TEST_F(AdsServiceHelperTest, InterstitialsWaitForTheirThreshold) {
         GameSettings::Get().SetShowInterstitialsAfterLevel(3);
         GameSettings::Get().SetShowInterstitialsAfterLevel2(c.deferred ? 1 : 0, 5);
         CompleteMissions(c.completed);
-        Save()->SetWatchedRewardedVideoCount(c.watchedVideos);
+        CurrentSaveArea<CoreSaveArea>()->SetWatchedRewardedVideoCount(c.watchedVideos);
         Engine::Ref<Location> location;
         if (c.intro) {
             location = Engine::SceneObject::Create("Level")->AddComponent<Location>();
@@ -147,7 +146,7 @@ TEST_F(AdsServiceHelperTest, WatchedImpressionsAreCountedOnceEach) {
 
     ads->RewardedVideoImpressionCompleted().Raise(Loomwork::AdsImpressionResult(false));
     ads->RewardedVideoImpressionCompleted().Raise(Loomwork::AdsImpressionResult(true));
-    EXPECT_EQ(Save()->WatchedRewardedVideoCount(), 1);
+    EXPECT_EQ(CurrentSaveArea<CoreSaveArea>()->WatchedRewardedVideoCount(), 1);
 }
 
 }  // namespace

@@ -23,7 +23,9 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/main_thread_context.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
 #include "save/save_test_support.h"
 #include "social/profile/user_profile_sources.h"
 
@@ -140,7 +142,9 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return update.IsCompleted(); }, frame));
     }
 
-    std::string LocalFlag() { return sources->save->GetIslandFlagData("Level").ToString(); }
+    std::string LocalFlag() {
+        return AreaOf<IslandsArea>(*sources->save).GetIslandFlagData("Level").ToString();
+    }
 
     Engine::ScopedTestFolders folders;
     GameServerStandin server;
@@ -271,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UserProfileCloudSyncManagerTest, ValidationsRunOnceAtATimeAndOnlyWhileInited) {
     // A blank player name never wipes the published one.
-    sources->save->SetPlayerName("  ");
+    AreaOf<CoreSaveArea>(*sources->save).SetPlayerName("  ");
     SignIn("", "", "Ada");
     manager->ValidateMyCloudProfile();
     EXPECT_FALSE(manager->IsSyncing());
