@@ -75,8 +75,8 @@ endfunction()
 # development build: the platform under them (platform/) keeps the build type's -O2. A scripted
 # run spends about four fifths of its time in the engine, the physics and the C and C++ libraries
 # and a tenth in the game's own functions, so -O1 there costs a run about 3 % while the play build
-# compiles a sixth faster (docs/PERFORMANCE.md, "The game's own code optimised lightly"). Release
-# builds optimise everything alike.
+# takes 11 to 15 % less processor time (docs/PERFORMANCE.md, "The game's own code optimised
+# lightly"). Release builds optimise everything alike.
 set(GAME_FEATURE_OPTIMIZATION -O1 CACHE STRING
     "Optimisation flag of the game's own code (src/, app/) in RelWithDebInfo builds")
 set(GAME_FEATURE_OPTIMIZATION_OPTION $<$<CONFIG:RelWithDebInfo>:${GAME_FEATURE_OPTIMIZATION}>)
