@@ -178,6 +178,10 @@ void WebSocket::Worker::Finish(int code, std::string reason) {
     resolver.cancel();
     beast::error_code ignored;
     Lowest().socket().close(ignored);
+    // Nothing the context still holds matters now, and a close under way keeps the stream's own
+    // timer waiting for the peer's answer (up to its 30 s): the thread ends here instead, so
+    // that a socket let go mid-close does not hold its owner's thread for the timer.
+    io.stop();
     Runtime::MainThreadContext::Post(
         [owner = owner, code, reason = std::move(reason), refused = refusedStatus]() mutable {
             if (auto alive = owner.lock()) {

@@ -1,5 +1,7 @@
 #include "platform/net/web_socket.h"
 
+#include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -154,6 +156,37 @@ TEST_F(WebSocketTest, ReleasingAnOpenSocketEndsItsConnection) {
         std::lock_guard lock(mutex);
         return serverSawClose;
     }));
+}
+
+TEST_F(WebSocketTest, ASocketLetGoWhileItsCloseIsUnansweredEndsAtOnce) {
+    // A server gone silent: its thread is held in a text's handler, so the close frame the socket
+    // sends gets no answer.
+    std::promise<void> held;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    _server.HandleWebSockets(
+        [&](const LoopbackHttpServer::Request&, std::shared_ptr<LoopbackHttpServer::WebSocketPeer>)
+            -> std::variant<LoopbackHttpServer::Response, LoopbackHttpServer::WebSocketCallbacks> {
+            return LoopbackHttpServer::WebSocketCallbacks{
+                .text =
+                    [&held, released](const std::string&) {
+                        held.set_value();
+                        released.wait();
+                    },
+                .closed = {}};
+        });
+    Recorded recorded;
+    auto socket = Open(SocketUrl("x"), recorded);
+    ASSERT_TRUE(PumpUntil([&] { return recorded.opened; }));
+    _subscriptions.clear();
+    socket->Send("hold");
+    held.get_future().wait();
+    socket->Close();
+    // The stream waits up to 30 s for the close's answer; letting the socket go must not.
+    auto letGo = std::async(std::launch::async, [&socket] { socket.reset(); });
+    const bool endedAtOnce = letGo.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    release.set_value();
+    EXPECT_TRUE(endedAtOnce);
 }
 
 }  // namespace

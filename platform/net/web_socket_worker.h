@@ -99,8 +99,8 @@ struct WebSocket::Worker {
     // From the main thread while the socket goes: drops the connection without a close frame.
     void Stop();
 
-    // Once: cancels what is still under way (the I/O context then runs out of work and the
-    // thread ends) and hands the outcome to the main thread.
+    // Once: drops the connection, stops the I/O context (its thread ends) and hands the
+    // outcome to the main thread.
     void Finish(int code, std::string reason);
 };
 
