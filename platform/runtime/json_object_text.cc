@@ -69,6 +69,16 @@ JsonObjectText& JsonObjectText::Add(std::string_view key, const JsonObjectText& 
     return *this;
 }
 
+JsonObjectText& JsonObjectText::Add(std::string_view key,
+                                    const std::vector<JsonObjectText>& objects) {
+    nlohmann::ordered_json& array = _members->object[std::string(key)];
+    array = nlohmann::ordered_json::array();
+    for (const JsonObjectText& object : objects) {
+        array.push_back(object._members->object);
+    }
+    return *this;
+}
+
 std::string JsonObjectText::Text(bool replaceBrokenText) const {
     return _members->object.dump(-1, ' ', false,
                                  replaceBrokenText
@@ -76,8 +86,15 @@ std::string JsonObjectText::Text(bool replaceBrokenText) const {
                                      : nlohmann::ordered_json::error_handler_t::strict);
 }
 
-std::string JsonTextArray(const std::vector<std::string>& texts) {
+std::string JsonArrayText(const std::vector<std::string>& texts) {
     return nlohmann::ordered_json(texts).dump();
+}
+
+std::string JsonArrayText(const std::vector<JsonObjectText>& objects) {
+    // The array as a member writes it, with its objects' texts kept as they are.
+    JsonObjectText wrapper;
+    wrapper.Add("", objects);
+    return wrapper._members->object.front().dump();
 }
 
 void CheckJsonObjectText(std::string_view text) {

@@ -49,12 +49,15 @@ public:
 
     JsonObjectText& Add(std::string_view key, std::nullptr_t);
     JsonObjectText& Add(std::string_view key, const JsonObjectText& object);
+    JsonObjectText& Add(std::string_view key, const std::vector<JsonObjectText>& objects);
 
     // Text that is not UTF-8 fails the writing (the JSON library's std::exception) unless
     // `replaceBrokenText`, which writes U+FFFD for each broken byte sequence.
     [[nodiscard]] std::string Text(bool replaceBrokenText = false) const;
 
 private:
+    friend std::string JsonArrayText(const std::vector<JsonObjectText>& objects);
+
     JsonObjectText& AddSigned(std::string_view key, std::int64_t value);
     JsonObjectText& AddUnsigned(std::string_view key, std::uint64_t value);
 
@@ -62,8 +65,9 @@ private:
     std::unique_ptr<Members> _members;
 };
 
-// A JSON array of texts, as compact text.
-[[nodiscard]] std::string JsonTextArray(const std::vector<std::string>& texts);
+// A JSON array of texts or of objects, as compact text.
+[[nodiscard]] std::string JsonArrayText(const std::vector<std::string>& texts);
+[[nodiscard]] std::string JsonArrayText(const std::vector<JsonObjectText>& objects);
 
 // Throws as ParseJson does when `text` is not JSON, and InvalidDataException("not a JSON object")
 // when it is JSON of another kind.

@@ -59,18 +59,23 @@ TEST(JsonObjectText, WritesWhatTheJsonLibraryWritesForTheSameMembers) {
         .Add("double", 1e300)
         .Add("nan", std::numeric_limits<double>::quiet_NaN())
         .Add("none", nullptr)
-        .Add("nested", nested);
-    const nlohmann::ordered_json same = {{"text", "a\"b\\c\n\x01"},
-                                         {"literal", "é"},
-                                         {"yes", true},
-                                         {"int", -3},
-                                         {"big", big},
-                                         {"huge", huge},
-                                         {"fraction", fraction},
-                                         {"double", 1e300},
-                                         {"nan", std::nan("")},
-                                         {"none", nullptr},
-                                         {"nested", {{"level", 7}}}};
+        .Add("nested", nested)
+        .Add("list", std::vector<JsonObjectText>{nested, JsonObjectText()})
+        .Add("empty", std::vector<JsonObjectText>{});
+    const nlohmann::ordered_json same = {
+        {"text", "a\"b\\c\n\x01"},
+        {"literal", "é"},
+        {"yes", true},
+        {"int", -3},
+        {"big", big},
+        {"huge", huge},
+        {"fraction", fraction},
+        {"double", 1e300},
+        {"nan", std::nan("")},
+        {"none", nullptr},
+        {"nested", {{"level", 7}}},
+        {"list", {{{"level", 7}}, nlohmann::ordered_json::object()}},
+        {"empty", nlohmann::ordered_json::array()}};
     EXPECT_EQ(object.Text(), same.dump());
     EXPECT_EQ(JsonObjectText().Text(), "{}");
 }
@@ -104,8 +109,13 @@ TEST(JsonObjectText, CopiesAndMovesKeepTheirOwnMembers) {
 
 TEST(JsonObjectText, TextArraysAreTheJsonLibrarysOwn) {
     const std::vector<std::string> texts = {"Wood", "a\"b", ""};
-    EXPECT_EQ(JsonTextArray(texts), nlohmann::ordered_json(texts).dump());
-    EXPECT_EQ(JsonTextArray({}), "[]");
+    EXPECT_EQ(JsonArrayText(texts), nlohmann::ordered_json(texts).dump());
+    EXPECT_EQ(JsonArrayText(std::vector<std::string>{}), "[]");
+    JsonObjectText medal;
+    medal.Add("medal_id", "m1").Add("slot", 2);
+    EXPECT_EQ(JsonArrayText(std::vector<JsonObjectText>{medal, medal}),
+              R"([{"medal_id":"m1","slot":2},{"medal_id":"m1","slot":2}])");
+    EXPECT_EQ(JsonArrayText(std::vector<JsonObjectText>{}), "[]");
 }
 
 TEST(JsonObjectText, CheckJsonObjectTextRefusesOtherJsonAndBadText) {

@@ -47,7 +47,7 @@ std::vector<RegattaMissionTask> TasksOf(const DailyMission& mission, RandomSourc
         for (ResourceType resource : resources) {
             names.emplace_back(Runtime::EnumName(resource));
         }
-        return {{10 * RandomBetween(random, 1, 10), Runtime::JsonTextArray(names)}};
+        return {{10 * RandomBetween(random, 1, 10), Runtime::JsonArrayText(names)}};
     }
     std::vector<RegattaMissionTask> tasks;
     for (ResourceType resource : resources) {
