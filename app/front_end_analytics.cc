@@ -3,11 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
-#include "platform/runtime/json_codec.h"
+#include "platform/runtime/data_value.h"
+#include "platform/runtime/json_object_text.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "publisher/quill_kit.h"
 #include "settings/quill_kit_app.h"
@@ -90,14 +89,10 @@ void WatchAnalytics(FrontEnd& frontEnd) {
     // Each member of the game's section that the remote configuration sets away from its
     // default, as the game applies it again.
     frontEnd.Keep(QuillKitApp::RemoteConfigReapplied().Subscribe([&frontEnd] {
-        const nlohmann::ordered_json current =
-            Runtime::ToJson(Runtime::ConstRecordRef(QuillKitInternal::QuillKit::gameConfig()));
-        const nlohmann::ordered_json defaults =
-            Runtime::ToJson(Runtime::ConstRecordRef(QuillKitInternal::QuillKitGameConfig()));
-        for (const auto& [member, value] : current.items()) {
-            if (value != defaults[member]) {
-                frontEnd.Show("Remote config", member + " = " + value.dump());
-            }
+        for (const auto& [member, value] : Runtime::DifferingMembers(
+                 Runtime::ConstRecordRef(QuillKitInternal::QuillKit::gameConfig()),
+                 Runtime::ConstRecordRef(QuillKitInternal::QuillKitGameConfig()))) {
+            frontEnd.Show("Remote config", member + " = " + value);
         }
     }));
 }

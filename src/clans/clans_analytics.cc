@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <span>
-#include <utility>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "backend/client/account.h"
 #include "clans/chat_message.h"
@@ -16,6 +14,7 @@
 #include "clans/clans_services.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/json_object_text.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "resources/resource_type.h"
 #include "save/core_save_area.h"
@@ -78,11 +77,11 @@ std::string ClansAnalytics::GetAnalyticsFlagRepresentation(const Clan& clan) con
     if (const std::vector<std::string>* parts = clan.AvatarData()) {
         flag.SetData(std::span<const std::string>(*parts));
     }
-    nlohmann::ordered_json json;
-    json["frame"] = PartName(_settings.GetFlagBorderOrDefault(flag.FlagBorderType()));
-    json["banner"] = PartName(_settings.GetFlagEmblemOrDefault(flag.FlagEmblemType()));
-    json["color"] = PartName(_settings.GetFlagColorOrDefault(flag.FlagColorType()));
-    return json.dump();
+    return Runtime::JsonObjectText()
+        .Add("frame", PartName(_settings.GetFlagBorderOrDefault(flag.FlagBorderType())))
+        .Add("banner", PartName(_settings.GetFlagEmblemOrDefault(flag.FlagEmblemType())))
+        .Add("color", PartName(_settings.GetFlagColorOrDefault(flag.FlagColorType())))
+        .Text();
 }
 
 std::optional<GroupUserState> ClansAnalytics::LastKnownRole() const {
@@ -168,18 +167,17 @@ void ClansAnalytics::TryTrackAwaitedJoin() {
 
 void ClansAnalytics::TrackClansSearch(const ClansList& clans) {
     const std::shared_ptr<Clan> clan = _storage.StoredClan();
-    nlohmann::ordered_json found = nlohmann::ordered_json::array();
+    std::vector<Runtime::JsonObjectText> found;
     for (const std::shared_ptr<Clan>& each : clans.Clans) {
         if (!each) {
             continue;
         }
-        nlohmann::ordered_json entry;
-        entry["clan_id"] = each->Id();
-        entry["clan_name"] = each->Name();
-        entry["clan_users"] = each->EdgeCount();
-        found.push_back(std::move(entry));
+        found.emplace_back()
+            .Add("clan_id", each->Id())
+            .Add("clan_name", each->Name())
+            .Add("clan_users", each->EdgeCount());
     }
-    AnalyticsHelper::TrackClanSearch(Facts(clan.get(), false), found.dump(), 1);
+    AnalyticsHelper::TrackClanSearch(Facts(clan.get(), false), Runtime::JsonArrayText(found), 1);
 }
 
 void ClansAnalytics::TrackRoleChange(const std::string& userId, int changerRole, int oldRole,
@@ -294,9 +292,9 @@ void ClansAnalytics::TrackClanLeave(const std::shared_ptr<Clan>& oldClan, bool w
 
 void ClansAnalytics::TrackClanCreate(const std::shared_ptr<Clan>& clan) {
     const ResourceSet& price = _settings.ClanCreationPrice();
-    nlohmann::ordered_json priceJson;
-    priceJson[Runtime::EnumName(price.Type())] = price.Count();
-    AnalyticsHelper::TrackClanCreate(Facts(clan.get(), false), priceJson.dump());
+    AnalyticsHelper::TrackClanCreate(
+        Facts(clan.get(), false),
+        Runtime::JsonObjectText().Add(Runtime::EnumName(price.Type()), price.Count()).Text());
     TrackClanJoin(clan, ClanJoinType::ClanCreation);
     _storage.FinishClanCreationProcess();
 }

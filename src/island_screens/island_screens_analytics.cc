@@ -1,8 +1,7 @@
 #include "island_screens/island_screens_analytics.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/json_object_text.h"
 #include "publisher/quill_kit.h"
 
 namespace Game::IslandScreensAnalytics {
@@ -10,8 +9,8 @@ namespace Game::IslandScreensAnalytics {
 namespace {
 
 void SendScreenEvent(const std::string& name, const std::string& source,
-                     const nlohmann::ordered_json& data) {
-    QuillKitInternal::QuillKit::trackEvent(name, data.dump(), source);
+                     const Runtime::JsonObjectText& data) {
+    QuillKitInternal::QuillKit::trackEvent(name, data.Text(), source);
 }
 
 }  // namespace
@@ -19,21 +18,22 @@ void SendScreenEvent(const std::string& name, const std::string& source,
 void TrackResourceHintScreenOpening(const std::string& source, ResourceType resource, int price) {
     SendScreenEvent(
         "hint_screen", source,
-        nlohmann::ordered_json{{"resource", Runtime::EnumName(resource)}, {"price", price}});
+        Runtime::JsonObjectText().Add("resource", Runtime::EnumName(resource)).Add("price", price));
 }
 
 void TrackResourceHintOptionSelected(const std::string& source, ResourceType resource, int amount,
                                      const std::string& option, int price) {
     SendScreenEvent("hint_screen_click", source,
-                    nlohmann::ordered_json{{"resource", Runtime::EnumName(resource)},
-                                           {"amount", amount},
-                                           {"source", option},
-                                           {"price", price}});
+                    Runtime::JsonObjectText()
+                        .Add("resource", Runtime::EnumName(resource))
+                        .Add("amount", amount)
+                        .Add("source", option)
+                        .Add("price", price));
 }
 
 void TrackExchangerScreenOpened(const std::string& mission) {
-    QuillKitInternal::QuillKit::trackEvent("exchanger_screen_open",
-                                           nlohmann::ordered_json{{"mission", mission}}.dump());
+    QuillKitInternal::QuillKit::trackEvent(
+        "exchanger_screen_open", Runtime::JsonObjectText().Add("mission", mission).Text());
 }
 
 }  // namespace Game::IslandScreensAnalytics

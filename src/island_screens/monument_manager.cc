@@ -1,8 +1,7 @@
 #include "island_screens/monument_manager.h"
 
 #include <utility>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "buildings/monument_trigger.h"
 #include "host/app_host/app_host.h"
@@ -11,6 +10,7 @@
 #include "missions/story/island_missions_set.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/json_object_text.h"
 #include "publisher/quill_kit.h"
 #include "save/current_save.h"
 #include "save/live_features_area.h"
@@ -27,8 +27,8 @@ RUNTIME_ENUM_MEMBERS(MonumentState, Locked, Unbuilt, BuiltNoUpgrade, BuiltCanUpg
 
 namespace {
 
-void SendMonumentEvent(const std::string& name, const nlohmann::ordered_json& data) {
-    QuillKitInternal::QuillKit::trackEvent(name, data.dump());
+void SendMonumentEvent(const std::string& name, const Runtime::JsonObjectText& data) {
+    QuillKitInternal::QuillKit::trackEvent(name, data.Text());
 }
 
 // onReturn exactly once: when the camera calls back, or when the camera lets go of the callback
@@ -71,18 +71,18 @@ void Focus(Engine::Transform& target, const IMonumentLocator::Callback& onStartS
 }  // namespace
 
 void MonumentAnalytics::TrackMuseumScreenOpened() const {
-    nlohmann::ordered_json monuments = nlohmann::ordered_json::array();
+    std::vector<Runtime::JsonObjectText> monuments;
     for (const MonumentDescriptor& descriptor : GameSettings::Get().MonumentDescriptors()) {
         const MonumentState state = _manager.GetState(descriptor);
         if (state == MonumentState::Locked) {
             continue;
         }
-        monuments.push_back({{"name", descriptor.Id()},
-                             {"level", _manager.GetUpgradeLevel(descriptor)},
-                             {"state", Runtime::EnumName(state)}});
+        Runtime::JsonObjectText& monument = monuments.emplace_back();
+        monument.Add("name", descriptor.Id())
+            .Add("level", _manager.GetUpgradeLevel(descriptor))
+            .Add("state", Runtime::EnumName(state));
     }
-    SendMonumentEvent("museum_screen_open",
-                      nlohmann::ordered_json{{"monuments", std::move(monuments)}});
+    SendMonumentEvent("museum_screen_open", Runtime::JsonObjectText().Add("monuments", monuments));
 }
 
 void MonumentAnalytics::TrackMonumentScreenOpened(MonumentType type,
@@ -92,21 +92,23 @@ void MonumentAnalytics::TrackMonumentScreenOpened(MonumentType type,
         return;
     }
     SendMonumentEvent("monument_screen_open",
-                      nlohmann::ordered_json{{"name", descriptor->Id()},
-                                             {"level", _manager.GetUpgradeLevel(*descriptor)},
-                                             {"source", source}});
+                      Runtime::JsonObjectText()
+                          .Add("name", descriptor->Id())
+                          .Add("level", _manager.GetUpgradeLevel(*descriptor))
+                          .Add("source", source));
 }
 
 void MonumentAnalytics::TrackMonumentSearch(const std::string& monumentId) const {
-    SendMonumentEvent("monument_hint", nlohmann::ordered_json{{"name", monumentId}});
+    SendMonumentEvent("monument_hint", Runtime::JsonObjectText().Add("name", monumentId));
 }
 
 void MonumentAnalytics::FossilRecycleScreenOpened(bool isRecyclePossible, int currentProgress,
                                                   int maxProgress) const {
     SendMonumentEvent("fossil_recycler_screen_open",
-                      nlohmann::ordered_json{{"is_recycle_possible", isRecyclePossible ? 1 : 0},
-                                             {"current_progress", currentProgress},
-                                             {"max_progress", maxProgress}});
+                      Runtime::JsonObjectText()
+                          .Add("is_recycle_possible", isRecyclePossible ? 1 : 0)
+                          .Add("current_progress", currentProgress)
+                          .Add("max_progress", maxProgress));
 }
 
 void MonumentAnalytics::TrackFossilRecycleRewardReceived(const IProduct* product,
@@ -115,8 +117,9 @@ void MonumentAnalytics::TrackFossilRecycleRewardReceived(const IProduct* product
         return;
     }
     SendMonumentEvent("fossil_recycler_chest_taken",
-                      nlohmann::ordered_json{{"rewards", product->AnalyticsRepresentation()},
-                                             {"reward_index", rewardIndex}});
+                      Runtime::JsonObjectText()
+                          .Add("rewards", product->AnalyticsRepresentation())
+                          .Add("reward_index", rewardIndex));
 }
 
 void MonumentManager::Initialize() {

@@ -2,10 +2,9 @@
 
 #include <exception>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/json_object_text.h"
 #include "publisher/quill_kit.h"
 
 namespace QuillKitInternal {
@@ -43,10 +42,16 @@ void QKBridgeManager::TrackEvent(const std::string& eventName, const std::string
                                  const std::string& context) {
     QKThreadService::RunOnMainThread([=] {
         EchoEvent(eventName, [&] {
-            return nlohmann::ordered_json{
-                {"param1", param1}, {"param2", param2}, {"param3", param3}, {"param4", 0},
-                {"extra1", extra1}, {"extra2", extra2}, {"tag", tag},       {"context", context}}
-                .dump();
+            return Runtime::JsonObjectText()
+                .Add("param1", param1)
+                .Add("param2", param2)
+                .Add("param3", param3)
+                .Add("param4", 0)
+                .Add("extra1", extra1)
+                .Add("extra2", extra2)
+                .Add("tag", tag)
+                .Add("context", context)
+                .Text();
         });
         QuillKitBridge::Call("trackEvent",
                              {eventName, static_cast<long long>(param1),

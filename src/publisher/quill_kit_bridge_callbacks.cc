@@ -5,10 +5,8 @@
 #include <map>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/runtime/exception.h"
-#include "platform/runtime/json_codec.h"
+#include "platform/runtime/json_object_text.h"
 #include "publisher/ads_manager.h"
 #include "publisher/qk_localization_service.h"
 #include "publisher/qk_thread_service.h"
@@ -36,9 +34,7 @@ void RaiseAdHook(const char* kind, const Args& args,
                  const std::function<void(const std::string&, const AdInfo&)>& hook) {
     const std::string json = Arg<std::string>(args, 1);
     try {
-        if (!Runtime::ParseJson(json).is_object()) {
-            throw Runtime::InvalidDataException("not a JSON object");
-        }
+        Runtime::CheckJsonObjectText(json);
     } catch (...) {
         QuillKit::TrackInternalException(std::string("Failed to parse ") + kind + " " + json
                                          + " with exception: "

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "backend/results/nakama_operation_status.h"
 #include "clans/clan.h"
 #include "clans/clans_manager.h"
@@ -15,6 +13,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/json_object_text.h"
 #include "platform/runtime/saturating_math.h"
 #include "publisher/quill_kit.h"
 #include "regatta/regatta_cache.h"
@@ -28,42 +27,43 @@ namespace Game::Regatta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using QuillKitInternal::QuillKit;
+using Runtime::JsonObjectText;
 
 // The state payload: id, kind, target, status, the target's name when there is one and the
 // seconds left when there are some.
-Json StatePayload(const RegattaMission& mission, const char* status, bool withTimeLeft) {
+JsonObjectText StatePayload(const RegattaMission& mission, const char* status, bool withTimeLeft) {
     const RegattaMissionRecord& record = *mission.Record();
-    Json json;
-    json["challenge_id"] = record.Id.value_or("");
-    json["challenge_type"] = Runtime::EnumName(mission.Type());
-    json["challenge_amount"] = record.Task ? record.Task->Target : 0;
-    json["challenge_status"] = status;
+    JsonObjectText json;
+    json.Add("challenge_id", record.Id.value_or(""))
+        .Add("challenge_type", Runtime::EnumName(mission.Type()))
+        .Add("challenge_amount", record.Task ? record.Task->Target : 0)
+        .Add("challenge_status", status);
     if (record.Task && record.Task->HasParameter()) {
-        json["challenge_target"] = record.Task->Parameter;
+        json.Add("challenge_target", record.Task->Parameter);
     }
     if (withTimeLeft && mission.TimeLeft() > 0) {
-        json["time_left"] = mission.TimeLeft();
+        json.Add("time_left", mission.TimeLeft());
     }
     return json;
 }
 
 void TrackUpdate(const RegattaMission& mission, const char* status, bool withTimeLeft) {
     QuillKit::trackEvent("regatta_challenge_update",
-                         StatePayload(mission, status, withTimeLeft).dump());
+                         StatePayload(mission, status, withTimeLeft).Text());
 }
 
 using Record = Leaderboards::LeaderboardRecordsList::Record;
 
 // The board's clans as the events list them: each clan's id and score.
 std::string RecordsPayload(const std::vector<Record>& records) {
-    Json list = Json::array();
+    std::vector<JsonObjectText> list;
     for (const Record& record : records) {
-        list.push_back(Json{{"clan_id", record->OwnerId()},
-                            {"score", Runtime::SaturateToInt32(record->ScoreNum())}});
+        list.emplace_back()
+            .Add("clan_id", record->OwnerId())
+            .Add("score", Runtime::SaturateToInt32(record->ScoreNum()));
     }
-    return list.dump();
+    return Runtime::JsonArrayText(list);
 }
 
 std::string BucketText(std::optional<int> bucket) {
@@ -71,19 +71,22 @@ std::string BucketText(std::optional<int> bucket) {
 }
 
 // One mission as the list event tells it.
-Json MissionPayload(const RegattaMission& mission) {
+JsonObjectText MissionPayload(const RegattaMission& mission) {
     const RegattaMissionRecord& record = *mission.Record();
-    Json json;
-    json["challenge_id"] = record.Id.value_or("");
-    json["challenge_type"] = Runtime::EnumName(mission.Type());
-    json["challenge_amount"] = record.Task ? record.Task->Target : 0;
-    json["challenge_target"] =
-        record.Task && record.Task->HasParameter() ? Json(record.Task->Parameter) : Json(nullptr);
-    json["score"] = record.Reward ? record.Reward->Scores : 0;
-    json["availability"] = mission.IsOnCooldown()                   ? "cooldown"
-                           : mission.CanBeGottenOnThisProgression() ? "available"
-                                                                    : "unavailable";
-    json["duration"] = record.Duration;
+    JsonObjectText json;
+    json.Add("challenge_id", record.Id.value_or(""))
+        .Add("challenge_type", Runtime::EnumName(mission.Type()))
+        .Add("challenge_amount", record.Task ? record.Task->Target : 0);
+    if (record.Task && record.Task->HasParameter()) {
+        json.Add("challenge_target", record.Task->Parameter);
+    } else {
+        json.Add("challenge_target", nullptr);
+    }
+    json.Add("score", record.Reward ? record.Reward->Scores : 0)
+        .Add("availability", mission.IsOnCooldown()                   ? "cooldown"
+                             : mission.CanBeGottenOnThisProgression() ? "available"
+                                                                      : "unavailable")
+        .Add("duration", record.Duration);
     return json;
 }
 
@@ -115,13 +118,17 @@ void TrackSeasonEvent(const char* name, const RegattaCache& cache, Runtime::Date
         || !cache.Status->Value.IsGroupCompeting) {
         return;
     }
-    Json json;
+    JsonObjectText json;
     const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance();
     const std::shared_ptr<Clans::Clan> clan = clans ? clans->GetClan() : nullptr;
-    json["clan_id"] = clan ? Json(clan->Id()) : Json(nullptr);
-    json["regatta_end_time"] =
-        endTime == Runtime::DateTime::MinValue() ? std::string() : RegattaTimeText(endTime);
-    QuillKit::trackEvent(name, json.dump());
+    if (clan) {
+        json.Add("clan_id", clan->Id());
+    } else {
+        json.Add("clan_id", nullptr);
+    }
+    json.Add("regatta_end_time",
+             endTime == Runtime::DateTime::MinValue() ? std::string() : RegattaTimeText(endTime));
+    QuillKit::trackEvent(name, json.Text());
 }
 
 }  // namespace
@@ -151,14 +158,15 @@ void RegattaAnalytics::TrackMissionListUpdated(const RegattaCache& cache) {
     if (!cache.MissionsList || cache.MissionsList->Value.empty()) {
         return;
     }
-    Json list = Json::array();
+    std::vector<JsonObjectText> list;
     for (const std::shared_ptr<RegattaMission>& mission : cache.MissionsList->Value) {
         if (mission && mission->Record()) {
             list.push_back(MissionPayload(*mission));
         }
     }
     const int left = cache.MissionsStatus ? cache.MissionsStatus->Value.MissionsLeft : -1;
-    QuillKit::trackEvent("regatta_get_challenge_list", list.dump(), std::to_string(left));
+    QuillKit::trackEvent("regatta_get_challenge_list", Runtime::JsonArrayText(list),
+                         std::to_string(left));
 }
 
 void RegattaAnalytics::TrackInfoPopupOpened(int shownCount) {
@@ -172,15 +180,16 @@ void RegattaAnalytics::TrackBarrelRewardClicked(int order, bool isClaimed) {
 
 void RegattaAnalytics::TrackMissionTaken(bool success, const RegattaMission& mission,
                                          int missionsLeft) {
-    Json json;
-    json["challenge_id"] = mission.Record()->Id.value_or("");
-    json["success"] = success;
-    json["limit_left"] = missionsLeft;
-    QuillKit::trackEvent("regatta_challenge_start_attempt", json.dump());
+    QuillKit::trackEvent("regatta_challenge_start_attempt",
+                         JsonObjectText()
+                             .Add("challenge_id", mission.Record()->Id.value_or(""))
+                             .Add("success", success)
+                             .Add("limit_left", missionsLeft)
+                             .Text());
     if (success) {
-        Json taken = StatePayload(mission, "taken", false);
-        taken["time_left"] = mission.Record()->Duration;
-        QuillKit::trackEvent("regatta_challenge_update", taken.dump());
+        JsonObjectText taken = StatePayload(mission, "taken", false);
+        taken.Add("time_left", mission.Record()->Duration);
+        QuillKit::trackEvent("regatta_challenge_update", taken.Text());
     }
 }
 

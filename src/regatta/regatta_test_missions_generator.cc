@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/json_object_text.h"
 #include "settings/daily_mission.h"
 #include "settings/daily_missions_settings.h"
 #include "settings/game_settings.h"
@@ -43,11 +43,11 @@ std::vector<RegattaMissionTask> TasksOf(const DailyMission& mission, RandomSourc
         return {{RandomBetween(random, 1, 10), ""}};
     }
     if (mission.MultipleResources()) {
-        nlohmann::json names = nlohmann::json::array();
+        std::vector<std::string> names;
         for (ResourceType resource : resources) {
-            names.push_back(std::string(Runtime::EnumName(resource)));
+            names.emplace_back(Runtime::EnumName(resource));
         }
-        return {{10 * RandomBetween(random, 1, 10), names.dump()}};
+        return {{10 * RandomBetween(random, 1, 10), Runtime::JsonArrayText(names)}};
     }
     std::vector<RegattaMissionTask> tasks;
     for (ResourceType resource : resources) {

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "game/clock/time_manager.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/json_object_text.h"
 #include "save/lottery_and_medals_area.h"
 #include "settings/medals_settings.h"
 #include "social/medal.h"
@@ -357,16 +358,28 @@ FeaturedMedals MedalsManager::DecodeEquippedMedals(const std::vector<std::string
     return DecodeFeaturedMedals(entries, *_factory, TimeManager::UTCNow());
 }
 
+namespace {
+
+// A medal as its analytics events name it.
+Runtime::JsonObjectText MedalParameters(const Medal& medal) {
+    Runtime::JsonObjectText parameters;
+    parameters.Add("medal_id", medal.Id())
+        .Add("medal_name", medal.Name())
+        .Add("medal_grade", medal.Level());
+    return parameters;
+}
+
+}  // namespace
+
 void MedalsManager::Track(const std::string& event, const Medal& medal,
                           std::optional<int> slot) const {
-    nlohmann::ordered_json parameters{
-        {"medal_id", medal.Id()}, {"medal_name", medal.Name()}, {"medal_grade", medal.Level()}};
+    Runtime::JsonObjectText parameters = MedalParameters(medal);
     if (slot) {
-        parameters["slot"] = *slot;
+        parameters.Add("slot", *slot);
     } else {
-        parameters["amount"] = 1;
+        parameters.Add("amount", 1);
     }
-    MedalsServices::Current().TrackMedalEvent(event, parameters.dump());
+    MedalsServices::Current().TrackMedalEvent(event, parameters.Text());
 }
 
 namespace {
@@ -384,15 +397,13 @@ void MedalsManager::TrackCollectionOpened() {
     }
     const std::int32_t count = NextMedalScreenOpenCount(_save->MedalCollectionOpenCount());
     _save->SetMedalCollectionOpenCount(count);
-    nlohmann::ordered_json medals = nlohmann::ordered_json::array();
+    std::vector<Runtime::JsonObjectText> medals;
     for (const std::shared_ptr<Medal>& medal : _playerMedals) {
-        medals.push_back({{"medal_id", medal->Id()},
-                          {"medal_name", medal->Name()},
-                          {"medal_grade", medal->Level()},
-                          {"slot", medal->SlotId()}});
+        medals.push_back(MedalParameters(*medal));
+        medals.back().Add("slot", medal->SlotId());
     }
     MedalsServices::Current().TrackMedalWindowOpen("medal_collection_window_open", count,
-                                                   medals.dump());
+                                                   Runtime::JsonArrayText(medals));
 }
 
 void MedalsManager::TrackPreviewOpened(const Medal& medal) {
@@ -401,11 +412,8 @@ void MedalsManager::TrackPreviewOpened(const Medal& medal) {
     }
     const std::int32_t count = NextMedalScreenOpenCount(_save->MedalPreviewOpenCount());
     _save->SetMedalPreviewOpenCount(count);
-    MedalsServices::Current().TrackMedalWindowOpen(
-        "medal_window_open", count,
-        nlohmann::ordered_json{
-            {"medal_id", medal.Id()}, {"medal_name", medal.Name()}, {"medal_grade", medal.Level()}}
-            .dump());
+    MedalsServices::Current().TrackMedalWindowOpen("medal_window_open", count,
+                                                   MedalParameters(medal).Text());
 }
 
 void RegisterMedalsManagerComponentTypes() {

@@ -2,18 +2,16 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/time.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/json_object_text.h"
 #include "publisher/quill_kit.h"
 
 namespace {
 
-void Track(const std::string& name, const nlohmann::ordered_json& parameters) {
+void Track(const std::string& name, const Runtime::JsonObjectText& parameters) {
     // An error text need not be UTF-8; a broken byte is replaced rather than failing the report.
-    QuillKitInternal::QuillKit::trackEvent(
-        name, parameters.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    QuillKitInternal::QuillKit::trackEvent(name, parameters.Text(/*replaceBrokenText=*/true));
 }
 
 }  // namespace
@@ -23,16 +21,18 @@ Runtime::Task<> QKDownloadOperation::OnStartAsync(Runtime::CancellationToken can
     Runtime::Task<std::int64_t> size = GetDownloadSizeAsync(cancellationToken);
     _size = co_await size;
     _startedAt = Engine::Time::RealtimeSinceStartup();
-    Track(std::string(EventName) + "_started", {{"target", Tag()}, {"download_size", _size}});
+    Track(std::string(EventName) + "_started",
+          Runtime::JsonObjectText().Add("target", Tag()).Add("download_size", _size));
 }
 
 Runtime::Task<> QKDownloadOperation::OnCompleteAsync(Runtime::CancellationToken) {
-    nlohmann::ordered_json parameters = {{"target", Tag()}, {"download_size", _size}};
+    Runtime::JsonObjectText parameters;
+    parameters.Add("target", Tag()).Add("download_size", _size);
     const bool succeeded = Status() == Loomwork::Addressable::OperationStatus::Succeeded;
     if (!succeeded && Exception() != nullptr) {
-        parameters["error_reason"] = Runtime::ExceptionText(Exception());
+        parameters.Add("error_reason", Runtime::ExceptionText(Exception()));
     }
-    parameters["duration"] = Engine::Time::RealtimeSinceStartup() - _startedAt;
+    parameters.Add("duration", Engine::Time::RealtimeSinceStartup() - _startedAt);
     Track(std::string(EventName) + (succeeded ? "_completed" : "_failed"), parameters);
     co_return;
 }

@@ -7,8 +7,6 @@
 #include <limits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "host/framework/engine_console_logger.h"
 #include "host/framework/logger_extensions.h"
 #include "host/framework/logger_utils.h"
@@ -19,6 +17,7 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/json_object_text.h"
 #include "platform/runtime/process_resets.h"
 #include "publisher/modules/quill_kit_payer_predictor.h"
 #include "publisher/quill_kit.h"
@@ -125,13 +124,13 @@ int LastMissionNumber(const GameSaveData& save) {
 }  // namespace
 
 std::string PayerPredictionTrackingPayload::ToJson() const {
-    nlohmann::ordered_json json;
-    json["Mission"] = Mission;
-    json["PredictionStep"] = PredictionStep;
-    json["ActionSource"] = ActionSource;
-    json["ActionInitiator"] = static_cast<int>(Initiator);
-    json["DryRun"] = DryRun;
-    return json.dump();
+    return Runtime::JsonObjectText()
+        .Add("Mission", Mission)
+        .Add("PredictionStep", PredictionStep)
+        .Add("ActionSource", ActionSource)
+        .Add("ActionInitiator", static_cast<int>(Initiator))
+        .Add("DryRun", DryRun)
+        .Text();
 }
 
 void PayerPredictionHelper::SetPredictorFactory(

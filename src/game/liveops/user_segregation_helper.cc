@@ -4,8 +4,6 @@
 #include <exception>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "backend/client/i_nakama_client.h"
 #include "backend/services/i_quillbay_services_client.h"
 #include "extensions/scene/comparison_utils.h"
@@ -14,6 +12,7 @@
 #include "missions/story/missions_manager.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/json_object_text.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/time_span.h"
 #include "publisher/quill_kit_analytics.h"
@@ -198,15 +197,18 @@ int UserSegregationHelper::CalculateByTolmer(const LocalData& data) {
 void UserSegregationHelper::TrackPlayerTier(int tier, const LocalData& data) {
     std::string statistics = "{}";
     try {
-        nlohmann::ordered_json json;
-        json["purchases_count"] = data.Count();
-        json["last_purchase_time"] =
-            data.LastTime() ? nlohmann::ordered_json(data.LastTime()->ToString("o")) : nullptr;
-        json["money_spent"] = data.MoneySpent();
-        json["avg_purchase_time"] = data.AvgPeriod();
-        json["max_purchase_value"] = data.MaxValue();
-        json["avg_purchase_value"] = data.AvgValue();
-        statistics = json.dump();
+        Runtime::JsonObjectText json;
+        json.Add("purchases_count", data.Count());
+        if (data.LastTime()) {
+            json.Add("last_purchase_time", data.LastTime()->ToString("o"));
+        } else {
+            json.Add("last_purchase_time", nullptr);
+        }
+        json.Add("money_spent", data.MoneySpent())
+            .Add("avg_purchase_time", data.AvgPeriod())
+            .Add("max_purchase_value", data.MaxValue())
+            .Add("avg_purchase_value", data.AvgValue());
+        statistics = json.Text();
     } catch (const std::exception& error) {
         Runtime::Console::LogError(error.what());
     }

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "game/liveops/nakama_client_helper.h"
 #include "hud/tutorial_controller.h"
 #include "meta_screens/settings/panel_tweens.h"
@@ -35,11 +37,24 @@ nlohmann::json Tracking(const SavePreviewData& save) {
     return {{"level", save.IslandLevel}};
 }
 
-// The player's account on the game server; null without a client or an account.
-nlohmann::json UserId() {
+// The player's account on the game server; none without a client or an account.
+std::optional<std::string> UserId() {
     const auto client = NakamaClientHelper::ServicesClient();
-    return client && client->HasAccount() ? nlohmann::json(client->Account()->UserId())
-                                          : nlohmann::json(nullptr);
+    return client && client->HasAccount() ? std::optional(client->Account()->UserId())
+                                          : std::nullopt;
+}
+
+// The selection's analytics document, with the choice once it is made (`selected`).
+std::string TrackingText(const std::optional<std::string>& userId, const SavePreviewData& local,
+                         const SavePreviewData& cloud, const char* selected) {
+    nlohmann::json tracking = {
+        {"user_id", userId ? nlohmann::json(*userId) : nlohmann::json(nullptr)},
+        {"local_save", Tracking(local)},
+        {"cloud_save", Tracking(cloud)}};
+    if (selected != nullptr) {
+        tracking["selected"] = selected;
+    }
+    return tracking.dump();
 }
 
 }  // namespace
@@ -128,9 +143,9 @@ int SaveSelectionScreen::CompareSaves(const SavePreviewData& local, const SavePr
 void SaveSelectionScreen::OnLoaded(const SaveSelectionInput& input) {
     _onChosen = input.OnChosen;
     SetTutorialVisible(false);
-    const bool localLater = CompareSaves(input.LocalSave, input.CloudSave) < 0;
-    _laterSave = localLater ? input.LocalSave : input.CloudSave;
-    _earlierSave = localLater ? input.CloudSave : input.LocalSave;
+    _localLater = CompareSaves(input.LocalSave, input.CloudSave) < 0;
+    _laterSave = _localLater ? input.LocalSave : input.CloudSave;
+    _earlierSave = _localLater ? input.CloudSave : input.LocalSave;
     if (_earlierPreview) {
         _earlierPreview->Initialize(_earlierSave);
     }
@@ -145,10 +160,9 @@ void SaveSelectionScreen::OnLoaded(const SaveSelectionInput& input) {
     }
     UIScreen::OnLoaded(input);
     Open(SortingOrder, Distance);
-    _tracking = {{"user_id", UserId()},
-                 {"local_save", Tracking(input.LocalSave)},
-                 {"cloud_save", Tracking(input.CloudSave)}};
-    AnalyticsHelper::TrackCloudSaveSelectionShown(_tracking.dump());
+    _trackedUserId = UserId();
+    AnalyticsHelper::TrackCloudSaveSelectionShown(
+        TrackingText(_trackedUserId, input.LocalSave, input.CloudSave, nullptr));
 }
 
 void SaveSelectionScreen::ChooseEarlier() {
@@ -174,8 +188,11 @@ void SaveSelectionScreen::Close(const bool& cloud) {
             return;
         }
         SetTutorialVisible(true);
-        self->_tracking["selected"] = cloud ? "cloud" : "local";
-        AnalyticsHelper::TrackCloudSaveSelectionClosed(self->_tracking.dump());
+        const SavePreviewData& local = self->_localLater ? self->_laterSave : self->_earlierSave;
+        const SavePreviewData& cloudSave =
+            self->_localLater ? self->_earlierSave : self->_laterSave;
+        AnalyticsHelper::TrackCloudSaveSelectionClosed(
+            TrackingText(self->_trackedUserId, local, cloudSave, cloud ? "cloud" : "local"));
         self->Answer(cloud);
     });
 }

@@ -10,9 +10,9 @@
 // open and close on real time, the tutorial hidden behind them.
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <tuple>
-
-#include <nlohmann/json.hpp>
 
 #include "game/liveops/cloud_save_screens.h"
 #include "platform/engine/behaviour.h"
@@ -134,7 +134,9 @@ private:
     SavePreviewData _earlierSave;
     SavePreviewData _laterSave;
     std::function<void(bool)> _onChosen;
-    nlohmann::json _tracking;
+    // What the selection's analytics report besides the saves: the account when it opened.
+    std::optional<std::string> _trackedUserId;
+    bool _localLater = false;
     bool _warningOpen = false;
     Runtime::ScopedSubscription _earlier;
     Runtime::ScopedSubscription _later;

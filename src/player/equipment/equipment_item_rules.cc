@@ -5,9 +5,8 @@
 #include <span>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/runtime/json_codec.h"
+#include "platform/runtime/json_object_text.h"
 #include "player/equipment/equipment_services.h"
 #include "resources/resource_price.h"
 #include "save/current_save.h"
@@ -21,12 +20,12 @@ namespace {
 
 // The record keeps its stored fields private to the save's reading and writing; the rules write
 // them the same way, through the record's one declaration of its fields.
-void Store(EquipmentItem& item, const nlohmann::ordered_json& fields) {
-    Runtime::PopulateFromJson(fields, item);
+void Store(EquipmentItem& item, const Runtime::JsonObjectText& fields) {
+    (void)Runtime::PopulateFromJsonText(fields.Text(), item);
 }
 
 void StoreLevel(EquipmentItem& item, int level) {
-    Store(item, {{"_level", level}});
+    Store(item, Runtime::JsonObjectText().Add("_level", level));
 }
 
 }  // namespace
@@ -101,12 +100,15 @@ void Reforge(EquipmentItem& item, int newLevel) {
     if (item.Rarity() >= EquipmentItem::TopTierRarity) {
         return;
     }
-    Store(item, {{"_rarity", static_cast<int>(item.Rarity()) + 1}, {"_level", newLevel}});
+    Store(item, Runtime::JsonObjectText()
+                    .Add("_rarity", static_cast<int>(item.Rarity()) + 1)
+                    .Add("_level", newLevel));
     UpdateItemIfEquipped(item);
 }
 
 void ReforgeTo(EquipmentItem& item, ItemRarity rarity, int level, bool markAsNew) {
-    Store(item, {{"_rarity", static_cast<int>(rarity)}, {"_level", level}});
+    Store(item,
+          Runtime::JsonObjectText().Add("_rarity", static_cast<int>(rarity)).Add("_level", level));
     item.SetIsNew(markAsNew);
     UpdateItemIfEquipped(item);
 }
@@ -123,16 +125,18 @@ void SetLevel(EquipmentItem& item, int level) {
 }
 
 void ResetAllUpgrades(EquipmentItem& item) {
-    Store(item, {{"_rarity", static_cast<int>(ItemRarity::Common)}, {"_level", 1}});
+    Store(item, Runtime::JsonObjectText()
+                    .Add("_rarity", static_cast<int>(ItemRarity::Common))
+                    .Add("_level", 1));
     UpdateItemIfEquipped(item);
 }
 
 void InjectRarity(EquipmentItem& item, ItemRarity rarity) {
-    Store(item, {{"_rarity", static_cast<int>(rarity)}});
+    Store(item, Runtime::JsonObjectText().Add("_rarity", static_cast<int>(rarity)));
 }
 
 void InjectNewID(EquipmentItem& item, const std::string& id) {
-    Store(item, {{"_id", id}});
+    Store(item, Runtime::JsonObjectText().Add("_id", id));
 }
 
 void UpdateItemIfEquipped(const EquipmentItem& item) {
