@@ -14,6 +14,10 @@ Component::~Component() {
     Detail::ComponentIndex::Remove(*this);
 }
 
+Ref<Engine::SceneObject> Component::SceneObject() const {
+    return Ref<Engine::SceneObject>(_sceneObject.lock());
+}
+
 Engine::Transform& Component::Transform() const {
     return SceneObject()->Transform();
 }

@@ -24,9 +24,7 @@ public:
 
     // The object the component lives on. A component kept by a handle after its object was
     // destroyed and released gives an unset handle.
-    Ref<Engine::SceneObject> SceneObject() const {
-        return Ref<Engine::SceneObject>(_sceneObject.lock());
-    }
+    Ref<Engine::SceneObject> SceneObject() const;
 
     // The transform of the object (a null-reference error when the object is gone).
     Engine::Transform& Transform() const;

@@ -1,5 +1,6 @@
 #include "platform/engine/component_types.h"
 
+#include <functional>
 #include <map>
 
 #include <nlohmann/json.hpp>

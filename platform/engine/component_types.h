@@ -11,7 +11,6 @@
 // keeps it. Only components of registered types can be copied from a live object (SceneFile::
 // Capture), since their fields are written through the same declaration.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,15 +29,17 @@ namespace Engine {
 
 class ComponentTypes {
 public:
+    // Plain functions, not std::function: each of the many registered types would otherwise
+    // compile four of those where it registers.
     struct Type {
         std::string name;
-        std::function<Ref<Component>(SceneObject& object)> add;
+        Ref<Component> (*add)(SceneObject& object) = nullptr;
         // Reads the fields of a file into the component; null for a type without fields.
-        std::function<void(Component& component, const nlohmann::ordered_json& fields)> read;
+        void (*read)(Component& component, const nlohmann::ordered_json& fields) = nullptr;
         // Writes the component's fields as a file holds them; null for a type without fields.
-        std::function<void(const Component& component, nlohmann::ordered_json& fields)> write;
+        void (*write)(const Component& component, nlohmann::ordered_json& fields) = nullptr;
         // Empties the fields that hold handles; null for a type without fields.
-        std::function<void(Component& component)> dropReferences;
+        void (*dropReferences)(Component& component) = nullptr;
     };
 
     template <std::derived_from<Component> T>

@@ -49,6 +49,10 @@ void UpgradeRequirementElement::SetParts(Parts parts) {
     _button = std::move(parts.button);
 }
 
+Engine::Ref<UpgradeScreen> UpgradeRequirementElement::OwningScreen() const {
+    return Engine::Ref(_upgradeScreen.lock());
+}
+
 void UpgradeRequirementElement::Awake() {
     if (_button) {
         _clicked = _button->OnClick.Subscribe([this] { ShowRequiredObject(); });
@@ -214,6 +218,10 @@ void LevelUpgradeRequirementElement::ShowRequiredObject() {
         }
     }
     FocusCamera(BuildingsServices::Current().NearestUpgradeControlHandler(_upgradeType, _id));
+}
+
+void UpgradeRequirementInfo::SetUpgradeScreen(const Engine::Ref<UpgradeScreen>& screen) {
+    _upgradeScreen = screen.Shared();
 }
 
 void UpgradeRequirementInfo::SetParts(Parts parts) {

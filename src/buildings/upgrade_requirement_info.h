@@ -101,7 +101,7 @@ protected:
     // No camera target: the screen is told false, shown then hidden.
     void ReportNoCameraTarget();
 
-    Engine::Ref<UpgradeScreen> OwningScreen() const { return Engine::Ref(_upgradeScreen.lock()); }
+    Engine::Ref<UpgradeScreen> OwningScreen() const;
 
     const Engine::Ref<Engine::UI::Image>& Icon() const { return _icon; }
 
@@ -234,9 +234,7 @@ public:
 
     void SetParts(Parts parts);
 
-    void SetUpgradeScreen(const Engine::Ref<UpgradeScreen>& screen) {
-        _upgradeScreen = screen.Shared();
-    }
+    void SetUpgradeScreen(const Engine::Ref<UpgradeScreen>& screen);
 
     template <class Self = UpgradeRequirementInfo>
     static constexpr auto Fields() {

@@ -384,6 +384,10 @@ EngineLogConsolePage::EngineLogConsolePage() : ConsolePage(false) {
         }));
 }
 
+NestedScrollRect& EngineLogConsolePage::Scroll() const {
+    return *_scroll;
+}
+
 EngineLogConsolePage::~EngineLogConsolePage() {
     _subscriptions.clear();
     _lineClicks.clear();

@@ -246,7 +246,7 @@ public:
 
     const std::shared_ptr<EngineLogOverlay>& Overlay() const { return _overlay; }
 
-    NestedScrollRect& Scroll() const { return *_scroll; }
+    NestedScrollRect& Scroll() const;
 
     LogRecordDetailsView& Details() const { return *_details; }
 

@@ -124,6 +124,10 @@ GameEventsController::GameEventsController(GameManager& gameManager,
     : _gameManager(Engine::Ref<GameManager>::From(&gameManager).Shared())
     , _missionsManager(missionsManager) {}
 
+Engine::Ref<GameManager> GameEventsController::Manager() const {
+    return Engine::Ref<GameManager>(_gameManager.lock());
+}
+
 GameEventsController::~GameEventsController() {
     Dispose();
 }

@@ -643,9 +643,7 @@ private:
     Engine::Routine ChallengeTimers();
 
     // The manager that owns the controller, held weakly so the two do not keep each other alive.
-    Engine::Ref<GameManager> Manager() const {
-        return Engine::Ref<GameManager>(_gameManager.lock());
-    }
+    Engine::Ref<GameManager> Manager() const;
 
     std::weak_ptr<GameManager> _gameManager;
     MissionsManager* _missionsManager;

@@ -80,6 +80,10 @@ Engine::Ref<GameHudManager> GameHudManager::Instance() {
     return Engine::Ref<GameHudManager>::From(dynamic_cast<GameHudManager*>(hud.Get()));
 }
 
+Engine::Transform* GameHudManager::TimerIconsRoot() const {
+    return _timerIconsRoot.IsSet() ? &_timerIconsRoot->Transform() : nullptr;
+}
+
 void GameHudManager::SetGameParts(GameParts parts) {
     _mailButton = std::move(parts.mailButton);
     _menuPopupButton = std::move(parts.menuPopupButton);

@@ -37,7 +37,8 @@ public:
 
     const Engine::Ref<SplashTransition>& LoadingSplash() const { return _loadingSplash; }
 
-    const Engine::Ref<Engine::Transform>& TimerIconsRoot() const { return _timerIconsRoot; }
+    // The transform that timer icons join, or null without one.
+    Engine::Transform* TimerIconsRoot() const;
 
     const Engine::Ref<Game::Announcer>& Announcer() const { return _announcer; }
 
@@ -101,7 +102,7 @@ public:
         Engine::Ref<Loomwork::UI::LoomButton> pauseButton;
         Engine::Ref<Engine::UI::CanvasGroup> gameGroup;
         Engine::Ref<SplashTransition> loadingSplash;
-        Engine::Ref<Engine::Transform> timerIconsRoot;
+        Engine::Ref<Engine::SceneObject> timerIconsRoot;
         Engine::Ref<Game::Announcer> announcer;
     };
 
@@ -137,7 +138,7 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _pauseButton;
     Engine::Ref<Engine::UI::CanvasGroup> _gameGroup;
     Engine::Ref<SplashTransition> _loadingSplash;
-    Engine::Ref<Engine::Transform> _timerIconsRoot;
+    Engine::Ref<Engine::SceneObject> _timerIconsRoot;
     Engine::Ref<Game::Announcer> _announcer;
     bool _isSettingsButtonVisible = true;
     SettingsScreenMode _settingsButtonMode = SettingsScreenMode::Settings;

@@ -130,9 +130,16 @@ TEST_F(ConfirmBattleSpecialZoneScreenTest, TheBossPreviewTakesItsPoseOnceThePopu
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->Transform().Parent()->SceneObject()->Name(), "BossPreview");
     EXPECT_EQ(preview->Transform().LocalPosition(), Engine::Vector3(0, 0, 0));
-    for (const auto& part : preview->SceneObject()->GetComponentsInChildren<Engine::Transform>()) {
-        EXPECT_EQ(part->SceneObject()->Layer(), 18) << part->SceneObject()->Name();
+    // Every object of the preview, itself and its descendants (a transform is no component, so a
+    // search for components of that type would find none).
+    std::vector<const Engine::Transform*> parts{&preview->Transform()};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i]->Owner().Layer(), 18) << parts[i]->Owner().Name();
+        for (int child = 0; child < parts[i]->ChildCount(); ++child) {
+            parts.push_back(&parts[i]->GetChild(child));
+        }
     }
+    EXPECT_GT(parts.size(), 1u);
     EXPECT_THAT(preview->Animator()->FiredTriggers(), IsEmpty());
     StepFrames(8, 0.1f);
     EXPECT_THAT(preview->Animator()->FiredTriggers(), ElementsAre(pose));

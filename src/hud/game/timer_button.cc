@@ -23,8 +23,7 @@ Engine::Ref<TimerButton> TimerButton::Create(TimerIconType type,
         return {};
     }
     const Engine::Ref<GameHudManager> hud = GameHudManager::Instance();
-    Engine::Ref<TimerButton> button =
-        factory->Create(type, hud ? hud->TimerIconsRoot().Get() : nullptr);
+    Engine::Ref<TimerButton> button = factory->Create(type, hud ? hud->TimerIconsRoot() : nullptr);
     if (button) {
         button->Initialize(icon, time, std::move(callback), std::move(placement));
         button->Transform().SetAsLastSibling();

@@ -56,7 +56,7 @@ Engine::Ref<TimerIcon> TimerIcon::Make(TimerIconType type) {
         }
     }
     const Engine::Ref<GameHudManager> hud = GameHudManager::Instance();
-    Engine::Transform* row = hud ? hud->TimerIconsRoot().Get() : nullptr;
+    Engine::Transform* row = hud ? hud->TimerIconsRoot() : nullptr;
     return factory->Create(type, row);
 }
 

@@ -54,6 +54,10 @@ std::shared_ptr<IWorldControlButton> Handle(Engine::Ref<Button> button) {
 
 const Engine::Vector3 ShipControlButton::Offset{0, 2.5f, 0};
 
+TradePortOrderContainer* ShipControlButton::Container() const {
+    return _container.Get();
+}
+
 void ShipControlButton::Initialize(TradePortOrderContainer& container) {
     _container = Engine::Ref<TradePortOrderContainer>::From(&container);
     WorldControlButton::Initialize(container.Anchor().SceneObject());

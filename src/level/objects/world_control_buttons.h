@@ -36,7 +36,7 @@ class ShipControlButton : public WorldControlButton {
 public:
     static const Engine::Vector3 Offset;
 
-    TradePortOrderContainer* Container() const { return _container.Get(); }
+    TradePortOrderContainer* Container() const;
 
     // Binds the button to the berth and shows it over the berth's anchor.
     virtual void Initialize(TradePortOrderContainer& container);

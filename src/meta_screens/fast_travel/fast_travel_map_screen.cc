@@ -95,6 +95,14 @@ FastTravelMapScreen::FastTravelMapScreen() : _notifier(std::make_unique<IslandSe
 
 FastTravelMapScreen::~FastTravelMapScreen() = default;
 
+const EnterTeleportView* FastTravelMapScreen::EnterView() const {
+    return _enterTeleportView.Get();
+}
+
+const FastTravelPlayerView* FastTravelMapScreen::PlayerView() const {
+    return _playerView.Get();
+}
+
 void FastTravelMapScreen::Start() {
     _fastTravelPrice = GameSettings::Get().FastTravelMapSettings().FastTravelPrice();
 }

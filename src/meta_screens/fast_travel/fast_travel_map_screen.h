@@ -76,12 +76,12 @@ public:
 
     const TeleportScreenMap* SelectedMap() const { return _selectedMap.Get(); }
 
-    const EnterTeleportView* EnterView() const { return _enterTeleportView.Get(); }
+    const EnterTeleportView* EnterView() const;
 
     const PortalTokenCountView* Counter() const { return _counterView.Get(); }
 
     // The marker of the hero on the loaded island's panel.
-    const FastTravelPlayerView* PlayerView() const { return _playerView.Get(); }
+    const FastTravelPlayerView* PlayerView() const;
 
     // Tinted with the shown panel's colours.
     const std::vector<Engine::Ref<Engine::UI::Graphic>>& SidesFrameBorders() const {

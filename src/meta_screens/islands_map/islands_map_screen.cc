@@ -83,6 +83,10 @@ IslandsMapScreen::IslandsMapScreen() = default;
 
 IslandsMapScreen::~IslandsMapScreen() = default;
 
+const MapIslandItem* IslandsMapScreen::ShipItem() const {
+    return _shipItem.Get();
+}
+
 std::vector<const GameSettings::IslandMapContainer*> IslandsMapScreen::ListedContainers() {
     std::vector<const Container*> listed;
     for (const Container& container : GameSettings::Get().IslandMapContainers()) {

@@ -93,7 +93,7 @@ public:
     const std::vector<Engine::Ref<ResourceIndicator>>& Counters() const { return _counters; }
 
     // The item the ship is drawn at; none when the ship is hidden.
-    const MapIslandItem* ShipItem() const { return _shipItem.Get(); }
+    const MapIslandItem* ShipItem() const;
 
     bool IsInteractable() const;
 

@@ -65,6 +65,10 @@ const QuestMissionTrigger::Registry& QuestMissionTrigger::Instances() {
     return MutableInstances();
 }
 
+QuestResourceContainer* QuestMissionTrigger::Container() const {
+    return _container.Get();
+}
+
 QuestMissionTrigger* QuestMissionTrigger::TryGetInstance(const std::string& owner) {
     if (owner.empty()) {
         return nullptr;

@@ -85,7 +85,7 @@ public:
     // on it is ShowScreen.
     const Engine::Ref<QuestMissionIcon>& Icon() const { return _icon; }
 
-    QuestResourceContainer* Container() const { return _container.Get(); }
+    QuestResourceContainer* Container() const;
 
     // The NPC came on or went off screen.
     void OnVisibilityChanged(bool visible);
