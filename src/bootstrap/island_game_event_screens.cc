@@ -95,12 +95,13 @@ bool IslandGameEventScreens::IsEndedScreenOpen() const {
 
 bool IslandGameEventScreens::ShowForcedCompletionScreen(bool useAsEndScreen,
                                                         std::function<void()> closed) {
-    GameEventForcedCompletionScreen::Show({.UseAsEndScreen = useAsEndScreen},
-                                          [closed = std::move(closed)](const auto&) {
-                                              if (closed) {
-                                                  closed();
-                                              }
-                                          });
+    GameEventForcedCompletionScreen::Show(
+        GameEventForcedCompletionScreenParameters{.UseAsEndScreen = useAsEndScreen},
+        [closed = std::move(closed)](const auto&) {
+            if (closed) {
+                closed();
+            }
+        });
     return true;
 }
 

@@ -52,7 +52,7 @@ char DigitsInputValidator::ValidateInput(const std::string& text, int charIndex,
 template <class TSelf, class TValue>
 SingleValueInputField<TSelf, TValue>::SingleValueInputField(const char* name)
     : ConsoleWidget(BareWidgetNode(name))
-    , _inputField(Node().AddComponent<Engine::UI::InputField>()) {
+    , _inputField(Node().template AddComponent<Engine::UI::InputField>()) {
     SetPreferredHeight(ControlHeight);
     _inputField->OnValidateInput = [this](const std::string& text, int charIndex, char added) {
         return _textInputValidator == nullptr

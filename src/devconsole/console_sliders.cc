@@ -34,12 +34,12 @@ SliderBase<TSelf, TValue>::SliderBase(const char* name) : ConsoleWidget(BareWidg
     // The view: the control fills the row but for the value's text at the right.
     auto control = Part("Slider", RectTransform()->Transform());
     control->SetOffsetMax({-DefaultValueViewWidth, 0});
-    _slider = control->SceneObject()->AddComponent<Engine::UI::Slider>();
+    _slider = control->SceneObject()->template AddComponent<Engine::UI::Slider>();
     auto label = Part("Text", RectTransform()->Transform());
     label->SetAnchorMin({1, 0});
     label->SetPivot({1, 0.5f});
     label->SetSizeDelta({DefaultValueViewWidth, 0});
-    _text = label->SceneObject()->AddComponent<Engine::UI::UIText>();
+    _text = label->SceneObject()->template AddComponent<Engine::UI::UIText>();
     _moved = _slider->OnValueChanged.Subscribe([this](float position) {
         if (!_dismissSliderEvents) {
             SetValue(TSelf::ConvertFloatToValue(position), true);

@@ -102,6 +102,7 @@ protected:
 private:
     void OnExchanged();
     void Close();
+    using UIScreen::Close;
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::Image> _shade;

@@ -315,8 +315,9 @@ TEST_F(GameEventPopupsTest, OnlyTheEndScreenFinishesTheEventsActivity) {
         SaveArea<LocationArea>(CurrentSave())
             ->SetCurrentLocation("FairIsland", TravelType::ForceTravel, {});
         int closed = 0;
-        GameEventForcedCompletionScreen::Show(c.scene, {.UseAsEndScreen = c.endScreen},
-                                              [&closed](const auto&) { ++closed; });
+        GameEventForcedCompletionScreen::Show(
+            c.scene, GameEventForcedCompletionScreenParameters{.UseAsEndScreen = c.endScreen},
+            [&closed](const auto&) { ++closed; });
         StepFrames(6, 0.1f);
         if (const auto screen = UIScreenLayout::FindScreen<GameEventForcedCompletionScreen>()) {
             EXPECT_EQ(screen->Popup()->Title()->Key(),

@@ -510,7 +510,9 @@ TEST_F(GameEventScreensLooksTest, TheFairsLooksNameTheEndScreensTexts) {
                                "ev_spring_fair_forcecomplete_no_exchange"},
                           Case{false, ForcedCompletionPopup::DefaultTitleKey,
                                "ev_spring_fair_forcecomplete_force_close"}}) {
-        GameEventForcedCompletionScreen::Show({.UseAsEndScreen = c.endScreen}, [](const auto&) {});
+        GameEventForcedCompletionScreen::Show(
+            GameEventForcedCompletionScreenParameters{.UseAsEndScreen = c.endScreen},
+            [](const auto&) {});
         StepFrames(6, 0.1f);
         const auto screen = UIScreenLayout::FindScreen<GameEventForcedCompletionScreen>();
         ASSERT_TRUE(screen && screen->Popup());

@@ -84,8 +84,9 @@ GameEventRewardPreviewProcessor::RequestPreview(int target, const Engine::Vector
         return {};
     }
     if (!content->MedalRewards().empty()) {
-        GameEventLeaderboardInfoScreen::Show("GameEventLeaderboardInfoScreen", {.Place = target},
-                                             {}, false);
+        GameEventLeaderboardInfoScreen::Show(
+            "GameEventLeaderboardInfoScreen",
+            GameEventLeaderboardInfoScreenParameters{.Place = target}, {}, false);
         return {};
     }
     if (!_previewBubble) {

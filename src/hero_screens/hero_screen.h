@@ -111,6 +111,7 @@ public:
 
     // Closes once, after the way-out interstitial.
     void Close();
+    using UIScreen::Close;
 
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 

@@ -84,6 +84,7 @@ public:
     static void SetPriceFunction(PriceFunction function);
 
     void Close();
+    using UIScreen::Close;
 
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 

@@ -47,7 +47,7 @@ public:
         PopOut(this, Shade(), Window(), TScreen::CloseSeconds,
                [self = Engine::Ref<TScreen>::From(static_cast<TScreen*>(this)), result] {
                    if (self) {
-                       self->Base::Close(result);
+                       self->PopupScreen::Base::Close(result);
                    }
                });
     }

@@ -103,6 +103,8 @@ class MapScreen final : public Loomwork::UI::UIScreen<MapScreen> {
 public:
     void Close() { UIScreen::Close(nullptr); }
 
+    using UIScreen::Close;
+
     template <class Self = MapScreen>
     static constexpr auto Fields() {
         return std::tuple{Runtime::Field("_closeButton", &Self::_closeButton)};

@@ -16,6 +16,9 @@ namespace QuillKitInternal {
 
 struct LiveRequestPayerPrediction {
     struct Data {
+        // Declared, so that the optional that holds it finds it constructible within this record.
+        Data() {}
+
         float probability = 0;
 
         template <class Self = Data>

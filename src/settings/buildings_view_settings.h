@@ -108,6 +108,9 @@ public:
 
 private:
     struct Lookups {
+        // Declared, so that the optional that holds it finds it constructible within this class.
+        Lookups() {}
+
         std::map<std::string, std::size_t, std::less<>> buildingsById;
         std::map<std::string, std::string, std::less<>> buildingIdBySkinId;
         std::vector<std::string> skinIds;

@@ -154,6 +154,9 @@ public:
 
 private:
     struct Lookups {
+        // Declared, so that the optional that holds it finds it constructible within this class.
+        Lookups() {}
+
         std::map<WardrobeCharacterType, std::size_t> charactersByType;
         std::map<std::string, std::vector<WardrobeItemSettings>, std::less<>> itemsById;
         const CharacterOutfitSettings* list = nullptr;

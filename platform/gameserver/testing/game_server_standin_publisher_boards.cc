@@ -422,7 +422,7 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
         for (std::string& text : _roomDesigns) {
             Json design = Json::parse(text);
             for (const Json& vote : body) {
-                if (vote.is_object() && vote.value("design_id", "") == design["design_id"]) {
+                if (vote.is_object() && design["design_id"] == Json(vote.value("design_id", ""))) {
                     design["total_votes"] = design["total_votes"].get<int>() + 1;
                     design["winning_votes"] =
                         design["winning_votes"].get<int>() + (vote.value("win", false) ? 1 : 0);

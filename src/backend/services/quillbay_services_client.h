@@ -86,6 +86,9 @@ public:
     Runtime::Task<> JoinGroupExclusivelyAsync(std::string groupId, Token token = {}) override;
     Runtime::Task<> WriteGroupMetadataAsync(std::string groupId, std::string metadata,
                                             Token token = {}) override;
+    // The base client's forms without a state stay callable beside these.
+    using NakamaBaseClient::DemoteGroupUsersAsync;
+    using NakamaBaseClient::PromoteGroupUsersAsync;
     Runtime::Task<> PromoteGroupUsersAsync(std::string groupId, ::Nakama::GroupUserState state,
                                            std::vector<std::string> userIds,
                                            Token token = {}) override;

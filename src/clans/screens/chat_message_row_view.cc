@@ -78,7 +78,7 @@ void ChatMessageRowView::OnDestroy() {
     _row = nullptr;
 }
 
-void ChatMessageRowView::Attach(ChatMessageRow* row) {
+void ChatMessageRowView::Follow(ChatMessageRow* row) {
     _row = row;
     Show();
 }

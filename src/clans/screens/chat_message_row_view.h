@@ -43,7 +43,7 @@ public:
     ~ChatMessageRowView() override;
 
     // Follows the row: shows what it shows and passes the buttons' presses on to it; null lets go.
-    void Attach(ChatMessageRow* row);
+    void Follow(ChatMessageRow* row);
 
     // Draws the attached row's state (an empty copy without one).
     void Show();

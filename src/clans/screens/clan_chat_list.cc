@@ -67,7 +67,7 @@ ChatMessageRow::ChatMessageRow(int number) : _number(number) {}
 ChatMessageRow::~ChatMessageRow() {
     for (const Engine::Ref<ChatMessageRowView>& view : _views) {
         if (view) {
-            view->Attach(nullptr);
+            view->Follow(nullptr);
         }
     }
 }
@@ -75,7 +75,7 @@ ChatMessageRow::~ChatMessageRow() {
 void ChatMessageRow::AttachView(ChatRowKind kind, Engine::Ref<ChatMessageRowView> view) {
     Engine::Ref<ChatMessageRowView>& slot = _views[static_cast<std::size_t>(kind)];
     if (slot && slot != view) {
-        slot->Attach(nullptr);
+        slot->Follow(nullptr);
     }
     slot = std::move(view);
     UseView(kind);
@@ -84,7 +84,7 @@ void ChatMessageRow::AttachView(ChatRowKind kind, Engine::Ref<ChatMessageRowView
 void ChatMessageRow::UseView(ChatRowKind kind) {
     const Engine::Ref<ChatMessageRowView>& next = ViewOf(kind);
     if (_view && _view != next) {
-        _view->Attach(nullptr);
+        _view->Follow(nullptr);
     }
     _view = next;
     ShowOnView();
@@ -92,7 +92,7 @@ void ChatMessageRow::UseView(ChatRowKind kind) {
 
 void ChatMessageRow::ShowOnView() {
     if (_view) {
-        _view->Attach(this);
+        _view->Follow(this);
     }
 }
 

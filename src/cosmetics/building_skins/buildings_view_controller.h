@@ -121,6 +121,9 @@ public:
 
 private:
     struct DownloadingState {
+        // Declared, so that the optional that holds it finds it constructible within this class.
+        DownloadingState() {}
+
         Engine::Ref<BuildingsViewContent> content;
         bool loaded = false;
         bool downloading = false;

@@ -24,7 +24,7 @@ namespace Game {
 class GameInputActions;
 class GameManager;
 class IProduct;
-struct GameEventViewContent;
+struct GameEventLooks;
 
 // The running live event's premium pass.
 class IPremiumGameEvent {
@@ -81,7 +81,7 @@ public:
     virtual bool IsEventStoreOverrideActive() const { return false; }
 
     // The running event's looks; none without a running event or its downloaded content.
-    virtual const GameEventViewContent* GetActiveGameEventViewContent() const { return nullptr; }
+    virtual const GameEventLooks* GetActiveGameEventViewContent() const { return nullptr; }
 
     // The template the running event's looks place at the level's spots of `objectId`; none
     // without a running event, its looks or such an object.

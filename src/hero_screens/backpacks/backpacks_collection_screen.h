@@ -40,6 +40,7 @@ public:
 
     // Closes with the visit's result; ignored while a child screen is open.
     void Close();
+    using UIScreen::Close;
 
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 

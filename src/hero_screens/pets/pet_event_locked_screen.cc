@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
-#include "game/play/game_event_view_content.h"
+#include "game/play/game_event_looks.h"
 #include "game/play/game_manager.h"
 #include "hero_screens/localized_format.h"
 #include "hero_screens/pets/pet_screen_model.h"
@@ -157,7 +157,7 @@ void PetEventLockedScreen::OnLoaded(const Input& input) {
 
 void PetEventLockedScreen::ApplyEventLooks() {
     const IGameEventsController* events = RunningEvents();
-    const GameEventViewContent* content =
+    const GameEventLooks* content =
         events != nullptr ? events->GetActiveGameEventViewContent() : nullptr;
     if (content == nullptr) {
         return;

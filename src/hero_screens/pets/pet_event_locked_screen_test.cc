@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/play/game_event_view_content.h"
+#include "game/play/game_event_looks.h"
 #include "game/play/game_manager.h"
 #include "hero_screens/pets/pet_screens_component_types.h"
 #include "hero_screens/pets/pet_screens_services.h"
@@ -42,7 +42,7 @@ public:
 
     bool IsEventActive() const override { return running; }
 
-    const GameEventViewContent* GetActiveGameEventViewContent() const override {
+    const GameEventLooks* GetActiveGameEventViewContent() const override {
         return running ? &content : nullptr;
     }
 
@@ -53,7 +53,7 @@ public:
     }
 
     bool running = false;
-    GameEventViewContent content;
+    GameEventLooks content;
     Runtime::TimeSpan remaining = Runtime::TimeSpan::FromSeconds(3600);
     std::vector<std::string> openedItems;
 };

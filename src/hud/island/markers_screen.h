@@ -84,6 +84,8 @@ public:
 
     void Close() { UIScreen::Close(Loomwork::UI::UntypedScreenValue{}); }
 
+    using UIScreen::Close;
+
     // The island shows the markers by itself while storages are full.
     bool IsOverlay() const override { return true; }
 

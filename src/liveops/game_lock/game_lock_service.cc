@@ -205,7 +205,7 @@ Runtime::Task<> GameLockService::BackgroundCheck(Runtime::CancellationToken toke
         std::vector<Runtime::Task<>> either;
         either.push_back(fetch);
         either.push_back(delay);
-        co_await Runtime::WhenAny(either);
+        static_cast<void>(co_await Runtime::WhenAny(either));
         wait.Cancel();
         co_await Runtime::CompletionAwaiter(delay);
         if (!fetch.IsCompleted() && _autoShowLockScreen && _locked) {

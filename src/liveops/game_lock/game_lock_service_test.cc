@@ -217,7 +217,7 @@ TEST_F(GameLockServiceTest, ConfigurationChecksAndAnUnreadableCacheDisablesTheRu
     } catch (const Runtime::ArgumentNullException& error) {
         EXPECT_EQ(error.ParamName(), "ClientUnit");
     }
-    EXPECT_THROW(JsonRemoteDataProvider(JsonRemoteDataProvider::Getter()),
+    EXPECT_THROW(JsonRemoteDataProvider{JsonRemoteDataProvider::Getter()},
                  Runtime::ArgumentNullException);
 
     Store(R"({"bad": 1})", "h");

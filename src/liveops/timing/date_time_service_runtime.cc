@@ -93,7 +93,7 @@ Runtime::Task<> DateTimeService_Runtime::StartAsync(const DateTimeServiceConfig&
         std::vector<Runtime::Task<>> either;
         either.push_back(run);
         either.push_back(delay);
-        co_await Runtime::WhenAny(either);
+        static_cast<void>(co_await Runtime::WhenAny(either));
         wait.Cancel();
         co_await Runtime::CompletionAwaiter(delay);
     }

@@ -73,7 +73,7 @@ public:
     int Stage() const { return _stage; }
 
     // The id of the start piece of the chain it belongs to.
-    const std::string& Start() const { return _start; }
+    const std::string& StartPiece() const { return _start; }
 
     void SetStages(std::vector<Engine::Ref<Engine::ParticleSystem>> stages) {
         _stages = std::move(stages);

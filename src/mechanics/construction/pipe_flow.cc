@@ -147,7 +147,7 @@ void PipeFlowComponent::UpdateStartSequence(const ConstructionSequence& sequence
     }
     std::vector<std::string> gone;
     for (const auto& [id, effect] : _pipeDamageVfxs) {
-        if (effect && effect->Start() == start.Id() && !ids.contains(id)) {
+        if (effect && effect->StartPiece() == start.Id() && !ids.contains(id)) {
             gone.push_back(id);
         }
     }

@@ -134,7 +134,7 @@ TEST_F(PipeFlowTest, EveryPieceOfAStartedPipeChainShowsItsDamageStage) {
         ASSERT_TRUE(component->DamageVfx(id)) << id;
         const int index = controller->TryGetConstruction(id)->Emitter()->DamagePartIndex();
         EXPECT_EQ(component->DamageVfx(id)->Stage(), std::clamp(index, 0, 2)) << id;
-        EXPECT_EQ(component->DamageVfx(id)->Start(), "s");
+        EXPECT_EQ(component->DamageVfx(id)->StartPiece(), "s");
     }
     EXPECT_FALSE(component->DamageVfx("loose"));
     // The stage follows the emitter's damage index, clamped to the stages.

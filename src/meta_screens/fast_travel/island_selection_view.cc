@@ -1,6 +1,6 @@
 #include "meta_screens/fast_travel/island_selection_view.h"
 
-#include "events/game_event_view_content.h"
+#include "game/play/game_event_looks.h"
 #include "game/play/game_manager_services.h"
 #include "hud/flag_view.h"
 #include "hud/game/flag.h"
@@ -26,10 +26,9 @@ namespace {
 // The running event's HUD icon, its proportions kept; the icon stays as it is without one.
 void ShowRunningEventIcon(Engine::UI::Image& icon) {
     const std::shared_ptr<IGameEventsController> events = RunningGameEvents();
-    const GameEventViewContent* content =
-        events ? events->GetActiveGameEventViewContent() : nullptr;
-    if (content != nullptr && content->HudIcon()) {
-        icon.SetSprite(content->HudIcon());
+    const GameEventLooks* content = events ? events->GetActiveGameEventViewContent() : nullptr;
+    if (content != nullptr && content->hudIcon) {
+        icon.SetSprite(content->hudIcon);
         icon.SetPreserveAspect(true);
     }
 }

@@ -520,7 +520,7 @@ TEST_F(MailScreensTest, AnAutomaticOpeningFindsTheLettersCopyAndItsClaimGivesOnc
         {Letter("news", 2),
          BoardLetter("place", "regatta_lb_local", GameLetterAttachment::kPlaceRewardCode,
                      R"({"Place": 1, "Rewards": {"Resources": [{"Type": "Wood", "Value": 7}]}})")});
-    const auto open = [this](GameLetterType type) {
+    const auto open = [](GameLetterType type) {
         MailListParameters parameters;
         parameters.ShowImmediately = true;
         parameters.AutoOpenType = type;

@@ -28,7 +28,7 @@ class RectTransform;
 
 namespace Game {
 
-struct TaskCardData;
+class TaskCardData;
 class TaskCardScreenButton;
 
 class TaskCardScreen final

@@ -113,8 +113,8 @@ void MineChestScreen<TScreen>::Close(const bool& result) {
     closing
         .AppendCallback([self = Engine::Ref<TScreen>::From(static_cast<TScreen*>(this)), result] {
             if (self) {
-                self->Loomwork::UI::UIScreen<TScreen, SettingsRecords::SpecialContentChest,
-                                             bool>::Close(result);
+                self->Loomwork::UI::template UIScreen<TScreen, SettingsRecords::SpecialContentChest,
+                                                      bool>::Close(result);
             }
         })
         .SetTimeMode(Engine::TimeMode::Unscaled)

@@ -130,6 +130,7 @@ private:
     void Shown(bool exchanged = false);
     void OnExchanged();
     void Close();
+    using UIScreen::Close;
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::Image> _shade;

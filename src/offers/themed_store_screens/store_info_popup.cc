@@ -83,7 +83,7 @@ void StoreInfoPopup<TScreen, TParameters>::InternalClose(float delay, bool purch
     CloseHandingOver(_shade, _canvasGroup, this, kShowSeconds, delay,
                      purchase ? _parameters.PurchaseCallback : nullptr, [self] {
                          if (self) {
-                             self->Loomwork::UI::UIScreen<TScreen, TParameters>::Close(
+                             self->Loomwork::UI::template UIScreen<TScreen, TParameters>::Close(
                                  Loomwork::UI::UntypedScreenValue{});
                          }
                      });

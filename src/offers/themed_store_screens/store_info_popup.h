@@ -44,6 +44,7 @@ public:
     static constexpr float kCloseDelaySeconds = 0.2f;
 
     void Close();
+    using Loomwork::UI::UIScreen<TScreen, TParameters>::Close;
     void Purchase();
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 

@@ -145,7 +145,7 @@ TEST_F(TapjoyOperationsTest, PlacementCallbacksReachOnlyTheRunningOperationsOfTh
 
 TEST_F(TapjoyOperationsTest, StateChangesOutOfOrderFailAndChangeNothing) {
     GetManagedCurrencyBalanceOperation operation;
-    EXPECT_THROW(operation.WaitForCompleteAsync(), Runtime::Exception);
+    EXPECT_THROW(static_cast<void>(operation.WaitForCompleteAsync()), Runtime::Exception);
     operation.SetPending();
     try {
         operation.SetSucceeded();

@@ -87,6 +87,7 @@ public:
     // The continue button: skips the entrance, or closes once it has appeared.
     void Continue();
     void Close();
+    using UIScreen::Close;
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
 protected:

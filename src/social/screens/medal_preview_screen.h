@@ -71,6 +71,7 @@ public:
     void Unequip();
 
     void Close();
+    using UIScreen::Close;
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
 protected:

@@ -163,6 +163,8 @@ public:
 
     void Close() { UIScreen::Close(Loomwork::UI::UntypedScreenValue{}); }
 
+    using UIScreen::Close;
+
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
 protected:

@@ -126,6 +126,7 @@ public:
 
     // Closes with nothing bought, marking the session shown (once).
     void Close();
+    using UIScreen::Close;
 
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 

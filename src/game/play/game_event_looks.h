@@ -1,6 +1,6 @@
 #pragma once
 
-// What a running live event shows of itself on the screens that dress in its looks: its HUD
+// The looks a running live event lends the screens that dress in them: its HUD
 // badge and the record of the event-locked pet screen (texts, sprites, colours and templates).
 // Unset sprites and templates mean "keep the scene's own".
 
@@ -45,7 +45,7 @@ struct GameEventPetLockedColorSchemeData {
     Engine::Ref<Engine::SceneObject> LogoTemplate;
 };
 
-struct GameEventViewContent {
+struct GameEventLooks {
     Engine::Ref<Engine::Sprite> hudIcon;
     GameEventPetLockedColorSchemeData LockedPetScreenColorScheme;
 };
