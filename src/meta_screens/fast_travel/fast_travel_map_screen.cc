@@ -95,6 +95,10 @@ FastTravelMapScreen::FastTravelMapScreen() : _notifier(std::make_unique<IslandSe
 
 FastTravelMapScreen::~FastTravelMapScreen() = default;
 
+const PortalTokenCountView* FastTravelMapScreen::Counter() const {
+    return _counterView.Get();
+}
+
 const EnterTeleportView* FastTravelMapScreen::EnterView() const {
     return _enterTeleportView.Get();
 }

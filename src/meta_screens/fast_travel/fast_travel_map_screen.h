@@ -78,7 +78,7 @@ public:
 
     const EnterTeleportView* EnterView() const;
 
-    const PortalTokenCountView* Counter() const { return _counterView.Get(); }
+    const PortalTokenCountView* Counter() const;
 
     // The marker of the hero on the loaded island's panel.
     const FastTravelPlayerView* PlayerView() const;
