@@ -1,8 +1,8 @@
 #pragma once
 
-// The looks a running live event lends the screens that dress in them: its HUD
-// badge and the record of the event-locked pet screen (texts, sprites, colours and templates).
-// Unset sprites and templates mean "keep the scene's own".
+// The looks a running live event lends the screens that dress in them: its HUD badge and the
+// record of the event-locked pet screen (texts, sprites, colours and templates). Unset sprites
+// and templates mean "keep the scene's own".
 
 #include <string>
 
