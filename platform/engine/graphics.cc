@@ -236,6 +236,10 @@ PixelRect DrawTexture(RenderTexture& target, const PixelMatrix& matrix, const Re
     for (int y = fromY; y < toY; ++y) {
         const float v = (static_cast<float>(y) + 0.5f - minY) / (maxY - minY);
         for (int x = fromX; x < toX; ++x) {
+            std::uint8_t& pixel = pixels[PixelIndex(x, y, width)];
+            if (pixel == 0) {
+                continue;  // cleared already: where the hero has been, most of the blot is
+            }
             const float u = (static_cast<float>(x) + 0.5f - minX) / (maxX - minX);
             std::uint8_t value;
             if (!source.empty()) {
@@ -246,11 +250,15 @@ PixelRect DrawTexture(RenderTexture& target, const PixelMatrix& matrix, const Re
                                picture.Height() - 1);
                 value = source[PixelIndex(sx, sy, picture.Width())];
             } else {
-                const float distance = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
-                value = static_cast<std::uint8_t>(
-                    std::lround(std::clamp(distance, 0.0f, 1.0f) * 255.0f));
+                // std::hypot and std::lround, written out: the blot is drawn every frame the
+                // hero moves, and the two calls were most of its time. In double, as the
+                // library computes a float's hypotenuse, so every pixel keeps its value.
+                const double du = u - 0.5f;
+                const double dv = v - 0.5f;
+                const float distance = static_cast<float>(std::sqrt(du * du + dv * dv)) * 2.0f;
+                const float shade = std::clamp(distance, 0.0f, 1.0f) * 255.0f;
+                value = static_cast<std::uint8_t>(static_cast<double>(shade) + 0.5);
             }
-            std::uint8_t& pixel = pixels[PixelIndex(x, y, width)];
             pixel = std::min(pixel, value);
         }
     }
