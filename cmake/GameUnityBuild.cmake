@@ -18,16 +18,11 @@
 option(GAME_UNITY_BUILD "Compile the files of each library and test program in batches" ON)
 # Eight files share a unit, a library's and a test program's: the headers they share are then
 # parsed once for eight (docs/PERFORMANCE.md, "Batches of eight" and "Test programs at eight files
-# a batch"). The sanitizer build's test programs keep four, since their instrumented batches of
-# eight came to 1.9 GB; its library batches of eight take at most 1.75 GB, within the 2 GB a job
-# that scripts/build allows (docs/PERFORMANCE.md, "The sanitizer build's libraries at eight").
+# a batch"). The sanitizer build's instrumented batches of eight take at most about 1.75 GB, within
+# the 2 GB a job that scripts/build allows (docs/PERFORMANCE.md, "The sanitizer build's libraries
+# at eight" and "The sanitizer build's test programs at eight").
 set(GAME_LIBRARY_BATCH_SIZE 8 CACHE STRING "Files per batch of a library")
-if(GAME_SANITIZE)
-    set(game_default_test_batch 4)
-else()
-    set(game_default_test_batch 8)
-endif()
-set(GAME_TEST_BATCH_SIZE ${game_default_test_batch} CACHE STRING "Test files per batch of a test program")
+set(GAME_TEST_BATCH_SIZE 8 CACHE STRING "Test files per batch of a test program")
 
 # game_test_batch_at_most(<n>): a folder whose test batches would pass the build-weight ceilings
 # at the default size (its test files are heavy) caps its own size before its game_area; a
