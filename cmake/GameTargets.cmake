@@ -71,18 +71,21 @@ function(game_tests target)
     endif()
 endfunction()
 
-# The optimisation of the game's own libraries and programs (src/ and app/) in the optimised
-# development build: the platform under them (platform/) keeps the build type's -O2. A scripted
-# run spends about four fifths of its time in the engine, the physics and the C and C++ libraries
-# and a tenth in the game's own functions, so -O1 there costs a run about 3 % while the play build
-# takes 11 to 15 % less processor time (docs/PERFORMANCE.md, "The game's own code optimised
-# lightly"). Release builds optimise everything alike.
+# The optimisation of the game's own libraries and programs (src/ and app/) and of the network
+# layer (platform/net/) in the optimised development build: the rest of the platform (the engine,
+# the codecs) keeps the build type's -O2. A scripted run spends about four fifths of its time in
+# the engine, the physics and the C and C++ libraries and a tenth in the game's own functions, so
+# -O1 there costs a run about 3 % while the play build takes 11 to 15 % less processor time
+# (docs/PERFORMANCE.md, "The game's own code optimised lightly"); the network layer waits on its
+# peers and leaves the ciphers to the TLS library, and its Asio and Beast templates compile a
+# fifth faster at -O1 ("The network layer optimised lightly"). Release builds optimise everything
+# alike.
 set(GAME_FEATURE_OPTIMIZATION -O1 CACHE STRING
-    "Optimisation flag of the game's own code (src/, app/) in RelWithDebInfo builds")
+    "Optimisation flag of the game's own code and the network layer in RelWithDebInfo builds")
 set(GAME_FEATURE_OPTIMIZATION_OPTION $<$<CONFIG:RelWithDebInfo>:${GAME_FEATURE_OPTIMIZATION}>)
 
 # game_warnings(<target> [NO_PRECOMPILED_HEADER]): the warnings of every target, the game's own
-# optimisation for a target of src/ or app/, and the libraries' precompiled header unless the
+# optimisation for a target of src/, app/ or platform/net/, and the libraries' precompiled header unless the
 # target compiles with other code-generation flags (the fuzzers' instrumentation), which a
 # precompiled header must match.
 function(game_warnings target)
@@ -90,7 +93,8 @@ function(game_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
     string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/src/" in_src)
     string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/app/" in_app)
-    if(in_src EQUAL 0 OR in_app EQUAL 0)
+    string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/platform/net/" in_net)
+    if(in_src EQUAL 0 OR in_app EQUAL 0 OR in_net EQUAL 0)
         target_compile_options(${target} PRIVATE ${GAME_FEATURE_OPTIMIZATION_OPTION})
     endif()
     get_target_property(type ${target} TYPE)
