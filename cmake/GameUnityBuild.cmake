@@ -17,10 +17,11 @@
 # GAME_COMPILED_ALONE where another folder gives it its definitions) compiles alone. Configure with -DGAME_UNITY_BUILD=OFF to compile every file alone.
 option(GAME_UNITY_BUILD "Compile the files of each library and test program in batches" ON)
 # Eight files share a unit, a library's and a test program's: the headers they share are then
-# parsed once for eight (docs/PERFORMANCE.md, "Batches of eight" and "Test programs at eight files
-# a batch"). The sanitizer build's instrumented batches of eight take at most about 1.75 GB, within
-# the 2 GB a job that scripts/build allows (docs/PERFORMANCE.md, "The sanitizer build's libraries
-# at eight" and "The sanitizer build's test programs at eight").
+# parsed once for eight (docs/PERFORMANCE.md, "The heaviest folders in batches of eight" and
+# "Test programs at eight files a batch"). The sanitizer build's instrumented batches of eight
+# take at most 1.9 GB (a test batch of the save), within the 2 GB a job that scripts/build allows
+# (docs/PERFORMANCE.md, "The sanitizer build's libraries at eight" and "The sanitizer build's
+# test programs at eight").
 set(GAME_LIBRARY_BATCH_SIZE 8 CACHE STRING "Files per batch of a library")
 set(GAME_TEST_BATCH_SIZE 8 CACHE STRING "Test files per batch of a test program")
 
