@@ -6850,8 +6850,8 @@ GameRunner.TheSweetsIsleIsListedOnTheFastTravelMapWhileTheSweetsRun)
     # The autumn sweets have an island of their own, reached through a portal on the hub that
     # shows while the sweets run (the camera flies to it on the first visit). Once the player has
     # been there, the fast-travel map lists it as the sweets' island: its card shows the event's
-    # own name for it and no flag, after the permanent islands, and its map takes the sweets'
-    # colours.
+    # own name for it and, in place of a flag, the sweets' badge from their looks, after the
+    # permanent islands, and its map takes the sweets' colours.
     run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/quests.json"
     expect_log "HUD: FastTravelButton shows."
@@ -6862,7 +6862,7 @@ GameRunner.TheSweetsIsleIsListedOnTheFastTravelMapWhileTheSweetsRun)
     expect_in_order "Travel: from Level to Hub." "Camera: a focus flies to a point of interest." \
         "Travel: from Hub to SweetsIsland." "Screen: FastTravelMapScreen opens." \
         "Fast travel: the map lists Level, Hub, SweetsIsland; the hero is at Cell." \
-        'Fast travel: the card of SweetsIsland shows the event autumn_sweets as "Sweets Isle", with its icon.' \
+        'Fast travel: the card of SweetsIsland shows the event autumn_sweets as "Sweets Isle", with its icon SweetsBadge, its proportions kept.' \
         "Fast travel: the map of SweetsIsland shows." \
         "Fast travel: around it the side frames (0.95, 0.55, 0.20, 1.00), (0.95, 0.55, 0.20, 1.00); the shade (0.26, 0.12, 0.06, 0.80)." \
         "Fast travel: the map of SweetsIsland shows its teleports." "Screen: FastTravelMapScreen closes."
@@ -8139,13 +8139,15 @@ GameRunner.TheSpringEventLocksTheSleighAtThePetStall)
 GameRunner.TheSpringEventsSleighWaitsBesideThePetsAndLeadsToTheEvent)
     # While the spring event, which gives the sleigh, runs, the sleigh's locker beside the pets
     # shows its placeholder; standing in it opens the locked pet's screen under the sleigh's
-    # title with the event button, which closes it and opens the event's screen.
+    # title with the event button, which closes it and opens the event's screen. The spring
+    # event downloads no looks, so the screen keeps its scene's own.
     start_time_server
     echo 1803902400 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/pet_event_locker.json"
     expect_in_order "Script: goal 5 (walk: up to the locked sleigh) begins" \
         'Pet screen: PetEventLockedScreen shows XmasSleigh, titled "xmassleigh_key", with the event button, the default header.' \
+        'Pet screen: PetEventLockedScreen wears badge none, logo none, decor none, window none over none, frames dark white, light white, main white, glow white, "".' \
         "Script: goal 7 (press: to the event that gives it) begins" \
         "Screen: PetEventLockedScreen closes." \
         "Screen: GameEventScreenFull opens."
