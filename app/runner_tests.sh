@@ -7556,6 +7556,7 @@ GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
     hidden=$(grep -n "^Timer icon: PlayerBoost hidden\.$" "$log" | cut -d: -f1 || true)
     [[ -n $shown && -n $waiting && -n $hidden ]] || fail "the boost's timer icon did not show and hide"
     ((shown < waiting && waiting < hidden)) || fail "the icon hid before the boost ran out (lines $shown, $waiting, $hidden)"
+    expect_in_order "Timer icon: PlayerBoost, 60 s." "Timer icon: PlayerBoost stands in TimerIconsRow, 1 of 1."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the boost should have taken one of the thirty"

@@ -240,6 +240,11 @@ TEST_F(MainSceneTest, TheGameHudCoversWithItsCurtainAnnouncesAndFliesResources) 
     hud->Announcer()->ShowGood();
     EXPECT_FALSE(hud->Announcer()->Text().empty());
 
+    // The timer icons stand in their row under the header.
+    const Engine::Transform* row = hud->TimerIconsRoot();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->SceneObject()->Name(), "TimerIconsRow");
+
     const auto save = GameSaveData::Instance();
     const std::string storage(ResourceStorage::PlayerStorageName);
     const int before = save->GetResource(storage, ResourceType::Stone);
