@@ -26,18 +26,6 @@ std::string PaidButton(const Engine::Ref<TicketRewardedVideoButtonModule>& modul
     return module && module->State() == TicketAdState::Ticket ? "ticket" : "video";
 }
 
-// The names of the objects under `root`, "none" without any.
-std::string ChildNames(const Engine::Ref<Engine::SceneObject>& root) {
-    std::string names;
-    if (root) {
-        for (int index = 0; index < root->Transform().ChildCount(); ++index) {
-            names += (names.empty() ? "" : ", ")
-                     + root->Transform().GetChild(index).SceneObject()->Name();
-        }
-    }
-    return names.empty() ? "none" : names;
-}
-
 std::string ColorOf(const Engine::Ref<Engine::UI::Graphic>& graphic) {
     return graphic ? ColorName(graphic->Color()) : std::string("none");
 }

@@ -52,6 +52,9 @@ std::string ColorName(const Engine::Color& color);
 // The name of an image's picture, "none" without an image or a picture
 // (front_end_meta_screens.cc).
 std::string SpriteName(const Engine::UI::Image* image);
+// "Logo, Decor": the names of the objects under `root`, "none" without any
+// (front_end_leaderboards.cc).
+std::string ChildNames(const Engine::Ref<Engine::SceneObject>& root);
 // "the player pulls RaceList down past its top and lets go." (up past its end for a negative
 // sign): a list's pull let go (front_end_leaderboards.cc).
 std::string PullReleasedText(const std::string& listName, float sign);
