@@ -123,10 +123,15 @@ void WatchFastTravel(FrontEnd& frontEnd) {
                 if (model != nullptr && model->IsEventIsland()) {
                     const bool icon =
                         card->EventIcon() && card->EventIcon()->SceneObject()->ActiveSelf();
-                    frontEnd.Show("Fast travel",
-                                  "the card of " + model->LevelName() + " shows the event "
-                                      + model->ConnectedGameEvent() + " as \"" + model->IslandName()
-                                      + "\"" + (icon ? ", with its icon." : "."));
+                    frontEnd.Show(
+                        "Fast travel",
+                        "the card of " + model->LevelName() + " shows the event "
+                            + model->ConnectedGameEvent() + " as \"" + model->IslandName() + "\""
+                            + (icon ? ", with its icon " + SpriteName(card->EventIcon().Get())
+                                          + (card->EventIcon()->PreserveAspect()
+                                                 ? ", its proportions kept."
+                                                 : ".")
+                                    : "."));
                 }
             }
         }

@@ -17,6 +17,7 @@
 #include "hud/splash_transition.h"
 #include "hud/tutorial_overlays.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_storage.h"
 #include "save/current_save.h"
@@ -174,6 +175,16 @@ void WatchHud(FrontEnd& frontEnd) {
         frontEnd.Show("Timer icon",
                       Runtime::EnumName(icon.Type()) + ", "
                           + std::to_string(static_cast<int>(icon.CurrentTime() + 0.5f)) + " s.");
+        // Where it stands: the row it was made under and its place among the row's icons.
+        const Engine::Transform* row = icon.Transform().Parent();
+        frontEnd.Show("Timer icon",
+                      Runtime::EnumName(icon.Type()) + " stands in "
+                          + (row != nullptr
+                                 ? row->SceneObject()->Name() + ", "
+                                       + std::to_string(icon.Transform().GetSiblingIndex() + 1)
+                                       + " of " + std::to_string(row->ChildCount())
+                                 : std::string("no row"))
+                          + ".");
     }));
     frontEnd.Keep(TimerIcon::Hidden().Subscribe([&frontEnd](const TimerIcon& icon) {
         frontEnd.Show("Timer icon", Runtime::EnumName(icon.Type()) + " hidden.");

@@ -143,18 +143,6 @@ Engine::Ref<GameEventLeaderboardPage> EventScreenLeaderboardPage() {
     return page && page->IsInitialized() ? page : nullptr;
 }
 
-// The names of the objects under `root`, or "none".
-std::string ChildNames(const Engine::Ref<Engine::SceneObject>& root) {
-    std::string names;
-    if (root) {
-        for (int child = 0; child < root->Transform().ChildCount(); ++child) {
-            names += (names.empty() ? "" : ", ")
-                     + root->Transform().GetChild(child).SceneObject()->Name();
-        }
-    }
-    return names.empty() ? "none" : names;
-}
-
 // The event's looks on the leaderboard info popup: its decoration and the colours its coloured
 // graphics took.
 std::string DescribeLeaderboardInfoLooks(const GameEventLeaderboardInfoScreen& info) {
@@ -478,6 +466,17 @@ void LookAtLeaderboards(FrontEnd& frontEnd, const std::shared_ptr<LeaderboardSee
 }
 
 }  // namespace
+
+std::string ChildNames(const Engine::Ref<Engine::SceneObject>& root) {
+    std::string names;
+    if (root) {
+        for (int child = 0; child < root->Transform().ChildCount(); ++child) {
+            names += (names.empty() ? "" : ", ")
+                     + root->Transform().GetChild(child).SceneObject()->Name();
+        }
+    }
+    return names.empty() ? "none" : names;
+}
 
 std::string ColorName(const Engine::Color& color) {
     struct Named {

@@ -325,10 +325,6 @@ private:
     bool _consentOffered = false;
 };
 
-std::string SpriteName(const Engine::UI::Image* image) {
-    return image != nullptr && image->Sprite() ? image->Sprite()->Name() : std::string("none");
-}
-
 std::string LanguageRow(const LocalizationListItem& row) {
     const auto name = row.SceneObject()->Transform().Find("LanguageRowName");
     const auto flag = row.SceneObject()->Transform().Find("LanguageRowFlag");
@@ -445,6 +441,10 @@ void ShowStoryBackground(FrontEnd& frontEnd, Engine::Ref<Engine::RenderTexture>&
 }
 
 }  // namespace
+
+std::string SpriteName(const Engine::UI::Image* image) {
+    return image != nullptr && image->Sprite() ? image->Sprite()->Name() : std::string("none");
+}
 
 void WatchMetaScreens(FrontEnd& frontEnd) {
     frontEnd.Keep(StartReverieScreen::MessagePosted().Subscribe(

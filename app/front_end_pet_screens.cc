@@ -8,6 +8,10 @@
 #include "hero_screens/pets/pet_stall_screen.h"
 #include "hero_screens/pets/pet_vip_screen.h"
 #include "hud/ticket_rewarded_video_button_module.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rich_text_label.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
@@ -20,6 +24,30 @@ namespace {
 // The paid take's button: "ticket" while the player holds a ticket, else "video".
 std::string PaidButton(const Engine::Ref<TicketRewardedVideoButtonModule>& module) {
     return module && module->State() == TicketAdState::Ticket ? "ticket" : "video";
+}
+
+std::string ColorOf(const Engine::Ref<Engine::UI::Graphic>& graphic) {
+    return graphic ? ColorName(graphic->Color()) : std::string("none");
+}
+
+// "badge Events/SpringDrops/HudIcon, logo SpringDropsLogo, decor none, window ... over ..., frames
+// dark 0.16,0.42,0.18, light ..., main ..., glow ..., "<description key>", ends in 13 days": what
+// the event-locked pet screen shows of the running event's looks.
+std::string DescribeLooks(const PetEventLockedScreen& screen) {
+    const Engine::Ref<Engine::UI::Image>& blurred = screen.BlurredBackground();
+    const std::string& timer = screen.TimerView() && screen.TimerView()->TimerText()
+                                   ? screen.TimerView()->TimerText()->Text()
+                                   : std::string();
+    return "badge " + SpriteName(screen.GameEventBadge().Get()) + ", logo "
+           + ChildNames(screen.LogoRoot()) + ", decor " + ChildNames(screen.BackgroundDecorRoot())
+           + ", window " + SpriteName(screen.Background().Get()) + " over "
+           + (blurred && blurred->SceneObject()->ActiveSelf() ? SpriteName(blurred.Get())
+                                                              : std::string("nothing"))
+           + ", frames dark " + ColorOf(screen.DarkBackgroundFrame()) + ", light "
+           + ColorOf(screen.LightBackgroundFrame()) + ", main "
+           + ColorOf(screen.MainBackgroundFrame()) + ", glow " + ColorOf(screen.Glow()) + ", \""
+           + (screen.DescriptionText() ? screen.DescriptionText()->Key() : std::string()) + "\""
+           + (timer.empty() ? std::string() : ", ends in " + timer);
 }
 
 // Each pet screen once it takes input and as it goes, and the save's pet records as they change.
@@ -166,6 +194,8 @@ private:
                     + (screen->EventButtonShown() ? "with" : "without") + " the event button, "
                     + (screen->DefaultHeaderShown() ? "the default header" : "the event's header")
                     + ".");
+            _frontEnd.Show("Pet screen",
+                           "PetEventLockedScreen wears " + DescribeLooks(*screen) + ".");
         } else if (!screen && _lockedOpen) {
             _lockedOpen = false;
             _frontEnd.Show("Pet screen", "PetEventLockedScreen closes.");

@@ -16,7 +16,8 @@ struct Vector3;
 
 namespace Engine::UI {
 class Graphic;
-}
+class Image;
+}  // namespace Engine::UI
 
 namespace Loomwork::UI {
 class LoomButton;
@@ -48,6 +49,12 @@ std::string QuotedMaterialNames(const Engine::Renderer& renderer);
 // "white", "cyan", "red", else "0.45,0.90,0.30": a colour as a line shows it
 // (front_end_leaderboards.cc).
 std::string ColorName(const Engine::Color& color);
+// The name of an image's picture, "none" without an image or a picture
+// (front_end_meta_screens.cc).
+std::string SpriteName(const Engine::UI::Image* image);
+// "Logo, Decor": the names of the objects under `root`, "none" without any
+// (front_end_leaderboards.cc).
+std::string ChildNames(const Engine::Ref<Engine::SceneObject>& root);
 // "the player pulls RaceList down past its top and lets go." (up past its end for a negative
 // sign): a list's pull let go (front_end_leaderboards.cc).
 std::string PullReleasedText(const std::string& listName, float sign);

@@ -6850,8 +6850,8 @@ GameRunner.TheSweetsIsleIsListedOnTheFastTravelMapWhileTheSweetsRun)
     # The autumn sweets have an island of their own, reached through a portal on the hub that
     # shows while the sweets run (the camera flies to it on the first visit). Once the player has
     # been there, the fast-travel map lists it as the sweets' island: its card shows the event's
-    # own name for it and no flag, after the permanent islands, and its map takes the sweets'
-    # colours.
+    # own name for it and, in place of a flag, the sweets' badge from their looks, after the
+    # permanent islands, and its map takes the sweets' colours.
     run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/quests.json"
     expect_log "HUD: FastTravelButton shows."
@@ -6862,7 +6862,7 @@ GameRunner.TheSweetsIsleIsListedOnTheFastTravelMapWhileTheSweetsRun)
     expect_in_order "Travel: from Level to Hub." "Camera: a focus flies to a point of interest." \
         "Travel: from Hub to SweetsIsland." "Screen: FastTravelMapScreen opens." \
         "Fast travel: the map lists Level, Hub, SweetsIsland; the hero is at Cell." \
-        'Fast travel: the card of SweetsIsland shows the event autumn_sweets as "Sweets Isle", with its icon.' \
+        'Fast travel: the card of SweetsIsland shows the event autumn_sweets as "Sweets Isle", with its icon SweetsBadge, its proportions kept.' \
         "Fast travel: the map of SweetsIsland shows." \
         "Fast travel: around it the side frames (0.95, 0.55, 0.20, 1.00), (0.95, 0.55, 0.20, 1.00); the shade (0.26, 0.12, 0.06, 0.80)." \
         "Fast travel: the map of SweetsIsland shows its teleports." "Screen: FastTravelMapScreen closes."
@@ -7556,6 +7556,7 @@ GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
     hidden=$(grep -n "^Timer icon: PlayerBoost hidden\.$" "$log" | cut -d: -f1 || true)
     [[ -n $shown && -n $waiting && -n $hidden ]] || fail "the boost's timer icon did not show and hide"
     ((shown < waiting && waiting < hidden)) || fail "the icon hid before the boost ran out (lines $shown, $waiting, $hidden)"
+    expect_in_order "Timer icon: PlayerBoost, 60 s." "Timer icon: PlayerBoost stands in TimerIconsRow, 1 of 1."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the boost should have taken one of the thirty"
@@ -8139,13 +8140,17 @@ GameRunner.TheSpringEventLocksTheSleighAtThePetStall)
 GameRunner.TheSpringEventsSleighWaitsBesideThePetsAndLeadsToTheEvent)
     # While the spring event, which gives the sleigh, runs, the sleigh's locker beside the pets
     # shows its placeholder; standing in it opens the locked pet's screen under the sleigh's
-    # title with the event button, which closes it and opens the event's screen.
+    # title with the event button, which closes it and opens the event's screen. The screen wears
+    # the spring event's looks: its logo in place of the default header, its badge, its falling
+    # eggs, its window over the blurred meadow, its frames and glow, its description, and the
+    # event's time left.
     start_time_server
     echo 1803902400 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/pet_event_locker.json"
     expect_in_order "Script: goal 5 (walk: up to the locked sleigh) begins" \
-        'Pet screen: PetEventLockedScreen shows XmasSleigh, titled "xmassleigh_key", with the event button, the default header.' \
+        'Pet screen: PetEventLockedScreen shows XmasSleigh, titled "xmassleigh_key", with the event button, the event'"'"'s header.' \
+        'Pet screen: PetEventLockedScreen wears badge SpringBadge, logo SpringDropsLogo, decor SpringDropsFallingEggs, window PetLockedWindow over BlurredMeadow, frames dark 0.16,0.42,0.18, light 0.62,0.86,0.52, main 0.93,0.98,0.86, glow 1.00,0.95,0.60, "ev_spring_drops_pet_locked_description", ends in 13 days.' \
         "Script: goal 7 (press: to the event that gives it) begins" \
         "Screen: PetEventLockedScreen closes." \
         "Screen: GameEventScreenFull opens."
@@ -9529,8 +9534,9 @@ GameRunner.TheFirstMonumentIsCraftedRaisedAndUpgraded)
     expect_log "Script: 6 screens opened, every one closed."
     ;;
 GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
-    # On the server's 1 March the spring event is on: it needs no content and no store, so it
-    # starts once the island runs, is reported, and waits for its next daily refresh at midnight.
+    # On the server's 1 March the spring event is on: it needs no store, and its looks load as
+    # the game starts, so it starts once the island runs, is reported, and waits for its next
+    # daily refresh at midnight.
     # While it runs the trees the hero cuts drop Easter eggs now and then, which go to the bag and
     # raise the event's pass, and the wood counts for the day's event mission.
     # On its last day's end the next run completes and removes it (no end reward to hand out),
@@ -9556,11 +9562,11 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     [[ -n "$eggs" ]] && ((eggs > 0)) || fail "the trees dropped no Easter egg into the bag"
     expect_log "live event spring_drops: EasterEgg $eggs (+"
     # The event's badge is on from the start (the day's missions are new); the store tab's lights
-    # once the eggs cover its wood bundle's price of two. An event that runs without content keeps
-    # the HUD's event button away: only its own opening shows its screen.
+    # once the eggs cover its wood bundle's price of two. With its looks in, the HUD's event
+    # button shows.
     expect_in_order "live event spring_drops: current, ends" \
         "live event spring_drops: badge on, store badge off"
-    expect_no_log "HUD: the event button shown" "the event button showed for an event without content"
+    expect_in_order "Event UI Content download completed: spring_drops" "HUD: GameEventButton shows."
     if ((eggs >= 2)); then
         expect_in_order "live event spring_drops: EasterEgg 1 (+1)" \
             "live event spring_drops: badge on, store badge on"
@@ -9644,7 +9650,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event screen GameEventScreenFull: on Quests, page Quests "Quests", missions collect_wood_event 10/10 take, collect_wood_event 0/10 locked, collect_coins 30/30 premium, tabs' \
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg '"$eggs" \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
-        "Script: goal 6 (press: the wood pack's card) begins" \
+        "Script: goal 11 (press: the wood pack's card) begins" \
         "live event preview: Wood:20 in 404x404 cells" "live event preview: closed" \
         "live event spring_drops: EasterEgg $((eggs - 2)) (-2)" \
         "live event spring_drops: store bought spring_drops_wood_pack" \
@@ -9681,7 +9687,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         "live event screen GameEventScreenFull: closed"
     # The taken mission's twenty coins, given by the mission, fly from its view in five icons,
     # adding nothing more.
-    took=$(sed -n '/goal 16 (press: take its reward) begins/,/goal 21 (press: claim its free reward) begins/p' "$log")
+    took=$(sed -n '/goal 21 (press: take its reward) begins/,/goal 26 (press: claim its free reward) begins/p' "$log")
     (($(grep -c "^HUD: Money 4 flies in\.$" <<<"$took") == 5)) || fail "the mission's coins did not fly in five icons"
     ! grep "^Header: " <<<"$took" | has_line -v "; Money 256," || fail "the mission's flying coins changed the money"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
@@ -9800,10 +9806,10 @@ GameRunner.TheSpringEventsSleighIsPreviewedWithTheHeroRidingIt)
     expect_in_order \
         'live event screen GameEventScreenFull: store card spring_drops_sleigh at (0, 2), 1x1, "Snow sleigh", price EasterEgg 4' \
         'live event screen GameEventScreenFull: store card spring_drops_sleigh colours: back 0.48,0.25,0.69, bottom 0.29,0.13,0.44, top 0.60,0.39,0.82, name white, outline 0.17,0.09,0.27, side 0.35,0.18,0.51, shine 0.85,0.72,1.00, light spot 0.90,0.80,1.00' \
-        "Script: goal 6 (press: the sleigh's card, for the four eggs) begins" \
+        "Script: goal 11 (press: the sleigh's card, for the four eggs) begins" \
         "Screen: GameEventStorePreviewScreen opens." \
         'live event preview: pet:xmas_sleigh in 404x404 cells, "A new companion joins you!", staging XmasSleigh ridden by the Hero, cells in 0.93,0.88,1.00' \
-        "Script: goal 8 (press: close the preview) begins" \
+        "Script: goal 13 (press: close the preview) begins" \
         "live event preview: closed" \
         "live event spring_drops: EasterEgg 0 (-4)" \
         "live event spring_drops: store bought spring_drops_sleigh"

@@ -240,6 +240,11 @@ TEST_F(MainSceneTest, TheGameHudCoversWithItsCurtainAnnouncesAndFliesResources) 
     hud->Announcer()->ShowGood();
     EXPECT_FALSE(hud->Announcer()->Text().empty());
 
+    // The timer icons stand in their row under the header.
+    const Engine::Transform* row = hud->TimerIconsRoot();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->SceneObject()->Name(), "TimerIconsRow");
+
     const auto save = GameSaveData::Instance();
     const std::string storage(ResourceStorage::PlayerStorageName);
     const int before = save->GetResource(storage, ResourceType::Stone);
@@ -451,8 +456,8 @@ TEST_F(MainSceneTest, TheUpgradeControllerIsBoundToTheSaveFromTheStart) {
     EXPECT_EQ(save->GetUpgradeLevelContainer("", UpgradeType::Axe).LevelIndex(), before + 1);
 }
 
-// The level carries the row of timer icons: the offers' and the water workers' seams show their
-// icons there, each kind from its own template.
+// The level carries the timer icons' factory: the offers' and the water workers' seams show their
+// icons in the HUD's row, each kind from its own template.
 TEST_F(MainSceneTest, TheTimedOffersAndTheWaterWorkersShowTheirIconsInTheLevelsRow) {
     ASSERT_TRUE(Start());
     const Engine::Ref<TimerIconFactory>& factory = TimerIconFactory::Instance();
@@ -467,10 +472,12 @@ TEST_F(MainSceneTest, TheTimedOffersAndTheWaterWorkersShowTheirIconsInTheLevelsR
     IslandZoneServices::Current().CreateWaterWorkerTimerIcon(120, 45);
     StepFrame(0.5f);
     ASSERT_EQ(factory->ActiveProducts().size(), 2u);
+    const Engine::Ref<GameHudManager> hud = GameHudManager::Instance();
+    ASSERT_TRUE(hud && hud->TimerIconsRoot());
     for (const Engine::Ref<TimerIcon>& icon : factory->ActiveProducts()) {
         EXPECT_TRUE(icon->IsShown());
         EXPECT_FLOAT_EQ(icon->SceneObject()->GetComponent<Engine::UI::CanvasGroup>()->Alpha(), 1);
-        EXPECT_TRUE(icon->Transform().IsChildOf(factory->Transform()));
+        EXPECT_EQ(icon->Transform().Parent(), hud->TimerIconsRoot());
     }
     const Engine::Ref<TimerButtonFactory>& buttons = TimerButtonFactory::Instance();
     ASSERT_TRUE(buttons);

@@ -84,10 +84,7 @@ TEST_F(UpgradeHomeScreenSceneTest, TheShippedPanelOpensOverItsShadeAndClosesFrom
             (SourceTree::Assets() / "scenes" / "UpgradeHomeScreen.json").string());
         for (const auto& root : file->Instantiate(scene, nullptr)) {
             if (const auto screen = root->GetComponent<UpgradeHomeScreen>()) {
-                auto parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
-                screen->SetParts(std::move(parts));
+                screen->SetParts(Loomwork::UI::Testing::QuietScreenParts(*root));
             }
         }
     });

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "events/game_event_screen_colors.h"
+#include "game/play/game_event_looks.h"
 #include "platform/engine/audio_clip.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
@@ -186,7 +187,11 @@ class GameEventViewContent final : public Engine::Behaviour {
 public:
     const Engine::Color& AccentColor() const { return accentColor; }
 
-    const Engine::Ref<Engine::Sprite>& HudIcon() const { return hudIcon; }
+    const Engine::Ref<Engine::Sprite>& HudIcon() const { return _looks.hudIcon; }
+
+    // What the screens below the live events wear of these looks: the HUD icon and the
+    // event-locked pet screen's record.
+    const GameEventLooks& Looks() const { return _looks; }
 
     const Engine::Ref<Engine::Sprite>& HudIconBackground() const { return hudIconBackground; }
 
@@ -321,7 +326,7 @@ public:
         using Runtime::Field;
         return std::tuple{
             Field("accentColor", &Self::accentColor),
-            Field("hudIcon", &Self::hudIcon),
+            Runtime::Inline(&Self::_looks),
             Field("hudIconBackground", &Self::hudIconBackground),
             Field("logoObject", &Self::logoObject),
             Field("useLogoInScreen", &Self::useLogoInScreen),
@@ -368,7 +373,7 @@ public:
 
 private:
     Engine::Color accentColor = Engine::Color::White();
-    Engine::Ref<Engine::Sprite> hudIcon;
+    GameEventLooks _looks;
     Engine::Ref<Engine::Sprite> hudIconBackground;
     Engine::Ref<Engine::SceneObject> logoObject;
     bool useLogoInScreen = true;

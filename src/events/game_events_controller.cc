@@ -781,6 +781,11 @@ Engine::Ref<GameEventViewContent> GameEventsController::ShownEventViewContent() 
     return IsEventActive() ? ActiveEventViewContent() : EventViewContent(_eventReadyToComplete);
 }
 
+const GameEventLooks* GameEventsController::GetActiveGameEventViewContent() const {
+    const Engine::Ref<GameEventViewContent> content = ShownEventViewContent();
+    return content ? &content->Looks() : nullptr;
+}
+
 Engine::Ref<Engine::SceneObject>
 GameEventsController::GetActiveEventLevelObject(const std::string& objectId) const {
     const auto content = ActiveEventViewContent();

@@ -159,6 +159,8 @@ public:
     // The looks the event screens wear: the running event's while it is active, else those of
     // the ended event that waits for its completion.
     Engine::Ref<GameEventViewContent> ShownEventViewContent() const;
+    // The shown looks' HUD icon and event-locked pet screen record.
+    const GameEventLooks* GetActiveGameEventViewContent() const override;
     // The props of the event whose dates are on (whether or not its lock mission is done) are in
     // and the event places props in the islands.
     bool IsEventPropsAvailable() const;

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "content/service/content_service_test_support.h"
 #include "events/event_in_progress_condition.h"
 #include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "events/game_events_view_library_test_support.h"
+#include "game/play/game_event_looks.h"
 #include "game/play/game_manager.h"
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/scene_object.h"
@@ -144,6 +146,44 @@ TEST_F(GameEventsControllerContentTest, TheRunningEventIsActiveOnceItsUiContentH
     EXPECT_FALSE(dropsRun.IsMet());
     _manager->SetGameEventsController(nullptr);
     EXPECT_FALSE(fairRuns.IsMet()) << "met without a controller";
+}
+
+// The screens below the live events (the fast-travel map's event island, the event-locked pet
+// screen) ask the controller's hook for the running event's badge and pet screen record, read
+// from its downloaded looks under their own keys.
+TEST_F(GameEventsControllerContentTest, TheHookGivesTheRunningEventsBadgeAndPetScreenRecord) {
+    Testing::ServeShippedEventLooks([](nlohmann::ordered_json& looks) {
+        looks["hudIcon"] = "Events/AutumnSweets/SweetsBadge";
+        looks["LockedPetScreenColorScheme"] = {
+            {"DescriptionLocalizationKey", "fair_pet_description"},
+            {"BackMainColor", {{"r", 0.25}, {"g", 0.5}, {"b", 0.75}, {"a", 1}}},
+            {"HasVertivalRays", true},
+            {"LogoTemplate", 3}};
+    });
+    InstallEvent("spring_fair");
+    StartHost();
+    Create("spring_fair");
+    const IGameEventsController& hook = *_controller;
+    EXPECT_EQ(hook.GetActiveGameEventViewContent(), nullptr) << "looks before they loaded";
+    StepFrames(8);
+    _controller->UpdateEvents();
+    StepFrames(2);
+
+    ASSERT_TRUE(_controller->IsEventActive());
+    const GameEventLooks* looks = hook.GetActiveGameEventViewContent();
+    ASSERT_NE(looks, nullptr);
+    EXPECT_EQ(looks, &_controller->ActiveEventViewContent()->Looks());
+    ASSERT_TRUE(looks->hudIcon);
+    EXPECT_EQ(looks->hudIcon->Name(), "SweetsBadge");
+    const GameEventPetLockedColorSchemeData& scheme = looks->LockedPetScreenColorScheme;
+    EXPECT_EQ(scheme.DescriptionLocalizationKey, "fair_pet_description");
+    EXPECT_EQ(scheme.BackMainColor, Engine::Color(0.25f, 0.5f, 0.75f, 1));
+    EXPECT_TRUE(scheme.HasVertivalRays);
+    EXPECT_FALSE(scheme.HasBottomLightSpot);
+    EXPECT_EQ(scheme.BackFrameColorDark, Engine::Color(1, 1, 1, 1)) << "an unset colour";
+    ASSERT_TRUE(scheme.LogoTemplate);
+    EXPECT_EQ(scheme.LogoTemplate->Name(), "Logo");
+    EXPECT_FALSE(scheme.BackgroundDecor);
 }
 
 // The new day's automatic opening of the event's screen needs its looks: a refresh that fell

@@ -43,7 +43,7 @@ TEST_F(GameEventsViewLibraryTest, TheBuiltInLibraryResolvesTheEventsUiContent) {
     ASSERT_TRUE(library);
     const GameEventViewSettings* fair = library->ViewSettingsByEventId("spring_fair");
     ASSERT_NE(fair, nullptr);
-    EXPECT_EQ(library->ViewSettingsByEventId("spring_drops"), nullptr);
+    EXPECT_EQ(library->ViewSettingsByEventId("summer_cup"), nullptr) << "an event without looks";
 
     Runtime::Task<Engine::Ref<GameEventViewContent>> load = fair->GetUIContentAsync(*service, {});
     StepFrames(8);

@@ -20,6 +20,7 @@
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -44,10 +45,8 @@ protected:
                                                             / "FreePaidOfferPrizeScreen.json")
                                                                .string())
                                        ->Instantiate(scene, nullptr);
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-                roots.front()->GetComponent<FreePaidOfferPrizeScreen>()->SetParts(std::move(parts));
+                roots.front()->GetComponent<FreePaidOfferPrizeScreen>()->SetParts(
+                    Loomwork::UI::Testing::QuietScreenParts(*roots.front()));
             });
     }
 

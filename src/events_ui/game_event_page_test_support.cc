@@ -20,6 +20,7 @@
 #include "save/live_features_area.h"
 #include "testing/source_tree.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 
 namespace Game::Testing {
 
@@ -74,10 +75,8 @@ std::shared_ptr<const Engine::SceneFile> ReadShippedEventScreen(const std::strin
 void AddShippedEventScreenScene(const std::string& sceneName) {
     Engine::SceneManager::AddSceneToApplication(sceneName, [sceneName](Engine::Scene scene) {
         const auto roots = ReadShippedEventScreen(sceneName)->Instantiate(scene, nullptr);
-        Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-        parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-        parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-        roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
+        roots.front()->GetComponent<GameEventScreenBase>()->SetParts(
+            Loomwork::UI::Testing::QuietScreenParts(*roots.front()));
     });
 }
 

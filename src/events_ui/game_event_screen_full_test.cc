@@ -74,6 +74,7 @@
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/loom_button.h"
@@ -194,10 +195,8 @@ protected:
             sceneName, [sceneName, edit = std::move(edit)](Engine::Scene scene) {
                 const auto roots =
                     Testing::ReadShippedEventScreen(sceneName)->Instantiate(scene, nullptr);
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-                roots.front()->GetComponent<GameEventScreenBase>()->SetParts(std::move(parts));
+                roots.front()->GetComponent<GameEventScreenBase>()->SetParts(
+                    Loomwork::UI::Testing::QuietScreenParts(*roots.front()));
                 if (edit) {
                     edit(*roots.front());
                 }

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "testing/source_tree.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 
 namespace Game::Testing {
 
@@ -32,10 +33,8 @@ void AddShippedScreenScene(const std::string& name, const std::string& asset,
     Engine::SceneManager::AddSceneToApplication(name, [name, text](Engine::Scene scene) {
         const auto roots =
             Engine::SceneFile::Parse(name + ".json", text)->Instantiate(scene, nullptr);
-        Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-        parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-        parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-        roots.front()->GetComponent<TScreen>()->SetParts(std::move(parts));
+        roots.front()->GetComponent<TScreen>()->SetParts(
+            Loomwork::UI::Testing::QuietScreenParts(*roots.front()));
     });
 }
 

@@ -33,6 +33,7 @@
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/object_layer.h"
 
@@ -74,17 +75,15 @@ protected:
         Engine::ComponentTypes::Register<Engine::Animator>();
         RegisterEventsUiComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication("GameEventStorePreviewScreen", [](Engine::Scene
-                                                                                          scene) {
-            const auto roots =
-                Engine::SceneFile::Read(
-                    (SourceTree::Assets() / "scenes" / "GameEventStorePreviewScreen.json").string())
-                    ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<GameEventStorePreviewScreen>()->SetParts(std::move(parts));
-        });
+        Engine::SceneManager::AddSceneToApplication(
+            "GameEventStorePreviewScreen", [](Engine::Scene scene) {
+                const auto roots = Engine::SceneFile::Read((SourceTree::Assets() / "scenes"
+                                                            / "GameEventStorePreviewScreen.json")
+                                                               .string())
+                                       ->Instantiate(scene, nullptr);
+                roots.front()->GetComponent<GameEventStorePreviewScreen>()->SetParts(
+                    Loomwork::UI::Testing::QuietScreenParts(*roots.front()));
+            });
     }
 
     Engine::Ref<GameEventStorePreviewScreen> Open(GameEventStorePreviewParameters parameters) {

@@ -33,6 +33,7 @@
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/loom_button.h"
@@ -93,17 +94,15 @@ protected:
         Engine::UI::RegisterComponentTypes();
         RegisterEventsUiComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication("GameEventSuperPremiumScreen", [](Engine::Scene
-                                                                                          scene) {
-            const auto roots =
-                Engine::SceneFile::Read(
-                    (SourceTree::Assets() / "scenes" / "GameEventSuperPremiumScreen.json").string())
-                    ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<GameEventSuperPremiumScreen>()->SetParts(std::move(parts));
-        });
+        Engine::SceneManager::AddSceneToApplication(
+            "GameEventSuperPremiumScreen", [](Engine::Scene scene) {
+                const auto roots = Engine::SceneFile::Read((SourceTree::Assets() / "scenes"
+                                                            / "GameEventSuperPremiumScreen.json")
+                                                               .string())
+                                       ->Instantiate(scene, nullptr);
+                roots.front()->GetComponent<GameEventSuperPremiumScreen>()->SetParts(
+                    Loomwork::UI::Testing::QuietScreenParts(*roots.front()));
+            });
         GameEventsData& data = CurrentSaveArea<LiveFeaturesArea>()->GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
         record = data.AddGameEvent("fair");

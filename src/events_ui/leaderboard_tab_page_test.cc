@@ -33,6 +33,7 @@
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -58,17 +59,15 @@ protected:
         // The screen's counters of medals and laurels.
         Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::ResourceCounter>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication("GameEventLeaderboardScreen", [](Engine::Scene
-                                                                                         scene) {
-            const auto roots =
-                Engine::SceneFile::Read(
-                    (SourceTree::Assets() / "scenes" / "GameEventLeaderboardScreen.json").string())
-                    ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<GameEventLeaderboardScreen>()->SetParts(std::move(parts));
-        });
+        Engine::SceneManager::AddSceneToApplication(
+            "GameEventLeaderboardScreen", [](Engine::Scene scene) {
+                const auto roots = Engine::SceneFile::Read((SourceTree::Assets() / "scenes"
+                                                            / "GameEventLeaderboardScreen.json")
+                                                               .string())
+                                       ->Instantiate(scene, nullptr);
+                roots.front()->GetComponent<GameEventLeaderboardScreen>()->SetParts(
+                    Loomwork::UI::Testing::QuietScreenParts(*roots.front()));
+            });
         GameEventScreenParameters parameters;
         parameters.targetPage = GameEventScreenSectionType::Leaderboards;
         GameEventLeaderboardScreen::Show("GameEventLeaderboardScreen", parameters);

@@ -27,6 +27,7 @@
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
@@ -90,10 +91,8 @@ protected:
                 Engine::SceneFile::Read(
                     (SourceTree::Assets() / "scenes" / "LevelUpScreen.json").string())
                     ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<LevelUpScreen>()->SetParts(std::move(parts));
+            roots.front()->GetComponent<LevelUpScreen>()->SetParts(
+                Loomwork::UI::Testing::QuietScreenParts(*roots.front()));
         });
     }
 

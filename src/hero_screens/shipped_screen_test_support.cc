@@ -39,13 +39,6 @@ Engine::Ref<Engine::SceneObject> InstantiateShippedScene(const std::string& name
         .front();
 }
 
-Loomwork::UI::UIScreenBase::Parts ShippedScreenParts(Engine::SceneObject& root) {
-    Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-    parts.canvas = root.GetComponent<Engine::UI::Canvas>();
-    parts.rootCanvasGroup = root.GetComponent<Engine::UI::CanvasGroup>();
-    return parts;
-}
-
 void ClickShownButton(const std::string& name) {
     for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
         if (button->SceneObject()->Name() == name && button->SceneObject()->ActiveInHierarchy()) {

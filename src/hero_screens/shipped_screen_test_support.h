@@ -10,7 +10,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
-#include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 
 namespace Game::Testing {
 
@@ -21,15 +21,12 @@ void StartShippedScreens();
 [[nodiscard]] Engine::Ref<Engine::SceneObject> InstantiateShippedScene(const std::string& name,
                                                                        Engine::Scene scene);
 
-// The quiet parts of a screen whose root is `root`, with the root's canvas and canvas group.
-[[nodiscard]] Loomwork::UI::UIScreenBase::Parts ShippedScreenParts(Engine::SceneObject& root);
-
 // Makes the shipped scene `name` the application's scene of that name, its TScreen quiet.
 template <class TScreen>
 void AddShippedScreenScene(const std::string& name) {
     Engine::SceneManager::AddSceneToApplication(name, [name](Engine::Scene scene) {
         const Engine::Ref<Engine::SceneObject> root = InstantiateShippedScene(name, scene);
-        root->GetComponent<TScreen>()->SetParts(ShippedScreenParts(*root));
+        root->GetComponent<TScreen>()->SetParts(Loomwork::UI::Testing::QuietScreenParts(*root));
     });
 }
 

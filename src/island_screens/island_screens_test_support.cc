@@ -21,6 +21,7 @@
 #include "publisher/quill_kit_test_support.h"
 #include "testing/source_tree.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
@@ -32,10 +33,7 @@ void InstantiateQuietScreen(const Engine::SceneFile& file, Engine::Scene scene,
                             ScreenOfRoot screenOf) {
     for (const auto& root : file.Instantiate(scene, nullptr)) {
         if (Loomwork::UI::UIScreenBase* const screen = screenOf(*root)) {
-            auto parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
-            screen->SetParts(std::move(parts));
+            screen->SetParts(Loomwork::UI::Testing::QuietScreenParts(*root));
         }
     }
 }

@@ -412,10 +412,7 @@ protected:
             RegattaScreen::SceneName, [scene](Engine::Scene loaded) {
                 for (const auto& root : scene->Instantiate(loaded, nullptr)) {
                     if (const auto screen = root->GetComponent<RegattaScreen>()) {
-                        Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                        parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-                        parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
-                        screen->SetParts(std::move(parts));
+                        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts(*root));
                     }
                 }
             });

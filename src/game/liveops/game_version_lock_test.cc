@@ -30,6 +30,7 @@
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
@@ -63,10 +64,8 @@ protected:
                          (SourceTree::Assets() / "scenes/GameVersionLockScreen.json").string())
                          ->Instantiate(scene, nullptr)) {
                     // No opening sound or haptics in a test; the scene's canvas and group stay.
-                    Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                    parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-                    parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
-                    root->GetComponent<GameVersionLockScreen>()->SetParts(std::move(parts));
+                    root->GetComponent<GameVersionLockScreen>()->SetParts(
+                        Loomwork::UI::Testing::QuietScreenParts(*root));
                 }
             });
     }

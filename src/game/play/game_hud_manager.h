@@ -118,6 +118,7 @@ public:
                                          Field("_pauseButton", &Self::_pauseButton),
                                          Field("_gameGroup", &Self::_gameGroup),
                                          Field("_loadingSplash", &Self::_loadingSplash),
+                                         Field("_timerIconsRoot", &Self::_timerIconsRoot),
                                          Field("_announcer", &Self::_announcer)});
     }
 

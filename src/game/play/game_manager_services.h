@@ -80,7 +80,8 @@ public:
     // The running event dresses the store in its own style.
     virtual bool IsEventStoreOverrideActive() const { return false; }
 
-    // The running event's looks; none without a running event or its downloaded content.
+    // The looks of the running event, else of the ended one that waits for its completion; none
+    // without either or without their downloaded content.
     virtual const GameEventLooks* GetActiveGameEventViewContent() const { return nullptr; }
 
     // The template the running event's looks place at the level's spots of `objectId`; none

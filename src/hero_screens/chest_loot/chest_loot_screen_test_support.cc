@@ -8,6 +8,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "testing/source_tree.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 
 namespace Game::Testing {
 
@@ -16,10 +17,8 @@ void AddChestLootScreenScene() {
         const auto roots = Engine::SceneFile::Read(
                                (SourceTree::Assets() / "scenes" / "ChestLootScreen.json").string())
                                ->Instantiate(scene, nullptr);
-        Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-        parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-        parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-        roots.front()->GetComponent<ChestLootScreen>()->SetParts(std::move(parts));
+        roots.front()->GetComponent<ChestLootScreen>()->SetParts(
+            Loomwork::UI::Testing::QuietScreenParts(*roots.front()));
     });
 }
 

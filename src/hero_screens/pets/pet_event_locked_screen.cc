@@ -275,6 +275,8 @@ RUNTIME_RECORD_CONVERSIONS(PetEventLockedScreen)
 
 void RegisterPetEventLockedScreenComponentTypes() {
     Engine::ComponentTypes::Register<PetEventLockedScreen>();
+    // The event's time left, which its scene writes on a rich-text label.
+    Engine::ComponentTypes::Register<Loomwork::Timer::TextTimerView>();
 }
 
 }  // namespace Game

@@ -133,6 +133,42 @@ public:
     bool EventButtonShown() const;
     bool DefaultHeaderShown() const;
 
+    // What the event's looks dress: the badge, the window's picture, its three frames, the
+    // glow, the description, the time left, and the roots of the logo and the decor.
+    const Engine::Ref<Engine::UI::Image>& GameEventBadge() const { return _gameEventBadge; }
+
+    const Engine::Ref<Engine::UI::Image>& Background() const { return _background; }
+
+    const Engine::Ref<Engine::UI::Image>& BlurredBackground() const {
+        return _bluredImageBackground;
+    }
+
+    const Engine::Ref<Engine::UI::Graphic>& DarkBackgroundFrame() const {
+        return _darkBackgroundFrame;
+    }
+
+    const Engine::Ref<Engine::UI::Graphic>& LightBackgroundFrame() const {
+        return _lightBackgroundFrame;
+    }
+
+    const Engine::Ref<Engine::UI::Graphic>& MainBackgroundFrame() const {
+        return _mainBackgroundFrame;
+    }
+
+    const Engine::Ref<Engine::UI::Image>& Glow() const { return _glow; }
+
+    const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& DescriptionText() const {
+        return _descriptionText;
+    }
+
+    const Engine::Ref<Loomwork::Timer::TextTimerView>& TimerView() const { return _timerView; }
+
+    const Engine::Ref<Engine::SceneObject>& LogoRoot() const { return _logoRoot; }
+
+    const Engine::Ref<Engine::SceneObject>& BackgroundDecorRoot() const {
+        return _backGroundDecorRoot;
+    }
+
     template <class Self = PetEventLockedScreen>
     static constexpr auto Fields() {
         using Runtime::Field;

@@ -22,6 +22,7 @@
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 
@@ -219,10 +220,8 @@ TEST_F(PetEventLockedScreenTest, TheShippedSceneShowsTheSleighInItsPlace) {
             Engine::SceneFile::Read(
                 (SourceTree::Assets() / "scenes" / "PetEventLockedScreen.json").string())
                 ->Instantiate(scene, nullptr);
-        Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-        parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-        parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-        roots.front()->GetComponent<PetEventLockedScreen>()->SetParts(std::move(parts));
+        roots.front()->GetComponent<PetEventLockedScreen>()->SetParts(
+            Loomwork::UI::Testing::QuietScreenParts(*roots.front()));
     });
     Engine::Ref<PetEventLockedScreen> screen = WalkUp(CharacterPetType::XmasSleigh);
     ASSERT_TRUE(screen);

@@ -25,6 +25,7 @@
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
@@ -50,10 +51,7 @@ protected:
                     (SourceTree::Assets() / "scenes" / "TeleportScreen.json").string());
                 for (const auto& root : file->Instantiate(scene, nullptr)) {
                     if (const auto screen = root->GetComponent<TeleportScreen>()) {
-                        auto parts = Loomwork::UI::QuietScreenParts();
-                        parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-                        parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
-                        screen->SetParts(std::move(parts));
+                        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts(*root));
                     }
                 }
             });

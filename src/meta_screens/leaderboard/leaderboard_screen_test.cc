@@ -28,6 +28,7 @@
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
@@ -62,10 +63,7 @@ protected:
             LeaderboardScreen::SceneName, [scene](Engine::Scene loaded) {
                 for (const auto& root : scene->Instantiate(loaded, nullptr)) {
                     if (const auto screen = root->GetComponent<Loomwork::UI::UIScreenBase>()) {
-                        Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                        parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-                        parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
-                        screen->SetParts(std::move(parts));
+                        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts(*root));
                     }
                 }
             });

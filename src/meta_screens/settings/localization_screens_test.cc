@@ -27,6 +27,7 @@
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/i_localization_provider.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -141,9 +142,8 @@ protected:
         std::shared_ptr<const Engine::SceneFile> scene = Engine::SceneFile::Parse(name, text.str());
         Engine::SceneManager::AddSceneToApplication(name, [scene](Engine::Scene loaded) {
             for (const auto& root : scene->Instantiate(loaded, nullptr)) {
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
+                Loomwork::UI::UIScreenBase::Parts parts =
+                    Loomwork::UI::Testing::QuietScreenParts(*root);
                 if (const auto list = root->GetComponent<LocalizationSelectScreen>()) {
                     list->SetParts(std::move(parts));
                 } else if (const auto notice = root->GetComponent<LocalizationAlertScreen>()) {

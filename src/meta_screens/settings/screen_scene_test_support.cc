@@ -22,6 +22,7 @@
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -49,9 +50,8 @@ void AddShippedScreenScene(const char* name,
     Engine::SceneManager::AddSceneToApplication(
         name, [scene, adjust = std::move(adjust)](Engine::Scene loaded) {
             for (const auto& root : scene->Instantiate(loaded, nullptr)) {
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
+                Loomwork::UI::UIScreenBase::Parts parts =
+                    Loomwork::UI::Testing::QuietScreenParts(*root);
                 if (const auto screen = root->GetComponent<Loomwork::UI::UIScreenBase>()) {
                     screen->SetParts(std::move(parts));
                 }

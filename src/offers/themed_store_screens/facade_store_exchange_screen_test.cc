@@ -28,6 +28,7 @@
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 
@@ -54,17 +55,15 @@ protected:
         RegisterThemedStoreScreensComponentTypes();
         Engine::ComponentTypes::Register<GameEventScreenColorElement>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication("FacadeStoreExchangeScreen", [](Engine::Scene
-                                                                                        scene) {
-            const auto roots =
-                Engine::SceneFile::Read(
-                    (SourceTree::Assets() / "scenes" / "FacadeStoreExchangeScreen.json").string())
-                    ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<FacadeStoreExchangeScreen>()->SetParts(std::move(parts));
-        });
+        Engine::SceneManager::AddSceneToApplication(
+            "FacadeStoreExchangeScreen", [](Engine::Scene scene) {
+                const auto roots = Engine::SceneFile::Read((SourceTree::Assets() / "scenes"
+                                                            / "FacadeStoreExchangeScreen.json")
+                                                               .string())
+                                       ->Instantiate(scene, nullptr);
+                roots.front()->GetComponent<FacadeStoreExchangeScreen>()->SetParts(
+                    Loomwork::UI::Testing::QuietScreenParts(*roots.front()));
+            });
     }
 
     Engine::Ref<FacadeStoreExchangeScreen>

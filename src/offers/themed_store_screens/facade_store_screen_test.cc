@@ -37,6 +37,7 @@
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
@@ -116,10 +117,8 @@ protected:
                 Engine::SceneFile::Read(
                     (SourceTree::Assets() / "scenes" / "FacadeStoreScreen.json").string())
                     ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<FacadeStoreScreen>()->SetParts(std::move(parts));
+            roots.front()->GetComponent<FacadeStoreScreen>()->SetParts(
+                Loomwork::UI::Testing::QuietScreenParts(*roots.front()));
         });
         EXPECT_TRUE(Runtime::PopulateFromJsonText(kGridStores, Runtime::RecordRef(_stores)));
         _service =

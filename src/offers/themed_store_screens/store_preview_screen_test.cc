@@ -32,6 +32,7 @@
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
@@ -63,10 +64,8 @@ protected:
                 Engine::SceneFile::Read(
                     (SourceTree::Assets() / "scenes" / "StorePreviewScreen.json").string())
                     ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<StorePreviewScreen>()->SetParts(std::move(parts));
+            roots.front()->GetComponent<StorePreviewScreen>()->SetParts(
+                Loomwork::UI::Testing::QuietScreenParts(*roots.front()));
         });
         _shown = StorePreviewsShown().Subscribe(
             [this](const StorePreviewShown& each) { shown.push_back(each); });

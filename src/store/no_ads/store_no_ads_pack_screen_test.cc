@@ -31,6 +31,7 @@
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
@@ -70,10 +71,8 @@ protected:
                     Engine::SceneFile::Read(
                         (SourceTree::Assets() / "scenes" / (std::string(name) + ".json")).string())
                         ->Instantiate(scene, nullptr);
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-                roots.front()->GetComponent<StoreNoAdsPackScreen>()->SetParts(std::move(parts));
+                roots.front()->GetComponent<StoreNoAdsPackScreen>()->SetParts(
+                    Loomwork::UI::Testing::QuietScreenParts(*roots.front()));
             });
         }
         Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(), R"({"Products": [

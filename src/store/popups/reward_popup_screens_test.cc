@@ -23,6 +23,7 @@
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
@@ -72,10 +73,7 @@ protected:
             }
             for (const auto& root : roots) {
                 if (auto screen = root->GetComponent<Loomwork::UI::UIScreenBase>()) {
-                    Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                    parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-                    parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
-                    screen->SetParts(std::move(parts));
+                    screen->SetParts(Loomwork::UI::Testing::QuietScreenParts(*root));
                 }
             }
         });

@@ -24,6 +24,7 @@
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/text_timer_view.h"
@@ -49,10 +50,7 @@ inline void AddShippedOfferScreen(const std::string& name) {
     Engine::SceneManager::AddSceneToApplication(name, [scene](Engine::Scene target) {
         for (const auto& root : scene->Instantiate(target, nullptr)) {
             if (auto screen = root->GetComponent<Loomwork::UI::UIScreenBase>()) {
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
-                screen->SetParts(std::move(parts));
+                screen->SetParts(Loomwork::UI::Testing::QuietScreenParts(*root));
             }
         }
     });

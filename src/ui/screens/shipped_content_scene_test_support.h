@@ -15,6 +15,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/screens/screen_scene_test_support.h"
 
 namespace Loomwork::UI::Testing {
 
@@ -34,9 +35,7 @@ void InstallShippedContentScene(const std::string& group, const std::string& nam
         ShippedContentSceneFile(group, name, leftOutTypes, leftOutFields);
     Engine::SceneManager::AddSceneToApplication(name, [scene](Engine::Scene loaded) {
         for (const auto& root : scene->Instantiate(loaded, nullptr)) {
-            UIScreenBase::Parts parts = QuietScreenParts();
-            parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
+            UIScreenBase::Parts parts = Loomwork::UI::Testing::QuietScreenParts(*root);
             if (const auto screen = root->GetComponent<TScreen>()) {
                 screen->SetParts(std::move(parts));
             }
