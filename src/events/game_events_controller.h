@@ -471,6 +471,9 @@ public:
     // Premium tiers: the premium one, or in the triple pass (a screen with a `MegaPass` section)
     // mega and super premium. All false, none or -1 without a running event.
     bool IsActiveEventPremiumPurchased() const override;
+    // The running event's pass, whose upgrades the gameplay values follow; none without a
+    // running event.
+    IPremiumGameEvent* ActiveEvent() override;
     bool IsActiveEventMegaPremiumPurchased() const;
     bool IsActiveEventSuperPremiumPurchased() const;
     // The premium upgrade level while the premium tier is bought, else -1.
@@ -704,6 +707,16 @@ private:
     std::unique_ptr<GameEventUnlimitedOrders> _unlimitedOrders =
         std::make_unique<GameEventUnlimitedOrders>(
             static_cast<GameEventUnlimitedOrders::Host&>(*this));
+
+    // What ActiveEvent() hands out: the running event's record seen as its pass.
+    class ActivePremiumPass final : public IPremiumGameEvent {
+    public:
+        Runtime::Event<int>& PremiumUpgraded() override;
+
+        std::shared_ptr<GameEvent> record;
+    };
+
+    ActivePremiumPass _activePremiumPass;
 };
 
 }  // namespace Game

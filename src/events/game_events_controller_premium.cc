@@ -57,6 +57,15 @@ bool GameEventsController::IsActiveEventPremiumPurchased() const {
     return record != nullptr && record->IsPremiumPurchased;
 }
 
+IPremiumGameEvent* GameEventsController::ActiveEvent() {
+    _activePremiumPass.record = GetActiveGameEvent();
+    return _activePremiumPass.record != nullptr ? &_activePremiumPass : nullptr;
+}
+
+Runtime::Event<int>& GameEventsController::ActivePremiumPass::PremiumUpgraded() {
+    return record->PremiumUpgraded;
+}
+
 bool GameEventsController::IsActiveEventMegaPremiumPurchased() const {
     const std::shared_ptr<GameEvent> record = GetActiveGameEvent();
     return record != nullptr && record->IsMegaPremiumPurchased;

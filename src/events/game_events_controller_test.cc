@@ -306,6 +306,7 @@ TEST_F(GameEventsControllerTest, TheCurrentEventIsActiveOnlyWithItsContent) {
     EXPECT_EQ(_controller->ActiveEventId(), "fair");
     EXPECT_FALSE(_controller->IsEventActive());
     EXPECT_EQ(_controller->GetActiveGameEvent(), nullptr);
+    EXPECT_EQ(_controller->ActiveEvent(), nullptr);
     EXPECT_EQ(_controller->GetCurrenGameEvent(), Data().GetGameEvent("fair"));
     EXPECT_EQ(_controller->GetEventData(""), nullptr);
 }
@@ -1085,6 +1086,20 @@ FairEvent PremiumFair(const std::string& more = {}) {
         "_immidiateRewards": [{"_resourceType": "Money", "_amount": 100}],
         "_emblemType": "Emblem_2", "_emblemPremiumLevel": 2})"
                     + more);
+}
+
+TEST_F(GameEventsControllerTest, TheRunningEventsPassTellsTheGameplayValuesOfItsUpgrades) {
+    GameEvent& record = Running();
+    Create(PremiumFair(), Utc(3, 2));
+    IPremiumGameEvent* pass = _controller->ActiveEvent();
+    ASSERT_NE(pass, nullptr);
+    std::vector<int> levels;
+    const Runtime::ScopedSubscription upgrades =
+        pass->PremiumUpgraded().Subscribe([&](int level) { levels.push_back(level); });
+    record.SetUpgradePremiumLevel(2, true);
+    record.SetUpgradePremiumLevel(3, false);
+    record.ReapplyUpgradePremiumLevel();
+    EXPECT_THAT(levels, ElementsAre(2, 3));
 }
 
 TEST_F(GameEventsControllerTest, EachNewlyRecordedTierGivesTheImmediateRewards) {
