@@ -43,11 +43,19 @@ Detail::CastAnswers::Answer& Detail::CastAnswers::Of(const Component& component)
     return _answers[index];
 }
 
+void Component::ReleaseHandles() {
+    if (_releaseHandles != nullptr) {
+        _releaseHandles(*this);
+    } else {
+        ComponentTypes::DropReferences(*this);
+    }
+}
+
 void Component::Teardown() {
     OnTeardown();
     MarkDestroyed();
     Detail::ComponentIndex::Remove(*this);
-    ComponentTypes::DropReferences(*this);
+    ReleaseHandles();
     if (auto owner = _sceneObject.lock()) {
         owner->RemoveComponent(this);
     }

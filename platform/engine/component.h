@@ -11,12 +11,15 @@
 
 namespace Engine {
 
+class Component;
 class SceneObject;
 class Transform;
 
 namespace Detail {
 class ComponentIndex;
-}
+// Empties the handle fields of a component's declaration (handle_release.h).
+using HandleRelease = void (*)(Component& component);
+}  // namespace Detail
 
 class Component : public Object {
 public:
@@ -62,11 +65,17 @@ private:
 
     int AssignConcreteTypeIndex() const;
 
+    // Lets go of the handles in the declared fields, as the component is taken apart.
+    void ReleaseHandles();
+
     // Weak: the object owns its components.
     std::weak_ptr<Engine::SceneObject> _sceneObject;
     mutable int _concreteTypeIndex = -1;
     // The component's place in the index of its concrete type, -1 when it is not there.
     int _indexSlot = -1;
+    // Set as the component joins its object (handle_release.h); null when its type's registration
+    // is to release them, or it has no fields.
+    Detail::HandleRelease _releaseHandles = nullptr;
 };
 
 // A component type whose registration (ComponentTypes::Register, component_types.h) compiles
@@ -76,8 +85,9 @@ private:
 //     ENGINE_COMPONENT_TYPE_ELSEWHERE(LoomButton);
 //
 // and its .cc defines the registration with ENGINE_COMPONENT_TYPE(LoomButton). A registration
-// builds the type's construction and destruction, its fields' reading, writing and handle
-// release; compiled in the lists, these made them the heaviest units of the build.
+// builds the type's construction and destruction, its fields' reading and writing; compiled in
+// the lists, these made them the heaviest units of the build. The same .cc compiles the type's
+// handle release (handle_release.h), which every addition of the type uses.
 template <class T>
 struct ComponentTypeTag {};
 
@@ -117,4 +127,5 @@ T* ComponentAs(Component& component) {
 }  // namespace Engine
 
 #define ENGINE_COMPONENT_TYPE_ELSEWHERE(T)                                                         \
+    ::Engine::Detail::HandleRelease EngineComponentHandleRelease(::Engine::ComponentTypeTag<T>);   \
     void EngineRegisterComponentType(::Engine::ComponentTypeTag<T>)

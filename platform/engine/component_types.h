@@ -14,12 +14,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <typeindex>
-#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/engine/handle_release.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_value.h"
@@ -72,21 +71,13 @@ public:
             type.write = [](const Component& component, nlohmann::ordered_json& fields) {
                 WriteFields(Runtime::ConstRecordRef(static_cast<const T&>(component)), fields);
             };
-            type.dropReferences = [](Component& component) {
-                Runtime::ForEachField(static_cast<T&>(component),
-                                      [](const auto& field, auto& owner) {
-                                          if constexpr (requires { owner.*(field.member); }) {
-                                              DropReference(owner.*(field.member));
-                                          }
-                                      });
-            };
+            type.dropReferences = &Detail::ReleaseHandleFields<T>;
         }
         Add(typeid(T), std::move(type));
     }
 
-    // Handles keep what they point at alive, so destroyed components that point at each other
-    // (or at their own objects) would keep each other forever: a destroyed component of a
-    // registered type lets go of the handles in its declared fields.
+    // Lets go of the handles in the declared fields of a component of a registered type
+    // (handle_release.h).
     static void DropReferences(Component& component);
 
     // The registered type of that name, or null.
@@ -95,27 +86,6 @@ public:
     static const Type* FindOf(const Component& component);
 
 private:
-    template <class V>
-    static void DropReference(V& value) {
-        if constexpr (IsHandle<V>::value) {
-            value = {};
-        } else if constexpr (IsHandleList<V>::value) {
-            value.clear();
-        }
-    }
-
-    template <class V>
-    struct IsHandle : std::false_type {};
-
-    template <class U>
-    struct IsHandle<Ref<U>> : std::true_type {};
-
-    template <class V>
-    struct IsHandleList : std::false_type {};
-
-    template <class U>
-    struct IsHandleList<std::vector<Ref<U>>> : std::true_type {};
-
     static void Add(std::type_index key, Type type);
     static void ReadFields(const nlohmann::ordered_json& fields, Runtime::RecordRef record);
     static void WriteFields(Runtime::ConstRecordRef record, nlohmann::ordered_json& fields);
@@ -123,9 +93,12 @@ private:
 
 }  // namespace Engine
 
-// Defines the registration of a component type declared with ENGINE_COMPONENT_TYPE_ELSEWHERE
-// (component.h), in its namespace.
+// Defines the registration and the handle release of a component type declared with
+// ENGINE_COMPONENT_TYPE_ELSEWHERE (component.h), in its namespace.
 #define ENGINE_COMPONENT_TYPE(T)                                                                   \
+    ::Engine::Detail::HandleRelease EngineComponentHandleRelease(::Engine::ComponentTypeTag<T>) {  \
+        return &::Engine::Detail::ReleaseHandleFields<T>;                                          \
+    }                                                                                              \
     void EngineRegisterComponentType(::Engine::ComponentTypeTag<T>) {                              \
         ::Engine::ComponentTypes::RegisterHere<T>();                                               \
     }

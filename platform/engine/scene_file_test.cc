@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -53,6 +54,23 @@ protected:
     }
 };
 RUNTIME_TYPE_NAME(Gate, "Test.Gate")
+
+}  // namespace
+
+namespace scene_file_test {
+
+// A gate whose registration compiles with it, as a game type's does, and that no list registers
+// here.
+class UnlistedGate : public Gate {};
+RUNTIME_TYPE_NAME(UnlistedGate, "Test.UnlistedGate")
+ENGINE_COMPONENT_TYPE_ELSEWHERE(UnlistedGate);
+ENGINE_COMPONENT_TYPE(UnlistedGate)
+
+}  // namespace scene_file_test
+
+namespace {
+
+using scene_file_test::UnlistedGate;
 
 class Marker : public Component {};
 RUNTIME_TYPE_NAME(Marker, "Test.Marker")
@@ -254,14 +272,15 @@ TEST_F(SceneFileTest, ACapturedLiveTreeCopiesWithReferencesIntoTheCopy) {
 }
 
 // Handles keep their objects alive; destroyed gates that point at each other and at their own
-// objects must still be freed, whether destroyed in a frame or dropped by a process reset.
+// objects must still be freed, whether destroyed in a frame or dropped by a process reset, and
+// whether or not this program registers their type for files.
 TEST_F(SceneFileTest, DestroyedObjectsThatPointAtEachOtherAreFreed) {
     std::vector<std::weak_ptr<Object>> watched;
-    auto pair = [&] {
+    auto pair = [&]<class T>(std::type_identity<T>) {
         auto west = SceneObject::Create("West");
         auto east = SceneObject::Create("East", west->Transform());
-        auto a = west->AddComponent<Gate>();
-        auto b = east->AddComponent<Gate>();
+        auto a = west->AddComponent<T>();
+        auto b = east->AddComponent<T>();
         a->partner = b;
         b->partner = a;
         a->target = west;
@@ -274,13 +293,21 @@ TEST_F(SceneFileTest, DestroyedObjectsThatPointAtEachOtherAreFreed) {
                            [](const auto& each) { return each.expired(); });
     };
 
-    Object::Destroy(pair().Get());
+    Object::Destroy(pair(std::type_identity<Gate>{}).Get());
     StepFrame();
     EXPECT_TRUE(expired());
 
-    pair();
+    pair(std::type_identity<Gate>{});
     Restart();
     EXPECT_TRUE(expired());
+
+    Object::Destroy(pair(std::type_identity<UnlistedGate>{}).Get());
+    StepFrame();
+    EXPECT_TRUE(expired()) << "destroyed, unregistered";
+
+    pair(std::type_identity<UnlistedGate>{});
+    Restart();
+    EXPECT_TRUE(expired()) << "dropped, unregistered";
 }
 
 TEST_F(SceneFileTest, ABadFileNamesTheFileTheObjectAndTheField) {

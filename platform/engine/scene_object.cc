@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/engine/component_index.h"
-#include "platform/engine/component_types.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform_messages.h"
 #include "platform/runtime/exception.h"
@@ -78,11 +77,13 @@ void SceneObject::SetLayer(int layer) {
     _layer = layer;
 }
 
-void SceneObject::AttachComponent(std::shared_ptr<Component> component, int executionOrder) {
+void SceneObject::AttachComponent(std::shared_ptr<Component> component, int executionOrder,
+                                  Detail::HandleRelease releaseHandles) {
     if (IsDestroyed()) {
         throw Runtime::InvalidOperationException(
             "Cannot add a component to the destroyed scene object '" + Name() + "'.");
     }
+    component->_releaseHandles = releaseHandles;
     _components.push_back(component);
     component->Attach(std::static_pointer_cast<SceneObject>(shared_from_this()), executionOrder);
     Detail::ComponentIndex::Add(*component);
@@ -164,7 +165,7 @@ void SceneObject::TakeApart(const std::vector<std::shared_ptr<SceneObject>>& obj
         for (const auto& component : object->_components) {
             component->MarkDestroyed();
             Detail::ComponentIndex::Remove(*component);
-            ComponentTypes::DropReferences(*component);
+            component->ReleaseHandles();
         }
         object->_components.clear();
         object->_transform._parent = nullptr;

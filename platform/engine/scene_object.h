@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/handle_release.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
@@ -77,7 +78,7 @@ public:
 
     requires std::derived_from<T, Component> Ref<T> AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
-        AttachComponent(component, ExecutionOrderOf<T>());
+        AttachComponent(component, ExecutionOrderOf<T>(), Detail::HandleReleaseOf<T>());
         return Ref<T>(std::move(component));
     }
 
@@ -128,7 +129,8 @@ private:
     friend class Component;
     friend class SceneManager;
 
-    void AttachComponent(std::shared_ptr<Component> component, int executionOrder);
+    void AttachComponent(std::shared_ptr<Component> component, int executionOrder,
+                         Detail::HandleRelease releaseHandles);
     void RemoveComponent(const Component* component);
 
     // Lets every component of this object and its children react to a change of activity.
