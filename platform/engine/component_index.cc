@@ -54,6 +54,10 @@ void ComponentIndex::Remove(Component& component) {
     Component* last = ofType.back();
     ofType[slot] = last;
     last->_indexSlot = component._indexSlot;
+    // Cleared before it leaves: a pointer left in the spare capacity would make a component that
+    // nothing holds any more look reachable to the leak checker, until a later component of its
+    // type took the slot.
+    ofType.back() = nullptr;
     ofType.pop_back();
     component._indexSlot = -1;
 }
