@@ -303,11 +303,14 @@ private:
     Engine::UI::RecyclingListBase& Kit() final { return *_list; }
 
     void FetchPage(const std::optional<std::string>& cursor) final {
-        const Engine::Ref<ClanPageScrollAdapter> self =
-            Engine::Ref<ClanPageScrollAdapter>::From(this);
-        FetchData(cursor, [self](std::optional<std::vector<TItem>> items,
+        // Weak: whoever answers keeps the callback until then, and a list that went meanwhile
+        // (or keeps the callback itself) is not held by its own request.
+        const std::weak_ptr<ClanPageScrollAdapter> weak =
+            Engine::Ref<ClanPageScrollAdapter>::From(this).Shared();
+        FetchData(cursor, [weak](std::optional<std::vector<TItem>> items,
                                  std::optional<std::string> next, bool isSuccess) {
-            if (self) {
+            const std::shared_ptr<ClanPageScrollAdapter> self = weak.lock();
+            if (self && !self->IsDestroyed()) {
                 self->OnDataFetched(std::move(items), std::move(next), isSuccess);
             }
         });

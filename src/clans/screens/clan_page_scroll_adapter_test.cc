@@ -237,6 +237,31 @@ TEST_F(ClanPageScrollAdapterTest, APageDuringAnEmptyingReplacesTheOldItemsAndAFa
     EXPECT_FALSE(started.back());
 }
 
+// Whoever answers a page keeps its callback until then; a list that goes meanwhile is freed all
+// the same.
+TEST_F(ClanPageScrollAdapterTest, AListThatGoesWhileItsPageIsAskedForIsFreed) {
+    // Destroyed, the request held elsewhere: the late answer finds nothing.
+    auto list = MakeList();
+    list->RetrieveDataAndUpdate();
+    NameList::FetchCallback pending = std::move(list->answer);
+    std::weak_ptr<NameList> watched = list.Shared();
+    list = {};
+    Engine::Object::Destroy(_object.Get());
+    _object = {};
+    StepFrame();
+    EXPECT_TRUE(watched.expired());
+    pending(std::vector<std::string>{"Late"}, std::nullopt, true);
+
+    // Dropped by a process reset, the request held by the list itself.
+    list = MakeList();
+    list->RetrieveDataAndUpdate();
+    watched = list.Shared();
+    list = {};
+    _object = {};
+    Restart();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(ClanPageScrollAdapterTest, AnEmptyOrFailedFirstPageNamesWhatTheListSays) {
     struct Case {
         std::optional<std::vector<std::string>> page;
