@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "extensions/sound/resources_music_loader.h"
+#include "host/app_host/engine_cancellation_token_source.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
@@ -345,7 +346,8 @@ Runtime::CancellationToken SoundTarnger::GetCancellationToken(bool isMusic) {
             source->Cancel();
             source->Dispose();
         }
-        source.emplace();
+        source.emplace(Runtime::CancellationTokenSource::CreateLinkedTokenSource(
+            Halden::Threading::EngineCancellationTokenSource::GlobalToken()));
     }
     return source->Token();
 }

@@ -260,6 +260,9 @@ private:
     void AddMode(PlayMode flags);
     void RemoveMode(PlayMode flags);
 
+    // The token of the music or effect loads. Its source is linked to the process-wide token, so
+    // that loads still waiting when the process ends (or is reset) unwind: their coroutines hold
+    // the manager and wait on its tokens, and would otherwise stay suspended with it.
     Runtime::CancellationToken GetCancellationToken(bool isMusic);
     void ForgetMusicCancellation();
 

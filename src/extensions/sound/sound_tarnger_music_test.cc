@@ -196,6 +196,26 @@ TEST_F(SoundTarngerMusicTest, ARetryingLoaderTriesAgainEveryFiveSecondsWithoutHo
     EXPECT_EQ(loader->requests[3].path, "Music/Boss");
 }
 
+// Loads still waiting when the process is reset (as when it ends) are cancelled, not dropped:
+// their coroutines hold the manager and wait on its tokens, so they unwind and let it go.
+TEST_F(SoundTarngerMusicTest, LoadsStillWaitingAtAResetUnwindAndLetTheManagerGo) {
+    auto loader = std::make_shared<Testing::ScriptedLoader>(true);
+    _manager->SetMusicLoader(loader);
+    _manager->PlayMusic(_owner, "Music/Boss");
+    _manager->PlaySfx(_owner, "Sfx/Click");
+    ASSERT_EQ(loader->requests.size(), 2u);
+    loader->Answer(1);
+    StepFrame();  // the effect waits out its retry delay, the music for the loader
+    const std::weak_ptr<SoundTarnger> watched = _manager.Shared();
+    _manager = {};
+    _owner = {};
+
+    Restart();
+    EXPECT_TRUE(loader->requests[0].completion.Task().IsCompleted());
+    EXPECT_EQ(loader->requests.size(), 2u) << "nothing asked again";
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(SoundTarngerMusicTest, StopMusicEndsAWaitingRetryAndDropsALoadInFlight) {
     auto loader = std::make_shared<Testing::ScriptedLoader>(true, false);
     _manager->SetMusicLoader(loader);
