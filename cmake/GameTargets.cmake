@@ -56,10 +56,7 @@ endfunction()
 # second and a half, so a process per case made the unit tests a quarter of the sanitizer suite
 # (docs/PERFORMANCE.md, "`.ci/run` on a fresh clone, and where the sanitizer suite's time goes").
 # The cases reset the process between them as they do in the plain build, which keeps one CTest
-# test per case. Run whole, these programs end with leaks of scene objects that earlier cases left
-# behind, which a process per case never sees; they keep a process per case until those are
-# mended.
-set(GAME_SANITIZER_TESTS_PER_CASE extensions_sound clans_screens store_offers)
+# test per case.
 
 # game_tests(<target> SOURCES <files...> DEPS <targets...>): <target>_tests, the test program of
 # <target>'s folder, when it has tests, with its cases registered one by one (in the sanitizer
@@ -75,7 +72,7 @@ function(game_tests target)
             target_link_libraries(${target}_tests PRIVATE ${target}_test_support)
         endif()
         game_test_program(${target}_tests)
-        if(GAME_SANITIZE AND NOT target IN_LIST GAME_SANITIZER_TESTS_PER_CASE)
+        if(GAME_SANITIZE)
             add_test(NAME ${target}_tests COMMAND ${target}_tests --gtest_brief=1
                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
             set_tests_properties(${target}_tests PROPERTIES TIMEOUT 900)
