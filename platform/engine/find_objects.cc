@@ -42,28 +42,39 @@ Ref<Component> FindInScene(Scene scene, const std::function<bool(const Component
     return {};
 }
 
-// The scenes a search covers, by handle, in the order it covers them.
-std::vector<int> SearchedScenes() {
-    std::vector<int> handles;
-    const int count = SceneManager::SceneCount();
-    handles.reserve(static_cast<std::size_t>(count) + 1);
-    for (int i = 0; i < count; ++i) {
-        handles.push_back(SceneManager::GetSceneAt(i).Handle());
-    }
-    handles.push_back(SceneManager::KeptObjectsScene().Handle());
-    return handles;
-}
-
-// Where a component stands in the walk of the scenes: the scene's rank, the root's index, the
-// index of each object below it among its siblings, then the component's place on its object,
-// below every child index since an object's components come before its children.
-using WalkPosition = std::vector<int>;
-
 struct Candidate {
     Component* component;
     SceneObject* object;
     int sceneRank;
+    // Its place in the walk, in the search's list of places.
+    std::size_t placeStart;
+    std::size_t placeLength;
 };
+
+// A search's working lists, kept from one search to the next so that a search made every frame
+// does not allocate them again. A search calls no code of the game's, so none runs inside another.
+struct SearchScratch {
+    // The scenes a search covers, by handle, in the order it covers them.
+    std::vector<int> scenes;
+    std::vector<Candidate> candidates;
+    // Each candidate's place in the walk (PlaceInWalk), one after another.
+    std::vector<int> places;
+    std::vector<std::size_t> order;
+};
+
+SearchScratch& Scratch() {
+    static SearchScratch scratch;
+    return scratch;
+}
+
+void CollectSearchedScenes(std::vector<int>& handles) {
+    handles.clear();
+    const int count = SceneManager::SceneCount();
+    for (int i = 0; i < count; ++i) {
+        handles.push_back(SceneManager::GetSceneAt(i).Handle());
+    }
+    handles.push_back(SceneManager::KeptObjectsScene().Handle());
+}
 
 // The candidate's object and scene rank when the search covers it: the component is live, its
 // object and every parent are neither destroyed nor (with Exclude) inactive, and the root is in
@@ -94,24 +105,28 @@ bool Covered(Component& component, FindObjectsInactive inactive,
     if (scene == searchedScenes.end()) {
         return false;
     }
-    candidate = {&component, owner.Get(), static_cast<int>(scene - searchedScenes.begin())};
+    candidate = {&component, owner.Get(), static_cast<int>(scene - searchedScenes.begin()), 0, 0};
     return true;
 }
 
-WalkPosition PositionOf(const Candidate& candidate) {
-    WalkPosition position;
+// Appends where the candidate stands in the walk of the scenes: the scene's rank, the root's
+// index, the index of each object below it among its siblings, then the component's place on its
+// object, below every child index since an object's components come before its children.
+void PlaceInWalk(Candidate& candidate, std::vector<int>& places) {
+    const std::size_t start = places.size();
     const auto& components = candidate.object->Components();
     const auto slot = std::find_if(components.begin(), components.end(), [&](const auto& each) {
         return each.get() == candidate.component;
     });
-    position.push_back(static_cast<int>(slot - components.begin()) + INT_MIN);
+    places.push_back(static_cast<int>(slot - components.begin()) + INT_MIN);
     for (const Transform* each = &candidate.object->Transform(); each != nullptr;
          each = each->Parent()) {
-        position.push_back(each->GetSiblingIndex());
+        places.push_back(each->GetSiblingIndex());
     }
-    position.push_back(candidate.sceneRank);
-    std::reverse(position.begin(), position.end());
-    return position;
+    places.push_back(candidate.sceneRank);
+    std::reverse(places.begin() + static_cast<std::ptrdiff_t>(start), places.end());
+    candidate.placeStart = start;
+    candidate.placeLength = places.size() - start;
 }
 
 }  // namespace
@@ -149,32 +164,45 @@ const std::vector<int>& Detail::TypeMatches::WantedTypes() {
 
 std::vector<Ref<Component>> Detail::FindComponents(TypeMatches& wanted,
                                                    FindObjectsInactive inactive) {
-    std::vector<Candidate> candidates;
-    const std::vector<int> searchedScenes = SearchedScenes();
+    SearchScratch& scratch = Scratch();
+    CollectSearchedScenes(scratch.scenes);
+    std::vector<Candidate>& candidates = scratch.candidates;
+    candidates.clear();
     for (const int type : wanted.WantedTypes()) {
         for (Component* component : ComponentIndex::OfType(type)) {
             Candidate candidate{};
-            if (Covered(*component, inactive, searchedScenes, candidate)) {
+            if (Covered(*component, inactive, scratch.scenes, candidate)) {
                 candidates.push_back(candidate);
             }
         }
     }
-    if (candidates.size() > 1) {
-        std::vector<std::pair<WalkPosition, Candidate>> placed;
-        placed.reserve(candidates.size());
-        for (const Candidate& each : candidates) {
-            placed.emplace_back(PositionOf(each), each);
-        }
-        std::sort(placed.begin(), placed.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t i = 0; i < placed.size(); ++i) {
-            candidates[i] = placed[i].second;
-        }
-    }
     std::vector<Ref<Component>> found;
     found.reserve(candidates.size());
-    for (const Candidate& each : candidates) {
-        found.push_back(Ref<Component>::From(each.component));
+    if (candidates.size() > 1) {
+        scratch.places.clear();
+        scratch.order.clear();
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            PlaceInWalk(candidates[i], scratch.places);
+            scratch.order.push_back(i);
+        }
+        const auto place = [&](std::size_t index) {
+            const Candidate& candidate = candidates[index];
+            const auto first = scratch.places.begin()
+                               + static_cast<std::ptrdiff_t>(candidate.placeStart);
+            return std::pair(first, first + static_cast<std::ptrdiff_t>(candidate.placeLength));
+        };
+        std::sort(scratch.order.begin(), scratch.order.end(), [&](std::size_t a, std::size_t b) {
+            const auto [aFirst, aLast] = place(a);
+            const auto [bFirst, bLast] = place(b);
+            return std::lexicographical_compare(aFirst, aLast, bFirst, bLast);
+        });
+        for (const std::size_t index : scratch.order) {
+            found.push_back(Ref<Component>::From(candidates[index].component));
+        }
+    } else {
+        for (const Candidate& each : candidates) {
+            found.push_back(Ref<Component>::From(each.component));
+        }
     }
     return found;
 }

@@ -114,13 +114,25 @@ void SceneObject::CollectHierarchy(std::vector<std::shared_ptr<SceneObject>>& ob
     }
 }
 
-std::vector<std::shared_ptr<SceneObject>> SceneObject::Hierarchy(bool includeInactive) const {
-    std::vector<std::shared_ptr<SceneObject>> objects;
-    CollectHierarchy(objects);
-    if (!includeInactive) {
-        std::erase_if(objects, [](const auto& object) { return !object->ActiveInHierarchy(); });
+std::vector<Component*> SceneObject::ComponentsInHierarchy(bool includeInactive) const {
+    std::vector<Component*> components;
+    if (includeInactive || ActiveInHierarchy()) {
+        CollectComponents(includeInactive, components);
     }
-    return objects;
+    return components;
+}
+
+// An object inactive in itself leaves its whole subtree inactive in the hierarchy.
+void SceneObject::CollectComponents(bool includeInactive,
+                                    std::vector<Component*>& components) const {
+    for (const auto& component : _components) {
+        components.push_back(component.get());
+    }
+    for (const auto& child : _transform._children) {
+        if (includeInactive || child->_activeSelf) {
+            child->CollectComponents(includeInactive, components);
+        }
+    }
 }
 
 void SceneObject::Teardown() {

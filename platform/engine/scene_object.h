@@ -113,11 +113,9 @@ public:
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<Ref<T>> found;
-        for (const auto& object : Hierarchy(includeInactive)) {
-            for (const auto& component : object->_components) {
-                if (T* typed = Detail::ComponentAs<T>(*component)) {
-                    found.emplace_back(std::shared_ptr<T>(component, typed));
-                }
+        for (Component* component : ComponentsInHierarchy(includeInactive)) {
+            if (T* typed = Detail::ComponentAs<T>(*component)) {
+                found.push_back(Ref<T>::From(typed));
             }
         }
         return found;
@@ -138,7 +136,10 @@ private:
 
     // This object and its descendants, parents before children.
     void CollectHierarchy(std::vector<std::shared_ptr<SceneObject>>& objects) const;
-    std::vector<std::shared_ptr<SceneObject>> Hierarchy(bool includeInactive) const;
+    // The components of this object and its descendants in the order above, those of objects
+    // inactive in the hierarchy only with `includeInactive`.
+    std::vector<Component*> ComponentsInHierarchy(bool includeInactive) const;
+    void CollectComponents(bool includeInactive, std::vector<Component*>& components) const;
 
     void Teardown() override;
     // Takes this object's hierarchy apart without callbacks (a process reset drops every object).
