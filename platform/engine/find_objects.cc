@@ -187,8 +187,8 @@ std::vector<Ref<Component>> Detail::FindComponents(TypeMatches& wanted,
         }
         const auto place = [&](std::size_t index) {
             const Candidate& candidate = candidates[index];
-            const auto first = scratch.places.begin()
-                               + static_cast<std::ptrdiff_t>(candidate.placeStart);
+            const auto first =
+                scratch.places.begin() + static_cast<std::ptrdiff_t>(candidate.placeStart);
             return std::pair(first, first + static_cast<std::ptrdiff_t>(candidate.placeLength));
         };
         std::sort(scratch.order.begin(), scratch.order.end(), [&](std::size_t a, std::size_t b) {
