@@ -205,24 +205,32 @@ void Behaviour::StepRoutine(const std::shared_ptr<RoutineHandle::State>& state, 
 }
 
 void Behaviour::ResumeRoutines(bool fixedStep) {
-    if (_routines.empty()) {
+    // The routines of the pass's start, held: a step may start or stop routines. Most behaviours
+    // run one, which needs no copy of the list.
+    if (_routines.size() == 1) {
+        const auto only = _routines.front();
+        ResumeIfDue(only, fixedStep);
+    } else if (!_routines.empty()) {
+        const auto routines = _routines;
+        for (const auto& state : routines) {
+            ResumeIfDue(state, fixedStep);
+        }
+    }
+}
+
+void Behaviour::ResumeIfDue(const std::shared_ptr<RoutineHandle::State>& state, bool fixedStep) {
+    if (state->finished || !_running) {
         return;
     }
+    // An end-of-frame pass steps only the routines queued for it.
     const EndOfFrameState& endOfFrame = EndOfFrame();
-    auto routines = _routines;
-    for (const auto& state : routines) {
-        if (state->finished || !_running) {
-            continue;
-        }
-        // An end-of-frame pass steps only the routines queued for it.
-        const bool due =
-            endOfFrame.inPass
-                ? std::any_of(endOfFrame.passRoutines.begin(), endOfFrame.passRoutines.end(),
-                              [&state](const auto& queued) { return SameOwner(queued, state); })
-                : state->routine->WaitsForFixedStep() == fixedStep;
-        if (due) {
-            StepRoutine(state, false);
-        }
+    const bool due =
+        endOfFrame.inPass
+            ? std::any_of(endOfFrame.passRoutines.begin(), endOfFrame.passRoutines.end(),
+                          [&state](const auto& queued) { return SameOwner(queued, state); })
+            : state->routine->WaitsForFixedStep() == fixedStep;
+    if (due) {
+        StepRoutine(state, false);
     }
 }
 

@@ -110,6 +110,7 @@ private:
     // Steps the routines whose wait is over among those that wait for the end of a physics step
     // (`fixedStep`) or for anything else.
     void ResumeRoutines(bool fixedStep);
+    void ResumeIfDue(const std::shared_ptr<RoutineHandle::State>& state, bool fixedStep);
     void Finish(const std::shared_ptr<RoutineHandle::State>& state);
 
     bool _enabled = true;

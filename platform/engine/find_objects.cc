@@ -60,6 +60,8 @@ struct SearchScratch {
     // Each candidate's place in the walk (PlaceInWalk), one after another.
     std::vector<int> places;
     std::vector<std::size_t> order;
+    // What the last search found.
+    std::vector<Component*> found;
 };
 
 SearchScratch& Scratch() {
@@ -162,7 +164,7 @@ const std::vector<int>& Detail::TypeMatches::WantedTypes() {
     return _wanted;
 }
 
-std::vector<Ref<Component>> Detail::FindComponents(TypeMatches& wanted,
+std::span<Component* const> Detail::FindComponents(TypeMatches& wanted,
                                                    FindObjectsInactive inactive) {
     SearchScratch& scratch = Scratch();
     CollectSearchedScenes(scratch.scenes);
@@ -176,14 +178,15 @@ std::vector<Ref<Component>> Detail::FindComponents(TypeMatches& wanted,
             }
         }
     }
-    std::vector<Ref<Component>> found;
-    found.reserve(candidates.size());
+    std::vector<std::size_t>& order = scratch.order;
+    order.clear();
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        order.push_back(i);
+    }
     if (candidates.size() > 1) {
         scratch.places.clear();
-        scratch.order.clear();
-        for (std::size_t i = 0; i < candidates.size(); ++i) {
-            PlaceInWalk(candidates[i], scratch.places);
-            scratch.order.push_back(i);
+        for (Candidate& each : candidates) {
+            PlaceInWalk(each, scratch.places);
         }
         const auto place = [&](std::size_t index) {
             const Candidate& candidate = candidates[index];
@@ -191,28 +194,28 @@ std::vector<Ref<Component>> Detail::FindComponents(TypeMatches& wanted,
                 scratch.places.begin() + static_cast<std::ptrdiff_t>(candidate.placeStart);
             return std::pair(first, first + static_cast<std::ptrdiff_t>(candidate.placeLength));
         };
-        std::sort(scratch.order.begin(), scratch.order.end(), [&](std::size_t a, std::size_t b) {
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
             const auto [aFirst, aLast] = place(a);
             const auto [bFirst, bLast] = place(b);
             return std::lexicographical_compare(aFirst, aLast, bFirst, bLast);
         });
-        for (const std::size_t index : scratch.order) {
-            found.push_back(Ref<Component>::From(candidates[index].component));
-        }
-    } else {
-        for (const Candidate& each : candidates) {
-            found.push_back(Ref<Component>::From(each.component));
-        }
     }
-    return found;
+    scratch.found.clear();
+    for (const std::size_t index : order) {
+        scratch.found.push_back(candidates[index].component);
+    }
+    return scratch.found;
 }
 
 Ref<Component> Detail::FindComponent(TypeMatches& wanted,
                                      const std::function<bool(const Component&)>& visit,
                                      FindObjectsInactive inactive) {
-    for (const auto& each : FindComponents(wanted, inactive)) {
+    // Copied, as `visit` may search again.
+    const std::span<Component* const> found = FindComponents(wanted, inactive);
+    const std::vector<Component*> components(found.begin(), found.end());
+    for (Component* each : components) {
         if (visit(*each)) {
-            return each;
+            return Ref<Component>::From(each);
         }
     }
     return {};

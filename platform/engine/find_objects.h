@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -57,8 +58,9 @@ TypeMatches& MatchesOf() {
 
 // The live components of the wanted types on the objects a search covers, in the order of a walk
 // of the scenes (the loaded scenes in order, then the kept objects' scene; each root's tree depth
-// first, an object's components before its children's).
-std::vector<Ref<Component>> FindComponents(TypeMatches& wanted, FindObjectsInactive inactive);
+// first, an object's components before its children's). The list is the search's own, kept for
+// the next search: read it before anything else can search.
+std::span<Component* const> FindComponents(TypeMatches& wanted, FindObjectsInactive inactive);
 
 // The first of them for which `visit` returns true, or an unset handle.
 Ref<Component> FindComponent(TypeMatches& wanted,
@@ -83,9 +85,12 @@ Ref<T> FindAnyObjectByType() {
 // Every live component that is a `T` on an active object (or on any object with Include).
 template <class T>
 std::vector<Ref<T>> FindObjectsByType(FindObjectsInactive inactive = FindObjectsInactive::Exclude) {
+    const std::span<Component* const> components =
+        Detail::FindComponents(Detail::MatchesOf<T>(), inactive);
     std::vector<Ref<T>> found;
-    for (const auto& each : Detail::FindComponents(Detail::MatchesOf<T>(), inactive)) {
-        found.push_back(each.template As<T>());
+    found.reserve(components.size());
+    for (Component* each : components) {
+        found.push_back(Ref<T>::From(static_cast<T*>(each)));
     }
     return found;
 }

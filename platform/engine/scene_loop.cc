@@ -20,8 +20,10 @@ struct LoopCounters {
     // The same order as the passes walk it, made on the first pass after a change, so that a
     // frame walks its behaviours without copying or counting references.
     std::shared_ptr<const std::vector<Behaviour*>> walk;
-    // Registered behaviours whose Start has not run.
-    long long pendingStarts = 0;
+    // Registered behaviours whose Start has not run, in call order; those of a disabled object
+    // can wait there for the whole game. Made on the first start pass after a change.
+    std::shared_ptr<const std::vector<Behaviour*>> pendingStarts;
+    bool anyPendingStart = false;
     long long routines = 0;
     long long nextRegistrationIndex = 0;
     std::vector<std::shared_ptr<Object>> destroyQueue;
@@ -71,16 +73,33 @@ void SceneLoop::ForEachRunning(const Callback& callback) {
 }
 
 void SceneLoop::RunPendingStarts() {
-    if (LoopState().pendingStarts == 0) {
+    LoopCounters& state = LoopState();
+    if (!state.anyPendingStart) {
         return;
     }
-    ForEachRunning([](Behaviour& behaviour) {
-        if (!behaviour._started) {
-            behaviour._started = true;
-            --LoopState().pendingStarts;
-            behaviour.Start();
+    if (state.pendingStarts == nullptr) {
+        auto pending = std::make_shared<std::vector<Behaviour*>>();
+        for (const auto& behaviour : state.behaviours) {
+            if (!behaviour->_started) {
+                pending->push_back(behaviour.get());
+            }
         }
-    });
+        state.anyPendingStart = !pending->empty();
+        state.pendingStarts = std::move(pending);
+    }
+    // Held for the pass, as in ForEachRunning.
+    const auto pending = state.pendingStarts;
+    for (Behaviour* behaviour : *pending) {
+        if (behaviour->_running && !behaviour->_started) {
+            behaviour->_started = true;
+            LoopState().pendingStarts.reset();
+            try {
+                behaviour->Start();
+            } catch (...) {
+                Runtime::Console::LogException(std::current_exception());
+            }
+        }
+    }
 }
 
 void SceneLoop::RunFixedUpdate() {
@@ -147,7 +166,8 @@ void SceneLoop::Register(const std::shared_ptr<Behaviour>& behaviour) {
         [](int order, const auto& other) { return order < other->_executionOrder; });
     state.behaviours.insert(position, behaviour);
     state.walk.reset();
-    ++state.pendingStarts;
+    state.pendingStarts.reset();
+    state.anyPendingStart = true;
 }
 
 void SceneLoop::Unregister(const Behaviour* behaviour) {
@@ -156,7 +176,7 @@ void SceneLoop::Unregister(const Behaviour* behaviour) {
                       [behaviour](const auto& each) { return each.get() == behaviour; })
         > 0) {
         state.walk.reset();
-        state.pendingStarts -= behaviour->_started ? 0 : 1;
+        state.pendingStarts.reset();
     }
 }
 

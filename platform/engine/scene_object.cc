@@ -114,8 +114,9 @@ void SceneObject::CollectHierarchy(std::vector<std::shared_ptr<SceneObject>>& ob
     }
 }
 
-std::vector<Component*> SceneObject::ComponentsInHierarchy(bool includeInactive) const {
-    std::vector<Component*> components;
+std::span<Component* const> SceneObject::ComponentsInHierarchy(bool includeInactive) const {
+    static std::vector<Component*> components;
+    components.clear();
     if (includeInactive || ActiveInHierarchy()) {
         CollectComponents(includeInactive, components);
     }

@@ -8,6 +8,7 @@
 
 #include <concepts>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -137,8 +138,9 @@ private:
     // This object and its descendants, parents before children.
     void CollectHierarchy(std::vector<std::shared_ptr<SceneObject>>& objects) const;
     // The components of this object and its descendants in the order above, those of objects
-    // inactive in the hierarchy only with `includeInactive`.
-    std::vector<Component*> ComponentsInHierarchy(bool includeInactive) const;
+    // inactive in the hierarchy only with `includeInactive`. The list is kept for the next call:
+    // read it before anything else can call.
+    std::span<Component* const> ComponentsInHierarchy(bool includeInactive) const;
     void CollectComponents(bool includeInactive, std::vector<Component*>& components) const;
 
     void Teardown() override;
