@@ -13,6 +13,8 @@
 #include "app/front_end_trades.h"
 #include "app/front_end_watchers.h"
 #include "buildings/upgrade_screen.h"
+#include "game/play/game_manager.h"
+#include "game/play/game_session.h"
 #include "level/diving/bathyscaphe.h"
 #include "level/diving/bathyscaphe_controls.h"
 #include "level/diving/bathyscaphe_door.h"
@@ -65,14 +67,11 @@ constexpr double kShakeGap = 1.5;
 
 // Whether the level canvas's red vignette shows over the screen.
 bool RedVignetteShown() {
-    for (const Engine::Ref<Engine::UI::Image>& image :
-         Engine::FindObjectsByType<Engine::UI::Image>()) {
-        if (image->SceneObject()->Name() == "RedVignette" && image->Enabled()
-            && image->Color().a > 0 && image->SceneObject()->ActiveInHierarchy()) {
-            return true;
-        }
-    }
-    return false;
+    const auto manager = GameManager::Instance();
+    const Engine::Ref<GameSession> session = manager ? manager->CurrentSession() : nullptr;
+    const Engine::Ref<Engine::UI::Image> image = session ? session->RedVignette() : nullptr;
+    return image && image->Enabled() && image->Color().a > 0
+           && image->SceneObject()->ActiveInHierarchy();
 }
 
 int DivingExitLevel(const Bathyscaphe& vehicle) {

@@ -243,6 +243,8 @@ public:
     void SetRedVignetteAlpha(float alpha, float time);
     void SetNeonVignetteAlpha(float alpha);
 
+    const Engine::Ref<Engine::UI::Image>& RedVignette() const { return _redVignette; }
+
     // The arena and cave countdown in the short timer form, and whether it shows.
     void UpdateArenaTimer(Runtime::TimeSpan timeLeft);
     void ShowArenaTimer(bool show);
