@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # A change to a header that many units include, as CI meets it with a warm compiler cache.
-#   bench/header_change_bench.sh HEADER [JOBS]
+#   bench/header_change_bench.sh HEADER [JOBS] [ci]
 # A fresh clone of the checkout's HEAD builds both of CI's configurations (the plain build that
 # scripts/test makes, the sanitizer build that scripts/test-sanitizers makes) from the user's
 # compiler cache; then HEADER (a path in the checkout) gains a declaration, which changes what
 # every unit that includes it compiles, and each build is timed again with the number of units
-# it recompiled. Nothing else should run on the machine meanwhile.
+# it recompiled; with "ci", the whole of .ci/run is timed instead (its builds, both suites).
+# Nothing else should run on the machine meanwhile.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-header="${1:?usage: bench/header_change_bench.sh HEADER [JOBS]}"
+header="${1:?usage: bench/header_change_bench.sh HEADER [JOBS] [ci]}"
 jobs="${2:-8}"
+mode="${3:-}"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export CMAKE_BUILD_PARALLEL_LEVEL="$jobs"
@@ -41,5 +43,9 @@ timed "plain, from the cache" "${plain[@]}"
 timed "sanitizer, from the cache" "${sanitize[@]}"
 # A declaration no unit uses: the compiler still reads it, so each includer compiles anew.
 printf '\ninline constexpr int header_change_bench_%s = 0;\n' "$(date +%s%N)" >>"$header"
-timed "plain, after the change" "${plain[@]}"
-timed "sanitizer, after the change" "${sanitize[@]}"
+if [ "$mode" = ci ]; then
+    timed ".ci/run, after the change" .ci/run
+else
+    timed "plain, after the change" "${plain[@]}"
+    timed "sanitizer, after the change" "${sanitize[@]}"
+fi
