@@ -185,9 +185,10 @@ Ref<Rigidbody> Collider::AttachedRigidbody() const {
     if (!object) {
         return {};
     }
+    // The physics asks it of every collider each step: the walk holds the object, not each parent.
     for (const Engine::Transform* transform = &object->Transform(); transform != nullptr;
          transform = transform->Parent()) {
-        if (auto body = transform->SceneObject()->GetComponent<Rigidbody>()) {
+        if (auto body = transform->Owner().GetComponent<Rigidbody>()) {
             return body;
         }
     }
