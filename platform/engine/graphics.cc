@@ -233,6 +233,7 @@ PixelRect DrawTexture(RenderTexture& target, const PixelMatrix& matrix, const Re
     const int fromY = std::max(0, static_cast<int>(std::floor(minY)));
     const int toY = std::min(height, static_cast<int>(std::ceil(maxY)));
     const std::vector<std::uint8_t>& source = picture.Pixels();
+    PixelRect changed{toX, toY, fromX, fromY};
     for (int y = fromY; y < toY; ++y) {
         const float v = (static_cast<float>(y) + 0.5f - minY) / (maxY - minY);
         for (int x = fromX; x < toX; ++x) {
@@ -259,10 +260,14 @@ PixelRect DrawTexture(RenderTexture& target, const PixelMatrix& matrix, const Re
                 const float shade = std::clamp(distance, 0.0f, 1.0f) * 255.0f;
                 value = static_cast<std::uint8_t>(static_cast<double>(shade) + 0.5);
             }
-            pixel = std::min(pixel, value);
+            if (value < pixel) {
+                pixel = value;
+                changed = {std::min(changed.fromX, x), std::min(changed.fromY, y),
+                           std::max(changed.toX, x + 1), std::max(changed.toY, y + 1)};
+            }
         }
     }
-    return {fromX, fromY, toX, toY};
+    return changed.IsEmpty() ? PixelRect{} : changed;
 }
 
 Ref<Texture2D> ReadPixels(const RenderTexture& source) {

@@ -71,7 +71,8 @@ struct PixelMatrix {
     float top = 1;
 };
 
-// The target's pixels the drawing touched.
+// The target's pixels the drawing changed (empty when it changed none: a stamp where the hero has
+// been already, so the blur over it need not be redone).
 PixelRect DrawTexture(RenderTexture& target, const PixelMatrix& matrix, const Rect& rect,
                       const Texture2D& picture);
 

@@ -52,7 +52,8 @@ TEST_F(GraphicsBlurTest, EachPassAveragesItsAxisWithinTheRadiusCutAtTheEdges) {
 }
 
 // A stamp's blur redone around it gives the view a blur of the whole mask would: the two passes
-// of a 64-pixel mask onto a 24-pixel view, stamps in the middle, across an edge and in a corner.
+// of a 64-pixel mask onto a 24-pixel view, stamps in the middle, across an edge and in a corner,
+// and the first again, which changes no pixel and redoes nothing.
 TEST_F(GraphicsBlurTest, ABlurRedoneAroundAStampEqualsTheWholeBlur) {
     static const int blurSizeId = Shader::PropertyToID("_BlurSize");
     const auto material = Material::Create("Blur");
@@ -69,9 +70,11 @@ TEST_F(GraphicsBlurTest, ABlurRedoneAroundAStampEqualsTheWholeBlur) {
     Graphics::Blit(*temp, *view, *material, 1);
     const auto blot = Texture2D::Create("Blot", 0, 0, TextureFormat::R8);
     const Graphics::PixelMatrix matrix{0, 64, 0, 64};
-    for (const Rect stamp : {Rect{20, 30, 9, 7}, Rect{-4, 50, 10, 20}, Rect{58, -3, 9, 9}}) {
+    const Rect stamps[] = {{20, 30, 9, 7}, {-4, 50, 10, 20}, {58, -3, 9, 9}, {20, 30, 9, 7}};
+    for (const Rect& stamp : stamps) {
+        const bool again = &stamp == &stamps[3];
         const Graphics::PixelRect drawn = Graphics::DrawTexture(*mask, matrix, stamp, *blot);
-        ASSERT_FALSE(drawn.IsEmpty());
+        ASSERT_EQ(drawn.IsEmpty(), again) << "stamp at " << stamp.x << ", " << stamp.y;
         const Graphics::PixelRect blurred = Graphics::Blit(*mask, *temp, *material, 0, drawn);
         (void)Graphics::Blit(*temp, *view, *material, 1, blurred);
 
