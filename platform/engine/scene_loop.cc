@@ -21,9 +21,9 @@ struct LoopCounters {
     // frame walks its behaviours without copying or counting references.
     std::shared_ptr<const std::vector<Behaviour*>> walk;
     // Registered behaviours whose Start has not run, in call order; those of a disabled object
-    // can wait there for the whole game. Made on the first start pass after a change.
+    // can wait there for the whole game. Made on the first start pass after a change (null until
+    // then), so that passes with none pending cost nothing.
     std::shared_ptr<const std::vector<Behaviour*>> pendingStarts;
-    bool anyPendingStart = false;
     long long routines = 0;
     long long nextRegistrationIndex = 0;
     std::vector<std::shared_ptr<Object>> destroyQueue;
@@ -74,9 +74,6 @@ void SceneLoop::ForEachRunning(const Callback& callback) {
 
 void SceneLoop::RunPendingStarts() {
     LoopCounters& state = LoopState();
-    if (!state.anyPendingStart) {
-        return;
-    }
     if (state.pendingStarts == nullptr) {
         auto pending = std::make_shared<std::vector<Behaviour*>>();
         for (const auto& behaviour : state.behaviours) {
@@ -84,7 +81,6 @@ void SceneLoop::RunPendingStarts() {
                 pending->push_back(behaviour.get());
             }
         }
-        state.anyPendingStart = !pending->empty();
         state.pendingStarts = std::move(pending);
     }
     // Held for the pass, as in ForEachRunning.
@@ -92,7 +88,7 @@ void SceneLoop::RunPendingStarts() {
     for (Behaviour* behaviour : *pending) {
         if (behaviour->_running && !behaviour->_started) {
             behaviour->_started = true;
-            LoopState().pendingStarts.reset();
+            state.pendingStarts.reset();
             try {
                 behaviour->Start();
             } catch (...) {
@@ -167,7 +163,6 @@ void SceneLoop::Register(const std::shared_ptr<Behaviour>& behaviour) {
     state.behaviours.insert(position, behaviour);
     state.walk.reset();
     state.pendingStarts.reset();
-    state.anyPendingStart = true;
 }
 
 void SceneLoop::Unregister(const Behaviour* behaviour) {
