@@ -9,6 +9,7 @@ find_package(utf8cpp REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(ICU 72 REQUIRED COMPONENTS uc i18n)
 find_package(Threads REQUIRED)
+find_package(Boost 1.74 REQUIRED)
 # Bullet (libbullet-dev) through its pkg-config file; its CMake file defines no targets.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
