@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/net/gzip_body.h"
 #include "platform/net/testing/loopback_http_server.h"
@@ -14,6 +18,40 @@ namespace {
 
 using Testing::LoopbackHttpServer;
 using Testing::PumpUntil;
+
+// A port of 127.0.0.1 that refuses connections while it lives: bound, so that no other process
+// of a parallel suite takes it (as one could take the port of a server just closed), and never
+// listening.
+class RefusingPort {
+public:
+    RefusingPort() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (_socket >= 0 && ::bind(_socket, generic, size) == 0
+            && ::getsockname(_socket, generic, &size) == 0) {
+            _port = ntohs(address.sin_port);
+        }
+    }
+
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    ~RefusingPort() {
+        if (_socket >= 0) {
+            ::close(_socket);
+        }
+    }
+
+    // 0 when no port could be bound.
+    [[nodiscard]] int Port() const { return _port; }
+
+private:
+    int _socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    int _port = 0;
+};
 
 class HttpRequestTest : public ::testing::Test {
 protected:
@@ -40,10 +78,10 @@ TEST_F(HttpRequestTest, ASuccessfulAnswerGivesTheBodyOnTheMainThread) {
 
 TEST_F(HttpRequestTest, FailuresNameTheirCause) {
     _server.Answer("/big", {200, std::string(70 * 1024, 'x')});
-    const std::string closedPort = [] {
-        LoopbackHttpServer gone;
-        return gone.Url("/runtime");
-    }();
+    const RefusingPort refusing;
+    ASSERT_NE(refusing.Port(), 0);
+    const std::string closedPort =
+        "http://127.0.0.1:" + std::to_string(refusing.Port()) + "/runtime";
 
     struct Case {
         std::string url;
