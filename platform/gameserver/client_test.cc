@@ -7,6 +7,7 @@
 #include "platform/gameserver/api_response_exception.h"
 #include "platform/gameserver/testing/game_server_standin.h"
 #include "platform/net/testing/await_task.h"
+#include "platform/net/testing/refusing_port.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Nakama {
@@ -170,10 +171,9 @@ TEST_F(ClientTest, ProviderIdentitiesComeFromTheFixtures) {
 }
 
 TEST_F(ClientTest, NoAnswerIsATransferErrorAndCancellationAbortsTheCall) {
-    const int port = [] {
-        GameServerStandin gone;
-        return gone.Port();
-    }();
+    const Net::Testing::RefusingPort refusing;
+    ASSERT_NE(refusing.Port(), 0);
+    const int port = refusing.Port();
     Client unreachable("http", "127.0.0.1", port, "k");
     auto refused = unreachable.AuthenticateDeviceAsync("device-0001", true, {});
     ASSERT_TRUE(Net::Testing::PumpUntil([&] { return refused.IsCompleted(); }));

@@ -10,6 +10,7 @@
 
 #include "platform/net/gzip_body.h"
 #include "platform/net/testing/loopback_http_server.h"
+#include "platform/net/testing/refusing_port.h"
 #include "platform/runtime/main_thread_context.h"
 #include "platform/runtime/process_resets.h"
 
@@ -18,40 +19,7 @@ namespace {
 
 using Testing::LoopbackHttpServer;
 using Testing::PumpUntil;
-
-// A port of 127.0.0.1 that refuses connections while it lives: bound, so that no other process
-// of a parallel suite takes it (as one could take the port of a server just closed), and never
-// listening.
-class RefusingPort {
-public:
-    RefusingPort() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof(address);
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (_socket >= 0 && ::bind(_socket, generic, size) == 0
-            && ::getsockname(_socket, generic, &size) == 0) {
-            _port = ntohs(address.sin_port);
-        }
-    }
-
-    RefusingPort(const RefusingPort&) = delete;
-    RefusingPort& operator=(const RefusingPort&) = delete;
-
-    ~RefusingPort() {
-        if (_socket >= 0) {
-            ::close(_socket);
-        }
-    }
-
-    // 0 when no port could be bound.
-    [[nodiscard]] int Port() const { return _port; }
-
-private:
-    int _socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    int _port = 0;
-};
+using Testing::RefusingPort;
 
 class HttpRequestTest : public ::testing::Test {
 protected:

@@ -18,6 +18,7 @@
 #include "platform/gameserver/client.h"
 #include "platform/gameserver/testing/game_server_standin.h"
 #include "platform/net/testing/loopback_http_server.h"
+#include "platform/net/testing/refusing_port.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/main_thread_context.h"
@@ -308,10 +309,9 @@ TEST_F(ConnectionTest, ABannedFirstMethodThenASuccessfulOneOpens) {
 
 TEST_F(ConnectionTest, AnUnreachableServerIsRetriedWithGrowingDelays) {
     StoreTokensOf(AddDeviceUser());
-    const int deadPort = [] {
-        GameServerStandin gone;
-        return gone.Port();
-    }();
+    const Net::Testing::RefusingPort refusing;
+    ASSERT_NE(refusing.Port(), 0);
+    const int deadPort = refusing.Port();
     auto connection =
         Make(Device(), std::make_shared<::Nakama::Client>("http", "127.0.0.1", deadPort, "k"));
     Runtime::ConsoleCapture console;
