@@ -27,7 +27,7 @@ function(game_link_whole)
         set(external "")
         while(pending)
             list(POP_FRONT pending item)
-            # Items that target_link_libraries called from another folder marks with it.
+            # The marks around what a target_link_libraries call of another folder added.
             if(item MATCHES "^::@" OR item IN_LIST seen)
                 continue()
             endif()
