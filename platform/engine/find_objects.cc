@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <numeric>
 
 #include "platform/engine/component_index.h"
 #include "platform/engine/scene_manager.h"
@@ -179,10 +180,8 @@ std::span<Component* const> Detail::FindComponents(TypeMatches& wanted,
         }
     }
     std::vector<std::size_t>& order = scratch.order;
-    order.clear();
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        order.push_back(i);
-    }
+    order.resize(candidates.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
     if (candidates.size() > 1) {
         scratch.places.clear();
         for (Candidate& each : candidates) {
